@@ -1,0 +1,34 @@
+# gt_add_library(NAME SOURCES... [LINKS targets...])
+# One static library per layer or tool folder. Include paths are rooted at src/,
+# so every header is reached as "folder/file.h".
+function(gt_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE gt_warnings)
+endfunction()
+
+# gt_add_test(NAME [OWN_MAIN] SOURCES... [LINKS targets...])
+# A GoogleTest binary registered with CTest; every test runs on the offscreen platform
+# with its own settings folder (the shared test main sees to both). OWN_MAIN: the binary
+# makes its own application object (the application-entry test does).
+function(gt_add_test name)
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE gt_test_support GTest::gtest_main ${ARG_LINKS} gt_warnings)
+  else()
+    target_link_libraries(${name} PRIVATE gt_test_main ${ARG_LINKS} gt_warnings)
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# gt_add_bench(NAME SOURCES... [LINKS targets...])
+function(gt_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS} gt_warnings)
+  set_property(GLOBAL APPEND PROPERTY GT_BENCHMARKS ${name})
+endfunction()

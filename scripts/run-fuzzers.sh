@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs every fuzz target built in BUILD_DIR for SECONDS each; fails on the first crash or report.
+set -euo pipefail
+build_dir=${1:-build-fuzz}
+seconds=${2:-60}
+shopt -s nullglob
+targets=("$build_dir"/fuzz/fuzz_*)
+if [[ ${#targets[@]} -eq 0 ]]; then echo "no fuzz targets built"; exit 0; fi
+for t in "${targets[@]}"; do
+  [[ -x "$t" ]] || continue
+  corpus="$build_dir/corpus/$(basename "$t")"
+  mkdir -p "$corpus"
+  echo "== $(basename "$t") for ${seconds}s"
+  "$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+done

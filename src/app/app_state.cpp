@@ -1,0 +1,45 @@
+#include "app/app_state.h"
+
+#include <cassert>
+
+#include "app/object_store.h"
+#include "core/version.h"
+
+namespace gt {
+namespace {
+AppState* g_state = nullptr;
+
+// Answers every alert with its first button; only used until a real service is installed.
+class DefaultDialogs final : public Dialogs {
+public:
+    int alert(const AlertRequest&) override { return 0; }
+    std::optional<QStringList> openPanel(const OpenPanelRequest&) override { return {}; }
+    std::optional<QString> savePanel(const SavePanelRequest&) override { return {}; }
+};
+}  // namespace
+
+AppState::AppState()
+    : versionMajor(buildinfo::versionMajor),
+      versionMinor(buildinfo::versionMinor),
+      versionPatch(buildinfo::versionPatch),
+      dialogs_(std::make_unique<DefaultDialogs>()) {}
+
+AppState::~AppState() = default;
+
+void AppState::setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+ObjectStore& AppState::objectStore() {
+    if (!objectStore_) objectStore_ = std::make_unique<ObjectStore>();
+    return *objectStore_;
+}
+
+void AppState::setObjectStore(std::unique_ptr<ObjectStore> store) { objectStore_ = std::move(store); }
+
+AppState& appState() {
+    assert(g_state && "no AppState installed");
+    return *g_state;
+}
+
+void installAppState(AppState* state) { g_state = state; }
+
+}  // namespace gt

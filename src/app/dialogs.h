@@ -1,0 +1,48 @@
+#pragma once
+// Alerts, open panels and save panels all go through one service. The real one shows
+// QMessageBox / QFileDialog; tests install a scripted one that records every request and
+// answers from a script, so no test ever blocks on a modal dialog.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gt {
+
+struct AlertRequest {
+    QString message;          // the bold first line
+    QString informativeText;  // the smaller text below it, may be empty
+    QStringList buttons;      // in order; an empty list means one "Ok" button
+};
+
+struct OpenPanelRequest {
+    QString title;
+    QString directory;
+    QStringList extensions;   // without dots; empty means any file
+    bool chooseFiles = true;
+    bool chooseDirectories = false;
+    bool allowsMultipleSelection = false;
+};
+
+struct SavePanelRequest {
+    QString title;
+    QString directory;
+    QString suggestedName;
+    QStringList extensions;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Returns the index of the chosen button (0 for the first).
+    virtual int alert(const AlertRequest& request) = 0;
+    // Returns the chosen paths, or nothing when the user cancelled.
+    virtual std::optional<QStringList> openPanel(const OpenPanelRequest& request) = 0;
+    virtual std::optional<QString> savePanel(const SavePanelRequest& request) = 0;
+
+    // The common one-button message.
+    void message(const QString& text, const QString& informative = {}) {
+        alert(AlertRequest{text, informative, {}});
+    }
+};
+
+}  // namespace gt

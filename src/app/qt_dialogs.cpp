@@ -1,0 +1,51 @@
+#include "app/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace gt {
+namespace {
+QString nameFilter(const QStringList& extensions) {
+    if (extensions.isEmpty()) return {};
+    QStringList patterns;
+    for (const QString& ext : extensions) patterns << QStringLiteral("*.") + ext;
+    return patterns.join(QLatin1Char(' '));
+}
+}  // namespace
+
+int QtDialogs::alert(const AlertRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(request.message);
+    box.setInformativeText(request.informativeText);
+    const QStringList buttons = request.buttons.isEmpty() ? QStringList{QStringLiteral("Ok")} : request.buttons;
+    QList<QAbstractButton*> made;
+    for (int i = 0; i < buttons.size(); ++i)
+        made << box.addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    box.exec();
+    const int index = static_cast<int>(made.indexOf(box.clickedButton()));
+    return index < 0 ? static_cast<int>(buttons.size()) - 1 : index;
+}
+
+std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory, nameFilter(request.extensions));
+    if (request.chooseDirectories && !request.chooseFiles)
+        dialog.setFileMode(QFileDialog::Directory);
+    else
+        dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> QtDialogs::savePanel(const SavePanelRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory, nameFilter(request.extensions));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(request.suggestedName);
+    if (!request.extensions.isEmpty()) dialog.setDefaultSuffix(request.extensions.front());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace gt

@@ -1,0 +1,53 @@
+#include "app/view_controller.h"
+
+#include <QShowEvent>
+
+#include "core/log.h"
+
+namespace gt {
+namespace {
+std::map<QString, ControllerFactory>& registry() {
+    static std::map<QString, ControllerFactory> factories;
+    return factories;
+}
+}  // namespace
+
+ViewControllerBase::ViewControllerBase(QWidget* parent) : QWidget(parent) {}
+
+void ViewControllerBase::presentInNewWindow() {
+    setParent(nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ViewControllerBase::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (!loaded_) {
+            loaded_ = true;
+            viewDidLoad();
+        }
+        viewWillAppear();
+    }
+    QWidget::showEvent(event);
+}
+
+void registerController(const QString& identifier, ControllerFactory factory) {
+    registry()[identifier] = std::move(factory);
+}
+
+bool isControllerRegistered(const QString& identifier) { return registry().count(identifier) > 0; }
+
+std::unique_ptr<ViewControllerBase> instantiateController(const QString& identifier) {
+    const auto it = registry().find(identifier);
+    if (it == registry().end()) {
+        log(QStringLiteral("No screen with the identifier ") + identifier);
+        return nullptr;
+    }
+    auto controller = it->second();
+    if (controller) controller->setObjectName(identifier);
+    return controller;
+}
+
+}  // namespace gt

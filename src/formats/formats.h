@@ -1,0 +1,2 @@
+#pragma once
+// The versioned readers and converters of the stored files.

@@ -1,0 +1,2 @@
+#pragma once
+// Every record header of the stored files, in one include.

@@ -1,0 +1,36 @@
+#include "core/log.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+#include "log_capture.h"
+
+namespace {
+
+TEST(Log, CaptureSeesEveryLineFromEveryThread) {
+    gt::test::LogCapture capture;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 100; ++i) gt::log("line");
+        });
+    for (auto& t : threads) t.join();
+    gt::log(QStringLiteral("Trying version 0.30"));
+    EXPECT_EQ(capture.lines().size(), 401u);
+    EXPECT_TRUE(capture.contains("Trying version 0.30"));
+}
+
+TEST(Log, NestedCapturesRestoreTheOuterOne) {
+    gt::test::LogCapture outer;
+    {
+        gt::test::LogCapture inner;
+        gt::log("inner");
+        EXPECT_TRUE(inner.contains("inner"));
+    }
+    gt::log("outer");
+    EXPECT_EQ(outer.lines(), std::vector<std::string>{"outer"});
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A dialogs service for tests: records every request and answers from a script. An alert
+// with no scripted answer takes its first button; a panel with none is cancelled.
+#include <deque>
+#include <vector>
+
+#include "app/dialogs.h"
+
+namespace gt::test {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    int alert(const AlertRequest& request) override;
+    std::optional<QStringList> openPanel(const OpenPanelRequest& request) override;
+    std::optional<QString> savePanel(const SavePanelRequest& request) override;
+
+    // Script the next answers, in order.
+    void answerAlert(int buttonIndex) { alertAnswers.push_back(buttonIndex); }
+    void answerOpenPanel(QStringList paths) { openAnswers.push_back({true, std::move(paths)}); }
+    void cancelOpenPanel() { openAnswers.push_back({false, {}}); }
+    void answerSavePanel(QString path) { saveAnswers.push_back({true, std::move(path)}); }
+    void cancelSavePanel() { saveAnswers.push_back({false, {}}); }
+
+    std::vector<AlertRequest> alerts;
+    std::vector<OpenPanelRequest> openPanels;
+    std::vector<SavePanelRequest> savePanels;
+
+private:
+    std::deque<int> alertAnswers;
+    std::deque<std::pair<bool, QStringList>> openAnswers;  // {chosen, paths}
+    std::deque<std::pair<bool, QString>> saveAnswers;
+};
+
+}  // namespace gt::test

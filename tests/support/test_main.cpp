@@ -1,0 +1,16 @@
+// The main of every test binary: a QApplication on the offscreen platform, settings in a
+// temporary folder, then GoogleTest.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "settings_fixture.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
+    QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
+    gt::test::ScopedSettings settings;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
