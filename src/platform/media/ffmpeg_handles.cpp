@@ -1,0 +1,106 @@
+#include "platform/media/ffmpeg_handles.h"
+
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+#include <libavutil/opt.h>
+}
+#include <QThread>
+#include <algorithm>
+#include <mutex>
+
+namespace gt::media::ff {
+
+Frame makeFrame() { return Frame(av_frame_alloc()); }
+Packet makePacket() { return Packet(av_packet_alloc()); }
+
+std::string errorText(int averror) {
+    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(averror, buf, sizeof buf);
+    return buf;
+}
+
+void quietLogs() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+std::int32_t timescaleOf(AVRational tb) {
+    if (tb.num == 1 && tb.den > 0) return tb.den;
+    if (tb.num <= 0 || tb.den <= 0) return 90000;
+    return std::int32_t(std::max<std::int64_t>(1, std::llround(double(tb.den) / tb.num)));
+}
+
+int conversionThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+
+namespace {
+void noFree(void*, uint8_t*) {}
+
+// Lends a QImage's pixels to a frame without copying; the image outlives the frame.
+bool wrapImage(AVFrame* f, const uchar* bits, int bytesPerLine, int width, int height, bool readOnly) {
+    f->format = AV_PIX_FMT_RGB32;
+    f->width = width;
+    f->height = height;
+    f->data[0] = const_cast<uchar*>(bits);
+    f->linesize[0] = bytesPerLine;
+    f->buf[0] = av_buffer_create(const_cast<uchar*>(bits), std::size_t(bytesPerLine) * height, noFree, nullptr,
+                                 readOnly ? AV_BUFFER_FLAG_READONLY : 0);
+    return f->buf[0] != nullptr;
+}
+
+Sws makeSws(int sw, int sh, AVPixelFormat sf, int dw, int dh, AVPixelFormat df) {
+    SwsContext* c = sws_alloc_context();
+    if (!c) return {};
+    av_opt_set_int(c, "srcw", sw, 0);
+    av_opt_set_int(c, "srch", sh, 0);
+    av_opt_set_int(c, "src_format", sf, 0);
+    av_opt_set_int(c, "dstw", dw, 0);
+    av_opt_set_int(c, "dsth", dh, 0);
+    av_opt_set_int(c, "dst_format", df, 0);
+    av_opt_set_int(c, "sws_flags", SWS_BICUBIC, 0);
+    av_opt_set_int(c, "threads", conversionThreads(), 0);
+    if (sws_init_context(c, nullptr, nullptr) < 0) {
+        sws_freeContext(c);
+        return {};
+    }
+    return Sws(c);
+}
+}  // namespace
+
+QImage ImageConverter::toImage(const AVFrame* frame) {
+    if (!frame || frame->width <= 0 || frame->height <= 0) return {};
+    if (!toRgb_ || frame->width != srcW_ || frame->height != srcH_ || frame->format != srcFmt_) {
+        toRgb_ = makeSws(frame->width, frame->height, AVPixelFormat(frame->format), frame->width, frame->height,
+                         AV_PIX_FMT_RGB32);
+        srcW_ = frame->width;
+        srcH_ = frame->height;
+        srcFmt_ = frame->format;
+        if (!toRgb_) return {};
+    }
+    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    auto dst = makeFrame();
+    if (!wrapImage(dst.get(), image.bits(), int(image.bytesPerLine()), frame->width, frame->height, false)) return {};
+    if (sws_scale_frame(toRgb_.get(), dst.get(), frame) < 0) return {};
+    return image;
+}
+
+bool ImageConverter::fromImage(const QImage& image, AVFrame* out) {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!fromRgb_ || out->width != dstW_ || out->height != dstH_ || out->format != dstFmt_) {
+        fromRgb_ = makeSws(image.width(), image.height(), AV_PIX_FMT_RGB32, out->width, out->height,
+                           AVPixelFormat(out->format));
+        dstW_ = out->width;
+        dstH_ = out->height;
+        dstFmt_ = out->format;
+        if (!fromRgb_) return false;
+    }
+    auto src = makeFrame();
+    if (!wrapImage(src.get(), image.constBits(), int(image.bytesPerLine()), image.width(), image.height(), true))
+        return false;
+    return sws_scale_frame(fromRgb_.get(), out, src.get()) >= 0;
+}
+
+}  // namespace gt::media::ff

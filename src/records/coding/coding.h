@@ -1,0 +1,89 @@
+#pragma once
+// The one coding rule of every stored file: a record is a JSON object whose members are its
+// fields, named exactly as the fields and written in field order. Decoding is strict (every
+// field required, nothing defaulted, unknown members ignored), which is how the versioned
+// readers tell a file's layout: the newest layout that decodes it.
+//
+// Declare a record once with GT_RECORD (record_macros.h); then
+//   gt::decodeDocument<T>(bytes)  ->  Expected<T, DecodeError>
+//   gt::encodeDocument(record)    ->  Expected<std::string, EncodeError>
+// work for it, for CMTime and for std::vector of either.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/expected.h"
+#include "records/coding/decode.h"
+#include "records/coding/encode.h"
+#include "records/coding/equality.h"
+#include "records/coding/record_macros.h"
+#include "records/coding/value_types.h"
+
+namespace gt {
+
+// A media time: value / timescale seconds, with the validity flags of the media framework.
+struct CMTime {
+    std::int64_t value;
+    std::int32_t timescale;
+    std::uint32_t flags;
+    std::int64_t epoch;
+
+    enum Flag : std::uint32_t {
+        Valid = 1,
+        HasBeenRounded = 2,
+        PositiveInfinity = 4,
+        NegativeInfinity = 8,
+        Indefinite = 16,
+    };
+
+    // value / timescale when valid; +/- infinity for the infinite flags; NaN when invalid or
+    // indefinite.
+    double seconds() const;
+
+    // (0, 1, 1, 0): the value that writers store for a mark not taken.
+    static constexpr CMTime zero() { return {0, 1, Valid, 0}; }
+    // (0, 0, 0, 0): the invalid time.
+    static constexpr CMTime invalid() { return {0, 0, 0, 0}; }
+    bool isZeroMark() const { return value == 0 && timescale == 1 && flags == Valid && epoch == 0; }
+
+    friend bool operator==(const CMTime&, const CMTime&) = default;
+};
+GT_RECORD(CMTime, value, timescale, flags, epoch)
+
+struct DecodeError {
+    std::string path;    // e.g. "athletes[3].sections[0].times[2]"; empty for the document itself
+    std::string reason;  // short, e.g. "missing member"
+    std::string message() const { return path.empty() ? reason : path + ": " + reason; }
+};
+
+struct EncodeError {
+    std::string path;
+    std::string reason;
+    std::string message() const { return path.empty() ? reason : path + ": " + reason; }
+};
+
+namespace coding {
+// Parses the bytes with a per-thread parser; false with the trail filled on invalid JSON.
+bool parseDocument(std::string_view json, element& root, FailureTrail& trail);
+}  // namespace coding
+
+template <class T>
+Expected<T, DecodeError> decodeDocument(std::string_view json) {
+    coding::FailureTrail trail;
+    coding::element root;
+    T out{};
+    if (!coding::parseDocument(json, root, trail) || !coding::decodeValue(root, out, trail))
+        return Unexpected(DecodeError{trail.path(), trail.reason()});
+    return out;
+}
+
+template <class T>
+Expected<std::string, EncodeError> encodeDocument(const T& record) {
+    coding::FailureTrail trail;
+    std::string out;
+    coding::JsonWriter writer(out);
+    if (!coding::encodeValue(writer, record, trail)) return Unexpected(EncodeError{trail.path(), trail.reason()});
+    return out;
+}
+
+}  // namespace gt
