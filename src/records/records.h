@@ -1,4 +1,8 @@
 #pragma once
 // Every record header of the stored files, in one include.
 #include "records/coding/coding.h"
-#include "records/sensors/sensor_samples.h"
+#include "records/analysis/analysis.h"
+#include "records/lists/lists.h"
+#include "records/planning/planning.h"
+#include "records/rankings/rankings.h"
+#include "records/sensors/sensors.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Every record header of this folder.
