@@ -38,10 +38,16 @@ void appendReal(std::string& out, F v) {
             out.push_back('0');
         return;
     }
-    if (std::trunc(v) == v && std::fabs(static_cast<double>(v)) < kIntegralLimit)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
-    else
+    if (std::trunc(v) == v) {
+        // Larger whole values go in exponent form: as bare digits they would be integers
+        // beyond 64 bits, which JSON readers refuse.
+        if (std::fabs(static_cast<double>(v)) < kIntegralLimit)
+            r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
+        else
+            r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    } else {
         r = std::to_chars(buf, buf + sizeof buf, v);
+    }
     out.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 

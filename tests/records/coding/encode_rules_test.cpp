@@ -28,14 +28,20 @@ TEST(EncodeRules, NumbersAsTheRuleWritesThem) {
                           {1e21, "1e+21"},
                           {123456789.125, "123456789.125"},
                           {1e-7, "1e-07"},
-                          {9007199254740991.0, "9007199254740991"}};
+                          {9007199254740991.0, "9007199254740991"},
+                          {9007199254740992.0, "9.007199254740992e+15"},
+                          {7.777777777777778e19, "7.777777777777778e+19"},
+                          {-1e300, "-1e+300"}};
     for (const auto& c : reals) EXPECT_EQ(written(c.in), std::string(R"({"v":)") + c.out + "}") << c.in;
     EXPECT_EQ(written(0.1f), R"({"v":0.1})");  // the shortest digits of the 32-bit value
+    EXPECT_EQ(written(3e38f), R"({"v":3e+38})");
+    EXPECT_EQ(gt::decodeDocument<one<float>>(written(3e38f))->v, 3e38f);
     EXPECT_EQ(written(std::int64_t{-9223372036854775807 - 1}), R"({"v":-9223372036854775808})");
     EXPECT_EQ(written(true), R"({"v":true})");
 
     // Every real reads back exactly.
-    for (double d : {0.1, 1.0 / 3.0, 6.02214076e23, -2.2250738585072014e-308, 978307200.123456}) {
+    for (double d : {0.1, 1.0 / 3.0, 6.02214076e23, -2.2250738585072014e-308, 978307200.123456,
+                     7.777777777777778e19, 1.8446744073709552e19, 1.7976931348623157e308}) {
         const auto back = gt::decodeDocument<one<double>>(written(d));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->v, d);
