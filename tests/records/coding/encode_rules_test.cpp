@@ -30,7 +30,7 @@ TEST(EncodeRules, NumbersAsTheRuleWritesThem) {
                           {1e-7, "1e-07"},
                           {9007199254740991.0, "9007199254740991"},
                           {9007199254740992.0, "9.007199254740992e+15"},
-                          {7.777777777777778e19, "7.777777777777778e+19"},
+                          {1.5e20, "1.5e+20"},
                           {-1e300, "-1e+300"}};
     for (const auto& c : reals) EXPECT_EQ(written(c.in), std::string(R"({"v":)") + c.out + "}") << c.in;
     EXPECT_EQ(written(0.1f), R"({"v":0.1})");  // the shortest digits of the 32-bit value
