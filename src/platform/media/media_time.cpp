@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numeric>
 
 namespace gt::media {
 
@@ -45,15 +47,23 @@ std::strong_ordering compare(MediaTime a, MediaTime b) {
     return (i128(a.value) * b.timescale) <=> (i128(b.value) * a.timescale);
 }
 
+namespace {
+// The common timescale when it fits, else the finer of the two.
+std::int32_t commonTimescale(std::int32_t a, std::int32_t b) {
+    const std::int64_t l = std::lcm(std::int64_t(a), std::int64_t(b));
+    return l <= INT32_MAX ? std::int32_t(l) : std::max(a, b);
+}
+}  // namespace
+
 MediaTime operator+(MediaTime a, MediaTime b) {
     if (!a.isValid() || !b.isValid()) return {};
-    const std::int32_t ts = std::max(a.timescale, b.timescale);
+    const std::int32_t ts = commonTimescale(a.timescale, b.timescale);
     return {a.convertedTo(ts).value + b.convertedTo(ts).value, ts};
 }
 
 MediaTime operator-(MediaTime a, MediaTime b) {
     if (!a.isValid() || !b.isValid()) return {};
-    const std::int32_t ts = std::max(a.timescale, b.timescale);
+    const std::int32_t ts = commonTimescale(a.timescale, b.timescale);
     return {a.convertedTo(ts).value - b.convertedTo(ts).value, ts};
 }
 

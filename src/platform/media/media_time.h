@@ -30,8 +30,8 @@ std::strong_ordering compare(MediaTime a, MediaTime b);
 inline bool operator==(MediaTime a, MediaTime b) { return compare(a, b) == 0; }
 inline std::strong_ordering operator<=>(MediaTime a, MediaTime b) { return compare(a, b); }
 
-// Sum and difference, exact when both share a timescale, else in the finer of the two
-// (rounded to its tick).
+// Sum and difference in the least common timescale (exact), or in the finer of the two,
+// rounded to its tick, when that would not fit.
 MediaTime operator+(MediaTime a, MediaTime b);
 MediaTime operator-(MediaTime a, MediaTime b);
 

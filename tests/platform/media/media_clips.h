@@ -1,0 +1,35 @@
+#pragma once
+// Clips shared by the media tests: made once per test binary with the ffmpeg command line,
+// in a folder that lives as long as the binary.
+#include <QString>
+#include <filesystem>
+#include <vector>
+
+#include "video_fixture.h"
+
+namespace gt::test::media {
+
+std::filesystem::path sharedFolder();
+
+// 320x240, 20 fps, 3 s (60 frames), a keyframe every 25 frames, frame numbers drawn.
+QString standardClip();
+inline constexpr int standardFrames = 60;
+inline constexpr int standardFps = 20;
+
+// Made once per spec name in the shared folder.
+QString sharedClip(const VideoSpec& spec);
+
+// 60 frames of uneven durations (30, 70 and 50 ms in turn) on a millisecond timescale.
+struct VariableRateClip {
+    QString path;
+    std::vector<int> startsMs;  // presentation time of each frame
+};
+const VariableRateClip& variableRateClip();
+
+// A clip whose only stream is audio.
+QString audioOnlyFile();
+
+// Runs ffprobe and gives its value for one entry of the first video stream (e.g. "nb_read_frames").
+QString probeVideo(const QString& path, const QString& entry, bool countFrames = false);
+
+}  // namespace gt::test::media
