@@ -1,0 +1,2 @@
+#pragma once
+// The readers and converters of this folder.
