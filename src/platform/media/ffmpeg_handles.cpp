@@ -89,7 +89,10 @@ bool ImageConverter::fromImage(const QImage& image, AVFrame* out) {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    if (!fromRgb_ || out->width != dstW_ || out->height != dstH_ || out->format != dstFmt_) {
+    if (!fromRgb_ || out->width != dstW_ || out->height != dstH_ || out->format != dstFmt_ ||
+        image.width() != fromW_ || image.height() != fromH_) {
+        fromW_ = image.width();
+        fromH_ = image.height();
         fromRgb_ = makeSws(image.width(), image.height(), AV_PIX_FMT_RGB32, out->width, out->height,
                            AVPixelFormat(out->format));
         dstW_ = out->width;

@@ -56,7 +56,7 @@ public:
 private:
     Sws toRgb_, fromRgb_;
     int srcW_ = 0, srcH_ = 0, srcFmt_ = -1;
-    int dstW_ = 0, dstH_ = 0, dstFmt_ = -1;
+    int dstW_ = 0, dstH_ = 0, dstFmt_ = -1, fromW_ = 0, fromH_ = 0;
 };
 
 int conversionThreads();

@@ -1,0 +1,42 @@
+#pragma once
+// Cuts a clip out of a long recording at exact times: video only, every frame of the stretch
+// with its own presentation time (variable rates kept), re-encoded as H.264 into a QuickTime
+// movie. The clip carries only the metadata it is given (description and copyrights, which
+// tell its recording start); nothing is copied from the source, so no creation date of the
+// recording can override them.
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <optional>
+
+#include "platform/media/media_error.h"
+#include "platform/media/media_time.h"
+
+namespace gt::media {
+
+struct ClipRequest {
+    QString source;
+    MediaTime start;
+    MediaTime end;              // not after start, or invalid: to the end of the recording
+    QString destination;        // .mov (or .mp4); must not exist yet
+    std::optional<QString> description;
+    std::optional<QString> copyrights;
+    int crf = 18;
+    QString preset = QStringLiteral("medium");
+};
+
+struct ClipResult {
+    int frames = 0;
+    MediaTime duration;
+};
+
+using ProgressFn = std::function<void(double)>;  // 0..1, called on the working thread
+
+class ClipCutter {
+public:
+    // Runs on the calling thread; meant for a worker (see MediaTask).
+    static MediaResult<ClipResult> cut(const ClipRequest& request, const std::atomic<bool>* cancel = nullptr,
+                                       const ProgressFn& progress = {});
+};
+
+}  // namespace gt::media

@@ -1,0 +1,151 @@
+#include "platform/media/exporter.h"
+
+#include "platform/media/frame_reader.h"
+#include "platform/media/media_task.h"
+#include "platform/media/video_encoder.h"
+
+#include <QPainter>
+#include <future>
+
+namespace gt::media {
+
+std::vector<std::pair<QString, QString>> exportableMetadata(const MediaMetadata& metadata) {
+    static const QStringList technical{QStringLiteral("major_brand"), QStringLiteral("minor_version"),
+                                       QStringLiteral("compatible_brands"), QStringLiteral("encoder"),
+                                       QStringLiteral("handler_name"), QStringLiteral("vendor_id"),
+                                       QStringLiteral("language"), QStringLiteral("timecode")};
+    std::vector<std::pair<QString, QString>> out;
+    for (const auto& item : metadata.items) {
+        if (technical.contains(item.first)) continue;
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const auto& o) { return o.first == item.first; });
+        if (!seen) out.push_back(item);
+    }
+    return out;
+}
+
+namespace {
+
+// The decoding side of one track: the reader of the segment in use.
+class TrackSource {
+public:
+    TrackSource(const CompositionTrack& track, const std::atomic<bool>* cancel) : track_(track), cancel_(cancel) {}
+
+    // The picture of this track at composition time `t`; a null image when no segment covers it.
+    MediaResult<QImage> pictureAt(MediaTime t) {
+        for (std::size_t i = 0; i < track_.segments.size(); ++i) {
+            const CompositionSegment& s = track_.segments[i];
+            if (t < s.at || !(t < s.at + s.duration)) continue;
+            if (int(i) != segment_) {
+                auto opened = FrameReader::open(s.source);
+                if (!opened) return gt::Unexpected(opened.error());
+                reader_ = std::move(*opened);
+                reader_->setCancelFlag(cancel_);
+                segment_ = int(i);
+            }
+            auto frame = reader_->frameAt(s.sourceStart + (t - s.at));
+            if (!frame) return gt::Unexpected(frame.error());
+            return std::move(frame->image);
+        }
+        return QImage();
+    }
+
+private:
+    const CompositionTrack& track_;
+    const std::atomic<bool>* cancel_;
+    std::unique_ptr<FrameReader> reader_;
+    int segment_ = -1;
+};
+
+using Pictures = MediaResult<std::vector<QImage>>;
+
+Pictures gather(std::vector<TrackSource>& sources, MediaTime t) {
+    std::vector<std::future<MediaResult<QImage>>> parts;
+    for (std::size_t i = 1; i < sources.size(); ++i)
+        parts.push_back(std::async(std::launch::async, [&sources, i, t] { return sources[i].pictureAt(t); }));
+    std::vector<QImage> pictures(sources.size());
+    MediaResult<QImage> first = sources.empty() ? MediaResult<QImage>(QImage()) : sources[0].pictureAt(t);
+    std::optional<MediaError> failure;
+    if (!first) failure = first.error();
+    else if (!sources.empty()) pictures[0] = std::move(*first);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto r = parts[i].get();
+        if (!r && !failure) failure = r.error();
+        else if (r) pictures[i + 1] = std::move(*r);
+    }
+    if (failure) return gt::Unexpected(*failure);
+    return pictures;
+}
+
+}  // namespace
+
+MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& settings, const std::atomic<bool>* cancel,
+                                const ProgressFn& progress) {
+    const std::string destination = settings.destination.toStdString();
+    const int frames = c.frameCount();
+    if (frames <= 0 || c.renderSize.isEmpty())
+        return mediaError(MediaError::Kind::OutOfRange, destination, "there is nothing to export");
+    const MediaTime step = c.frameDuration;
+    if (step.value <= 0 || step.timescale % step.value != 0)
+        return mediaError(MediaError::Kind::OutOfRange, destination, "the frame duration must be 1/n s");
+
+    EncoderSettings es;
+    es.destination = settings.destination;
+    es.size = c.renderSize;
+    es.timescale = std::int32_t(step.timescale / step.value);
+    es.frameRate = {es.timescale, 1};
+    es.crf = settings.crf;
+    es.preset = settings.preset;
+    es.metadata = settings.metadata;
+    auto encoder = VideoEncoder::create(es);
+    if (!encoder) return gt::Unexpected(encoder.error());
+
+    std::vector<TrackSource> sources;
+    sources.reserve(c.tracks.size());
+    for (const auto& track : c.tracks) sources.emplace_back(track, cancel);
+    const auto timeOf = [&](int i) { return MediaTime{std::int64_t(i) * step.value, step.timescale}; };
+    const auto cancelled = [&] { return cancel && cancel->load(); };
+
+    QImage canvas((*encoder)->size(), QImage::Format_RGB32);
+    std::future<Pictures> next = std::async(std::launch::async, [&] { return gather(sources, timeOf(0)); });
+    for (int i = 0; i < frames; ++i) {
+        Pictures pictures = next.get();
+        if (!pictures) return gt::Unexpected(pictures.error());
+        if (cancelled()) return mediaError(MediaError::Kind::Cancelled, destination, "cancelled");
+        if (i + 1 < frames) next = std::async(std::launch::async, [&, t = timeOf(i + 1)] { return gather(sources, t); });
+
+        const MediaTime t = timeOf(i);
+        canvas.fill(Qt::black);
+        {
+            QPainter painter(&canvas);
+            for (std::size_t k = 0; k < c.tracks.size(); ++k) {
+                if ((*pictures)[k].isNull()) continue;
+                painter.setOpacity(c.tracks[k].opacity);
+                painter.drawImage(c.tracks[k].offset, (*pictures)[k]);
+            }
+            for (const Drawable& drawable : c.drawables) {
+                const qreal opacity = drawable.opacityAt(t);
+                if (opacity <= 0 || !drawable.paint) continue;
+                painter.save();
+                painter.setOpacity(opacity);
+                drawable.paint(painter, c.renderSize, t);
+                painter.restore();
+            }
+        }
+        if (auto w = (*encoder)->write(canvas, i, 1); !w) {
+            if (next.valid()) next.wait();
+            return w;
+        }
+        if (progress) progress(double(i + 1) / frames);
+    }
+    return (*encoder)->finish();
+}
+
+MediaTask* startExport(const Composition& composition, const ExportSettings& settings, QObject* parent) {
+    return MediaTask::start(
+        [composition, settings](const std::atomic<bool>& cancel, const ProgressFn& progress) {
+            return Exporter::run(composition, settings, &cancel, progress);
+        },
+        parent);
+}
+
+}  // namespace gt::media

@@ -1,0 +1,38 @@
+#pragma once
+// Renders a composition into an H.264 movie (MOV or MP4) at its frame duration (1/30 s):
+// every output frame decodes the source frame on screen at that moment on each track, paints
+// the tracks and the drawables with QPainter, and encodes the picture. Colour conversions run
+// on several threads; the sources are decoded on their own threads while the previous frame
+// is painted and encoded.
+#include <QObject>
+#include <atomic>
+
+#include "platform/media/clip_cutter.h"
+#include "platform/media/composition.h"
+#include "platform/media/media_error.h"
+
+namespace gt::media {
+
+class MediaTask;
+
+struct ExportSettings {
+    QString destination;  // .mov or .mp4; must not exist yet
+    std::vector<std::pair<QString, QString>> metadata;
+    int crf = 18;
+    QString preset = QStringLiteral("medium");
+};
+
+// The items of an asset worth carrying into an export: its own tags (creation date,
+// description, copyrights, ...), without the container's technical ones.
+std::vector<std::pair<QString, QString>> exportableMetadata(const MediaMetadata& metadata);
+
+class Exporter {
+public:
+    // Runs on the calling thread; meant for a worker (see startExport).
+    static MediaResult<void> run(const Composition& composition, const ExportSettings& settings,
+                                 const std::atomic<bool>* cancel = nullptr, const ProgressFn& progress = {});
+};
+
+MediaTask* startExport(const Composition& composition, const ExportSettings& settings, QObject* parent = nullptr);
+
+}  // namespace gt::media

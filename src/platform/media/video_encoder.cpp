@@ -1,0 +1,170 @@
+#include "platform/media/video_encoder.h"
+
+#include "core/atomic_file.h"
+#include "platform/media/ffmpeg_handles.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <filesystem>
+#include <map>
+
+namespace gt::media {
+
+struct VideoEncoder::Impl {
+    std::string destination, temporary;
+    ff::OutputContext out;
+    ff::CodecContext enc;
+    AVStream* st = nullptr;
+    ff::Frame yuv = ff::makeFrame();
+    ff::Packet pkt = ff::makePacket();
+    ff::ImageConverter converter;
+    std::map<std::int64_t, std::int64_t> durations;  // pts -> duration of the frames in flight
+    bool headerWritten = false, finished = false;
+
+    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, destination, std::move(reason)}; }
+
+    ~Impl() {
+        out.reset();
+        enc.reset();
+        if (!finished && !temporary.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+        }
+    }
+
+    MediaResult<void> drain() {
+        for (;;) {
+            int r = avcodec_receive_packet(enc.get(), pkt.get());
+            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return {};
+            if (r < 0) return gt::Unexpected(error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
+            // The duration is set before rescaling, or MP4 durations come out short.
+            if (auto it = durations.find(pkt->pts); it != durations.end()) {
+                pkt->duration = it->second;
+                durations.erase(it);
+            }
+            av_packet_rescale_ts(pkt.get(), enc->time_base, st->time_base);
+            pkt->stream_index = st->index;
+            r = av_interleaved_write_frame(out.get(), pkt.get());
+            av_packet_unref(pkt.get());
+            if (r < 0) return gt::Unexpected(error(MediaError::Kind::WriteFailed, "cannot write the movie (" + ff::errorText(r) + ")"));
+        }
+    }
+};
+
+VideoEncoder::VideoEncoder(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+VideoEncoder::~VideoEncoder() = default;
+
+MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSettings& s) {
+    ff::quietLogs();
+    auto d = std::make_unique<Impl>();
+    d->destination = s.destination.toStdString();
+    const QFileInfo target(s.destination);
+    const QString suffix = target.suffix().toLower();
+    const char* format = suffix == QLatin1String("mov") ? "mov"
+                         : (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v")) ? "mp4"
+                                                                                               : nullptr;
+    if (!format) return mediaError(MediaError::Kind::WriteFailed, d->destination, "the movie must be a .mov or .mp4 file");
+    if (target.exists()) return mediaError(MediaError::Kind::FileExists, d->destination, "a file of that name already exists");
+    if (!target.absoluteDir().exists())
+        return mediaError(MediaError::Kind::WriteFailed, d->destination, "the folder does not exist");
+    const int w = s.size.width() & ~1, h = s.size.height() & ~1;
+    if (w <= 0 || h <= 0 || s.timescale <= 0)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination, "the picture has no size");
+    d->temporary = (target.absolutePath() + QStringLiteral("/.") + target.completeBaseName() +
+                    QString::asprintf(".%08x.part", QRandomGenerator::global()->generate()))
+                       .toStdString();
+
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec) return mediaError(MediaError::Kind::WriteFailed, d->destination, "the H.264 encoder is not installed");
+    AVFormatContext* raw = nullptr;
+    if (avformat_alloc_output_context2(&raw, nullptr, format, d->temporary.c_str()) < 0 || !raw)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot set up the movie file");
+    d->out.reset(raw);
+    d->st = avformat_new_stream(raw, nullptr);
+    d->enc.reset(avcodec_alloc_context3(codec));
+    if (!d->st || !d->enc) return mediaError(MediaError::Kind::WriteFailed, d->destination, "out of memory");
+    AVCodecContext* enc = d->enc.get();
+    enc->width = w;
+    enc->height = h;
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->time_base = AVRational{1, s.timescale};
+    enc->framerate = AVRational{s.frameRate.num, s.frameRate.den};
+    enc->sample_aspect_ratio = AVRational{1, 1};
+    enc->thread_count = 0;
+    if (raw->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    av_opt_set(enc->priv_data, "preset", s.preset.toUtf8().constData(), 0);
+    av_opt_set_double(enc->priv_data, "crf", s.crf, 0);
+    if (!s.reorderFrames) enc->max_b_frames = 0;
+    if (int r = avcodec_open2(enc, codec, nullptr); r < 0)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot open the H.264 encoder (" + ff::errorText(r) + ")");
+    avcodec_parameters_from_context(d->st->codecpar, enc);
+    d->st->time_base = enc->time_base;
+    d->st->avg_frame_rate = enc->framerate;
+    for (const auto& [key, value] : s.metadata)
+        av_dict_set(&raw->metadata, key.toUtf8().constData(), value.toUtf8().constData(), 0);
+
+    if (int r = avio_open(&raw->pb, d->temporary.c_str(), AVIO_FLAG_WRITE); r < 0)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot write in the folder (" + ff::errorText(r) + ")");
+    AVDictionary* options = nullptr;
+    // Without use_metadata_tags the MOV muxer drops the description item.
+    av_dict_set(&options, "movflags", "use_metadata_tags", 0);
+    const int r = avformat_write_header(raw, &options);
+    av_dict_free(&options);
+    if (r < 0) return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot start the movie (" + ff::errorText(r) + ")");
+    d->headerWritten = true;
+
+    d->yuv->format = enc->pix_fmt;
+    d->yuv->width = w;
+    d->yuv->height = h;
+    if (av_frame_get_buffer(d->yuv.get(), 0) < 0) return mediaError(MediaError::Kind::WriteFailed, d->destination, "out of memory");
+    return std::unique_ptr<VideoEncoder>(new VideoEncoder(std::move(d)));
+}
+
+QSize VideoEncoder::size() const { return {d->enc->width, d->enc->height}; }
+
+MediaResult<void> VideoEncoder::write(const QImage& image, std::int64_t pts, std::int64_t duration) {
+    if (d->finished) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
+    // The encoder may still hold the previous picture's buffer: then take a fresh one.
+    if (!av_frame_is_writable(d->yuv.get())) {
+        av_frame_unref(d->yuv.get());
+        d->yuv->format = d->enc->pix_fmt;
+        d->yuv->width = d->enc->width;
+        d->yuv->height = d->enc->height;
+        if (av_frame_get_buffer(d->yuv.get(), 0) < 0)
+            return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
+    }
+    QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+                         image.format() == QImage::Format_ARGB32_Premultiplied
+                     ? image
+                     : image.convertToFormat(QImage::Format_RGB32);
+    if (!d->converter.fromImage(rgb, d->yuv.get()))
+        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the picture cannot be converted"));
+    d->yuv->pts = pts;
+    d->durations[pts] = duration;
+    if (int r = avcodec_send_frame(d->enc.get(), d->yuv.get()); r < 0)
+        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
+    return d->drain();
+}
+
+MediaResult<void> VideoEncoder::finish() {
+    if (d->finished) return {};
+    avcodec_send_frame(d->enc.get(), nullptr);
+    if (auto r = d->drain(); !r) return r;
+    if (int r = av_write_trailer(d->out.get()); r < 0)
+        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "cannot complete the movie (" + ff::errorText(r) + ")"));
+    d->out.reset();  // closes the file
+    auto moved = gt::renameNoReplace(d->temporary, d->destination);
+    if (!moved) {
+        const bool exists = std::filesystem::exists(d->destination);
+        return gt::Unexpected(d->error(exists ? MediaError::Kind::FileExists : MediaError::Kind::WriteFailed,
+                                       exists ? "a file of that name already exists" : moved.error().reason));
+    }
+    d->finished = true;
+    return {};
+}
+
+}  // namespace gt::media

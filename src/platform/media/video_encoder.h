@@ -1,0 +1,49 @@
+#pragma once
+// Writes H.264 (libx264) into a QuickTime (.mov) or MP4 (.mp4, .m4v) file. The movie is
+// written to a hidden temporary file beside the destination and moved into place only when
+// complete, never over an existing file; a failed or abandoned encoder leaves nothing behind.
+#include <QImage>
+#include <QString>
+#include <memory>
+
+#include "platform/media/media_asset.h"
+#include "platform/media/media_error.h"
+
+namespace gt::media {
+
+struct EncoderSettings {
+    QString destination;
+    QSize size;                          // rounded down to even numbers (4:2:0)
+    std::int32_t timescale = 30;         // the unit of the pts given to writeImage
+    Rational frameRate{30, 1};           // nominal, for rate control and the container
+    int crf = 18;
+    QString preset = QStringLiteral("medium");
+    // B-frames shift decode times against uneven presentation times, and MOV then loses part
+    // of the last frame's duration: clips with their source's own timing are written without.
+    bool reorderFrames = true;
+    std::vector<std::pair<QString, QString>> metadata;  // written as given (kept in MOV too)
+};
+
+class VideoEncoder {
+public:
+    // Fails with FileExists when the destination exists, WriteFailed when its folder cannot
+    // take the file.
+    static MediaResult<std::unique_ptr<VideoEncoder>> create(const EncoderSettings& settings);
+    ~VideoEncoder();
+    VideoEncoder(const VideoEncoder&) = delete;
+    VideoEncoder& operator=(const VideoEncoder&) = delete;
+
+    QSize size() const;
+    // One picture shown from `pts` for `duration` (both in the settings' timescale); the image
+    // is converted to the encoder's format (any size is scaled to fit).
+    MediaResult<void> write(const QImage& image, std::int64_t pts, std::int64_t duration);
+    // Flushes the encoder, completes the file and moves it to the destination.
+    MediaResult<void> finish();
+
+private:
+    struct Impl;
+    explicit VideoEncoder(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace gt::media

@@ -1,0 +1,251 @@
+#include <QDir>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "media_clips.h"
+#include "platform/media/clip_cutter.h"
+#include "platform/media/composition.h"
+#include "platform/media/exporter.h"
+#include "platform/media/frame_reader.h"
+#include "platform/media/media_task.h"
+#include "platform/media/recording_start.h"
+#include "temp_dir.h"
+
+using namespace gt::media;
+namespace clips = gt::test::media;
+
+namespace {
+
+class MediaExport : public gt::test::TempDirTest {
+protected:
+    QString out(const char* name) const { return QString::fromStdString(file(name).string()); }
+
+    // The frame numbers drawn in a picture's left and right halves (or the whole picture).
+    static int numberIn(const QImage& image, QRect part) { return gt::test::readFrameNumber(image.copy(part)); }
+
+    std::vector<VideoFrame> allFrames(const QString& path) {
+        std::vector<VideoFrame> frames;
+        auto reader = FrameReader::open(path);
+        EXPECT_TRUE(reader);
+        if (!reader) return frames;
+        for (auto f = (*reader)->nextFrame(); f; f = (*reader)->nextFrame()) frames.push_back(*f);
+        return frames;
+    }
+
+    QStringList leftovers() const {
+        return QDir(qdir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part"));
+    }
+};
+
+}  // namespace
+
+TEST(Drawable, FadesInAndOut) {
+    Drawable d;
+    d.begin = {1, 1};
+    d.end = {3, 1};
+    d.fadeInSeconds = 0.5;
+    d.fadeOutSeconds = 1.0;
+    struct Case { MediaTime t; qreal opacity; };
+    for (auto c : {Case{{9, 10}, 0}, Case{{1, 1}, 0}, Case{{5, 4}, 0.5}, Case{{2, 1}, 1}, Case{{5, 2}, 0.5},
+                   Case{{3, 1}, 0}}) {
+        EXPECT_NEAR(d.opacityAt(c.t), c.opacity, 1e-9) << c.t.seconds();
+    }
+    d.end = {};
+    EXPECT_EQ(d.opacityAt({100, 1}), 1.0);  // shown to the end
+}
+
+TEST_F(MediaExport, CutsAnExactClipWithItsStartInTheMetadata) {
+    gt::test::VideoSpec spec;
+    spec.name = "recording.mov";
+    spec.seconds = 3.0;
+    spec.gop = 25;
+    spec.creationTime = QStringLiteral("2020-01-01T00:00:00Z");  // must not reach the clip
+    const QString source = clips::sharedClip(spec);
+    ASSERT_FALSE(source.isEmpty());
+
+    const QDateTime start(QDate(2024, 5, 1), QTime(10, 0, 6), Qt::UTC);
+    struct Case { MediaTime from, to; int first, frames; MediaTime duration; };
+    const Case cases[] = {
+        {{1, 1}, {2, 1}, 20, 20, {1, 1}},           // on frame boundaries
+        {{41, 40}, {3, 2}, 20, 10, {19, 40}},       // from inside frame 20: it opens the clip, shortened
+        {{5, 2}, {}, 50, 10, {1, 2}},               // no end: to the end of the recording
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        ClipRequest request;
+        request.source = source;
+        request.start = c.from;
+        request.end = c.to;
+        request.destination = out(("clip" + std::to_string(k++) + ".MOV").c_str());
+        request.description = descriptionDateText(start);
+        request.copyrights = copyrightsDateText(start);
+        request.preset = QStringLiteral("veryfast");
+        auto cut = ClipCutter::cut(request);
+        ASSERT_TRUE(cut) << cut.error().message();
+        EXPECT_EQ(cut->frames, c.frames);
+
+        EXPECT_EQ(clips::probeVideo(request.destination, QStringLiteral("nb_read_frames"), true).toInt(), c.frames);
+        auto asset = MediaAsset::open(request.destination);
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->duration(), c.duration);
+        EXPECT_EQ(asset->metadata().descriptions(), QStringList{*request.description});
+        EXPECT_EQ(asset->metadata().copyrights(), QStringList{*request.copyrights});
+        EXPECT_TRUE(asset->metadata().creationDates().isEmpty());
+        const auto recorded = recordingStart(*asset);
+        ASSERT_TRUE(recorded);
+        EXPECT_EQ(recorded->secondsSince1970, double(start.toSecsSinceEpoch()));
+
+        const auto frames = allFrames(request.destination);
+        ASSERT_EQ(int(frames.size()), c.frames);
+        for (int i = 0; i < c.frames; ++i) EXPECT_EQ(gt::test::readFrameNumber(frames[i].image), c.first + i);
+        EXPECT_EQ(frames[0].time, MediaTime::zero());
+    }
+}
+
+TEST_F(MediaExport, CutKeepsVariableFrameTimes) {
+    const auto& vfr = clips::variableRateClip();
+    ASSERT_FALSE(vfr.path.isEmpty());
+    ClipRequest request;
+    request.source = vfr.path;
+    request.start = {150, 1000};  // frame 3
+    request.end = {600, 1000};    // frame 12 starts here: excluded
+    request.destination = out("vfr_clip.mov");
+    request.preset = QStringLiteral("veryfast");
+    auto cut = ClipCutter::cut(request);
+    ASSERT_TRUE(cut) << cut.error().message();
+    const auto frames = allFrames(request.destination);
+    ASSERT_EQ(frames.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(gt::test::readFrameNumber(frames[i].image), 3 + i);
+        EXPECT_EQ(frames[i].time, (MediaTime{vfr.startsMs[3 + i] - 150, 1000})) << i;
+    }
+}
+
+TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
+    gt::test::writeFile(file("taken.mov"), "keep me");
+    struct Case { QString destination; MediaError::Kind kind; };
+    const Case cases[] = {
+        {out("taken.mov"), MediaError::Kind::FileExists},
+        {out("no/such/folder/clip.mov"), MediaError::Kind::WriteFailed},
+        {out("clip.avi"), MediaError::Kind::WriteFailed},
+    };
+    for (const auto& c : cases) {
+        ClipRequest request{clips::standardClip(), {0, 1}, {1, 2}, c.destination, {}, {}};
+        auto cut = ClipCutter::cut(request);
+        ASSERT_FALSE(cut) << c.destination.toStdString();
+        EXPECT_EQ(cut.error().kind, c.kind) << c.destination.toStdString();
+        EXPECT_FALSE(cut.error().message().empty());
+
+        auto composition = Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {1, 2}},
+                                                 {clips::standardClip(), {}, {1, 2}});
+        ASSERT_TRUE(composition);
+        auto exported = Exporter::run(*composition, {c.destination, {}});
+        ASSERT_FALSE(exported);
+        EXPECT_EQ(exported.error().kind, c.kind);
+    }
+    EXPECT_EQ(gt::test::readFile(file("taken.mov")), "keep me");
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(MediaExport, ExportsTwoClipsSideBySideOffTheMainThread) {
+    gt::test::VideoSpec tagged;
+    tagged.name = "tagged.mov";
+    tagged.seconds = 3.0;
+    tagged.description = QStringLiteral("2024-05-01 12:00:05.25+0200");
+    tagged.copyright = QStringLiteral("1714557605.25");
+    const QString first = clips::sharedClip(tagged);
+    ASSERT_FALSE(first.isEmpty());
+    auto firstAsset = MediaAsset::open(first);
+    ASSERT_TRUE(firstAsset);
+
+    // The second clip starts half a second (ten frames) into its recording.
+    auto composition = Composition::twoClips(Composition::Layout::SideBySide, {first, {0, 1}, {2, 1}},
+                                             {clips::standardClip(), {1, 2}, {5, 2}});
+    ASSERT_TRUE(composition);
+    const QString destination = out("both.mov");
+    ExportSettings settings{destination, exportableMetadata(firstAsset->metadata())};
+    settings.preset = QStringLiteral("veryfast");
+    MediaTask* task = startExport(*composition, settings);
+    QSignalSpy finished(task, &MediaTask::finished);
+    QSignalSpy progress(task, &MediaTask::progressChanged);
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(task->result());
+    ASSERT_TRUE(*task->result()) << task->result()->error().message();
+    EXPECT_GE(progress.count(), 2);
+    EXPECT_EQ(progress.last().at(0).toDouble(), 1.0);
+    delete task;
+
+    EXPECT_EQ(clips::probeVideo(destination, QStringLiteral("width")), QStringLiteral("640"));
+    EXPECT_EQ(clips::probeVideo(destination, QStringLiteral("height")), QStringLiteral("240"));
+    EXPECT_EQ(clips::probeVideo(destination, QStringLiteral("r_frame_rate")), QStringLiteral("30/1"));
+    EXPECT_EQ(clips::probeVideo(destination, QStringLiteral("nb_read_frames"), true), QStringLiteral("60"));
+
+    auto asset = MediaAsset::open(destination);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->duration(), (MediaTime{2, 1}));
+    const auto start = recordingStart(*asset);  // the metadata came along
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->secondsSince1970, 1714557605.25);
+
+    const auto frames = allFrames(destination);
+    ASSERT_EQ(frames.size(), 60u);
+    EXPECT_EQ(numberIn(frames[0].image, {0, 0, 320, 240}), 0);
+    EXPECT_EQ(numberIn(frames[0].image, {320, 0, 320, 240}), 10);
+    EXPECT_EQ(numberIn(frames[30].image, {0, 0, 320, 240}), 20);  // 1 s in: frame 20 of 20 fps
+    EXPECT_EQ(numberIn(frames[30].image, {320, 0, 320, 240}), 30);
+}
+
+TEST_F(MediaExport, StacksBlendsAndDrawsTimedOverlays) {
+    auto stacked = Composition::twoClips(Composition::Layout::Stacked, {clips::standardClip(), {0, 1}, {1, 1}},
+                                         {clips::standardClip(), {1, 1}, {3, 2}});
+    ASSERT_TRUE(stacked);
+    EXPECT_EQ(stacked->renderSize, QSize(320, 480));
+    EXPECT_EQ(stacked->frameCount(), 30);  // the longer clip
+    Drawable box;
+    box.begin = {1, 2};
+    box.end = {1, 1};
+    box.paint = [](QPainter& p, QSize, MediaTime) { p.fillRect(QRect(100, 200, 40, 40), Qt::red); };
+    stacked->drawables.push_back(box);
+    ExportSettings settings{out("stacked.mp4"), {}};
+    settings.preset = QStringLiteral("veryfast");
+    auto done = Exporter::run(*stacked, settings);
+    ASSERT_TRUE(done) << done.error().message();
+    auto frames = allFrames(settings.destination);
+    ASSERT_EQ(frames.size(), 30u);
+    EXPECT_EQ(numberIn(frames[0].image, {0, 0, 320, 240}), 0);
+    EXPECT_EQ(numberIn(frames[0].image, {0, 240, 320, 240}), 20);
+    EXPECT_NE(frames[6].image.pixelColor(120, 220).red(), 255);  // 0.2 s: not yet shown
+    const QColor shown = frames[18].image.pixelColor(120, 220);  // 0.6 s
+    EXPECT_GT(shown.red(), 200);
+    EXPECT_LT(shown.green(), 60);
+    // The shorter second clip has ended after 0.5 s: its place is black.
+    EXPECT_LT(qGray(frames[25].image.pixel(160, 400)), 20);
+
+    auto blended = Composition::twoClips(Composition::Layout::Blended, {clips::standardClip(), {0, 1}, {1, 2}},
+                                         {clips::standardClip(), {1, 1}, {3, 2}});
+    ASSERT_TRUE(blended);
+    EXPECT_EQ(blended->renderSize, QSize(320, 240));
+    EXPECT_EQ(blended->tracks[1].opacity, 0.5);
+}
+
+TEST_F(MediaExport, CancelledExportLeavesNothingBehind) {
+    auto composition = Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {}},
+                                             {clips::standardClip(), {}, {}});
+    ASSERT_TRUE(composition);
+    const QString destination = out("cancelled.mov");
+    MediaTask* task = startExport(*composition, {destination, {}});
+    QSignalSpy finished(task, &MediaTask::finished);
+    task->cancel();
+    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_FALSE(*task->result());
+    EXPECT_EQ(task->result()->error().kind, MediaError::Kind::Cancelled);
+    delete task;
+    EXPECT_FALSE(QFileInfo::exists(destination));
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // A task destroyed while it runs is cancelled and waited for.
+    auto* running = startClipCut({clips::standardClip(), {0, 1}, {3, 1}, out("dropped.mov"), {}, {}});
+    delete running;
+    EXPECT_FALSE(QFileInfo::exists(out("dropped.mov")));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
