@@ -1,0 +1,210 @@
+#include "records/analysis/run_analysis.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace gt {
+
+namespace {
+
+constexpr std::size_t referenceSlots = 12;
+constexpr std::size_t derivedListStart = 11;
+
+// Section references: one slot per section position, at least twelve, more when a run from
+// another writer holds longer lists.
+std::vector<double> sectionReferences(const std::vector<analyzerdata>& runs) {
+    std::size_t slots = referenceSlots;
+    for (const auto& run : runs) slots = std::max(slots, run.sectioninfo.times.size());
+    return std::vector<double>(slots, sectionReferenceSentinel);
+}
+
+double entryOr0(const std::vector<std::int64_t>& list, std::size_t k) {
+    return k < list.size() ? static_cast<double>(list[k]) : 0.0;
+}
+
+// totaltime plus the penalty entry that follows the run's sections, when its pens hold one
+// (some writers keep the run's penalty there); otherwise plus totalpen. Leaving such runs out
+// of the reference, as their ten pens give no entry, would compare every split-taker run with
+// the 999.99 sentinel.
+double totalWithPenalty(const sectionmaindata& s) {
+    const std::size_t count = s.times.size();
+    const std::size_t at = count <= 10 ? count : count - 1;
+    if (s.pens.size() >= 11 && at < s.pens.size()) return s.totaltime + static_cast<double>(s.pens[at]);
+    return s.totaltime + static_cast<double>(s.totalpen);
+}
+
+bool firstSectionsTimed(const sectionmaindata& s, std::size_t sectionCount) {
+    for (std::size_t k = 0; k < sectionCount; ++k)
+        if (k >= s.times.size() || s.times[k] == 0) return false;
+    return true;
+}
+
+void takeLeast(double& reference, double value) {
+    if (value != 0 && value < reference) reference = value;
+}
+
+void computeMicroSplits(std::vector<analyzerdata>& runs) {
+    std::vector<double> references;
+    for (const auto& run : runs) {
+        for (std::size_t j = 0; j < run.microsplits.size(); ++j) {
+            const double t = run.microsplits[j].time;
+            if (j >= references.size()) references.push_back(t);
+            else references[j] = std::min(references[j], t);
+        }
+    }
+    std::vector<double> accumulated(references.size());
+    double sum = 0;
+    for (std::size_t j = 0; j < references.size(); ++j) accumulated[j] = sum += references[j];
+
+    for (auto& run : runs) {
+        double running = 0;
+        for (std::size_t j = 0; j < run.microsplits.size(); ++j) {
+            const double t = run.microsplits[j].time;
+            running += t;
+            run.microaccutimes.push_back(running);
+            run.micropertimes.push_back(percentBehind(t, references[j]));
+            run.microaccupertimes.push_back(percentBehind(running, accumulated[j]));
+        }
+    }
+}
+
+}  // namespace
+
+double percentBehind(double value, double reference) {
+    if (reference == 0) return 0;
+    return (value / reference - 1) * 100;
+}
+
+sectionmaindata makeSectionmaindata(const sectiondata030& s) {
+    sectionmaindata m{};
+    m.times = s.times;
+    m.pens = s.pens;
+    m.cmtimes = s.cmtimes;
+    m.comments = s.comments;
+    m.teamradio = s.teamradio;
+    m.realtime = s.realtime;
+    m.realpertime = sectionReferenceSentinel;
+    m.realpen = s.realpen;
+    m.sprinttime = s.sprinttime;
+    m.sprintpertime = sectionReferenceSentinel;
+    m.xTime = s.xTime;
+    m.xPer = s.xPer;
+    m.accutimes.assign(derivedListStart, 0.0);
+    m.pertimes.assign(derivedListStart, 0.0);
+    m.pertimesandpen.assign(derivedListStart, 0.0);
+    m.peraccutimes.assign(derivedListStart, 0.0);
+    m.totaltime = s.totaltime;
+    m.totalpertime = totalReferenceSentinel;
+    m.totalpertimeandpen = totalReferenceSentinel;
+    m.totalpen = s.totalpen;
+    return m;
+}
+
+analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info, RunSources sources,
+                              bool mixedSession) {
+    analyzerdata a{};
+    a.name = run.names.empty() ? "??" : run.names.front();
+    a.names = run.names;
+    a.hand = run.hand;
+    a.phase = run.phase;
+    a.pos = std::to_string(run.pos);
+    a.event = info.event;
+    a.location = info.place;
+    a.videoname = std::move(sources.videoname);
+    a.sectioninfo = makeSectionmaindata(run.sectioninfo);
+    a.customData = run.customData;
+    a.fixcameras = std::move(sources.fixcameras);
+    a.sbm = std::move(sources.sbm);
+    if (!mixedSession) {
+        a.bm = run.bm;
+        a.heart = run.hr;
+        a.watch = run.watchmotion;
+        a.gps = run.gps;
+        a.timeloss = run.timeslosses;
+        a.upstreams = run.upstreams;
+        a.microsplits = run.microsplits;
+        a.strokes = run.strokes;
+    }
+    a.fileURL = std::move(sources.fileURL);
+    a.athleteInt = sources.athleteInt;
+    return a;
+}
+
+void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession) {
+    // 1. Every derived list from empty, so that computing again gives the same figures.
+    for (auto& run : runs) {
+        auto& s = run.sectioninfo;
+        s.accutimes.clear();
+        s.pertimes.clear();
+        s.pertimesandpen.clear();
+        s.peraccutimes.clear();
+        run.microaccutimes.clear();
+        run.micropertimes.clear();
+        run.microaccupertimes.clear();
+    }
+
+    // 2. Accumulated times.
+    for (auto& run : runs) {
+        double sum = 0;
+        for (double t : run.sectioninfo.times) run.sectioninfo.accutimes.push_back(sum += t);
+    }
+
+    // 3. Section references and the best total, sprint and official time.
+    std::vector<double> best = sectionReferences(runs);
+    double bestTotal = totalReferenceSentinel, bestSprint = totalReferenceSentinel,
+           bestReal = totalReferenceSentinel;
+    for (const auto& run : runs) {
+        const auto& s = run.sectioninfo;
+        for (std::size_t k = 0; k < s.times.size(); ++k) takeLeast(best[k], s.times[k]);
+        takeLeast(bestTotal, s.totaltime);
+        // A negative sprint time stands for a run without an official time: it is no sprint.
+        if (s.sprinttime > 0) takeLeast(bestSprint, s.sprinttime);
+        takeLeast(bestReal, s.realtime);
+    }
+
+    // 4. Section and total percentages.
+    for (auto& run : runs) {
+        auto& s = run.sectioninfo;
+        for (std::size_t k = 0; k < s.times.size(); ++k) s.pertimes.push_back(percentBehind(s.times[k], best[k]));
+        if (firstSectionsTimed(s, sectionCount)) s.totalpertime = percentBehind(s.totaltime, bestTotal);
+        if (!mixedSession) {
+            s.sprintpertime = percentBehind(s.sprinttime, bestSprint);
+            s.realpertime = percentBehind(s.realtime, bestReal);
+        }
+    }
+
+    // 5. References with penalty.
+    std::vector<double> bestWithPen = sectionReferences(runs);
+    double bestTotalWithPen = totalReferenceSentinel;
+    for (const auto& run : runs) {
+        const auto& s = run.sectioninfo;
+        for (std::size_t k = 0; k < s.times.size(); ++k)
+            if (s.times[k] != 0) bestWithPen[k] = std::min(bestWithPen[k], s.times[k] + entryOr0(s.pens, k));
+        if (s.totaltime != 0) bestTotalWithPen = std::min(bestTotalWithPen, totalWithPenalty(s));
+    }
+
+    // 6. Percentages with penalty.
+    for (auto& run : runs) {
+        auto& s = run.sectioninfo;
+        for (std::size_t k = 0; k < s.times.size(); ++k)
+            s.pertimesandpen.push_back(percentBehind(s.times[k] + entryOr0(s.pens, k), bestWithPen[k]));
+        s.totalpertimeandpen = percentBehind(totalWithPenalty(s), bestTotalWithPen);
+    }
+
+    // 7. Accumulated references and percentages.
+    std::vector<double> bestAccumulated = sectionReferences(runs);
+    for (const auto& run : runs)
+        for (std::size_t k = 0; k < run.sectioninfo.accutimes.size(); ++k)
+            takeLeast(bestAccumulated[k], run.sectioninfo.accutimes[k]);
+    for (auto& run : runs) {
+        auto& s = run.sectioninfo;
+        for (std::size_t k = 0; k < s.accutimes.size(); ++k)
+            s.peraccutimes.push_back(percentBehind(s.accutimes[k], bestAccumulated[k]));
+    }
+
+    // 8. Micro splits.
+    if (!mixedSession) computeMicroSplits(runs);
+}
+
+}  // namespace gt
