@@ -17,14 +17,14 @@ struct upCompare {
 GT_RECORD(upCompare, time, timeEntrace, timeExit)
 
 struct compStruct {
-    std::string name;             // the athlete
-    std::string run;              // the run's label (its phase)
-    std::vector<double> splits;   // section times
+    std::string name;            // the athlete
+    std::string run;             // the run's label (its phase)
+    std::vector<double> splits;  // section times
     double totaltime;
     double realtime;
     double xTime;
     double sprint;
-    std::vector<upCompare> ups;   // in the run's order; empty without upstream gates
+    std::vector<upCompare> ups;  // in the run's order; empty without upstream gates
 };
 GT_RECORD(compStruct, name, run, splits, totaltime, realtime, xTime, sprint, ups)
 

@@ -19,8 +19,15 @@ SetUp setUpOf(const Info& i) {
 }
 
 infoathlete_v5 upgradedAthlete(std::string_view name, const SetUp& s) {
-    return {std::string(name), std::string(upgradedDiscipline), 1, 1, s.weight, s.paddleLength,
-            s.bladeArea,       s.bladeHeight,                   s.handPosition};
+    return {std::string(name),
+            std::string(upgradedDiscipline),
+            1,
+            1,
+            s.weight,
+            s.paddleLength,
+            s.bladeArea,
+            s.bladeHeight,
+            s.handPosition};
 }
 
 template <class Old, class New>
@@ -33,7 +40,8 @@ std::vector<New> currentSamples(const std::vector<Old>& old) {
 
 // Every layout's samples come across the same way; only info, set-up and gps differ.
 template <class Old>
-bmrawdata_v5 upgraded(const Old& old, infosession_v5 info, infoathlete_v5 athlete, std::vector<gpsrawdata> gps) {
+bmrawdata_v5 upgraded(const Old& old, infosession_v5 info, infoathlete_v5 athlete,
+                      std::vector<gpsrawdata> gps) {
     return {std::move(info),
             std::move(athlete),
             currentSamples<boatmotionrawdata, boatmotionrawdata_v5>(old.boatmotion),
@@ -47,8 +55,8 @@ bmrawdata_v5 upgraded(const Old& old, infosession_v5 info, infoathlete_v5 athlet
 bmrawdata_v5 placeholderRecording(double date, std::optional<double> weight) {
     const SetUp s = placeholderSetUp;
     return {infosession_v5{date, "", "", ""},
-            infoathlete_v5{"", "", 1, 1, weight.value_or(s.weight), s.paddleLength, s.bladeArea, s.bladeHeight,
-                           s.handPosition},
+            infoathlete_v5{"", "", 1, 1, weight.value_or(s.weight), s.paddleLength, s.bladeArea,
+                           s.bladeHeight, s.handPosition},
             {},
             {},
             {},
@@ -81,18 +89,20 @@ bmrawdata_v5 toCurrentRecording(const bmrawdata_v4& old) {
 bmrawdata_v5 toCurrentRecording(const bmrawdata_v3& old, std::string_view athleteName) {
     const infosession_v2& i = old.info;
     const std::string unknown(unknownText);
-    return upgraded(old, {i.date, i.location, unknown, unknown}, upgradedAthlete(athleteName, setUpOf(i)), old.gps);
+    return upgraded(old, {i.date, i.location, unknown, unknown}, upgradedAthlete(athleteName, setUpOf(i)),
+                    old.gps);
 }
 
 bmrawdata_v5 toCurrentRecording(const bmrawdata_v2& old, std::string_view athleteName) {
     const std::string unknown(unknownText);
-    return upgraded(old, {old.info.date, unknown, unknown, unknown}, upgradedAthlete(athleteName, upgradeSetUp),
-                    old.gps);
+    return upgraded(old, {old.info.date, unknown, unknown, unknown},
+                    upgradedAthlete(athleteName, upgradeSetUp), old.gps);
 }
 
 bmrawdata_v5 toCurrentRecording(const bmrawdata& old, std::string_view athleteName) {
     const std::string unknown(unknownText);
-    return upgraded(old, {old.info.date, unknown, unknown, unknown}, upgradedAthlete(athleteName, upgradeSetUp), {});
+    return upgraded(old, {old.info.date, unknown, unknown, unknown},
+                    upgradedAthlete(athleteName, upgradeSetUp), {});
 }
 
 }  // namespace gt

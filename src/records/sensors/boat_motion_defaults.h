@@ -14,9 +14,9 @@
 
 namespace gt {
 
-inline constexpr std::string_view unknownText = "Unknown";        // location and kinds not known
+inline constexpr std::string_view unknownText = "Unknown";  // location and kinds not known
 inline constexpr std::string_view upgradedDiscipline = "Slalom";
-inline constexpr double defaultAthleteWeight = 73.0;               // kg, when no weight is known
+inline constexpr double defaultAthleteWeight = 73.0;  // kg, when no weight is known
 
 // The run analysis's stand-in for a run without a recording: the run's date, empty texts,
 // boat 1, one athlete, the placeholder set-up and no samples.

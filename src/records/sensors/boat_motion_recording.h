@@ -18,7 +18,7 @@ namespace gt {
 // ---- Current layout (5) ------------------------------------------------------------------
 
 struct infosession_v5 {
-    double date;                 // start of the session
+    double date;  // start of the session
     std::string location;
     std::string sessionKind;     // as chosen on the recorder; "Brantel Test" is a test session
     std::string subSessionKind;  // "Unknown" in every recording brought up from an older layout
@@ -32,14 +32,14 @@ struct infoathlete_v5 {
     std::string discipline;
     std::int64_t boat;  // the recorder's own code
     std::int64_t athletesinboat;
-    double weight;      // kg: the mass in every impulse and force of a session
+    double weight;  // kg: the mass in every impulse and force of a session
     double paddleLength;
     double bladeArea;
     double bladeHeight;
     double handPosition;
 };
-GT_RECORD(infoathlete_v5, name, discipline, boat, athletesinboat, weight, paddleLength, bladeArea, bladeHeight,
-          handPosition)
+GT_RECORD(infoathlete_v5, name, discipline, boat, athletesinboat, weight, paddleLength, bladeArea,
+          bladeHeight, handPosition)
 
 struct bmrawdata_v5 {
     infosession_v5 info;

@@ -26,8 +26,8 @@ struct infosessionSmart_v3 {
     double bladeHeight;
     double handPosition;
 };
-GT_RECORD(infosessionSmart_v3, date, location, name, sessionKind, weight, paddleLength, bladeArea, bladeHeight,
-          handPosition)
+GT_RECORD(infosessionSmart_v3, date, location, name, sessionKind, weight, paddleLength, bladeArea,
+          bladeHeight, handPosition)
 
 // The values of one turn; all zero in a stroke or a boundary record.
 struct smartRotation {
@@ -55,8 +55,8 @@ struct smartStraight_v3 {
     double roll;         // largest absolute roll during the stroke, degrees
     std::int64_t hand;   // -1 or 1 in a stroke, 0 in a turn or a boundary
 };
-GT_RECORD(smartStraight_v3, strokeRate, aveAcce, maxAcce, force, impulse, power, aveDecce, waterPhase, aerealPhase,
-          roll, hand)
+GT_RECORD(smartStraight_v3, strokeRate, aveAcce, maxAcce, force, impulse, power, aveDecce, waterPhase,
+          aerealPhase, roll, hand)
 
 // One stroke, turn or segment boundary; `timestamp` on the recording's motion clock (1970).
 struct smartBMdata_v4 {
@@ -104,9 +104,9 @@ GT_RECORD(smartAlldata_v3, info, strokesData, heart, gps)
 // One stroke or turn of the first session layout and of a test attempt.
 struct smartBMdata {
     double date;
-    std::string kind;             // "Stroke" or "Turn"
-    std::vector<double> values;   // the first is the one charted (a stroke's rate)
-    std::int64_t hr;              // beats per minute
+    std::string kind;            // "Stroke" or "Turn"
+    std::vector<double> values;  // the first is the one charted (a stroke's rate)
+    std::int64_t hr;             // beats per minute
 };
 GT_RECORD(smartBMdata, date, kind, values, hr)
 

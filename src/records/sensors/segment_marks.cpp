@@ -6,7 +6,8 @@ namespace {
 
 template <class Sample>
 bool marking(const Sample& s) {
-    return s.acceleration.x == 0.0 && s.acceleration.y == 0.0 && s.attitude.roll == 0.0 && s.attitude.yaw == 0.0;
+    return s.acceleration.x == 0.0 && s.acceleration.y == 0.0 && s.attitude.roll == 0.0 &&
+           s.attitude.yaw == 0.0;
 }
 
 template <class Sample>
@@ -38,11 +39,19 @@ std::vector<std::int64_t> numbersOf(const std::vector<Sample>& samples) {
 
 }  // namespace
 
-bool isMarkingSample(const boatmotionrawdata_v5& sample) { return marking(sample); }
-bool isMarkingSample(const boatmotionrawdata& sample) { return marking(sample); }
+bool isMarkingSample(const boatmotionrawdata_v5& sample) {
+    return marking(sample);
+}
+bool isMarkingSample(const boatmotionrawdata& sample) {
+    return marking(sample);
+}
 
-std::vector<std::size_t> segmentMarks(const std::vector<boatmotionrawdata_v5>& samples) { return marksOf(samples); }
-std::vector<std::size_t> segmentMarks(const std::vector<boatmotionrawdata>& samples) { return marksOf(samples); }
+std::vector<std::size_t> segmentMarks(const std::vector<boatmotionrawdata_v5>& samples) {
+    return marksOf(samples);
+}
+std::vector<std::size_t> segmentMarks(const std::vector<boatmotionrawdata>& samples) {
+    return marksOf(samples);
+}
 
 std::vector<std::int64_t> segmentNumbers(const std::vector<boatmotionrawdata_v5>& samples) {
     return numbersOf(samples);

@@ -26,7 +26,9 @@ std::filesystem::path oldFixCameraPath(const std::filesystem::path& fixCameraFil
     return withSuffix(fixCameraFile, oldSuffix(fixCameraExtension));
 }
 
-std::string recordingAthleteName(const std::filesystem::path& recording) { return recording.stem().string(); }
+std::string recordingAthleteName(const std::filesystem::path& recording) {
+    return recording.stem().string();
+}
 
 std::filesystem::path figureEightTestSessionPath(const std::filesystem::path& video) {
     return withSuffix(video, figureEightTestSuffix);
@@ -40,6 +42,8 @@ std::filesystem::path postV5SessionPath(const std::filesystem::path& source) {
     return withSuffix(source, postV5Suffix);
 }
 
-bool isSprintSessionName(std::string_view fileName) { return fileName.ends_with(sprintSessionSuffix); }
+bool isSprintSessionName(std::string_view fileName) {
+    return fileName.ends_with(sprintSessionSuffix);
+}
 
 }  // namespace gt

@@ -8,9 +8,9 @@ bool isAllZero(const smartRotation& r) {
 }
 
 bool isAllZero(const smartStraight_v3& s) {
-    return s.strokeRate == 0.0 && s.aveAcce == 0.0 && s.maxAcce == 0.0 && s.force == 0.0 && s.impulse == 0.0 &&
-           s.power == 0.0 && s.aveDecce == 0.0 && s.waterPhase == 0.0 && s.aerealPhase == 0.0 && s.roll == 0.0 &&
-           s.hand == 0;
+    return s.strokeRate == 0.0 && s.aveAcce == 0.0 && s.maxAcce == 0.0 && s.force == 0.0 &&
+           s.impulse == 0.0 && s.power == 0.0 && s.aveDecce == 0.0 && s.waterPhase == 0.0 &&
+           s.aerealPhase == 0.0 && s.roll == 0.0 && s.hand == 0;
 }
 
 SessionRecordKind sessionRecordKind(const smartRotation& rotation, const smartStraight_v3& stroke) {
@@ -26,8 +26,9 @@ std::array<smartBMdata_v4, 2> segmentBoundaryRecords(double firstMarkTimestamp, 
                                                      std::int64_t endingSegment) {
     const smartRotation noRotation{0, 0, 0, 0, 0, 0, 0};
     const smartStraight_v3 noStroke{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    return {smartBMdata_v4{firstMarkTimestamp + segmentBoundaryOffset, noRotation, noStroke, endingSegment},
-            smartBMdata_v4{secondMarkTimestamp - segmentBoundaryOffset, noRotation, noStroke, endingSegment + 1}};
+    return {
+        smartBMdata_v4{firstMarkTimestamp + segmentBoundaryOffset, noRotation, noStroke, endingSegment},
+        smartBMdata_v4{secondMarkTimestamp - segmentBoundaryOffset, noRotation, noStroke, endingSegment + 1}};
 }
 
 }  // namespace gt

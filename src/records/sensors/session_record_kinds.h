@@ -21,8 +21,12 @@ bool isAllZero(const smartRotation& r);
 bool isAllZero(const smartStraight_v3& s);  // hand included
 
 SessionRecordKind sessionRecordKind(const smartRotation& rotation, const smartStraight_v3& stroke);
-inline SessionRecordKind sessionRecordKind(const smartBMdata_v4& r) { return sessionRecordKind(r.rotation, r.stroke); }
-inline SessionRecordKind sessionRecordKind(const smartBMdata_v3& r) { return sessionRecordKind(r.rotation, r.stroke); }
+inline SessionRecordKind sessionRecordKind(const smartBMdata_v4& r) {
+    return sessionRecordKind(r.rotation, r.stroke);
+}
+inline SessionRecordKind sessionRecordKind(const smartBMdata_v3& r) {
+    return sessionRecordKind(r.rotation, r.stroke);
+}
 
 // The two boundary records of one segment mark: 0.01 s after the first marking sample, with
 // the number of the segment that ends, and 0.01 s before the second, with the number of the

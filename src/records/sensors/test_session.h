@@ -13,7 +13,7 @@ namespace gt {
 
 struct infoVTsession {
     double date;
-    std::string name;      // the athlete
+    std::string name;  // the athlete
     std::string testkind;
 };
 GT_RECORD(infoVTsession, date, name, testkind)

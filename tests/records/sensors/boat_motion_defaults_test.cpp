@@ -15,7 +15,9 @@ const gt::attitudeCodable kAtt{0.01, -0.02, 1.5};
 const gt::gravityCodable kGrav{0, 0.1, -0.99};
 
 std::vector<gt::boatmotionrawdata> oldBoat() {
-    return {{0, kAcc, kRot, kAtt, kGrav}, {0.125, kAcc, kRot, kAtt, kGrav}, {736250400.5, kAcc, kRot, kAtt, kGrav}};
+    return {{0, kAcc, kRot, kAtt, kGrav},
+            {0.125, kAcc, kRot, kAtt, kGrav},
+            {736250400.5, kAcc, kRot, kAtt, kGrav}};
 }
 std::vector<gt::watchmotiondata> oldWatch() { return {{-1.25, kAcc, kRot, kAtt, kGrav}}; }
 const std::vector<gt::gpsrawdata> kGps{{736250400, 4.5, 50.0875, 14.4213}};
@@ -58,10 +60,11 @@ void expectUpgraded(const gt::bmrawdata_v5& r, const Expected& e, const char* wh
 TEST(BoatMotionUpgrade, EachOlderLayoutKeepsWhatItHasAndTakesTheDefaultsForTheRest) {
     const gt::bmrawdata_v4 v4{{736250400, "Troja", "Jan Novak", "Training", 68.5, 2.02, 0.6, 0.45, 0.28},
                               oldBoat(), oldWatch(), kGps, kHeart};
-    expectUpgraded(gt::toCurrentRecording(v4), {"Troja", "Training", "Jan Novak", 68.5, 2.02, 0.6, 0.45, 0.28, true},
-                   "layout 4");
+    expectUpgraded(gt::toCurrentRecording(v4),
+                   {"Troja", "Training", "Jan Novak", 68.5, 2.02, 0.6, 0.45, 0.28, true}, "layout 4");
 
-    const gt::bmrawdata_v3 v3{{736250400, "Troja", 68.5, 2.02, 0.6, 0.45, 0.28}, oldBoat(), oldWatch(), kGps, kHeart};
+    const gt::bmrawdata_v3 v3{{736250400, "Troja", 68.5, 2.02, 0.6, 0.45, 0.28},
+                              oldBoat(), oldWatch(), kGps, kHeart};
     expectUpgraded(gt::toCurrentRecording(v3, "Lake run 3"),
                    {"Troja", "Unknown", "Lake run 3", 68.5, 2.02, 0.6, 0.45, 0.28, true}, "layout 3");
 
@@ -91,12 +94,14 @@ TEST(BoatMotionUpgrade, ADecodedLayoutOneFileBecomesThisCurrentDocument) {
 
 TEST(BoatMotionPlaceholders, RunWithoutRecordingGetsThePlaceholderSetUp) {
     const gt::bmrawdata_v5 r = gt::placeholderRecording(736250400.5);
-    const gt::bmrawdata_v5 expected{{736250400.5, "", "", ""}, {"", "", 1, 1, 73.0, 2.0, 0.5, 0.25, 0.25}, {}, {}, {}, {}};
+    const gt::bmrawdata_v5 expected{
+        {736250400.5, "", "", ""}, {"", "", 1, 1, 73.0, 2.0, 0.5, 0.25, 0.25}, {}, {}, {}, {}};
     EXPECT_TRUE(gt::sameRecord(r, expected));
     EXPECT_EQ(gt::placeholderRecording(0, 81.5).athleteinfo.weight, 81.5);
 
     const gt::smartAlldata_v4 s = gt::emptySession(736250400.5);
-    const gt::smartAlldata_v4 expectedSession{{736250400.5, "", "", "", 73.0, 2.0, 0.5, 0.25, 0.25}, {}, {}, {}};
+    const gt::smartAlldata_v4 expectedSession{
+        {736250400.5, "", "", "", 73.0, 2.0, 0.5, 0.25, 0.25}, {}, {}, {}};
     EXPECT_TRUE(gt::sameRecord(s, expectedSession));
     EXPECT_EQ(gt::emptySession(0, 64.0).info.weight, 64.0);
 

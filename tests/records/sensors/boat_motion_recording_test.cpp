@@ -30,7 +30,8 @@ const std::string kLayout5 =
     R"("boatmotion":[)" + kTimestampSample + R"(],"watchmotion":[)" + kTimestampSample + "],"
     R"("gps":)" + kGps + R"(,"heart":)" + kHeart + "}";
 const std::string kLayout4 =
-    R"({"info":{"date":736250400,"location":"Troja","name":"Jan Novak","sessionKind":"Training",)" + kSetUp + "},"
+    R"({"info":{"date":736250400,"location":"Troja","name":"Jan Novak","sessionKind":"Training",)" + kSetUp +
+    "},"
     R"("boatmotion":[)" + kDateSample + R"(],"watchmotion":[)" + kDateSample + "],"
     R"("gps":)" + kGps + R"(,"heart":)" + kHeart + "}";
 const std::string kLayout3 =
@@ -40,7 +41,8 @@ const std::string kLayout2 =
     R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample + R"(],"watchmotion":[],)"
     R"("gps":)" + kGps + R"(,"heart":[]})";
 const std::string kLayout1 =
-    R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample + R"(],"watchmotion":[],"heart":)" + kHeart + "}";
+    R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample + R"(],"watchmotion":[],"heart":)" + kHeart +
+    "}";
 const std::string kBmdata =
     R"({"info":{"date":736250400},"boatmotion":[{"date":736250400.125,)" + kVectors + "," + kLocation +
     R"(}],"watchmotion":[],"heart":)" + kHeart + "}";
@@ -121,6 +123,26 @@ TEST(BoatMotionRecording, CurrentLayoutRoundTripsInKeyOrder) {
     EXPECT_EQ(r->boatmotion[0].timestamp, 1714557600.125);
     // Our hand-made document is already in the writer's own form.
     gt::test::expectRoundTrip(*r, kLayout5);
+}
+
+TEST(BoatMotionRecording, MembersAreFoundInAnyOrder) {
+    // Another writer may order the keys differently; the record is the same.
+    struct Swap {
+        std::string from, to;
+    } swaps[] = {
+        {R"("attitude":{"pitch":0.01,"roll":-0.02,"yaw":1.5})",
+         R"("attitude":{"yaw":1.5,"roll":-0.02,"pitch":0.01})"},
+        {R"("info":{"date":736250400,"location":"Troja","sessionKind":"Brantel Test","subSessionKind":"Sprint"})",
+         R"("info":{"subSessionKind":"Sprint","sessionKind":"Brantel Test","location":"Troja","date":736250400})"},
+    };
+    std::string reordered = kLayout5;
+    for (const Swap& s : swaps) reordered.replace(reordered.find(s.from), s.from.size(), s.to);
+    const auto a = gt::decodeDocument<gt::bmrawdata_v5>(kLayout5);
+    const auto b = gt::decodeDocument<gt::bmrawdata_v5>(reordered);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b) << b.error().message();
+    EXPECT_TRUE(gt::sameRecord(*a, *b));
+    EXPECT_EQ(*gt::encodeDocument(*b), kLayout5);
 }
 
 TEST(BoatMotionRecording, OneBadMemberFailsTheWholeRecording) {

@@ -64,7 +64,8 @@ TEST(SegmentMarks, OnlyTheFourMarkingFieldsCount) {
         {"negative zero", [](gt::boatmotionrawdata_v5& s) { s.attitude.yaw = -0.0; }, true},
         {"acceleration.z", [](gt::boatmotionrawdata_v5& s) { s.acceleration.z = 0.7; }, true},
         {"attitude.pitch", [](gt::boatmotionrawdata_v5& s) { s.attitude.pitch = 0.7; }, true},
-        {"rotation and gravity", [](gt::boatmotionrawdata_v5& s) { s.rotationRate = {1, 1, 1}; s.gravity = {1, 1, 1}; }, true},
+        {"rotation rate", [](gt::boatmotionrawdata_v5& s) { s.rotationRate = {1, 1, 1}; }, true},
+        {"gravity", [](gt::boatmotionrawdata_v5& s) { s.gravity = {1, 1, 1}; }, true},
     };
     for (const Spoil& sp : spoils) {
         gt::boatmotionrawdata_v5 s = mark;

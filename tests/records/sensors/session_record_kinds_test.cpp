@@ -9,7 +9,9 @@ using Kind = gt::SessionRecordKind;
 const gt::smartRotation kNoRotation{0, 0, 0, 0, 0, 0, 0};
 const gt::smartStraight_v3 kNoStroke{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const gt::smartRotation kTurn{1.2, 3.5, 2.1, 0, 0, 12.5, -3};
-gt::smartStraight_v3 stroke(std::int64_t hand) { return {62.5, 1.25, 6.5, 310.5, 155.25, 420, -2.5, 0.5, 0.46, 4.5, hand}; }
+gt::smartStraight_v3 stroke(std::int64_t hand) {
+    return {62.5, 1.25, 6.5, 310.5, 155.25, 420, -2.5, 0.5, 0.46, 4.5, hand};
+}
 
 TEST(SessionRecordKinds, KindsAreToldApartByWhichValuesAreZero) {
     gt::smartRotation oneRotationValue = kNoRotation;
@@ -38,8 +40,10 @@ TEST(SessionRecordKinds, KindsAreToldApartByWhichValuesAreZero) {
     };
     for (const Row& r : rows) {
         EXPECT_EQ(gt::sessionRecordKind(r.rotation, r.stroke), r.kind) << r.what;
-        EXPECT_EQ(gt::sessionRecordKind(gt::smartBMdata_v4{1714557600, r.rotation, r.stroke, 1}), r.kind) << r.what;
-        EXPECT_EQ(gt::sessionRecordKind(gt::smartBMdata_v3{736250400, r.rotation, r.stroke, 1}), r.kind) << r.what;
+        const gt::smartBMdata_v4 current{1714557600, r.rotation, r.stroke, 1};
+        const gt::smartBMdata_v3 older{736250400, r.rotation, r.stroke, 1};
+        EXPECT_EQ(gt::sessionRecordKind(current), r.kind) << r.what;
+        EXPECT_EQ(gt::sessionRecordKind(older), r.kind) << r.what;
     }
 }
 
