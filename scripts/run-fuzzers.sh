@@ -7,9 +7,11 @@ shopt -s nullglob
 targets=("$build_dir"/fuzz/fuzz_*)
 if [[ ${#targets[@]} -eq 0 ]]; then echo "no fuzz targets built"; exit 0; fi
 for t in "${targets[@]}"; do
-  [[ -x "$t" ]] || continue
+  [[ -f "$t" && -x "$t" ]] || continue
   corpus="$build_dir/corpus/$(basename "$t")"
+  seeds="$(dirname "$0")/../fuzz/corpus/$(basename "$t")"
   mkdir -p "$corpus"
+  [[ -d "$seeds" ]] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
   echo "== $(basename "$t") for ${seconds}s"
   "$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
 done
