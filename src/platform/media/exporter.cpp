@@ -5,6 +5,8 @@
 #include "platform/media/video_encoder.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <future>
 
 namespace gt::media {
@@ -105,7 +107,14 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
     const auto timeOf = [&](int i) { return MediaTime{std::int64_t(i) * step.value, step.timescale}; };
     const auto cancelled = [&] { return cancel && cancel->load(); };
 
-    QImage canvas((*encoder)->size(), QImage::Format_RGB32);
+    // Three stages overlap: the sources of frame i+1 are decoded, frame i is painted, and
+    // frame i-1 is converted and handed to the encoder. Two canvases take turns.
+    QImage canvases[2] = {QImage((*encoder)->size(), QImage::Format_RGB32),
+                          QImage((*encoder)->size(), QImage::Format_RGB32)};
+    std::future<MediaResult<void>> writing;
+    const auto waitForWrite = [&]() -> MediaResult<void> {
+        return writing.valid() ? writing.get() : MediaResult<void>();
+    };
     std::future<Pictures> next = std::async(std::launch::async, [&] { return gather(sources, timeOf(0)); });
     for (int i = 0; i < frames; ++i) {
         Pictures pictures = next.get();
@@ -114,7 +123,13 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
         if (i + 1 < frames) next = std::async(std::launch::async, [&, t = timeOf(i + 1)] { return gather(sources, t); });
 
         const MediaTime t = timeOf(i);
-        canvas.fill(Qt::black);
+        QImage& canvas = canvases[i % 2];
+        // Black where no opaque picture lies (a clip that has ended, a smaller second video).
+        QRegion uncovered(canvas.rect());
+        for (std::size_t k = 0; k < c.tracks.size(); ++k)
+            if (!(*pictures)[k].isNull() && c.tracks[k].opacity >= 1.0)
+                uncovered -= QRect(c.tracks[k].offset.toPoint(), (*pictures)[k].size());
+        if (!uncovered.isEmpty()) canvas.fill(Qt::black);
         {
             QPainter painter(&canvas);
             for (std::size_t k = 0; k < c.tracks.size(); ++k) {
@@ -131,12 +146,11 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
                 painter.restore();
             }
         }
-        if (auto w = (*encoder)->write(canvas, i, 1); !w) {
-            if (next.valid()) next.wait();
-            return w;
-        }
+        if (auto w = waitForWrite(); !w) return w;
+        writing = std::async(std::launch::async, [&encoder, &canvas, i] { return (*encoder)->write(canvas, i, 1); });
         if (progress) progress(double(i + 1) / frames);
     }
+    if (auto w = waitForWrite(); !w) return w;
     return (*encoder)->finish();
 }
 

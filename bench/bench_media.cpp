@@ -1,0 +1,199 @@
+// Frame stepping and export speed of the media layer on 1080p clips made at start-up.
+//  - 1080p50 H.264 with a keyframe every 250 frames: 50 forward steps, 50 backward steps
+//    after a seek into the middle of a GOP, and a bare libavcodec decode of one frame (the
+//    limit). Targets: median backward step <= 1.5 x median forward step, both < 20 ms.
+//  - A side-by-side export of two 10 s 1080p clips at 30 fps against the ffmpeg command line
+//    doing the same stack (libx264, preset medium, crf 18): ours at least 0.7 of its speed.
+#include <benchmark/benchmark.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <numeric>
+#include <QFile>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "platform/media/composition.h"
+#include "platform/media/exporter.h"
+#include "platform/media/frame_reader.h"
+
+using namespace gt::media;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+QString gopClip, clipA, clipB;
+double oursSeconds = 0, ffmpegSeconds = 0;
+
+bool ffmpeg(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool makeClips() {
+    gopClip = folder->filePath("gop250_1080p50.mov");
+    clipA = folder->filePath("a_1080p30.mov");
+    clipB = folder->filePath("b_1080p30.mov");
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=10", "-c:v", "libx264", "-preset",
+                   "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", gopClip}) &&
+           ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=10", "-c:v", "libx264", "-preset",
+                   "veryfast", "-pix_fmt", "yuv420p", clipA}) &&
+           ffmpeg({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=10", "-c:v", "libx264", "-preset",
+                   "veryfast", "-pix_fmt", "yuv420p", clipB});
+}
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+void report(benchmark::State& state, const std::vector<double>& steps) {
+    state.counters["median_ms"] = median(steps);
+    state.counters["max_ms"] = *std::max_element(steps.begin(), steps.end());
+    state.counters["first_ms"] = steps.front();
+}
+
+double forwardMedian = 0, backwardMedian = 0;
+
+void BM_StepForward(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reader = FrameReader::open(gopClip);
+        if (!reader) return state.SkipWithError(reader.error().message().c_str());
+        (void)(*reader)->frameAt({100, 50});
+        std::vector<double> steps;
+        for (int i = 0; i < 50; ++i) {
+            const auto t0 = Clock::now();
+            auto f = (*reader)->nextFrame();
+            steps.push_back(ms(Clock::now() - t0));
+            if (!f) return state.SkipWithError(f.error().message().c_str());
+        }
+        report(state, steps);
+        forwardMedian = median(steps);
+        state.counters["cached_frames"] = (*reader)->cachedFrameCount();
+        state.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0) / 1000);
+    }
+}
+BENCHMARK(BM_StepForward)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StepBackwardAfterSeekIntoGop(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reader = FrameReader::open(gopClip);
+        if (!reader) return state.SkipWithError(reader.error().message().c_str());
+        const auto s0 = Clock::now();
+        (void)(*reader)->frameAt({375, 50});  // the middle of the second GOP (250..499)
+        state.counters["seek_ms"] = ms(Clock::now() - s0);
+        std::vector<double> steps;
+        for (int i = 0; i < 50; ++i) {
+            const auto t0 = Clock::now();
+            auto f = (*reader)->previousFrame();
+            steps.push_back(ms(Clock::now() - t0));
+            if (!f) return state.SkipWithError(f.error().message().c_str());
+        }
+        report(state, steps);
+        backwardMedian = median(steps);
+        state.counters["cached_frames"] = (*reader)->cachedFrameCount();
+        state.counters["backward_over_forward"] = forwardMedian > 0 ? backwardMedian / forwardMedian : 0;
+        state.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0) / 1000);
+    }
+}
+BENCHMARK(BM_StepBackwardAfterSeekIntoGop)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The limit: libavcodec alone (same threading as the reader), one frame after another.
+void BM_BareDecodeOneFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        AVFormatContext* fmt = nullptr;
+        const QByteArray path = gopClip.toUtf8();
+        if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0) return state.SkipWithError("open");
+        avformat_find_stream_info(fmt, nullptr);
+        const AVCodec* codec = nullptr;
+        const int index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        AVCodecContext* dec = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(dec, fmt->streams[index]->codecpar);
+        dec->thread_count = std::clamp(QThread::idealThreadCount(), 1, 16);
+        dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        avcodec_open2(dec, codec, nullptr);
+        AVPacket* pkt = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        std::vector<double> steps;
+        int frames = 0;
+        auto t0 = Clock::now();
+        while (frames < 150 && av_read_frame(fmt, pkt) >= 0) {
+            if (pkt->stream_index == index) avcodec_send_packet(dec, pkt);
+            av_packet_unref(pkt);
+            while (avcodec_receive_frame(dec, frame) == 0) {
+                if (++frames > 100) steps.push_back(ms(Clock::now() - t0));  // after the pipeline has filled
+                t0 = Clock::now();
+            }
+        }
+        report(state, steps);
+        state.counters["fps"] = 1000.0 / median(steps);
+        av_frame_free(&frame);
+        av_packet_free(&pkt);
+        avcodec_free_context(&dec);
+        avformat_close_input(&fmt);
+        state.SetIterationTime(std::accumulate(steps.begin(), steps.end(), 0.0) / 1000);
+    }
+}
+BENCHMARK(BM_BareDecodeOneFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ExportSideBySide(benchmark::State& state) {
+    for (auto _ : state) {
+        auto c = Composition::twoClips(Composition::Layout::SideBySide, {clipA, {}, {}}, {clipB, {}, {}});
+        if (!c) return state.SkipWithError(c.error().message().c_str());
+        const QString out = folder->filePath("ours.mov");
+        QFile::remove(out);
+        const auto t0 = Clock::now();
+        auto done = Exporter::run(*c, {out, {}, 18, QStringLiteral("medium")});
+        oursSeconds = ms(Clock::now() - t0) / 1000;
+        if (!done) return state.SkipWithError(done.error().message().c_str());
+        state.counters["frames"] = c->frameCount();
+        state.counters["fps"] = c->frameCount() / oursSeconds;
+        state.SetIterationTime(oursSeconds);
+    }
+}
+BENCHMARK(BM_ExportSideBySide)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FfmpegHstack(benchmark::State& state) {
+    for (auto _ : state) {
+        const QString out = folder->filePath("ffmpeg.mov");
+        const auto t0 = Clock::now();
+        const bool ok = ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30",
+                                "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an", out});
+        ffmpegSeconds = ms(Clock::now() - t0) / 1000;
+        if (!ok) return state.SkipWithError("ffmpeg failed");
+        state.counters["fps"] = 300 / ffmpegSeconds;
+        state.counters["ours_speed_ratio"] = oursSeconds > 0 ? ffmpegSeconds / oursSeconds : 0;
+        state.SetIterationTime(ffmpegSeconds);
+    }
+}
+BENCHMARK(BM_FfmpegHstack)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    folder = &dir;
+    std::fprintf(stderr, "Making the 1080p clips...\n");
+    if (!makeClips()) {
+        std::fprintf(stderr, "ffmpeg could not make the clips\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
