@@ -13,5 +13,5 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   [[ -d "$seeds" ]] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
   echo "== $(basename "$t") for ${seconds}s"
-  "$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+  "$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build_dir/" "$corpus"
 done
