@@ -42,4 +42,6 @@ AppState& appState() {
 
 void installAppState(AppState* state) { g_state = state; }
 
+bool hasAppState() { return g_state != nullptr; }
+
 }  // namespace gt

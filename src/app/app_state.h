@@ -1,14 +1,49 @@
 #pragma once
 // Program-wide state: one object owned by the application, reached through appState().
-// Screens read and change it on the main thread.
+// Screens read and change it on the main thread; background loaders hand their results to the
+// main thread, which stores them here.
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/dialogs.h"
+#include "app/session_index/eventdata.h"
+#include "records/lists/team_lists.h"
+#include "records/planning/planning_records.h"
+#include "records/rankings/ranking_records.h"
 
 namespace gt {
 
 class ObjectStore;
+
+// The screen last set up of each kind; other screens and drop targets reach it here. Nothing
+// clears them, but a closed screen reads back as empty.
+struct CurrentScreens {
+    QPointer<QObject> curViewController;
+    QPointer<QObject> curSessionVC;
+    QPointer<QObject> curSplittakerVC;
+    QPointer<QObject> curMainAnalyzerVC;
+    QPointer<QObject> curTableanalyzerVC;
+    QPointer<QObject> curTableanalyzerplayerVC;
+    QPointer<QObject> curRacereportVC;
+    QPointer<QObject> curCourserdesignerVC;
+    QPointer<QObject> curDownloaderproVC;
+    QPointer<QObject> curBmAnalyzerVC;
+    QPointer<QObject> curPerformanceanalysisVC;
+    QPointer<QObject> curTraininganalysisVC;
+    QPointer<QObject> curSelectionracesVC;
+    QPointer<QObject> curMyTeamVC;
+    QPointer<QObject> curNewselectionraceVC;
+    QPointer<QObject> curSbmCreatorVC;
+    QPointer<QObject> curPlanningVC;
+    QPointer<QObject> curMicrocreatorVC;
+    QPointer<QObject> curFavouriteSessionsVC;
+    QPointer<QObject> curNewsessionVC;
+};
 
 class AppState {
 public:
@@ -31,6 +66,28 @@ public:
     int versionMinor;
     int versionPatch;
 
+    // Filled at start-up, then changed in place by the tools.
+    std::vector<rankingCodable> icfRankingList;
+    std::vector<allRankingsDataCodable> icfRankingHistory;
+    std::vector<myTeamStruct> myTeamList;
+    std::optional<poiStruct> myPoIList;
+    std::vector<double> watchedFilesList;  // recording dates, seconds since 2001
+    std::vector<eventdata> sessionIndex;
+    QStringList sessionAthleteNames;
+    QStringList sessionTagNames;
+    std::optional<QUrl> planningFileURL;
+    std::optional<QUrl> mainFolderURL;
+    std::optional<QUrl> selectionRaceFileURL;
+
+    // The planning in use; empty at start.
+    planningdatac_v6 curPlanning{};
+    // savedDate of the group file whose planning was loaded online (seconds since 2001).
+    std::optional<double> onlinePlanningDate;
+    // -1: the whole planning was loaded; k >= 0: only the athlete at index k.
+    int onlinePlanningPermission = -1;
+
+    CurrentScreens screens;
+
 private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<ObjectStore> objectStore_;
@@ -40,5 +97,6 @@ private:
 // for its lifetime.
 AppState& appState();
 void installAppState(AppState* state);
+bool hasAppState();
 
 }  // namespace gt

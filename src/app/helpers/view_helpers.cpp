@@ -1,0 +1,75 @@
+#include "app/helpers/view_helpers.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QGraphicsColorizeEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+namespace gt {
+
+bool isDarkAppearance(const QWidget* widget) {
+    if (!widget) return false;
+    return widget->palette().color(QPalette::Window).lightness() < 128;
+}
+
+QImage snapshotImage(QWidget* widget) {
+    if (!widget || widget->size().isEmpty()) return {};
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+std::optional<QByteArray> viewPNGData(QWidget* widget) {
+    const QImage image = snapshotImage(widget);
+    if (image.isNull()) return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") || bytes.isEmpty()) return std::nullopt;
+    return bytes;
+}
+
+void applyColorClamp(QWidget* widget, const QColor& color) {
+    if (!widget) return;
+    if (!color.isValid()) {
+        widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsColorizeEffect(widget);
+    effect->setColor(color.toRgb());
+    effect->setStrength(1.0);
+    widget->setGraphicsEffect(effect);
+}
+
+namespace {
+bool fits(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+}  // namespace
+
+void shrinkFontToFit(QLabel* label, bool bold) {
+    if (!label) return;
+    bool fitted = false;
+    int counter = 0;
+    while (!fitted || counter <= 14) {
+        if (fits(label)) {
+            fitted = true;
+        } else {
+            const qreal size = label->font().pointSizeF();
+            if (size <= 0) return;
+            QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+            font.setBold(bold);
+            font.setPointSizeF(size - 1);
+            label->setFont(font);
+            if (size < 3) return;
+        }
+        ++counter;
+    }
+}
+
+}  // namespace gt

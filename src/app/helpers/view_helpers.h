@@ -1,0 +1,31 @@
+#pragma once
+// Widget helpers shared by the screens: the appearance test, view pictures, the colour tint of
+// a control and the font shrinking of a label that must fit its text.
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <optional>
+
+class QWidget;
+class QLabel;
+
+namespace gt {
+
+// Qt 6.4 has no colour-scheme query: a widget is dark when its window colour is.
+bool isDarkAppearance(const QWidget* widget);
+
+// The widget's bounds rendered into an image of its size in device-independent pixels.
+// An empty widget gives a null image.
+QImage snapshotImage(QWidget* widget);
+// The same picture as PNG bytes; none when no picture or no PNG can be made.
+std::optional<QByteArray> viewPNGData(QWidget* widget);
+
+// Every drawn pixel of the widget takes the colour's red, green and blue and keeps its own
+// alpha. An invalid colour removes the tint.
+void applyColorClamp(QWidget* widget, const QColor& color);
+
+// Shrinks the label's font one point at a time until its text fits its width; the last step is
+// the one taken from a size below 3 points. `bold` picks the bold system font.
+void shrinkFontToFit(QLabel* label, bool bold = false);
+
+}  // namespace gt
