@@ -10,6 +10,7 @@
 #include "records/analysis/fixMarkStruct.h"
 #include "records/analysis/infodata031.h"
 #include "records/analysis/microsplitsdata025.h"
+#include "records/analysis/pendata015.h"
 #include "records/analysis/pendata030.h"
 #include "records/analysis/run_analysis.h"
 #include "records/analysis/sectiondata030.h"
