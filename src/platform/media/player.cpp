@@ -1,0 +1,250 @@
+#include "platform/media/player.h"
+
+#include <QThread>
+#include <algorithm>
+
+namespace gt::media {
+
+// Lives on the player's thread and owns the reader there.
+class PlayerWorker : public QObject {
+public:
+    std::unique_ptr<FrameReader> reader;
+};
+
+namespace {
+constexpr int tickMs = 4;
+}
+
+Player::Player(QObject* parent) : QObject(parent) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(tickMs);
+    connect(&timer_, &QTimer::timeout, this, &Player::tick);
+}
+
+Player::~Player() {
+    if (thread_) {
+        thread_->quit();
+        thread_->wait();
+        delete worker_;
+    }
+}
+
+MediaResult<void> Player::open(const QString& path) {
+    stopClock();
+    ++token_;
+    inFlight_ = false;
+    queue_.clear();
+    pendingTarget_.reset();
+    frame_ = {};
+    asset_.reset();
+    auto reader = FrameReader::open(path);
+    if (!reader) {
+        emit frameChanged();
+        return gt::Unexpected(reader.error());
+    }
+    asset_ = (*reader)->info();
+    if (thread_) {
+        thread_->quit();
+        thread_->wait();
+        delete worker_;
+        delete thread_;
+    }
+    thread_ = new QThread(this);
+    worker_ = new PlayerWorker;
+    worker_->reader = std::move(*reader);
+    worker_->moveToThread(thread_);
+    thread_->start();
+    anchorTime_ = MediaTime::zero(asset_->timescale);
+    enqueue({Op::At, anchorTime_});
+    return {};
+}
+
+std::optional<RecordingStart> Player::recordingStart() const {
+    return asset_ ? gt::media::recordingStart(asset_->metadata) : std::nullopt;
+}
+
+MediaTime Player::clockTime() const {
+    if (!asset_) return {};
+    const double elapsed = std::chrono::duration<double>(Clock::now() - anchor_).count() * rate_;
+    MediaTime t = (anchorTime_ + MediaTime::fromSeconds(std::max(0.0, elapsed), asset_->timescale)).floorTo(asset_->timescale);
+    return std::clamp(t, MediaTime::zero(asset_->timescale), asset_->duration);
+}
+
+MediaTime Player::currentTime() const {
+    if (!asset_) return {};
+    if (rate_ > 0) return clockTime();
+    if (pendingTarget_) return *pendingTarget_;
+    return anchorTime_;
+}
+
+void Player::pauseAt(Clock::time_point instant) {
+    if (!asset_ || rate_ <= 0) return;
+    const double elapsed = std::chrono::duration<double>(instant - anchor_).count() * rate_;
+    anchorTime_ = std::clamp((anchorTime_ + MediaTime::fromSeconds(std::max(0.0, elapsed), asset_->timescale))
+                                 .floorTo(asset_->timescale),
+                             MediaTime::zero(asset_->timescale), asset_->duration);
+    stopClock();
+    enqueue({Op::PlayTo, anchorTime_});  // the frame of the instant it stopped
+    emit rateChanged(0);
+    notifyObservers();
+}
+
+void Player::setRate(double rate) {
+    if (!asset_) return;
+    if (rate <= 0) {
+        pauseAt(Clock::now());
+        return;
+    }
+    if (rate_ > 0) {
+        anchorTime_ = clockTime();
+        anchor_ = Clock::now();
+        rate_ = rate;
+        emit rateChanged(rate);
+        return;
+    }
+    startAt(rate, Clock::now());
+}
+
+void Player::startAt(double rate, Clock::time_point anchor) {
+    if (!asset_ || rate <= 0) return;
+    anchorTime_ = currentTime();
+    pendingTarget_.reset();
+    anchor_ = anchor;
+    rate_ = rate;
+    for (auto& [id, o] : observers_) o.lastSlot = -1;
+    timer_.start();
+    emit rateChanged(rate);
+    tick();
+}
+
+void Player::stopClock() {
+    rate_ = 0;
+    timer_.stop();
+}
+
+void Player::seek(MediaTime time) {
+    if (!asset_ || !time.isValid()) return;
+    const MediaTime t = std::clamp(time.convertedTo(asset_->timescale), MediaTime::zero(asset_->timescale), asset_->duration);
+    if (rate_ > 0) {
+        anchorTime_ = t;
+        anchor_ = Clock::now();
+    } else {
+        anchorTime_ = t;
+        pendingTarget_ = t;
+    }
+    enqueue({Op::At, t});
+}
+
+void Player::seekBy(MediaTime delta) {
+    if (!asset_ || !delta.isValid()) return;
+    seek(currentTime() + delta);
+}
+
+void Player::stepForward() {
+    if (!asset_) return;
+    setRate(0);
+    enqueue({Op::Next, {}});
+}
+
+void Player::stepBackward() {
+    if (!asset_) return;
+    setRate(0);
+    enqueue({Op::Previous, {}});
+}
+
+void Player::enqueue(Request request) {
+    if (request.op == Op::At || request.op == Op::PlayTo) {
+        // A new target supersedes targets not yet started; steps already asked for stay.
+        std::erase_if(queue_, [](const Request& r) { return r.op == Op::At || r.op == Op::PlayTo; });
+    }
+    queue_.push_back(request);
+    dispatch();
+}
+
+void Player::dispatch() {
+    if (inFlight_ || queue_.empty() || !worker_) return;
+    const Request request = queue_.front();
+    queue_.pop_front();
+    inFlight_ = true;
+    const quint64 token = token_;
+    PlayerWorker* worker = worker_;
+    QMetaObject::invokeMethod(
+        worker,
+        [this, worker, token, request] {
+            FrameReader& reader = *worker->reader;
+            MediaResult<VideoFrame> frame = request.op == Op::Next       ? reader.nextFrame()
+                                            : request.op == Op::Previous ? reader.previousFrame()
+                                                                         : reader.frameAt(request.time);
+            QMetaObject::invokeMethod(
+                this, [this, token, op = int(request.op), frame = std::move(frame)]() mutable {
+                    deliver(token, op, std::move(frame));
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void Player::deliver(quint64 token, int op, MediaResult<VideoFrame> frame) {
+    if (token != token_) return;  // from a file opened before
+    inFlight_ = false;
+    const bool seekLike = Op(op) != Op::PlayTo;
+    const bool morePending = std::any_of(queue_.begin(), queue_.end(), [](const Request& r) { return r.op != Op::PlayTo; });
+    if (frame) {
+        frame_ = std::move(*frame);
+        emit frameChanged();
+        if (seekLike && !morePending) {
+            pendingTarget_.reset();
+            if (rate_ <= 0) anchorTime_ = frame_.time;
+            emit seekFinished(frame_.time);
+            notifyObservers();
+        }
+    } else {
+        if (seekLike && !morePending) pendingTarget_.reset();
+        const auto kind = frame.error().kind;
+        if (kind != MediaError::Kind::OutOfRange && kind != MediaError::Kind::Cancelled)
+            emit failed(QString::fromStdString(frame.error().message()));
+    }
+    dispatch();
+}
+
+void Player::tick() {
+    if (rate_ <= 0 || !asset_) return;
+    const MediaTime t = clockTime();
+    if (!(t < asset_->duration)) {
+        anchorTime_ = asset_->duration;
+        stopClock();
+        enqueue({Op::PlayTo, asset_->duration});
+        emit rateChanged(0);
+        notifyObservers();
+        emit didPlayToEnd();
+        return;
+    }
+    const bool shown = frame_.isValid() && !(t < frame_.time) && t < frame_.time + frame_.duration;
+    if (!shown && !inFlight_ && queue_.empty()) enqueue({Op::PlayTo, t});
+    for (auto& [id, o] : observers_) {
+        const std::int64_t slot = (t.convertedTo(o.interval.timescale).value) / std::max<std::int64_t>(1, o.interval.value);
+        if (slot != o.lastSlot) {
+            o.lastSlot = slot;
+            o.callback(t);
+        }
+    }
+}
+
+int Player::addPeriodicTimeObserver(MediaTime interval, std::function<void(MediaTime)> observer) {
+    if (!interval.isValid() || interval.value <= 0) return 0;
+    const int id = nextObserverId_++;
+    observers_[id] = Observer{interval, std::move(observer), -1};
+    return id;
+}
+
+void Player::removeTimeObserver(int id) { observers_.erase(id); }
+
+void Player::notifyObservers() {
+    const MediaTime t = currentTime();
+    // Copied: an observer may remove itself.
+    std::vector<std::function<void(MediaTime)>> callbacks;
+    for (const auto& [id, o] : observers_) callbacks.push_back(o.callback);
+    for (const auto& c : callbacks) c(t);
+}
+
+}  // namespace gt::media

@@ -1,0 +1,117 @@
+#pragma once
+// Plays one video, muted (video only). Decoding runs on the player's own worker thread with a
+// FrameReader; frames come back to the player's thread by queued signal. Requests are
+// coalesced: a seek supersedes seeks not yet started, steps are each carried out, and while
+// playing a frame is only asked for once the one before it has arrived, so a slow display
+// drops frames instead of falling behind.
+//
+// currentTime(): while playing, the playback clock; after a seek or a step, the presentation
+// time of the frame shown (while the seek is under way, the time asked for). Always in the
+// asset's timescale.
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/media/frame_reader.h"
+#include "platform/media/media_asset.h"
+#include "platform/media/recording_start.h"
+#include "platform/media/transport.h"
+
+class QThread;
+
+namespace gt::media {
+
+class PlayerWorker;
+
+class Player : public QObject, public Transport {
+    Q_OBJECT
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Player(QObject* parent = nullptr);
+    ~Player() override;
+
+    // Opens a video and shows its first frame. On failure the player holds no item and shows
+    // nothing; the error says why.
+    MediaResult<void> open(const QString& path);
+    bool hasItem() const { return asset_.has_value(); }
+    const MediaAssetInfo* asset() const { return asset_ ? &*asset_ : nullptr; }
+    QString path() const { return asset_ ? asset_->path : QString(); }
+    MediaTime duration() const { return asset_ ? asset_->duration : MediaTime{}; }
+    std::optional<RecordingStart> recordingStart() const;
+
+    MediaTime currentTime() const;
+    const VideoFrame& currentFrame() const { return frame_; }
+
+    // Transport
+    void setRate(double rate) override;
+    double rate() const override { return rate_; }
+    void seek(MediaTime time) override;
+    void seekBy(MediaTime delta) override;
+    void stepForward() override;
+    void stepBackward() override;
+
+    // Starts at `rate` with the playback clock anchored at `anchor`, so that several players
+    // started with one anchor run in step.
+    void startAt(double rate, Clock::time_point anchor);
+    // Stops with the clock read at `instant` (one instant for a whole group).
+    void pauseAt(Clock::time_point instant);
+
+    // Calls `observer` every `interval` of media time while playing, and after every seek,
+    // step, start and stop. Returns an id for removeTimeObserver.
+    int addPeriodicTimeObserver(MediaTime interval, std::function<void(MediaTime)> observer);
+    void removeTimeObserver(int id);
+
+    // True while requests are being decoded (for tests and busy indicators).
+    bool isBusy() const { return inFlight_ || !queue_.empty(); }
+
+signals:
+    void frameChanged();                 // currentFrame() holds a new picture
+    void seekFinished(gt::media::MediaTime time);  // the frame of a seek or a step is shown
+    void didPlayToEnd();
+    void rateChanged(double rate);
+    void failed(QString message);        // a frame could not be decoded
+
+private:
+    enum class Op { At, Next, Previous, PlayTo };
+    struct Request {
+        Op op;
+        MediaTime time;
+    };
+    void enqueue(Request request);
+    void dispatch();
+    void deliver(quint64 token, int op, MediaResult<VideoFrame> frame);
+    void tick();
+    MediaTime clockTime() const;
+    void notifyObservers();
+    void stopClock();
+
+    std::optional<MediaAssetInfo> asset_;
+    QThread* thread_ = nullptr;
+    PlayerWorker* worker_ = nullptr;
+    quint64 token_ = 0;
+    bool inFlight_ = false;
+    std::deque<Request> queue_;
+    std::optional<MediaTime> pendingTarget_;  // asked for, not shown yet
+
+    VideoFrame frame_;
+    double rate_ = 0;
+    Clock::time_point anchor_;
+    MediaTime anchorTime_;  // media time at anchor_
+    QTimer timer_;
+
+    struct Observer {
+        MediaTime interval;
+        std::function<void(MediaTime)> callback;
+        std::int64_t lastSlot = -1;
+    };
+    std::map<int, Observer> observers_;
+    int nextObserverId_ = 1;
+};
+
+}  // namespace gt::media

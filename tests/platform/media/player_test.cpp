@@ -1,0 +1,180 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "media_clips.h"
+#include "platform/media/player.h"
+#include "platform/media/player_group.h"
+#include "platform/media/player_view.h"
+#include "video_fixture.h"
+
+using namespace gt::media;
+namespace clips = gt::test::media;
+
+namespace {
+
+MediaTime frameTime(int n) { return {n, clips::standardFps}; }
+
+// Waits until the player has shown the frame of everything asked of it.
+bool settle(Player& player) {
+    return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
+}
+
+int shownNumber(const Player& player) { return gt::test::readFrameNumber(player.currentFrame().image); }
+
+QString taggedClip(const char* name, const char* copyrightSeconds) {
+    gt::test::VideoSpec spec;
+    spec.name = name;
+    spec.seconds = 3.0;
+    spec.gop = 25;
+    spec.copyright = QString::fromLatin1(copyrightSeconds);
+    return clips::sharedClip(spec);
+}
+
+}  // namespace
+
+TEST(Player, SeeksAndStepsToExactFrames) {
+    Player player;
+    ASSERT_TRUE(player.open(clips::standardClip()));
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 0);
+    EXPECT_EQ(player.currentTime(), MediaTime::zero());
+    EXPECT_EQ(player.currentTime().timescale, player.asset()->timescale);
+
+    QSignalSpy seeks(&player, &Player::seekFinished);
+    player.seek({81, 40});  // inside frame 40
+    EXPECT_EQ(player.currentTime(), (MediaTime{81, 40}));  // the time asked for, until it is shown
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 40);
+    EXPECT_EQ(player.currentTime(), frameTime(40));  // then the frame's own time
+    ASSERT_EQ(seeks.count(), 1);
+
+    for (int n : {39, 38}) {
+        player.stepBackward();
+        ASSERT_TRUE(settle(player));
+        EXPECT_EQ(shownNumber(player), n);
+        EXPECT_EQ(player.currentTime(), frameTime(n));
+    }
+    player.stepForward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 39);
+
+    // Steps asked for quickly are each carried out; a later seek replaces an earlier one.
+    player.stepBackward();
+    player.stepBackward();
+    player.stepBackward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 36);
+    player.seek(frameTime(5));
+    player.seek(frameTime(50));
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 50);
+    player.seekBy({-1, 2});
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 40);
+}
+
+TEST(Player, PlaysToTheEndAndTellsItsObservers) {
+    gt::test::VideoSpec spec;
+    spec.name = "short.mov";
+    spec.seconds = 0.5;
+    const QString path = clips::sharedClip(spec);
+    Player player;
+    ASSERT_TRUE(player.open(path));
+    ASSERT_TRUE(settle(player));
+    std::vector<MediaTime> seen;
+    const int id = player.addPeriodicTimeObserver({1, 10}, [&](MediaTime t) { seen.push_back(t); });
+    QSignalSpy ended(&player, &Player::didPlayToEnd);
+    QSignalSpy frames(&player, &Player::frameChanged);
+    player.setRate(0.75);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.rate(), 0.75);
+    player.setRate(1.0);  // changes the rate at once while playing
+    EXPECT_EQ(player.rate(), 1.0);
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.currentTime(), player.duration());
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 9);  // the last frame stays on screen
+    EXPECT_GE(frames.count(), 3);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), player.duration());
+    player.removeTimeObserver(id);
+    const auto before = seen.size();
+    player.seek(MediaTime::zero());
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(seen.size(), before);
+}
+
+TEST(Player, AnUnreadableFileLeavesThePlayerEmpty) {
+    Player player;
+    auto opened = player.open(clips::audioOnlyFile());
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().kind, MediaError::Kind::NoVideo);
+    EXPECT_FALSE(player.hasItem());
+    player.setRate(1.0);  // harmless
+    player.stepForward();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.currentTime().isValid());
+}
+
+TEST(PlayerGroup, KeepsPlayersAtTheSameRecordingMoment) {
+    // The second camera started recording one second after the first.
+    Player first, second;
+    ASSERT_TRUE(first.open(taggedClip("cam1.mov", "1700000000")));
+    ASSERT_TRUE(second.open(taggedClip("cam2.mov", "1700000001")));
+    PlayerGroup group;
+    group.add(&first);
+    group.add(&second);
+    ASSERT_TRUE(settle(first) && settle(second));
+
+    EXPECT_EQ(group.placeAtRecordingMoment(1700000001.5), 2);
+    ASSERT_TRUE(settle(first) && settle(second));
+    EXPECT_EQ(shownNumber(first), 30);
+    EXPECT_EQ(shownNumber(second), 10);
+    EXPECT_EQ(group.placeAtRecordingMoment(1700000000.5), 1);  // before the second camera ran
+
+    group.seekBy({1, 4});
+    ASSERT_TRUE(settle(first) && settle(second));
+    EXPECT_EQ(shownNumber(first), 15);
+    EXPECT_EQ(shownNumber(second), 10 + 5);  // moved by the same amount: 0.25 s
+
+    group.seek({1, 1});
+    group.play(0.5);
+    EXPECT_TRUE(first.isPlaying() && second.isPlaying());
+    QTest::qWait(150);
+    group.pause();
+    EXPECT_FALSE(first.isPlaying() || second.isPlaying());
+    EXPECT_EQ(group.rate(), 0);
+    // One clock: both stopped at the same media time.
+    EXPECT_EQ(first.currentTime(), second.currentTime());
+    EXPECT_GT(first.currentTime(), (MediaTime{1, 1}));
+
+    group.stepForward();
+    ASSERT_TRUE(settle(first) && settle(second));
+    EXPECT_EQ(shownNumber(first), shownNumber(second));
+}
+
+TEST(PlayerView, FitsMirrorsAndCarriesOverlays) {
+    Player player;
+    ASSERT_TRUE(player.open(clips::standardClip()));
+    player.seek(frameTime(37));
+    ASSERT_TRUE(settle(player));
+    PlayerView view;
+    view.resize(400, 400);
+    view.show();
+    view.setPlayer(&player);
+    QWidget* overlay = new QWidget;
+    view.addOverlay(overlay);
+    EXPECT_EQ(view.videoRect(), QRectF(0, 50, 400, 300));
+    EXPECT_EQ(overlay->geometry(), QRect(0, 50, 400, 300));
+    view.resize(800, 300);
+    EXPECT_EQ(overlay->geometry(), QRect(200, 0, 400, 300));
+
+    const auto picture = [&] { return view.grab().toImage().copy(200, 0, 400, 300); };
+    EXPECT_EQ(gt::test::readFrameNumber(picture()), 37);
+    view.setMirrored(true);
+    // 37 = 0b0000100101 read from the other side
+    EXPECT_EQ(gt::test::readFrameNumber(picture()), 0b1010010000);
+}
