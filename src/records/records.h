@@ -6,3 +6,4 @@
 #include "records/planning/planning.h"
 #include "records/rankings/rankings.h"
 #include "records/sensors/sensors.h"
+#include "records/sessions/sessions.h"

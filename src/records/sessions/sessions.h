@@ -1,0 +1,3 @@
+#pragma once
+// Every record header of this folder.
+#include "records/sessions/eventdata.h"
