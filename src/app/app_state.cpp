@@ -4,6 +4,7 @@
 
 #include "app/object_store.h"
 #include "core/version.h"
+#include "platform/keychain/secret_store.h"
 
 namespace gt {
 namespace {
@@ -22,7 +23,12 @@ AppState::AppState()
     : versionMajor(buildinfo::versionMajor),
       versionMinor(buildinfo::versionMinor),
       versionPatch(buildinfo::versionPatch),
-      dialogs_(std::make_unique<DefaultDialogs>()) {}
+      dialogs_(std::make_unique<DefaultDialogs>()),
+      secrets_(std::make_shared<keychain::MemorySecretStore>()) {}
+
+keychain::SecretStore& AppState::secrets() { return *secrets_; }
+std::shared_ptr<keychain::SecretStore> AppState::sharedSecrets() { return secrets_; }
+void AppState::setSecrets(std::shared_ptr<keychain::SecretStore> store) { secrets_ = std::move(store); }
 
 AppState::~AppState() = default;
 

@@ -19,6 +19,9 @@
 namespace gt {
 
 class ObjectStore;
+namespace keychain {
+class SecretStore;
+}
 
 // The screen last set up of each kind; other screens and drop targets reach it here. Nothing
 // clears them, but a closed screen reads back as empty.
@@ -88,9 +91,16 @@ public:
 
     CurrentScreens screens;
 
+    // The secure password store of this run (an in-memory one until the application installs
+    // the desktop's).
+    keychain::SecretStore& secrets();
+    std::shared_ptr<keychain::SecretStore> sharedSecrets();
+    void setSecrets(std::shared_ptr<keychain::SecretStore> store);
+
 private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<ObjectStore> objectStore_;
+    std::shared_ptr<keychain::SecretStore> secrets_;
 };
 
 // The state of the running application. Installed by the application (or a test fixture)

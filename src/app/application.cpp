@@ -5,10 +5,25 @@
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
+#include "app/installation/installation_settings.h"
 #include "app/launcher/launcher_window.h"
+#include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
+#include "app/rankings/ranking_lists.h"
+#include "app/startup/online_planning_setup.h"
+#include "platform/keychain/secret_store.h"
 
 namespace gt {
+
+StartupEnvironment defaultStartupEnvironment() {
+    StartupEnvironment env;
+    env.resourceFolder = shippedResourceFolder();
+    env.onlinePlanning = [](AppState& state) {
+        const Preferences prefs;
+        return makeOnlinePlanningSetup(state, prefs, loadInstallationSettings());
+    };
+    return env;
+}
 
 int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     QApplication app(argc, argv);
@@ -18,14 +33,22 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     AppState state;
     installAppState(&state);
     state.setDialogs(std::make_unique<QtDialogs>());
+    // Told once, on the main thread, when the desktop turns out to have no secure store.
+    state.setSecrets(std::make_shared<keychain::FallbackSecretStore>(
+        keychain::makeDesktopSecretStore(), [&app](const QString& notice) {
+            QMetaObject::invokeMethod(&app, [notice] { appState().dialogs().message(notice); }, Qt::QueuedConnection);
+        }));
 
     AppDelegate delegate(state);
     // Documents given on the command line are accepted and open nothing.
     delegate.applicationOpenFiles(QCoreApplication::arguments().mid(1));
 
+    StartupEnvironment environment = defaultStartupEnvironment();
+    if (hooks.configureStartup) hooks.configureStartup(environment);
+
     int status = 0;
     {
-        LauncherWindow launcher(delegate);
+        LauncherWindow launcher(delegate, std::move(environment));
         launcher.show();
         if (hooks.onMainLoopStarted) QTimer::singleShot(0, &app, hooks.onMainLoopStarted);
         status = app.exec();

@@ -1,6 +1,7 @@
 #include "app/helpers/view_helpers.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
@@ -9,10 +10,11 @@
 
 namespace gt {
 
-bool isDarkAppearance(const QWidget* widget) {
-    if (!widget) return false;
-    return widget->palette().color(QPalette::Window).lightness() < 128;
-}
+bool isDarkAppearance(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+bool isDarkAppearance(const QWidget* widget) { return widget && isDarkAppearance(widget->palette()); }
+
+bool isDarkDesktopAppearance() { return isDarkAppearance(QGuiApplication::palette()); }
 
 QImage snapshotImage(QWidget* widget) {
     if (!widget || widget->size().isEmpty()) return {};

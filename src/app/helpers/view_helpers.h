@@ -8,11 +8,15 @@
 
 class QWidget;
 class QLabel;
+class QPalette;
 
 namespace gt {
 
 // Qt 6.4 has no colour-scheme query: a widget is dark when its window colour is.
 bool isDarkAppearance(const QWidget* widget);
+bool isDarkAppearance(const QPalette& palette);
+// The desktop's own appearance, whatever a widget has set for itself.
+bool isDarkDesktopAppearance();
 
 // The widget's bounds rendered into an image of its size in device-independent pixels.
 // An empty widget gives a null image.

@@ -1,50 +1,22 @@
 #include "app/launcher/launcher_window.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "app/app_delegate.h"
-#include "app/app_state.h"
-#include "app/images.h"
+#include "app/launcher/launcher_view_controller.h"
+#include "app/menu/main_menu_bar.h"
 
 namespace gt {
 
-LauncherWindow::LauncherWindow(AppDelegate& delegate, QWidget* parent) : QMainWindow(parent) {
+LauncherWindow::LauncherWindow(AppDelegate& delegate, StartupEnvironment environment, QWidget* parent)
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("launcherWindow"));
     setWindowTitle(QStringLiteral("Gate Tracer"));
     resize(800, 500);
-
-    const AppState& state = appState();
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    auto* logo = new QLabel(central);
-    logo->setObjectName(QStringLiteral("logoImageView"));
-    logo->setPixmap(productImage(QStringLiteral("logo") + QString::number(state.versionMajor), {160, 160}));
-    logo->setAlignment(Qt::AlignCenter);
-    auto* top = new QLabel(QStringLiteral("Gate Tracer %1 v%2.%3")
-                               .arg(state.versionMajor)
-                               .arg(state.versionMinor)
-                               .arg(state.versionPatch),
-                           central);
-    top->setObjectName(QStringLiteral("gktopL"));
-    top->setAlignment(Qt::AlignCenter);
-    layout->addStretch();
-    layout->addWidget(logo);
-    layout->addWidget(top);
-    layout->addStretch();
-    setCentralWidget(central);
-
-    buildMenus(delegate);
-}
-
-void LauncherWindow::buildMenus(AppDelegate& delegate) {
-    QMenu* appMenu = menuBar()->addMenu(QStringLiteral("Gate Tracer"));
-    QAction* quit = appMenu->addAction(QStringLiteral("Quit Gate Tracer"));
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, &delegate, &AppDelegate::terminate);
-    delegate.mainMenu = menuBar();
+    buildMainMenu(menuBar(), delegate);
+    launcher_ = new ViewController(std::move(environment), this);
+    launcher_->setMainMenu(menuBar());
+    setCentralWidget(launcher_);
 }
 
 }  // namespace gt

@@ -1,0 +1,57 @@
+#include "app/installation/installation_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <mutex>
+
+#include "core/log.h"
+
+namespace gt {
+namespace {
+std::mutex g_pathMutex;
+QString g_pathOverride;
+}  // namespace
+
+QString installationSettingsPath() {
+    {
+        std::lock_guard lock(g_pathMutex);
+        if (!g_pathOverride.isEmpty()) return g_pathOverride;
+    }
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gatetracer.ini"));
+}
+
+void setInstallationSettingsPath(const QString& path) {
+    std::lock_guard lock(g_pathMutex);
+    g_pathOverride = path;
+}
+
+InstallationSettings loadInstallationSettings(const QString& path) {
+    InstallationSettings out;
+    QSettings ini(path, QSettings::IniFormat);
+    auto text = [&](const char* key) { return ini.value(QLatin1String(key)).toString().trimmed(); };
+    out.ftpServer = text("planningServer/address");
+    out.ftpUser = text("planningServer/user");
+    out.ftpRequireTls = ini.value(QStringLiteral("planningServer/requireTls"), false).toBool();
+    out.versionCheckURL = text("update/versionURL");
+    out.installerFolderURL = text("update/installerFolderURL");
+    out.downloadPageURL = text("update/downloadPageURL");
+    out.resultsServiceURL = text("results/serviceURL");
+    out.webSiteURL = text("contact/webSite");
+    out.supportMail = text("contact/supportMail");
+    for (const QString& key : ini.allKeys())
+        if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
+            log(QStringLiteral("Installation settings: the key ") + key +
+                QStringLiteral(" is ignored; passwords belong in the secure store"));
+    return out;
+}
+
+QString planningServerSecretAccount(const InstallationSettings& settings) {
+    return settings.ftpUser + QLatin1Char('@') + settings.ftpServer;
+}
+
+QString planningGroupSecretAccount(const QString& group, const QString& user) {
+    return group + QLatin1Char('/') + user;
+}
+
+}  // namespace gt

@@ -1,0 +1,35 @@
+#pragma once
+// The settings of an installation: the planning FTP server and its account user, the
+// update-check and results-service addresses and the contact addresses. One INI file beside the
+// executable ("gatetracer.ini"); a test points installationSettingsPath elsewhere. No password is
+// ever kept there: the account password is in the secure store.
+#include <QString>
+
+namespace gt {
+
+struct InstallationSettings {
+    QString ftpServer;        // [planningServer] address: "host", "host:port" or "ftp://host:port"
+    QString ftpUser;          // [planningServer] user
+    bool ftpRequireTls = false;  // [planningServer] requireTls: refuse servers without TLS
+    QString versionCheckURL;      // [update] versionURL
+    QString installerFolderURL;   // [update] installerFolderURL
+    QString downloadPageURL;      // [update] downloadPageURL
+    QString resultsServiceURL;    // [results] serviceURL
+    QString webSiteURL;           // [contact] webSite
+    QString supportMail;          // [contact] supportMail
+};
+
+QString installationSettingsPath();
+void setInstallationSettingsPath(const QString& path);  // empty: back to the file beside the executable
+
+// A missing file gives empty settings. A password written into the file is ignored, with a
+// notice that names the key only.
+InstallationSettings loadInstallationSettings(const QString& path = installationSettingsPath());
+
+// Names of the secure-store items.
+inline constexpr char planningServerSecretService[] = "GateTracer planning server";
+inline constexpr char planningGroupSecretService[] = "GateTracer planning group";
+QString planningServerSecretAccount(const InstallationSettings& settings);  // "user@server"
+QString planningGroupSecretAccount(const QString& group, const QString& user);  // "group/user"
+
+}  // namespace gt

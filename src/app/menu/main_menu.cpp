@@ -1,0 +1,36 @@
+#include "app/menu/main_menu.h"
+
+namespace gt {
+
+const std::vector<MainMenuSpec>& mainMenuTable() {
+    static const std::vector<MainMenuSpec> table = {
+        {"Data creation",
+         {{"Split Taker", "splitTaker"},
+          {"CrossTaker", "crossTaker"},
+          {"Micro creator", "microcreatorID"},
+          {"Race video downloader", "downloaderpro"},
+          {"Course designer", "courserdesigner"}}},
+        {"Analyzer",
+         {{"Analyzer", "mainAnalyzer"},
+          {"Table analyzer", "tableanalyzer"},
+          {"Race report", "reportModifier"},
+          {"BM Analyzer", "bmAnalyzer"},
+          {"BM smart session", "sbmCreator"},
+          {"Boat Motion", "boatMotion"}}},
+        {"Sessions", {{"Sessions", "sessionID"}, {"Training analysis", "traininganalysis"}}},
+        {"Team",
+         {{"My team", "myTeam"}, {"Performance analysis", "performanceanalysis"}, {"Selection races", "selectionraces"}}},
+        {"Planning", {{"Season planning", "planning"}, {"Favourite sessions", "favouriteSessionsID"}}},
+        {"Tests", {{"Physical tests", "testID"}, {"Video tools", "normalplayer"}}},
+    };
+    return table;
+}
+
+const std::vector<MenuItemRef>& itemsDisabledAfterStartup() {
+    static const std::vector<MenuItemRef> items = {
+        {"Analyzer", "BM Analyzer"}, {"Analyzer", "BM smart session"}, {"Analyzer", "Boat Motion"},
+        {"Data creation", "CrossTaker"}};
+    return items;
+}
+
+}  // namespace gt

@@ -1,0 +1,69 @@
+#include "app/menu/main_menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/app_delegate.h"
+#include "app/menu/main_menu.h"
+#include "app/view_controller.h"
+
+namespace gt {
+namespace {
+
+const char* const storyboardProperty = "storyboardID";
+const char* const toolMenuProperty = "toolMenu";
+
+void openScreen(const QString& identifier) {
+    if (auto controller = instantiateController(identifier)) controller.release()->presentInNewWindow();
+}
+
+}  // namespace
+
+void buildMainMenu(QMenuBar* bar, AppDelegate& delegate) {
+    QMenu* appMenu = bar->addMenu(QStringLiteral("Gate Tracer"));
+    appMenu->setObjectName(QStringLiteral("Gate Tracer"));
+    QAction* quit = appMenu->addAction(QStringLiteral("Quit Gate Tracer"));
+    quit->setObjectName(QStringLiteral("Quit Gate Tracer"));
+    quit->setShortcut(QKeySequence::Quit);
+    QObject::connect(quit, &QAction::triggered, &delegate, &AppDelegate::terminate);
+
+    for (const MainMenuSpec& spec : mainMenuTable()) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.title));
+        menu->setObjectName(QString::fromUtf8(spec.title));
+        menu->menuAction()->setProperty(toolMenuProperty, true);
+        for (const MainMenuItem& item : spec.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.title));
+            action->setObjectName(QString::fromUtf8(item.title));
+            const QString id = QString::fromUtf8(item.storyboardID);
+            action->setProperty(storyboardProperty, id);
+            action->setEnabled(isControllerRegistered(id));
+            QObject::connect(action, &QAction::triggered, action, [id] { openScreen(id); });
+        }
+    }
+    delegate.mainMenu = bar;
+}
+
+void disableMainMenu(QMenuBar* bar) {
+    if (!bar) return;
+    for (QAction* top : bar->actions())
+        if (top->property(toolMenuProperty).toBool()) top->setEnabled(false);
+}
+
+void enableMainMenuAfterStartup(QMenuBar* bar) {
+    if (!bar) return;
+    for (QAction* top : bar->actions()) {
+        top->setEnabled(true);
+        QMenu* menu = top->menu();
+        if (!menu) continue;
+        for (QAction* item : menu->actions()) {
+            const QString id = item->property(storyboardProperty).toString();
+            if (!id.isEmpty()) item->setEnabled(isControllerRegistered(id));
+            for (const MenuItemRef& off : itemsDisabledAfterStartup())
+                if (top->text() == QLatin1String(off.menu) && item->text() == QLatin1String(off.item))
+                    item->setEnabled(false);
+        }
+    }
+}
+
+}  // namespace gt

@@ -1,0 +1,53 @@
+#pragma once
+// The planning of the online planning group, loaded at start-up: the group file
+// "plannings/<group>.planinfo" and the planning "plannings/<group>.planning" are fetched with the
+// planning server's account; each entry of the group file whose member is the user and whose
+// password entry admits the user's password (a salted hash, or a secret as written in older
+// files) loads the whole planning (permission -1) or the athlete at its permission's index.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/expected.h"
+#include "records/planning/planning_records.h"
+
+namespace gt {
+
+namespace net {
+class FtpClient;
+}
+
+using PlanningFetch = std::function<Expected<QByteArray, QString>(const QString& remotePath)>;
+using PlanningDecoder = std::function<Expected<planningdatac_v6, QString>(const QByteArray& bytes)>;
+
+// The planning layout of the files in the group folder, today planningdatac_v6.
+Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes);
+
+struct OnlinePlanningOutcome {
+    std::optional<planningdatac_v6> planning;  // the new curPlanning; none: leave it as it is
+    std::optional<int> permission;
+    std::optional<double> savedDate;
+};
+
+// The remote file of a group: "plannings/" + the group's name in lower case, sanitised, + ext.
+QString planningGroupRemotePath(const QString& group, const QString& extension);
+
+// `groupFileRead` runs once the group file has decoded (the launcher shows "Importing online
+// planning file(s)..." then). Prints "JSONDecoder YES" or "JSONDecoder NO" (after the error) as the product does; never a
+// password. `current` is the planning in use, which a per-athlete load adds to.
+OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group, const QString& user,
+                                              const QString& password, const planningdatac_v6& current,
+                                              const std::function<void()>& groupFileRead = {},
+                                              const PlanningDecoder& decode = decodeCurrentPlanning);
+
+// Everything the start-up needs for the online load, gathered on the main thread.
+struct OnlinePlanningSetup {
+    PlanningFetch fetch;  // runs on a worker thread
+    QString group;
+    QString user;
+    // Read on the worker thread (the secure store may block).
+    std::function<QString()> password;
+};
+
+}  // namespace gt

@@ -1,0 +1,39 @@
+#include "app/startup/online_planning_setup.h"
+
+#include "app/app_state.h"
+#include "app/preferences/preferences.h"
+#include "core/log.h"
+#include "platform/keychain/secret_store.h"
+#include "platform/net/ftp_client.h"
+
+namespace gt {
+
+std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, const Preferences& prefs,
+                                                             const InstallationSettings& installation) {
+    const QStringList membership = prefs.textList(pref::planningOnline);
+    auto setup = std::make_unique<OnlinePlanningSetup>();
+    setup->group = membership.value(0);
+    setup->user = membership.value(1);
+    const QString olderEntry = membership.value(2);
+    std::shared_ptr<keychain::SecretStore> secrets = state.sharedSecrets();
+
+    setup->password = [secrets, group = setup->group, user = setup->user, olderEntry] {
+        auto stored = secrets->read(QLatin1String(planningGroupSecretService), planningGroupSecretAccount(group, user));
+        if (stored && *stored && !(*stored)->isEmpty()) return **stored;
+        if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
+        return olderEntry;
+    };
+    setup->fetch = [secrets, installation](const QString& remotePath) -> Expected<QByteArray, QString> {
+        QString accountPassword;
+        auto stored = secrets->read(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation));
+        if (stored && *stored) accountPassword = **stored;
+        if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
+        net::FtpClient client({installation.ftpServer, installation.ftpUser, accountPassword, installation.ftpRequireTls});
+        auto bytes = client.download(remotePath);
+        if (!bytes) return Unexpected(bytes.error().message);
+        return std::move(*bytes);
+    };
+    return setup;
+}
+
+}  // namespace gt

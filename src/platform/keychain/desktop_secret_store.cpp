@@ -1,0 +1,62 @@
+// The desktop's secure store: the Secret Service through QtKeychain, with QtKeychain's own
+// plain-file fallback switched off.
+#include <QEventLoop>
+#include <qt6keychain/keychain.h>
+
+#include "platform/keychain/secret_store.h"
+
+namespace gt::keychain {
+namespace {
+
+SecretError errorOf(const QKeychain::Job& job) {
+    switch (job.error()) {
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented: return {SecretError::NoBackend, job.errorString()};
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser: return {SecretError::Denied, job.errorString()};
+    default: return {SecretError::Other, job.errorString()};
+    }
+}
+
+// Starts the job and waits for it in the calling thread's own short event loop.
+void runToEnd(QKeychain::Job& job, const QString& account) {
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    job.setKey(account);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+}
+
+class DesktopSecretStore final : public SecretStore {
+public:
+    Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) override {
+        QKeychain::ReadPasswordJob job(service);
+        runToEnd(job, account);
+        if (job.error() == QKeychain::EntryNotFound) return std::optional<QString>();
+        if (job.error() != QKeychain::NoError) return Unexpected(errorOf(job));
+        return std::optional<QString>(job.textData());
+    }
+
+    Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) override {
+        QKeychain::WritePasswordJob job(service);
+        job.setTextData(secret);
+        runToEnd(job, account);
+        if (job.error() != QKeychain::NoError) return Unexpected(errorOf(job));
+        return {};
+    }
+
+    Expected<void, SecretError> remove(const QString& service, const QString& account) override {
+        QKeychain::DeletePasswordJob job(service);
+        runToEnd(job, account);
+        if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) return Unexpected(errorOf(job));
+        return {};
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SecretStore> makeDesktopSecretStore() { return std::make_unique<DesktopSecretStore>(); }
+
+}  // namespace gt::keychain

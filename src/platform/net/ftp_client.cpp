@@ -1,0 +1,275 @@
+#include "platform/net/ftp_client.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "core/atomic_file.h"
+
+namespace gt::net {
+namespace {
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlHandle {
+    CURL* h = curl_easy_init();
+    curl_slist* quote = nullptr;
+    ~CurlHandle() {
+        if (quote) curl_slist_free_all(quote);
+        if (h) curl_easy_cleanup(h);
+    }
+};
+
+size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
+    static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+}  // namespace
+
+QString FtpOperation::description() const {
+    switch (kind) {
+    case FtpOperationKind::List: return QStringLiteral("list");
+    case FtpOperationKind::Download: return QStringLiteral("download");
+    case FtpOperationKind::Upload: return QStringLiteral("upload");
+    case FtpOperationKind::Copy: return QStringLiteral("copy");
+    case FtpOperationKind::Remove: return QStringLiteral("remove");
+    }
+    return {};
+}
+
+bool isSafeRemotePath(const QString& remotePath) {
+    for (QChar c : remotePath)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+    const QStringList parts = remotePath.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i] == QLatin1String("..") || parts[i] == QLatin1String(".")) return false;
+        if (parts[i].isEmpty() && i != parts.size() - 1) return false;  // only a trailing slash
+    }
+    return !remotePath.isEmpty();
+}
+
+struct FtpClient::Transfer {
+    QByteArray received;
+    QByteArray toSend;
+    qsizetype sent = 0;
+    bool upload = false;
+    bool listOnly = false;
+    QString removePath;
+};
+
+FtpClient::FtpClient(FtpAccount account, FtpObserver* observer) : account_(std::move(account)), observer_(observer) {
+    initCurlOnce();
+}
+
+Expected<QUrl, FtpError> FtpClient::urlFor(const QString& remotePath, bool folder) const {
+    if (!isSafeRemotePath(remotePath)) return Unexpected(FtpError{QStringLiteral("Refused remote path")});
+    QString server = account_.server.trimmed();
+    if (!server.contains(QLatin1String("://"))) server.prepend(QLatin1String("ftp://"));
+    QUrl base(server);
+    if (!base.isValid() || base.host().isEmpty() ||
+        (base.scheme() != QLatin1String("ftp") && base.scheme() != QLatin1String("ftps")))
+        return Unexpected(FtpError{QStringLiteral("No valid FTP server address")});
+    QUrl url;
+    url.setScheme(base.scheme());
+    url.setHost(base.host());
+    url.setPort(base.port());
+    QString path = remotePath;
+    if (folder && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    url.setPath(QLatin1Char('/') + path);
+    return url;
+}
+
+Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t) {
+    CurlHandle curl;
+    if (!curl.h) return Unexpected(FtpError{QStringLiteral("FTP client could not start")});
+    // An upload goes to the operation's destination; everything else reads its source.
+    const QByteArray urlText = t.upload ? op.destination.toUtf8() : op.source.toUtf8();
+    const QByteArray user = account_.user.toUtf8();
+    const QByteArray password = account_.password.toUtf8();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl.h, CURLOPT_URL, urlText.constData());
+    curl_easy_setopt(curl.h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+    curl_easy_setopt(curl.h, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl.h, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl.h, CURLOPT_USE_SSL, account_.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    curl_easy_setopt(curl.h, CURLOPT_CONNECTTIMEOUT, account_.connectTimeoutSeconds);
+    curl_easy_setopt(curl.h, CURLOPT_TIMEOUT, account_.transferTimeoutSeconds);
+    curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl.h, CURLOPT_WRITEFUNCTION, writeToBuffer);
+    curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &t.received);
+
+    struct ProgressContext {
+        FtpClient* self;
+        const FtpOperation* op;
+        bool upload;
+    } progress{this, &op, t.upload};
+    if (observer_) {
+        curl_easy_setopt(curl.h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl.h, CURLOPT_XFERINFODATA, &progress);
+        curl_easy_setopt(curl.h, CURLOPT_XFERINFOFUNCTION,
+                         +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
+                             auto* p = static_cast<ProgressContext*>(user);
+                             const curl_off_t total = p->upload ? ultotal : dltotal;
+                             const curl_off_t now = p->upload ? ulnow : dlnow;
+                             if (total > 0) p->self->observer_->ftpProgress(*p->op, double(now) / double(total));
+                             return 0;
+                         });
+    }
+    if (t.listOnly) curl_easy_setopt(curl.h, CURLOPT_DIRLISTONLY, 1L);
+    if (t.upload) {
+        curl_easy_setopt(curl.h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl.h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+        curl_easy_setopt(curl.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.toSend.size()));
+        curl_easy_setopt(curl.h, CURLOPT_READDATA, &t);
+        curl_easy_setopt(curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
+            auto* tr = static_cast<Transfer*>(user);
+            const size_t n = std::min(size * count, static_cast<size_t>(tr->toSend.size() - tr->sent));
+            std::memcpy(buffer, tr->toSend.constData() + tr->sent, n);
+            tr->sent += static_cast<qsizetype>(n);
+            return n;
+        });
+    }
+    QByteArray dele;
+    if (!t.removePath.isEmpty()) {
+        dele = "DELE " + t.removePath.toUtf8();
+        curl.quote = curl_slist_append(nullptr, dele.constData());
+        curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
+        curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
+    }
+
+    const CURLcode code = curl_easy_perform(curl.h);
+    if (code != CURLE_OK) {
+        const QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
+        return Unexpected(FtpError{reason + QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')')});
+    }
+    return std::move(t.received);
+}
+
+template <class T>
+T FtpClient::report(const FtpOperation& op, T result) {
+    if (!observer_) return result;
+    if (result)
+        observer_->ftpSucceeded(op);
+    else
+        observer_->ftpFailed(op, result.error());
+    return result;
+}
+
+Expected<QStringList, FtpError> FtpClient::list(const QString& remoteFolder) {
+    auto url = urlFor(remoteFolder, true);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::List, url->toString(), {}};
+    Transfer t;
+    t.listOnly = true;
+    auto bytes = perform(op, t);
+    Expected<QStringList, FtpError> result = [&]() -> Expected<QStringList, FtpError> {
+        if (!bytes) return Unexpected(bytes.error());
+        QStringList names;
+        for (QByteArray line : bytes->split('\n')) {
+            line = line.trimmed();
+            if (!line.isEmpty()) names << QString::fromUtf8(line);
+        }
+        return names;
+    }();
+    return report(op, std::move(result));
+}
+
+Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
+    Transfer t;
+    return report(op, perform(op, t));
+}
+
+Expected<void, FtpError> FtpClient::downloadToFile(const QString& remotePath, const QString& localPath) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::Copy, url->toString(), QUrl::fromLocalFile(localPath).toString()};
+    Transfer t;
+    auto bytes = perform(op, t);
+    Expected<void, FtpError> result;
+    if (!bytes) {
+        result = Unexpected(bytes.error());
+    } else if (auto w = writeFileAtomically(localPath.toStdString(), std::string_view(bytes->constData(), bytes->size())); !w) {
+        result = Unexpected(FtpError{QString::fromStdString(w.error().path + ": " + w.error().reason)});
+    }
+    return report(op, std::move(result));
+}
+
+Expected<void, FtpError> FtpClient::upload(const QByteArray& bytes, const QString& remotePath) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::Upload, {}, url->toString()};
+    Transfer t;
+    t.upload = true;
+    t.toSend = bytes;
+    auto sent = perform(op, t);
+    Expected<void, FtpError> result;
+    if (!sent) result = Unexpected(sent.error());
+    return report(op, std::move(result));
+}
+
+Expected<void, FtpError> FtpClient::uploadFile(const QString& localPath, const QString& remotePath) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::Copy, QUrl::fromLocalFile(localPath).toString(), url->toString()};
+    Expected<void, FtpError> result;
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = Unexpected(FtpError{localPath + QStringLiteral(": ") + file.errorString()});
+    } else {
+        Transfer t;
+        t.upload = true;
+        t.toSend = file.readAll();
+        if (auto sent = perform(op, t); !sent) result = Unexpected(sent.error());
+    }
+    return report(op, std::move(result));
+}
+
+Expected<void, FtpError> FtpClient::copy(const QString& fromRemotePath, const QString& toRemotePath) {
+    auto from = urlFor(fromRemotePath);
+    auto to = urlFor(toRemotePath);
+    if (!from) return Unexpected(from.error());
+    if (!to) return Unexpected(to.error());
+    const FtpOperation op{FtpOperationKind::Copy, from->toString(), to->toString()};
+    Expected<void, FtpError> result;
+    Transfer down;
+    const FtpOperation fetch{FtpOperationKind::Download, from->toString(), {}};
+    auto bytes = perform(fetch, down);
+    if (!bytes) {
+        result = Unexpected(bytes.error());
+    } else {
+        Transfer up;
+        up.upload = true;
+        up.toSend = *bytes;
+        if (auto sent = perform(op, up); !sent) result = Unexpected(sent.error());
+    }
+    return report(op, std::move(result));
+}
+
+Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::Remove, url->toString(), {}};
+    Transfer t;
+    t.removePath = remotePath;
+    QUrl rootUrl = *url;
+    rootUrl.setPath(QStringLiteral("/"));
+    const FtpOperation session{FtpOperationKind::Remove, rootUrl.toString(), {}};
+    auto done = perform(session, t);
+    Expected<void, FtpError> result;
+    if (!done) result = Unexpected(done.error());
+    return report(op, std::move(result));
+}
+
+}  // namespace gt::net

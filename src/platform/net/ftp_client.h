@@ -1,0 +1,76 @@
+#pragma once
+// Our FTP client over libcurl: list, download, upload, copy and delete on one server account,
+// with progress and the outcome of every operation told to an observer. TLS is asked for when
+// the server offers it; an account can require it. The password travels only through libcurl's
+// own user and password options: it never appears in a URL, an error text or a log line.
+// Calls block; run them on a worker thread.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include "core/expected.h"
+
+namespace gt::net {
+
+struct FtpAccount {
+    QString server;  // "host", "host:port" or "ftp://host:port"; any user part is ignored
+    QString user;
+    QString password;
+    bool requireTls = false;
+    long connectTimeoutSeconds = 15;
+    long transferTimeoutSeconds = 120;
+};
+
+enum class FtpOperationKind { List, Download, Upload, Copy, Remove };
+
+struct FtpOperation {
+    FtpOperationKind kind;
+    QString source;       // URL text: ftp://host/path or file:///path; never with a user part
+    QString destination;  // empty when the operation has none
+    QString description() const;  // "list", "download", "upload", "copy", "remove"
+};
+
+struct FtpError {
+    QString message;  // libcurl's text and the URL without user information
+};
+
+class FtpObserver {
+public:
+    virtual ~FtpObserver() = default;
+    virtual void ftpSucceeded(const FtpOperation&) {}
+    virtual void ftpFailed(const FtpOperation&, const FtpError&) {}
+    virtual void ftpProgress(const FtpOperation&, double /*fraction 0..1*/) {}
+};
+
+class FtpClient {
+public:
+    explicit FtpClient(FtpAccount account, FtpObserver* observer = nullptr);
+
+    // Remote paths are relative to the account's home ("plannings/slalom.planinfo"); a path with
+    // a control character or a ".." part is refused before anything is sent.
+    Expected<QStringList, FtpError> list(const QString& remoteFolder);
+    Expected<QByteArray, FtpError> download(const QString& remotePath);
+    Expected<void, FtpError> downloadToFile(const QString& remotePath, const QString& localPath);
+    Expected<void, FtpError> upload(const QByteArray& bytes, const QString& remotePath);
+    Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
+    Expected<void, FtpError> copy(const QString& fromRemotePath, const QString& toRemotePath);
+    Expected<void, FtpError> remove(const QString& remotePath);
+
+    // The URL of a remote path, for messages: no user information in it.
+    Expected<QUrl, FtpError> urlFor(const QString& remotePath, bool folder = false) const;
+
+private:
+    struct Transfer;
+    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer);
+    template <class T>
+    T report(const FtpOperation& op, T result);
+
+    FtpAccount account_;
+    FtpObserver* observer_;
+};
+
+// True when the path can be sent: no control characters, no empty or ".." parts.
+bool isSafeRemotePath(const QString& remotePath);
+
+}  // namespace gt::net

@@ -1,0 +1,113 @@
+// The FTP client against a local pyftpdlib server.
+#include "platform/net/ftp_client.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <mutex>
+
+#include "ftp_server.h"
+#include "log_capture.h"
+#include "temp_dir.h"
+
+namespace {
+
+const QString kUser = "coach";
+const QString kPassword = "s3cret-Pa55";
+
+struct RecordingObserver final : gt::net::FtpObserver {
+    std::mutex m;
+    std::vector<std::pair<bool, gt::net::FtpOperation>> outcomes;
+    std::vector<double> fractions;
+    void ftpSucceeded(const gt::net::FtpOperation& op) override {
+        std::lock_guard l(m);
+        outcomes.push_back({true, op});
+    }
+    void ftpFailed(const gt::net::FtpOperation& op, const gt::net::FtpError&) override {
+        std::lock_guard l(m);
+        outcomes.push_back({false, op});
+    }
+    void ftpProgress(const gt::net::FtpOperation&, double f) override {
+        std::lock_guard l(m);
+        fractions.push_back(f);
+    }
+};
+
+class FtpClient : public gt::test::TempDirTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(qdir() + "/root/plannings");
+        server = std::make_unique<gt::test::LocalFtpServer>(qdir() + "/root", kUser, kPassword);
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+    }
+    gt::net::FtpAccount account(const QString& password = kPassword) const {
+        return {server->address(), kUser, password, false, 5, 20};
+    }
+    std::unique_ptr<gt::test::LocalFtpServer> server;
+};
+
+TEST_F(FtpClient, UploadListDownloadCopyAndDeleteWithReports) {
+    RecordingObserver observer;
+    gt::net::FtpClient client(account(), &observer);
+    const QByteArray payload(200000, 'p');
+    ASSERT_TRUE(client.upload(payload, "plannings/slalom.planning"));
+    auto names = client.list("plannings");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, QStringList{"slalom.planning"});
+    auto bytes = client.download("plannings/slalom.planning");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, payload);
+    ASSERT_TRUE(client.copy("plannings/slalom.planning", "plannings/backup/slalom.planning"));
+    EXPECT_EQ(gt::test::readFile(file("root/plannings/backup/slalom.planning")).size(), payload.size());
+    auto toFile = client.downloadToFile("plannings/backup/slalom.planning", qdir() + "/local.planning");
+    ASSERT_TRUE(toFile) << toFile.error().message.toStdString();
+    EXPECT_EQ(gt::test::readFile(file("local.planning")).size(), payload.size());
+    ASSERT_TRUE(client.remove("plannings/slalom.planning"));
+    EXPECT_FALSE(QFile::exists(qdir() + "/root/plannings/slalom.planning"));
+    EXPECT_FALSE(client.remove("plannings/slalom.planning"));
+
+    ASSERT_GE(observer.outcomes.size(), 7u);
+    EXPECT_TRUE(observer.outcomes[0].first);
+    EXPECT_EQ(observer.outcomes[0].second.kind, gt::net::FtpOperationKind::Upload);
+    EXPECT_FALSE(observer.outcomes.back().first);
+    EXPECT_EQ(observer.outcomes.back().second.kind, gt::net::FtpOperationKind::Remove);
+    EXPECT_FALSE(observer.fractions.empty());
+    for (double f : observer.fractions) EXPECT_TRUE(f >= 0 && f <= 1) << f;
+}
+
+TEST_F(FtpClient, WrongPasswordFailsAndNoTextCarriesThePassword) {
+    gt::test::LogCapture capture;
+    gt::net::FtpClient client(account("wrong-Secret-77"));
+    auto bytes = client.download("plannings/none.planinfo");
+    ASSERT_FALSE(bytes);
+    EXPECT_FALSE(bytes.error().message.contains("wrong-Secret-77"));
+    EXPECT_FALSE(bytes.error().message.contains(kUser + ":"));
+    auto url = client.urlFor("plannings/none.planinfo");
+    ASSERT_TRUE(url);
+    EXPECT_TRUE(url->userInfo().isEmpty());
+}
+
+TEST_F(FtpClient, RequiredTlsRefusesAPlainServer) {
+    auto acc = account();
+    acc.requireTls = true;
+    gt::net::FtpClient client(acc);
+    EXPECT_FALSE(client.list("plannings"));
+    gt::net::FtpClient tryTls(account());  // asked for, not offered: goes on in the clear
+    EXPECT_TRUE(tryTls.list("plannings"));
+}
+
+TEST(FtpRemotePaths, ControlCharactersAndParentPartsAreRefused) {
+    for (const char* bad : {"plannings/a\r\nDELE x", "../etc/passwd", "plannings/../x", "a//b", "", "a/./b"})
+        EXPECT_FALSE(gt::net::isSafeRemotePath(QString::fromUtf8(bad))) << bad;
+    for (const char* good : {"plannings/slalom.planinfo", "plannings/", "plannings/a b.planning"})
+        EXPECT_TRUE(gt::net::isSafeRemotePath(QString::fromUtf8(good))) << good;
+    gt::net::FtpClient client({"127.0.0.1:1", "u", "p"});
+    EXPECT_FALSE(client.download("plannings/x\nQUIT"));
+    gt::net::FtpClient noServer({"", "u", "p"});
+    EXPECT_FALSE(noServer.urlFor("plannings/x"));
+    gt::net::FtpClient withUser({"ftp://me:pw@example.org:2121", "u", "p"});
+    auto url = withUser.urlFor("plannings/a b.planning");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->toString(), "ftp://example.org:2121/plannings/a b.planning");
+}
+
+}  // namespace
