@@ -30,7 +30,7 @@ struct infodata018 {
     double perfectRun;  // new in 0.18
 };
 GT_RECORD(infodata018, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, resultsofinterest,
-          perfectRun)
+          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          resultsofinterest, perfectRun)
 
 }  // namespace gt

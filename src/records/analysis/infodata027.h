@@ -32,8 +32,8 @@ struct infodata027 {
     double perfectRun;
     std::string siwicode;
 };
-GT_RECORD(infodata027, date, place, title, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, officialresultsAnalysis,
-          resultsofinterest, perfectRun, siwicode)
+GT_RECORD(infodata027, date, place, title, session, event, techniquetype, category, gates, upGates,
+          definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          officialresultsAnalysis, resultsofinterest, perfectRun, siwicode)
 
 }  // namespace gt

@@ -16,7 +16,7 @@ namespace gt {
 // --- session description ----------------------------------------------------------------------
 
 struct infodataOLD {  // 0.2
-    double date;  // seconds since 2001
+    double date;      // seconds since 2001
     std::string place;
     std::string session;
     std::string event;
@@ -59,8 +59,8 @@ struct infodata05 {  // 0.5
     std::vector<std::string> tags;
     Bytes coursedesign;  // an image file
 };
-GT_RECORD(infodata05, date, place, session, event, techniquetype, category, gates, splitTitles, totalsplits, watertype,
-          comments, tags, coursedesign)
+GT_RECORD(infodata05, date, place, session, event, techniquetype, category, gates, splitTitles, totalsplits,
+          watertype, comments, tags, coursedesign)
 
 struct infodata011 {  // 0.11
     double date;
@@ -78,8 +78,8 @@ struct infodata011 {  // 0.11
     std::vector<std::string> tags;
     Bytes coursedesign;
 };
-GT_RECORD(infodata011, date, place, session, event, techniquetype, category, gates, definedsections, splitTitles,
-          totalsplits, watertype, comments, tags, coursedesign)
+GT_RECORD(infodata011, date, place, session, event, techniquetype, category, gates, definedsections,
+          splitTitles, totalsplits, watertype, comments, tags, coursedesign)
 
 struct infodata012 {  // 0.12
     double date;
@@ -98,8 +98,8 @@ struct infodata012 {  // 0.12
     Bytes coursedesign;
     Bytes officialresults;  // PDF
 };
-GT_RECORD(infodata012, date, place, session, event, techniquetype, category, gates, definedsections, splitTitles,
-          totalsplits, watertype, comments, tags, coursedesign, officialresults)
+GT_RECORD(infodata012, date, place, session, event, techniquetype, category, gates, definedsections,
+          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults)
 
 // --- penalty details and sections -------------------------------------------------------------
 
@@ -175,8 +175,8 @@ struct athletedataOLD2 {  // 0.4
     pendata012 peninfo;
     std::vector<std::string> fixcameras;
 };
-GT_RECORD(athletedataOLD2, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo, peninfo,
-          fixcameras)
+GT_RECORD(athletedataOLD2, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          peninfo, fixcameras)
 
 struct athletedata012 {  // 0.5 to 0.12
     std::string name;

@@ -60,7 +60,8 @@ struct infodata016 {
     std::vector<double> resultsofinterest;
 };
 GT_RECORD(infodata016, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, resultsofinterest)
+          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          resultsofinterest)
 
 // --- penalty details, tag marks and sections --------------------------------------------------
 
@@ -100,8 +101,8 @@ struct sectiondata015 {
     std::int64_t splitnum;
     bool isfullrun;
 };
-GT_RECORD(sectiondata015, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen, realtime,
-          realpen, sprinttime, splitnum, isfullrun)
+GT_RECORD(sectiondata015, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen,
+          realtime, realpen, sprinttime, splitnum, isfullrun)
 using sectiondata014 = sectiondata015;
 
 // 0.13: the section boundaries in one flat list; entry 0 starts section 1, entry k ends
@@ -121,8 +122,8 @@ struct sectiondata013 {
     std::int64_t splitnum;
     bool isfullrun;
 };
-GT_RECORD(sectiondata013, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen, realtime,
-          realpen, sprinttime, splitnum, isfullrun)
+GT_RECORD(sectiondata013, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen,
+          realtime, realpen, sprinttime, splitnum, isfullrun)
 
 // --- runs ---------------------------------------------------------------------------------------
 
@@ -142,8 +143,8 @@ struct athletedata017 {
     double athletesscore;
     double coachsscore;
 };
-GT_RECORD(athletedata017, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore)
+GT_RECORD(athletedata017, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore)
 
 // 0.15 and 0.16: a list of video names.
 struct athletedata015 {
@@ -160,8 +161,8 @@ struct athletedata015 {
     double athletesscore;
     double coachsscore;
 };
-GT_RECORD(athletedata015, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore)
+GT_RECORD(athletedata015, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore)
 
 // 0.14: one video name. In a session other than "Race" it is unused: section k's video is
 // name + "_R" + phase + "_S" + k + ".MOV".
@@ -179,8 +180,8 @@ struct athletedata014 {
     double athletesscore;
     double coachsscore;
 };
-GT_RECORD(athletedata014, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore)
+GT_RECORD(athletedata014, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore)
 
 // 0.13: customData takes the place of the run's single peninfo.
 struct athletedata013 {
@@ -197,8 +198,8 @@ struct athletedata013 {
     double athletesscore;
     double coachsscore;
 };
-GT_RECORD(athletedata013, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore)
+GT_RECORD(athletedata013, name, hand, phase, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore)
 
 // --- files ------------------------------------------------------------------------------------
 

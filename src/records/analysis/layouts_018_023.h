@@ -35,8 +35,8 @@ struct sectiondata018 {
     std::int64_t splitnum;
     bool isfullrun;
 };
-GT_RECORD(sectiondata018, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen, realtime,
-          realpen, sprinttime, xTime, xPer, splitnum, isfullrun)
+GT_RECORD(sectiondata018, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen,
+          realtime, realpen, sprinttime, xTime, xPer, splitnum, isfullrun)
 
 // A run of 0.23: penalty details gain moment, direction and style.
 struct athletedata023 {
@@ -60,8 +60,9 @@ struct athletedata023 {
     std::vector<watchmotiondata> watchmotion;
     std::vector<fixMarkStruct> fixMarkDates;
 };
-GT_RECORD(athletedata023, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates)
+GT_RECORD(athletedata023, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates)
 
 // A run of 0.22: fixed-camera marks by camera.
 struct athletedata022 {
@@ -85,8 +86,9 @@ struct athletedata022 {
     std::vector<watchmotiondata> watchmotion;
     std::vector<fixMarkStruct> fixMarkDates;
 };
-GT_RECORD(athletedata022, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates)
+GT_RECORD(athletedata022, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates)
 
 // A run of 0.21: fixed-camera mark dates in lists that name no camera.
 struct athletedata021 {
@@ -110,8 +112,9 @@ struct athletedata021 {
     std::vector<watchmotiondata> watchmotion;
     std::vector<std::vector<double>> fixMarkDates;  // dates, seconds since 2001
 };
-GT_RECORD(athletedata021, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates)
+GT_RECORD(athletedata021, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates)
 
 // A run of 0.20: tag marks gain their fixed-camera part.
 struct athletedata020 {
@@ -134,8 +137,8 @@ struct athletedata020 {
     std::vector<gpsrawdata> gps;
     std::vector<watchmotiondata> watchmotion;
 };
-GT_RECORD(athletedata020, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion)
+GT_RECORD(athletedata020, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion)
 
 // A run of 0.19: motion, heart-rate and GPS samples appended.
 struct athletedata019 {
@@ -158,8 +161,8 @@ struct athletedata019 {
     std::vector<gpsrawdata> gps;
     std::vector<watchmotiondata> watchmotion;
 };
-GT_RECORD(athletedata019, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion)
+GT_RECORD(athletedata019, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion)
 
 // A run of 0.18: strategies appended.
 struct athletedata018 {
@@ -178,8 +181,8 @@ struct athletedata018 {
     double coachsscore;
     std::vector<strategy001> strategies;
 };
-GT_RECORD(athletedata018, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies)
+GT_RECORD(athletedata018, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies)
 
 struct splittakerdata023 {
     infodata018 info;

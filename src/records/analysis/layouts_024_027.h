@@ -42,9 +42,9 @@ struct infodata025 {
     std::vector<double> resultsofinterest;
     double perfectRun;
 };
-GT_RECORD(infodata025, date, place, title, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, resultsofinterest,
-          perfectRun)
+GT_RECORD(infodata025, date, place, title, session, event, techniquetype, category, gates, upGates,
+          definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          resultsofinterest, perfectRun)
 
 // infodata025 with the live-results code last.
 struct infodata026 {
@@ -69,9 +69,9 @@ struct infodata026 {
     double perfectRun;
     std::string siwicode;
 };
-GT_RECORD(infodata026, date, place, title, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, resultsofinterest,
-          perfectRun, siwicode)
+GT_RECORD(infodata026, date, place, title, session, event, techniquetype, category, gates, upGates,
+          definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          resultsofinterest, perfectRun, siwicode)
 
 // An upstream passage of 0.24: no gate number, no entry and exit times.
 struct upstreamdata024 {
@@ -109,9 +109,9 @@ struct athletedata025 {
     std::vector<strokessdata025> strokes;
     std::int64_t giveups;
 };
-GT_RECORD(athletedata025, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates, timeslosses,
-          upstreams, microsplits, strokes, giveups)
+GT_RECORD(athletedata025, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates, timeslosses, upstreams, microsplits, strokes, giveups)
 
 // A run of 0.24: the 0.23 run with time losses and upstream passages appended.
 struct athletedata024 {
@@ -137,9 +137,9 @@ struct athletedata024 {
     std::vector<timeloss024> timeslosses;
     std::vector<upstreamdata024> upstreams;
 };
-GT_RECORD(athletedata024, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo, customData,
-          fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates, timeslosses,
-          upstreams)
+GT_RECORD(athletedata024, name, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates, timeslosses, upstreams)
 
 struct splittakerdata027 {
     infodata027 info;

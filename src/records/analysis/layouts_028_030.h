@@ -49,9 +49,9 @@ struct infodata030 {
     std::string siwicode;
     std::vector<allresultsdata030> resultsCSVdata;  // new in 0.30
 };
-GT_RECORD(infodata030, date, place, title, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, officialresultsAnalysis,
-          resultsofinterest, perfectRun, siwicode, resultsCSVdata)
+GT_RECORD(infodata030, date, place, title, session, event, techniquetype, category, gates, upGates,
+          definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          officialresultsAnalysis, resultsofinterest, perfectRun, siwicode, resultsCSVdata)
 
 // The same keys and nested records as athletedata031.
 struct athletedata030 {
@@ -81,8 +81,8 @@ struct athletedata030 {
     std::int64_t giveups;
 };
 GT_RECORD(athletedata030, names, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
-          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates,
-          timeslosses, upstreams, microsplits, strokes, giveups)
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates, timeslosses, upstreams, microsplits, strokes, giveups)
 
 // The current keys, with penalty details without eye and time losses without comments.
 struct athletedata029 {
@@ -112,8 +112,8 @@ struct athletedata029 {
     std::int64_t giveups;
 };
 GT_RECORD(athletedata029, names, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
-          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates,
-          timeslosses, upstreams, microsplits, strokes, giveups)
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates, timeslosses, upstreams, microsplits, strokes, giveups)
 
 // athletedata029 with motion samples stamped with a date instead of a timestamp.
 struct athletedata028 {
@@ -143,8 +143,8 @@ struct athletedata028 {
     std::int64_t giveups;
 };
 GT_RECORD(athletedata028, names, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
-          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates,
-          timeslosses, upstreams, microsplits, strokes, giveups)
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates, timeslosses, upstreams, microsplits, strokes, giveups)
 
 struct splittakerdata030 {
     infodata030 info;

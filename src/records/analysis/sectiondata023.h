@@ -40,7 +40,7 @@ struct sectiondata023 {
     std::int64_t splitnum;
     bool isfullrun;
 };
-GT_RECORD(sectiondata023, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen, realtime,
-          realpen, sprinttime, xTime, xPer, splitnum, isfullrun)
+GT_RECORD(sectiondata023, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen,
+          realtime, realpen, sprinttime, xTime, xPer, splitnum, isfullrun)
 
 }  // namespace gt

@@ -21,7 +21,7 @@ struct timeloss024 {
     double timeloss;
     double timelossper;
 };
-GT_RECORD(timeloss024, versus, gateCombination, gateDetails, style, waterFeature, reasons, videos, cmtimes, timeloss,
-          timelossper)
+GT_RECORD(timeloss024, versus, gateCombination, gateDetails, style, waterFeature, reasons, videos, cmtimes,
+          timeloss, timelossper)
 
 }  // namespace gt

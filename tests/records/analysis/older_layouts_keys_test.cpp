@@ -25,20 +25,27 @@ const std::string info018Keys =
     "date place session event techniquetype category gates upGates definedsections splitTitles totalsplits "
     "watertype comments tags coursedesign officialresults resultsofinterest perfectRun";
 const std::string info027Keys =
-    "date place title session event techniquetype category gates upGates definedsections splitTitles totalsplits "
-    "watertype comments tags coursedesign officialresults officialresultsAnalysis resultsofinterest perfectRun "
+    "date place title session event techniquetype category gates upGates definedsections splitTitles "
+    "totalsplits "
+    "watertype comments tags coursedesign officialresults officialresultsAnalysis resultsofinterest "
+    "perfectRun "
     "siwicode";
 const std::string run024Keys =
-    "name hand phase cat pos videoname totaltouches totalfifties sectioninfo customData fixcameras athletesscore "
+    "name hand phase cat pos videoname totaltouches totalfifties sectioninfo customData fixcameras "
+    "athletesscore "
     "coachsscore strategies bm hr gps watchmotion fixMarkDates timeslosses upstreams";
 const std::string run028Keys =
-    "names hand phase cat pos videoname totaltouches totalfifties sectioninfo customData fixcameras athletesscore "
-    "coachsscore strategies bm hr gps watchmotion fixMarkDates timeslosses upstreams microsplits strokes giveups";
+    "names hand phase cat pos videoname totaltouches totalfifties sectioninfo customData fixcameras "
+    "athletesscore "
+    "coachsscore strategies bm hr gps watchmotion fixMarkDates timeslosses upstreams microsplits strokes "
+    "giveups";
 const std::string section023Keys =
-    "times pens pendetails cmtimes comments teamradio totaltime totalpen realtime realpen sprinttime xTime xPer "
+    "times pens pendetails cmtimes comments teamradio totaltime totalpen realtime realpen sprinttime xTime "
+    "xPer "
     "splitnum isfullrun";
 const std::string section015Keys =
-    "times pens pendetails cmtimes comments teamradio totaltime totalpen realtime realpen sprinttime splitnum "
+    "times pens pendetails cmtimes comments teamradio totaltime totalpen realtime realpen sprinttime "
+    "splitnum "
     "isfullrun";
 const std::string info013Keys =
     "date place session event techniquetype category gates upGates definedsections splitTitles totalsplits "
@@ -47,7 +54,8 @@ const std::string run015Keys =
     "name hand phase pos videoname totaltouches totalfifties sectioninfo customData fixcameras athletesscore "
     "coachsscore";
 const std::string run018Keys =
-    "name hand phase cat pos videoname totaltouches totalfifties sectioninfo customData fixcameras athletesscore "
+    "name hand phase cat pos videoname totaltouches totalfifties sectioninfo customData fixcameras "
+    "athletesscore "
     "coachsscore strategies";
 const std::string pen015Keys = "gate gatekind penkind polekind penway";
 const std::string info05Keys =
@@ -56,7 +64,8 @@ const std::string info05Keys =
 const std::string info011Keys =
     "date place session event techniquetype category gates definedsections splitTitles totalsplits watertype "
     "comments tags coursedesign";
-const std::string runOLDKeys = "name hand phase pos videoname totaltouches totalfifties sectioninfo peninfo fixcameras";
+const std::string runOLDKeys =
+    "name hand phase pos videoname totaltouches totalfifties sectioninfo peninfo fixcameras";
 
 TEST(OlderLayoutKeys, NamesAndOrderOfEveryRecord) {
     using namespace gt;
@@ -82,7 +91,8 @@ TEST(OlderLayoutKeys, NamesAndOrderOfEveryRecord) {
         {"infodata027", keysOf<infodata027>(), info027Keys},
         {"infodata026", keysOf<infodata026>(),
          "date place title session event techniquetype category gates upGates definedsections splitTitles "
-         "totalsplits watertype comments tags coursedesign officialresults resultsofinterest perfectRun siwicode"},
+         "totalsplits watertype comments tags coursedesign officialresults resultsofinterest perfectRun "
+         "siwicode"},
         {"infodata025", keysOf<infodata025>(),
          "date place title session event techniquetype category gates upGates definedsections splitTitles "
          "totalsplits watertype comments tags coursedesign officialresults resultsofinterest perfectRun"},
@@ -136,13 +146,16 @@ TEST(OlderLayoutKeys, NamesAndOrderOfEveryRecord) {
         {"infodata011", keysOf<infodata011>(), info011Keys},
         {"infodata05", keysOf<infodata05>(), info05Keys},
         {"infodataOLD2", keysOf<infodataOLD2>(),
-         "date place session event techniquetype category gates splitTitles totalsplits watertype comments tags"},
-        {"infodataOLD", keysOf<infodataOLD>(), "date place session event category gates splitTitles totalsplits"},
+         "date place session event techniquetype category gates splitTitles totalsplits watertype comments "
+         "tags"},
+        {"infodataOLD", keysOf<infodataOLD>(),
+         "date place session event category gates splitTitles totalsplits"},
         {"athletedata012", keysOf<athletedata012>(), runOLDKeys + " athletesscore coachsscore"},
         {"athletedataOLD2", keysOf<athletedataOLD2>(), runOLDKeys},
         {"athletedataOLD", keysOf<athletedataOLD>(), runOLDKeys},
         {"sectiondata012", keysOf<sectiondata012>(),
-         "times pens cmtimes comments teamradio totaltime totalpen realtime realpen sprinttime splitnum isfullrun"},
+         "times pens cmtimes comments teamradio totaltime totalpen realtime realpen sprinttime splitnum "
+         "isfullrun"},
         {"sectiondataOLD", keysOf<sectiondataOLD>(),
          "times pens cmtimes comments totaltime totalpen realtime realpen sprinttime splitnum isfullrun"},
         {"pendata012", keysOf<pendata012>(), pen015Keys},

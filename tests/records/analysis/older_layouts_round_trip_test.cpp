@@ -52,7 +52,8 @@ std::string file013() {
            mark(300, 600) + "," + mark(24600, 600) + "," + Z +
            R"(],"comments":["late on 4",""],"teamradio":["",""],"totaltime":78.75,"totalpen":2,"realtime":0,)"
            R"("realpen":0,"sprinttime":-78.75,"splitnum":2,"isfullrun":true},"customData":[{"identifier":"turns",)"
-           R"("labels":["4 in","9 out"],"cmTimes":[)" + mark(2400, 600) + "," + mark(9000, 600) +
+           R"("labels":["4 in","9 out"],"cmTimes":[)" +
+           mark(2400, 600) + "," + mark(9000, 600) +
            R"(],"comments":["tight","wide"]}],"fixcameras":[],"athletesscore":-1,"coachsscore":-1}]})";
 }
 
