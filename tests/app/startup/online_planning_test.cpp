@@ -1,0 +1,158 @@
+// The start-up load of the online planning group against a local FTP server.
+#include "app/startup/online_planning.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/installation/installation_settings.h"
+#include "app/preferences/preferences.h"
+#include "app/startup/online_planning_setup.h"
+#include "ftp_server.h"
+#include "log_capture.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/keychain/secret_store.h"
+#include "platform/net/ftp_client.h"
+#include "records/planning/planning_group.h"
+#include "temp_dir.h"
+
+namespace {
+
+const QString kFtpUser = "planner";
+const QString kFtpPassword = "ftp-Account-Secret-91";
+const QString kMemberPassword = "member-Secret-42";
+
+gt::planningdatac_v6 planningWith(std::initializer_list<const char*> names) {
+    gt::planningdatac_v6 p{};
+    p.coach = "Coach Vale";
+    for (const char* n : names) {
+        gt::athletesplanning_v6 a{};
+        a.name = n;
+        p.athletes.push_back(a);
+    }
+    return p;
+}
+
+std::vector<std::string> names(const gt::planningdatac_v6& p) {
+    std::vector<std::string> out;
+    for (const auto& a : p.athletes) out.push_back(a.name);
+    return out;
+}
+
+class OnlinePlanning : public gt::test::TempDirTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(qdir() + "/root/plannings");
+        server = std::make_unique<gt::test::LocalFtpServer>(qdir() + "/root", kFtpUser, kFtpPassword);
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+        address = server->address();
+        auto planning = gt::encodeDocument(planningWith({"Ana", "Ben", "Cara"}));
+        ASSERT_TRUE(planning);
+        gt::test::writeFile(file("root/plannings/slalom.planning"), *planning);
+        hashed = *gt::crypto::hashPassword(kMemberPassword.toStdString(), 1000);
+    }
+    void writeGroup(std::vector<std::string> people, std::vector<std::string> passwords, std::vector<std::string> perms) {
+        auto json = gt::encodeDocument(gt::planninginfo_v1{people, passwords, perms, 7.5e8});
+        ASSERT_TRUE(json);
+        gt::test::writeFile(file("root/plannings/slalom.planinfo"), *json);
+    }
+    // The whole path of the running program: membership from the preferences, passwords from
+    // the secure store, the server from the installation settings.
+    gt::OnlinePlanningOutcome load(const QString& user, const QString& group = "Slalom",
+                                   const QString& memberPassword = kMemberPassword) {
+        gt::AppState state;
+        auto secrets = std::make_shared<gt::keychain::MemorySecretStore>();
+        gt::InstallationSettings install;
+        install.ftpServer = address;
+        install.ftpUser = kFtpUser;
+        secrets->write(gt::planningServerSecretService, gt::planningServerSecretAccount(install), kFtpPassword);
+        secrets->write(gt::planningGroupSecretService, gt::planningGroupSecretAccount(group, user), memberPassword);
+        state.setSecrets(secrets);
+        gt::Preferences prefs(qdir() + "/prefs.ini");
+        prefs.setTextList(gt::pref::planningOnline, {group, user, "", "-1"});
+        auto setup = gt::makeOnlinePlanningSetup(state, prefs, install);
+        groupFileRead = false;
+        return gt::loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, setup->password(),
+                                           planningWith({}), [this] { groupFileRead = true; });
+    }
+    void expectNoSecretPrinted() {
+        for (const auto& line : capture.lines()) {
+            EXPECT_EQ(line.find(kFtpPassword.toStdString()), std::string::npos) << line;
+            EXPECT_EQ(line.find(kMemberPassword.toStdString()), std::string::npos) << line;
+        }
+    }
+    std::unique_ptr<gt::test::LocalFtpServer> server;
+    QString address;
+    std::string hashed;
+    bool groupFileRead = false;
+    gt::test::LogCapture capture;
+};
+
+TEST_F(OnlinePlanning, MemberWithWholePlanningPermission) {
+    writeGroup({"Other", "Ana"}, {"x", hashed}, {"0", "-1"});
+    const auto out = load("Ana");
+    ASSERT_TRUE(out.planning);
+    EXPECT_EQ(names(*out.planning), (std::vector<std::string>{"Ana", "Ben", "Cara"}));
+    EXPECT_EQ(out.permission, -1);
+    EXPECT_EQ(out.savedDate, 7.5e8);
+    EXPECT_TRUE(groupFileRead);
+    EXPECT_TRUE(capture.contains("JSONDecoder YES"));
+    expectNoSecretPrinted();
+}
+
+TEST_F(OnlinePlanning, MemberListedTwiceGetsBothAthletesInOrder) {
+    // An older group file holds the secret as written; it still admits the member.
+    writeGroup({"Ana", "Ana"}, {hashed, kMemberPassword.toStdString()}, {"0", "2"});
+    const auto out = load("Ana");
+    ASSERT_TRUE(out.planning);
+    EXPECT_EQ(out.planning->coach, "Coach Vale");
+    EXPECT_EQ(names(*out.planning), (std::vector<std::string>{"Ana", "Cara"}));
+    EXPECT_EQ(out.permission, 2);
+}
+
+TEST_F(OnlinePlanning, NoMatchLoadsNothing) {
+    struct Case {
+        const char* why;
+        std::vector<std::string> people, passwords, perms;
+        QString user;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"wrong password", {"Ana"}, {"h"}, {"-1"}, "Ana", "guess"},
+        {"letter case of the name", {"ana"}, {"h"}, {"-1"}, "Ana", kMemberPassword},
+        {"permission not a number", {"Ana"}, {"h"}, {"admin"}, "Ana", kMemberPassword},
+        {"athlete index beyond the planning", {"Ana"}, {"h"}, {"7"}, "Ana", kMemberPassword},
+        {"empty password against an empty entry", {"Ana"}, {""}, {"-1"}, "Ana", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> pw = c.passwords;
+        for (auto& p : pw)
+            if (p == "h") p = hashed;
+        writeGroup(c.people, pw, c.perms);
+        const auto out = load(c.user, "Slalom", c.typed);
+        EXPECT_FALSE(out.planning) << c.why;
+        EXPECT_TRUE(capture.contains("JSONDecoder YES")) << c.why;
+    }
+    expectNoSecretPrinted();
+}
+
+TEST_F(OnlinePlanning, MissingGroupFileOrServerPrintsTheErrorWithoutPasswords) {
+    const auto out = load("Ana", "Nowhere");
+    EXPECT_FALSE(out.planning);
+    EXPECT_FALSE(groupFileRead);
+    EXPECT_TRUE(capture.contains("JSONDecoder NO"));
+    server.reset();  // machine offline
+    const auto offline = load("Ana");
+    EXPECT_FALSE(offline.planning);
+    expectNoSecretPrinted();
+}
+
+TEST(OnlinePlanningPaths, GroupNamesAreLowerCasedAndSanitised) {
+    EXPECT_EQ(gt::planningGroupRemotePath("Slalom", "planinfo"), "plannings/slalom.planinfo");
+    const QString evil = gt::planningGroupRemotePath("../../etc/Passwd", "planning");
+    EXPECT_TRUE(evil.startsWith("plannings/"));
+    EXPECT_FALSE(evil.mid(10).contains('/'));
+    EXPECT_TRUE(gt::net::isSafeRemotePath(evil));  // one file name inside the folder
+}
+
+}  // namespace
