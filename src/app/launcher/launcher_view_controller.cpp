@@ -214,7 +214,7 @@ void ViewController::resizeEvent(QResizeEvent* event) {
 
 void ViewController::placeLogo() {
     const QSize s = logoImageView->sizeHint();
-    logoImageView->setGeometry((width() - s.width()) / 2 + logoOffset_, height() / 4 - s.height() / 3, s.width(),
+    logoImageView->setGeometry((width() - s.width()) / 2 + logoOffset_, std::max(8, height() / 3 - s.height()), s.width(),
                                s.height());
 }
 
