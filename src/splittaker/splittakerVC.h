@@ -1,0 +1,256 @@
+#pragma once
+// The split taker: the screen on which a coach times a race or training session from video,
+// marks the start and every section end from the keyboard, enters penalties at the gates,
+// stores each run and saves the session as an analysis file. Its state is a Session and a
+// CurrentRun (split_state.h); its rules live in the logic files beside it. Built in code,
+// every control named after its outlet.
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/view_controller.h"
+#include "records/analysis/splittakerdata031.h"
+#include "splittaker/split_modes.h"
+#include "splittaker/split_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QWidget;
+class QGridLayout;
+class QTemporaryDir;
+
+namespace gt::media {
+class Player;
+class PlayerView;
+}  // namespace gt::media
+
+namespace gt {
+
+class splittakerVC : public ViewControllerBase {
+    Q_OBJECT
+public:
+    explicit splittakerVC(QWidget* parent = nullptr);
+    ~splittakerVC() override;
+
+    void viewDidLoad() override;
+
+    // The state, for the screen's own files and for tests.
+    splittaker::Session& session() { return session_; }
+    splittaker::CurrentRun& currentRun() { return run_; }
+    media::Player* player() const { return player_.get(); }
+
+    // Entry points of the other screens and the drop targets.
+    void importRunVideo(const QString& droppedPath = {});
+    void loadSplitsFile(bool fromStoredURL, bool showPanel);
+    void saveSplitsFile();
+    void saveSplitsIntoVideoFolder();
+    void handleKey(QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // setup
+    void buildLayout();
+    QWidget* buildHeader();
+    QWidget* buildSplitPanel();
+    QWidget* buildRunControls();
+    QWidget* buildDetailPanes();
+    QWidget* buildModePanes();
+    void fillVocabularies();
+
+    // session header
+    void applySessionKind();
+    void updateResultsOfInterestCaptions();
+    void fillAthletesFromRanking();
+    splittaker::SessionHeader sessionHeader() const;
+    splittaker::RunInputs runInputs() const;
+
+    // marks
+    void markSplit(std::int64_t n);
+    void applySplitCount();
+    void highlightCurrentSection(std::int64_t k);
+    void stepVideo(double seconds);
+    CMTime playerTime() const;
+    void seekTo(const CMTime& time);
+    void takeNextMark();
+    void showRun();  // every section label, penalty label and the total from run_
+
+    // storing
+    void saveOrChangeRun();
+    void resetOrRemoveRun();
+    void clearCurrentRun();
+    void clearPenaltyMarks();
+    void loadRunForEditing(std::size_t row);
+    void forgetAllData();
+    void storeSectionComment();
+    void selectCommentSection();
+
+    // tables
+    void reloadRunsTable();
+    void reloadTagTables();
+    void reloadFixVideoTable();
+    void reloadCustomExportTable();
+    void chooseRun(std::size_t row);
+
+    // gates, penalties, modes
+    void buildGateButtons(bool keepCount);
+    void changeGateCount();
+    void gateButtonClicked(int tag);
+    void selectSectionForTitle(int n);
+    void highlightCurrentGate(std::int64_t gate);
+    void titleGateButton(QPushButton* button, int gate);
+    void refillPenaltyGates();
+    void penaltyGateChosen();
+    void penaltyKindChosen();
+    void penaltyDetailChosen(QComboBox* sender);
+    void updatePenaltyDetailEnabled();
+    void modeChosen();
+    void detailsChosen();
+    void restrictGateButtons(bool restricted, bool disableAll);
+    void enableSectionButtons(bool enabled);
+    QString modeTitle() const;
+    void showUpstream(std::int64_t gate);
+    void markUpstreamTime();
+    void markMicroSplit();
+    void markTagTime();
+    void selectFixedCameraVideos();
+    void playFixedCamera(int row);
+
+    // saving
+    void setSaveStatus(const QString& status);
+    void autosaveSplits();
+    bool checkGates();
+    bool writeAnalysisFile(const QString& path, const splittakerdata031& record, bool showFailure);
+    void writeExtras(const QString& analysisPath);
+    void writeSplitsCSV(const QString& path);
+    void writeSplitsPDF(const QString& path);
+    void fillFromRecord(const splittakerdata031& record);
+    void createSplitsFileFromFolder(const QString& folder);
+    void toggleCustomExportPane();
+    void exportCustomSelection();
+    void showFailure(const QString& what, const QString& reason);
+
+    splittaker::Session session_;
+    splittaker::CurrentRun run_;
+    splittaker::UpstreamCursor upstream_;
+    splittaker::TagCursor tag_;
+    std::int64_t curGate_ = 0;
+    int setSectionIndex_ = 0;
+    int puttitlephase_ = 0;
+    int gate1index_ = 0;
+    int gate2index_ = 0;
+    int selectedVideo_ = -1;
+    int selectedSection_ = -1;
+    QString videoname_;
+    QStringList countries_;
+    std::vector<bool> restViewsStates_;
+    std::unique_ptr<media::Player> player_;
+    std::unique_ptr<media::Player> fixPlayer_;
+    std::unique_ptr<QTemporaryDir> exportDir_;  // the custom export's own folder
+    QString lastAutosaveFailure_;
+
+public:
+    // Outlets (named as the controls are named).
+    media::PlayerView* splitPlayer = nullptr;
+    media::PlayerView* fixvideoPV = nullptr;
+    QPushButton* setStartB = nullptr;
+    QWidget* splitsGroupV = nullptr;
+    std::array<QWidget*, 10> sectionviews{};
+    std::array<QPushButton*, 10> sectionButtons{};
+    std::array<QLabel*, 10> sectionlabels{};
+    std::array<QPushButton*, 10> sectiontitleBs{};
+    std::array<QLabel*, 10> penlabels{};
+    QLabel* totalLabel = nullptr;
+    QWidget* saveView = nullptr;
+    QPushButton* saveB = nullptr;
+    QPushButton* resetB = nullptr;
+    QComboBox* sessionPUB = nullptr;
+    QComboBox* locationCB = nullptr;
+    QDateTimeEdit* dateDP = nullptr;
+    QComboBox* eventCB = nullptr;
+    QComboBox* categoryCB = nullptr;
+    QLineEdit* gatesTF = nullptr;
+    QSpinBox* gatesS = nullptr;
+    QWidget* moreinfoV = nullptr;
+    std::vector<QPushButton*> gatesBs;
+    QWidget* splitselectionV1 = nullptr;
+    QWidget* splitselectionV2 = nullptr;
+    QComboBox* fixsplitsPUB = nullptr;
+    QLineEdit* siwicodeTF = nullptr;
+    QTableWidget* splitsTV = nullptr;
+    QComboBox* athleteCB = nullptr;
+    QComboBox* handPUB = nullptr;
+    QComboBox* phaseCB = nullptr;
+    QLineEdit* posTF = nullptr;
+    QLineEdit* realtimeTF = nullptr;
+    QLineEdit* realpenTF = nullptr;
+    QComboBox* modePUB = nullptr;
+    QComboBox* detailsPUB = nullptr;
+    QWidget* resultsOfInterestV = nullptr;
+    QWidget* pendetailsV = nullptr;
+    QWidget* strategyV = nullptr;
+    QWidget* sectioncommentsV = nullptr;
+    QWidget* fixcamerasV = nullptr;
+    QWidget* teamradioV = nullptr;
+    QWidget* microsplitsGroupV = nullptr;
+    QWidget* upstreamGroupV = nullptr;
+    QWidget* tagGroupV = nullptr;
+    QWidget* customExportV = nullptr;
+    std::array<QLabel*, 4> raceResultsLs{};
+    std::array<QLineEdit*, 4> raceResultsTFs{};
+    QComboBox* sectcomPUB = nullptr;
+    QPlainTextEdit* sectcomTextV = nullptr;
+    QComboBox* pengatePUB = nullptr;
+    QLineEdit* sectionforpendetTF = nullptr;
+    QPushButton* clearpenaltiesB = nullptr;
+    QComboBox* penkindPUB = nullptr;
+    QComboBox* penpolePUB = nullptr;
+    QComboBox* penwayPUB = nullptr;
+    QComboBox* penmomentPUB = nullptr;
+    QComboBox* pendirectionPUB = nullptr;
+    QComboBox* penstylePUB = nullptr;
+    QComboBox* peneyePUB = nullptr;
+    QPushButton* selectvideosB = nullptr;
+    QTableWidget* fixvideoTV = nullptr;
+    QComboBox* updirectionPUB = nullptr;
+    QComboBox* upstylePUB = nullptr;
+    QLabel* upgateL = nullptr;
+    QLabel* uptimeL = nullptr;
+    QLabel* uptimeentranceL = nullptr;
+    QLabel* uptimeexitL = nullptr;
+    QPushButton* upstreamKeyStatusB = nullptr;
+    QCheckBox* overwritesplitsB = nullptr;
+    QTableWidget* tagsTV = nullptr;
+    QComboBox* tagsCB = nullptr;
+    QPushButton* addTagB = nullptr;
+    QPushButton* removeTagB = nullptr;
+    QTableWidget* tagTV = nullptr;
+    QLineEdit* tagCommentTF = nullptr;
+    QTableWidget* customExportTV = nullptr;
+    QPushButton* savefilestatusB = nullptr;
+    QPushButton* savefileB = nullptr;
+    QPushButton* forgetdataB = nullptr;
+    QCheckBox* exporttoCSVB = nullptr;
+    QCheckBox* exporttoPDFB = nullptr;
+    QLabel* numberOfAthletesL = nullptr;
+    QLabel* numberOfNationsL = nullptr;
+    QLabel* videoHintL = nullptr;
+};
+
+// Registers the screen under its storyboard identifier "splitTaker".
+void registerSplittakerScreens();
+
+}  // namespace gt

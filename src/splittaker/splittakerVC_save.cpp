@@ -1,0 +1,373 @@
+// Saving, autosaving and loading the analysis file, the CSV table and race report beside it,
+// a session made from a folder of videos, and the custom export.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "app/app_state.h"
+#include "app/preferences/preferences.h"
+#include "core/atomic_file.h"
+#include "core/log.h"
+#include "records/coding/coding.h"
+#include "splittaker/current_run.h"
+#include "splittaker/split_file.h"
+#include "splittaker/split_values.h"
+#include "splittaker/splits_pdf.h"
+#include "splittaker/splittakerVC.h"
+
+namespace gt {
+
+using namespace splittaker;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+double nowSince2001() { return secondsSince2001(QDateTime::currentDateTimeUtc()); }
+
+Dialogs& dialogs() { return appState().dialogs(); }
+
+}  // namespace
+
+void splittakerVC::showFailure(const QString& what, const QString& reason) {
+    gt::log("Failed to create file");
+    gt::log(reason);
+    dialogs().alert({QStringLiteral("Careful!"), what + QStringLiteral("\n\n") + reason, {}});
+}
+
+void splittakerVC::setSaveStatus(const QString& status) {
+    if (!savefileB) return;
+    const bool notSaved = status.contains(QLatin1String("Not"));
+    savefilestatusB->setStyleSheet(notSaved ? QStringLiteral("background: rgb(255, 149, 0); border-radius: 9px;")
+                                            : QStringLiteral("background: rgb(52, 199, 89); border-radius: 9px;"));
+    savefileB->setEnabled(notSaved);
+    savefileB->setText(status);
+    savefileB->adjustSize();
+}
+
+bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata031& record, bool showFailureAlert) {
+    const auto encoded = encodeDocument(record);
+    if (!encoded) {
+        const QString reason = QStringLiteral("The analysis could not be encoded (%1: %2)")
+                                   .arg(q(encoded.error().path), q(encoded.error().reason));
+        if (showFailureAlert) showFailure(QStringLiteral("The file could not be written: ") + path, reason);
+        else gt::log("Failed to create file"), gt::log(reason);
+        return false;
+    }
+    const auto written = writeFileAtomically(path.toStdString(), *encoded);
+    if (!written) {
+        const QString reason = q(written.error().reason);
+        if (showFailureAlert) showFailure(QStringLiteral("The file could not be written: ") + path, reason);
+        else gt::log("Failed to create file"), gt::log(reason);
+        return false;
+    }
+    return true;
+}
+
+void splittakerVC::autosaveSplits() {
+    if (!session_.splitsfile || session_.athletesdata.empty()) return;
+    gt::log("AUTOSAVING");
+    const QString path = autosavePath(*session_.splitsfile);
+    const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
+    // A failing autosave is told once per location, not after every stored run.
+    const bool tell = lastAutosaveFailure_ != path;
+    if (writeAnalysisFile(path, record, tell)) {
+        lastAutosaveFailure_.clear();
+    } else {
+        lastAutosaveFailure_ = path;
+    }
+}
+
+bool splittakerVC::checkGates() {
+    gatesTF->setStyleSheet(QString());
+    if (parseWholeNumber(gatesTF->text().toStdString())) return true;
+    gatesTF->setStyleSheet(QStringLiteral("background: red;"));
+    setSaveStatus(QStringLiteral("Not saved"));
+    dialogs().alert({QStringLiteral("Careful!"), QStringLiteral("Gates must be a number, check it"), {}});
+    return false;
+}
+
+void splittakerVC::saveSplitsFile() {
+    autosaveSplits();
+    if (session_.athletesdata.empty()) {
+        setSaveStatus(QStringLiteral("Not saved"));
+        dialogs().alert({QStringLiteral("Careful!"), QStringLiteral("There is no data to be saved."), {}});
+        return;
+    }
+    if (!session_.splitsfile) {
+        saveSplitsIntoVideoFolder();
+        return;
+    }
+    if (!checkGates()) return;
+    const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
+    if (writeAnalysisFile(*session_.splitsfile, record, true)) setSaveStatus(QStringLiteral("Saved"));
+    writeExtras(*session_.splitsfile);
+}
+
+void splittakerVC::saveSplitsIntoVideoFolder() {
+    gatesTF->setStyleSheet(QString());
+    if (!parseWholeNumber(gatesTF->text().toStdString())) {
+        gatesTF->setStyleSheet(QStringLiteral("background: red;"));
+        dialogs().alert({QStringLiteral("Careful!"), QStringLiteral("Gates must be a number, check it"), {}});
+        return;
+    }
+    if (session_.athletesdata.empty()) {
+        dialogs().alert({QStringLiteral("Careful!"), QStringLiteral("There is no data to be exported."), {}});
+        return;
+    }
+    const Preferences prefs;
+    // The panel of the dialogs service has no accessory view: the two boxes follow the
+    // preferences each time this save is chosen.
+    exporttoCSVB->setChecked(prefs.boolValue(pref::savetoCSV));
+    exporttoPDFB->setChecked(prefs.boolValue(pref::savetoPDF));
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Select a folder to watch for videos");
+    request.chooseFiles = false;
+    request.chooseDirectories = true;
+    request.directory = session_.splitsfile ? QFileInfo(*session_.splitsfile).path() : session_.folderURL.value_or(QString());
+    const auto chosen = dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const std::string firstPhase = session_.athletesdata.front().phase;
+    const QString target = renamedSplitsFile(chosen->first() + QStringLiteral("/x"),
+                                             categoryCB->currentText().toStdString(), firstPhase);
+    if (QFileInfo::exists(target)) {
+        const int answer = dialogs().alert(
+            {QStringLiteral("Careful!"),
+             QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"),
+             {QStringLiteral("Yes"), QStringLiteral("No")}});
+        // A refused overwrite keeps the earlier location, so no later save replaces that file.
+        if (answer != 0) return;
+        gt::log("First button clicked");
+    }
+    session_.splitsfile = target;
+    const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
+    if (writeAnalysisFile(*session_.splitsfile, record, true)) setSaveStatus(QStringLiteral("Saved"));
+    writeExtras(*session_.splitsfile);
+}
+
+void splittakerVC::writeExtras(const QString& analysisPath) {
+    const Preferences prefs;
+    const QFileInfo info(analysisPath);
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV)) writeSplitsCSV(stem + QStringLiteral(".csv"));
+    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF)) writeSplitsPDF(stem + QStringLiteral(".pdf"));
+}
+
+void splittakerVC::writeSplitsCSV(const QString& path) {
+    const std::string text = splitsCSV(session_.athletesdata, session_.totalsplits);
+    const auto written = writeFileAtomically(path.toStdString(), text);
+    if (!written) showFailure(QStringLiteral("The CSV table could not be written: ") + path, q(written.error().reason));
+}
+
+void splittakerVC::writeSplitsPDF(const QString& path) {
+    if (sessionPUB->currentIndex() != 0) return;  // training sessions have no race report
+    const auto record = reportRecord(session_, sessionHeader(), nowSince2001());
+    const auto written = writeRaceReportPdf(record, path);
+    if (!written) showFailure(QStringLiteral("The PDF report could not be written: ") + path, q(written.error()));
+}
+
+void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
+    // A refused load gives both locations back, so a later save cannot overwrite the refused file.
+    const auto earlierFile = session_.splitsfile;
+    const auto earlierFolder = session_.folderURL;
+    auto refuse = [&] {
+        session_.splitsfile = earlierFile;
+        session_.folderURL = earlierFolder;
+    };
+    if (!fromStoredURL && showPanel) {
+        OpenPanelRequest request;
+        request.title = QStringLiteral("Open an analysis file");
+        request.extensions = {QStringLiteral("gkx")};
+        request.chooseFiles = true;
+        request.chooseDirectories = true;
+        if (session_.splitsfile) request.directory = QFileInfo(*session_.splitsfile).path();
+        const auto chosen = dialogs().openPanel(request);
+        if (!chosen || chosen->isEmpty()) return;
+        session_.splitsfile = chosen->first();
+    }
+    if (!session_.splitsfile) return;
+    const QFileInfo chosenInfo(*session_.splitsfile);
+    if (chosenInfo.isDir()) {
+        const QStringList files = analysisFilesIn(chosenInfo.absoluteFilePath());
+        if (files.isEmpty()) {
+            createSplitsFileFromFolder(chosenInfo.absoluteFilePath());
+            session_.folderURL = chosenInfo.absoluteFilePath();
+            session_.splitsfile.reset();
+            return;
+        }
+        if (files.size() > 1) {
+            refuse();
+            return;
+        }
+        session_.splitsfile = files.first();
+    }
+    const QString file = *session_.splitsfile;
+    session_.folderURL = QFileInfo(file).absolutePath();
+    auto read = [](const QString& path) -> Expected<splittakerdata031, QString> {
+        const auto bytes = readWholeFile(path.toStdString());
+        if (!bytes) return Unexpected(q(bytes.error().reason));
+        auto decoded = decodeDocument<splittakerdata031>(*bytes);
+        if (!decoded) return Unexpected(q(decoded.error().path + ": " + decoded.error().reason));
+        return std::move(*decoded);
+    };
+    auto fail = [&](const QString& error) {
+        gt::log(error);
+        refuse();
+        dialogs().alert({QStringLiteral("Careful!"),
+                         QStringLiteral("It looks like this .gkx file corresponds to a previous version. Automatic "
+                                        "conversion is available opening the file with Main Analyzer or Session list"),
+                         {}});
+    };
+    const QString autosave = autosavePath(file);
+    auto main = read(file);
+    if (!main) return fail(main.error());
+    if (!QFileInfo::exists(autosave)) {
+        fillFromRecord(*main);
+        return;
+    }
+    gt::log("there is autosaved file");
+    auto copy = read(autosave);
+    if (!copy) return fail(copy.error());
+    if (copy->info.lastSavedDate > main->info.lastSavedDate) {
+        const int answer = dialogs().alert({QStringLiteral("Careful!"),
+                                            QStringLiteral("It looks like there is autovased data. Do you want to load it?"),
+                                            {QStringLiteral("Yes"), QStringLiteral("No")}});
+        if (answer == 0) {
+            gt::log("Load autosaved");
+            fillFromRecord(*copy);
+            return;
+        }
+    }
+    gt::log("Load normal");
+    fillFromRecord(*main);
+}
+
+void splittakerVC::fillFromRecord(const splittakerdata031& record) {
+    const auto& info = record.info;
+    dateDP->setDateTime(dateFromSeconds2001(info.date));
+    locationCB->setCurrentText(q(info.place));
+    sessionPUB->setCurrentIndex(info.session == "Race" ? 0 : 1);
+    applySessionKind();
+    eventCB->setCurrentText(q(info.event));
+    categoryCB->setCurrentText(q(info.category));
+    takeLoadedRecord(session_, record);
+    {
+        const QSignalBlocker block(gatesS);
+        gatesS->setValue(static_cast<int>(std::clamp<std::int64_t>(info.gates, minGates, maxGates)));
+    }
+    buildGateButtons(true);
+    QSet<QString> nations;
+    for (const auto& row : info.resultsCSVdata) nations.insert(q(row.nationality));
+    numberOfAthletesL->setText(QString::number(info.resultsCSVdata.size()));
+    numberOfNationsL->setText(QString::number(nations.size()));
+    for (std::size_t i = 0; i < 10; ++i)
+        sectiontitleBs[i]->setText(i < session_.splitTitles.size() && static_cast<std::int64_t>(i) <= info.totalsplits
+                                       ? q(session_.splitTitles[i])
+                                       : QStringLiteral("Split %1").arg(i + 1));
+    const auto defined = session_.sectiondefined;
+    applySplitCount();
+    session_.sectiondefined = defined;
+    for (std::size_t i = 0; i < defined.size() && i < 10; ++i)
+        sectiontitleBs[i]->setText(q(sectionTitle(defined[i], info.gates)));
+    for (std::size_t k = 0; k < info.resultsofinterest.size() && k < 4; ++k)
+        if (info.resultsofinterest[k] != 0) raceResultsTFs[k]->setText(q(twoDecimals(info.resultsofinterest[k])));
+    siwicodeTF->setText(q(info.siwicode));
+    updateResultsOfInterestCaptions();
+    reloadRunsTable();
+    reloadCustomExportTable();
+    detailsPUB->setEnabled(true);
+}
+
+void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
+    session_.folderURL = folder;
+    QString error;
+    const QStringList videos = videoFilesIn(folder, &error);
+    if (!error.isEmpty()) gt::log(QStringLiteral("Error while enumerating files ") + folder + QStringLiteral(": ") + error);
+    const QString athlete = athleteCB->currentText();
+    bool oneAthlete = false;
+    if (!athlete.isEmpty()) {
+        const int answer = dialogs().alert(
+            {QStringLiteral("Hello there!"),
+             QStringLiteral("You have written an athlete's name. Do you want to create a .gkx file having all the "
+                            "videos with that name?"),
+             {QStringLiteral("Yes"), QStringLiteral("No")}});
+        oneAthlete = answer == 0;
+        if (!oneAthlete) gt::log("continue");
+    }
+    std::int64_t number = 1;
+    for (const QString& video : videos) {
+        auto run = oneAthlete ? runFromVideo(video, session_.totalsplits, athlete.toStdString(), number++)
+                              : runFromVideo(video, session_.totalsplits);
+        session_.customExport.push_back({false, run.names.front(), 0});
+        session_.athletesdata.push_back(std::move(run));
+    }
+    reloadRunsTable();
+    reloadCustomExportTable();
+    if (!oneAthlete) return;
+    sessionPUB->setCurrentIndex(1);
+    applySessionKind();
+    session_.totalsplits = 1;
+    applySplitCount();
+    const QString target = QDir(folder).filePath(QLatin1String(folderSessionFileName));
+    if (QFileInfo::exists(target)) {
+        const int answer = dialogs().alert(
+            {QStringLiteral("Careful!"),
+             QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"),
+             {QStringLiteral("Yes"), QStringLiteral("No")}});
+        if (answer != 0) return;
+    }
+    const auto record = folderSessionRecord(session_, sessionHeader(), nowSince2001());
+    session_.splitsfile = target;
+    if (writeAnalysisFile(target, record, true)) setSaveStatus(QStringLiteral("Saved"));
+}
+
+void splittakerVC::toggleCustomExportPane() {
+    QWidget* rest[] = {sectioncommentsV, pendetailsV, fixcamerasV, teamradioV,
+                       resultsOfInterestV, strategyV, microsplitsGroupV, upstreamGroupV};
+    if (!customExportV->isHidden()) {
+        customExportV->hide();
+        for (std::size_t i = 0; i < 8 && i < restViewsStates_.size(); ++i) rest[i]->setHidden(restViewsStates_[i]);
+        return;
+    }
+    restViewsStates_.clear();
+    for (QWidget* w : rest) restViewsStates_.push_back(w->isHidden());
+    for (QWidget* w : rest) w->hide();
+    customExportV->show();
+    reloadCustomExportTable();
+}
+
+void splittakerVC::exportCustomSelection() {
+    if (!checkGates()) return;
+    if (!exportDir_) exportDir_ = std::make_unique<QTemporaryDir>();
+    if (!exportDir_->isValid()) {
+        showFailure(QStringLiteral("The export folder could not be made."), exportDir_->errorString());
+        return;
+    }
+    const std::string firstPhase = session_.athletesdata.empty() ? std::string() : session_.athletesdata.front().phase;
+    // Before the session has a file the export takes the name the file would get.
+    const QString name = session_.splitsfile ? QFileInfo(*session_.splitsfile).fileName()
+                                             : QFileInfo(renamedSplitsFile(QStringLiteral("/x"), session_.category,
+                                                                           firstPhase)).fileName();
+    const QString path = exportDir_->filePath(name);
+    const auto record = customExportRecord(session_, sessionHeader(), nowSince2001());
+    if (!writeAnalysisFile(path, record, true)) return;
+    const int answer = dialogs().alert({QStringLiteral("Exported!"), path,
+                                        {QStringLiteral("Copy Text"), QStringLiteral("Show in folder"),
+                                         QStringLiteral("OK")}});
+    if (answer == 0) QApplication::clipboard()->setText(path);
+    if (answer == 1) QDesktopServices::openUrl(QUrl::fromLocalFile(exportDir_->path()));
+}
+
+}  // namespace gt
