@@ -1,0 +1,82 @@
+#include "platform/pdf/page_renderer.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace gt::pdf {
+namespace {
+
+// Points per inch: page units are points, so fonts given in points resolve to page units.
+constexpr int dotsPerMeterAt72Dpi = 2835;
+// A text field keeps its text this far from its left and right edges, and from its top.
+constexpr double textInsetX = 2.0;
+constexpr double textInsetTop = 1.0;
+
+void drawText(QPainter& painter, const TextItem& t) {
+    const QRectF rect = toTopLeft(t.frame);
+    if (t.background.isValid() && t.background.alpha() > 0) painter.fillRect(rect, t.background);
+    if (t.text.isEmpty()) return;
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setFont(t.font);
+    painter.setPen(t.textColor);
+    const QRectF inner = rect.adjusted(textInsetX, textInsetTop, -textInsetX, 0);
+    const Qt::Alignment horizontal = t.alignment & Qt::AlignHorizontal_Mask;
+    painter.drawText(inner, int(horizontal | Qt::AlignTop | Qt::TextWordWrap), t.text);
+    painter.restore();
+}
+
+}  // namespace
+
+double textWidth(const QString& text, const QFont& font) {
+    // Measured on a device of the pages' own resolution, not the screen's.
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMeterAt72Dpi);
+        image.setDotsPerMeterY(dotsPerMeterAt72Dpi);
+        return image;
+    }();
+    return QFontMetricsF(font, &device).horizontalAdvance(text);
+}
+
+double textRoom(double fieldWidth) { return fieldWidth - 2 * textInsetX; }
+
+QImage renderPage(const Page& page, double scale) {
+    QImage image(qRound(pageWidth * scale), qRound(pageHeight * scale), QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeterAt72Dpi);
+    image.setDotsPerMeterY(dotsPerMeterAt72Dpi);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    const QRectF whole(0, 0, pageWidth, pageHeight);
+    if (!page.background().isNull()) painter.drawImage(whole, page.background());
+    for (const auto& item : page.items()) {
+        if (const auto* t = std::get_if<TextItem>(&item)) {
+            drawText(painter, *t);
+        } else if (const auto* b = std::get_if<BoxItem>(&item)) {
+            painter.fillRect(toTopLeft(b->frame), b->fill);
+        } else if (const auto* i = std::get_if<ImageItem>(&item)) {
+            if (!i->image.isNull()) painter.drawImage(toTopLeft(i->frame), i->image);
+        }
+    }
+    painter.end();
+    // Pictures carry the resolution at which their pixels make the page's size.
+    const int dpm = qRound(dotsPerMeterAt72Dpi * scale);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    return image;
+}
+
+Expected<QByteArray, PdfError> pngData(const QImage& image) {
+    if (image.isNull()) return Unexpected(PdfError{QStringLiteral("no picture")});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") || bytes.isEmpty())
+        return Unexpected(PdfError{QStringLiteral("the picture could not be written as PNG")});
+    return bytes;
+}
+
+}  // namespace gt::pdf

@@ -1,0 +1,81 @@
+// The race report: the runs in file order (a run without a first section time is left out)
+// and one "Potential" row of the whole field.
+#include <QLabel>
+#include <cmath>
+
+#include "app/helpers/view_helpers.h"
+#include "platform/fonts/font_table.h"
+#include "reports/a4_page.h"
+#include "reports/analysis_reports.h"
+#include "reports/report_layout.h"
+#include "reports/report_values.h"
+
+namespace gt {
+
+using namespace reports;
+
+namespace {
+
+// A section title the user typed may be longer than its cell: its bold font shrinks until it
+// fits, measured by the screens' own helper on a label of the cell's width in screen pixels.
+QFont fittedTitleFont(const QString& text, double cellWidth, const QFont& font) {
+    QLabel label;
+    label.setMargin(0);
+    label.setFont(font);
+    label.setText(text);
+    const double pixelsPerPoint = label.logicalDpiX() / 72.0;
+    label.resize(int(std::floor((cellWidth - 4) * pixelsPerPoint)), int(std::ceil(cellHeight * pixelsPerPoint)));
+    shrinkFontToFit(&label, true);
+    return label.font();
+}
+
+}  // namespace
+
+std::vector<pdf::Page> raceReportPages(const splittakerdata031& analysis) {
+    const infodata031& info = analysis.info;
+    const std::vector<athletedata031>& runs = analysis.athletes;
+    const TableGeometry g = tableGeometry(info);
+    const double x0 = g.runX;
+
+    std::vector<QFont> titleFonts;
+    for (int k = 1; k <= g.n; ++k)
+        titleFonts.push_back(hasSplitTitle(info, k) ? fittedTitleFont(sectionHeader(info, k), g.cellWidth, g.font(12, true))
+                                                    : g.font(12, true));
+    const auto headerRow = [&](pdf::Page& page, double y) {
+        const QFont font = g.font(12, true);
+        page.add(reportLabel({x0, y, g.cellWidth, cellHeight}, QStringLiteral("Run"), font));
+        for (int k = 1; k <= g.n; ++k)
+            page.add(reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, sectionHeader(info, k),
+                                 titleFonts[std::size_t(k - 1)]));
+        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"), font));
+    };
+
+    pdf::Page first = makeA4PageView();
+    addTitle(first, reportTitle(info) + QStringLiteral(" report"), fonts::boldSystemFont(45));
+    addPlaceAndDate(first, info, {250, 780, 300, 30});
+    const QString firstPhase = runs.empty() ? QString() : QString::fromStdString(runs.front().phase);
+    addHeaderLine(first, QString::fromStdString(info.category) + QStringLiteral(" ") + firstPhase +
+                             QStringLiteral(" report"), {45, 780, 250, 30});
+    addHeaderLine(first, QString::fromStdString(info.event) + QStringLiteral(": ") +
+                             QString::fromStdString(info.place), {45, 750, 250, 30});
+    headerRow(first, headerRowY);
+    TablePager pager(std::move(first), headerRow);
+
+    const QFont font = g.font(12);
+    for (const athletedata031& run : runs) {
+        if (sectionTime(run, 0) == 0) continue;
+        const double y = pager.nextRow();
+        pdf::Page& page = pager.page();
+        page.add(reportLabel({g.left, y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
+        addTimeCells(page, g, x0, y, run, runs);
+    }
+    if (!runs.empty()) {
+        const auto potential = potentialRun("ALL", runs);
+        const double y = pager.nextRow();
+        addSummaryRow(pager.page(), g, y, QStringLiteral("Potential"), g.font(12, true), potential.data(),
+                      potential[10]);
+    }
+    return pager.finish();
+}
+
+}  // namespace gt

@@ -1,0 +1,138 @@
+#include "reports/report_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace gt {
+namespace {
+
+constexpr std::size_t columnSlots = 10;  // the reports show at most ten sections
+
+double sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+
+bool counted(double time) { return time != 0 && time != uncountedSectionTime; }
+
+QColor rgb(int r, int g, int b, double alpha = 1.0) { return QColor::fromRgbF(r / 255.0f, g / 255.0f, b / 255.0f, float(alpha)); }
+
+struct Band {
+    double upper;  // q of the band's upper percentile
+    QColor colour;
+};
+
+const std::array<Band, 10>& bands() {
+    static const std::array<Band, 10> table{{
+        {0.1, rgb(80, 255, 80)},
+        {0.2, rgb(150, 255, 150)},
+        {0.3, rgb(180, 255, 180)},
+        {0.4, rgb(220, 255, 220)},
+        {0.5, rgb(255, 255, 255)},
+        {0.6, rgb(255, 255, 255)},
+        {0.7, rgb(255, 220, 220)},
+        {0.8, rgb(255, 180, 180)},
+        {0.9, rgb(255, 150, 150)},
+        {1.0, rgb(255, 0, 0, 0.8)},
+    }};
+    return table;
+}
+
+}  // namespace
+
+const std::string& firstNameEntry(const athletedata031& run) {
+    static const std::string none;
+    return run.names.empty() ? none : run.names.front();
+}
+
+double sectionTime(const athletedata031& run, std::size_t slot) {
+    const auto& times = run.sectioninfo.times;
+    return slot < times.size() ? times[slot] : 0.0;
+}
+
+double percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    q = std::clamp(q, 0.0, 1.0);
+    const double rank = q * double(values.size() - 1);
+    const auto lower = std::size_t(std::floor(rank));
+    if (lower + 1 >= values.size()) return values.back();
+    const double fraction = rank - double(lower);
+    return values[lower] + fraction * (values[lower + 1] - values[lower]);
+}
+
+double sampleStandardDeviation(const std::vector<double>& values) {
+    if (values.size() < 2) return 0;
+    const double mean = sum(values) / double(values.size());
+    double squares = 0;
+    for (double v : values) squares += (v - mean) * (v - mean);
+    return std::sqrt(squares / double(values.size() - 1));
+}
+
+std::array<std::vector<double>, 11> categoryColumnValues(const std::string& category,
+                                                         const std::vector<athletedata031>& runs) {
+    std::array<std::vector<double>, 11> lists;
+    for (const auto& run : runs) {
+        if (run.cat != category) continue;
+        for (std::size_t k = 0; k < columnSlots; ++k) lists[k].push_back(sectionTime(run, k));
+        lists[columnSlots].push_back(run.sectioninfo.totaltime);
+    }
+    return lists;
+}
+
+QColor valueScaleColor(int column, const std::string& category, const std::vector<athletedata031>& runs,
+                       double value) {
+    if (value == 0 || column < 1 || column > 11) return Qt::transparent;
+    std::vector<double> list = std::move(categoryColumnValues(category, runs)[std::size_t(column - 1)]);
+    // Untimed runs are no reference, unless nothing else is there.
+    const auto zeros = std::count(list.begin(), list.end(), 0.0);
+    for (std::ptrdiff_t i = 0; i < zeros; ++i) {
+        if (sum(list) <= 0) break;
+        list.erase(std::find(list.begin(), list.end(), 0.0));
+    }
+    if (list.empty()) return Qt::transparent;
+    const auto [smallest, largest] = std::minmax_element(list.begin(), list.end());
+    if (value == *smallest) return rgb(0, 255, 0);
+    double lower = percentile(list, 0);
+    for (const Band& band : bands()) {
+        const double upper = percentile(list, band.upper);
+        if (lower < value && value <= upper) return band.colour;
+        lower = upper;
+    }
+    if (value == *largest) return rgb(255, 20, 20);
+    return Qt::transparent;
+}
+
+std::array<double, 11> potentialRun(const std::string& name, const std::vector<athletedata031>& runs) {
+    std::array<double, 11> best{};
+    const bool everyone = name == "ALL";
+    for (const auto& run : runs) {
+        if (!everyone && firstNameEntry(run) != name) continue;
+        const auto& times = run.sectioninfo.times;
+        for (std::size_t j = 0; j < times.size() && j < best.size(); ++j) {
+            if (best[j] == 0 || (times[j] != 0 && times[j] < best[j])) best[j] = times[j];
+        }
+    }
+    best[10] = 0;
+    best[10] = std::accumulate(best.begin(), best.end(), 0.0);
+    return best;
+}
+
+std::array<double, 12> sectionDeviations(const std::string& name, const std::vector<athletedata031>& runs, int n) {
+    std::array<double, 12> out{};
+    std::vector<double> totals;
+    std::array<std::vector<double>, 11> sections;
+    for (const auto& run : runs) {
+        if (firstNameEntry(run) != name) continue;
+        bool complete = true;
+        for (int j = 0; j < n; ++j) complete = complete && counted(sectionTime(run, std::size_t(j)));
+        if (complete) totals.push_back(run.sectioninfo.totaltime);
+        for (std::size_t j = 0; j < sections.size(); ++j) {
+            const double t = sectionTime(run, j);
+            if (counted(t)) sections[j].push_back(t);
+        }
+    }
+    for (std::size_t j = 0; j < sections.size(); ++j) out[j] = sampleStandardDeviation(sections[j]);
+    out[11] = sampleStandardDeviation(totals);
+    return out;
+}
+
+}  // namespace gt
