@@ -54,6 +54,7 @@ public:
     void loadSplitsFile(bool fromStoredURL, bool showPanel);
     void saveSplitsFile();
     void saveSplitsIntoVideoFolder();
+    void createSplitsFileFromFolder(const QString& folder);
     void handleKey(QKeyEvent* event);
 
 protected:
@@ -138,7 +139,6 @@ private:
     void writeSplitsCSV(const QString& path);
     void writeSplitsPDF(const QString& path);
     void fillFromRecord(const splittakerdata031& record);
-    void createSplitsFileFromFolder(const QString& folder);
     void toggleCustomExportPane();
     void exportCustomSelection();
     void showFailure(const QString& what, const QString& reason);

@@ -1,0 +1,60 @@
+// Opens the split taker on a generated clip with two stored runs, for a look at the screen.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/app_state.h"
+#include "app/qt_dialogs.h"
+#include "splittaker/splittakerVC.h"
+#include "support/video_fixture.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    gt::AppState state;
+    gt::installAppState(&state);
+    state.setDialogs(std::make_unique<gt::QtDialogs>());
+    QTemporaryDir dir;
+    gt::test::VideoSpec spec;
+    spec.name = "run1.mov";
+    spec.seconds = 6;
+    spec.width = 640;
+    spec.height = 360;
+    const auto clip = gt::test::makeVideo(dir.path().toStdString(), spec);
+    gt::splittakerVC vc;
+    vc.show();
+    vc.importRunVideo(QString::fromStdString(clip.string()));
+    vc.categoryCB->setCurrentText(QStringLiteral("MK1"));
+    auto press = [&](int key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+            vc.handleKey(&e);
+            app.processEvents();
+        }
+    };
+    const char* names[] = {"Anna Muster", "Bea Beispiel"};
+    for (int r = 0; r < 2; ++r) {
+        vc.athleteCB->setCurrentText(QString::fromLatin1(names[r]));
+        vc.phaseCB->setCurrentText(QStringLiteral("H1"));
+        press(Qt::Key_D, 2);
+        press(Qt::Key_S);
+        for (int n = 1; n <= 7; ++n) {
+            press(Qt::Key_D, 3 + n + r);
+            press(Qt::Key_S);
+        }
+        if (r == 0) {
+            vc.pengatePUB->setCurrentIndex(2);
+            emit vc.pengatePUB->activated(2);
+            vc.penkindPUB->setCurrentIndex(1);
+            emit vc.penkindPUB->activated(1);
+            vc.saveB->click();
+        }
+    }
+    vc.detailsPUB->setCurrentIndex(1);
+    emit vc.detailsPUB->activated(1);
+    QTimer::singleShot(60000, &app, &QApplication::quit);
+    return app.exec();
+}

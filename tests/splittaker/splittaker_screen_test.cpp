@@ -1,0 +1,261 @@
+// The split taker driven from the keyboard on a clip with numbered frames (20 fps, so one
+// A/D step is one frame).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_state.h"
+#include "platform/media/player.h"
+#include "records/coding/coding.h"
+#include "splittaker/split_file.h"
+#include "splittaker/splittakerVC.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/video_fixture.h"
+
+using namespace gt;
+
+namespace {
+
+class SplitTakerScreen : public gt::test::TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<gt::test::ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        vc = std::make_unique<splittakerVC>();
+        vc->show();
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(vc.get(), static_cast<Qt::Key>(k), mods);
+        settle();
+    }
+    void settle() {
+        QElapsedTimer t;
+        t.start();
+        do QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (vc->player() && vc->player()->isBusy() && t.elapsed() < 10000);
+    }
+    int frameShown() {
+        settle();
+        return gt::test::readFrameNumber(vc->player()->currentFrame().image);
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) key(Qt::Key_D);
+    }
+    void penalty(int gate, int kind) {
+        vc->pengatePUB->setCurrentIndex(gate - 1);
+        emit vc->pengatePUB->activated(gate - 1);
+        vc->penkindPUB->setCurrentIndex(kind);
+        emit vc->penkindPUB->activated(kind);
+    }
+    QString makeClip(const char* name) {
+        gt::test::VideoSpec spec;
+        spec.name = name;
+        spec.seconds = 4.0;
+        spec.fps = 20;
+        const auto path = gt::test::makeVideo(dir(), spec);
+        return QString::fromStdString(path.string());
+    }
+
+    std::unique_ptr<AppState> state;
+    gt::test::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<splittakerVC> vc;
+};
+
+}  // namespace
+
+TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    const QString clip = makeClip("run1.mov");
+    ASSERT_FALSE(clip.isEmpty());
+    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+
+    // Nothing happens before a video is in the player.
+    key(Qt::Key_S);
+    EXPECT_EQ(vc->currentRun().curSection, 0);
+
+    dialogs->answerOpenPanel({clip});
+    key(Qt::Key_I);
+    ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+    EXPECT_EQ(frameShown(), 0);
+
+    // Run 1: start at frame 2, then seven splits of 3, 4, ... 9 frames.
+    vc->athleteCB->setCurrentText(QStringLiteral("Anna"));
+    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+    steps(2);
+    EXPECT_EQ(frameShown(), 2);
+    key(Qt::Key_S);
+    std::vector<int> marks{2};
+    for (int n = 1; n <= 7; ++n) {
+        steps(n + 2);
+        marks.push_back(marks.back() + n + 2);
+        EXPECT_EQ(frameShown(), marks.back());
+        key(Qt::Key_S);
+    }
+    EXPECT_EQ(vc->sectionlabels[0]->text(), QStringLiteral("0.15"));
+    key(Qt::Key_A);  // a step back shows the frame before
+    EXPECT_EQ(frameShown(), marks.back() - 1);
+    key(Qt::Key_D);
+    // An eighth split is refused.
+    key(Qt::Key_S);
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Be careful!"));
+    EXPECT_EQ(vc->currentRun().curSection, 8);
+
+    penalty(3, 1);  // "+2" at gate 3: section 3
+    penalty(5, 2);  // "+50" at gate 5: section 5
+    EXPECT_EQ(vc->penlabels[2]->text(), QStringLiteral("2"));
+    EXPECT_EQ(vc->penlabels[4]->text(), QStringLiteral("50"));
+    vc->realtimeTF->setText(QStringLiteral("5.30"));
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+    EXPECT_EQ(vc->currentRun().curSection, 0);
+    EXPECT_EQ(vc->penlabels[2]->text(), QString());
+
+    // Run 2: start at the current frame, two splits.
+    vc->athleteCB->setCurrentText(QStringLiteral("Bea"));
+    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+    vc->posTF->setText(QStringLiteral("1"));
+    key(Qt::Key_S);
+    steps(5);
+    key(Qt::Key_S);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    ASSERT_EQ(vc->session().athletesdata.size(), 2u);
+
+    // Ctrl+S with no file yet asks for the videos' folder.
+    dialogs->answerOpenPanel({qdir()});
+    key(Qt::Key_S, Qt::ControlModifier);
+    const QString saved = qdir() + QStringLiteral("/splits_MK1_H1.gkx");
+    ASSERT_TRUE(QFileInfo::exists(saved)) << dialogs->alerts.back().informativeText.toStdString();
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Saved"));
+
+    const auto record = decodeDocument<splittakerdata031>(gt::test::readFile(file("splits_MK1_H1.gkx")));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->athletes.size(), 2u);
+    const auto& bea = record->athletes[0];  // position 1 comes first
+    const auto& anna = record->athletes[1];
+    EXPECT_EQ(bea.names[0], "Bea");
+    EXPECT_EQ(anna.names[0], "Anna");
+    const auto& s = anna.sectioninfo;
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_NEAR(s.times[n - 1], (marks[n] - marks[n - 1]) / 20.0, 1e-9) << n;
+        EXPECT_NEAR(s.cmtimes[n - 1][0].seconds() * 20, marks[n - 1], 1e-6) << n;
+        EXPECT_NEAR(s.cmtimes[n - 1][1].seconds() * 20, marks[n], 1e-6) << n;
+    }
+    EXPECT_NEAR(s.totaltime, (marks[7] - marks[0]) / 20.0, 1e-9);
+    EXPECT_EQ(s.pens[2], 2);
+    EXPECT_EQ(s.pens[4], 50);
+    EXPECT_EQ(s.totalpen, 52);
+    EXPECT_EQ(anna.totaltouches, 1);
+    EXPECT_EQ(anna.totalfifties, 1);
+    EXPECT_EQ(s.pendetails[2].gate, (std::vector<std::int64_t>{3}));
+    EXPECT_EQ(s.pendetails[4].penkind, (std::vector<std::int64_t>{2}));
+    EXPECT_DOUBLE_EQ(s.realtime, 5.30);
+    EXPECT_NEAR(bea.sectioninfo.times[0], 0.25, 1e-9);
+    EXPECT_EQ(bea.sectioninfo.totalpen, 0);
+    EXPECT_EQ(anna.videoname[0], "run1.mov");
+    // The next save writes the autosave copy first, then the file, both in the video folder.
+    EXPECT_FALSE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave")));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave")));
+}
+
+TEST_F(SplitTakerScreen, RefusedOverwriteKeepsTheEarlierFile) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    const QString clip = makeClip("run1.mov");
+    dialogs->answerOpenPanel({clip});
+    key(Qt::Key_I);
+    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+    key(Qt::Key_S);
+    key(Qt::Key_D);
+    key(Qt::Key_S);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    gt::test::writeFile(file("splits_MK1_H1.gkx"), "someone else's file");
+    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerAlert(1);  // "No"
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs->alerts.back().informativeText,
+              QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
+    EXPECT_FALSE(vc->session().splitsfile.has_value());
+    // A later save asks for a folder again instead of writing over the refused file.
+    dialogs->cancelOpenPanel();
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(gt::test::readFile(file("splits_MK1_H1.gkx")), "someone else's file");
+}
+
+TEST_F(SplitTakerScreen, NewerAutosaveIsOfferedBackAndARefusedLoadChangesNothing) {
+    splittakerdata031 r{};
+    r.info.session = "Race";
+    r.info.totalsplits = 3;
+    r.info.gates = 20;
+    r.info.lastSavedDate = 100;
+    r.crossracedata.crossinfo.rollaftergate = 3;
+    athletedata031 a{};
+    a.names = {"Saved"};
+    a.sectioninfo.times.assign(10, 0.0);
+    r.athletes = {a};
+    gt::test::writeFile(file("race.gkx"), *encodeDocument(r));
+    r.info.lastSavedDate = 200;
+    r.athletes[0].names = {"Autosaved"};
+    gt::test::writeFile(file(".race.gkxautosave"), *encodeDocument(r));
+
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/race.gkx")});
+    dialogs->answerAlert(0);  // "Yes"
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+    EXPECT_EQ(vc->session().athletesdata[0].names[0], "Autosaved");
+    EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race.gkx"));
+    EXPECT_EQ(vc->session().totalsplits, 3);
+    EXPECT_EQ(vc->gatesTF->text(), QStringLiteral("20"));
+
+    // A damaged file is refused and the earlier locations come back.
+    gt::test::writeFile(file("sub/bad.gkx"), "{\"info\":1}");
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/sub/bad.gkx")});
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Careful!"));
+    EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race.gkx"));
+    EXPECT_EQ(*vc->session().folderURL, qdir());
+    EXPECT_EQ(vc->session().athletesdata[0].names[0], "Autosaved");
+}
+
+TEST_F(SplitTakerScreen, FolderOfOneAthleteAsksBeforeReplacingItsFile) {
+    for (const char* name : {"new/r2.MOV", "new/r1.MOV", "new/notes.txt"}) gt::test::writeFile(file(name), "x");
+    vc->athleteCB->setCurrentText(QStringLiteral("Anna"));
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/new")});
+    dialogs->answerAlert(0);  // "Yes": every video is Anna's
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(vc->session().athletesdata.size(), 2u);
+    EXPECT_EQ(vc->session().athletesdata[0].videoname[0], "r1.MOV");
+    EXPECT_EQ(vc->session().athletesdata[1].phase, "2");
+    EXPECT_EQ(vc->session().totalsplits, 1);
+    const auto path = file("new/treining.gkx");
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string before = gt::test::readFile(path);
+    EXPECT_TRUE(decodeDocument<splittakerdata031>(before));
+
+    // Made again for the same folder (as the folder drop target does): asked first, "No" keeps it.
+    dialogs->answerAlert(0);  // "Hello there!": yes
+    dialogs->answerAlert(1);  // overwrite: no
+    vc->createSplitsFileFromFolder(qdir() + QStringLiteral("/new"));
+    EXPECT_EQ(dialogs->alerts.back().informativeText,
+              QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
+    EXPECT_EQ(gt::test::readFile(path), before);
+}
