@@ -1,3 +1,7 @@
+#include "app/all_screens.h"
 #include "app/application.h"
 
-int main(int argc, char** argv) { return gt::runApplication(argc, argv); }
+int main(int argc, char** argv) {
+    gt::registerAllScreens();
+    return gt::runApplication(argc, argv);
+}

@@ -1,0 +1,13 @@
+#include "app/all_screens.h"
+
+#include "reports/report_screens.h"
+#include "splittaker/splittakerVC.h"
+
+namespace gt {
+
+void registerAllScreens() {
+    registerReportScreens();
+    registerSplittakerScreens();
+}
+
+}  // namespace gt
