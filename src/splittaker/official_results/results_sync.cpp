@@ -1,0 +1,79 @@
+#include "splittaker/official_results/results_sync.h"
+
+#include <QNetworkAccessManager>
+
+#include "core/log.h"
+#include "splittaker/official_results/results_matching.h"
+#include "splittaker/official_results/results_pdf.h"
+#include "splittaker/official_results/service_addresses.h"
+
+namespace gt::official {
+
+namespace {
+
+DocumentAddressParts partsOf(const ResultsSyncRequest& r) {
+    return {r.year, r.raceCode, r.category, r.firstRunPhase.value_or(std::string())};
+}
+
+}  // namespace
+
+ResultsSynchronisation::ResultsSynchronisation(QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), network_(network ? network : new QNetworkAccessManager(this)) {}
+
+ResultsSynchronisation::~ResultsSynchronisation() = default;
+
+QUrl ResultsSynchronisation::officialResultsAddress(const ResultsSyncRequest& request) {
+    return documentAddress(request.serviceBase, ServiceDocument::officialResults, partsOf(request));
+}
+
+QUrl ResultsSynchronisation::raceAnalysisAddress(const ResultsSyncRequest& request) {
+    return documentAddress(request.serviceBase, ServiceDocument::raceAnalysis, partsOf(request));
+}
+
+void ResultsSynchronisation::start(const ResultsSyncRequest& request) {
+    request_ = request;
+    // Without runs there is nothing to fill in, so nothing is fetched.
+    if (!request_.firstRunPhase || !request_.serviceBase.isValid() || request_.serviceBase.host().isEmpty()) {
+        if (request_.firstRunPhase) log("The results service address is not set: nothing was fetched");
+        QMetaObject::invokeMethod(this, &ResultsSynchronisation::finished, Qt::QueuedConnection);
+        return;
+    }
+    const QUrl address = officialResultsAddress(request_);
+    log(QStringLiteral("THE URL ") + address.toString(QUrl::FullyEncoded));
+    // The results document is fetched once: its bytes are both read and attached.
+    fetchPdfDocument(*network_, address, request_.timeout, this,
+                     [this](FetchResult result) { resultsFetched(std::move(result)); });
+}
+
+void ResultsSynchronisation::resultsFetched(FetchResult result) {
+    std::vector<resultsData> rows;
+    QString problem;
+    if (!result) {
+        problem = result.error().message;
+        log(QStringLiteral("Official results not fetched: ") + problem);
+    } else {
+        auto read = readOfficialResultsPDF(*result, request_.countries);
+        if (read) {
+            rows = std::move(*read);
+        } else {
+            problem = read.error().message;
+            log(problem);
+        }
+    }
+    emit resultsRead(rows, downloadResultsOfInterest(rows), problem);
+    if (result) emit officialResultsDownloaded(*result);
+
+    const QUrl address = raceAnalysisAddress(request_);
+    fetchPdfDocument(*network_, address, request_.timeout, this,
+                     [this](FetchResult analysis) { analysisFetched(std::move(analysis)); });
+}
+
+void ResultsSynchronisation::analysisFetched(FetchResult result) {
+    if (result)
+        emit officialAnalysisDownloaded(*result);
+    else
+        log(QStringLiteral("Race analysis not fetched: ") + result.error().message);
+    emit finished();
+}
+
+}  // namespace gt::official
