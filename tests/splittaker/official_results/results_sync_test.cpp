@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QTimer>
+
+#include "local_http_server.h"
+#include "results_pdf_fixture.h"
+#include "splittaker/official_results/document_fetch.h"
+#include "splittaker/official_results/results_sync.h"
+
+namespace gt::official {
+namespace {
+
+const QByteArray resultsPath = "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Results.pdf";
+const QByteArray analysisPath =
+    "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Race%20Analysis.pdf";
+
+QByteArray resultsPdf() {
+    return test::makeResultsPdf({test::linesFrom(160, 20,
+                                                 {"1 12 SMITH John GBR 85.23 2 87.23 +0.00",
+                                                  "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
+                                                  "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77"})});
+}
+
+// What the screen would be handed, in the order it is handed.
+struct Received {
+    std::vector<std::string> steps;
+    std::vector<resultsData> rows;
+    std::vector<double> resultsOfInterest;
+    QString problem;
+    QByteArray results, analysis;
+};
+
+class ResultsSync : public ::testing::Test {
+protected:
+    ResultsSync() { network_.setProxy(QNetworkProxy::NoProxy); }
+
+    ResultsSyncRequest request(std::optional<std::string> phase = "H2") const {
+        ResultsSyncRequest r;
+        r.serviceBase = server_.base();
+        r.year = 2024;
+        r.raceCode = "ABC 1";
+        r.category = "MK1";
+        r.firstRunPhase = std::move(phase);
+        r.countries = {"GBR", "CZE"};
+        r.timeout = std::chrono::milliseconds(300);
+        return r;
+    }
+
+    Received run(const ResultsSyncRequest& r) {
+        Received got;
+        ResultsSynchronisation sync(&network_);
+        QObject::connect(&sync, &ResultsSynchronisation::resultsRead,
+                         [&](const std::vector<resultsData>& rows, const std::vector<double>& roi, const QString& problem) {
+                             got.steps.push_back("rows");
+                             got.rows = rows;
+                             got.resultsOfInterest = roi;
+                             got.problem = problem;
+                         });
+        QObject::connect(&sync, &ResultsSynchronisation::officialResultsDownloaded, [&](const QByteArray& b) {
+            got.steps.push_back("results");
+            got.results = b;
+        });
+        QObject::connect(&sync, &ResultsSynchronisation::officialAnalysisDownloaded, [&](const QByteArray& b) {
+            got.steps.push_back("analysis");
+            got.analysis = b;
+        });
+        QEventLoop loop;
+        QObject::connect(&sync, &ResultsSynchronisation::finished, [&] {
+            got.steps.push_back("finished");
+            loop.quit();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
+            ADD_FAILURE() << "no end of the synchronisation";
+            loop.quit();
+        });
+        guard.start(10000);
+        sync.start(r);
+        loop.exec();
+        return got;
+    }
+
+    test::LocalHttpServer server_;
+    QNetworkAccessManager network_;
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(ResultsSync, FetchesBothDocumentsAndReadsTheRows) {
+    const QByteArray analysisPdf = test::makeResultsPdf({test::linesFrom(200, 20, {"Race analysis"})});
+    server_.setReply(resultsPath, {200, resultsPdf()});
+    server_.setReply(analysisPath, {200, analysisPdf});
+    const auto got = run(request());
+
+    EXPECT_EQ(server_.requestedPaths(), (std::vector<QByteArray>{resultsPath, analysisPath}));
+    EXPECT_EQ(got.steps, (Steps{"rows", "results", "analysis", "finished"}));
+    ASSERT_EQ(got.rows.size(), 3u);
+    EXPECT_EQ(got.rows[2].name, "NOVAK Petr");
+    EXPECT_EQ(got.resultsOfInterest, (std::vector<double>{87.23, 88.0}));
+    EXPECT_TRUE(got.problem.isEmpty());
+    EXPECT_EQ(got.results, resultsPdf());
+    EXPECT_EQ(got.analysis, analysisPdf);
+}
+
+TEST_F(ResultsSync, AMissingResultsDocumentKeepsTheOldOne) {
+    server_.setReply(analysisPath, {200, resultsPdf()});
+    const auto got = run(request());
+    EXPECT_EQ(got.steps, (Steps{"rows", "analysis", "finished"}));
+    EXPECT_TRUE(got.rows.empty());
+    EXPECT_TRUE(got.resultsOfInterest.empty());
+    EXPECT_TRUE(got.problem.contains("404")) << got.problem.toStdString();
+}
+
+TEST_F(ResultsSync, AnAnswerThatIsNoPdfIsNoDocument) {
+    server_.setReply(resultsPath, {200, "<html><body>Please log in</body></html>"});
+    server_.setReply(analysisPath, {200, "%PDF"});  // cut short before the version
+    const auto got = run(request());
+    EXPECT_EQ(got.steps, (Steps{"rows", "finished"}));
+    EXPECT_TRUE(got.problem.contains("not a PDF")) << got.problem.toStdString();
+}
+
+TEST_F(ResultsSync, ADocumentWithoutTextIsAttachedButGivesNoRows) {
+    const QByteArray scanned = test::makeResultsPdf({test::linesFrom(160, 20, {"1 12 SMITH John GBR 85.23 2 87.23"})},
+                                                    /*withText=*/false);
+    server_.setReply(resultsPath, {200, scanned});
+    const auto got = run(request());
+    EXPECT_EQ(got.steps, (Steps{"rows", "results", "finished"}));
+    EXPECT_TRUE(got.rows.empty());
+    EXPECT_TRUE(got.problem.contains("no text")) << got.problem.toStdString();
+    EXPECT_EQ(got.results, scanned);
+}
+
+TEST_F(ResultsSync, AServiceThatNeverAnswersTimesOut) {
+    server_.setReply(resultsPath, {200, {}, /*silent=*/true});
+    server_.setReply(analysisPath, {200, {}, /*silent=*/true});
+    const auto got = run(request());
+    EXPECT_EQ(server_.requestedPaths().size(), 2u);
+    EXPECT_EQ(got.steps, (Steps{"rows", "finished"}));
+    EXPECT_TRUE(got.problem.contains("timed out")) << got.problem.toStdString();
+}
+
+TEST_F(ResultsSync, ASessionWithoutRunsFetchesNothing) {
+    server_.setReply(resultsPath, {200, resultsPdf()});
+    const auto got = run(request(std::nullopt));
+    EXPECT_TRUE(server_.requestedPaths().empty());
+    EXPECT_EQ(got.steps, (Steps{"finished"}));
+}
+
+TEST(JudgeReply, KeepsOnlySuccessfulPdfReplies) {
+    using Kind = FetchFailure::Kind;
+    EXPECT_TRUE(judgeReply("%PDF-1.7 ...", 200, {}, false));
+    EXPECT_TRUE(judgeReply("%PDF-1.7 ...", 204, {}, false));
+    const struct {
+        QByteArray bytes;
+        int status;
+        QString error;
+        bool timedOut;
+        Kind kind;
+    } failures[] = {{"%PDF-1.7", 404, "Not found", false, Kind::httpStatus},
+                    {"%PDF-1.7", 302, {}, false, Kind::httpStatus},
+                    {"%PDF-1.7", 500, "Server error", false, Kind::httpStatus},
+                    {"%PDF-1.7", 200, "Connection closed", false, Kind::network},  // cut off mid-transfer
+                    {{}, 0, "Connection refused", false, Kind::network},
+                    {{}, 0, {}, true, Kind::timeout},
+                    {"<html>", 200, {}, false, Kind::notAPdf},
+                    {"%pdf-1.7", 200, {}, false, Kind::notAPdf}};
+    for (const auto& f : failures) {
+        const auto r = judgeReply(f.bytes, f.status, f.error, f.timedOut);
+        ASSERT_FALSE(r) << f.status;
+        EXPECT_EQ(r.error().kind, f.kind) << f.status;
+    }
+}
+
+}  // namespace
+}  // namespace gt::official
