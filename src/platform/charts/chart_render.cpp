@@ -1,0 +1,149 @@
+#include "platform/charts/chart_render.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+#include "core/atomic_file.h"
+
+namespace gt::charts {
+
+QCategoryAxis* makeFormattedAxis(const AxisValueFormatter& formatter, double min, double max, double step) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(min, max);
+    axis->setStartValue(min);
+    if (step > 0 && std::isfinite(min) && std::isfinite(max)) {
+        const int count = static_cast<int>(std::floor((max - min) / step + 1e-9));
+        for (int i = 0; i <= count; ++i) {
+            const double value = min + i * step;
+            // Category labels must be unique; a repeated text gets an invisible suffix.
+            QString label = formatter.stringForValue(value);
+            while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
+            axis->append(label, value);
+        }
+    }
+    return axis;
+}
+
+ChartCanvas::ChartCanvas(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+    setRenderHint(QPainter::Antialiasing);
+}
+
+ChartCanvas::~ChartCanvas() = default;
+
+void ChartCanvas::setBarValueFormatter(QBarSeries* series, std::shared_ptr<const ValueFormatter> formatter) {
+    barLabels_.push_back({series, std::move(formatter)});
+    viewport()->update();
+}
+
+void ChartCanvas::highlight(std::shared_ptr<Marker> marker, QPointF value, QAbstractSeries* series) {
+    marker_ = std::move(marker);
+    markerValue_ = value;
+    markerSeries_ = series;
+    if (marker_) marker_->refreshContent(value.y());
+    viewport()->update();
+}
+
+void ChartCanvas::clearHighlight() {
+    marker_.reset();
+    viewport()->update();
+}
+
+void ChartCanvas::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    QChart* c = chart();
+    if (!c) return;
+    const QPointF chartOrigin = c->scenePos();
+    for (const BarLabels& labels : barLabels_) {
+        if (!labels.series || !labels.formatter) continue;
+        const QList<QBarSet*> sets = labels.series->barSets();
+        const double width = labels.series->barWidth();
+        painter->save();
+        if (!sets.isEmpty()) painter->setFont(sets.front()->labelFont());
+        // Above the bar, in the chart's text colour (a bar set's own label colour is meant for
+        // text inside the bar).
+        painter->setPen(c->titleBrush().color());
+        for (int s = 0; s < sets.size(); ++s) {
+            QBarSet* set = sets[s];
+            for (int i = 0; i < set->count(); ++i) {
+                const double x = i - width / 2 + (s + 0.5) * width / sets.size();
+                const QPointF top = c->mapToPosition(QPointF(x, set->at(i)), labels.series) + chartOrigin;
+                const QString text = labels.formatter->stringForValue(set->at(i), s);
+                const QRectF box(top.x() - 60, top.y() - 18, 120, 16);
+                painter->drawText(box, Qt::AlignHCenter | Qt::AlignBottom, text);
+            }
+        }
+        painter->restore();
+    }
+    if (marker_ && markerSeries_) marker_->draw(*painter, c->mapToPosition(markerValue_, markerSeries_) + chartOrigin);
+}
+
+void ChartCanvas::layOut(QSize size) {
+    resize(size);
+    // A hidden view gets its size only when drawn; lay the chart out now so the first picture
+    // is already complete.
+    QResizeEvent event(size, size);
+    QCoreApplication::sendEvent(this, &event);
+    if (chart() && chart()->layout()) chart()->layout()->activate();
+}
+
+QImage ChartCanvas::renderImage(QSize size, qreal scale) {
+    layOut(size);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QWidget::render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    return image;
+}
+
+Expected<void, QString> ChartCanvas::writePNG(const QString& path, QSize size, qreal scale) {
+    const QImage image = renderImage(size, scale);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) return Unexpected(QStringLiteral("The chart could not be made into a PNG"));
+    auto written = writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written) return Unexpected(QString::fromStdString(written.error().reason));
+    return {};
+}
+
+void ChartCanvas::renderInto(QPainter& painter, const QRectF& target, QSize layoutSize) {
+    layOut(layoutSize);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / layoutSize.width(), target.height() / layoutSize.height());
+    QWidget::render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
+Expected<void, QString> ChartCanvas::writePDF(const QString& path, QSize size) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(144);
+        writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        if (!painter.isActive()) return Unexpected(QStringLiteral("The PDF page could not be started"));
+        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+        renderInto(painter, QRectF(page), size);
+    }
+    auto written = writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written) return Unexpected(QString::fromStdString(written.error().reason));
+    return {};
+}
+
+}  // namespace gt::charts

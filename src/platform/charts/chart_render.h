@@ -1,0 +1,66 @@
+#pragma once
+// One chart, three places: ChartCanvas is the on-screen view of a Qt chart, and the same view
+// renders into an image (PNG) or into any painter's rectangle (a PDF page). Axis labels come from
+// an AxisValueFormatter, bar labels from a ValueFormatter, and a highlighted value can carry the
+// balloon marker.
+#include <QChartView>
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/expected.h"
+#include "platform/charts/chart_formatters.h"
+#include "platform/charts/chart_marker.h"
+
+class QAbstractSeries;
+class QBarSeries;
+class QCategoryAxis;
+class QChart;
+class QPainter;
+
+namespace gt::charts {
+
+// An axis labelled by the formatter at every step from min to max (both included).
+QCategoryAxis* makeFormattedAxis(const AxisValueFormatter& formatter, double min, double max, double step);
+
+class ChartCanvas : public QChartView {
+    Q_OBJECT
+public:
+    explicit ChartCanvas(QChart* chart, QWidget* parent = nullptr);
+    ~ChartCanvas() override;
+
+    // Draws the formatter's text over every bar of the series.
+    void setBarValueFormatter(QBarSeries* series, std::shared_ptr<const ValueFormatter> formatter);
+    // Shows the marker at the value (chart coordinates of the series); nothing to clear it.
+    void highlight(std::shared_ptr<Marker> marker, QPointF value, QAbstractSeries* series);
+    void clearHighlight();
+
+    // The chart laid out at `size` and drawn at `scale` device pixels per point.
+    QImage renderImage(QSize size, qreal scale = 2.0);
+    Expected<void, QString> writePNG(const QString& path, QSize size, qreal scale = 2.0);
+    // The chart laid out at `layoutSize` and drawn scaled into `target` of the painter.
+    void renderInto(QPainter& painter, const QRectF& target, QSize layoutSize);
+    // A one-page PDF holding the chart, the page as large as the chart in points.
+    Expected<void, QString> writePDF(const QString& path, QSize size);
+
+protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    void layOut(QSize size);
+
+    struct BarLabels {
+        QPointer<QBarSeries> series;
+        std::shared_ptr<const ValueFormatter> formatter;
+    };
+    std::vector<BarLabels> barLabels_;
+    std::shared_ptr<Marker> marker_;
+    QPointF markerValue_;
+    QPointer<QAbstractSeries> markerSeries_;
+};
+
+}  // namespace gt::charts

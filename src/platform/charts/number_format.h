@@ -1,0 +1,22 @@
+#pragma once
+// Numbers as the chart labels show them: at most a given number of fraction digits (none
+// padded), halves rounded to even on the number's shortest decimal form, the locale's decimal
+// and optional grouping separators.
+#include <QLocale>
+#include <QString>
+
+namespace gt::charts {
+
+struct NumberStyle {
+    int maximumFractionDigits = 0;
+    bool grouping = false;
+    QString suffix;  // " %" for percentages
+};
+
+QString formatNumber(double value, const NumberStyle& style, const QLocale& locale = QLocale());
+
+// The shortest decimal text that reads back as the same double, with at least one fraction
+// digit: 7.0, 12.5, 0.33.
+QString shortestDecimal(double value);
+
+}  // namespace gt::charts
