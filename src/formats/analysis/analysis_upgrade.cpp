@@ -1,0 +1,134 @@
+// The chain of attempts over the older analysis layouts, the write-back and the reader protocol.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "core/log.h"
+#include "formats/analysis/analysis.h"
+#include "formats/analysis/analysis_conversions.h"
+#include "formats/sensors/rewrite_in_place.h"
+
+namespace gt {
+namespace {
+
+// What the console shows of a failed attempt before the next one.
+enum class FailureLines { none, value, valueAndDescription };
+
+struct AttemptFailure {
+    std::string value;        // the error as a value: its kind and where it struck
+    std::string description;  // the error in words
+};
+
+AttemptFailure failureOf(const FileError& e) {
+    return {"FileError(path: \"" + e.path + "\", reason: \"" + e.reason + "\")", describeFileError(e)};
+}
+
+AttemptFailure failureOf(const DecodeError& e) {
+    return {"DecodeError(path: \"" + e.path + "\", reason: \"" + e.reason + "\")", e.message()};
+}
+
+double secondsSince2001() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count() - secondsFrom1970To2001;
+}
+
+template <class Layout>
+std::optional<splittakerdata031> attempt(const Expected<std::string, FileError>& bytes, AttemptFailure& failure) {
+    if (!bytes) {
+        failure = failureOf(bytes.error());
+        return std::nullopt;
+    }
+    auto decoded = decodeDocument<Layout>(*bytes);
+    if (!decoded) {
+        failure = failureOf(decoded.error());
+        return std::nullopt;
+    }
+    return upgradeRecord(*decoded, secondsSince2001());
+}
+
+using Attempt = std::optional<splittakerdata031> (*)(const Expected<std::string, FileError>&, AttemptFailure&);
+
+struct Version {
+    const char* line;
+    Attempt attempt;
+    FailureLines onFailure;
+};
+
+// Newest first; the current layout itself is not among them (it decodes as 0.30).
+constexpr Version versions[] = {
+    {"Trying version 0.30", attempt<splittakerdata030>, FailureLines::none},
+    {"Trying version 0.29", attempt<splittakerdata029>, FailureLines::none},
+    {"Trying version 0.28", attempt<splittakerdata028>, FailureLines::none},
+    {"Trying version 0.27", attempt<splittakerdata027>, FailureLines::none},
+    {"Trying version 0.26", attempt<splittakerdata026>, FailureLines::none},
+    {"Trying version 0.25", attempt<splittakerdata025>, FailureLines::none},
+    {"Trying version 0.24", attempt<splittakerdata024>, FailureLines::none},
+    {"Trying version 0.23", attempt<splittakerdata023>, FailureLines::none},
+    {"Trying version 0.22", attempt<splittakerdata022>, FailureLines::none},
+    {"Trying version 0.21", attempt<splittakerdata021>, FailureLines::none},
+    {"Trying version 0.20", attempt<splittakerdata020>, FailureLines::none},
+    {"Trying version 0.19", attempt<splittakerdata019>, FailureLines::none},
+    {"Trying version 0.18", attempt<splittakerdata018>, FailureLines::none},
+    {"Trying version 0.17", attempt<splittakerdata017>, FailureLines::none},
+    {"Trying version 0.16", attempt<splittakerdata016>, FailureLines::none},
+    {"Trying version 0.15", attempt<splittakerdata015>, FailureLines::none},
+    {"Trying version 0.14", attempt<splittakerdata014>, FailureLines::none},
+    {"Trying version 0.13", attempt<splittakerdata013>, FailureLines::none},
+    {"Trying version 0.12", attempt<splittakerdata012>, FailureLines::valueAndDescription},
+    {"Trying version 0.11", attempt<splittakerdata011>, FailureLines::value},
+    {"Trying version 0.5", attempt<splittakerdata05>, FailureLines::value},
+    {"Trying version 0.4", attempt<splittakerdataOLD2>, FailureLines::valueAndDescription},
+    {"Trying version 0.2", attempt<splittakerdataOLD>, FailureLines::value},
+};
+
+// The old content is replaced whole, through a temporary file in the same folder and a rename:
+// a crash or a full disk leaves the old file or the new one, never a torn or empty one.
+void writeBack(const std::filesystem::path& file, const splittakerdata031& record) {
+    const std::string url = fileUrlText(file);
+    log("I am wriwriting in " + url);
+    std::string error;
+    if (auto bytes = encodeDocument(record); !bytes)
+        error = bytes.error().message();
+    else if (auto written = writeFileAtomically(file, *bytes); !written)
+        error = describeFileError(written.error());
+    else
+        return;
+    log("Failed to create file");
+    log("The file: " + url);
+    log(error);
+}
+
+}  // namespace
+
+void upgradeAnalysisFile(const std::filesystem::path& file) {
+    // Read once: every layout is tried on the same bytes, or fails on the same read error.
+    const auto bytes = readWholeFile(file);
+    AttemptFailure failure;
+    for (const Version& v : versions) {
+        log(v.line);
+        if (auto record = v.attempt(bytes, failure)) {
+            writeBack(file, *record);
+            return;
+        }
+        if (v.onFailure != FailureLines::none) log(failure.value);
+        if (v.onFailure == FailureLines::valueAndDescription) log(failure.description);
+    }
+    log("I have no more options, sorry");
+    log("I could not do " + fileUrlText(file));
+}
+
+namespace analysis_detail {
+
+Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file) {
+    auto bytes = readWholeFile(file);
+    if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
+    return std::move(*bytes);
+}
+
+void announceUpgrade(const std::filesystem::path& file, const AnalysisReadError& error) {
+    log(error.message);
+    log("Updating... " + fileUrlText(file));
+}
+
+}  // namespace analysis_detail
+}  // namespace gt
