@@ -32,21 +32,30 @@ double secondsSince2001() {
     return duration<double>(system_clock::now().time_since_epoch()).count() - secondsFrom1970To2001;
 }
 
+// The file as every attempt sees it: parsed once, or the read or parse error every attempt fails
+// with. The bytes are the same for every layout, so they are read and parsed only once.
+struct Document {
+    bool parsed = false;
+    coding::element root;
+    AttemptFailure failure;
+};
+
 template <class Layout>
-std::optional<splittakerdata031> attempt(const Expected<std::string, FileError>& bytes, AttemptFailure& failure) {
-    if (!bytes) {
-        failure = failureOf(bytes.error());
+std::optional<splittakerdata031> attempt(const Document& doc, AttemptFailure& failure) {
+    if (!doc.parsed) {
+        failure = doc.failure;
         return std::nullopt;
     }
-    auto decoded = decodeDocument<Layout>(*bytes);
-    if (!decoded) {
-        failure = failureOf(decoded.error());
+    coding::FailureTrail trail;
+    Layout decoded{};
+    if (!coding::decodeValue(doc.root, decoded, trail)) {
+        failure = failureOf(DecodeError{trail.path(), trail.reason()});
         return std::nullopt;
     }
-    return upgradeRecord(*decoded, secondsSince2001());
+    return upgradeRecord(decoded, secondsSince2001());
 }
 
-using Attempt = std::optional<splittakerdata031> (*)(const Expected<std::string, FileError>&, AttemptFailure&);
+using Attempt = std::optional<splittakerdata031> (*)(const Document&, AttemptFailure&);
 
 struct Version {
     const char* line;
@@ -101,12 +110,19 @@ void writeBack(const std::filesystem::path& file, const splittakerdata031& recor
 }  // namespace
 
 void upgradeAnalysisFile(const std::filesystem::path& file) {
-    // Read once: every layout is tried on the same bytes, or fails on the same read error.
     const auto bytes = readWholeFile(file);
+    Document doc;
+    if (!bytes) {
+        doc.failure = failureOf(bytes.error());
+    } else {
+        coding::FailureTrail trail;
+        doc.parsed = coding::parseDocument(*bytes, doc.root, trail);
+        if (!doc.parsed) doc.failure = failureOf(DecodeError{trail.path(), trail.reason()});
+    }
     AttemptFailure failure;
     for (const Version& v : versions) {
         log(v.line);
-        if (auto record = v.attempt(bytes, failure)) {
+        if (auto record = v.attempt(doc, failure)) {
             writeBack(file, *record);
             return;
         }
