@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "app/installation/installation_settings.h"
 #include "app/object_store.h"
+#include "app/update/update_checker.h"
 #include "core/version.h"
 #include "platform/keychain/secret_store.h"
 
@@ -31,6 +33,13 @@ std::shared_ptr<keychain::SecretStore> AppState::sharedSecrets() { return secret
 void AppState::setSecrets(std::shared_ptr<keychain::SecretStore> store) { secrets_ = std::move(store); }
 
 AppState::~AppState() = default;
+
+UpdateChecker& AppState::updateChecker() {
+    if (!updateChecker_) updateChecker_ = std::make_unique<UpdateChecker>(UpdateEnvironment{loadInstallationSettings(), {}, {}, currentProcessorText});
+    return *updateChecker_;
+}
+
+void AppState::setUpdateChecker(std::unique_ptr<UpdateChecker> checker) { updateChecker_ = std::move(checker); }
 
 void AppState::setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
 

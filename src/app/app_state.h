@@ -3,6 +3,7 @@
 // Screens read and change it on the main thread; background loaders hand their results to the
 // main thread, which stores them here.
 #include <QPointer>
+#include <functional>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,6 +20,7 @@
 namespace gt {
 
 class ObjectStore;
+class UpdateChecker;
 namespace keychain {
 class SecretStore;
 }
@@ -73,6 +75,9 @@ public:
     std::vector<rankingCodable> icfRankingList;
     std::vector<allRankingsDataCodable> icfRankingHistory;
     std::vector<myTeamStruct> myTeamList;
+    // The stored roster did not decode at start-up: myTeamList is empty for that reason, and the
+    // stored value is kept until someone changes the team on purpose.
+    bool myTeamListUnreadable = false;
     std::optional<poiStruct> myPoIList;
     std::vector<double> watchedFilesList;  // recording dates, seconds since 2001
     std::vector<eventdata> sessionIndex;
@@ -97,8 +102,20 @@ public:
     std::shared_ptr<keychain::SecretStore> sharedSecrets();
     void setSecrets(std::shared_ptr<keychain::SecretStore> store);
 
+    // The update check of this run, made with the installation settings at first use.
+    UpdateChecker& updateChecker();
+    void setUpdateChecker(std::unique_ptr<UpdateChecker> checker);
+
+    // Opens a URL with the desktop (browser, mail program); tests replace it. Empty: the desktop.
+    std::function<bool(const QUrl&)> openURL;
+
+    // Refreshes the open analysis screen after the settings were saved; the analysis screen
+    // installs it.
+    std::function<void(QObject* analysisScreen)> refreshAnalysisAfterSettings;
+
 private:
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<UpdateChecker> updateChecker_;
     std::unique_ptr<ObjectStore> objectStore_;
     std::shared_ptr<keychain::SecretStore> secrets_;
 };

@@ -10,6 +10,8 @@
 #include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
 #include "app/rankings/ranking_lists.h"
+#include "app/shell_screens.h"
+#include "app/update/update_checker.h"
 #include "app/startup/online_planning_setup.h"
 #include "platform/keychain/secret_store.h"
 
@@ -18,6 +20,9 @@ namespace gt {
 StartupEnvironment defaultStartupEnvironment() {
     StartupEnvironment env;
     env.resourceFolder = shippedResourceFolder();
+    env.checkForUpdatesIfDue = [] {
+        if (hasAppState()) appState().updateChecker().checkForUpdatesIfDue();
+    };
     env.onlinePlanning = [](AppState& state) {
         const Preferences prefs;
         return makeOnlinePlanningSetup(state, prefs, loadInstallationSettings());
@@ -39,6 +44,7 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
             QMetaObject::invokeMethod(&app, [notice] { appState().dialogs().message(notice); }, Qt::QueuedConnection);
         }));
 
+    registerShellScreens();
     AppDelegate delegate(state);
     // Documents given on the command line are accepted and open nothing.
     delegate.applicationOpenFiles(QCoreApplication::arguments().mid(1));

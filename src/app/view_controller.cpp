@@ -2,6 +2,8 @@
 
 #include <QShowEvent>
 
+#include "app/app_state.h"
+#include "app/update/update_checker.h"
 #include "core/log.h"
 
 namespace gt {
@@ -21,6 +23,8 @@ void ViewControllerBase::presentInNewWindow() {
     raise();
     activateWindow();
 }
+
+void ViewControllerBase::checkforupdates() { appState().updateChecker().checkForUpdates(true); }
 
 void ViewControllerBase::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {

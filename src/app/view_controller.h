@@ -23,6 +23,10 @@ public:
     // Shows the controller in a window of its own, deleted when closed.
     void presentInNewWindow();
 
+public slots:
+    // Every screen answers the menu's update check: a check that reports a current version too.
+    void checkforupdates();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace gt {
@@ -31,6 +32,15 @@ std::optional<QString> machineModel(const QString& dmiFolder) {
     if (decoder.hasError()) return std::nullopt;
     text = text.trimmed();
     if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+QString shortestDecimalString(double value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(end - buffer));
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
     return text;
 }
 

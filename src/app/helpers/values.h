@@ -9,6 +9,10 @@ namespace gt {
 // Rounded to hundredths (halves away from zero), always two decimals: 3.50, -0.25, 12.00.
 QString twoDecimalString(double value);
 
+// The shortest text that reads back as the same double, with at least one fraction digit:
+// 7.0, 12.5, 0.33.
+QString shortestDecimalString(double value);
+
 // Closed ranges whose bounds may come in either order.
 bool isBetweenDates(const QDateTime& date, const QDateTime& a, const QDateTime& b);
 bool isBetweenValues(double value, double a, double b);

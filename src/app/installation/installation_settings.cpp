@@ -39,6 +39,7 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     out.resultsServiceURL = text("results/serviceURL");
     out.webSiteURL = text("contact/webSite");
     out.supportMail = text("contact/supportMail");
+    out.profilePageURL = text("contact/profilePage");
     for (const QString& key : ini.allKeys())
         if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
             log(QStringLiteral("Installation settings: the key ") + key +

@@ -17,6 +17,7 @@ struct InstallationSettings {
     QString resultsServiceURL;    // [results] serviceURL
     QString webSiteURL;           // [contact] webSite
     QString supportMail;          // [contact] supportMail
+    QString profilePageURL;       // [contact] profilePage: the maker's social-network page
 };
 
 QString installationSettingsPath();

@@ -26,6 +26,11 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
     return table;
 }
 
+const std::vector<MainMenuItem>& applicationMenuScreens() {
+    static const std::vector<MainMenuItem> items = {{"About Gate Tracer", "about"}, {"Settings...", "settings"}};
+    return items;
+}
+
 const std::vector<MenuItemRef>& itemsDisabledAfterStartup() {
     static const std::vector<MenuItemRef> items = {
         {"Analyzer", "BM Analyzer"}, {"Analyzer", "BM smart session"}, {"Analyzer", "Boat Motion"},

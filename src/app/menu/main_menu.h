@@ -19,6 +19,9 @@ struct MainMenuSpec {
 // listed here).
 const std::vector<MainMenuSpec>& mainMenuTable();
 
+// The shell's screens in the application menu, before Quit.
+const std::vector<MainMenuItem>& applicationMenuScreens();
+
 // Items that stay disabled after start-up whatever their screen: {menu, item}.
 struct MenuItemRef {
     const char* menu;

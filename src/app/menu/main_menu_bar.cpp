@@ -5,6 +5,8 @@
 #include <QMenuBar>
 
 #include "app/app_delegate.h"
+#include "app/app_state.h"
+#include "app/update/update_checker.h"
 #include "app/menu/main_menu.h"
 #include "app/view_controller.h"
 
@@ -23,6 +25,22 @@ void openScreen(const QString& identifier) {
 void buildMainMenu(QMenuBar* bar, AppDelegate& delegate) {
     QMenu* appMenu = bar->addMenu(QStringLiteral("Gate Tracer"));
     appMenu->setObjectName(QStringLiteral("Gate Tracer"));
+    for (const MainMenuItem& item : applicationMenuScreens()) {
+        QAction* action = appMenu->addAction(QString::fromUtf8(item.title));
+        action->setObjectName(QString::fromUtf8(item.title));
+        const QString id = QString::fromUtf8(item.storyboardID);
+        action->setProperty(storyboardProperty, id);
+        action->setEnabled(isControllerRegistered(id));
+        if (id == QLatin1String("settings")) action->setShortcut(QKeySequence::Preferences);
+        QObject::connect(action, &QAction::triggered, action, [id] { openScreen(id); });
+    }
+    QAction* check = appMenu->addAction(QStringLiteral("Check for updates..."));
+    check->setObjectName(QStringLiteral("Check for updates..."));
+    QObject::connect(check, &QAction::triggered, check, [] { appState().updateChecker().checkForUpdates(true); });
+    QAction* contact = appMenu->addAction(QStringLiteral("Contact us"));
+    contact->setObjectName(QStringLiteral("Contact us"));
+    QObject::connect(contact, &QAction::triggered, contact, [] { appState().updateChecker().correoA(); });
+    appMenu->addSeparator();
     QAction* quit = appMenu->addAction(QStringLiteral("Quit Gate Tracer"));
     quit->setObjectName(QStringLiteral("Quit Gate Tracer"));
     quit->setShortcut(QKeySequence::Quit);

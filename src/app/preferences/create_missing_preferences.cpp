@@ -57,7 +57,9 @@ void loadTeam(Preferences& prefs, AppState& state) {
         return;
     }
     const QByteArray stored = prefs.dataValue(pref::mt);
-    if (auto team = decodeTeamRoster(view(stored))) state.myTeamList = std::move(*team);
+    auto team = decodeTeamRoster(view(stored));
+    state.myTeamListUnreadable = !team;
+    if (team) state.myTeamList = std::move(*team);
 }
 
 void deleteLegacySettings(const QString& libraryFolder) {

@@ -1,0 +1,68 @@
+#include "app/settings/online_group_settings.h"
+
+#include <QRegularExpression>
+
+#include "app/preferences/preferences.h"
+#include "platform/keychain/secret_store.h"
+#include "records/planning/planning_old_layouts.h"
+
+namespace gt {
+
+OnlineGroupFields readOnlineGroupPreference(const Preferences& prefs) {
+    const QStringList stored = prefs.textList(pref::planningOnline);
+    OnlineGroupFields fields;
+    fields.group = stored.value(0);
+    fields.user = stored.value(1);
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    bool ok = false;
+    const int permission = stored.value(3).toInt(&ok);
+    if (ok && integer.match(stored.value(3)).hasMatch()) fields.permission = permission;
+    return fields;
+}
+
+QStringList onlineGroupPreferenceValue(const OnlineGroupFields& fields) {
+    return {fields.group, fields.user, QString(), QString::number(fields.permission)};
+}
+
+Expected<QString, QString> readOnlineGroupPassword(keychain::SecretStore& store, const QString& group,
+                                                   const QString& user, const QString& olderEntry) {
+    auto stored = store.read(QLatin1String(planningGroupSecretService), planningGroupSecretAccount(group, user));
+    if (!stored) return Unexpected(stored.error().message);
+    if (*stored && !(*stored)->isEmpty()) return **stored;
+    return olderEntry;
+}
+
+Expected<void, QString> storeOnlineGroupPassword(keychain::SecretStore& store, const QString& group,
+                                                 const QString& user, const QString& password) {
+    const QString service = QLatin1String(planningGroupSecretService);
+    const QString account = planningGroupSecretAccount(group, user);
+    auto done = password.isEmpty() ? store.remove(service, account) : store.write(service, account, password);
+    if (!done) return Unexpected(done.error().message);
+    return {};
+}
+
+namespace {
+// Check needs the athletes' names only: the current planning layout, else the version-5 one.
+Expected<QStringList, QString> planningAthleteNames(const QByteArray& bytes) {
+    QStringList names;
+    if (auto current = decodeCurrentPlanning(bytes)) {
+        for (const auto& a : current->athletes) names << QString::fromStdString(a.name);
+        return names;
+    } else if (auto older = decodeDocument<planningdatac_v5>(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        for (const auto& a : older->athletes) names << QString::fromStdString(a.name);
+        return names;
+    } else {
+        return Unexpected(current.error());
+    }
+}
+}  // namespace
+
+Expected<QStringList, QString> checkOnlineGroup(const PlanningFetch& fetch, const QString& group) {
+    if (group.trimmed().isEmpty()) return Unexpected(QStringLiteral("No planning group name"));
+    if (!fetch) return Unexpected(QStringLiteral("No planning server"));
+    auto bytes = fetch(planningGroupRemotePath(group, QStringLiteral("planning")));
+    if (!bytes) return Unexpected(bytes.error());
+    return planningAthleteNames(*bytes);
+}
+
+}  // namespace gt

@@ -1,0 +1,44 @@
+#pragma once
+// The user's membership of an online planning group as the settings screen edits it: the
+// group and user names and the permission in "planningOnline", the password in the secure
+// store only. And the Check button's read of the group's planning from the planning server.
+#include <QString>
+#include <QStringList>
+
+#include "app/installation/installation_settings.h"
+#include "app/startup/online_planning.h"
+#include "core/expected.h"
+
+namespace gt {
+
+class Preferences;
+namespace keychain {
+class SecretStore;
+}
+
+struct OnlineGroupFields {
+    QString group;
+    QString user;
+    QString password;
+    int permission = -1;  // written back unchanged; the screen has no control for it
+};
+
+// The names and permission from "planningOnline" (four texts; a short or mistyped list reads as
+// empty texts and -1). The password is not read here: see readOnlineGroupPassword.
+OnlineGroupFields readOnlineGroupPreference(const Preferences& prefs);
+// "planningOnline" as saved: group, user, an empty text, the permission as decimal text.
+QStringList onlineGroupPreferenceValue(const OnlineGroupFields& fields);
+
+// The secure store's password for the group and user; else the third entry of the stored list,
+// kept there by older versions. An error when the store could not be read. May block: call it
+// off the main thread.
+Expected<QString, QString> readOnlineGroupPassword(keychain::SecretStore& store, const QString& group, const QString& user,
+                                const QString& olderEntry);
+// Stores the password for the group and user (an empty one removes the item). May block.
+Expected<void, QString> storeOnlineGroupPassword(keychain::SecretStore& store, const QString& group,
+                                                 const QString& user, const QString& password);
+
+// The athletes' names of the group's planning on the planning server, in the file's order.
+Expected<QStringList, QString> checkOnlineGroup(const PlanningFetch& fetch, const QString& group);
+
+}  // namespace gt

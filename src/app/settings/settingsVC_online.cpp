@@ -1,0 +1,115 @@
+// The online planning group fields of the settings screen: names and permission in
+// "planningOnline", the password only in the secure store, and the Check button.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/app_state.h"
+#include "app/installation/installation_settings.h"
+#include "app/preferences/preferences.h"
+#include "app/settings/online_group_settings.h"
+#include "app/settings/settingsVC.h"
+#include "app/startup/online_planning_setup.h"
+#include "core/log.h"
+#include "platform/keychain/secret_store.h"
+
+namespace gt {
+
+void settingsVC::loadOnlineGroup(const Preferences& prefs) {
+    if (prefs.boolValue(pref::autoloadPlanningOnline)) {
+        autoloadPlanningOnlineS->setChecked(true);
+        for (QLineEdit* f : {groupnameOnlineTF, userNameOnlineTF, passwordOnlineTF}) f->setEnabled(true);
+    }
+    const OnlineGroupFields fields = readOnlineGroupPreference(prefs);
+    groupnameOnlineTF->setText(fields.group);
+    userNameOnlineTF->setText(fields.user);
+    persmissionOnline = fields.permission;
+
+    // The secure store may wait for the desktop: read it off the main thread and fill the field
+    // when it answers, unless the user has typed a password by then.
+    const QString olderEntry = prefs.textList(pref::planningOnline).value(2);
+    passwordOnlineTF->setText(olderEntry);
+    passwordEdited_ = false;
+    std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
+    auto result = std::make_shared<Expected<QString, QString>>(QString());
+    passwordResult_ = result;
+    passwordKnown_ = false;
+    passwordLoad_ = QtConcurrent::run([secrets, group = fields.group, user = fields.user, olderEntry, result] {
+        *result = readOnlineGroupPassword(*secrets, group, user, olderEntry);
+    });
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        applyPasswordLoad();
+    });
+    watcher->setFuture(passwordLoad_);
+}
+
+void settingsVC::applyPasswordLoad() {
+    if (!passwordResult_) return;
+    const auto result = std::move(passwordResult_);
+    if (!*result) {
+        log(QStringLiteral("Secure store: ") + result->error());
+        return;
+    }
+    passwordKnown_ = true;
+    if (!passwordEdited_) passwordOnlineTF->setText(**result);
+}
+
+void settingsVC::saveOnlineGroup(Preferences& prefs) {
+    prefs.setBool(pref::autoloadPlanningOnline, autoloadPlanningOnlineS->isChecked());
+    // The field shows the stored password only once the store has answered.
+    passwordLoad_.waitForFinished();
+    applyPasswordLoad();
+    OnlineGroupFields fields;
+    fields.group = groupnameOnlineTF->text();
+    fields.user = userNameOnlineTF->text();
+    fields.permission = persmissionOnline;
+    prefs.setTextList(pref::planningOnline, onlineGroupPreferenceValue(fields));
+
+    // A store that could not be read is not overwritten with a field the user never saw filled,
+    // unless it shows a password kept by an older version, which moves to the store now.
+    const QString password = passwordOnlineTF->text();
+    if (!passwordKnown_ && !passwordEdited_ && password.isEmpty()) return;
+    std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
+    (void)QtConcurrent::run([secrets, group = fields.group, user = fields.user, password] {
+        auto stored = storeOnlineGroupPassword(*secrets, group, user, password);
+        if (!stored) log(QStringLiteral("Secure store: ") + stored.error());
+    });
+}
+
+void settingsVC::checkBA() {
+    const QString group = groupnameOnlineTF->text();
+    std::unique_ptr<OnlinePlanningSetup> setup = makeOnlinePlanningSetup(appState(), Preferences(), loadInstallationSettings());
+    PlanningFetch fetch = setup->fetch;
+    auto result = std::make_shared<Expected<QStringList, QString>>(QStringList());
+    QFuture<void> work = QtConcurrent::run([fetch, group, result] { *result = checkOnlineGroup(fetch, group); });
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, result] {
+        watcher->deleteLater();
+        if (!*result) {
+            log(result->error());
+            emit checkFinished();
+            return;
+        }
+        const QPoint origin = checkB->geometry().topLeft();
+        int i = 0;
+        for (const QString& name : **result) {
+            auto* label = new QLabel(name, generalV);
+            label->setObjectName(QStringLiteral("checkAthleteTF"));
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            label->setGeometry(origin.x() + 150, origin.y() + 30 * i, 200, 22);
+            label->show();
+            ++i;
+        }
+        emit checkFinished();
+    });
+    watcher->setFuture(work);
+}
+
+}  // namespace gt

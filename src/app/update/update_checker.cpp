@@ -1,0 +1,185 @@
+#include "app/update/update_checker.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "app/app_state.h"
+#include "app/helpers/workspace.h"
+#include "app/preferences/preferences.h"
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "core/log.h"
+
+namespace gt {
+
+bool isAllowedDownloadURL(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    if (url.scheme() == QLatin1String("https")) return true;
+    if (url.scheme() != QLatin1String("http")) return false;
+    const QString host = url.host();
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
+}
+
+UpdateChecker::UpdateChecker(UpdateEnvironment environment, QObject* parent)
+    : QObject(parent), env_(std::move(environment)), network_(new QNetworkAccessManager(this)) {
+    if (!env_.processorText) env_.processorText = currentProcessorText;
+}
+
+UpdateChecker::~UpdateChecker() = default;
+
+std::unique_ptr<Preferences> UpdateChecker::openPreferences() const {
+    if (env_.preferencesFile.isEmpty()) return std::make_unique<Preferences>();
+    return std::make_unique<Preferences>(env_.preferencesFile);
+}
+
+VersionNumber UpdateChecker::runningVersion() const {
+    if (!hasAppState()) return {};
+    const AppState& s = appState();
+    return {s.versionMajor, s.versionMinor, s.versionPatch};
+}
+
+void UpdateChecker::checkForUpdates(bool reportIfCurrent) {
+    const QUrl endpoint(env_.installation.versionCheckURL);
+    if (!isAllowedDownloadURL(endpoint)) {
+        log(QStringLiteral("Update check: no usable version address in the installation settings"));
+        QMetaObject::invokeMethod(this, &UpdateChecker::checkFinished, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(endpoint);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+    request.setTransferTimeout(60000);
+    QNetworkReply* reply = network_->post(request, QByteArrayLiteral("table=version"));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, reportIfCurrent] {
+        reply->deleteLater();
+        handleVersionReply(reply, reportIfCurrent);
+        emit checkFinished();
+    });
+}
+
+void UpdateChecker::handleVersionReply(QNetworkReply* reply, bool reportIfCurrent) {
+    if (reply->error() != QNetworkReply::NoError) {
+        log(reply->errorString());
+        return;
+    }
+    auto newest = parseVersionReply(reply->readAll());
+    if (!newest) {
+        log(newest.error());
+        return;
+    }
+    {
+        auto prefs = openPreferences();
+        prefs->setDate(pref::LastVersionCheck, QDateTime::currentDateTime());
+        prefs->sync();
+    }
+    showUpdateAlert(isOutOfDate(runningVersion(), *newest), *newest, reportIfCurrent);
+}
+
+void UpdateChecker::showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent) {
+    Dialogs& dialogs = appState().dialogs();
+    if (!outOfDate) {
+        if (reportIfCurrent)
+            dialogs.message(QString::fromUtf8(updatetext::latestMessage), QString::fromUtf8(updatetext::latestInformative));
+        return;
+    }
+    const int choice = dialogs.alert(
+        {QString::fromUtf8(updatetext::outOfDateMessage),
+         outOfDateInformative(runningVersion(), newest, env_.installation.webSiteURL),
+         {QStringLiteral("Download directly"), QStringLiteral("Download from website"), QStringLiteral("Maybe later")}});
+    if (choice == 0) downloadInstaller(newest);
+    else if (choice == 1) openWithWorkspace(QUrl(env_.installation.downloadPageURL));
+}
+
+void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
+    const QString processor = env_.processorText();
+    const QString name = sanitizeFileName(installerArchiveName(newest, processor));
+    const QUrl url(env_.installation.installerFolderURL + name, QUrl::StrictMode);
+    // A processor text with blanks ("error in CPU type") forms no address: nothing is fetched.
+    if (!isAllowedDownloadURL(url) || name.contains(QLatin1Char(' '))) {
+        log(QStringLiteral("Update check: no usable installer address"));
+        return;
+    }
+    QString folder = env_.downloadsFolder;
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QDir().mkpath(folder);
+    const QString destination = QDir(folder).filePath(name);
+
+    // The body goes straight into a private partial file beside the destination; only a
+    // complete download is renamed to the installer's name.
+    auto partial = std::make_shared<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".gk-installer-XXXXXX.part")));
+    if (!partial->open()) {
+        appState().dialogs().message(QString::fromUtf8(updatetext::failedMessage),
+                                     QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
+        emit downloadFinished();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(60000);
+    QNetworkReply* reply = network_->get(request);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, partial] { partial->write(reply->readAll()); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, partial, destination] {
+        reply->deleteLater();
+        partial->write(reply->readAll());
+        const bool written = partial->flush() && partial->error() == QFileDevice::NoError;
+        const QString partialPath = partial->fileName();
+        partial->close();
+        if (reply->error() == QNetworkReply::NoError && !written) {
+            log(partial->errorString());
+            appState().dialogs().message(QString::fromUtf8(updatetext::failedMessage),
+                                         QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
+        } else {
+            saveDownloadedInstaller(reply, partialPath, destination);
+        }
+        // A moved partial file is gone already; a failed one is removed now.
+        partial->setAutoRemove(false);
+        if (QFile::exists(partialPath)) QFile::remove(partialPath);
+        emit downloadFinished();
+    });
+}
+
+void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath, const QString& destination) {
+    Dialogs& dialogs = appState().dialogs();
+    auto fail = [&dialogs](const QString& description) {
+        log(description);
+        dialogs.message(QString::fromUtf8(updatetext::failedMessage),
+                        QString::fromUtf8(updatetext::failedInformative) + description);
+    };
+    // An error page is no installer: a failed download is told, never saved.
+    if (reply->error() != QNetworkReply::NoError) return fail(reply->errorString());
+    // Never replaces a file already there, and never marks the archive executable.
+    auto moved = renameNoReplace(partialPath.toStdString(), destination.toStdString());
+    if (!moved) return fail(QString::fromStdString(moved.error().reason));
+    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ReadOther);
+    dialogs.message(QString::fromUtf8(updatetext::latestMessage), QString::fromUtf8(updatetext::downloadedInformative));
+}
+
+void UpdateChecker::checkForUpdatesIfDue() {
+    auto prefs = openPreferences();
+    if (isCheckDue(prefs->dateValue(pref::LastVersionCheck), QDateTime::currentDateTime())) {
+        log("did check for updates");
+        checkForUpdates(false);
+    }
+}
+
+void UpdateChecker::showIncompatibleFileAlert() {
+    const int choice = appState().dialogs().alert({QString::fromUtf8(updatetext::incompatibleMessage),
+                                                   QString::fromUtf8(updatetext::incompatibleInformative),
+                                                   {QStringLiteral("Check version"), QStringLiteral("Cancel")}});
+    if (choice == 0) checkForUpdates(true);
+    else log("default");
+}
+
+void UpdateChecker::correoA() {
+    if (env_.installation.supportMail.isEmpty()) {
+        log(QStringLiteral("No support address in the installation settings"));
+        return;
+    }
+    openWithWorkspace(QUrl(QStringLiteral("mailto:") + env_.installation.supportMail));
+}
+
+}  // namespace gt

@@ -1,0 +1,68 @@
+#pragma once
+// The update check: asks the version endpoint of the installation settings for the newest
+// version, tells the user when this one is out of date and offers the installer, which is only
+// downloaded into the Downloads folder: the program never opens or runs it. Requests run on
+// Qt Network from the main thread; their outcomes arrive there too.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "app/installation/installation_settings.h"
+#include "app/update/version_check.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace gt {
+
+class Preferences;
+
+struct UpdateEnvironment {
+    InstallationSettings installation;
+    QString preferencesFile;   // the user's preferences when empty
+    QString downloadsFolder;   // the user's Downloads folder when empty
+    std::function<QString()> processorText = currentProcessorText;
+};
+
+class UpdateChecker : public QObject {
+    Q_OBJECT
+public:
+    explicit UpdateChecker(UpdateEnvironment environment, QObject* parent = nullptr);
+    ~UpdateChecker() override;
+
+    // Returns at once. reportIfCurrent: say so when this version is the newest (a check asked
+    // for by the user); the automatic check stays silent then.
+    void checkForUpdates(bool reportIfCurrent);
+    // The start-up check: runs when seven or more calendar days have passed since the last one.
+    void checkForUpdatesIfDue();
+    // The alert of a file that cannot be read: offers a check.
+    void showIncompatibleFileAlert();
+    // Opens a new e-mail to the support address.
+    void correoA();
+
+    const UpdateEnvironment& environment() const { return env_; }
+
+signals:
+    // Once per reply, usable or not, after its alert.
+    void checkFinished();
+    // Once per installer download, after its alert.
+    void downloadFinished();
+
+private:
+    void handleVersionReply(QNetworkReply* reply, bool reportIfCurrent);
+    void showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent);
+    void downloadInstaller(const VersionNumber& newest);
+    void saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath, const QString& destination);
+    std::unique_ptr<Preferences> openPreferences() const;
+    VersionNumber runningVersion() const;
+
+    UpdateEnvironment env_;
+    QNetworkAccessManager* network_;
+};
+
+// Addresses we fetch from: https, or plain http to this machine only (local test servers).
+bool isAllowedDownloadURL(const QUrl& url);
+
+}  // namespace gt
