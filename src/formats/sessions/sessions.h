@@ -1,2 +1,67 @@
 #pragma once
-// The readers and converters of this folder.
+// The session index of a folder tree: one row (eventdata) per analysis file ("gkx"), files of
+// older layouts upgraded on the way, the athlete names and tags met, and which sessions have
+// boat-motion recordings ("gkb") below their folder. Formats never reach into the application:
+// the caller appends the rows and names to the program-wide lists.
+#include <QStringList>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "formats/analysis/analysis.h"
+#include "records/sessions/eventdata.h"
+
+namespace gt {
+
+// Every file below the folder whose extension is exactly "gkx" (hidden folders included,
+// links to folders not followed), in byte order of the paths relative to the folder, so the
+// index comes out the same on every run. A missing or unreadable folder holds none.
+std::vector<std::filesystem::path> listAnalysisFiles(const std::filesystem::path& mainFolder);
+
+// True when a file with the extension exactly "gkb" lies in the folder or anywhere below it.
+bool holdsBoatMotionRecording(const std::filesystem::path& folder);
+
+// The row of one decoded file. An athlete without any name adds no name, but its run still
+// has its entries in tags, realtimes, realpen and realpos.
+eventdata sessionRowOf(const std::filesystem::path& file, const splittakerdata031& record, bool hasBoatMotion);
+
+struct SessionImport {
+    std::vector<eventdataRef> rows;  // one per readable file, in the order of the files
+    QStringList athleteNames;        // each once, in order of first appearance
+    QStringList tagNames;            // each once, in order of first appearance
+    // The folders of the new rows and of `existingRowFiles` that hold a recording somewhere
+    // below them. The new rows are marked already; apply it to the others with markBoatMotion.
+    std::set<std::filesystem::path> boatMotionFolders;
+    std::size_t skipped = 0;  // files still unreadable after the upgrade
+};
+
+struct SessionImportOptions {
+    // How many files are read and decoded at once, which bounds the file buffers held; 0: one
+    // per hardware thread.
+    std::size_t maxFileBuffers = 0;
+    // Reads one file; by default readAnalysisFile (decode, else upgrade and decode again).
+    std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)> read;
+    // Called from the worker threads as files are done.
+    std::function<void(std::size_t done, std::size_t total)> progress;
+};
+
+// Reads the files in parallel and builds their rows in the order of `files`. A file that stays
+// unreadable after the upgrade is skipped with its message; the others are indexed.
+SessionImport indexAnalysisFiles(const std::vector<std::filesystem::path>& files,
+                                 const std::vector<std::filesystem::path>& existingRowFiles = {},
+                                 const SessionImportOptions& options = {});
+
+// listAnalysisFiles and indexAnalysisFiles. An empty main folder (none chosen) indexes nothing.
+SessionImport importSessions(const std::filesystem::path& mainFolder,
+                             const std::vector<std::filesystem::path>& existingRowFiles = {},
+                             const SessionImportOptions& options = {});
+
+// Sets hasboatmotion of every row whose file lies directly in one of the folders; never clears it.
+void markBoatMotion(const std::vector<eventdataRef>& rows, const std::set<std::filesystem::path>& boatMotionFolders);
+
+// Appends each name that the list does not hold yet, in order.
+void appendNewNames(QStringList& list, const QStringList& names);
+
+}  // namespace gt

@@ -1,0 +1,194 @@
+#include <QSet>
+#include <QUrl>
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "core/log.h"
+#include "formats/sensors/rewrite_in_place.h"
+#include "formats/sessions/sessions.h"
+
+namespace gt {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QByteArray bytesOf(const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+}
+
+// Depth-first over the tree, hidden entries included, links to folders not followed; entries
+// that cannot be read are passed over. Stops when `visit` returns false.
+template <class Visit>
+void walk(const fs::path& folder, Visit visit) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec))
+        if (!visit(*it)) return;
+}
+
+bool isRegularFile(const fs::directory_entry& e) {
+    std::error_code ec;
+    return e.is_regular_file(ec);
+}
+
+Expected<splittakerdata031, AnalysisReadError> readCurrent(const fs::path& file) { return readAnalysisFile(file); }
+
+}  // namespace
+
+std::vector<fs::path> listAnalysisFiles(const fs::path& mainFolder) {
+    std::vector<std::pair<std::string, fs::path>> found;
+    walk(mainFolder, [&](const fs::directory_entry& e) {
+        if (e.path().extension() == ".gkx" && isRegularFile(e))
+            found.emplace_back(e.path().lexically_relative(mainFolder).generic_string(), e.path());
+        return true;
+    });
+    // std::string compares as unsigned bytes.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<fs::path> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
+}
+
+bool holdsBoatMotionRecording(const fs::path& folder) {
+    bool found = false;
+    walk(folder, [&](const fs::directory_entry& e) {
+        found = e.path().extension() == ".gkb";
+        return !found;
+    });
+    return found;
+}
+
+eventdata sessionRowOf(const fs::path& file, const splittakerdata031& record, bool hasBoatMotion) {
+    const infodata031& info = record.info;
+    QStringList sessiontags;
+    for (const auto& t : info.tags) sessiontags << qs(t);
+    QString phase;
+    if (!record.athletes.empty())
+        phase = info.session == "Training" ? QString::number(info.totalsplits) : qs(record.athletes.front().phase);
+
+    QStringList athletes;
+    std::vector<QStringList> tags;
+    std::vector<double> realtimes;
+    std::vector<std::int64_t> realpen, realpos;
+    bool hasfixcams = false;
+    for (const athletedata031& run : record.athletes) {
+        if (!run.names.empty()) {
+            const QString name = qs(run.names.front());
+            if (!athletes.contains(name)) athletes << name;
+        }
+        realtimes.push_back(run.sectioninfo.realtime);
+        realpen.push_back(run.sectioninfo.realpen);
+        realpos.push_back(run.pos);
+        QStringList runTags;
+        for (const customData020& mark : run.customData)
+            for (const auto& tag : mark.tags) {
+                const QString t = qs(tag);
+                if (!runTags.contains(t)) runTags << t;
+            }
+        tags.push_back(std::move(runTags));
+        if (!run.fixcameras.empty()) hasfixcams = true;
+    }
+    return eventdata(QUrl::fromLocalFile(qs(fs::absolute(file).string())), info.date, qs(info.watertype),
+                     qs(info.place), qs(info.comments), std::move(sessiontags), hasBoatMotion, hasfixcams,
+                     qs(info.session), qs(info.event), qs(info.techniquetype), std::move(phase), std::move(athletes),
+                     std::move(tags), std::move(realtimes), std::move(realpen), std::move(realpos), info.gates,
+                     qs(info.category), bytesOf(info.coursedesign), bytesOf(info.officialresults),
+                     QStringLiteral("No"));
+}
+
+SessionImport indexAnalysisFiles(const std::vector<fs::path>& files, const std::vector<fs::path>& existingRowFiles,
+                                 const SessionImportOptions& options) {
+    const std::size_t total = files.size();
+    std::vector<eventdataRef> rows(total);
+    std::atomic<std::size_t> next{0}, done{0}, skipped{0};
+    const auto read = options.read ? options.read : readCurrent;
+
+    // Each worker holds one file at a time, so the buffers held never outnumber the workers.
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < total;) {
+            auto record = read(files[i]);
+            if (record) {
+                rows[i] = std::make_shared<eventdata>(sessionRowOf(files[i], *record, false));
+            } else {
+                // One bad file must not hide the sessions after it.
+                log(record.error().message);
+                log("Skipping " + fileUrlText(files[i]));
+                ++skipped;
+            }
+            const std::size_t count = ++done;
+            if (options.progress) options.progress(count, total);
+        }
+    };
+    std::size_t workers = options.maxFileBuffers ? options.maxFileBuffers : std::max(1u, std::thread::hardware_concurrency());
+    workers = std::min(workers, total);
+    {
+        std::vector<std::jthread> pool;
+        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+        if (workers > 0) work();
+    }
+
+    SessionImport out;
+    out.skipped = skipped;
+    QSet<QString> athleteSeen, tagSeen;
+    for (eventdataRef& row : rows) {
+        if (!row) continue;
+        for (const QString& name : row->athletes)
+            if (!athleteSeen.contains(name)) {
+                athleteSeen.insert(name);
+                out.athleteNames << name;
+            }
+        for (const QStringList& runTags : row->tags)
+            for (const QString& tag : runTags)
+                if (!tagSeen.contains(tag)) {
+                    tagSeen.insert(tag);
+                    out.tagNames << tag;
+                }
+        out.rows.push_back(std::move(row));
+    }
+
+    // Boat-motion pass: a recording anywhere below a session's folder marks every session of it.
+    std::map<fs::path, bool> walked;
+    auto holds = [&](const fs::path& file) {
+        const fs::path folder = fs::absolute(file).parent_path();
+        auto [it, fresh] = walked.try_emplace(folder, false);
+        if (fresh) {
+            it->second = holdsBoatMotionRecording(folder);
+            if (it->second) out.boatMotionFolders.insert(folder);
+        }
+        return it->second;
+    };
+    for (const eventdataRef& row : out.rows)
+        if (holds(row->fileurl.toLocalFile().toStdString())) row->hasboatmotion = true;
+    for (const fs::path& file : existingRowFiles) holds(file);
+    return out;
+}
+
+SessionImport importSessions(const fs::path& mainFolder, const std::vector<fs::path>& existingRowFiles,
+                             const SessionImportOptions& options) {
+    if (mainFolder.empty()) return {};
+    return indexAnalysisFiles(listAnalysisFiles(mainFolder), existingRowFiles, options);
+}
+
+void markBoatMotion(const std::vector<eventdataRef>& rows, const std::set<fs::path>& boatMotionFolders) {
+    for (const eventdataRef& row : rows)
+        if (row && boatMotionFolders.count(fs::absolute(row->fileurl.toLocalFile().toStdString()).parent_path()))
+            row->hasboatmotion = true;
+}
+
+void appendNewNames(QStringList& list, const QStringList& names) {
+    QSet<QString> seen(list.begin(), list.end());
+    for (const QString& name : names)
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            list << name;
+        }
+}
+
+}  // namespace gt
