@@ -49,7 +49,7 @@ QString formatNumber(double value, const NumberStyle& style, const QLocale& loca
     std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
     roundDigits(whole, fraction, style.maximumFractionDigits);
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.push_back('0');
 
     QString out;
     const QString group = locale.groupSeparator();
