@@ -156,13 +156,6 @@ std::vector<std::vector<std::int64_t>> loadedSections(const std::vector<std::vec
     return defined;
 }
 
-std::string sectionTitle(const std::vector<std::int64_t>& definition, std::int64_t gates) {
-    if (definition.size() < 2) return {};
-    const std::string from = definition[0] == 0 ? "S" : std::to_string(definition[0]);
-    const std::string to = definition[1] > gates ? "F" : std::to_string(definition[1]);
-    return from + " - " + to;
-}
-
 void takeLoadedRecord(Session& session, const splittakerdata031& record) {
     const auto& info = record.info;
     session.upGates = info.upGates;

@@ -55,9 +55,6 @@ std::vector<std::vector<std::int64_t>> loadedSections(const std::vector<std::vec
 // The default definitions [n, n + 1] of `totalsplits` sections.
 std::vector<std::vector<std::int64_t>> defaultSectionDefinitions(std::int64_t totalsplits);
 
-// "S - 4", "5 - F": a section title from its definition.
-std::string sectionTitle(const std::vector<std::int64_t>& definition, std::int64_t gates);
-
 // Takes the runs and the course of a loaded file into the session (the controls are the
 // screen's).
 void takeLoadedRecord(Session& session, const splittakerdata031& record);

@@ -12,6 +12,7 @@
 
 #include "app/view_controller.h"
 #include "records/analysis/splittakerdata031.h"
+#include "splittaker/official_results/official_documents.h"
 #include "splittaker/split_modes.h"
 #include "splittaker/split_state.h"
 
@@ -36,6 +37,10 @@ class PlayerView;
 
 namespace gt {
 
+class SplittakerDragImageView;
+class SplittakerFolderDragImageView;
+class SplittakerPDFDragImageView;
+
 class splittakerVC : public ViewControllerBase {
     Q_OBJECT
 public:
@@ -56,6 +61,31 @@ public:
     void saveSplitsIntoVideoFolder();
     void createSplitsFileFromFolder(const QString& folder);
     void handleKey(QKeyEvent* event);
+
+    // Official results: a dropped results CSV, the synchronisation with the results service
+    // (started by `sender`, which stays on), the live-results page, and the results of
+    // interest they show.
+    void importResultsCSV(const QString& path);
+    void startResultsSync(QPushButton* sender);
+    void openLiveResultsPage();
+    void showResultsOfInterest(const std::vector<double>& totals);
+
+    // The official results and race-analysis PDFs: add through an open panel or remove, take
+    // downloaded or dropped bytes, open one in a viewer window.
+    void toggleOfficialResults() { toggleOfficialDocument(official::OfficialDocument::results); }
+    void toggleOfficialAnalysis() { toggleOfficialDocument(official::OfficialDocument::analysis); }
+    void setOfficialResults(const QByteArray& pdf) { setOfficialDocument(official::OfficialDocument::results, pdf); }
+    void setOfficialAnalysis(const QByteArray& pdf) { setOfficialDocument(official::OfficialDocument::analysis, pdf); }
+    void setOfficialDocument(official::OfficialDocument document, const QByteArray& pdf);
+    void showOfficialDocument(const QByteArray& pdf);
+
+    // The section title buttons after the session's defined sections.
+    void titleSectionButtons(std::int64_t gates);
+
+    // Small actions: the quick-help overlay, showing or hiding the gate buttons, delete-all.
+    void toggleQuickHelp();
+    void toggleGateButtons();
+    void forgetAllData();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,7 +125,6 @@ private:
     void clearCurrentRun();
     void clearPenaltyMarks();
     void loadRunForEditing(std::size_t row);
-    void forgetAllData();
     void storeSectionComment();
     void selectCommentSection();
 
@@ -142,6 +171,16 @@ private:
     void toggleCustomExportPane();
     void exportCustomSelection();
     void showFailure(const QString& what, const QString& reason);
+
+    // official results and small actions
+    QWidget* buildOfficialResultsControls(QWidget* parent);
+    void toggleOfficialDocument(official::OfficialDocument document);
+    void applyDocumentControls(official::OfficialDocument document);
+    QByteArray documentBytes(official::OfficialDocument document) const;
+    void buildQuickHelp();
+    void strategyChosen();
+    void colourAthleteBox();
+    void listCheckedExportRows();
 
     splittaker::Session session_;
     splittaker::CurrentRun run_;
@@ -248,6 +287,21 @@ public:
     QLabel* numberOfAthletesL = nullptr;
     QLabel* numberOfNationsL = nullptr;
     QLabel* videoHintL = nullptr;
+    QPushButton* synchrowithZoroB = nullptr;
+    QPushButton* zoroGoB = nullptr;
+    QPushButton* officialresultsB = nullptr;
+    QPushButton* officialResultsShowB = nullptr;
+    SplittakerPDFDragImageView* offresultsDragIV = nullptr;
+    QPushButton* officialanalysisB = nullptr;
+    QPushButton* officialAnalysisShowB = nullptr;
+    SplittakerPDFDragImageView* offanalysisDragIV = nullptr;
+    SplittakerDragImageView* dragsptkIV = nullptr;
+    SplittakerFolderDragImageView* dragsptkFolderIV = nullptr;
+    QPushButton* helpB = nullptr;
+    QWidget* helpView = nullptr;  // the quick-help overlay, built when first asked for
+    QPushButton* gatesshowB = nullptr;
+    QComboBox* strategyPUB = nullptr;
+    QLineEdit* strategyTittleTF = nullptr;
 };
 
 // Registers the screen under its storyboard identifier "splitTaker".

@@ -405,16 +405,4 @@ void splittakerVC::loadRunForEditing(std::size_t row) {
     penaltyGateChosen();
 }
 
-void splittakerVC::forgetAllData() {
-    const int answer = appState().dialogs().alert({QStringLiteral("Careful!"),
-                                                   QStringLiteral("You are about to delete all data. Are you sure?"),
-                                                   {QStringLiteral("Yes"), QStringLiteral("No")}});
-    if (answer != 0) return;
-    clearCurrentRun();
-    session_.athletesdata.clear();
-    session_.customExport.clear();
-    reloadRunsTable();
-    setSaveStatus(QStringLiteral("Not saved"));
-}
-
 }  // namespace gt

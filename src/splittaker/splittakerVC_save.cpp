@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -22,6 +21,7 @@
 #include "core/log.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
+#include "splittaker/official_results/results_matching.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splits_pdf.h"
@@ -268,10 +268,8 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
         gatesS->setValue(static_cast<int>(std::clamp<std::int64_t>(info.gates, minGates, maxGates)));
     }
     buildGateButtons(true);
-    QSet<QString> nations;
-    for (const auto& row : info.resultsCSVdata) nations.insert(q(row.nationality));
     numberOfAthletesL->setText(QString::number(info.resultsCSVdata.size()));
-    numberOfNationsL->setText(QString::number(nations.size()));
+    numberOfNationsL->setText(QString::number(official::nationCount(info.resultsCSVdata)));
     for (std::size_t i = 0; i < 10; ++i)
         sectiontitleBs[i]->setText(i < session_.splitTitles.size() && static_cast<std::int64_t>(i) <= info.totalsplits
                                        ? q(session_.splitTitles[i])
@@ -279,8 +277,9 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
     const auto defined = session_.sectiondefined;
     applySplitCount();
     session_.sectiondefined = defined;
-    for (std::size_t i = 0; i < defined.size() && i < 10; ++i)
-        sectiontitleBs[i]->setText(q(sectionTitle(defined[i], info.gates)));
+    if (!session_.sectiondefined.empty()) titleSectionButtons(info.gates);
+    applyDocumentControls(official::OfficialDocument::results);
+    applyDocumentControls(official::OfficialDocument::analysis);
     for (std::size_t k = 0; k < info.resultsofinterest.size() && k < 4; ++k)
         if (info.resultsofinterest[k] != 0) raceResultsTFs[k]->setText(q(twoDecimals(info.resultsofinterest[k])));
     siwicodeTF->setText(q(info.siwicode));

@@ -21,6 +21,7 @@
 #include "app/preferences/preferences.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
+#include "splittaker/split_drop_targets.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_resources.h"
 #include "splittaker/splittakerVC.h"
@@ -110,7 +111,15 @@ void splittakerVC::buildLayout() {
     videoHintL->setObjectName(QStringLiteral("videoHintL"));
     videoHintL->setStyleSheet(QStringLiteral("color: white; font-size: 18px;"));
     videoHintL->setAlignment(Qt::AlignCenter);
+    videoHintL->setAttribute(Qt::WA_TransparentForMouseEvents);
     splitPlayer->addOverlay(videoHintL);
+    // The video drop target covers the player; a double click on it opens the video chooser.
+    dragsptkIV = new SplittakerDragImageView(this, splitPlayer);
+    dragsptkIV->setObjectName(QStringLiteral("dragsptkIV"));
+    auto* playerCover = new QVBoxLayout(splitPlayer);
+    playerCover->setContentsMargins(0, 0, 0, 0);
+    playerCover->addWidget(dragsptkIV);
+    videoHintL->raise();
     left->addWidget(splitPlayer, 1);
     auto* keys = new QLabel(QStringLiteral(
         "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Ctrl+S save    "
@@ -150,8 +159,13 @@ void splittakerVC::buildLayout() {
     }
     auto* bottom = new QHBoxLayout;
     auto* gatesBox = new QVBoxLayout;
-    gatesBox->addWidget(caption(QStringLiteral("Gates: click to mark upstream gates, or a section title then its "
-                                               "first and last gate"), this));
+    auto* gatesTop = new QHBoxLayout;
+    gatesTop->addWidget(caption(QStringLiteral("Gates: click to mark upstream gates, or a section title then its "
+                                               "first and last gate"), this), 1);
+    gatesshowB = new QPushButton(QStringLiteral("Show / hide gates"), this);
+    gatesshowB->setObjectName(QStringLiteral("gatesshowB"));
+    gatesTop->addWidget(gatesshowB);
+    gatesBox->addLayout(gatesTop);
     gatesBox->addWidget(moreinfoV);
     gatesBox->addStretch();
     bottom->addLayout(gatesBox, 0);
@@ -178,6 +192,15 @@ void splittakerVC::buildLayout() {
     forgetdataB = new QPushButton(QStringLiteral("Forget data"), this);
     forgetdataB->setObjectName(QStringLiteral("forgetdataB"));
     fileBox->addWidget(forgetdataB);
+    // Analysis files, results CSVs and folders are taken here and anywhere on the runs table.
+    dragsptkFolderIV = new SplittakerFolderDragImageView(this, this);
+    dragsptkFolderIV->setObjectName(QStringLiteral("dragsptkFolderIV"));
+    dragsptkFolderIV->setText(QStringLiteral("Drop an analysis file, a results CSV or a folder here or on the runs"));
+    dragsptkFolderIV->setStyleSheet(QStringLiteral("border: 1px dashed palette(mid); font-size: 11px;"));
+    dragsptkFolderIV->setFixedWidth(170);
+    dragsptkFolderIV->setMinimumHeight(60);
+    dragsptkFolderIV->watch(splitsTV->viewport());
+    fileBox->addWidget(dragsptkFolderIV);
     fileBox->addStretch();
     bottom->addLayout(fileBox, 0);
     root->addLayout(bottom);
@@ -193,6 +216,7 @@ void splittakerVC::buildLayout() {
 
     connect(savefileB, &QPushButton::clicked, this, [this] { saveSplitsFile(); });
     connect(forgetdataB, &QPushButton::clicked, this, [this] { forgetAllData(); });
+    connect(gatesshowB, &QPushButton::clicked, this, [this] { toggleGateButtons(); });
     connect(modePUB, &QComboBox::activated, this, [this] { modeChosen(); });
     connect(detailsPUB, &QComboBox::activated, this, [this] { detailsChosen(); });
 }
@@ -223,6 +247,11 @@ QWidget* splittakerVC::buildHeader() {
     fixsplitsPUB = combo(w, "fixsplitsPUB", false);
     siwicodeTF = field(w, "siwicodeTF", 90);
     siwicodeTF->setPlaceholderText(QStringLiteral("Race code"));
+    helpB = new QPushButton(QStringLiteral("?"), w);
+    helpB->setObjectName(QStringLiteral("helpB"));
+    helpB->setFixedWidth(28);
+    helpB->setToolTip(QStringLiteral("Quick help"));
+    helpB->setFocusPolicy(Qt::NoFocus);
     const std::pair<const char*, QWidget*> items[] = {
         {"Session", sessionPUB}, {"Place", locationCB}, {"Date", dateDP},    {"Event", eventCB},
         {"Category", categoryCB}, {"Gates", gatesTF},   {nullptr, gatesS},  {"Splits", fixsplitsPUB},
@@ -232,7 +261,9 @@ QWidget* splittakerVC::buildHeader() {
         row->addWidget(control);
     }
     row->addStretch();
+    row->addWidget(helpB);
 
+    connect(helpB, &QPushButton::clicked, this, [this] { toggleQuickHelp(); });
     connect(sessionPUB, &QComboBox::activated, this, [this] { applySessionKind(); });
     connect(dateDP, &QDateTimeEdit::dateTimeChanged, this, [this] { setSaveStatus(QStringLiteral("Not saved")); });
     connect(eventCB, &QComboBox::currentTextChanged, this, [this] {
@@ -353,6 +384,8 @@ QWidget* splittakerVC::buildRunControls() {
     connect(athleteCB, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!text.isEmpty()) athleteCB->setStyleSheet(QString());
     });
+    connect(athleteCB, &QComboBox::activated, this, [this] { colourAthleteBox(); });
+    connect(athleteCB->lineEdit(), &QLineEdit::editingFinished, this, [this] { colourAthleteBox(); });
     return w;
 }
 
@@ -377,6 +410,7 @@ QWidget* splittakerVC::buildDetailPanes() {
     numberOfNationsL->setObjectName(QStringLiteral("numberOfNationsL"));
     results->addRow(QStringLiteral("Athletes in results"), numberOfAthletesL);
     results->addRow(QStringLiteral("Nations in results"), numberOfNationsL);
+    results->addRow(buildOfficialResultsControls(resultsOfInterestV));
 
     pendetailsV = pane(stack, "pendetailsV");
     auto* pen = new QFormLayout(pendetailsV);
@@ -413,9 +447,13 @@ QWidget* splittakerVC::buildDetailPanes() {
 
     strategyV = pane(stack, "strategyV");
     auto* strategy = new QFormLayout(strategyV);
-    auto* strategyPUB = combo(strategyV, "strategyPUB", false);
+    strategyPUB = combo(strategyV, "strategyPUB", false);
     strategyPUB->addItems({QStringLiteral("-"), QStringLiteral("Add...")});
     strategy->addRow(QStringLiteral("Strategy"), strategyPUB);
+    strategyTittleTF = field(strategyV, "strategyTittleTF");
+    strategyTittleTF->setPlaceholderText(QStringLiteral("Strategy title"));
+    strategy->addRow(QStringLiteral("Title"), strategyTittleTF);
+    connect(strategyPUB, &QComboBox::activated, this, [this] { strategyChosen(); });
 
     sectioncommentsV = pane(stack, "sectioncommentsV");
     auto* comments = new QVBoxLayout(sectioncommentsV);

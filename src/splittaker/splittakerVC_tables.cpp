@@ -134,6 +134,7 @@ void splittakerVC::reloadCustomExportTable() {
         connect(check, &QCheckBox::toggled, this, [this, row](bool on) {
             if (static_cast<std::size_t>(row) < session_.customExport.size())
                 session_.customExport[static_cast<std::size_t>(row)].checked = on;
+            listCheckedExportRows();
         });
         customExportTV->setCellWidget(row, 0, check);
         customExportTV->setCellWidget(row, 1, textCell(QString::number(r.pos)));

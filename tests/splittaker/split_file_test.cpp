@@ -116,8 +116,6 @@ TEST(CustomExport, TickedRowsInRowOrder) {
 TEST(LoadedFiles, TitlesAndSections) {
     EXPECT_EQ(cleanedSplitTitles({"Name", "Phase", "S1", "P", "S2"}), (std::vector<std::string>{"S1", "S2"}));
     EXPECT_EQ(loadedSections({{1, 2}, {2, 3}}, 3), (std::vector<std::vector<std::int64_t>>{{1, 2}, {2, 3}, {3, 4}}));
-    EXPECT_EQ(sectionTitle({0, 4}, 23), "S - 4");
-    EXPECT_EQ(sectionTitle({12, 24}, 23), "12 - F");
     Session s;
     splittakerdata031 r{};
     r.info.totalsplits = 2;

@@ -37,6 +37,7 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     out.installerFolderURL = text("update/installerFolderURL");
     out.downloadPageURL = text("update/downloadPageURL");
     out.resultsServiceURL = text("results/serviceURL");
+    out.liveResultsURL = text("results/liveURL");
     out.webSiteURL = text("contact/webSite");
     out.supportMail = text("contact/supportMail");
     out.profilePageURL = text("contact/profilePage");

@@ -15,6 +15,7 @@ struct InstallationSettings {
     QString installerFolderURL;   // [update] installerFolderURL
     QString downloadPageURL;      // [update] downloadPageURL
     QString resultsServiceURL;    // [results] serviceURL
+    QString liveResultsURL;       // [results] liveURL: the live-results service
     QString webSiteURL;           // [contact] webSite
     QString supportMail;          // [contact] supportMail
     QString profilePageURL;       // [contact] profilePage: the maker's social-network page

@@ -90,6 +90,7 @@ TEST(SectionTitleTexts, StartFinishAndWhereTheyStop) {
     EXPECT_EQ(sectionTitleTexts(2, course, 10, 25).size(), 2u);
     EXPECT_EQ(sectionTitleTexts(3, course, 1, 25).size(), 1u);
     EXPECT_EQ(sectionTitleTexts(3, {{0, 5}, {5}, {12, 26}}, 10, 25), (std::vector<QString>{"S - 5"}));
+    EXPECT_EQ(sectionTitleTexts(2, {{0, 4}, {12, 24}}, 10, 23), (std::vector<QString>{"S - 4", "12 - F"}));
 }
 
 TEST(OfficialDocuments, ControlsFollowTheBytes) {

@@ -1,0 +1,104 @@
+#pragma once
+// A split taker on the offscreen platform with scripted dialogs, installation settings of its
+// own and the PDF preview registered; drags and drops are sent to the targets as the window
+// system would send them.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/installation/installation_settings.h"
+#include "official_results/run_fixture.h"
+#include "reports/report_screens.h"
+#include "splittaker/splittakerVC.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace gt::test {
+
+struct DropOutcome {
+    bool entered = false;  // the drag was offered the copy operation
+    bool taken = false;    // the drop was accepted
+};
+
+class SplitTakerFixture : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerReportScreens();
+        settingsPath = qdir() + QStringLiteral("/gatetracer.ini");
+        setInstallationSettingsPath(settingsPath);
+        vc = openScreen();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("pdfplanningID")) delete w;
+        extra.reset();
+        vc.reset();
+        setInstallationSettingsPath({});
+        installAppState(nullptr);
+        state.reset();
+    }
+
+    static std::unique_ptr<splittakerVC> openScreen() {
+        auto screen = std::make_unique<splittakerVC>();
+        screen->show();
+        QApplication::processEvents();
+        return screen;
+    }
+
+    void setting(const QString& key, const QString& value) {
+        QSettings ini(settingsPath, QSettings::IniFormat);
+        ini.setValue(key, value);
+    }
+
+    // Runs stored in the session, each with its custom-export row.
+    void storeRuns(const std::vector<athletedata031>& runs) {
+        for (const auto& r : runs) {
+            vc->session().athletesdata.push_back(r);
+            vc->session().customExport.push_back({false, r.names.empty() ? std::string() : r.names.front(), r.pos});
+        }
+    }
+
+    static DropOutcome drop(QWidget* target, const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        DropOutcome out;
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        out.taken = dropped.isAccepted();
+        QApplication::processEvents();
+        return out;
+    }
+
+    static bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    QString settingsPath;
+    std::unique_ptr<splittakerVC> vc;
+    std::unique_ptr<splittakerVC> extra;  // a second window, when a test opens one
+};
+
+}  // namespace gt::test
