@@ -61,6 +61,9 @@ void splittakerVC::buildQuickHelp() {
         d->setObjectName(QStringLiteral("helpTextL%1").arg(row));
         d->move(k->x() + k->width() + 10, y);
         d->adjustSize();
+        d->resize(d->width(), k->height());  // on the key's line whatever the two fonts
+        d->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        k->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         y += 28;
         ++row;
     }

@@ -1,4 +1,5 @@
-// Opens the split taker on a generated clip with two stored runs, for a look at the screen.
+// Opens the split taker on a generated clip with two stored runs, for a look at the screen
+// (splittaker_preview [--results] [--help]).
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -53,8 +54,12 @@ int main(int argc, char** argv) {
             vc.saveB->click();
         }
     }
-    vc.detailsPUB->setCurrentIndex(1);
-    emit vc.detailsPUB->activated(1);
+    // "--results": the results pane with the official documents; "--help": the quick help.
+    const QStringList args = app.arguments();
+    const int pane = args.contains(QStringLiteral("--results")) ? 0 : 1;
+    vc.detailsPUB->setCurrentIndex(pane);
+    emit vc.detailsPUB->activated(pane);
+    if (args.contains(QStringLiteral("--help"))) vc.toggleQuickHelp();
     QTimer::singleShot(60000, &app, &QApplication::quit);
     return app.exec();
 }
