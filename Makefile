@@ -1,7 +1,9 @@
 # The commands of the README. Each installs what is missing, configures and builds first.
 BUILD_DIR ?= build
 FUZZ_DIR ?= build-fuzz
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than one per 2 GB of memory: the record-heavy files
+# take up to 2 GB each to compile.
+JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps configure build run test bench fuzz clean
