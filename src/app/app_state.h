@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/dialogs.h"
-#include "app/session_index/eventdata.h"
 #include "records/lists/team_lists.h"
 #include "records/planning/planning_records.h"
+#include "records/sessions/eventdata.h"
 #include "records/rankings/ranking_records.h"
 
 namespace gt {
@@ -80,7 +80,7 @@ public:
     bool myTeamListUnreadable = false;
     std::optional<poiStruct> myPoIList;
     std::vector<double> watchedFilesList;  // recording dates, seconds since 2001
-    std::vector<eventdata> sessionIndex;
+    std::vector<eventdataRef> sessionIndex;  // rows shared with the session browser's lists
     QStringList sessionAthleteNames;
     QStringList sessionTagNames;
     std::optional<QUrl> planningFileURL;

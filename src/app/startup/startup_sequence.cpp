@@ -7,11 +7,10 @@
 #include "app/preferences/create_missing_preferences.h"
 #include "app/preferences/preferences.h"
 #include "app/rankings/ranking_lists.h"
-#include "app/session_index/analysis_file_reader.h"
 #include "app/session_index/session_index.h"
 #include "app/startup/online_planning.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
+#include "formats/planning/planning.h"
 
 namespace gt {
 namespace {
@@ -23,23 +22,13 @@ std::unique_ptr<Preferences> openPreferences(const QString& file) {
 }  // namespace
 
 void importPlanningFile(AppState& state, const QUrl& url) {
-    const auto bytes = readWholeFile(url.toLocalFile().toStdString());
-    if (!bytes) {
-        log(QString::fromStdString(bytes.error().path + ": " + bytes.error().reason));
-        return;
-    }
-    auto planning = decodeCurrentPlanning(QByteArray::fromStdString(*bytes));
-    if (!planning) {
-        log(planning.error());
-        return;
-    }
-    state.curPlanning = std::move(*planning);
+    auto planning = importPlanning(url.toLocalFile().toStdString());
+    if (planning) state.curPlanning = std::move(*planning);
 }
 
 StartupSequence::StartupSequence(AppState& state, StartupView& view, StartupEnvironment environment, QObject* parent)
     : QObject(parent), state_(state), view_(view), env_(std::move(environment)) {
     if (!env_.importPlanning) env_.importPlanning = importPlanningFile;
-    if (!env_.analysisReader) env_.analysisReader = std::make_shared<CurrentLayoutAnalysisReader>();
 }
 
 StartupSequence::~StartupSequence() = default;
@@ -159,32 +148,32 @@ void StartupSequence::buildSessionIndex() {
         return;
     }
     post([this] { view_.setLoadingLabel(QStringLiteral("Importing session file(s)...")); });
-    const QString folder = state_.mainFolderURL->toLocalFile();
-    QStringList existing;
-    for (const eventdata& row : state_.sessionIndex) existing << row.fileurl.toLocalFile();
+    const std::filesystem::path folder = state_.mainFolderURL->toLocalFile().toStdString();
+    auto existing = std::make_shared<std::vector<std::filesystem::path>>(sessionIndexFiles(state_));
     QPointer<StartupSequence> self(this);
-    auto reader = env_.analysisReader;
-    QThreadPool::globalInstance()->start([self, folder, existing, reader] {
-        const QStringList files = findAnalysisFiles(folder);
-        if (self && !files.isEmpty()) {
-            const double increment = 1000.0 / static_cast<double>(files.size());
+    SessionImportOptions options;
+    options.read = env_.readAnalysis;
+    options.progress = [self](std::size_t done, std::size_t total) {
+        if (!self) return;
+        QMetaObject::invokeMethod(self.data(), [self, done, total] {
+            if (!self) return;
+            self->view_.setLoadingLabel(QStringLiteral("Importing session file(s)... %1/%2").arg(done).arg(total));
+            self->view_.advanceStartupProgress();
+        }, Qt::QueuedConnection);
+    };
+    QThreadPool::globalInstance()->start([self, folder, existing, options] {
+        auto listed = [self](std::size_t files) {
+            if (!self || files == 0) return;
+            const double increment = 1000.0 / static_cast<double>(files);
             QMetaObject::invokeMethod(self.data(), [self, increment] {
                 if (self) self->view_.setStartLoadPIIncrement(increment);
             }, Qt::QueuedConnection);
-        }
-        auto progress = [self](int done, int total) {
-            if (!self) return;
-            QMetaObject::invokeMethod(self.data(), [self, done, total] {
-                if (!self) return;
-                self->view_.setLoadingLabel(QStringLiteral("Importing session file(s)... %1/%2").arg(done).arg(total));
-                self->view_.advanceStartupProgress();
-            }, Qt::QueuedConnection);
         };
-        auto build = std::make_shared<SessionIndexBuild>(indexSessionFiles(files, existing, *reader, progress));
+        auto import = std::make_shared<SessionImport>(indexMainFolder(folder, *existing, options, listed));
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, build] {
+        QMetaObject::invokeMethod(self.data(), [self, import] {
             if (!self) return;
-            applySessionIndexBuild(self->state_, std::move(*build));
+            appendSessionImport(self->state_, *import);
             self->complete();
         }, Qt::QueuedConnection);
     });

@@ -5,15 +5,16 @@
 // sequence always reaches the completion step.
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/startup/startup_view.h"
+#include "formats/sessions/sessions.h"
 
 namespace gt {
 
 class AppState;
-class AnalysisFileReader;
 struct OnlinePlanningSetup;
 
 struct StartupEnvironment {
@@ -25,12 +26,14 @@ struct StartupEnvironment {
     QString preferencesFile;
     // Posted once the preferences exist (the automatic update check).
     std::function<void()> checkForUpdatesIfDue;
-    // Reads the planning file into curPlanning (upgrading an older one in place).
+    // Reads the planning file into curPlanning (upgrading an older one in place); by default
+    // importPlanningFile.
     std::function<void(AppState&, const QUrl&)> importPlanning;
     // Everything the online planning load needs; null leaves the online load out.
     std::function<std::unique_ptr<OnlinePlanningSetup>(AppState&)> onlinePlanning;
-    // Reads analysis files in the current layout for the session index.
-    std::shared_ptr<AnalysisFileReader> analysisReader;
+    // Reads one analysis file for the session index; empty: the formats layer's reader, which
+    // upgrades an older file in place.
+    decltype(SessionImportOptions::read) readAnalysis;
 };
 
 class StartupSequence : public QObject {
@@ -67,8 +70,9 @@ private:
     int pendingLoaders_ = 0;
 };
 
-// The planning-file import used when none is given: the file decoded as the current planning
-// layout; a failure prints its error and leaves the planning as it is.
+// The planning-file import used when none is given: the formats layer's planning import (an
+// older layout is upgraded in place); only a success replaces curPlanning, a failure has printed
+// its error already.
 void importPlanningFile(AppState& state, const QUrl& url);
 
 }  // namespace gt

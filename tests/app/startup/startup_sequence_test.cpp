@@ -4,12 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "records/analysis/splittakerdata031.h"
+#include "../../records/analysis/older_layouts_fixture.h"
 #include "log_capture.h"
 #include "temp_dir.h"
 
@@ -80,11 +81,16 @@ TEST_F(StartupSequence, PlanningFileAndMainFolderAreLoadedInOrder) {
     gt::athletedata031 a{};
     a.names = {"Ana"};
     s.athletes = {a};
-    auto session = gt::encodeDocument(s);
-    ASSERT_TRUE(session);
-    gt::test::writeFile(file("main/b/2.gkx"), *session);
-    gt::test::writeFile(file("main/a/1.gkx"), *session);
+    const std::string current = gt::test::encoded(s);
+    gt::test::writeFile(file("main/b/2.gkx"), current);
+    gt::test::writeFile(file("main/a/1.gkx"), current);
+    gt::test::writeFile(file("main/Z/3.gkx"), current);
     gt::test::writeFile(file("main/a/bad.gkx"), "{}");
+    // Older layouts, upgraded in place on the way.
+    auto v02 = gt::test::full<gt::splittakerdataOLD>();
+    auto v024 = gt::test::full<gt::splittakerdata024>();
+    gt::test::writeFile(file("main/a/old.gkx"), gt::test::encoded(v02));
+    gt::test::writeFile(file("main/c/old24.gkx"), gt::test::encoded(v024));
     {
         gt::Preferences prefs(qdir() + "/prefs.ini");
         prefs.setBool(gt::pref::autoloadPlanning, true);
@@ -99,12 +105,48 @@ TEST_F(StartupSequence, PlanningFileAndMainFolderAreLoadedInOrder) {
     const auto sessionsAt = view.labels.indexOf("Importing session file(s)...");
     ASSERT_GE(planningAt, 0);
     ASSERT_GT(sessionsAt, planningAt);
-    EXPECT_TRUE(view.labels.contains("Importing session file(s)... 3/3"));
+    EXPECT_TRUE(view.labels.contains("Importing session file(s)... 6/6"));
     EXPECT_EQ(view.labels.back(), "Complete!");
-    ASSERT_EQ(state.sessionIndex.size(), 2u);
-    EXPECT_EQ(state.sessionIndex[0].fileurl.fileName(), "1.gkx");
-    EXPECT_EQ(state.sessionIndex[1].fileurl.fileName(), "2.gkx");
-    EXPECT_EQ(state.sessionAthleteNames, QStringList{"Ana"});
+
+    // One row per readable file, in byte order of the paths below the main folder.
+    QStringList rows;
+    for (const auto& row : state.sessionIndex) rows << QDir(qdir() + "/main").relativeFilePath(row->fileurl.toLocalFile());
+    EXPECT_EQ(rows, (QStringList{"Z/3.gkx", "a/1.gkx", "a/old.gkx", "b/2.gkx", "c/old24.gkx"}));
+    EXPECT_TRUE(capture.contains("Skipping " + QUrl::fromLocalFile(qdir() + "/main/a/bad.gkx").toString().toStdString()));
+    for (const char* old : {"main/a/old.gkx", "main/c/old24.gkx"}) {
+        const auto upgraded = gt::decodeDocument<gt::splittakerdata031>(gt::test::readFile(file(old)));
+        EXPECT_TRUE(upgraded) << old;
+    }
+    const QString oldName = QString::fromStdString(v02.athletes[0].name);
+    const QString old24Name = QString::fromStdString(v024.athletes[0].name);
+    QStringList names{"Ana"};
+    gt::appendNewNames(names, {oldName, old24Name});
+    EXPECT_EQ(state.sessionAthleteNames, names);
+    EXPECT_EQ(state.sessionIndex[2]->athletes, QStringList{oldName});
+}
+
+TEST_F(StartupSequence, AnUnreadablePlanningLeavesTheCurrentOneAndTheReaderCanBeReplaced) {
+    gt::test::writeFile(file("plan.planning"), "not a planning");
+    gt::test::writeFile(file("main/a.gkx"), "read by the test reader");
+    {
+        gt::Preferences prefs(qdir() + "/prefs.ini");
+        prefs.setBool(gt::pref::autoloadPlanning, true);
+        prefs.setBool(gt::pref::autoloadMainFolder, true);
+        prefs.setUrl(gt::pref::autoloadPlanningURL, QUrl::fromLocalFile(qdir() + "/plan.planning"));
+        prefs.setUrl(gt::pref::autoloadMainFolderURL, QUrl::fromLocalFile(qdir() + "/main"));
+    }
+    state.curPlanning.coach = "Before";
+    auto e = env();
+    e.readAnalysis = [](const std::filesystem::path&) -> gt::Expected<gt::splittakerdata031, gt::AnalysisReadError> {
+        gt::splittakerdata031 s{};
+        s.info.place = "Test reader";
+        return s;
+    };
+    runToEnd(e);
+    EXPECT_EQ(state.curPlanning.coach, "Before");
+    ASSERT_EQ(state.sessionIndex.size(), 1u);
+    EXPECT_EQ(state.sessionIndex[0]->locationplace, "Test reader");
+    EXPECT_EQ(gt::test::readFile(file("main/a.gkx")), "read by the test reader");
 }
 
 TEST_F(StartupSequence, AutoloadWithoutLocationsSkipsBothSteps) {
