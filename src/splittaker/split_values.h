@@ -5,16 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/numbers.h"
 #include "records/coding/coding.h"
 
 namespace gt::splittaker {
 
-// An optional '+' or '-' and one or more decimal digits, nothing else, within 64 bits.
-std::optional<std::int64_t> parseWholeNumber(std::string_view text);
-
-// The whole text as a decimal number with a dot ("52.31", "-1", "1e3"); no leading blank,
-// no comma, nothing after it. Non-finite values are refused.
-std::optional<double> parseDecimalNumber(std::string_view text);
+// Typed numbers are read by the program's one rule (core/numbers.h).
+using gt::parseDecimalNumber;
+using gt::parseWholeNumber;
 
 // Rounded to hundredths, halves away from zero, with two decimals ("12.35").
 std::string twoDecimals(double value);

@@ -1,5 +1,7 @@
 #include "app/rankings/ranking_lists.h"
 
+#include "core/numbers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 
 #include "app/preferences/preferences.h"
 #include "core/log.h"
+#include "core/numbers.h"
 
 namespace gt {
 namespace {
@@ -26,15 +29,7 @@ std::optional<std::string> unsignedPlus(const QString& field) {
     return s;
 }
 
-// A decimal integer with an optional sign and nothing else.
-std::optional<std::int64_t> parseInteger(const QString& field) {
-    const auto s = unsignedPlus(field);
-    if (!s) return std::nullopt;
-    std::int64_t value = 0;
-    const auto [ptr, ec] = std::from_chars(s->data(), s->data() + s->size(), value);
-    if (ec != std::errc() || ptr != s->data() + s->size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int64_t> parseInteger(const QString& field) { return parseWholeNumber(field.toStdString()); }
 
 // A finite decimal number that makes up the whole field, C locale.
 std::optional<float> parsePoints(const QString& field) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "splittaker/official_results/result_numbers.h"
+#include "core/numbers.h"
 
 namespace gt::official {
 
@@ -12,7 +12,7 @@ constexpr std::size_t minTokens = 8;
 constexpr std::size_t maxTokens = 13;
 constexpr std::size_t noToken = static_cast<std::size_t>(-1);
 
-bool isNumeric(const std::string& token) { return parseDecimal(token).has_value(); }
+bool isNumeric(const std::string& token) { return parseDecimalNumber(token).has_value(); }
 
 enum class Layout { A, B1, B2, B3, C1, C2, C3a, C3b, C3c, D1, D2 };
 
@@ -63,9 +63,9 @@ struct Numbers {
 
 std::optional<Numbers> numbersOf(const std::vector<std::string>& t, const Fields& f) {
     if (f.time >= t.size() || f.pen >= t.size() || f.total >= t.size()) return std::nullopt;
-    const auto time = parseDecimal(t[f.time]);
-    const auto pen = parseInteger(t[f.pen]);
-    const auto total = parseDecimal(t[f.total]);
+    const auto time = parseDecimalNumber(t[f.time]);
+    const auto pen = parseWholeNumber(t[f.pen]);
+    const auto total = parseDecimalNumber(t[f.total]);
     if (!time || !pen || !total) return std::nullopt;
     return Numbers{*time, *pen, *total};
 }
@@ -80,11 +80,11 @@ LineReading dropped() { return {LineVerdict::dropped, {}}; }
 LineReading finishRow(const std::vector<std::string>& t, const Fields& f, const Numbers& numbers) {
     resultsData row;
     if (f.posRequired) {
-        const auto pos = f.pos < t.size() ? parseInteger(t[f.pos]) : std::nullopt;
+        const auto pos = f.pos < t.size() ? parseWholeNumber(t[f.pos]) : std::nullopt;
         if (!pos) return dropped();
         row.pos = *pos;
     }
-    const auto bib = f.bib < t.size() ? parseInteger(t[f.bib]) : std::nullopt;
+    const auto bib = f.bib < t.size() ? parseWholeNumber(t[f.bib]) : std::nullopt;
     if (!bib) return dropped();
     row.bib = *bib;
 
@@ -100,7 +100,7 @@ LineReading finishRow(const std::vector<std::string>& t, const Fields& f, const 
 
     if (!f.posRequired) {
         const std::size_t posToken = f.pos != noToken ? f.pos : lastNameToken + 1;
-        const auto pos = posToken < t.size() ? parseInteger(t[posToken]) : std::nullopt;
+        const auto pos = posToken < t.size() ? parseWholeNumber(t[posToken]) : std::nullopt;
         row.pos = pos.value_or(0);
     }
     row.time = numbers.time;

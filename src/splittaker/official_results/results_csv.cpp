@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/log.h"
-#include "splittaker/official_results/result_numbers.h"
+#include "core/numbers.h"
 #include "splittaker/official_results/results_matching.h"
 
 namespace gt::official {
@@ -37,10 +37,10 @@ std::vector<allresultsdata030> parseResultsCSV(const QByteArray& text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto f = split(line, ';');
         if (f.size() < 6) continue;
-        const auto bib = parseInteger(f[1]);
-        const auto time = parseDecimal(f[4]);
-        const auto pen = parseInteger(f[5]);
-        const auto pos = parseInteger(f[0]);
+        const auto bib = parseWholeNumber(f[1]);
+        const auto time = parseDecimalNumber(f[4]);
+        const auto pen = parseWholeNumber(f[5]);
+        const auto pos = parseWholeNumber(f[0]);
         if (!bib || !time || !pen || !pos) continue;
         rows.push_back({*pos, *bib, std::string(f[2]), std::string(f[3]), *time, *pen, *time + static_cast<double>(*pen)});
     }

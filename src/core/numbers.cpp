@@ -1,12 +1,12 @@
-#include "splittaker/official_results/result_numbers.h"
+#include "core/numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace gt::official {
+namespace gt {
 
-std::optional<std::int64_t> parseInteger(std::string_view text) {
+std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -15,7 +15,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     if (text.empty()) return std::nullopt;
     for (char c : text)
         if (c < '0' || c > '9') return std::nullopt;
-    // Parse with the sign in place so that the most negative value fits.
+    // Parsed with the sign in place, so that the most negative value fits.
     std::string digits(negative ? "-" : "");
     digits.append(text);
     std::int64_t value = 0;
@@ -24,8 +24,8 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     return value;
 }
 
-std::optional<double> parseDecimal(std::string_view text) {
-    // from_chars takes no leading '+', which the C conversion accepts.
+std::optional<double> parseDecimalNumber(std::string_view text) {
+    // from_chars takes no leading '+', which the C conversion accepts; "+-1" stays refused.
     if (text.size() > 1 && text.front() == '+' && text[1] != '+' && text[1] != '-') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double value = 0;
@@ -36,4 +36,4 @@ std::optional<double> parseDecimal(std::string_view text) {
 
 double roundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
-}  // namespace gt::official
+}  // namespace gt
