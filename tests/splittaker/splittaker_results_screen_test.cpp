@@ -78,8 +78,11 @@ TEST_F(ResultsOnScreen, SynchronisationFillsTheRunsAndAttachesBothDocuments) {
     auto novak = test::storedRun("NOVAK Petr", "H2");
     novak.sectioninfo.realtime = 90.0;  // timed by hand: kept
     storeRuns({smith, novak, test::storedRun("Nobody", "H2")});
-    server.setReply(resultsPath, {200, resultsPdf()});
-    server.setReply(analysisPath, {200, analysisPdf()});
+    // Made once: a PDF drawn again carries a new creation time, so it differs byte for byte.
+    const QByteArray results = resultsPdf();
+    const QByteArray analysis = analysisPdf();
+    server.setReply(resultsPath, {200, results});
+    server.setReply(analysisPath, {200, analysis});
 
     synchronise();
 
@@ -96,8 +99,8 @@ TEST_F(ResultsOnScreen, SynchronisationFillsTheRunsAndAttachesBothDocuments) {
     EXPECT_EQ(runs[2].pos, 0);
     EXPECT_EQ(vc->raceResultsTFs[0]->text(), QStringLiteral("87.23"));
     EXPECT_EQ(vc->raceResultsTFs[1]->text(), QStringLiteral("88.00"));
-    EXPECT_EQ(bytesOf(vc->session().officialresults), resultsPdf());
-    EXPECT_EQ(bytesOf(vc->session().officialanalysis), analysisPdf());
+    EXPECT_EQ(bytesOf(vc->session().officialresults), results);
+    EXPECT_EQ(bytesOf(vc->session().officialanalysis), analysis);
     expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
     expectControls("Remove analysis", true, false, vc->officialanalysisB, vc->officialAnalysisShowB,
                    vc->offanalysisDragIV);
@@ -111,7 +114,8 @@ TEST_F(ResultsOnScreen, APdfWithoutTextKeepsTheRunsAndSaysSo) {
     smith.sectioninfo.realtime = 91.5;
     storeRuns({smith, test::storedRun("NOVAK Petr", "H2")});
     vc->raceResultsTFs[0]->setText(QStringLiteral("80.00"));
-    server.setReply(resultsPath, {200, resultsPdf(false)});  // the analysis is not there: 404
+    const QByteArray textless = resultsPdf(false);
+    server.setReply(resultsPath, {200, textless});  // the analysis is not there: 404
 
     synchronise();
 
@@ -126,17 +130,18 @@ TEST_F(ResultsOnScreen, APdfWithoutTextKeepsTheRunsAndSaysSo) {
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(QStringLiteral("no text")))
         << dialogs->alerts[0].informativeText.toStdString();
     // The document itself is the official one and is kept; the missing analysis changes nothing.
-    EXPECT_EQ(bytesOf(vc->session().officialresults), resultsPdf(false));
+    EXPECT_EQ(bytesOf(vc->session().officialresults), textless);
     expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB, vc->offanalysisDragIV);
 }
 
 TEST_F(ResultsOnScreen, AMissingResultsDocumentIsOnlyReportedOnTheConsole) {
     storeRuns({test::storedRun("SMITH John", "H2")});
-    vc->setOfficialResults(resultsPdf());
+    const QByteArray attached = resultsPdf();
+    vc->setOfficialResults(attached);
     server.setReply(analysisPath, {200, analysisPdf()});
     synchronise();
     EXPECT_TRUE(dialogs->alerts.empty());
-    EXPECT_EQ(bytesOf(vc->session().officialresults), resultsPdf());  // the attached one stays
+    EXPECT_EQ(bytesOf(vc->session().officialresults), attached);  // the attached one stays
     EXPECT_EQ(vc->session().athletesdata[0].pos, 0);
     expectControls("Remove analysis", true, false, vc->officialanalysisB, vc->officialAnalysisShowB,
                    vc->offanalysisDragIV);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace gt::test {
@@ -25,7 +26,7 @@ inline std::vector<DrawnLine> linesFrom(double firstBaseline, double spacing, co
 
 // One inner list per page. With `withText` false every line is drawn as a filled bar, so the
 // document has marks but no text, as a scanned list would.
-inline QByteArray makeResultsPdf(const std::vector<std::vector<DrawnLine>>& pages, bool withText = true) {
+inline QByteArray drawResultsPdf(const std::vector<std::vector<DrawnLine>>& pages, bool withText) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -49,6 +50,21 @@ inline QByteArray makeResultsPdf(const std::vector<std::vector<DrawnLine>>& page
         }
     }
     return bytes;
+}
+
+// The same drawing gives the same bytes within a test run: a PDF drawn again carries a new
+// creation time, so tests that compare stored documents with served ones would fail when a
+// second boundary fell between the two drawings.
+inline QByteArray makeResultsPdf(const std::vector<std::vector<DrawnLine>>& pages, bool withText = true) {
+    QByteArray key = withText ? "T" : "F";
+    for (const auto& page : pages) {
+        key += '|';
+        for (const auto& line : page) key += QByteArray::number(line.baseline) + ':' + line.text.toUtf8() + '\n';
+    }
+    static std::map<QByteArray, QByteArray> drawn;
+    auto it = drawn.find(key);
+    if (it == drawn.end()) it = drawn.emplace(key, drawResultsPdf(pages, withText)).first;
+    return it->second;
 }
 
 }  // namespace gt::test
