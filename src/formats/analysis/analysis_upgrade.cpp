@@ -1,14 +1,9 @@
 // The chain of attempts over the older analysis layouts, the write-back and the reader protocol.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <optional>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
@@ -31,43 +26,6 @@ AttemptFailure failureOf(const FileError& e) {
 
 AttemptFailure failureOf(const DecodeError& e) {
     return {"DecodeError(path: \"" + e.path + "\", reason: \"" + e.reason + "\")", e.message()};
-}
-
-// The whole file in one buffer of its size: analysis files with sensor samples run to megabytes,
-// and the session import reads thousands of them.
-Expected<std::string, FileError> readFileBytes(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Unexpected(FileError{file.string(), std::strerror(errno)});
-    struct stat st {};
-    std::string bytes;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    char chunk[1 << 14];
-    for (;;) {
-        ssize_t n;
-        if (got < bytes.size()) {
-            n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n > 0) {
-                got += static_cast<std::size_t>(n);
-                continue;
-            }
-        } else {  // the size was not known, or the file grew
-            n = ::read(fd, chunk, sizeof chunk);
-            if (n > 0) {
-                bytes.append(chunk, static_cast<std::size_t>(n));
-                got = bytes.size();
-                continue;
-            }
-        }
-        if (n == 0) break;
-        if (errno == EINTR) continue;
-        const int error = errno;
-        ::close(fd);
-        return Unexpected(FileError{file.string(), std::strerror(error)});
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return bytes;
 }
 
 double secondsSince2001() {
@@ -153,7 +111,7 @@ void writeBack(const std::filesystem::path& file, const splittakerdata031& recor
 }  // namespace
 
 void upgradeAnalysisFile(const std::filesystem::path& file) {
-    const auto bytes = readFileBytes(file);
+    const auto bytes = readWholeFile(file);
     Document doc;
     if (!bytes) {
         doc.failure = failureOf(bytes.error());
@@ -179,7 +137,7 @@ void upgradeAnalysisFile(const std::filesystem::path& file) {
 namespace analysis_detail {
 
 Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file) {
-    auto bytes = readFileBytes(file);
+    auto bytes = readWholeFile(file);
     if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
     return std::move(*bytes);
 }
