@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 
 namespace gt {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/planning/planning.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 
 namespace gt {
 

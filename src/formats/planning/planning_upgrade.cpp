@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "formats/planning/planning.h"
 #include "formats/planning/planning_conversion.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 
 namespace gt {
 

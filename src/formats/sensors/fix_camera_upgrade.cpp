@@ -3,7 +3,7 @@
 
 #include "core/atomic_file.h"
 #include "core/log.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 #include "formats/sensors/sensors.h"
 #include "records/sensors/fixed_camera_defaults.h"
 

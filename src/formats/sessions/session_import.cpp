@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "core/log.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 #include "formats/sessions/sessions.h"
 
 namespace gt {

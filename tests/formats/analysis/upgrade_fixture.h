@@ -8,7 +8,7 @@
 
 #include "../../records/analysis/older_layouts_fixture.h"
 #include "formats/analysis/analysis.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 #include "log_capture.h"
 #include "temp_dir.h"
 

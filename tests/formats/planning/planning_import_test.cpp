@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "formats/planning/planning.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 #include "log_capture.h"
 #include "records/planning/planning.h"
 #include "temp_dir.h"

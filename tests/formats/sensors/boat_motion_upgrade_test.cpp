@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 #include "formats/sensors/sensors.h"
 #include "log_capture.h"
 #include "temp_dir.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "../../records/analysis/older_layouts_fixture.h"
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 #include "formats/sessions/sessions.h"
 #include "log_capture.h"
 #include "temp_dir.h"

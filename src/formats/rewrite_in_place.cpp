@@ -1,4 +1,4 @@
-#include "formats/sensors/rewrite_in_place.h"
+#include "formats/rewrite_in_place.h"
 
 #include <QString>
 #include <QUrl>
