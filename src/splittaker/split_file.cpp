@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "records/analysis/analysis_file_rules.h"
+#include "records/analysis/crossdata030.h"
 #include "records/analysis/derived_values.h"
 #include "splittaker/current_run.h"
 #include "splittaker/split_values.h"
@@ -20,11 +21,6 @@ const QDateTime& referenceDate() {
     return reference;
 }
 
-crossdata030 emptyCrossBlock() {
-    crossdata030 cross{};
-    cross.crossinfo.rollaftergate = 3;
-    return cross;
-}
 
 infodata031 sessionInfo(const Session& session, const SessionHeader& header, double now) {
     infodata031 info{};
@@ -89,7 +85,7 @@ splittakerdata031 collectSplitsData(Session& session, const SessionHeader& heade
     out.info = sessionInfo(session, header, now);
     out.athletes = session.athletesdata;
     orderRunsForWriting(out.athletes);
-    out.crossracedata = emptyCrossBlock();
+    out.crossracedata = emptyCrossdata030();
     return out;
 }
 
@@ -103,7 +99,7 @@ splittakerdata031 reportRecord(const Session& session, const SessionHeader& head
     }
     std::stable_sort(out.athletes.begin(), out.athletes.end(),
                      [](const athletedata031& a, const athletedata031& b) { return a.pos < b.pos; });
-    out.crossracedata = emptyCrossBlock();
+    out.crossracedata = emptyCrossdata030();
     return out;
 }
 
@@ -114,7 +110,7 @@ splittakerdata031 customExportRecord(const Session& session, const SessionHeader
         if (session.customExport[i].checked) out.athletes.push_back(session.athletesdata[i]);
     // The expected times of the exported file are those of its own runs.
     out.info.perfectRun = gt::computeExpectedTimes(out.athletes);
-    out.crossracedata = emptyCrossBlock();
+    out.crossracedata = emptyCrossdata030();
     return out;
 }
 
@@ -222,7 +218,7 @@ splittakerdata031 folderSessionRecord(const Session& session, const SessionHeade
     out.info.gates = 0;
     out.info.resultsofinterest.clear();
     out.athletes = session.athletesdata;
-    out.crossracedata = emptyCrossBlock();
+    out.crossracedata = emptyCrossdata030();
     return out;
 }
 
