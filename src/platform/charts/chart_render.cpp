@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/atomic_file.h"
+#include "platform/charts/chart_decorations.h"
 
 namespace gt::charts {
 
@@ -84,6 +85,7 @@ void ChartCanvas::drawForeground(QPainter* painter, const QRectF& rect) {
         }
         painter->restore();
     }
+    if (const ChartDecorations* decorations = ChartDecorations::of(*c)) decorations->paint(*painter, *c);
     if (marker_ && markerSeries_) marker_->draw(*painter, c->mapToPosition(markerValue_, markerSeries_) + chartOrigin);
 }
 
@@ -96,14 +98,21 @@ void ChartCanvas::layOut(QSize size) {
     if (chart() && chart()->layout()) chart()->layout()->activate();
 }
 
-QImage ChartCanvas::renderImage(QSize size, qreal scale) {
+QImage ChartCanvas::renderImage(QSize size, qreal scale, const QColor& background) {
     layOut(size);
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    image.fill(background);
+    // The viewport paints its own background over everything unless told not to.
+    const bool filled = viewport()->autoFillBackground();
+    viewport()->setAutoFillBackground(false);
+    const QBrush brush = backgroundBrush();
+    setBackgroundBrush(Qt::NoBrush);
     QPainter painter(&image);
     QWidget::render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
+    setBackgroundBrush(brush);
+    viewport()->setAutoFillBackground(filled);
     return image;
 }
 

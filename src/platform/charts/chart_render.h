@@ -4,6 +4,7 @@
 // an AxisValueFormatter, bar labels from a ValueFormatter, and a highlighted value can carry the
 // balloon marker.
 #include <QChartView>
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QSize>
@@ -39,8 +40,9 @@ public:
     void highlight(std::shared_ptr<Marker> marker, QPointF value, QAbstractSeries* series);
     void clearHighlight();
 
-    // The chart laid out at `size` and drawn at `scale` device pixels per point.
-    QImage renderImage(QSize size, qreal scale = 2.0);
+    // The chart laid out at `size` and drawn at `scale` device pixels per point over
+    // `background` (transparent for a chart that lies on a page).
+    QImage renderImage(QSize size, qreal scale = 2.0, const QColor& background = Qt::white);
     Expected<void, QString> writePNG(const QString& path, QSize size, qreal scale = 2.0);
     // The chart laid out at `layoutSize` and drawn scaled into `target` of the painter.
     void renderInto(QPainter& painter, const QRectF& target, QSize layoutSize);

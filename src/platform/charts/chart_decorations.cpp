@@ -1,0 +1,157 @@
+#include "platform/charts/chart_decorations.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPieSeries>
+#include <algorithm>
+
+namespace gt::charts {
+
+ChartDecorations::ChartDecorations(QChart* chart) : QObject(chart) { setObjectName(QStringLiteral("chartDecorations")); }
+
+ChartDecorations* ChartDecorations::of(const QChart& chart) {
+    return chart.findChild<ChartDecorations*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QRectF ChartDecorations::pieRect(const QChart& chart) const {
+    if (!pie) return {};
+    const QRectF plot = chart.plotArea();
+    const QPointF centre(plot.left() + pie->horizontalPosition() * plot.width(),
+                         plot.top() + pie->verticalPosition() * plot.height());
+    const double radius = pie->pieSize() * std::min(plot.width(), plot.height()) / 2;
+    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).translated(chart.scenePos());
+}
+
+QRectF ChartDecorations::holeRect(const QChart& chart) const {
+    if (!pie) return {};
+    const QRectF outer = pieRect(chart);
+    const double radius = pie->holeSize() * std::min(chart.plotArea().width(), chart.plotArea().height()) / 2;
+    const QPointF c = outer.center();
+    return QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+}
+
+void ChartDecorations::paint(QPainter& painter, QChart& chart) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QPointF origin = chart.scenePos();
+    for (const ValueLabel& label : valueLabels) {
+        if (!label.series || label.text.isEmpty()) continue;
+        const QPointF at = chart.mapToPosition(label.value, label.series) + origin;
+        const QFontMetricsF metrics(label.font);
+        const double h = metrics.height();
+        // Above a bar that rises, below one that falls.
+        const bool below = label.value.y() < 0;
+        const QRectF box(at.x() - 80, below ? at.y() + 2 : at.y() - 2 - h, 160, h);
+        painter.setFont(label.font);
+        painter.setPen(chart.titleBrush().color());
+        painter.drawText(box, Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom), label.text);
+    }
+    if (pie && pie->holeSize() > 0) {
+        const QRectF hole = holeRect(chart);
+        if (holeColor.alpha() > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(holeColor);
+            painter.drawEllipse(hole);
+        }
+        if (centreText) drawCentreText(painter, *centreText, hole);
+    }
+    painter.restore();
+}
+
+namespace {
+
+struct CharFormat {
+    QFont font;
+    QColor color;
+    bool operator==(const CharFormat& o) const { return font == o.font && color == o.color; }
+};
+
+struct Fragment {
+    QString text;
+    CharFormat format;
+};
+
+double widthOf(const std::vector<Fragment>& line) {
+    double w = 0;
+    for (const Fragment& f : line) w += QFontMetricsF(f.format.font).horizontalAdvance(f.text);
+    return w;
+}
+
+// Cuts a line at its tail until it and an ellipsis fit `width`.
+void truncateTail(std::vector<Fragment>& line, double width) {
+    if (widthOf(line) <= width || line.empty()) return;
+    const QString ellipsis = QStringLiteral("…");
+    while (!line.empty()) {
+        Fragment& last = line.back();
+        if (last.text.isEmpty()) {
+            line.pop_back();
+            continue;
+        }
+        last.text.chop(1);
+        const double w = widthOf(line) + QFontMetricsF(line.back().format.font).horizontalAdvance(ellipsis);
+        if (w <= width) break;
+    }
+    if (line.empty()) return;
+    line.back().text += ellipsis;
+}
+
+}  // namespace
+
+void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box) {
+    const qsizetype n = text.text.size();
+    if (n == 0 || box.width() <= 0) return;
+    std::vector<CharFormat> formats(static_cast<std::size_t>(n), CharFormat{QFont(), text.color});
+    for (const TextRun& run : text.runs) {
+        const qsizetype from = std::clamp<qsizetype>(run.start, 0, n);
+        const qsizetype to = std::clamp<qsizetype>(static_cast<qsizetype>(run.start) + run.length, from, n);
+        for (qsizetype i = from; i < to; ++i) {
+            formats[static_cast<std::size_t>(i)].font = run.font;
+            if (run.color) formats[static_cast<std::size_t>(i)].color = *run.color;
+        }
+    }
+    std::vector<std::vector<Fragment>> lines(1);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.text.at(i);
+        const CharFormat& f = formats[static_cast<std::size_t>(i)];
+        if (c == QLatin1Char('\n')) {
+            lines.emplace_back();
+            continue;
+        }
+        auto& line = lines.back();
+        if (line.empty() || !(line.back().format == f)) line.push_back({QString(), f});
+        line.back().text += c;
+    }
+    std::vector<double> heights;
+    double total = 0;
+    for (auto& line : lines) {
+        truncateTail(line, box.width());
+        double h = 0;
+        for (const Fragment& f : line) h = std::max(h, QFontMetricsF(f.format.font).height());
+        if (h == 0) h = QFontMetricsF(formats.front().font).height();
+        heights.push_back(h);
+        total += h;
+    }
+    double y = box.center().y() - total / 2;
+    painter.save();
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const double ascent = [&] {
+            double a = 0;
+            for (const Fragment& f : lines[l]) a = std::max(a, QFontMetricsF(f.format.font).ascent());
+            return a;
+        }();
+        double x = box.center().x() - widthOf(lines[l]) / 2;
+        for (const Fragment& f : lines[l]) {
+            painter.setFont(f.format.font);
+            painter.setPen(f.format.color);
+            painter.drawText(QPointF(x, y + ascent), f.text);
+            x += QFontMetricsF(f.format.font).horizontalAdvance(f.text);
+        }
+        y += heights[l];
+    }
+    painter.restore();
+}
+
+}  // namespace gt::charts

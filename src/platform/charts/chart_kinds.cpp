@@ -1,0 +1,358 @@
+#include "platform/charts/chart_kinds.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/charts/chart_decorations.h"
+#include "platform/fonts/font_table.h"
+
+namespace gt::charts {
+namespace {
+
+struct Range {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+    void add(double v) {
+        if (!std::isfinite(v)) return;
+        min = std::min(min, v);
+        max = std::max(max, v);
+    }
+    bool empty() const { return min > max; }
+};
+
+// Labels without a formatter: as many fraction digits as the step needs.
+QString plainLabel(double value, double step) {
+    const int digits = step > 0 && step < 1 ? static_cast<int>(std::ceil(-std::log10(step) - 1e-9)) : 0;
+    return formatNumber(value, NumberStyle{digits, false, {}});
+}
+
+struct AxisLook {
+    const AxisValueFormatter* formatter = nullptr;
+    std::optional<QFont> font;
+    double rotation = 0;
+    std::optional<double> labelWidth;
+    std::optional<double> rotatedLabelHeight;
+    bool gridLines = true;
+    bool visible = true;
+};
+
+QCategoryAxis* buildAxis(double min, double max, int labelCount, double granularity, const AxisLook& look) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(min, max);
+    axis->setStartValue(min);
+    QFont font = look.font ? chartFont(*look.font) : axis->labelsFont();
+    const std::vector<double> ticks = axisTicks(min, max, labelCount, granularity);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : granularity;
+    QStringList labels;
+    for (double value : ticks)
+        labels << (look.formatter ? look.formatter->stringForValue(value) : plainLabel(value, step));
+    // The room a caller gives the labels is kept by a smaller font, never by cutting a label.
+    auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        if (look.rotatedLabelHeight && metrics.height() > *look.rotatedLabelHeight) return false;
+        if (look.labelWidth)
+            for (const QString& label : labels)
+                if (metrics.horizontalAdvance(label) > *look.labelWidth) return false;
+        return true;
+    };
+    while (font.pointSizeF() > 3 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.5);
+    axis->setLabelsFont(font);
+    axis->setLabelsAngle(static_cast<int>(std::lround(look.rotation)));
+    axis->setGridLineVisible(look.gridLines);
+    axis->setVisible(look.visible);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const double value = ticks[static_cast<std::size_t>(i)];
+        QString label = labels[i];
+        // Category labels must be unique; a repeated text gets an invisible suffix.
+        while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
+        axis->append(label, value);
+    }
+    return axis;
+}
+
+// A y range with a tenth of the data's span above and below, or the caller's minimum. Bars
+// rise from 0, so a bar chart keeps 0 as its edge when all bars lie on one side of it.
+std::pair<double, double> yRange(Range data, const YAxisSpec& spec, bool fromZero) {
+    if (data.empty()) data = Range{0, 1};
+    if (fromZero) {
+        data.add(0);
+    }
+    double span = data.max - data.min;
+    if (span <= 0) span = std::max(1.0, std::fabs(data.max));
+    double lo = data.min - span * 0.1;
+    double hi = data.max + span * 0.1;
+    if (fromZero && data.min >= 0) lo = 0;
+    if (fromZero && data.max <= 0) hi = 0;
+    if (spec.minimum) lo = *spec.minimum;
+    if (hi <= lo) hi = lo + span;
+    return {lo, hi};
+}
+
+struct YAxes {
+    QCategoryAxis* left = nullptr;
+    QCategoryAxis* right = nullptr;
+};
+
+// Each side takes its own data's range; a side without data takes the other side's.
+YAxes addYAxes(QChart* chart, Range leftData, Range rightData, const YAxisSpec& leftSpec, const YAxisSpec& rightSpec,
+               bool fromZero) {
+    if (leftData.empty()) leftData = rightData;
+    if (rightData.empty()) rightData = leftData;
+    YAxes axes;
+    const std::pair<const YAxisSpec*, Range> sides[2] = {{&leftSpec, leftData}, {&rightSpec, rightData}};
+    for (int side = 0; side < 2; ++side) {
+        const YAxisSpec& spec = *sides[side].first;
+        const auto [lo, hi] = yRange(sides[side].second, spec, fromZero);
+        AxisLook look;
+        look.formatter = spec.formatter.get();
+        look.font = spec.font;
+        look.gridLines = spec.gridLines && side == 0;  // one set of grid lines
+        look.visible = spec.enabled;
+        QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+        axis->setObjectName(side == 0 ? QStringLiteral("leftAxis") : QStringLiteral("rightAxis"));
+        chart->addAxis(axis, side == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        (side == 0 ? axes.left : axes.right) = axis;
+    }
+    return axes;
+}
+
+QCategoryAxis* addXAxis(QChart* chart, Range data, const XAxisSpec& spec) {
+    if (data.empty()) data = Range{0, 1};
+    double lo = spec.minimum.value_or(data.min);
+    double hi = spec.maximum.value_or(data.max);
+    if (hi <= lo) hi = lo + 1;
+    AxisLook look;
+    look.formatter = spec.formatter.get();
+    look.font = spec.font;
+    look.rotation = spec.labelRotation;
+    look.labelWidth = spec.labelWidth;
+    look.rotatedLabelHeight = spec.rotatedLabelHeight;
+    look.gridLines = spec.gridLines;
+    look.visible = spec.enabled;
+    QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity, look);
+    axis->setObjectName(QStringLiteral("xAxis"));
+    chart->addAxis(axis, Qt::AlignBottom);
+    return axis;
+}
+
+QChart* newChart() {
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundVisible(false);
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setDropShadowEnabled(false);
+    return chart;
+}
+
+}  // namespace
+
+QFont chartFont(const QFont& font) {
+    if (font.pointSizeF() <= 0) return font;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pointSizeF() * 72.0 / dpi);
+    return scaled;
+}
+
+std::vector<double> axisTicks(double min, double max, int labelCount, double granularity) {
+    std::vector<double> ticks;
+    if (!std::isfinite(min) || !std::isfinite(max) || max < min) return ticks;
+    const double range = max - min;
+    if (range == 0) return {min};
+    double interval = range / std::max(1, labelCount);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(interval)));
+    const double digit = std::floor(interval / magnitude + 1e-9);
+    interval = digit > 5 ? 10 * magnitude : digit * magnitude;
+    if (granularity > 0 && interval < granularity) interval = granularity;
+    const double first = std::ceil(min / interval - 1e-9) * interval;
+    for (int i = 0; i < 1000; ++i) {
+        double v = first + i * interval;
+        if (v > max + interval * 1e-9) break;
+        if (std::fabs(v) < interval * 1e-9) v = 0;  // no "-0"
+        ticks.push_back(v);
+    }
+    return ticks;
+}
+
+QList<QPointF> sampleHorizontalBezier(const QList<QPointF>& points, int perSegment) {
+    if (points.size() < 2) return points;
+    const int steps = std::max(1, perSegment);
+    QList<QPointF> out;
+    out.reserve((points.size() - 1) * steps + 1);
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        const QPointF p0 = points[i];
+        const QPointF p1 = points[i + 1];
+        const double xm = p0.x() + (p1.x() - p0.x()) / 2;
+        const QPointF c0(xm, p0.y());
+        const QPointF c1(xm, p1.y());
+        for (int k = 0; k < steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const double u = 1 - t;
+            out.append(u * u * u * p0 + 3 * u * u * t * c0 + 3 * u * t * t * c1 + t * t * t * p1);
+        }
+    }
+    out.append(points.back());
+    return out;
+}
+
+CentreText analysisCentreText(const QString& text, double wholeSize, double partSize, int middleStart, int middleShorten) {
+    const int length = static_cast<int>(text.size());
+    CentreText centre;
+    centre.text = text;
+    const QColor grey(128, 128, 128);
+    centre.runs.push_back({0, length, fonts::productFont(QStringLiteral("HelveticaNeue-Light"), wholeSize), std::nullopt});
+    centre.runs.push_back({middleStart, std::max(0, length - middleShorten),
+                           fonts::productFont(QStringLiteral("HelveticaNeue-Light"), partSize), grey});
+    centre.runs.push_back({std::max(0, length - 15), std::min(15, length),
+                           fonts::productFont(QStringLiteral("HelveticaNeue-LightItalic"), partSize), QColor(51, 181, 229)});
+    return centre;
+}
+
+QChart* makeChart(const LineChartSpec& spec) {
+    QChart* chart = newChart();
+    chart->legend()->setVisible(false);
+    Range x, left, right;
+    for (const LineDataSet& set : spec.dataSets) {
+        for (const QPointF& p : set.points) {
+            x.add(p.x());
+            (set.rightAxis ? right : left).add(p.y());
+        }
+    }
+    QCategoryAxis* xAxis = addXAxis(chart, x, spec.xAxis);
+    const YAxes y = addYAxes(chart, left, right, spec.leftAxis, spec.rightAxis, false);
+    for (const LineDataSet& set : spec.dataSets) {
+        auto* series = new QLineSeries;
+        series->setName(set.label);
+        series->append(set.horizontalBezier ? sampleHorizontalBezier(set.points, spec.bezierSamples) : set.points);
+        QPen pen(set.color);
+        pen.setWidthF(set.width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        series->setPen(pen);
+        series->setPointsVisible(false);
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(set.rightAxis ? y.right : y.left);
+    }
+    return chart;
+}
+
+QChart* makeChart(const BarChartSpec& spec) {
+    QChart* chart = newChart();
+    auto* decorations = new ChartDecorations(chart);
+    const double half = spec.barWidth / 2;
+    Range x, values;
+    for (const BarDataSet& set : spec.dataSets) {
+        for (const QPointF& bar : set.bars) {
+            x.add(bar.x() - half);
+            x.add(bar.x() + half);
+            values.add(bar.y());
+        }
+    }
+    QCategoryAxis* xAxis = addXAxis(chart, x, spec.xAxis);
+    const YAxes y = addYAxes(chart, values, Range{}, spec.leftAxis, spec.rightAxis, true);
+    const barValueFormatter plain;
+    const QFont defaultValueFont = chartFont(fonts::systemFont(10));
+    for (const BarDataSet& set : spec.dataSets) {
+        QAreaSeries* first = nullptr;
+        for (qsizetype n = 0; n < set.bars.size(); ++n) {
+            const QPointF bar = set.bars[n];
+            if (!std::isfinite(bar.x()) || !std::isfinite(bar.y())) continue;
+            auto* upper = new QLineSeries;
+            upper->append(bar.x() - half, bar.y());
+            upper->append(bar.x() + half, bar.y());
+            auto* lower = new QLineSeries;
+            lower->append(bar.x() - half, 0);
+            lower->append(bar.x() + half, 0);
+            auto* area = new QAreaSeries(upper, lower);
+            upper->setParent(area);
+            lower->setParent(area);
+            area->setName(set.label);
+            const QColor color = set.colors.isEmpty() ? defaultDataColor : set.colors[n % set.colors.size()];
+            area->setColor(color);
+            area->setBorderColor(color);
+            area->setPen(Qt::NoPen);
+            chart->addSeries(area);
+            area->attachAxis(xAxis);
+            area->attachAxis(y.left);
+            if (!first) first = area;
+            else
+                for (QLegendMarker* m : chart->legend()->markers(area)) m->setVisible(false);
+            if (set.drawValues) {
+                const QString text = set.valueFormatter ? set.valueFormatter->stringForValue(bar.y()) : plain.stringForValue(bar.y());
+                decorations->valueLabels.push_back({bar, area, text, set.valueFont ? chartFont(*set.valueFont) : defaultValueFont});
+            }
+        }
+    }
+    chart->legend()->setVisible(spec.legend);
+    if (spec.legendFont) chart->legend()->setFont(chartFont(*spec.legendFont));
+    return chart;
+}
+
+QChart* makeChart(const PieChartSpec& spec) {
+    QChart* chart = newChart();
+    auto* decorations = new ChartDecorations(chart);
+    auto* series = new QPieSeries;
+    series->setHoleSize(std::clamp(spec.holeSize, 0.0, 0.95));
+    series->setPieSize(std::max(series->holeSize() + 0.05, 0.95));
+    const QFont labelFont = chartFont(spec.labelFont.value_or(fonts::systemFont(10)));
+    const QLocale locale;
+    for (const PieSlice& s : spec.slices) {
+        // A share that is no number (nothing counted) keeps its place but draws nothing.
+        const bool drawn = std::isfinite(s.value) && s.value > 0;
+        auto* slice = new QPieSlice(s.label, drawn ? s.value : 0);
+        slice->setProperty("entryLabel", s.label);
+        series->append(slice);
+    }
+    chart->addSeries(series);
+    // After adding: the chart's theme styles new slices and would override these.
+    for (std::size_t i = 0; i < spec.slices.size(); ++i) {
+        const PieSlice& s = spec.slices[i];
+        QPieSlice* slice = series->slices()[static_cast<qsizetype>(i)];
+        const bool drawn = slice->value() > 0;
+        QStringList lines;
+        // Qt draws slice labels as rich text: one line each for the value and the entry.
+        if (spec.drawValues && drawn) lines << formatNumber(s.value, spec.valueStyle, locale).toHtmlEscaped();
+        if (spec.drawLabels && drawn && !s.label.isEmpty()) lines << s.label.toHtmlEscaped();
+        slice->setLabel(lines.join(QStringLiteral("<br>")));
+        slice->setLabelVisible(!lines.isEmpty());
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        slice->setLabelFont(labelFont);
+        slice->setLabelColor(spec.labelColor);
+        slice->setColor(s.color);
+        slice->setBorderColor(s.color);
+        slice->setBorderWidth(0);
+    }
+    // The legend names the entries, not the value texts drawn on them.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+    for (qsizetype i = 0; i < markers.size() && i < static_cast<qsizetype>(spec.slices.size()); ++i)
+        markers[i]->setLabel(spec.slices[static_cast<std::size_t>(i)].label);
+    chart->legend()->setVisible(spec.legend);
+    chart->legend()->setFont(chartFont(fonts::systemFont(spec.legendFontSize)));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    if (spec.legendOffset > 0) chart->legend()->setContentsMargins(0, 0, 0, spec.legendOffset);
+    decorations->pie = series;
+    decorations->holeColor = spec.holeColor;
+    decorations->centreText = spec.centreText;
+    if (decorations->centreText)
+        for (TextRun& run : decorations->centreText->runs) run.font = chartFont(run.font);
+    return chart;
+}
+
+}  // namespace gt::charts
