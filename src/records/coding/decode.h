@@ -107,6 +107,29 @@ inline bool decodeString(element v, std::string_view& out, FailureTrail& trail) 
     return true;
 }
 
+// [x, y]: exactly two numbers; an object {"x":..,"y":..} or any other length fails.
+inline bool decodePoint(element v, CGPoint& out, FailureTrail& trail) {
+    if (v.type() != element_type::ARRAY) {
+        trail.fail(v.is_null() ? "null" : "expected an array of two numbers");
+        return false;
+    }
+    const auto array = v.get_array().value_unsafe();
+    if (array.size() != 2) {
+        trail.fail("expected an array of two numbers");
+        return false;
+    }
+    double* coordinates[2] = {&out.x, &out.y};
+    std::size_t index = 0;
+    for (element item : array) {
+        if (!decodeNumber(item, *coordinates[index], trail)) {
+            trail.pushIndex(index);
+            return false;
+        }
+        ++index;
+    }
+    return true;
+}
+
 template <Record R>
 bool decodeRecord(element v, R& out, FailureTrail& trail) {
     if (v.type() != element_type::OBJECT) {
@@ -173,6 +196,8 @@ bool decodeValue(element v, T& out, FailureTrail& trail) {
         }
         out.text.assign(s);
         return true;
+    } else if constexpr (std::is_same_v<T, CGPoint>) {
+        return decodePoint(v, out, trail);
     } else if constexpr (IsVector<T>::value) {
         if (v.type() != element_type::ARRAY) {
             trail.fail(v.is_null() ? "null" : "expected an array");

@@ -55,6 +55,18 @@ bool encodeValue(JsonWriter& w, const T& v, FailureTrail& trail) {
         w.string(base64::encode(v.data(), v.size()));
     } else if constexpr (std::is_same_v<T, Url>) {
         w.string(v.text);
+    } else if constexpr (std::is_same_v<T, CGPoint>) {
+        w.beginArray();
+        if (!encodeValue(w, v.x, trail)) {
+            trail.pushIndex(0);
+            return false;
+        }
+        w.comma();
+        if (!encodeValue(w, v.y, trail)) {
+            trail.pushIndex(1);
+            return false;
+        }
+        w.endArray();
     } else if constexpr (IsVector<T>::value) {
         w.beginArray();
         for (std::size_t i = 0; i < v.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// The two value types of stored records that are not plain C++ types: raw bytes (Base64 in
-// JSON) and URLs (their absolute text).
+// The value types of stored records that are not plain C++ types: raw bytes (Base64 in JSON),
+// URLs (their absolute text) and points (two numbers).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +19,13 @@ struct Bytes : std::vector<std::uint8_t> {
 struct Url {
     std::string text;
     friend bool operator==(const Url&, const Url&) = default;
+};
+
+// "point": a position of two reals, an array of exactly two numbers [x, y] in JSON.
+struct CGPoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const CGPoint&, const CGPoint&) = default;
 };
 
 // True when the text is non-empty and parses as a valid absolute URL (strict parsing).
