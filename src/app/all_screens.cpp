@@ -1,5 +1,6 @@
 #include "app/all_screens.h"
 
+#include "course/designer/courserdesignerVC.h"
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
 
@@ -8,6 +9,7 @@ namespace gt {
 void registerAllScreens() {
     registerReportScreens();
     registerSplittakerScreens();
+    registerCourseScreens();
 }
 
 }  // namespace gt

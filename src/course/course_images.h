@@ -1,0 +1,18 @@
+#pragma once
+// The course tools' own pictures, by the names the designer uses: the element kinds ("up",
+// "down_arrow", "rollZone", ...), "draglogo", "icf", and each venue's channel drawing under
+// "<venue>_csl" and "<venue>_xcsl". Our own SVG drawings in a Qt resource.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace gt::course {
+
+bool hasCourseImage(const QString& name);
+// The drawing at the given size (its own size when empty), transparent around it; a null image
+// when there is no such picture.
+QImage courseImage(const QString& name, QSize size = {});
+// The drawing's own size in points; empty when there is none.
+QSize courseImageSize(const QString& name);
+
+}  // namespace gt::course

@@ -1,0 +1,113 @@
+// The designer's pages: the PNG page and the PDF page written into a chosen folder, and the
+// organizer's logo.
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "app/app_state.h"
+#include "core/atomic_file.h"
+#include "core/log.h"
+#include "course/course_images.h"
+#include "course/designer/courserdesignerVC.h"
+#include "platform/pdf/pdf_document.h"
+
+namespace gt {
+
+QImage courserdesignerVC::courseAreaPicture() const {
+    QImage picture(courseView->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    courseView->render(&painter);
+    return picture;
+}
+
+course::DesignerPageInput courserdesignerVC::pageInput() const {
+    course::DesignerPageInput in;
+    in.coursePicture = courseAreaPicture();
+    in.venue = coursenameCB->currentText();
+    in.event = eventCB->currentText();
+    in.phase = phasePUB->currentText();
+    in.designer1 = designer1TF->text();
+    in.designer2 = designer2TF->text();
+    in.placeholder1 = designer1TF->placeholderText();
+    in.placeholder2 = designer2TF->placeholderText();
+    in.upstream = model_.upstreamCount();
+    in.downstream = model_.downstreamCount();
+    in.year = QDate::currentDate().year();
+    in.federationLogo = course::courseImage(QStringLiteral("icf"), QSize(320, 320));
+    if (organizerLogo_) in.organizerLogo = *organizerLogo_;
+    return in;
+}
+
+std::optional<QString> courserdesignerVC::chooseFolder() {
+    OpenPanelRequest request;
+    request.chooseFiles = false;
+    request.chooseDirectories = true;
+    request.allowsMultipleSelection = false;
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) {
+        log("NO");
+        return std::nullopt;
+    }
+    return chosen->front();
+}
+
+bool courserdesignerVC::writePage(const QString& folder, const QString& fileName, bool pdf) {
+    const QString path = QDir(folder).filePath(fileName);
+    if (QFileInfo::exists(path)) {
+        const int answer = appState().dialogs().alert(
+            {QStringLiteral("\"%1\" already exists.").arg(fileName), QStringLiteral("Do you want to replace it?"),
+             {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
+        if (answer != 0) return false;
+    }
+    const course::DesignerPageInput input = pageInput();
+    QString failure;
+    if (pdf) {
+        const auto written = pdf::writePdfFile({course::designerPdfPage(input)}, path.toStdString());
+        if (!written) failure = written.error().reason;
+    } else {
+        const auto png = pdf::pngData(pdf::renderPage(course::designerPngPage(input)));
+        if (!png) {
+            failure = png.error().reason;
+        } else {
+            const auto written =
+                writeFileAtomically(path.toStdString(), std::string_view(png->constData(), std::size_t(png->size())));
+            if (!written) failure = QString::fromStdString(written.error().path + ": " + written.error().reason);
+        }
+    }
+    if (failure.isEmpty()) return true;
+    log(QStringLiteral("save file error: ") + failure);
+    appState().dialogs().alert({QStringLiteral("The page could not be saved."), failure, {}});
+    return false;
+}
+
+bool courserdesignerVC::exportCoursePNG() {
+    const auto folder = chooseFolder();
+    if (!folder) return false;
+    return writePage(*folder, course::pngPageFileName(coursenameCB->currentText()), false);
+}
+
+bool courserdesignerVC::exportCoursePDF() {
+    const auto folder = chooseFolder();
+    if (!folder) return false;
+    return writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()), true);
+}
+
+bool courserdesignerVC::takeOrganizerLogo(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage logo = reader.read();
+    if (logo.isNull()) return false;
+    organizerLogo_ = logo;
+    organizerLogoIV->setPixmap(QPixmap::fromImage(logo.scaled(organizerLogoIV->size() * devicePixelRatioF(),
+                                                              Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return true;
+}
+
+}  // namespace gt

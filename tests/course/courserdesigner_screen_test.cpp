@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/app_state.h"
+#include "app/view_controller.h"
+#include "course/designer/courserdesignerVC.h"
+#include "support/log_capture.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using gt::courserdesignerVC;
+
+class DesignerScreen : public gt::test::TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<gt::AppState>();
+        gt::installAppState(state.get());
+        auto d = std::make_unique<gt::test::ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        gt::registerCourseScreens();
+        auto made = gt::instantiateController("courserdesigner");
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<courserdesignerVC*>(made.release()));
+        vc->resize(1000, 860);
+        vc->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        vc.reset();
+        gt::installAppState(nullptr);
+        state.reset();
+    }
+
+    template <class T>
+    T* child(const char* name) const {
+        T* w = vc->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QWidget* area() const { return vc->courseArea(); }
+    // Course coordinates (bottom-left) to the area's widget coordinates.
+    QPoint at(double x, double y) const { return QPoint(int(x), int(area()->height() - y)); }
+    void leftClick(double x, double y) { QTest::mouseClick(area(), Qt::LeftButton, {}, at(x, y)); }
+    void rightClick(double x, double y) { QTest::mouseClick(area(), Qt::RightButton, {}, at(x, y)); }
+    void drag(QPointF from, QPointF to) {
+        QTest::mousePress(area(), Qt::LeftButton, {}, at(from.x(), from.y()));
+        QMouseEvent move(QEvent::MouseMove, at(to.x(), to.y()), area()->mapToGlobal(at(to.x(), to.y())), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area(), &move);
+        QTest::mouseRelease(area(), Qt::LeftButton, {}, at(to.x(), to.y()));
+    }
+    void wheel(double x, double y, int notches, Qt::KeyboardModifiers modifiers) {
+        const QPointF pos = at(x, y);
+        QWheelEvent e(pos, area()->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area(), &e);
+    }
+
+    std::unique_ptr<gt::AppState> state;
+    gt::test::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<courserdesignerVC> vc;
+};
+
+TEST_F(DesignerScreen, SelectorsBackgroundAndToolsByPhase) {
+    auto* venues = child<QComboBox>("coursenameCB");
+    auto* events = child<QComboBox>("eventCB");
+    auto* phases = child<QComboBox>("phasePUB");
+    EXPECT_EQ(venues->itemText(0), "Augsburg");
+    EXPECT_EQ(venues->itemText(venues->count() - 1), "Wien");
+    EXPECT_EQ(events->count(), 7);
+    EXPECT_EQ(events->itemText(6), "World Cup 5");
+    EXPECT_EQ(phases->count(), 5);
+    EXPECT_FALSE(child<QPushButton>("redoB")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>("gatenumberTF")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>("zoomEqualityB")->isChecked());
+    EXPECT_TRUE(state->screens.curCourserdesignerVC.data() == vc.get());
+    EXPECT_FALSE(child<QLineEdit>("designer1TF")->placeholderText().isEmpty());
+    EXPECT_FALSE(child<QLineEdit>("designer2TF")->placeholderText().isEmpty());
+
+    struct Case {
+        const char* phase;
+        const char* background;
+        bool extremeTools;
+    };
+    const Case cases[] = {
+        {"Heats", "Tacen_csl", false},
+        {"Extreme Slalom", "Tacen_xcsl", true},
+        {"Extreme Slalom - Time trials", "Tacen_xcsl", false},
+        {"Semifinal", "Tacen_csl", false},
+    };
+    venues->setCurrentText("Tacen");
+    for (const auto& c : cases) {
+        phases->setCurrentText(c.phase);
+        EXPECT_EQ(vc->courseArea()->backgroundName(), c.background) << c.phase;
+        EXPECT_EQ(child<QPushButton>("upB")->isEnabled(), !c.extremeTools) << c.phase;
+        EXPECT_EQ(child<QPushButton>("downB")->isEnabled(), !c.extremeTools) << c.phase;
+        for (const char* b : {"extremeUpB", "extremeDownB", "roleZoneB"})
+            EXPECT_EQ(child<QPushButton>(b)->isEnabled(), c.extremeTools) << c.phase << " " << b;
+    }
+    venues->setEditText("Nowhere Creek");
+    EXPECT_TRUE(vc->courseArea()->backgroundName().isEmpty());
+    // The course area is a portrait of aspect 706 : 1024.
+    EXPECT_NEAR(double(area()->width()) / area()->height(), 706.0 / 1024.0, 0.01);
+}
+
+TEST_F(DesignerScreen, PlaceSelectDragResizeUndoRedo) {
+    leftClick(100, 300);
+    leftClick(200, 300);
+    leftClick(300, 300);
+    ASSERT_EQ(vc->model().entries().size(), 3u);
+    ASSERT_EQ(vc->gatesBs().size(), 3u);
+    EXPECT_EQ(vc->gatesBs()[1]->text(), "2");
+    EXPECT_EQ(vc->gatesBs()[1]->geometry().x(), 72);
+
+    const QPoint behindGate(2 * 200 - 2 * 11, 2 * (area()->height() - 300));
+    const QColor before = vc->courseAreaPicture().pixelColor(behindGate);
+    rightClick(200, 300);
+    EXPECT_EQ(vc->model().selectedGate(), 1);
+    EXPECT_TRUE(vc->gatesBs()[1]->styleSheet().contains("rgba(253,214,86"));
+    EXPECT_FALSE(vc->gatesBs()[0]->styleSheet().contains("rgba(253,214,86"));
+    auto* number = child<QLineEdit>("gatenumberTF");
+    EXPECT_TRUE(number->isEnabled());
+    EXPECT_EQ(number->placeholderText(), "2");
+    // The selection shows in the course area itself: yellow behind the gate.
+    const QColor behind = vc->courseAreaPicture().pixelColor(behindGate);
+    EXPECT_LT(behind.blue(), before.blue() - 30);
+    EXPECT_GE(behind.red(), before.red() - 5);
+
+    drag({200, 300}, {230, 250});
+    EXPECT_EQ(vc->model().entries().size(), 3u);
+    EXPECT_EQ(vc->model().entries()[1].frame.origin(), QPointF(217.5, 237.5));
+
+    wheel(230, 250, 1, Qt::ControlModifier);
+    EXPECT_NEAR(vc->model().entries()[1].frame.width, 27.5, 1e-9);
+    EXPECT_NEAR(vc->model().entries()[0].frame.width, 25, 1e-9);
+    child<QCheckBox>("zoomEqualityB")->setChecked(true);
+    wheel(230, 250, -1, Qt::ControlModifier);
+    for (const auto& e : vc->model().entries()) EXPECT_NEAR(e.frame.width, 24.75, 1e-9);
+    wheel(230, 250, 2, Qt::ShiftModifier);
+    EXPECT_EQ(vc->model().entries()[1].rotation, 10);
+
+    auto* redo = child<QPushButton>("redoB");
+    QTest::mouseClick(child<QPushButton>("undoB"), Qt::LeftButton);
+    EXPECT_EQ(vc->model().entries().size(), 2u);
+    EXPECT_EQ(vc->gatesBs().size(), 2u);
+    EXPECT_TRUE(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    EXPECT_EQ(vc->model().entries().size(), 3u);
+    EXPECT_EQ(vc->gatesBs().size(), 3u);
+    EXPECT_FALSE(redo->isEnabled());
+
+    // Return in the gate-number field ends the element selection; the number stays.
+    number->setText("7");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(vc->model().selectedGate(), -1);
+    EXPECT_FALSE(number->isEnabled());
+    EXPECT_EQ(number->placeholderText(), "-");
+    EXPECT_EQ(vc->model().entries()[1].labelText, "2");
+
+    QTest::mouseClick(child<QPushButton>("cleanB"), Qt::LeftButton);
+    EXPECT_TRUE(vc->model().entries().empty());
+    EXPECT_TRUE(vc->gatesBs().empty());
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+TEST_F(DesignerScreen, ListButtonSelectsAndToolRetypes) {
+    leftClick(100, 300);
+    leftClick(200, 300);
+    QTest::mouseClick(vc->gatesBs()[0], Qt::LeftButton);
+    EXPECT_EQ(vc->model().selectedGate(), 0);
+    QTest::mouseClick(child<QPushButton>("downB"), Qt::LeftButton);
+    EXPECT_EQ(vc->model().entries()[0].kind, "down");
+    EXPECT_EQ(vc->model().entries()[0].tag, 0);
+    EXPECT_TRUE(vc->gatesBs()[0]->styleSheet().contains("rgba(20,220,20"));
+    EXPECT_TRUE(child<QPushButton>("downB")->styleSheet().contains("rgba(0,0,255,0.4"));
+}
+
+TEST_F(DesignerScreen, CtrlSExportsThePdfAndNothingElseDoes) {
+    gt::test::LogCapture log;
+    QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(vc.get(), Qt::Key_S);
+    QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(dialogs->openPanels.empty());
+    QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
+    EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
+    EXPECT_TRUE(log.contains("NO"));
+}
+
+QString pdfinfo(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(DesignerScreen, ExportsBothPages) {
+    child<QComboBox>("coursenameCB")->setCurrentText("Pau");
+    child<QComboBox>("phasePUB")->setCurrentText("Heats");
+    leftClick(100, 300);
+    leftClick(200, 300);
+
+    dialogs->answerOpenPanel({qdir()});
+    ASSERT_TRUE(vc->exportCoursePNG());
+    const QString png = qdir() + "/Pau_design.png";
+    const QImage page(png);
+    EXPECT_EQ(page.size(), QSize(1190, 1684));
+
+    dialogs->answerOpenPanel({qdir()});
+    ASSERT_TRUE(vc->exportCoursePDF());
+    const QString pdf = qdir() + "/Pau_design_Heats.pdf";
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
+    const QString info = pdfinfo(pdf);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842"))) << info.toStdString();
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+TEST_F(DesignerScreen, AnExistingPageIsReplacedOnlyAfterAsking) {
+    child<QComboBox>("coursenameCB")->setCurrentText("Pau");
+    gt::test::writeFile(file("Pau_design.png"), "keep me");
+    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerAlert(1);  // Cancel
+    EXPECT_FALSE(vc->exportCoursePNG());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Replace", "Cancel"}));
+    EXPECT_EQ(gt::test::readFile(file("Pau_design.png")), "keep me");
+
+    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerAlert(0);  // Replace
+    EXPECT_TRUE(vc->exportCoursePNG());
+    EXPECT_EQ(QImage(qdir() + "/Pau_design.png").size(), QSize(1190, 1684));
+}
+
+TEST_F(DesignerScreen, TypedNamesStayInTheFolderAndFailuresAreShown) {
+    child<QComboBox>("coursenameCB")->setEditText("../x/Pau");
+    dialogs->answerOpenPanel({qdir()});
+    ASSERT_TRUE(vc->exportCoursePNG());
+    EXPECT_TRUE(std::filesystem::exists(file("_x_Pau_design.png")));
+
+    gt::test::LogCapture log;
+    dialogs->answerOpenPanel({qdir() + "/missing folder"});
+    EXPECT_FALSE(vc->exportCoursePDF());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("save file error: ", 0), 0u);
+}
+
+}  // namespace
