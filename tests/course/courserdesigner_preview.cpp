@@ -1,13 +1,16 @@
 // Opens the course designer with a small design on "Tacen", for a look at the screen
 // (courserdesigner_preview [--extreme] [--export FOLDER]: with --export both pages are written
-// into FOLDER and the program ends).
+// into FOLDER and the program ends; --draw FILE.png writes a sample course drawing and ends).
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
+#include "course/course_drawing.h"
+#include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
 #include "support/scripted_dialogs.h"
 
@@ -15,6 +18,29 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int exportAt = int(args.indexOf(QStringLiteral("--export")));
+    const int drawAt = int(args.indexOf(QStringLiteral("--draw")));
+    if (drawAt > 0 && drawAt + 1 < args.size()) {
+        gt::courseDataStruct c{};
+        auto picture = [](const char* kind) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            gt::course::courseImage(QString::fromLatin1(kind), QSize(30, 30)).save(&buffer, "PNG");
+            return gt::Bytes(bytes.begin(), bytes.end());
+        };
+        const double points[][3] = {{300, 60, 1}, {360, 150, 1}, {250, 240, 0}, {330, 330, 1}, {420, 420, 0},
+                                    {300, 520, 1}, {200, 610, 1}, {280, 700, 0}};
+        for (const auto& p : points) {
+            gt::gateStructToSave g{};
+            g.gatePoint = {p[0], p[1]};
+            g.numPoint = {p[0] - 50, p[1]};
+            g.gateDirection = std::int64_t(p[2]);
+            g.gateScaledWidth = 30;
+            g.imageData = picture(p[2] == 1 ? "down" : "up");
+            c.gates.push_back(g);
+        }
+        return gt::course::renderCourseToPNG(args[drawAt + 1].toStdString(), c) ? 0 : 1;
+    }
     gt::AppState state;
     gt::installAppState(&state);
     auto scripted = std::make_unique<gt::test::ScriptedDialogs>();

@@ -66,7 +66,7 @@ TEST(DesignerPages, PngPage) {
     const auto* heading = page.findText("Course designers");
     EXPECT_EQ(heading->frame.x, 30);
     EXPECT_EQ(heading->frame.y, 90);
-    EXPECT_NEAR(heading->frame.width, gt::pdf::textWidth("Course designers", heading->font) + 4, 1);
+    EXPECT_NEAR(heading->frame.width, gt::pdf::textWidth("Course designers", heading->font) + 5, 1);
     EXPECT_TRUE(heading->font.bold());
     EXPECT_EQ(page.findText("Downstream: 4")->frame, (gt::pdf::PageRect{595 - 240, 40, 200, 20}));
     EXPECT_EQ(page.findText("Downstream: 4")->alignment, Qt::AlignRight);

@@ -30,7 +30,8 @@ double lineHeight(const QFont& font) {
 // A text box shrunk or grown to its text from its origin, as a text field sized to fit.
 TextItem fitted(double x, double y, const QString& text, const QFont& font) {
     const double insets = 30 - pdf::textRoom(30);
-    const double width = std::ceil(pdf::textWidth(text, font) + insets);
+    // A point of slack: a field exactly as wide as its text would wrap its last word.
+    const double width = std::ceil(pdf::textWidth(text, font) + insets + 1);
     const double height = std::ceil(lineHeight(font)) + 2;
     return TextItem{{x, y, width, height}, text, font, Qt::AlignLeft};
 }
