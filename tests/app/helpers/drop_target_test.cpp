@@ -1,0 +1,189 @@
+#include "app/helpers/drop_target.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "temp_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using gt::DroppedKind;
+
+QUrl urlOf(const fs::path& p) {
+    // Percent-encode the raw bytes, as a file manager does for names that are not UTF-8.
+    return QUrl::fromEncoded(QByteArray("file://") + QByteArray(p.string().c_str()).toPercentEncoding("/"));
+}
+
+struct Outcome {
+    bool entered = false;
+    bool taken = false;
+};
+
+Outcome dragAndDrop(QWidget* target, const std::vector<fs::path>& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const auto& p : paths) urls << urlOf(p);
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    Outcome out;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    out.taken = dropped.isAccepted();
+    return out;
+}
+
+// Takes every class but "other" and records what it was handed.
+class Probe final : public gt::DropTarget {
+public:
+    using DropTarget::DropTarget;
+    std::vector<gt::DraggedItem> taken;
+
+protected:
+    bool acceptsDraggedItem(const gt::DraggedItem& item) const override { return item.kind != DroppedKind::other; }
+    bool takeDroppedItem(const gt::DraggedItem& item) override {
+        taken.push_back(item);
+        return true;
+    }
+};
+
+class DropTargetTest : public gt::test::TempDirTest {};
+
+TEST_F(DropTargetTest, OneClassingAtDragAndAtDrop) {
+    gt::test::writeFile(file("clip.Mov"), "v");
+    gt::test::writeFile(file("X.GKX"), "{}");
+    gt::test::writeFile(file("a.gkx.txt"), "t");
+    gt::test::writeFile(file("noextension"), "t");
+    gt::test::writeFile(file("course.JPG"), "p");
+    gt::test::writeFile(file("results.Pdf"), "p");
+    gt::test::writeFile(file("cams.gkf"), "f");
+    fs::create_directories(file("folder.gkx"));  // a folder, whatever its name says
+    struct Case {
+        const char* name;
+        bool accepted;
+        DroppedKind kind;
+        const char* extension;
+    };
+    const std::vector<Case> cases{
+        {"clip.Mov", true, DroppedKind::video, "mov"},
+        {"X.GKX", true, DroppedKind::analysisFile, "gkx"},
+        {"folder.gkx", true, DroppedKind::folder, ""},
+        {"cams.gkf", true, DroppedKind::fixedCameraFile, "gkf"},
+        {"course.JPG", true, DroppedKind::picture, "jpg"},
+        {"results.Pdf", true, DroppedKind::pdf, "pdf"},
+        {"a.gkx.txt", false, DroppedKind::other, "txt"},
+        {"noextension", false, DroppedKind::other, ""},
+        {"missing.gkx", false, DroppedKind::other, ""},
+    };
+    QWidget screen;
+    Probe target(&screen, &screen);
+    for (const Case& c : cases) {
+        target.taken.clear();
+        const Outcome out = dragAndDrop(&target, {file(c.name)});
+        EXPECT_EQ(out.entered, c.accepted) << c.name;
+        EXPECT_EQ(target.fileTypeIsOk(), c.accepted) << c.name;
+        EXPECT_EQ(out.taken, c.accepted) << c.name << ": the drop must follow the drag's verdict";
+        ASSERT_EQ(target.taken.size(), c.accepted ? 1u : 0u) << c.name;
+        if (!c.accepted) continue;
+        EXPECT_EQ(target.taken[0].kind, c.kind) << c.name;
+        EXPECT_EQ(target.taken[0].extension, QString::fromUtf8(c.extension)) << c.name;
+        EXPECT_EQ(target.taken[0].path, file(c.name)) << c.name;
+    }
+}
+
+TEST_F(DropTargetTest, OnlyTheFirstDraggedPathIsJudgedAndEveryPathIsHandedOn) {
+    gt::test::writeFile(file("notes.txt"), "t");
+    gt::test::writeFile(file("b.mp4"), "v");
+    gt::test::writeFile(file("a.mov"), "v");
+    fs::create_directories(file("runs"));
+    QWidget screen;
+    Probe target(&screen, &screen);
+    EXPECT_FALSE(dragAndDrop(&target, {file("notes.txt"), file("runs")}).taken);
+    ASSERT_TRUE(dragAndDrop(&target, {file("b.mp4"), file("notes.txt"), file("a.mov")}).taken);
+    ASSERT_EQ(target.taken.size(), 1u);
+    EXPECT_EQ(target.taken[0].paths, (std::vector<fs::path>{file("b.mp4"), file("notes.txt"), file("a.mov")}));
+}
+
+TEST_F(DropTargetTest, NamesThatAreNotUtf8ArriveByteForByte) {
+    const fs::path odd = file(std::string("Fran\xE7ois.gkx"));  // Latin-1, not UTF-8
+    gt::test::writeFile(odd, "{}");
+    QWidget screen;
+    Probe target(&screen, &screen);
+    ASSERT_TRUE(dragAndDrop(&target, {odd}).taken);
+    ASSERT_EQ(target.taken.size(), 1u);
+    EXPECT_EQ(target.taken[0].path.string(), odd.string());
+    EXPECT_TRUE(fs::exists(target.taken[0].path));
+}
+
+TEST_F(DropTargetTest, AnalysisTargetTakesAFileOrEveryAnalysisFileOfAFolder) {
+    gt::test::writeFile(file("race/b/2.gkx"), "{}");
+    gt::test::writeFile(file("race/a.gkx"), "{}");
+    gt::test::writeFile(file("race/.hidden/c.gkx"), "{}");
+    gt::test::writeFile(file("race/clip.mov"), "v");
+    gt::test::writeFile(file("X.GKX"), "{}");
+    gt::test::writeFile(file("clip.mov"), "v");
+    QWidget screen;
+    std::vector<gt::AnalysisDrop> drops;
+    gt::AnalysisDropTarget target(&screen, [&](const gt::AnalysisDrop& d) { drops.push_back(d); }, &screen);
+
+    ASSERT_TRUE(dragAndDrop(&target, {file("race")}).taken);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].folder, file("race"));
+    EXPECT_EQ(drops[0].files, (std::vector<fs::path>{file("race/.hidden/c.gkx"), file("race/a.gkx"), file("race/b/2.gkx")}));
+
+    ASSERT_TRUE(dragAndDrop(&target, {file("X.GKX")}).taken);
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_FALSE(drops[1].folder);
+    EXPECT_EQ(drops[1].files, std::vector<fs::path>{file("X.GKX")});
+
+    for (const char* refused : {"clip.mov", "missing.gkx"}) {
+        const Outcome out = dragAndDrop(&target, {file(refused)});
+        EXPECT_FALSE(out.entered) << refused;
+        EXPECT_FALSE(out.taken) << refused;
+    }
+    EXPECT_EQ(drops.size(), 2u);
+}
+
+TEST_F(DropTargetTest, ADropActsOnTheScreenOfItsOwnWindow) {
+    fs::create_directories(file("sessions"));
+    struct Window {
+        std::unique_ptr<QWidget> screen = std::make_unique<QWidget>();
+        int drops = 0;
+        gt::AnalysisDropTarget* target = nullptr;
+    };
+    Window first, second;  // the second opened last
+    for (Window* w : {&first, &second})
+        w->target = new gt::AnalysisDropTarget(w->screen.get(), [w](const gt::AnalysisDrop&) { ++w->drops; }, w->screen.get());
+    ASSERT_TRUE(dragAndDrop(first.target, {file("sessions")}).taken);
+    EXPECT_EQ(first.drops, 1);
+    EXPECT_EQ(second.drops, 0);
+
+    // A target whose screen is gone takes nothing.
+    QWidget parentless;
+    auto* orphanScreen = new QObject;
+    int orphanDrops = 0;
+    gt::AnalysisDropTarget orphan(orphanScreen, [&](const gt::AnalysisDrop&) { ++orphanDrops; }, &parentless);
+    delete orphanScreen;
+    EXPECT_FALSE(dragAndDrop(&orphan, {file("sessions")}).taken);
+    EXPECT_EQ(orphanDrops, 0);
+}
+
+TEST_F(DropTargetTest, AWatchedAreaTakesDropsForTheTarget) {
+    gt::test::writeFile(file("a.gkx"), "{}");
+    QWidget screen;
+    QWidget table(&screen);
+    int drops = 0;
+    gt::AnalysisDropTarget target(&screen, [&](const gt::AnalysisDrop&) { ++drops; }, &screen);
+    target.watch(&table);
+    EXPECT_TRUE(dragAndDrop(&table, {file("a.gkx")}).taken);
+    EXPECT_EQ(drops, 1);
+}
+
+}  // namespace
