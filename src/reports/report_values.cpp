@@ -78,10 +78,8 @@ std::array<std::vector<double>, 11> categoryColumnValues(const std::string& cate
     return lists;
 }
 
-QColor valueScaleColor(int column, const std::string& category, const std::vector<athletedata031>& runs,
-                       double value) {
-    if (value == 0 || column < 1 || column > 11) return Qt::transparent;
-    std::vector<double> list = std::move(categoryColumnValues(category, runs)[std::size_t(column - 1)]);
+QColor valueBandColor(std::vector<double> list, double value) {
+    if (value == 0) return Qt::transparent;
     // Untimed runs are no reference, unless nothing else is there.
     const auto zeros = std::count(list.begin(), list.end(), 0.0);
     for (std::ptrdiff_t i = 0; i < zeros; ++i) {
@@ -99,6 +97,28 @@ QColor valueScaleColor(int column, const std::string& category, const std::vecto
     }
     if (value == *largest) return rgb(255, 20, 20);
     return Qt::transparent;
+}
+
+QColor valueScaleColor(int column, const std::string& category, const std::vector<athletedata031>& runs,
+                       double value) {
+    if (column < 1 || column > 11) return Qt::transparent;
+    return valueBandColor(std::move(categoryColumnValues(category, runs)[std::size_t(column - 1)]), value);
+}
+
+QColor trafficLightColor(double v, double m) {
+    auto channel = [](double c) { return float(std::clamp(c, 0.0, 255.0) / 255.0); };
+    auto colour = [&](double r, double g, double b) { return QColor::fromRgbF(channel(r), channel(g), channel(b)); };
+    if (v == 0) return colour(20, 220, 20);
+    if (v > 0 && v <= m / 2 - 0.5) {
+        const double x = 20 + 470 * v / (m - 1);
+        return colour(x, 255, x);
+    }
+    if (v > 0 && v <= m / 2 + 0.5) return colour(255, 255, 255);
+    if (v > 0 && v <= m) {
+        const double y = 542.22 - 470 * v / (m - 1);
+        return colour(255, y, y);
+    }
+    return colour(255, 20, 20);
 }
 
 std::array<double, 11> potentialRun(const std::string& name, const std::vector<athletedata031>& runs) {

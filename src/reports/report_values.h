@@ -1,7 +1,7 @@
 #pragma once
-// The numbers behind the analysis reports' cells: the colour of a time among the times of its
-// category, the potential (best sections) of an athlete or of the whole field, and the spread
-// of an athlete's times. Section lists may hold ten entries (the split taker writes ten) or
+// The numbers behind the report and table cells: the colour of a time among the times of its
+// column, the traffic-light ramp of a deviation, the potential (best sections) of an athlete or
+// of the whole field, and the spread of an athlete's times. No widgets: logic libraries use it. Section lists may hold ten entries (the split taker writes ten) or
 // eleven; a missing entry reads as an untimed section.
 #include <QColor>
 #include <array>
@@ -33,11 +33,22 @@ double sampleStandardDeviation(const std::vector<double>& values);
 std::array<std::vector<double>, 11> categoryColumnValues(const std::string& category,
                                                          const std::vector<athletedata031>& runs);
 
-// The background of a time cell: green for the fastest of its column among the runs of the
-// category, through white, to red for the slowest. Column 1 to 10 is section 1 to 10, column 11
-// the total time. A time of 0 stays clear.
+// The band of a value among the values of its column, by their percentiles: green for the
+// smallest, through white, to red for the largest. Values of 0 (untimed) are no reference
+// unless the column holds nothing else. A value of 0, or an empty column, stays clear.
+QColor valueBandColor(std::vector<double> values, double value);
+
+// valueBandColor of a time cell among the runs of the category. Column 1 to 10 is section 1 to
+// 10, column 11 the total time; any other column stays clear.
 QColor valueScaleColor(int column, const std::string& category, const std::vector<athletedata031>& runs,
                        double value);
+
+// The traffic-light ramp of a value v against its limit m (opaque): 0 is green (20, 220, 20);
+// up to m/2 - 0.5 it pales towards white as (x, 255, x), x = 20 + 470 v / (m - 1); up to
+// m/2 + 0.5 white; up to m it reddens as (255, y, y), y = 542.22 - 470 v / (m - 1); anything
+// else, negative values and values above m included, is red (255, 20, 20). Components are
+// clamped to 0..255.
+QColor trafficLightColor(double v, double m);
 
 // The best section times of the runs whose first name entry is `name` ("ALL": every run);
 // entry 10 is the sum of the best times of sections 0 to 9.

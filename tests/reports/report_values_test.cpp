@@ -85,6 +85,70 @@ TEST(ValueScale, UntimedRunsAreNoReferenceUnlessNothingElseIs) {
     EXPECT_EQ(gt::valueScaleColor(4, "K1", runs, 0).alpha(), 0);
 }
 
+TEST(ValueScale, TheBandsOfAPlainListOfValues) {
+    // valueBandColor is what valueScaleColor applies to a column: any list works the same way.
+    const std::vector<double> column{0, 19, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    EXPECT_TRUE(sameColour(gt::valueBandColor(column, 10), rgb(0, 255, 0)));
+    EXPECT_TRUE(sameColour(gt::valueBandColor(column, 10.5), rgb(80, 255, 80)));
+    EXPECT_TRUE(sameColour(gt::valueBandColor(column, 14), rgb(255, 255, 255)));
+    EXPECT_TRUE(sameColour(gt::valueBandColor(column, 19), rgb(255, 0, 0, 0.8)));
+    EXPECT_EQ(gt::valueBandColor(column, 0).alpha(), 0);
+    EXPECT_EQ(gt::valueBandColor({}, 5).alpha(), 0);
+    EXPECT_EQ(gt::valueBandColor({0, 0}, 5).alpha(), 0);  // zeros only are no scale for a time
+}
+
+struct Rgb {
+    double r, g, b;
+};
+
+void expectColour(const QColor& c, Rgb want, const std::string& what) {
+    EXPECT_NEAR(c.redF() * 255, want.r, 0.02) << what;
+    EXPECT_NEAR(c.greenF() * 255, want.g, 0.02) << what;
+    EXPECT_NEAR(c.blueF() * 255, want.b, 0.02) << what;
+    EXPECT_EQ(c.alpha(), 255) << what;
+}
+
+TEST(TrafficLight, RampFromGreenThroughWhiteToRed) {
+    struct Case {
+        double v, m;
+        Rgb colour;
+    };
+    const std::vector<Case> cases{
+        {0, 9, {20, 220, 20}},
+        {2, 9, {137.5, 255, 137.5}},          // 20 + 470 * 2 / 8
+        {4, 9, {255, 255, 255}},              // m/2 - 0.5 is still the pale band's end: 255
+        {4.5, 9, {255, 255, 255}},
+        {5, 9, {255, 255, 255}},              // m/2 + 0.5
+        {7, 9, {255, 130.97, 130.97}},        // 542.22 - 470 * 7 / 8
+        {9, 9, {255, 13.47, 13.47}},          // the limit itself is not quite the end red
+        {9.5, 9, {255, 20, 20}},              // beyond the limit
+        {-1, 9, {255, 20, 20}},               // below 0
+        {std::nan(""), 9, {255, 20, 20}},
+        // The deviation cells' ramp is the same with m = 5: x = 20 + 117.5 d.
+        {1, 5, {137.5, 255, 137.5}},
+        {2.5, 5, {255, 255, 255}},
+        {4, 5, {255, 72.22, 72.22}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "v " + std::to_string(c.v) + " m " + std::to_string(c.m);
+        expectColour(gt::trafficLightColor(c.v, c.m), c.colour, what);
+    }
+}
+
+TEST(TrafficLight, ComponentsStayWithinTheirRange) {
+    // m = 3 drives y below 0 towards the limit, a limit of 1 makes the pale band empty.
+    for (double m : {3.0, 1.0, 1.5, 0.5}) {
+        for (double v = -0.5; v <= m + 0.5; v += 0.01) {
+            const QColor c = gt::trafficLightColor(v, m);
+            for (double component : {c.redF(), c.greenF(), c.blueF()}) {
+                EXPECT_GE(component, 0.0) << v << " " << m;
+                EXPECT_LE(component, 1.0) << v << " " << m;
+            }
+        }
+    }
+    expectColour(gt::trafficLightColor(3, 3), {255, 0, 0}, "clamped at the limit");
+}
+
 TEST(ValueScale, SectionListsOfTenElevenOrFewerEntries) {
     std::vector<gt::athletedata031> runs{
         makeRun("A", "1", "K1", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}),

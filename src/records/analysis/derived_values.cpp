@@ -260,4 +260,25 @@ void sortTimeLosses(std::vector<timeloss031>& losses) {
                      [&](const timeloss031& a, const timeloss031& b) { return start(a) < start(b); });
 }
 
+PodiumReference podiumReference(const std::vector<athletedata031>& runs, std::size_t position,
+                                const std::string& category, const std::string& phase) {
+    PodiumReference ref;
+    for (const athletedata031& run : runs) {
+        if (run.pos < 1 || run.pos > 3 || run.cat != category || run.phase != phase) continue;
+        if (position >= run.upstreams.size()) continue;
+        const upstreamdata025& passage = run.upstreams[position];
+        if (!(passage.time > 0)) continue;  // a passage never marked has no time to compare with
+        ref.time += passage.time;
+        ref.timeEntrace += passage.timeEntrace;
+        ref.timeExit += passage.timeExit;
+        ++ref.count;
+    }
+    if (ref.count == 0) return ref;
+    const double k = double(ref.count);
+    ref.time /= k;
+    ref.timeEntrace /= k;
+    ref.timeExit /= k;
+    return ref;
+}
+
 }  // namespace gt

@@ -137,4 +137,18 @@ bool measureTimeLoss(timeloss031& loss, double perfectRun);
 // of equal marks; losses without a usable start mark go last.
 void sortTimeLosses(std::vector<timeloss031>& losses);
 
+// The podium's passage at one upstream: the means of `time`, `timeEntrace` and `timeExit` of
+// the passages at `position` (paired by place in the list, not by gate) of the runs placed 1
+// to 3 in the same category and phase as the analysed run. A run without a passage at that
+// position, or whose passage there was never marked (no time above 0), is left out. With no run left, `count` is 0 and every mean 0: callers compare with
+// 0, and a percentage against it has no value.
+struct PodiumReference {
+    double time = 0;
+    double timeEntrace = 0;
+    double timeExit = 0;
+    std::size_t count = 0;
+};
+PodiumReference podiumReference(const std::vector<athletedata031>& runs, std::size_t position,
+                                const std::string& category, const std::string& phase);
+
 }  // namespace gt

@@ -266,3 +266,65 @@ TEST(ValueSets, LabelsOfCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+gt::athletedata031 podiumRun(std::int64_t pos, std::vector<double> passageTimes, const char* cat = "K1M",
+                             const char* phase = "H1") {
+    gt::athletedata031 run{};
+    run.pos = pos;
+    run.cat = cat;
+    run.phase = phase;
+    for (double t : passageTimes) {
+        gt::upstreamdata025 u{};
+        u.time = t;
+        u.timeEntrace = t / 4;
+        u.timeExit = t * 3 / 4;
+        run.upstreams.push_back(u);
+    }
+    return run;
+}
+
+TEST(PodiumReference, MeansOfTheOwnCategoryAndPhasePodiumAtThePosition) {
+    // The analysed athlete took 12.5 s at the second upstream (position 1).
+    const std::vector<gt::athletedata031> race{
+        podiumRun(1, {5.0, 11.0}),
+        podiumRun(4, {5.0, 9.0}),                 // fourth: no podium
+        podiumRun(2, {5.0, 12.0}),
+        podiumRun(3, {5.0, 8.0}, "C1W", "H1"),    // another category
+        podiumRun(3, {5.0, 7.0}, "K1M", "SF"),    // another phase
+        podiumRun(3, {5.0}),                      // holds no passage at position 1
+        podiumRun(0, {5.0, 1.0}),                 // unplaced
+    };
+    const gt::PodiumReference ref = gt::podiumReference(race, 1, "K1M", "H1");
+    EXPECT_EQ(ref.count, 2u);
+    EXPECT_DOUBLE_EQ(ref.time, 11.5);
+    EXPECT_DOUBLE_EQ(ref.timeEntrace, 11.5 / 4);
+    EXPECT_DOUBLE_EQ(ref.timeExit, 11.5 * 3 / 4);
+    EXPECT_DOUBLE_EQ(12.5 - ref.time, 1.0);  // the time lost
+
+    // Position 0 is shared by the podium of K1M H1 only: places 1, 2 and the short run.
+    EXPECT_EQ(gt::podiumReference(race, 0, "K1M", "H1").count, 3u);
+}
+
+TEST(PodiumReference, RunsWithoutThePassageAreLeftOut) {
+    std::vector<gt::athletedata031> race{podiumRun(1, {5.0, 11.0}), podiumRun(2, {})};
+    gt::PodiumReference ref = gt::podiumReference(race, 1, "K1M", "H1");
+    EXPECT_EQ(ref.count, 1u);
+    EXPECT_DOUBLE_EQ(ref.time, 11.0);
+
+    race.push_back(podiumRun(3, {5.0, 0.0}));  // the passage is there but was never marked
+    ref = gt::podiumReference(race, 1, "K1M", "H1");
+    EXPECT_EQ(ref.count, 1u);
+    EXPECT_DOUBLE_EQ(ref.time, 11.0);
+
+    for (const auto& none : {gt::podiumReference({}, 0, "K1M", "H1"), gt::podiumReference(race, 7, "K1M", "H1"),
+                             gt::podiumReference(race, 1, "K1M", "FL")}) {
+        EXPECT_EQ(none.count, 0u);
+        EXPECT_EQ(none.time, 0.0);
+        EXPECT_EQ(none.timeEntrace, 0.0);
+        EXPECT_EQ(none.timeExit, 0.0);
+    }
+}
+
+}  // namespace
