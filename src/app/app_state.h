@@ -108,6 +108,9 @@ public:
 
     // Opens a URL with the desktop (browser, mail program); tests replace it. Empty: the desktop.
     std::function<bool(const QUrl&)> openURL;
+    // Shows a file (its file URL) selected in the file manager; tests replace it. Empty: the
+    // desktop's file manager over D-Bus, else its folder through openURL.
+    std::function<bool(const QUrl&)> revealURL;
 
     // Refreshes the open analysis screen after the settings were saved; the analysis screen
     // installs it.

@@ -16,6 +16,7 @@ struct AlertRequest {
 
 struct OpenPanelRequest {
     QString title;
+    QString message;          // a line of advice shown in the panel, may be empty
     QString directory;
     QStringList extensions;   // without dots; empty means any file
     bool chooseFiles = true;

@@ -19,9 +19,12 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
           {"Boat Motion", "boatMotion"}}},
         {"Sessions", {{"Sessions", "sessionID"}, {"Training analysis", "traininganalysis"}}},
         {"Team",
-         {{"My team", "myTeam"}, {"Performance analysis", "performanceanalysis"}, {"Selection races", "selectionraces"}}},
+         {{"My team", "myTeam"},
+          {"Performance analysis", "performanceanalysis"},
+          {"Selection races", "selectionraces"},
+          {"Race ranking", "racereport"}}},
         {"Planning", {{"Season planning", "planning"}, {"Favourite sessions", "favouriteSessionsID"}}},
-        {"Tests", {{"Physical tests", "testID"}, {"Video tools", "normalplayer"}}},
+        {"Tests", {{"Physical tests", "testID"}, {"Video tools", "normalplayer"}, {"Side-by-side video", "videocreator"}}},
     };
     return table;
 }

@@ -29,6 +29,7 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     settings.crf = request.crf;
     settings.preset = request.preset;
     settings.reorderFrames = false;
+    settings.replaceExisting = request.replaceExisting;
     if (request.description) settings.metadata.emplace_back(QStringLiteral("description"), *request.description);
     if (request.copyrights) settings.metadata.emplace_back(QStringLiteral("copyright"), *request.copyrights);
     auto encoder = VideoEncoder::create(settings);

@@ -18,11 +18,13 @@ struct ClipRequest {
     QString source;
     MediaTime start;
     MediaTime end;              // not after start, or invalid: to the end of the recording
-    QString destination;        // .mov (or .mp4); must not exist yet
+    QString destination;        // .mov (or .mp4); must not exist yet unless replaceExisting
     std::optional<QString> description;
     std::optional<QString> copyrights;
     int crf = 18;
     QString preset = QStringLiteral("medium");
+    // Set only after an explicit "Replace" (an alert's button, or a save panel's confirmation).
+    bool replaceExisting = false;
 };
 
 struct ClipResult {

@@ -98,6 +98,7 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
     es.crf = settings.crf;
     es.preset = settings.preset;
     es.metadata = settings.metadata;
+    es.replaceExisting = settings.replaceExisting;
     auto encoder = VideoEncoder::create(es);
     if (!encoder) return gt::Unexpected(encoder.error());
 

@@ -16,10 +16,12 @@ namespace gt::media {
 class MediaTask;
 
 struct ExportSettings {
-    QString destination;  // .mov or .mp4; must not exist yet
+    QString destination;  // .mov or .mp4; must not exist yet unless replaceExisting
     std::vector<std::pair<QString, QString>> metadata;
     int crf = 18;
     QString preset = QStringLiteral("medium");
+    // Set only after an explicit "Replace" (an alert's button, or a save panel's confirmation).
+    bool replaceExisting = false;
 };
 
 // The items of an asset worth carrying into an export: its own tags (creation date,

@@ -16,6 +16,7 @@ namespace gt::media {
 
 struct VideoEncoder::Impl {
     std::string destination, temporary;
+    bool replaceExisting = false;
     ff::OutputContext out;
     ff::CodecContext enc;
     AVStream* st = nullptr;
@@ -68,7 +69,9 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
                          : (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v")) ? "mp4"
                                                                                                : nullptr;
     if (!format) return mediaError(MediaError::Kind::WriteFailed, d->destination, "the movie must be a .mov or .mp4 file");
-    if (target.exists()) return mediaError(MediaError::Kind::FileExists, d->destination, "a file of that name already exists");
+    if (target.exists() && (!s.replaceExisting || target.isDir()))
+        return mediaError(MediaError::Kind::FileExists, d->destination, "a file of that name already exists");
+    d->replaceExisting = s.replaceExisting;
     if (!target.absoluteDir().exists())
         return mediaError(MediaError::Kind::WriteFailed, d->destination, "the folder does not exist");
     const int w = s.size.width() & ~1, h = s.size.height() & ~1;
@@ -157,6 +160,13 @@ MediaResult<void> VideoEncoder::finish() {
     if (int r = av_write_trailer(d->out.get()); r < 0)
         return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "cannot complete the movie (" + ff::errorText(r) + ")"));
     d->out.reset();  // closes the file
+    if (d->replaceExisting) {
+        std::error_code ec;
+        std::filesystem::rename(d->temporary, d->destination, ec);  // replaces the old file in one step
+        if (ec) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, ec.message()));
+        d->finished = true;
+        return {};
+    }
     auto moved = gt::renameNoReplace(d->temporary, d->destination);
     if (!moved) {
         const bool exists = std::filesystem::exists(d->destination);

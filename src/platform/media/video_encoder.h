@@ -1,7 +1,9 @@
 #pragma once
 // Writes H.264 (libx264) into a QuickTime (.mov) or MP4 (.mp4, .m4v) file. The movie is
 // written to a hidden temporary file beside the destination and moved into place only when
-// complete, never over an existing file; a failed or abandoned encoder leaves nothing behind.
+// complete, over an existing file only when asked to replace it (then in one rename, so the
+// old movie stays whole until the new one is); a failed or abandoned encoder leaves nothing
+// behind.
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -22,12 +24,14 @@ struct EncoderSettings {
     // of the last frame's duration: clips with their source's own timing are written without.
     bool reorderFrames = true;
     std::vector<std::pair<QString, QString>> metadata;  // written as given (kept in MOV too)
+    // Set only after the user chose to replace the file; otherwise an existing file fails.
+    bool replaceExisting = false;
 };
 
 class VideoEncoder {
 public:
-    // Fails with FileExists when the destination exists, WriteFailed when its folder cannot
-    // take the file.
+    // Fails with FileExists when the destination exists (and is not to be replaced),
+    // WriteFailed when its folder cannot take the file.
     static MediaResult<std::unique_ptr<VideoEncoder>> create(const EncoderSettings& settings);
     ~VideoEncoder();
     VideoEncoder(const VideoEncoder&) = delete;

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
@@ -103,6 +105,15 @@ TEST(ShellMenu, SettingsAndAboutAreReachableFromTheApplicationMenu) {
         auto* action = bar.findChild<QAction*>(item);
         ASSERT_NE(action, nullptr) << item;
         EXPECT_TRUE(action->isEnabled()) << item;
+    }
+    // Tools not built yet have their rows, off until their screen is registered.
+    for (auto [menu, item, id] : {std::tuple{"Team", "Race ranking", "racereport"},
+                                  std::tuple{"Tests", "Side-by-side video", "videocreator"}}) {
+        auto* top = bar.findChild<QMenu*>(menu);
+        ASSERT_NE(top, nullptr) << menu;
+        auto* action = top->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        EXPECT_EQ(action->isEnabled(), gt::isControllerRegistered(id)) << item;
     }
     bar.findChild<QAction*>("Settings...")->trigger();
     QWidget* settings = nullptr;

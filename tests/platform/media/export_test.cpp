@@ -147,6 +147,46 @@ TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+TEST_F(MediaExport, ReplacesAnExistingFileOnlyWhenAsked) {
+    auto composition = Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {1, 2}},
+                                             {clips::standardClip(), {}, {1, 2}});
+    ASSERT_TRUE(composition);
+    for (const char* name : {"cut.mov", "export.mov"}) {
+        gt::test::writeFile(file(name), "keep me");
+        const bool isCut = std::string(name) == "cut.mov";
+        auto write = [&](bool replace) -> MediaResult<void> {
+            if (isCut) {
+                ClipRequest request{clips::standardClip(), {0, 1}, {1, 2}, out(name), {}, {}};
+                request.preset = QStringLiteral("veryfast");
+                request.replaceExisting = replace;
+                auto cut = ClipCutter::cut(request);
+                if (!cut) return gt::Unexpected(cut.error());
+                return {};
+            }
+            ExportSettings settings{out(name), {}};
+            settings.preset = QStringLiteral("veryfast");
+            settings.replaceExisting = replace;
+            return Exporter::run(*composition, settings);
+        };
+        auto refused = write(false);
+        ASSERT_FALSE(refused) << name;
+        EXPECT_EQ(refused.error().kind, MediaError::Kind::FileExists) << name;
+        EXPECT_EQ(gt::test::readFile(file(name)), "keep me") << name;
+
+        auto replaced = write(true);
+        ASSERT_TRUE(replaced) << name << ": " << replaced.error().message();
+        EXPECT_FALSE(allFrames(out(name)).empty()) << name << ": the new movie is in place";
+    }
+    // A folder of that name is never replaced.
+    std::filesystem::create_directories(file("folder.mov"));
+    ClipRequest request{clips::standardClip(), {0, 1}, {1, 2}, out("folder.mov"), {}, {}};
+    request.replaceExisting = true;
+    auto cut = ClipCutter::cut(request);
+    ASSERT_FALSE(cut);
+    EXPECT_TRUE(std::filesystem::is_directory(file("folder.mov")));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST_F(MediaExport, ExportsTwoClipsSideBySideOffTheMainThread) {
     gt::test::VideoSpec tagged;
     tagged.name = "tagged.mov";

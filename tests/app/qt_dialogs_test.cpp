@@ -1,0 +1,44 @@
+// The real dialogs, driven without blocking: a timer inspects the open panel and closes it.
+#include "app/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "scripted_dialogs.h"
+
+namespace {
+
+TEST(QtDialogsPanel, TheFolderPanelShowsItsMessage) {
+    const QString message = QStringLiteral("Select the folder where your videos are.");
+    QString shown;
+    bool sawPanel = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QFileDialog*>(w);
+            if (!panel || !panel->isVisible()) continue;
+            sawPanel = true;
+            if (auto* label = panel->findChild<QLabel*>(QStringLiteral("messageL"))) shown = label->text();
+            panel->reject();
+        }
+    });
+    gt::QtDialogs dialogs;
+    gt::OpenPanelRequest request;
+    request.title = QStringLiteral("Select a folder to save the reports");
+    request.message = message;
+    request.chooseFiles = false;
+    request.chooseDirectories = true;
+    EXPECT_FALSE(dialogs.openPanel(request).has_value());  // closed without a choice
+    EXPECT_TRUE(sawPanel);
+    EXPECT_EQ(shown, message);
+
+    gt::test::ScriptedDialogs scripted;
+    scripted.cancelOpenPanel();
+    scripted.openPanel(request);
+    ASSERT_EQ(scripted.openPanels.size(), 1u);
+    EXPECT_EQ(scripted.openPanels[0].message, message);
+}
+
+}  // namespace
