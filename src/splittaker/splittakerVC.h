@@ -60,7 +60,9 @@ public:
     void saveSplitsFile();
     void saveSplitsIntoVideoFolder();
     void createSplitsFileFromFolder(const QString& folder);
-    void handleKey(QKeyEvent* event);
+    // The screen's key commands; true when the key is one of them. Keys reach it through the
+    // shared keyboard rule (app/helpers/key_commands.h), never while a field is being typed in.
+    bool handleKey(QKeyEvent* event);
 
     // Official results: a dropped results CSV, the synchronisation with the results service
     // (started by `sender`, which stays on), the live-results page, and the results of
@@ -88,7 +90,6 @@ public:
     void forgetAllData();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

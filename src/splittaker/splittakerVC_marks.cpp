@@ -1,7 +1,5 @@
 // Video import, the keyboard, the start and split marks, and storing the run being timed.
 #include <QTemporaryDir>
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,8 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextEdit>
-#include <QWindow>
 #include <cmath>
 
 #include "app/app_state.h"
@@ -32,17 +28,6 @@ using namespace splittaker;
 
 namespace {
 
-bool isTextEditor(QObject* o) {
-    if (qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) || qobject_cast<QTextEdit*>(o) ||
-        qobject_cast<QAbstractSpinBox*>(o))
-        return true;
-    if (auto* w = qobject_cast<QWidget*>(o)) {
-        // The viewport of a text view receives its keys through the view.
-        if (qobject_cast<QPlainTextEdit*>(w->parentWidget()) || qobject_cast<QTextEdit*>(w->parentWidget())) return true;
-    }
-    return false;
-}
-
 bool isScreenKey(int key) {
     switch (key) {
         case Qt::Key_A: case Qt::Key_D: case Qt::Key_Escape: case Qt::Key_S:
@@ -56,15 +41,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 bool splittakerVC::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (w && w->window() == window() && isVisible() && isScreenKey(key->key()) && !isTextEditor(w)) {
-            handleKey(key);
-            return true;
-        }
-        return false;
-    }
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         for (int i = 0; i < 10; ++i) {
             if (watched != sectiontitleBs[i]) continue;
@@ -79,14 +55,6 @@ bool splittakerVC::eventFilter(QObject* watched, QEvent* event) {
     return ViewControllerBase::eventFilter(watched, event);
 }
 
-void splittakerVC::keyPressEvent(QKeyEvent* event) {
-    if (isScreenKey(event->key())) {
-        handleKey(event);
-        return;
-    }
-    ViewControllerBase::keyPressEvent(event);
-}
-
 void splittakerVC::mousePressEvent(QMouseEvent* event) {
     gt::log(QStringLiteral("Label %1").arg(selectedSection_));
     for (int i = 0; i < 10; ++i) {
@@ -98,8 +66,9 @@ void splittakerVC::mousePressEvent(QMouseEvent* event) {
     ViewControllerBase::mousePressEvent(event);
 }
 
-void splittakerVC::handleKey(QKeyEvent* event) {
+bool splittakerVC::handleKey(QKeyEvent* event) {
     const int key = event->key();
+    if (!isScreenKey(key)) return false;
     // Steps, whatever the modifiers.
     if (key == Qt::Key_A) stepVideo(-0.05);
     if (key == Qt::Key_D) stepVideo(0.05);
@@ -143,6 +112,7 @@ void splittakerVC::handleKey(QKeyEvent* event) {
             if (player_) takeNextMark();
         }
     }
+    return true;
 }
 
 void splittakerVC::takeNextMark() {

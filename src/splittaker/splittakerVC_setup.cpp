@@ -1,6 +1,5 @@
 // The split taker's controls, their vocabularies and the session header.
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/key_commands.h"
 #include "app/preferences/preferences.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
@@ -76,7 +76,6 @@ splittakerVC::splittakerVC(QWidget* parent) : ViewControllerBase(parent) {
 }
 
 splittakerVC::~splittakerVC() {
-    qApp->removeEventFilter(this);
     if (splitPlayer) splitPlayer->setPlayer(nullptr);
     if (fixvideoPV) fixvideoPV->setPlayer(nullptr);
 }
@@ -90,8 +89,8 @@ void splittakerVC::viewDidLoad() {
     applySplitCount();
     setSaveStatus(QStringLiteral("Not saved"));
     numberOfNationsL->setText(QStringLiteral("0"));
-    // Keys reach the screen from every control that is not editing text.
-    qApp->installEventFilter(this);
+    // Keys reach the commands from every control that is not editing text.
+    new KeyCommandFilter(this, [this](QKeyEvent* event) { return handleKey(event); });
     setFocus();
 }
 
@@ -105,6 +104,7 @@ void splittakerVC::buildLayout() {
     auto* left = new QVBoxLayout;
     splitPlayer = new media::PlayerView(this);
     splitPlayer->setObjectName(QStringLiteral("splitPlayer"));
+    splitPlayer->setFocusPolicy(Qt::ClickFocus);  // a click on the video ends typing in a field
     splitPlayer->setMinimumSize(640, 360);
     splitPlayer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     videoHintL = new QLabel(QStringLiteral("Press I to import the run video"), splitPlayer);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
@@ -93,6 +94,8 @@ settingsVC::settingsVC(QWidget* parent) : ViewControllerBase(parent) {
 
     connect(settingsSC, &SegmentedControl::activated, this, &settingsVC::settingsSCA);
     connect(saveB, &QPushButton::clicked, this, &settingsVC::saveA);
+    // The Delete key removes list rows, but never while it is typed into a field.
+    new KeyCommandFilter(this, [this](QKeyEvent* event) { return deleteKey(event); });
 }
 
 settingsVC::~settingsVC() = default;

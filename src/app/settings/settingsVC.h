@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -95,6 +96,8 @@ private:
     void tableSelectionChanged();
     void addOrRemoveListItem(QStringList& list, QLineEdit* field, QPushButton* button, QTableWidget* table);
     void enableSave();
+    // Backspace and Delete from outside the fields: the selected rows of the lists go.
+    bool deleteKey(QKeyEvent* event);
     SegmentedControl* segment(const char* outlet) const;
     void teamChanged();
 

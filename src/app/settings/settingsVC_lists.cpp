@@ -230,34 +230,38 @@ void settingsVC::myPoIcatPUBA() {
     enableSave();
 }
 
-void settingsVC::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-        if (const int row = selectedRow(tagsTV); row >= 0) {
-            removeRows(curTags, {row});
-            tagsTV->clearSelection();
-            reloadTags();
-            addTagB->setText(QStringLiteral("+"));
-        }
-        if (const int row = selectedRow(timeLossTV); row >= 0) {
-            removeRows(curTimeLosses, {row});
-            timeLossTV->clearSelection();
-            reloadTimeLosses();
-        }
-        if (const auto rows = selectedRows(mtpoiTV); !rows.empty()) {
-            const int index = myPoIcatPUB->currentIndex();
-            if (curPoI && index >= 0 && static_cast<std::size_t>(index) < curPoI->cats.size()) {
-                removeRows(curPoI->cats[static_cast<std::size_t>(index)].athletes, rows);
-                poiEdited_ = true;
-            }
-        }
-        if (const auto rows = selectedRows(mtMyAthletesTV); !rows.empty()) {
-            removeRows(curMyTeam, rows);
-            teamChanged();
-        }
-        reloadPoI();
-        reloadMyTeam();
+bool settingsVC::deleteKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) return false;
+    if (const int row = selectedRow(tagsTV); row >= 0) {
+        removeRows(curTags, {row});
+        tagsTV->clearSelection();
+        reloadTags();
+        addTagB->setText(QStringLiteral("+"));
     }
+    if (const int row = selectedRow(timeLossTV); row >= 0) {
+        removeRows(curTimeLosses, {row});
+        timeLossTV->clearSelection();
+        reloadTimeLosses();
+    }
+    if (const auto rows = selectedRows(mtpoiTV); !rows.empty()) {
+        const int index = myPoIcatPUB->currentIndex();
+        if (curPoI && index >= 0 && static_cast<std::size_t>(index) < curPoI->cats.size()) {
+            removeRows(curPoI->cats[static_cast<std::size_t>(index)].athletes, rows);
+            poiEdited_ = true;
+        }
+    }
+    if (const auto rows = selectedRows(mtMyAthletesTV); !rows.empty()) {
+        removeRows(curMyTeam, rows);
+        teamChanged();
+    }
+    reloadPoI();
+    reloadMyTeam();
     enableSave();
+    return true;
+}
+
+void settingsVC::keyPressEvent(QKeyEvent* event) {
+    enableSave();  // every key that reaches the screen
     event->accept();
 }
 

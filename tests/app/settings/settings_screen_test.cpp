@@ -3,6 +3,7 @@
 // the password in the secure store only, and the two stored lists Save must never damage.
 #include "app/settings/settingsVC.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -89,9 +91,17 @@ protected:
         t->clearSelection();
         for (int r : rows) t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    void pressDelete() {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(vc.get(), &press);
+    // The Delete key (Backspace here) pressed while `from` has the focus, sent as the window
+    // system sends it: to the focus widget.
+    void pressDelete(QWidget* from, Qt::Key key = Qt::Key_Backspace) {
+        from->setFocus(Qt::OtherFocusReason);
+        QWidget* focus = vc->window()->focusWidget();
+        ASSERT_TRUE(focus == from || from->isAncestorOf(focus)) << from->objectName().toStdString();
+        QTest::keyClick(focus, key);
+    }
+    void showSection(int segment) {
+        seg("settingsSC")->setSelectedSegment(segment);
+        vc->settingsSCA();
     }
 
     gt::AppState state;
@@ -244,13 +254,58 @@ TEST_F(SettingsScreen, TagAndTimeLossLists) {
     select(table("timeLossTV"), {0});
     EXPECT_EQ(get<QPushButton>("addTLB")->text(), "+");  // reasons are removed with Delete only
     select(table("tagsTV"), {0});
-    pressDelete();  // one press removes both
+    showSection(1);
+    pressDelete(table("tagsTV"));  // one press removes both
     EXPECT_TRUE(vc->currentTags().isEmpty());
     EXPECT_EQ(vc->currentTimeLosses(), QStringList{"Touch"});
     save();
     const gt::Preferences prefs;
     EXPECT_TRUE(prefs.textList(gt::pref::savedtags).isEmpty());
     EXPECT_EQ(prefs.textList(gt::pref::savedTLreasons), QStringList{"Touch"});
+}
+
+// Backspace and Delete typed into a field edit the field; the selected rows of the lists stay.
+TEST_F(SettingsScreen, DeleteKeysInAFieldNeverRemoveListRows) {
+    open();
+    vc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+    vc->mtAddMyTeamBA();  // nothing selected: nothing added
+    select(table("mtRankingAthletesTV"), {0});
+    vc->mtAddMyTeamBA();
+    ASSERT_EQ(vc->currentTeam().size(), 1u);
+    for (const char* tag : {"Gate 5", "Gate 9"}) {
+        get<QLineEdit>("newTagTF")->setText(tag);
+        vc->newTagTFA();
+    }
+    get<QLineEdit>("newTLTF")->setText("Touch");
+    vc->newTLTFA();
+    select(table("tagsTV"), {0});
+    select(table("timeLossTV"), {0});
+    select(table("mtMyAthletesTV"), {0});
+
+    const struct {
+        int segment;
+        const char* field;
+    } fields[] = {{1, "newTagTF"}, {1, "newTLTF"}, {4, "mtAthleteCB"}};
+    for (const auto& f : fields) {
+        showSection(f.segment);
+        QWidget* field = get<QWidget>(f.field);
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+            pressDelete(field, key);  // an empty field too
+            QTest::keyClicks(vc->window()->focusWidget(), "Sad");
+            pressDelete(field, key);
+        }
+        const auto* line = qobject_cast<QLineEdit*>(field);
+        const QString text = line ? line->text() : qobject_cast<QComboBox*>(field)->currentText();
+        EXPECT_EQ(text, "SaSad") << f.field;  // Backspace took the d; Delete at the end took nothing
+        EXPECT_EQ(vc->currentTags(), (QStringList{"Gate 5", "Gate 9"})) << f.field;
+        EXPECT_EQ(vc->currentTimeLosses(), QStringList{"Touch"}) << f.field;
+        EXPECT_EQ(vc->currentTeam().size(), 1u) << f.field;
+    }
+    showSection(1);
+    pressDelete(table("tagsTV"), Qt::Key_Delete);
+    EXPECT_EQ(vc->currentTags(), QStringList{"Gate 9"});
+    EXPECT_TRUE(vc->currentTimeLosses().isEmpty());
 }
 
 TEST_F(SettingsScreen, RankingSearchAndTeam) {
@@ -292,7 +347,8 @@ TEST_F(SettingsScreen, RankingSearchAndTeam) {
     EXPECT_EQ(state.myTeamList.size(), 2u);  // at once, before Save
 
     select(table("mtMyAthletesTV"), {0});
-    pressDelete();
+    showSection(4);
+    pressDelete(table("mtMyAthletesTV"));
     ASSERT_EQ(state.myTeamList.size(), 1u);
     EXPECT_EQ(state.myTeamList[0].name, "Vit PRINDIS");
     save();
@@ -323,7 +379,8 @@ TEST_F(SettingsScreen, AthletesOfInterestByCategoryAndRank) {
     vc->mtAddPoIBA();
     EXPECT_EQ(column(table("mtpoiTV"), 0), (QStringList{"1", "3"}));
     select(table("mtpoiTV"), {0, 1});
-    pressDelete();
+    showSection(4);
+    pressDelete(table("mtpoiTV"));
     EXPECT_EQ(table("mtpoiTV")->rowCount(), 0);
 
     gt::test::LogCapture capture;
