@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -259,6 +262,68 @@ TEST_F(DesignerScreen, TypedNamesStayInTheFolderAndFailuresAreShown) {
     EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].rfind("save file error: ", 0), 0u);
+}
+
+struct DropOutcome {
+    bool entered = false;  // the drag was offered the copy operation
+    bool taken = false;    // the drop was accepted
+};
+
+DropOutcome dropOn(QWidget* target, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = target->rect().center();
+    DropOutcome out;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    out.taken = dropped.isAccepted();
+    return out;
+}
+
+TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(logo.save(qdir() + "/x.JPG", "JPG"));
+    ASSERT_TRUE(logo.save(qdir() + "/x.jpeg", "JPG"));
+    gt::test::writeFile(file("broken.png"), "not a picture");
+    auto* target = child<QWidget>("importLogoDIV");
+
+    EXPECT_FALSE(dropOn(target, qdir() + "/x.jpeg").entered);
+    gt::test::LogCapture log;
+    const auto folder = dropOn(target, qdir());
+    EXPECT_TRUE(folder.entered);
+    EXPECT_TRUE(folder.taken);
+    EXPECT_TRUE(log.contains("is directory"));
+    EXPECT_TRUE(dropOn(target, qdir() + "/broken.png").taken);
+    EXPECT_FALSE(vc->organizerLogo());
+
+    // A second designer opened later: the drop still acts on the one dropped on.
+    courserdesignerVC second;
+    second.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(state->screens.curCourserdesignerVC.data() == &second);
+    const auto jpg = dropOn(target, qdir() + "/x.JPG");
+    EXPECT_TRUE(jpg.entered);
+    EXPECT_TRUE(jpg.taken);
+    ASSERT_TRUE(vc->organizerLogo());
+    EXPECT_FALSE(second.organizerLogo());
+
+    // The PDF page shows it at the top right.
+    dialogs->answerOpenPanel({qdir()});
+    ASSERT_TRUE(vc->exportCoursePDF());
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    const QString pdf = qdir() + "/Augsburg_design_Semifinal.pdf";
+    QProcess p;
+    p.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, qdir() + "/page"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage page(qdir() + "/page.png");
+    ASSERT_EQ(page.size(), QSize(595, 842));
+    const QColor topRight = page.pixelColor(535, 60);
+    EXPECT_LT(topRight.red(), 40);
+    EXPECT_GT(topRight.blue(), 200);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void courserdesignerVC::buildControls() {
     side->addWidget(gatescontainingV);
     model_.setListHeight(listHeight);
 
-    importLogoDIV = new QWidget;  // the drop target takes its place once built
+    importLogoDIV = new importLogoDragImageView(this);
     importLogoDIV->setObjectName(QStringLiteral("importLogoDIV"));
     importLogoDIV->setFixedSize(96, 96);
     auto* logoLayout = new QVBoxLayout(importLogoDIV);

@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QUndoStack>
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "app/helpers/drop_target.h"
 #include "app/view_controller.h"
 #include "course/designer/designer_model.h"
 #include "course/designer/designer_pages.h"
@@ -47,6 +49,20 @@ private:
     courserdesignerVC* screen_;
     QString backgroundName_;
     QImage background_;
+};
+
+// The drop target of the organizer's logo: a picture file ("png" or "jpg" in any case; "jpeg" is
+// refused) or a folder, which is taken but changes nothing. A drop acts on the designer it
+// belongs to.
+class importLogoDragImageView final : public DropTarget {
+    Q_OBJECT
+public:
+    importLogoDragImageView(courserdesignerVC* screen, QWidget* parent = nullptr);
+    static const QStringList fileTypes;
+
+protected:
+    bool acceptsDraggedItem(const DraggedItem& item) const override;
+    bool takeDroppedItem(const DraggedItem& item) override;
 };
 
 class courserdesignerVC : public ViewControllerBase {
@@ -90,7 +106,7 @@ public:
     QImage courseAreaPicture() const;
 
     // The organizer's logo from a dropped file; false when the file gave no picture.
-    bool takeOrganizerLogo(const QString& path);
+    bool takeOrganizerLogo(const std::filesystem::path& path);
     const std::optional<QImage>& organizerLogo() const { return organizerLogo_; }
 
     // The list buttons, one per element (hidden for roll zones and finish lines).
@@ -136,7 +152,7 @@ private:
     QComboBox* eventCB = nullptr;
     QComboBox* phasePUB = nullptr;
     QCheckBox* zoomEqualityB = nullptr;
-    QWidget* importLogoDIV = nullptr;
+    importLogoDragImageView* importLogoDIV = nullptr;
     QLabel* organizerLogoIV = nullptr;
 
     std::vector<QPushButton*> toolsBs;

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -99,14 +98,31 @@ bool courserdesignerVC::exportCoursePDF() {
     return writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()), true);
 }
 
-bool courserdesignerVC::takeOrganizerLogo(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage logo = reader.read();
+bool courserdesignerVC::takeOrganizerLogo(const std::filesystem::path& path) {
+    // Read as bytes: the path need not be valid UTF-8.
+    const auto bytes = readWholeFile(path);
+    if (!bytes) return false;
+    QImage logo = QImage::fromData(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
     if (logo.isNull()) return false;
-    organizerLogo_ = logo;
-    organizerLogoIV->setPixmap(QPixmap::fromImage(logo.scaled(organizerLogoIV->size() * devicePixelRatioF(),
-                                                              Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    organizerLogo_ = logo.copy();
+    organizerLogoIV->setPixmap(QPixmap::fromImage(organizerLogo_->scaled(organizerLogoIV->size() * devicePixelRatioF(),
+                                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return true;
+}
+
+const QStringList importLogoDragImageView::fileTypes{QStringLiteral("png"), QStringLiteral("PNG"), QStringLiteral("jpg"),
+                                                     QStringLiteral("JPG")};
+
+importLogoDragImageView::importLogoDragImageView(courserdesignerVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+
+bool importLogoDragImageView::acceptsDraggedItem(const DraggedItem& item) const {
+    return item.kind == DroppedKind::folder || fileTypes.contains(item.extension);
+}
+
+bool importLogoDragImageView::takeDroppedItem(const DraggedItem& item) {
+    // A folder, or a file that gives no picture, is taken and leaves the logo as it was.
+    if (item.kind != DroppedKind::folder)
+        if (auto* designer = qobject_cast<courserdesignerVC*>(screen())) designer->takeOrganizerLogo(item.path);
     return true;
 }
 
