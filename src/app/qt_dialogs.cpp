@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace gt {
 namespace {
@@ -38,13 +40,28 @@ std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request)
     else
         dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (!request.message.isEmpty()) {
-        // The desktop's own panel has no place for a message: use Qt's, with the message below.
+        // The desktop's own panel has no place for a message: use Qt's, with the message on
+        // top, where it is read before choosing. Its grid is moved down one row to make room.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            struct Placed {
+                QLayoutItem* item;
+                int row, column, rowSpan, columnSpan;
+            };
+            std::vector<Placed> placed;
+            while (grid->count() > 0) {
+                Placed p{nullptr, 0, 0, 0, 0};
+                grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+                p.item = grid->takeAt(0);
+                placed.push_back(p);
+            }
             auto* label = new QLabel(request.message, &dialog);
             label->setObjectName(QStringLiteral("messageL"));
             label->setWordWrap(true);
-            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+            int columns = 1;
+            for (const Placed& p : placed) columns = std::max(columns, p.column + p.columnSpan);
+            grid->addWidget(label, 0, 0, 1, columns);
+            for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
         }
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,13 +15,21 @@ namespace {
 TEST(QtDialogsPanel, TheFolderPanelShowsItsMessage) {
     const QString message = QStringLiteral("Select the folder where your videos are.");
     QString shown;
+    int shownRow = -1;
     bool sawPanel = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* panel = qobject_cast<QFileDialog*>(w);
             if (!panel || !panel->isVisible()) continue;
             sawPanel = true;
-            if (auto* label = panel->findChild<QLabel*>(QStringLiteral("messageL"))) shown = label->text();
+            if (auto* label = panel->findChild<QLabel*>(QStringLiteral("messageL"))) {
+                shown = label->text();
+                // Read before choosing: above everything else of the panel.
+                if (auto* grid = qobject_cast<QGridLayout*>(panel->layout())) {
+                    int column = 0, rowSpan = 0, columnSpan = 0;
+                    grid->getItemPosition(grid->indexOf(label), &shownRow, &column, &rowSpan, &columnSpan);
+                }
+            }
             panel->reject();
         }
     });
@@ -33,6 +42,7 @@ TEST(QtDialogsPanel, TheFolderPanelShowsItsMessage) {
     EXPECT_FALSE(dialogs.openPanel(request).has_value());  // closed without a choice
     EXPECT_TRUE(sawPanel);
     EXPECT_EQ(shown, message);
+    EXPECT_EQ(shownRow, 0);
 
     gt::test::ScriptedDialogs scripted;
     scripted.cancelOpenPanel();
