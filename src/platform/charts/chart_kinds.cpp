@@ -310,7 +310,7 @@ QChart* makeChart(const PieChartSpec& spec) {
     auto* decorations = new ChartDecorations(chart);
     auto* series = new QPieSeries;
     series->setHoleSize(std::clamp(spec.holeSize, 0.0, 0.95));
-    series->setPieSize(std::max(series->holeSize() + 0.05, 0.95));
+    series->setPieSize(std::max(series->holeSize() + 0.05, 0.85));  // room for a lifted slice
     const QFont labelFont = chartFont(spec.labelFont.value_or(fonts::systemFont(10)));
     const QLocale locale;
     for (const PieSlice& s : spec.slices) {
