@@ -77,28 +77,32 @@ QString sectionHeader(const infodata031& info, int k) {
     return QStringLiteral("S") + QString::number(k);
 }
 
-TablePager::TablePager(pdf::Page first, HeaderRow headerRow) : headerRow_(std::move(headerRow)) {
+TablePager::TablePager(pdf::Page first, HeaderRow headerRow, RowGeometry geometry)
+    : headerRow_(std::move(headerRow)), geometry_(geometry), y_(geometry.firstRowY) {
     pages_.push_back(std::move(first));
 }
 
-int TablePager::rowsFrom(double y) { return y < lowestRowY ? 0 : int(std::floor((y - lowestRowY) / rowStep)) + 1; }
+int TablePager::rowsFrom(double y) const {
+    if (y < geometry_.lowestY || geometry_.step <= 0) return 0;
+    return int(std::floor((y - geometry_.lowestY) / geometry_.step)) + 1;
+}
 
 void TablePager::newPage() {
     pages_.push_back(makeA4PageView());
-    headerRow_(pages_.back(), nextPageHeaderRowY);
-    y_ = nextPageHeaderRowY - rowStep;
+    headerRow_(pages_.back(), geometry_.nextPageHeaderY);
+    y_ = geometry_.nextPageHeaderY - geometry_.step;
     rowsOnPage_ = 0;
 }
 
 void TablePager::keepTogether(int rows) {
     // A page is never left without rows: a block too long for this page starts there.
-    if (rowsOnPage_ > 0 && rows > rowsFrom(y_) && rows <= rowsFrom(nextPageHeaderRowY - rowStep)) newPage();
+    if (rowsOnPage_ > 0 && rows > rowsFrom(y_) && rows <= rowsFrom(geometry_.nextPageHeaderY - geometry_.step)) newPage();
 }
 
 double TablePager::nextRow() {
-    if (y_ < lowestRowY) newPage();
+    if (y_ < geometry_.lowestY) newPage();
     const double y = y_;
-    y_ -= rowStep;
+    y_ -= geometry_.step;
     ++rowsOnPage_;
     return y;
 }

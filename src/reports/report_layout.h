@@ -72,13 +72,22 @@ QString placeAndDate(const infodata031& info);
 QString sectionHeader(const infodata031& info, int k);
 bool hasSplitTitle(const infodata031& info, int k);
 
+// Where a table's rows go: the first row of page 1, the distance between rows, the header row
+// of every later page (its first row one step below) and the lowest y a row may take.
+struct RowGeometry {
+    double firstRowY = reports::firstRowY;
+    double step = rowStep;
+    double nextPageHeaderY = nextPageHeaderRowY;
+    double lowestY = lowestRowY;
+};
+
 // Lays table rows out downwards and continues them on new pages, each starting with the
 // table's header row, so that no row ever falls off a page.
 class TablePager {
 public:
     using HeaderRow = std::function<void(pdf::Page& page, double y)>;
     // `first` already holds its page header and its header row.
-    TablePager(pdf::Page first, HeaderRow headerRow);
+    TablePager(pdf::Page first, HeaderRow headerRow, RowGeometry geometry = {});
 
     // Starts a new page when the next `rows` rows do not fit on this one but would fit on a
     // fresh page, so that an athlete's block is not split without need.
@@ -90,13 +99,14 @@ public:
     std::vector<pdf::Page> finish() { return std::move(pages_); }
 
     // Rows a page holds from `y` downwards.
-    static int rowsFrom(double y);
+    int rowsFrom(double y) const;
 
 private:
     void newPage();
 
     std::vector<pdf::Page> pages_;
     HeaderRow headerRow_;
+    RowGeometry geometry_;
     double y_ = firstRowY;
     int rowsOnPage_ = 0;
 };

@@ -184,6 +184,21 @@ TEST(TablePager, KeepsABlockTogetherWhenAFreshPageHoldsIt) {
     EXPECT_EQ(pager.nextRow(), 730);
 }
 
+TEST(TablePager, TakesTheCallersRowGeometry) {
+    // A table that starts at 560, steps 25 and goes on at 700 on later pages down to 100.
+    std::vector<double> headers;
+    TablePager pager(gt::makeA4PageView(), [&](gt::pdf::Page&, double y) { headers.push_back(y); },
+                     RowGeometry{560, 25, 725, 100});
+    std::vector<double> rows;
+    for (int i = 0; i < 40; ++i) rows.push_back(pager.nextRow());
+    EXPECT_EQ(rows[0], 560);
+    EXPECT_EQ(rows[18], 110);  // the last row at or above 100
+    EXPECT_EQ(rows[19], 700);
+    EXPECT_EQ(headers, std::vector<double>{725});
+    EXPECT_EQ(pager.rowsFrom(700), 25);
+    EXPECT_EQ(pager.finish().size(), 2u);
+}
+
 TEST(TablePager, NeverLeavesThePageWithoutRows) {
     TablePager pager(gt::makeA4PageView(), [](gt::pdf::Page&, double) {});
     pager.keepTogether(26);  // fits a fresh page, not page 1: it still starts on page 1

@@ -38,9 +38,14 @@ struct TextItem {
     QColor background = Qt::transparent;
 };
 
+// A filled box, its corners rounded by `cornerRadius` points, with an optional border drawn
+// inside the frame.
 struct BoxItem {
     PageRect frame;
     QColor fill;
+    double cornerRadius = 0;
+    QColor borderColor = Qt::transparent;
+    double borderWidth = 0;
 };
 
 struct ImageItem {

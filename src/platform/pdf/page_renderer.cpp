@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace gt::pdf {
 namespace {
@@ -24,6 +25,30 @@ void drawText(QPainter& painter, const TextItem& t) {
     const QRectF inner = rect.adjusted(textInsetX, textInsetTop, -textInsetX, 0);
     const Qt::Alignment horizontal = t.alignment & Qt::AlignHorizontal_Mask;
     painter.drawText(inner, int(horizontal | Qt::AlignTop | Qt::TextWordWrap), t.text);
+    painter.restore();
+}
+
+void drawBox(QPainter& painter, const BoxItem& b) {
+    const QRectF rect = toTopLeft(b.frame);
+    const bool border = b.borderWidth > 0 && b.borderColor.alpha() > 0;
+    if (b.cornerRadius <= 0 && !border) {
+        painter.fillRect(rect, b.fill);
+        return;
+    }
+    painter.save();
+    // The border lies inside the frame, like a layer's border.
+    const double inset = border ? b.borderWidth / 2 : 0;
+    const QRectF shape = rect.adjusted(inset, inset, -inset, -inset);
+    const double radius = std::max(0.0, std::min({b.cornerRadius - inset, shape.width() / 2, shape.height() / 2}));
+    if (border) {
+        QPen pen(b.borderColor);
+        pen.setWidthF(b.borderWidth);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(b.fill.isValid() ? QBrush(b.fill) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(shape, radius, radius);
     painter.restore();
 }
 
@@ -56,7 +81,7 @@ QImage renderPage(const Page& page, double scale) {
         if (const auto* t = std::get_if<TextItem>(&item)) {
             drawText(painter, *t);
         } else if (const auto* b = std::get_if<BoxItem>(&item)) {
-            painter.fillRect(toTopLeft(b->frame), b->fill);
+            drawBox(painter, *b);
         } else if (const auto* i = std::get_if<ImageItem>(&item)) {
             if (!i->image.isNull()) painter.drawImage(toTopLeft(i->frame), i->image);
         }

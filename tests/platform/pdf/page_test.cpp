@@ -69,6 +69,28 @@ TEST_F(PageRendering, PicturesAreTwiceThePointSizeAndPlacedFromTheBottomLeft) {
     EXPECT_TRUE(isColour(image.pixel(200, 284), Qt::white));
 }
 
+TEST_F(PageRendering, RoundedCornersAndBordersStayInsideTheFrame) {
+    const QColor gold(147, 133, 81);
+    const QColor goldBorder(214, 194, 120);
+    gt::pdf::Page page;
+    // A bar of radius 2 at (10, 740, 575, 5): pixels x 20..1169, y 194..203.
+    page.add(gt::pdf::BoxItem{{10, 740, 575, 5}, gold, 2});
+    // A white box with a 2-point gold border at (100, 100, 100, 50): x 200..399, y 1384..1483.
+    page.add(gt::pdf::BoxItem{{100, 100, 100, 50}, Qt::white, 0, goldBorder, 2});
+    const QImage image = gt::pdf::renderPage(page);
+    // The corner pixels of the rounded bar stay unpainted, its middle and edges' middles are gold.
+    for (QPoint corner : {QPoint(20, 194), QPoint(1169, 194), QPoint(20, 203), QPoint(1169, 203)})
+        EXPECT_TRUE(isColour(image.pixel(corner), Qt::white)) << corner.x() << "," << corner.y();
+    EXPECT_TRUE(isColour(image.pixel(600, 198), gold));
+    EXPECT_TRUE(isColour(image.pixel(21 + 4, 198), gold));
+    // The border: gold at the frame's edges, white inside it, nothing outside.
+    EXPECT_TRUE(isColour(image.pixel(201, 1430), goldBorder));
+    EXPECT_TRUE(isColour(image.pixel(300, 1385), goldBorder));
+    EXPECT_TRUE(isColour(image.pixel(300, 1430), Qt::white));
+    EXPECT_TRUE(isColour(image.pixel(198, 1430), Qt::white));
+    EXPECT_EQ(inkInside(image, {100, 100, 100, 50}, false), inkInside(image, {10, 740, 575, 5}, true));
+}
+
 TEST_F(PageRendering, TextStaysInsideItsFrameOverItsBackground) {
     gt::pdf::Page page;
     const PageRect frame{100, 400, 60, 22};
