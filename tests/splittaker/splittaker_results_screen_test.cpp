@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "official_results/local_http_server.h"
+#include "local_http_server.h"
 #include "official_results/results_pdf_fixture.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"

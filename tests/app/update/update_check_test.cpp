@@ -84,8 +84,8 @@ protected:
         };
         gt::installAppState(&state);
         gt::UpdateEnvironment env;
-        env.installation.versionCheckURL = server.base() + "/api/version_copy.php";
-        env.installation.installerFolderURL = server.base() + "/todownload/";
+        env.installation.versionCheckURL = server.base().toString() + "/api/version_copy.php";
+        env.installation.installerFolderURL = server.base().toString() + "/todownload/";
         env.installation.downloadPageURL = "https://downloads.example.invalid/gk";
         env.installation.webSiteURL = "www.example.invalid";
         env.installation.supportMail = "support@example.invalid";
@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override { gt::installAppState(nullptr); }
 
-    void replyWith(int status, const QByteArray& body) { server.answer("/api/version_copy.php", status, body); }
+    void replyWith(int status, const QByteArray& body) { server.setReply("/api/version_copy.php", {status, body}); }
     void check(bool reportIfCurrent) {
         QSignalSpy done(checker.get(), &gt::UpdateChecker::checkFinished);
         checker->checkForUpdates(reportIfCurrent);
@@ -127,8 +127,8 @@ TEST_F(UpdateCheck, NewerVersionOffersTheInstaller) {
     replyWith(200, newer);
     dialogs->answerAlert(2);  // Maybe later
     check(false);
-    ASSERT_EQ(server.requests.size(), 1u);
-    const gt::test::HttpRequest& r = server.requests[0];
+    ASSERT_EQ(server.requests().size(), 1u);
+    const gt::test::HttpRequest r = server.requests()[0];
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.headers.value("content-type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(r.body, "table=version");
@@ -149,7 +149,7 @@ TEST_F(UpdateCheck, DownloadFromWebsiteOpensTheDownloadPage) {
     check(false);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl("https://downloads.example.invalid/gk"));
-    EXPECT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(UpdateCheck, SameVersionSpeaksOnlyWhenAskedFor) {
@@ -190,10 +190,10 @@ TEST_F(UpdateCheck, ServerThatIsNotThereIsOnlyLogged) {
 
 TEST_F(UpdateCheck, InstallerIsSavedToDownloadsAndNeverMadeExecutable) {
     replyWith(200, newer);
-    server.answer("/todownload/gk2023_2p0_installer_X86.dmg.zip", 200, QByteArray(70000, 'z'));
+    server.setReply("/todownload/gk2023_2p0_installer_X86.dmg.zip", {200, QByteArray(70000, 'z')});
     checkAndDownload();
-    ASSERT_EQ(server.requests.size(), 2u);
-    EXPECT_EQ(server.requests[1].method, "GET");
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[1].method, "GET");
     QFile file(downloaded("gk2023_2p0_installer_X86.dmg.zip"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(70000, 'z'));
@@ -221,7 +221,7 @@ TEST_F(UpdateCheck, FailedDownloadSaysUpsAndSavesNothing) {
 
 TEST_F(UpdateCheck, AnInstallerAlreadyThereIsNotReplaced) {
     replyWith(200, newer);
-    server.answer("/todownload/gk2023_2p0_installer_X86.dmg.zip", 200, "new");
+    server.setReply("/todownload/gk2023_2p0_installer_X86.dmg.zip", {200, "new"});
     QDir().mkpath(qdir() + "/Downloads");
     gt::test::writeFile(file("Downloads/gk2023_2p0_installer_X86.dmg.zip"), "old");
     checkAndDownload();
@@ -237,7 +237,7 @@ TEST_F(UpdateCheck, ProcessorThatFormsNoAddressDownloadsNothing) {
     dialogs->answerAlert(0);
     check(false);
     QTest::qWait(50);
-    EXPECT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
@@ -252,7 +252,7 @@ TEST_F(UpdateCheck, AutomaticCheckRunsAfterSevenCalendarDays) {
         checker->checkForUpdatesIfDue();
         QTest::qWait(50);
         EXPECT_FALSE(capture.contains("did check for updates"));
-        EXPECT_TRUE(server.requests.empty());
+        EXPECT_TRUE(server.requests().empty());
     }
     prefs.setDate(gt::pref::LastVersionCheck, QDateTime::currentDateTime().addDays(-7));
     prefs.sync();
@@ -261,7 +261,7 @@ TEST_F(UpdateCheck, AutomaticCheckRunsAfterSevenCalendarDays) {
     checker->checkForUpdatesIfDue();
     ASSERT_TRUE(done.wait(10000));
     EXPECT_TRUE(capture.contains("did check for updates"));
-    EXPECT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(UpdateCheck, IncompatibleFileAlertOffersACheck) {
@@ -280,7 +280,7 @@ TEST_F(UpdateCheck, IncompatibleFileAlertOffersACheck) {
     dialogs->answerAlert(1);
     checker->showIncompatibleFileAlert();
     EXPECT_TRUE(capture.contains("default"));
-    EXPECT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(UpdateCheck, AddressesMustBeHttpsExceptOnThisMachine) {
@@ -294,7 +294,7 @@ TEST_F(UpdateCheck, AddressesMustBeHttpsExceptOnThisMachine) {
     env.installation.versionCheckURL.clear();
     checker = std::make_unique<gt::UpdateChecker>(env);
     check(true);
-    EXPECT_TRUE(server.requests.empty());
+    EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(dialogs->alerts.empty());
 }
 
