@@ -1,8 +1,10 @@
 #include "app/all_screens.h"
 
 #include "course/designer/courserdesignerVC.h"
+#include "physical_tests/physical_tests_screens.h"
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
+#include "video_tools/video_tools_screens.h"
 
 namespace gt {
 
@@ -10,6 +12,8 @@ void registerAllScreens() {
     registerReportScreens();
     registerSplittakerScreens();
     registerCourseScreens();
+    registerPhysicalTestsScreens();
+    registerVideoToolsScreens();
 }
 
 }  // namespace gt

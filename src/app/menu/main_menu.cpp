@@ -25,6 +25,15 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
           {"Race ranking", "racereport"}}},
         {"Planning", {{"Season planning", "planning"}, {"Favourite sessions", "favouriteSessionsID"}}},
         {"Tests", {{"Physical tests", "testID"}, {"Video tools", "normalplayer"}, {"Side-by-side video", "videocreator"}}},
+        {"Video utilities",
+         {{"Folder player", "folderplayer"},
+          {"Video renamer", "renamer"},
+          {"Athlete renamer", "athleterenamer"},
+          {"Drawing", "drawingexp"},
+          {"Measurement", "measurementplayer"},
+          {"Object tracking", "videotrackingtest"},
+          {"Single recording", "singlerecording"},
+          {"Developer test", "testclass"}}},
     };
     return table;
 }
