@@ -35,35 +35,69 @@ std::string checkBinary(std::string_view bytes) {
     const auto offsetOf = [&](std::uint64_t object) {
         return bigEndian(b + tableOffset + object * offsetSize, offsetSize);
     };
-    // The object numbers a container refers to: [first, first + count * refSize).
-    struct Refs {
-        std::size_t first = 0;
-        std::uint64_t count = 0;
-    };
-    const auto refsOf = [&](std::uint64_t object, Refs& refs) -> bool {
+    // An object's marker: its type and its count (bytes, characters or references), and where
+    // its content starts. False when it runs past the objects.
+    const auto headerOf = [&](std::uint64_t object, int& type, std::uint64_t& count, std::size_t& p) -> bool {
         const std::uint64_t at = offsetOf(object);
         if (at < 8 || at >= tableOffset) return false;
         const unsigned char marker = b[at];
-        const int type = marker >> 4;
-        refs = {};
-        if (type != 0xA && type != 0xB && type != 0xC && type != 0xD) return true;  // a plain value
-        std::uint64_t count = marker & 0x0F;
-        std::size_t p = std::size_t(at) + 1;
-        if (count == 0x0F) {
+        type = marker >> 4;
+        count = marker & 0x0F;
+        p = std::size_t(at) + 1;
+        if (count == 0x0F && ((type >= 0x4 && type <= 0x7) || type >= 0xA)) {
             if (p >= tableOffset || (b[p] >> 4) != 0x1 || (b[p] & 0x0F) > 3) return false;
             const std::size_t width = std::size_t(1) << (b[p] & 0x0F);
             if (p + 1 + width > tableOffset) return false;
             count = bigEndian(b + p + 1, width);
             p += 1 + width;
         }
+        return true;
+    };
+    // The object numbers a container refers to: [first, first + count * refSize); for a
+    // dictionary the keys come first.
+    struct Refs {
+        std::size_t first = 0;
+        std::uint64_t count = 0;
+        bool dictionary = false;
+    };
+    const auto refsOf = [&](std::uint64_t object, Refs& refs) -> bool {
+        int type = 0;
+        std::uint64_t count = 0;
+        std::size_t p = 0;
+        refs = {};
+        if (!headerOf(object, type, count, p)) return false;
+        if (type != 0xA && type != 0xB && type != 0xC && type != 0xD) return true;  // a plain value
         if (type == 0xD) {
             if (count > (std::uint64_t(1) << 62)) return false;
             count *= 2;
         }
         if (count > (tableOffset - p) / refSize) return false;
-        refs = {p, count};
+        refs = {p, count, type == 0xD};
         return true;
     };
+    // libplist asserts that a key holds no NUL character: such a key is refused here.
+    const auto keyHoldsNul = [&](std::uint64_t object) -> bool {
+        int type = 0;
+        std::uint64_t count = 0;
+        std::size_t p = 0;
+        if (!headerOf(object, type, count, p)) return false;  // libplist refuses it
+        const std::uint64_t unit = type == 0x6 ? 2 : 1;
+        if ((type != 0x5 && type != 0x6 && type != 0x7) || count > (tableOffset - p) / unit) return false;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::size_t at = p + std::size_t(i * unit);
+            if (b[at] == 0 && (unit == 1 || b[at + 1] == 0)) return true;
+        }
+        return false;
+    };
+    const auto keysClean = [&](const Refs& refs) {
+        if (!refs.dictionary) return true;
+        for (std::uint64_t i = 0; i < refs.count / 2; ++i) {
+            const std::uint64_t key = bigEndian(b + refs.first + i * refSize, refSize);
+            if (key < objectCount && keyHoldsNul(key)) return false;
+        }
+        return true;
+    };
+    const char* const nulKey = "not a property list: a key holds a NUL character";
 
     enum : std::uint8_t { Fresh, Busy, Done };
     std::vector<std::uint8_t> state(objectCount, Fresh);
@@ -80,6 +114,7 @@ std::string checkBinary(std::string_view bytes) {
 
     Refs rootRefs;
     if (!refsOf(top, rootRefs)) return "not a property list: bad object";
+    if (!keysClean(rootRefs)) return nulKey;
     stack.push_back({top, rootRefs, 0});
     state[top] = Busy;
     while (!stack.empty()) {
@@ -97,6 +132,7 @@ std::string checkBinary(std::string_view bytes) {
             if (stack.size() >= std::size_t(maxPlistNesting)) return "property list nested too deeply";
             Refs refs;
             if (!refsOf(child, refs)) return "not a property list: bad object";
+            if (!keysClean(refs)) return nulKey;
             state[child] = Busy;
             stack.push_back({child, refs, 0});
             continue;

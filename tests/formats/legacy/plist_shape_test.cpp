@@ -15,30 +15,42 @@ void putBigEndian(std::string& out, std::uint64_t v, int size) {
     for (int i = size - 1; i >= 0; --i) out.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-// A binary property list of arrays: object i holds the object numbers refs[i].
-std::string binaryArrays(const std::vector<std::vector<std::uint32_t>>& refs) {
+// A binary property list of the given objects, encoded by hand (references 4 bytes wide);
+// object 0 is the top.
+std::string binaryObjects(const std::vector<std::string>& objects) {
     std::string out = "bplist00";
     std::vector<std::uint64_t> offsets;
-    for (const auto& r : refs) {
+    for (const auto& o : objects) {
         offsets.push_back(out.size());
-        if (r.size() < 15) {
-            out.push_back(char(0xA0 | r.size()));
-        } else {
-            out.push_back(char(0xAF));
-            out.push_back(char(0x12));  // a 4-byte count
-            putBigEndian(out, r.size(), 4);
-        }
-        for (std::uint32_t ref : r) putBigEndian(out, ref, 4);
+        out += o;
     }
     const std::uint64_t table = out.size();
     for (std::uint64_t o : offsets) putBigEndian(out, o, 4);
     out.append(6, '\0');
     out.push_back(4);  // offset size
     out.push_back(4);  // reference size
-    putBigEndian(out, refs.size(), 8);
+    putBigEndian(out, objects.size(), 8);
     putBigEndian(out, 0, 8);  // the top object
     putBigEndian(out, table, 8);
     return out;
+}
+
+// Arrays only: object i holds the object numbers refs[i].
+std::string binaryArrays(const std::vector<std::vector<std::uint32_t>>& refs) {
+    std::vector<std::string> objects;
+    for (const auto& r : refs) {
+        std::string o;
+        if (r.size() < 15) {
+            o.push_back(char(0xA0 | r.size()));
+        } else {
+            o.push_back(char(0xAF));
+            o.push_back(char(0x12));  // a 4-byte count
+            putBigEndian(o, r.size(), 4);
+        }
+        for (std::uint32_t ref : r) putBigEndian(o, ref, 4);
+        objects.push_back(o);
+    }
+    return binaryObjects(objects);
 }
 
 // n arrays, each holding the next one `width` times.
@@ -69,6 +81,13 @@ TEST(PlistShape, RefusesWhatLibplistCannotSurvive) {
         {"shared containers, 2^30 copies", chain(30, 2), "property list holds too many values"},
         {"shared containers, a few thousand copies", chain(14, 2), "not a property list: shared containers"},
         {"XML nested 100000 deep", nestedXml(100000), "property list nested too deeply"},
+        // libplist asserts on reading such a key back.
+        {"dictionary key holding a NUL",
+         binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9), std::string("\x53" "a\0b", 4), "\x10\x01"}),
+         "not a property list: a key holds a NUL character"},
+        {"UTF-16 key holding a NUL",
+         binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9), std::string("\x62\0a\0\0", 5), "\x10\x01"}),
+         "not a property list: a key holds a NUL character"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(checkPropertyListShape(c.bytes), c.reason) << c.name;
@@ -82,6 +101,7 @@ TEST(PlistShape, LetsOrdinaryListsThrough) {
     EXPECT_EQ(checkPropertyListShape(chain(32, 1)), "");
     EXPECT_EQ(checkPropertyListShape(chain(8, 2)), "");  // a little sharing does no harm
     EXPECT_EQ(checkPropertyListShape(binaryArrays({std::vector<std::uint32_t>(100, 1), {}})), "");
+    EXPECT_EQ(checkPropertyListShape(binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9), "\x53" "abc", "\x10\x01"})), "");
     // Tags inside comments and CDATA do not count; 30 arrays inside the plist element do.
     EXPECT_EQ(checkPropertyListShape(nestedXml(30)), "");
 
