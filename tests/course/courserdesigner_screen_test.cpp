@@ -202,6 +202,16 @@ TEST_F(DesignerScreen, CtrlSExportsThePdfAndNothingElseDoes) {
     EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
     EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
     EXPECT_TRUE(log.contains("NO"));
+
+    // Typed into a field, "s" is the field's; Ctrl+S still saves from there.
+    auto* designer = child<QLineEdit>("designer1TF");
+    designer->setFocus();
+    QTest::keyClicks(designer, "Ss");
+    EXPECT_EQ(designer->text(), "Ss");
+    EXPECT_EQ(dialogs->openPanels.size(), 1u);
+    QTest::keyClick(designer, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->openPanels.size(), 2u);
+    EXPECT_EQ(designer->text(), "Ss");
 }
 
 QString pdfinfo(const QString& path) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/key_commands.h"
 #include "course/course_images.h"
 #include "course/designer/designer_lists.h"
 
@@ -204,6 +205,7 @@ void courserdesignerVC::viewDidLoad() {
     organizerLogoIV->setPixmap(QPixmap::fromImage(course::courseImage(QStringLiteral("draglogo"), QSize(88, 88))));
     model_.setPhase(phasePUB->currentText());
 
+    new KeyCommandFilter(this, [this](QKeyEvent* event) { return handleKey(event); });
     connect(coursenameCB, &QComboBox::currentTextChanged, this, &courserdesignerVC::showCourseBackground);
     connect(phasePUB, &QComboBox::currentTextChanged, this, &courserdesignerVC::updateToolsForPhase);
     showCourseBackground();
@@ -305,9 +307,15 @@ void courserdesignerVC::syncFromModel() {
     courseView->update();
 }
 
+bool courserdesignerVC::handleKey(QKeyEvent* event) {
+    // Ctrl+S exactly (no Shift, Alt or Meta) saves the PDF page, also from a field.
+    if (event->key() != Qt::Key_S || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+    exportCoursePDF();
+    return true;
+}
+
 void courserdesignerVC::keyPressEvent(QKeyEvent* event) {
-    // Ctrl+S exactly (no Shift, Alt or Meta) saves the PDF page; every other key stops here.
-    if (event->key() == Qt::Key_S && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) exportCoursePDF();
+    // Keys that reach the screen itself stop here: it has no other command.
     event->accept();
 }
 

@@ -114,6 +114,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool handleKey(QKeyEvent* event);
     void resizeEvent(QResizeEvent* event) override;
 
 private:
