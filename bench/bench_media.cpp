@@ -1,9 +1,12 @@
-// Frame stepping and export speed of the media layer on 1080p clips made at start-up.
+// Frame stepping and export speed of the media layer on clips made at start-up.
 //  - 1080p50 H.264 with a keyframe every 250 frames: 50 forward steps, 50 backward steps
 //    after a seek into the middle of a GOP, and a bare libavcodec decode of one frame (the
-//    limit). Targets: median backward step <= 1.5 x median forward step, both < 20 ms.
+//    limit). Targets: median backward step <= 1.5 x median forward step, both < 20 ms; the
+//    forward median over the bare decode stays what it was (within 1.2 times).
 //  - A side-by-side export of two 10 s 1080p clips at 30 fps against the ffmpeg command line
 //    doing the same stack (libx264, preset medium, crf 18): ours at least 0.7 of its speed.
+//  - The held back key (bench_media_hold.cpp), the MPEG-TS seek and the 2-second cut
+//    (bench_media_cut.cpp).
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -24,15 +27,12 @@ extern "C" {
 #include "platform/media/composition.h"
 #include "platform/media/exporter.h"
 #include "platform/media/frame_reader.h"
+#include "bench_media_common.h"
 
 using namespace gt::media;
-using Clock = std::chrono::steady_clock;
-
-namespace {
 
 QTemporaryDir* folder = nullptr;
 QString gopClip, clipA, clipB;
-double oursSeconds = 0, ffmpegSeconds = 0;
 
 bool ffmpeg(const QStringList& args) {
     QProcess p;
@@ -40,23 +40,20 @@ bool ffmpeg(const QStringList& args) {
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+namespace {
+
+double oursSeconds = 0, ffmpegSeconds = 0;
+
 bool makeClips() {
     gopClip = folder->filePath("gop250_1080p50.mov");
     clipA = folder->filePath("a_1080p30.mov");
     clipB = folder->filePath("b_1080p30.mov");
-    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=10", "-c:v", "libx264", "-preset",
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=16", "-c:v", "libx264", "-preset",
                    "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", gopClip}) &&
            ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=10", "-c:v", "libx264", "-preset",
                    "veryfast", "-pix_fmt", "yuv420p", clipA}) &&
            ffmpeg({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=10", "-c:v", "libx264", "-preset",
                    "veryfast", "-pix_fmt", "yuv420p", clipB});
-}
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
 void report(benchmark::State& state, const std::vector<double>& steps) {
@@ -139,6 +136,7 @@ void BM_BareDecodeOneFrame(benchmark::State& state) {
         }
         report(state, steps);
         state.counters["fps"] = 1000.0 / median(steps);
+        state.counters["forward_over_bare"] = forwardMedian / median(steps);
         av_frame_free(&frame);
         av_packet_free(&pkt);
         avcodec_free_context(&dec);
@@ -188,7 +186,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     folder = &dir;
     std::fprintf(stderr, "Making the 1080p clips...\n");
-    if (!makeClips()) {
+    if (!makeClips() || !makeHoldClips() || !makeCutClips()) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
         return 1;
     }

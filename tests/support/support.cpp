@@ -109,7 +109,8 @@ std::filesystem::path makeVideo(const std::filesystem::path& folder, const Video
     if (spec.creationTime) args << QStringLiteral("-metadata") << QStringLiteral("creation_time=") + *spec.creationTime;
     if (spec.description) args << QStringLiteral("-metadata") << QStringLiteral("description=") + *spec.description;
     if (spec.copyright) args << QStringLiteral("-metadata") << QStringLiteral("copyright=") + *spec.copyright;
-    args << QStringLiteral("-movflags") << QStringLiteral("use_metadata_tags");
+    args << QStringLiteral("-movflags")
+         << (spec.indexFirst ? QStringLiteral("use_metadata_tags+faststart") : QStringLiteral("use_metadata_tags"));
     args << QString::fromStdString(out.string());
 
     QProcess ffmpeg;

@@ -17,6 +17,7 @@ struct VideoSpec {
     std::optional<QString> creationTime;  // ISO 8601, e.g. "2024-05-01T10:00:00Z"
     std::optional<QString> description;
     std::optional<QString> copyright;
+    bool indexFirst = false;         // MOV/MP4 index before the data, so a cut-off file still opens
 };
 
 bool ffmpegAvailable();

@@ -9,7 +9,11 @@ namespace gt::media {
 
 MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::atomic<bool>* cancel,
                                         const ProgressFn& progress) {
-    auto opened = FrameReader::open(request.source);
+    // Nothing cached, no decode-ahead: the cut holds the frame it encodes and the one after.
+    FrameReader::Options options;
+    options.cacheBytes = 0;
+    options.decodeAhead = false;
+    auto opened = FrameReader::open(request.source, options);
     if (!opened) return gt::Unexpected(opened.error());
     FrameReader& reader = **opened;
     reader.setCancelFlag(cancel);

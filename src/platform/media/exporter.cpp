@@ -38,7 +38,10 @@ public:
             const CompositionSegment& s = track_.segments[i];
             if (t < s.at || !(t < s.at + s.duration)) continue;
             if (int(i) != segment_) {
-                auto opened = FrameReader::open(s.source);
+                FrameReader::Options options;
+                options.cacheBytes = 0;  // the frame on screen and the next: time only moves on
+                options.decodeAhead = false;
+                auto opened = FrameReader::open(s.source, options);
                 if (!opened) return gt::Unexpected(opened.error());
                 reader_ = std::move(*opened);
                 reader_->setCancelFlag(cancel_);

@@ -1,221 +1,233 @@
 #include "platform/media/frame_reader.h"
 
-#include "platform/media/ffmpeg_handles.h"
-#include "platform/media/frame_cache.h"
+#include "platform/media/frame_reader_impl.h"
 
-#include <QThread>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace gt::media {
 
-namespace {
-constexpr int maxBadPackets = 500;  // packets in a row that fail to decode before we give up
+std::int64_t FrameReader::Impl::toPts(MediaTime t) const {
+    const MediaTime f = t.floorTo(info.timescale);
+    return info.startPts + av_rescale_q_rnd(f.value, AVRational{1, info.timescale}, st()->time_base,
+                                            AVRounding(AV_ROUND_DOWN | AV_ROUND_PASS_MINMAX));
 }
 
-struct FrameReader::Impl {
-    MediaAssetInfo info;
-    ff::InputContext fmt;
-    ff::CodecContext dec;
-    AVStream* st = nullptr;
-    int stream = -1;
-    ff::Packet pkt = ff::makePacket();
-    FrameCache cache;
-    ff::ImageConverter converter;
-    std::string path;
+MediaTime FrameReader::Impl::toTime(std::int64_t pts) const {
+    return {av_rescale_q(pts - info.startPts, st()->time_base, AVRational{1, info.timescale}), info.timescale};
+}
 
-    std::optional<std::int64_t> lastDecoded;  // pts of the frame the decoder gave last, this run
-    bool decoderEof = false, flushSent = false;
-    std::optional<std::int64_t> current;
-    std::int64_t playhead = 0;
-    const std::atomic<bool>* cancel = nullptr;
+void FrameReader::Impl::keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous) {
+    cache.setLimit(limitLocked());
+    cache.insert(f.pts, std::move(f.frame), f.duration, previous, playhead, pendingBytes);
+    changed.notify_all();
+}
 
-    explicit Impl(int capacity) : cache(capacity) {}
+void FrameReader::Impl::keep(DecodedFrame&& f, std::optional<std::int64_t> previous) {
+    std::lock_guard lock(mutex);
+    keepLocked(std::move(f), previous);
+}
 
-    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
-    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, path, std::move(reason)}; }
+void FrameReader::Impl::noteEnd() {
+    std::lock_guard lock(mutex);
+    if (auto last = main->lastDecoded()) cache.markLast(*last);
+}
 
-    std::int64_t toPts(MediaTime t) const {
-        const MediaTime f = t.floorTo(info.timescale);
-        return info.startPts + av_rescale_q_rnd(f.value, AVRational{1, info.timescale}, st->time_base,
-                                                AVRounding(AV_ROUND_DOWN | AV_ROUND_PASS_MINMAX));
+MediaResult<std::optional<DecodedFrame>> FrameReader::Impl::seekMain(std::int64_t target) {
+    auto first = main->seekFor(target, [this] { return cancelled(); });
+    if (first && *first && main->seekedFromStart()) {
+        std::lock_guard lock(mutex);
+        streamFirst = (*first)->pts;
     }
-    MediaTime toTime(std::int64_t pts) const {
-        return {av_rescale_q(pts - info.startPts, st->time_base, AVRational{1, info.timescale}), info.timescale};
-    }
-    std::int64_t secondsInPts(int seconds) const { return av_rescale_q(seconds, AVRational{1, 1}, st->time_base); }
+    return first;
+}
 
-    // Next frame out of the decoder, in presentation order; nullopt at the end of the stream.
-    MediaResult<std::optional<std::int64_t>> decodeOne() {
-        int bad = 0;
-        for (;;) {
-            if (cancelled()) return gt::Unexpected(error(MediaError::Kind::Cancelled, "cancelled"));
-            auto frame = ff::makeFrame();
-            int r = avcodec_receive_frame(dec.get(), frame.get());
-            if (r == 0) {
-                std::int64_t pts = frame->best_effort_timestamp;
-                if (pts == AV_NOPTS_VALUE) pts = frame->pts;
-                if (pts == AV_NOPTS_VALUE) pts = lastDecoded ? *lastDecoded + 1 : info.startPts;
-                if (lastDecoded && pts <= *lastDecoded) continue;  // out of order: not presentable
-                const std::int64_t duration = std::max<std::int64_t>(0, frame->pkt_duration);
-                cache.insert(pts, std::move(frame), duration, lastDecoded, playhead);
-                lastDecoded = pts;
-                return std::optional(pts);
-            }
-            if (r == AVERROR_EOF) {
-                decoderEof = true;
-                if (lastDecoded) cache.markLast(*lastDecoded);
-                return std::optional<std::int64_t>();
-            }
-            if (r != AVERROR(EAGAIN)) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "decoding failed (" + ff::errorText(r) + ")"));
-            if (flushSent) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the decoder stalled"));
-            r = av_read_frame(fmt.get(), pkt.get());
-            if (r < 0) {
-                flushSent = true;
-                avcodec_send_packet(dec.get(), nullptr);
-                continue;
-            }
-            if (pkt->stream_index == stream) {
-                r = avcodec_send_packet(dec.get(), pkt.get());
-                if (r < 0 && r != AVERROR(EAGAIN) && ++bad > maxBadPackets) {
-                    av_packet_unref(pkt.get());
-                    return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video data cannot be decoded"));
-                }
-            }
-            av_packet_unref(pkt.get());
-        }
-    }
-
-    MediaResult<void> seekRaw(std::int64_t ts) {
-        int r = -1;
-        // To the very start by position where the format allows it: timestamp seeks in
-        // transport streams may land on a later keyframe.
-        if (ts <= info.startPts && !(fmt->iformat->flags & AVFMT_NO_BYTE_SEEK) && fmt->pb)
-            r = av_seek_frame(fmt.get(), -1, 0, AVSEEK_FLAG_BYTE);
-        if (r < 0) r = av_seek_frame(fmt.get(), stream, ts, AVSEEK_FLAG_BACKWARD);
-        if (r < 0) r = avformat_seek_file(fmt.get(), stream, INT64_MIN, ts, ts, 0);
-        if (r < 0) r = av_seek_frame(fmt.get(), stream, info.startPts, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
-        if (r < 0) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "cannot seek (" + ff::errorText(r) + ")"));
-        avcodec_flush_buffers(dec.get());
-        lastDecoded.reset();
-        decoderEof = flushSent = false;
-        return {};
-    }
-
-    // Seeks so that the first frame decoded is at or before `target` (or is the stream's first
-    // frame); gives that first frame, nullopt when the stream has none from there.
-    MediaResult<std::optional<std::int64_t>> seekFor(std::int64_t target) {
-        std::int64_t ts = target;
-        for (int attempt = 0;; ++attempt) {
-            if (auto s = seekRaw(ts); !s) return gt::Unexpected(s.error());
-            auto first = decodeOne();
-            if (!first) return first;
-            const bool fromStart = ts <= info.startPts;
-            if (fromStart || attempt >= 4 || (*first && **first <= target)) return first;
-            // The demuxer landed after the target (keyframe times are decode times, transport
-            // streams are searched by position) or past the last keyframe: step back further.
-            ts = attempt == 3 ? info.startPts : ts - secondsInPts(1 << attempt);
-        }
-    }
-
-    bool forwardReaches(std::int64_t target) const {
-        if (!lastDecoded || decoderEof || *lastDecoded >= target) return false;
-        const int idx = av_index_search_timestamp(st, target, AVSEEK_FLAG_BACKWARD);
-        if (idx >= 0) {
-            if (const AVIndexEntry* e = avformat_index_get_entry(st, idx)) return e->timestamp <= *lastDecoded;
-        }
-        return target - *lastDecoded <= secondsInPts(2);
-    }
-
-    // The frame on screen at `target`.
-    MediaResult<std::int64_t> locate(std::int64_t target) {
+// The frame on screen at `target`.
+MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
+    {
+        std::lock_guard lock(mutex);
         playhead = target;
         if (auto hit = cache.covering(target)) return *hit;
-        std::int64_t pending = 0;
-        bool hasPending = false, firstOfRun = false;
-        if (!forwardReaches(target)) {
-            auto first = seekFor(target);
-            if (!first) return gt::Unexpected(first.error());
-            if (!*first) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
-            pending = **first;
-            hasPending = firstOfRun = true;
-        }
-        for (;;) {
-            const std::optional<std::int64_t> previous = lastDecoded;
-            std::int64_t pts;
-            if (hasPending) {
-                pts = pending;
-                hasPending = false;
-            } else {
-                auto r = decodeOne();
-                if (!r) return gt::Unexpected(r.error());
-                if (!*r) {
-                    if (lastDecoded) return *lastDecoded;  // past the last frame: the last one stays
-                    return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
-                }
-                pts = **r;
-                firstOfRun = false;
+    }
+    std::optional<DecodedFrame> pending;
+    bool firstOfRun = false;
+    if (!main->forwardReaches(target)) {
+        auto first = seekMain(target);
+        if (!first) return gt::Unexpected(first.error());
+        if (!*first) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
+        pending = std::move(*first);
+        firstOfRun = true;
+    }
+    std::optional<std::int64_t> previous = main->lastDecoded();
+    if (pending) previous.reset();  // a new run starts with it
+    for (;;) {
+        DecodedFrame f;
+        if (pending) {
+            f = std::move(*pending);
+            pending.reset();
+        } else {
+            auto r = main->decodeOne([this] { return cancelled(); });
+            if (!r) return gt::Unexpected(r.error());
+            if (!*r) {
+                noteEnd();
+                if (previous) return *previous;  // past the last frame: the last one stays
+                return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
             }
-            if (pts == target) return pts;
-            if (pts > target) {
-                if (firstOfRun || !previous) return pts;  // before the first frame: the first frame
-                return *previous;
-            }
-            const auto* e = cache.find(pts);
-            if (e && e->duration > 0 && pts + e->duration > target) return pts;
+            f = std::move(**r);
             firstOfRun = false;
         }
+        const std::int64_t pts = f.pts, duration = f.duration;
+        keep(std::move(f), previous);
+        if (pts == target) return pts;
+        if (pts > target) {
+            if (firstOfRun || !previous) return pts;  // before the first frame: the first frame
+            return *previous;
+        }
+        if (duration > 0 && pts + duration > target) return pts;
+        previous = pts;
+        firstOfRun = false;
     }
+}
 
-    // The frame after `pts`.
-    MediaResult<std::optional<std::int64_t>> after(std::int64_t pts) {
+// The frame after `pts`.
+MediaResult<std::optional<std::int64_t>> FrameReader::Impl::after(std::int64_t pts) {
+    {
+        std::lock_guard lock(mutex);
         playhead = pts;
         if (const auto* e = cache.find(pts)) {
             if (e->next && cache.find(*e->next)) return std::optional(*e->next);
             if (e->last) return std::optional<std::int64_t>();
         }
-        if (!(lastDecoded && *lastDecoded == pts && !decoderEof) && !forwardReaches(pts + 1)) {
-            auto first = seekFor(pts);
-            if (!first) return first;
-            if (*first && **first > pts) return first;
-        }
-        for (;;) {
-            auto r = decodeOne();
-            if (!r || !*r || **r > pts) return r;
-        }
     }
-
-    // A frame's duration is the distance to its successor: when that is not yet known and the
-    // decoder stands right after the frame, one more frame is decoded (it is the next step's).
-    void learnSuccessor(std::int64_t pts) {
-        const auto* e = cache.find(pts);
-        if (!e || e->next || e->last || !lastDecoded || *lastDecoded != pts || decoderEof) return;
-        (void)decodeOne();
+    std::optional<std::int64_t> previous = main->lastDecoded();
+    if (!(previous && *previous == pts && !main->atEnd()) && !main->forwardReaches(pts + 1)) {
+        auto first = seekMain(pts);
+        if (!first) return gt::Unexpected(first.error());
+        if (!*first) return std::optional<std::int64_t>();
+        const std::int64_t p = (*first)->pts;
+        keep(std::move(**first), std::nullopt);
+        if (p > pts) return std::optional(p);
+        previous = p;
     }
-
-    VideoFrame makeVideoFrame(std::int64_t pts) {
-        learnSuccessor(pts);
-        VideoFrame out;
-        const auto* e = cache.find(pts);
-        out.time = toTime(pts);
-        std::int64_t d = 0;
-        if (e) d = e->next ? *e->next - pts : e->duration;
-        if (e && d <= 0 && e->last) {
-            const std::int64_t end = info.startPts + av_rescale_q(info.duration.value, AVRational{1, info.timescale},
-                                                                  st->time_base);
-            d = std::max<std::int64_t>(0, end - pts);
+    for (;;) {
+        auto r = main->decodeOne([this] { return cancelled(); });
+        if (!r) return gt::Unexpected(r.error());
+        if (!*r) {
+            noteEnd();
+            return std::optional<std::int64_t>();
         }
-        out.duration = {av_rescale_q(d, st->time_base, AVRational{1, info.timescale}), info.timescale};
-        if (e) out.image = converter.toImage(e->frame.get());
+        const std::int64_t p = (**r).pts;
+        keep(std::move(**r), previous);
+        if (p > pts) return std::optional(p);
+        previous = p;
+    }
+}
+
+// A frame's duration is the distance to its successor: when that is not yet known and the
+// decoder stands right after the frame, one more frame is decoded (it is the next step's).
+void FrameReader::Impl::learnSuccessor(std::int64_t pts) {
+    {
+        std::lock_guard lock(mutex);
+        const auto* e = cache.find(pts);
+        if (!e || e->next || e->last) return;
+    }
+    MainLock hold(*this);
+    if (main->lastDecoded() != pts || main->atEnd()) return;
+    auto r = main->decodeOne([this] { return cancelled(); });
+    if (!r) return;
+    if (!*r) return noteEnd();
+    keep(std::move(**r), pts);
+}
+
+MediaResult<VideoFrame> FrameReader::Impl::deliver(std::int64_t pts) {
+    {
+        std::lock_guard lock(mutex);
+        playhead = pts;
+    }
+    learnSuccessor(pts);
+    VideoFrame out;
+    out.time = toTime(pts);
+    ff::Frame picture;
+    std::int64_t d = 0;
+    {
+        std::lock_guard lock(mutex);
+        const auto* e = cache.find(pts);
+        if (e) {
+            picture.reset(av_frame_clone(e->frame.get()));  // a reference: no copy
+            d = e->next ? *e->next - pts : e->duration;
+            if (d <= 0 && e->last) {
+                const std::int64_t end = info.startPts + av_rescale_q(info.duration.value, AVRational{1, info.timescale},
+                                                                      st()->time_base);
+                d = std::max<std::int64_t>(0, end - pts);
+            }
+        }
         current = pts;
-        return out;
+        playhead = pts;
+        scheduleLocked();
     }
+    out.duration = {av_rescale_q(d, st()->time_base, AVRational{1, info.timescale}), info.timescale};
+    if (picture) out.image = converter.toImage(picture.get());
+    if (out.image.isNull()) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the picture cannot be converted"));
+    return out;
+}
 
-    MediaResult<VideoFrame> deliver(std::int64_t pts) {
-        VideoFrame f = makeVideoFrame(pts);
-        if (f.image.isNull()) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the picture cannot be converted"));
-        return f;
+void FrameReader::Impl::cancelJobLocked() {
+    if (job.kind == JobKind::None && !jobRunning) return;
+    ++generation;
+    job = {};
+    changed.notify_all();
+}
+
+// For a file whose index promises more than the file holds: decodes the last stretch the data
+// still has, so that the duration is the one the data really has.
+MediaResult<void> FrameReader::Impl::findEnd() {
+    AVFormatContext* fmt = main->format();
+    const std::int64_t size = fmt->pb ? avio_size(fmt->pb) : -1;
+    AVStream* s = st();
+    const int count = avformat_index_get_entries_count(s);
+    if (size <= 0 || count <= 0) return {};
+    const AVIndexEntry* lastEntry = avformat_index_get_entry(s, count - 1);
+    if (!lastEntry || lastEntry->pos + lastEntry->size <= size) return {};
+    // The last keyframe whose data is all there.
+    std::optional<std::int64_t> key;
+    for (int i = 0; i < count; ++i) {
+        const AVIndexEntry* e = avformat_index_get_entry(s, i);
+        if (!e || e->pos + e->size > size) break;
+        if (e->flags & AVINDEX_KEYFRAME) key = e->timestamp;
     }
-};
+    incomplete = true;
+    std::int64_t end = info.startPts;
+    if (key) {
+        auto first = main->seekFor(*key, {});
+        if (first && *first) {
+            std::int64_t last = (*first)->pts, duration = (*first)->duration;
+            for (;;) {
+                auto r = main->decodeOne({});
+                if (!r || !*r) break;
+                last = (*r)->pts;
+                duration = (*r)->duration;
+            }
+            if (duration <= 0 && info.frameRate.num > 0)
+                duration = av_rescale_q(1, AVRational{info.frameRate.den, info.frameRate.num}, s->time_base);
+            end = last + std::max<std::int64_t>(1, duration);
+        }
+    }
+    endPts = end;
+    info.duration = toTime(end);
+    return {};
+}
+
+FrameReader::Impl::~Impl() {
+    {
+        std::lock_guard lock(mutex);
+        quit = true;
+        ++generation;
+        changed.notify_all();
+    }
+    if (worker.joinable()) worker.join();
+    if (budget) budget->leave();
+    readerClosed();
+}
 
 FrameReader::FrameReader(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 FrameReader::~FrameReader() = default;
@@ -225,46 +237,67 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path)
 MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path, Options options) {
     auto asset = MediaAsset::open(path);
     if (!asset) return gt::Unexpected(asset.error());
-    auto impl = std::make_unique<Impl>(options.cacheCapacity);
+    readerOpened();  // before the decoder takes its share of the threads
+    auto impl = std::make_unique<Impl>();
     impl->info = asset->info();
     impl->path = path.toStdString();
-    AVFormatContext* raw = nullptr;
-    if (int r = avformat_open_input(&raw, impl->path.c_str(), nullptr, nullptr); r < 0)
-        return mediaError(MediaError::Kind::OpenFailed, impl->path, "cannot open the file (" + ff::errorText(r) + ")");
-    impl->fmt.reset(raw);
-    if (int r = avformat_find_stream_info(raw, nullptr); r < 0)
-        return mediaError(MediaError::Kind::OpenFailed, impl->path, "not a readable media file");
-    const AVCodec* codec = nullptr;
-    impl->stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (impl->stream < 0 || !codec)
-        return mediaError(MediaError::Kind::NoVideo, impl->path, "the file has no video stream that can be decoded");
-    impl->st = raw->streams[impl->stream];
-    for (unsigned i = 0; i < raw->nb_streams; ++i)
-        if (int(i) != impl->stream) raw->streams[i]->discard = AVDISCARD_ALL;
-    impl->dec.reset(avcodec_alloc_context3(codec));
-    if (!impl->dec || avcodec_parameters_to_context(impl->dec.get(), impl->st->codecpar) < 0)
-        return mediaError(MediaError::Kind::OpenFailed, impl->path, "cannot set up the video decoder");
-    impl->dec->pkt_timebase = impl->st->time_base;
-    impl->dec->thread_count = options.decoderThreads > 0 ? options.decoderThreads
-                                                         : std::clamp(QThread::idealThreadCount(), 1, 16);
-    impl->dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-    if (int r = avcodec_open2(impl->dec.get(), codec, nullptr); r < 0)
-        return mediaError(MediaError::Kind::OpenFailed, impl->path, "cannot open the video decoder (" + ff::errorText(r) + ")");
+    impl->options = options;
+    impl->budget = options.budget ? options.budget : std::make_shared<FrameBudget>(options.cacheBytes);
+    impl->budget->join();
+    impl->cache.setLimit(impl->budget->share());
+    auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads);
+    if (!main) return gt::Unexpected(main.error());
+    impl->main = std::move(*main);
+    impl->needsIndex = impl->main->format()->iformat && std::string_view(impl->main->format()->iformat->name) == "mpegts";
+    if (impl->needsIndex) impl->main->setKeyIndex(&impl->keyIndex);
+    if (auto end = impl->findEnd(); !end) return gt::Unexpected(end.error());
+    if (options.decodeAhead || impl->needsIndex) impl->startWorker();
     return std::unique_ptr<FrameReader>(new FrameReader(std::move(impl)));
 }
 
 const MediaAssetInfo& FrameReader::info() const { return d->info; }
+bool FrameReader::isIncomplete() const { return d->incomplete; }
 
 MediaResult<VideoFrame> FrameReader::frameAt(MediaTime time) {
     if (!time.isValid()) return mediaError(MediaError::Kind::OutOfRange, d->path, "no time given");
-    auto pts = d->locate(d->toPts(time));
+    const std::int64_t target = d->toPts(time);
+    if (d->incomplete && target >= d->endPts)
+        return mediaError(MediaError::Kind::Incomplete, d->path,
+                          QString::asprintf("the file is incomplete: its data ends at %.1f s", d->info.duration.seconds())
+                              .toStdString());
+    std::optional<std::int64_t> hit;
+    {
+        std::lock_guard lock(d->mutex);
+        d->playhead = target;
+        hit = d->cache.covering(target);
+        if (!hit) {
+            d->cancelJobLocked();  // a seek elsewhere
+            d->cache.setDirection(0);
+        }
+    }
+    if (hit) return d->deliver(*hit);
+    MediaResult<std::int64_t> pts = [&] {
+        Impl::MainLock hold(*d);
+        return d->locate(target);
+    }();
     if (!pts) return gt::Unexpected(pts.error());
     return d->deliver(*pts);
 }
 
 MediaResult<VideoFrame> FrameReader::nextFrame() {
     if (!d->current) return frameAt(MediaTime::zero(d->info.timescale));
-    auto pts = d->after(*d->current);
+    const std::int64_t cur = *d->current;
+    {
+        std::lock_guard lock(d->mutex);
+        d->playhead = cur;
+        d->cache.setDirection(+1);
+        if (d->job.kind == Impl::JobKind::Backward) d->cancelJobLocked();
+    }
+    // Waits for the frame the worker may be decoding on the playhead's decoder, if any.
+    MediaResult<std::optional<std::int64_t>> pts = [&] {
+        Impl::MainLock hold(*d);
+        return d->after(cur);
+    }();
     if (!pts) return gt::Unexpected(pts.error());
     if (!*pts) return mediaError(MediaError::Kind::OutOfRange, d->path, "already at the last frame");
     return d->deliver(**pts);
@@ -273,9 +306,27 @@ MediaResult<VideoFrame> FrameReader::nextFrame() {
 MediaResult<VideoFrame> FrameReader::previousFrame() {
     if (!d->current) return frameAt(MediaTime::zero(d->info.timescale));
     const std::int64_t cur = *d->current;
-    d->playhead = cur;
-    if (auto pred = d->cache.predecessorOf(cur)) return d->deliver(*pred);
-    auto pts = d->locate(cur - 1);
+    {
+        std::unique_lock lock(d->mutex);
+        d->playhead = cur;
+        d->cache.setDirection(-1);
+        if (d->job.kind == Impl::JobKind::Forward) d->cancelJobLocked();
+        for (;;) {
+            if (auto pred = d->cache.predecessorOf(cur)) {
+                lock.unlock();
+                return d->deliver(*pred);
+            }
+            // The worker is decoding the stretch that ends here: wait for it, not for a seek.
+            if (d->job.kind != Impl::JobKind::Backward || d->job.boundary != cur) break;
+            if (d->cancelled()) return mediaError(MediaError::Kind::Cancelled, d->path, "cancelled");
+            d->changed.wait_for(lock, std::chrono::milliseconds(20));
+        }
+        d->cancelJobLocked();
+    }
+    MediaResult<std::int64_t> pts = [&] {
+        Impl::MainLock hold(*d);
+        return d->locate(cur - 1);
+    }();
     if (!pts) return gt::Unexpected(pts.error());
     if (*pts >= cur) return mediaError(MediaError::Kind::OutOfRange, d->path, "already at the first frame");
     return d->deliver(*pts);
@@ -286,6 +337,12 @@ MediaTime FrameReader::currentTime() const { return d->current ? d->toTime(*d->c
 MediaResult<int> FrameReader::readRange(MediaTime start, MediaTime end,
                                         const std::function<bool(const VideoFrame&)>& visit) {
     if (!(start < end)) return 0;
+    {
+        std::lock_guard lock(d->mutex);
+        d->cancelJobLocked();
+        d->streaming = true;
+        d->cache.setDirection(+1);
+    }
     auto frame = frameAt(start);
     int count = 0;
     while (frame) {
@@ -295,12 +352,47 @@ MediaResult<int> FrameReader::readRange(MediaTime start, MediaTime end,
         if (!visit(*frame)) break;
         frame = nextFrame();
     }
+    {
+        std::lock_guard lock(d->mutex);
+        d->streaming = false;
+    }
     if (!frame && frame.error().kind != MediaError::Kind::OutOfRange) return gt::Unexpected(frame.error());
     return count;
 }
 
 void FrameReader::setCancelFlag(const std::atomic<bool>* flag) { d->cancel = flag; }
-int FrameReader::cachedFrameCount() const { return d->cache.size(); }
-int FrameReader::cacheCapacity() const { return d->cache.capacity(); }
 
+void FrameReader::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
+    if (!budget) budget = std::make_shared<FrameBudget>(d->options.cacheBytes);
+    std::lock_guard lock(d->mutex);
+    if (budget == d->budget) return;
+    d->budget->leave();
+    d->budget = std::move(budget);
+    d->budget->join();
+}
+
+std::int64_t FrameReader::cachedBytes() const {
+    std::lock_guard lock(d->mutex);
+    return d->cache.bytes() + d->pendingBytes;
+}
+
+int FrameReader::cachedFrameCount() const {
+    std::lock_guard lock(d->mutex);
+    return d->cache.size() + d->pendingFrames;
+}
+
+std::int64_t FrameReader::cacheLimit() const {
+    std::lock_guard lock(d->mutex);
+    return d->limitLocked();
+}
+
+bool FrameReader::isDecodingAhead() const {
+    std::lock_guard lock(d->mutex);
+    return d->job.kind != Impl::JobKind::None || d->jobRunning;
+}
+
+}  // namespace gt::media
+
+namespace gt::media {
+int FrameReader::indexedKeyFrames() const { return d->keyIndex.size(); }
 }  // namespace gt::media

@@ -7,20 +7,35 @@
 //  - frameAt(t): the frame on screen at t, the one whose presentation time is at or before t
 //    and whose successor starts after t (zero tolerance). It seeks back to the keyframe before
 //    t, decodes forward and returns that frame; when t lies a little ahead of the frame last
-//    decoded it just decodes forward.
+//    decoded it just decodes forward. In MPEG-TS files the keyframe is found by an index of
+//    key frames built in the background, not by the demuxer's timestamp search.
 //  - nextFrame() / previousFrame(): the neighbours of the frame last returned; stepping visits
 //    every frame exactly once in either direction.
-//  - The decoded frames around the playhead are cached (at most 64, in the decoder's format),
-//    so a step backwards after a seek costs about what a step forwards costs.
 //  - readRange(): every frame of a stretch in order, handed over one at a time and not kept.
 //  - A cancel flag set from another thread makes the running call end with Cancelled.
 //
-// Not thread-safe: one reader belongs to one thread at a time.
+// Cache and decode-ahead. Decoded frames are kept in the decoder's format within a byte budget
+// (FrameBudget: 512 MB of its own by default, or a share of one budget several readers use) and
+// become RGB pictures only when returned. While the caller steps, a worker thread decodes ahead
+// in the stepping direction: stepping back, it decodes the stretch before the oldest cached
+// frame (from its keyframe, on a second decoder) into the cache; stepping forward, it decodes
+// the next frames on the playhead's decoder. A step that reaches a frame the worker is still
+// decoding waits for that frame only. Any other request (frameAt off the cache, a step in the
+// other direction past the cache) cancels the worker's stretch first. The cached frame for a
+// time is always the one frameAt would decode.
+//
+// A file cut short (its index promises more than its data holds) is found at open: info()
+// then gives the duration the data really has, isIncomplete() is true, and frameAt past that
+// end fails with Incomplete.
+//
+// Threads: the public calls belong to one thread at a time (the worker is internal); the
+// test hooks (cachedBytes, cachedFrameCount, isDecodingAhead) may be read from any thread.
 #include <QImage>
 #include <atomic>
 #include <functional>
 #include <memory>
 
+#include "platform/media/frame_budget.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/media_error.h"
 #include "platform/media/media_time.h"
@@ -39,8 +54,11 @@ struct VideoFrame {
 class FrameReader {
 public:
     struct Options {
-        int cacheCapacity = 64;  // capped at 64
-        int decoderThreads = 0;  // 0: as many as the machine has
+        // This reader's own budget for decoded frames, used when `budget` is null.
+        std::int64_t cacheBytes = FrameBudget::defaultReaderBytes;
+        std::shared_ptr<FrameBudget> budget;  // shared with other readers (a player group)
+        int decoderThreads = 0;               // 0: decoderThreads(), the machine shared out
+        bool decodeAhead = true;              // false: no worker (cutting, exporting)
     };
 
     static MediaResult<std::unique_ptr<FrameReader>> open(const QString& path);
@@ -50,6 +68,7 @@ public:
     FrameReader& operator=(const FrameReader&) = delete;
 
     const MediaAssetInfo& info() const;
+    bool isIncomplete() const;
 
     MediaResult<VideoFrame> frameAt(MediaTime time);
     // OutOfRange at either end of the stream; before any frame was read they start at the first.
@@ -59,14 +78,23 @@ public:
     MediaTime currentTime() const;
 
     // Every frame shown within [start, end): the one on screen at start, then each later one
-    // starting before end. `visit` returns false to stop early. Gives the number of frames visited.
+    // starting before end. `visit` returns false to stop early. Gives the number of frames
+    // visited. Holds no more than the frame visited and the one after it.
     MediaResult<int> readRange(MediaTime start, MediaTime end, const std::function<bool(const VideoFrame&)>& visit);
 
     // The caller owns the flag; while it is set every call ends with Cancelled.
     void setCancelFlag(const std::atomic<bool>* flag);
+    // Moves the reader to another budget (null: back to a budget of its own, cacheBytes).
+    void setFrameBudget(std::shared_ptr<FrameBudget> budget);
 
+    // Test hooks: the frames held now (the cache and the worker's stretch), in bytes and
+    // frames; the bytes the reader keeps within (its share of the budget); whether the worker
+    // has a stretch in hand.
+    std::int64_t cachedBytes() const;
     int cachedFrameCount() const;
-    int cacheCapacity() const;
+    std::int64_t cacheLimit() const;
+    bool isDecodingAhead() const;
+    int indexedKeyFrames() const;  // key frames the MPEG-TS index holds so far (0 for others)
 
 private:
     struct Impl;

@@ -7,7 +7,8 @@
 namespace gt::media {
 
 struct MediaError {
-    enum class Kind { OpenFailed, NoVideo, DecodeFailed, OutOfRange, WriteFailed, FileExists, Cancelled };
+    // Incomplete: the time lies past the end of a file cut short (its index promises more).
+    enum class Kind { OpenFailed, NoVideo, DecodeFailed, OutOfRange, WriteFailed, FileExists, Cancelled, Incomplete };
     Kind kind = Kind::DecodeFailed;
     std::string path;
     std::string reason;

@@ -37,7 +37,9 @@ MediaResult<void> Player::open(const QString& path) {
     pendingTarget_.reset();
     frame_ = {};
     asset_.reset();
-    auto reader = FrameReader::open(path);
+    FrameReader::Options options;
+    options.budget = budget_;
+    auto reader = FrameReader::open(path, options);
     if (!reader) {
         emit frameChanged();
         return gt::Unexpected(reader.error());
@@ -57,6 +59,15 @@ MediaResult<void> Player::open(const QString& path) {
     anchorTime_ = MediaTime::zero(asset_->timescale);
     enqueue({Op::At, anchorTime_});
     return {};
+}
+
+void Player::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
+    budget_ = budget;
+    if (!worker_) return;
+    PlayerWorker* worker = worker_;
+    // The reader belongs to the worker's thread.
+    QMetaObject::invokeMethod(
+        worker, [worker, budget = std::move(budget)] { worker->reader->setFrameBudget(budget); }, Qt::QueuedConnection);
 }
 
 std::optional<RecordingStart> Player::recordingStart() const {
@@ -205,6 +216,7 @@ void Player::deliver(quint64 token, int op, MediaResult<VideoFrame> frame) {
             emit failed(QString::fromStdString(frame.error().message()));
     }
     dispatch();
+    if (!isBusy()) emit settled();
 }
 
 void Player::tick() {

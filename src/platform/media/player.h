@@ -36,6 +36,10 @@ public:
     explicit Player(QObject* parent = nullptr);
     ~Player() override;
 
+    // The budget the player's reader keeps its decoded frames within (a player group shares
+    // one); null: a budget of the reader's own. Applies to the open video and the next ones.
+    void setFrameBudget(std::shared_ptr<FrameBudget> budget);
+
     // Opens a video and shows its first frame. On failure the player holds no item and shows
     // nothing; the error says why.
     MediaResult<void> open(const QString& path);
@@ -76,6 +80,7 @@ signals:
     void didPlayToEnd();
     void rateChanged(double rate);
     void failed(QString message);        // a frame could not be decoded
+    void settled();                      // every request asked of it is done (isBusy() is false)
 
 private:
     enum class Op { At, Next, Previous, PlayTo };
@@ -92,6 +97,7 @@ private:
     void stopClock();
 
     std::optional<MediaAssetInfo> asset_;
+    std::shared_ptr<FrameBudget> budget_;
     QThread* thread_ = nullptr;
     PlayerWorker* worker_ = nullptr;
     quint64 token_ = 0;

@@ -4,12 +4,27 @@
 
 namespace gt::media {
 
+PlayerGroup::PlayerGroup() : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes)) {}
+
+PlayerGroup::~PlayerGroup() {
+    for (Player* p : players()) QObject::disconnect(p, nullptr, &context_, nullptr);
+}
+
 void PlayerGroup::add(Player* player) {
-    if (player && std::find(players_.begin(), players_.end(), player) == players_.end()) players_.emplace_back(player);
+    if (!player || std::find(players_.begin(), players_.end(), player) != players_.end()) return;
+    players_.emplace_back(player);
+    player->setFrameBudget(budget_);
+    QObject::connect(player, &Player::settled, &context_, [this] { stepWhenSettled(); });
 }
 
 void PlayerGroup::remove(Player* player) {
+    if (!player) return;
+    const auto before = players_.size();
     std::erase_if(players_, [player](const QPointer<Player>& p) { return p == player; });
+    if (players_.size() == before) return;
+    QObject::disconnect(player, nullptr, &context_, nullptr);
+    player->setFrameBudget(nullptr);
+    stepWhenSettled();
 }
 
 std::vector<Player*> PlayerGroup::players() const {
@@ -34,10 +49,12 @@ double PlayerGroup::rate() const {
 }
 
 void PlayerGroup::seek(MediaTime time) {
+    waitingSteps_ = 0;
     for (Player* p : players()) p->seek(time);
 }
 
 void PlayerGroup::seekBy(MediaTime delta) {
+    waitingSteps_ = 0;
     // Every target from the times before any player moves.
     std::vector<std::pair<Player*, MediaTime>> targets;
     for (Player* p : players())
@@ -45,12 +62,35 @@ void PlayerGroup::seekBy(MediaTime delta) {
     for (auto& [p, t] : targets) p->seek(t);
 }
 
+bool PlayerGroup::anyBusy() const {
+    const auto all = players();
+    return std::any_of(all.begin(), all.end(), [](Player* p) { return p->isBusy(); });
+}
+
+void PlayerGroup::step(int direction) {
+    for (Player* p : players()) {
+        if (direction > 0) p->stepForward();
+        else p->stepBackward();
+    }
+}
+
 void PlayerGroup::stepForward() {
-    for (Player* p : players()) p->stepForward();
+    setRate(0);
+    if (anyBusy()) ++waitingSteps_;
+    else step(+1);
 }
 
 void PlayerGroup::stepBackward() {
-    for (Player* p : players()) p->stepBackward();
+    setRate(0);
+    if (anyBusy()) --waitingSteps_;
+    else step(-1);
+}
+
+void PlayerGroup::stepWhenSettled() {
+    if (waitingSteps_ == 0 || anyBusy()) return;
+    const int direction = waitingSteps_ > 0 ? 1 : -1;
+    waitingSteps_ -= direction;
+    step(direction);
 }
 
 int PlayerGroup::placeAtRecordingMoment(double secondsSince1970) {

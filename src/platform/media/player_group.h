@@ -1,15 +1,28 @@
 #pragma once
 // Several players driven as one: started and stopped together on one clock, moved by the same
 // amounts (so their offsets stay), stepped together, and placed at one recording moment.
+//
+// The players share one budget for decoded frames (FrameBudget::defaultGroupBytes by default,
+// split evenly), and the readers share the machine's decoder threads. A step is given to every
+// player only once each has shown the frame of the step before: steps asked for meanwhile wait
+// in the group, so the pictures never drift apart while a key is held.
+#include <QObject>
 #include <QPointer>
+#include <memory>
 #include <vector>
 
+#include "platform/media/frame_budget.h"
 #include "platform/media/player.h"
 
 namespace gt::media {
 
 class PlayerGroup : public Transport {
 public:
+    PlayerGroup();
+    ~PlayerGroup();
+    PlayerGroup(const PlayerGroup&) = delete;
+    PlayerGroup& operator=(const PlayerGroup&) = delete;
+
     void add(Player* player);
     void remove(Player* player);
     std::vector<Player*> players() const;
@@ -26,8 +39,19 @@ public:
     // moment, stay where they are. Returns how many players were moved.
     int placeAtRecordingMoment(double secondsSince1970);
 
+    const std::shared_ptr<FrameBudget>& frameBudget() const { return budget_; }
+    // Steps asked for that wait for a player still showing the step before (+ forward, - back).
+    int waitingSteps() const { return waitingSteps_; }
+
 private:
+    void step(int direction);
+    void stepWhenSettled();
+    bool anyBusy() const;
+
     std::vector<QPointer<Player>> players_;
+    std::shared_ptr<FrameBudget> budget_;
+    QObject context_;  // owns the connections to the players
+    int waitingSteps_ = 0;
 };
 
 }  // namespace gt::media

@@ -39,7 +39,7 @@ TEST(FrameReader, SeeksExactlyToAnyFrame) {
         EXPECT_EQ(f->time, frameTime(c.frame));
         EXPECT_EQ(f->time.timescale, reader->info().timescale);
         EXPECT_EQ(reader->currentTime(), f->time);
-        EXPECT_LE(reader->cachedFrameCount(), 64);
+        EXPECT_LE(reader->cachedBytes(), reader->cacheLimit());
     }
 }
 
@@ -57,22 +57,22 @@ TEST(FrameReader, StepsBackAndForthFromAnExactSeek) {
     }
 }
 
-TEST(FrameReader, StepsBackwardsThroughAKeyframeFromACacheOfAtMost64) {
-    FrameReader::Options small;
-    small.cacheCapacity = 8;  // forces the reader to refill the cache on the way back
-    for (int capacity : {64, 8}) {
-        auto opened = capacity == 64 ? FrameReader::open(clips::standardClip())
-                                     : FrameReader::open(clips::standardClip(), small);
+TEST(FrameReader, StepsBackwardsThroughAKeyframeWithinItsBudget) {
+    // The default budget holds the whole clip; eight frames force refills on the way back.
+    for (std::int64_t budget : {FrameBudget::defaultReaderBytes, std::int64_t(8 * 130 * 1024)}) {
+        FrameReader::Options options;
+        options.cacheBytes = budget;
+        auto opened = FrameReader::open(clips::standardClip(), options);
         ASSERT_TRUE(opened);
         auto& reader = *opened;
-        EXPECT_EQ(reader->cacheCapacity(), capacity);
+        EXPECT_EQ(reader->cacheLimit(), budget);
         ASSERT_TRUE(reader->frameAt(frameTime(59)));
         for (int n = 58; n >= 0; --n) {
             auto f = reader->previousFrame();
             ASSERT_TRUE(f) << n << ": " << f.error().message();
-            ASSERT_EQ(gt::test::readFrameNumber(f->image), n) << "capacity " << capacity;
+            ASSERT_EQ(gt::test::readFrameNumber(f->image), n) << "budget " << budget;
             ASSERT_EQ(f->time, frameTime(n));
-            ASSERT_LE(reader->cachedFrameCount(), capacity);
+            ASSERT_LE(reader->cachedBytes(), budget);
         }
         auto before = reader->previousFrame();
         ASSERT_FALSE(before);
@@ -141,7 +141,7 @@ TEST(FrameReader, ReadsAStretchFrameByFrame) {
     EXPECT_EQ(*count, 20);
     ASSERT_EQ(seen.size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(seen[i], 20 + i);
-    EXPECT_LE(reader->cachedFrameCount(), 64);
+    EXPECT_LE(reader->cachedFrameCount(), 2);  // the last frame visited and the one after
 
     int visited = 0;
     count = reader->readRange({0, 1}, {3, 1}, [&](const VideoFrame&) { return ++visited < 5; });

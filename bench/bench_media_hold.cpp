@@ -1,0 +1,146 @@
+// The held back key: a coach holds the left arrow at a key-repeat of 25 steps a second, from
+// the middle of a long GOP, on the Player as the screens use it. Reported per run: the time
+// from each step to its frame on screen (median, p99, max), the steps over 50 ms ("freezes")
+// and the peak memory over what the process held before the player opened.
+// Targets: 1080p50 GOP 250: p99 <= 20 ms, no step over 50 ms; 4K30 GOP 60: p99 <= 40 ms, no
+// step over 100 ms; peak memory at most the budget + 150 MB. A group of four 1080p50 players
+// at different offsets: no step over 50 ms; four 4K players: peak memory <= 2.5 GB.
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+#include "bench_media_common.h"
+#include "platform/media/player.h"
+#include "platform/media/player_group.h"
+
+using namespace gt::media;
+
+namespace {
+
+QString clip4k;  // 4K30, 8 s, a keyframe every 60 frames
+
+constexpr int stepMs = 40;  // 25 steps a second
+
+struct HoldResult {
+    std::vector<double> latencies;
+    double peakMb = 0;
+};
+
+bool settleAll(const std::vector<Player*>& players) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (std::none_of(players.begin(), players.end(), [](Player* p) { return p->isBusy(); })) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return std::none_of(players.begin(), players.end(), [](Player* p) { return p->isBusy(); });
+}
+
+// Steps `steps` times at 25 a second through `step`, timing each until every player shows it.
+HoldResult hold(const std::vector<Player*>& players, const std::function<void()>& step, int steps, double baseMb) {
+    HoldResult result;
+    std::deque<Clock::time_point> asked;
+    std::vector<int> shown(players.size(), 0);
+    int done = 0, issued = 0;
+    QEventLoop loop;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        QObject::connect(players[i], &Player::frameChanged, &loop, [&, i] {
+            ++shown[i];
+            while (!asked.empty() && *std::min_element(shown.begin(), shown.end()) > done) {
+                result.latencies.push_back(ms(Clock::now() - asked.front()));
+                asked.pop_front();
+                if (++done == steps) loop.quit();
+            }
+        });
+    }
+    QTimer key;
+    key.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&key, &QTimer::timeout, &loop, [&] {
+        if (issued == steps) return key.stop();
+        asked.push_back(Clock::now());
+        ++issued;
+        step();
+    });
+    resetPeakMemory();
+    key.start(stepMs);
+    QTimer::singleShot(steps * stepMs + 60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    result.peakMb = peakMb() - baseMb;
+    return result;
+}
+
+void report(benchmark::State& state, const HoldResult& r, int steps, double budgetMb) {
+    if (int(r.latencies.size()) < steps) return state.SkipWithError("not every step was shown");
+    state.counters["median_ms"] = median(r.latencies);
+    state.counters["p99_ms"] = percentile(r.latencies, 0.99);
+    state.counters["max_ms"] = *std::max_element(r.latencies.begin(), r.latencies.end());
+    state.counters["over_50ms"] = double(std::count_if(r.latencies.begin(), r.latencies.end(), [](double v) { return v > 50; }));
+    state.counters["over_100ms"] = double(std::count_if(r.latencies.begin(), r.latencies.end(), [](double v) { return v > 100; }));
+    state.counters["peak_mb"] = r.peakMb;
+    if (budgetMb > 0) state.counters["peak_over_budget_mb"] = r.peakMb - budgetMb;
+    state.SetIterationTime(steps * stepMs / 1000.0);
+}
+
+// One player: open, seek to `startFrame`, hold the back key for `steps` steps.
+void holdOne(benchmark::State& state, const QString& path, MediaTime start, int steps) {
+    for (auto _ : state) {
+        const double base = residentMb();
+        Player player;
+        if (auto opened = player.open(path); !opened) return state.SkipWithError(opened.error().message().c_str());
+        player.seek(start);
+        if (!settleAll({&player})) return state.SkipWithError("the seek did not end");
+        const auto r = hold({&player}, [&] { player.stepBackward(); }, steps, base);
+        report(state, r, steps, double(FrameBudget::defaultReaderBytes >> 20));
+    }
+}
+
+void BM_HoldBackKey1080p50(benchmark::State& state) { holdOne(state, gopClip, {625, 50}, 500); }
+BENCHMARK(BM_HoldBackKey1080p50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HoldBackKey4K30(benchmark::State& state) { holdOne(state, clip4k, {210, 30}, 200); }
+BENCHMARK(BM_HoldBackKey4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Four players in a group, each at its own offset (four runs compared side by side).
+void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTime> starts, int steps) {
+    for (auto _ : state) {
+        const double base = residentMb();
+        std::vector<std::unique_ptr<Player>> owned;
+        std::vector<Player*> players;
+        PlayerGroup group;
+        for (const MediaTime& start : starts) {
+            owned.push_back(std::make_unique<Player>());
+            Player* p = owned.back().get();
+            if (auto opened = p->open(path); !opened) return state.SkipWithError(opened.error().message().c_str());
+            group.add(p);
+            p->seek(start);
+            players.push_back(p);
+        }
+        if (!settleAll(players)) return state.SkipWithError("the seeks did not end");
+        const auto r = hold(players, [&] { group.stepBackward(); }, steps, base);
+        report(state, r, steps, double(group.frameBudget()->limit() >> 20));
+    }
+}
+
+void BM_HoldBackKeyGroupOf4x1080p50(benchmark::State& state) {
+    holdGroup(state, gopClip, {{625, 50}, {600, 50}, {700, 50}, {740, 50}}, 500);
+}
+BENCHMARK(BM_HoldBackKeyGroupOf4x1080p50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HoldBackKeyGroupOf4x4K30(benchmark::State& state) {
+    holdGroup(state, clip4k, {{210, 30}, {200, 30}, {230, 30}, {239, 30}}, 150);
+}
+BENCHMARK(BM_HoldBackKeyGroupOf4x4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+bool makeHoldClips() {
+    clip4k = folder->filePath("gop60_4k30.mov");
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=8", "-c:v", "libx264", "-preset",
+                   "ultrafast", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0", "-bf", "2", "-pix_fmt", "yuv420p",
+                   clip4k});
+}

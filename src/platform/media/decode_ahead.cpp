@@ -1,0 +1,231 @@
+// The reader's decode-ahead worker: one thread per reader that decodes, while the caller steps,
+// the frames its next steps need, and indexes the key frames of transport streams when idle.
+#include "platform/media/frame_reader_impl.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace gt::media {
+
+namespace {
+// Frames kept on the side the coach steps away from (a step back the other way is instant).
+constexpr int keepOpposite = 4;
+// Stepping forward, the worker keeps this many decoded frames ahead of the playhead.
+constexpr int forwardAhead = 8;
+
+// One pass over the packets of a transport stream, a slice at a time.
+class IndexScanner {
+public:
+    IndexScanner(const std::string& path, KeyFrameIndex& index) : index_(index) {
+        AVFormatContext* raw = nullptr;
+        if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) {
+            finish();
+            return;
+        }
+        fmt_.reset(raw);
+        if (avformat_find_stream_info(raw, nullptr) < 0) {
+            finish();
+            return;
+        }
+        stream_ = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (stream_ < 0) {
+            finish();
+            return;
+        }
+        for (unsigned i = 0; i < raw->nb_streams; ++i)
+            if (int(i) != stream_) raw->streams[i]->discard = AVDISCARD_ALL;
+        // find_stream_info has read ahead: start again from the first byte.
+        if (av_seek_frame(raw, -1, 0, AVSEEK_FLAG_BYTE) < 0) {
+            finish();
+            return;
+        }
+    }
+    bool done() const { return done_; }
+
+    void slice(int packets) {
+        for (int i = 0; i < packets && !done_; ++i) {
+            if (av_read_frame(fmt_.get(), pkt_.get()) < 0) return finish();
+            if (pkt_->stream_index == stream_) {
+                const std::int64_t pts = pkt_->pts != AV_NOPTS_VALUE ? pkt_->pts : pkt_->dts;
+                if (pts != AV_NOPTS_VALUE) {
+                    if ((pkt_->flags & AV_PKT_FLAG_KEY) && pkt_->pos >= 0) index_.add({pts, pkt_->pos});
+                    index_.scannedTo(pts);
+                }
+            }
+            av_packet_unref(pkt_.get());
+        }
+    }
+
+private:
+    void finish() {
+        done_ = true;
+        index_.finish();
+        fmt_.reset();
+    }
+
+    KeyFrameIndex& index_;
+    ff::InputContext fmt_;
+    ff::Packet pkt_ = ff::makePacket();
+    int stream_ = -1;
+    bool done_ = false;
+};
+}  // namespace
+
+void FrameReader::Impl::startWorker() {
+    worker = std::thread([this] { runWorker(); });
+}
+
+void FrameReader::Impl::runWorker() {
+    std::unique_ptr<StreamDecoder> ahead;
+    std::unique_ptr<IndexScanner> scanner;
+    if (needsIndex) scanner = std::make_unique<IndexScanner>(path, keyIndex);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [&] { return quit || job.kind != JobKind::None || (scanner && !scanner->done()); });
+        if (quit) break;
+        if (job.kind == JobKind::None) {
+            lock.unlock();
+            scanner->slice(2000);
+            lock.lock();
+            continue;
+        }
+        const Job mine = job;
+        jobRunning = true;
+        lock.unlock();
+        if (mine.kind == JobKind::Backward) decodeBackward(mine, ahead);
+        else decodeForward(mine);
+        lock.lock();
+        jobRunning = false;
+        if (job.generation == mine.generation && job.kind == mine.kind && job.boundary == mine.boundary) job = {};
+        changed.notify_all();
+    }
+    lock.unlock();
+    ahead.reset();
+}
+
+// Decodes the stretch before the oldest cached frame of the playhead's run, from its keyframe,
+// and keeps the part of it that fits the budget (the frames nearest that oldest one).
+void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDecoder>& ahead) {
+    const auto stale = [&] { return quit || generation.load() != job.generation; };
+    if (!ahead) {
+        auto opened = StreamDecoder::open(path, info.startPts, options.decoderThreads);
+        if (!opened) return;
+        ahead = std::move(*opened);
+        if (needsIndex) ahead->setKeyIndex(&keyIndex);
+    }
+    std::deque<DecodedFrame> kept;
+    const auto drop = [&] {
+        std::lock_guard lock(mutex);
+        pendingBytes = 0;
+        pendingFrames = 0;
+    };
+    auto first = ahead->seekFor(job.boundary - 1, stale);
+    if (!first || !*first) {
+        drop();
+        std::lock_guard lock(mutex);
+        failedBoundary = job.boundary;
+        return;
+    }
+    if (ahead->seekedFromStart()) {
+        std::lock_guard lock(mutex);
+        streamFirst = (*first)->pts;
+    }
+    std::optional<DecodedFrame> f = std::move(*first);
+    bool reached = false;
+    while (f) {
+        if (f->pts >= job.boundary) {
+            reached = f->pts == job.boundary;
+            break;
+        }
+        {
+            std::lock_guard lock(mutex);
+            if (stale()) {
+                pendingBytes = pendingFrames = 0;
+                return;
+            }
+            // Room grows as the coach steps on: the frames passed on the other side go first.
+            cache.trimOpposite(playhead, keepOpposite);
+            const std::int64_t bytes = FrameCache::bytesOf(f->frame.get());
+            kept.push_back(std::move(*f));
+            pendingBytes += bytes;
+            const std::int64_t room = budget->share() - cache.bytes();
+            while (kept.size() > 1 && pendingBytes > room) {
+                pendingBytes -= FrameCache::bytesOf(kept.front().frame.get());
+                kept.pop_front();
+            }
+            pendingFrames = int(kept.size());
+        }
+        auto next = ahead->decodeOne(stale);
+        if (!next) return drop();
+        if (!*next) break;
+        f = std::move(*next);
+    }
+    std::lock_guard lock(mutex);
+    pendingBytes = pendingFrames = 0;
+    if (stale()) return;
+    if (!reached) failedBoundary = job.boundary;
+    // Newest first, so that if the budget has shrunk meanwhile the oldest are the ones let go.
+    for (std::size_t i = kept.size(); i-- > 0;) {
+        const std::int64_t pts = kept[i].pts;
+        cache.setLimit(limitLocked());
+        cache.insert(pts, std::move(kept[i].frame), kept[i].duration, std::nullopt, playhead, 0);
+        if (i + 1 < kept.size()) cache.link(pts, kept[i + 1].pts);
+        else if (reached) cache.link(pts, job.boundary);
+    }
+    changed.notify_all();
+}
+
+// Decodes on from the newest frame of the playhead's run, on the playhead's decoder, while it
+// stands there; lets go of the decoder between frames when the caller wants it.
+void FrameReader::Impl::decodeForward(const Job& job) {
+    const auto stale = [&] { return quit || mainWanted.load() || generation.load() != job.generation; };
+    std::int64_t newest = job.boundary;
+    for (;;) {
+        if (stale()) return;
+        std::unique_lock hold(mainMutex, std::try_to_lock);
+        if (!hold.owns_lock()) return;  // the caller has it
+        if (main->lastDecoded() != newest || main->atEnd()) return;
+        auto r = main->decodeOne(stale);
+        if (!r) return;
+        std::lock_guard lock(mutex);
+        if (!*r) {
+            cache.markLast(newest);
+            return;
+        }
+        const std::int64_t pts = (**r).pts;
+        keepLocked(std::move(**r), newest);
+        newest = pts;
+        const auto run = cache.runAround(playhead);
+        if (!run || run->after >= forwardAhead || run->last != newest) return;
+    }
+}
+
+// After a step: gives the worker its next stretch when the cached frames in the stepping
+// direction run low.
+void FrameReader::Impl::scheduleLocked() {
+    if (!options.decodeAhead || streaming || quit || !current) return;
+    const int direction = cache.direction();
+    if (direction == 0 || job.kind != JobKind::None || jobRunning) return;
+    const auto run = cache.runAround(*current);
+    const std::int64_t frameBytes = cache.frameBytes();
+    if (!run || frameBytes <= 0) return;
+    const std::int64_t share = budget->share();
+    const std::int64_t capacity = share / frameBytes;
+    if (direction < 0) {
+        if (streamFirst && run->first <= *streamFirst) return;
+        if (failedBoundary && *failedBoundary == run->first) return;
+        // Start while well over half the budget's frames are still ahead of the coach, so the
+        // stretch is decoded before they run out, yet long enough to be worth its keyframe.
+        if (run->before >= capacity * 3 / 5) return;
+        cache.trimOpposite(*current, keepOpposite);
+        if (share - cache.bytes() < frameBytes) return;
+        job = {JobKind::Backward, run->first, generation.load()};
+    } else {
+        if (run->after >= forwardAhead) return;
+        if (const auto* e = cache.find(run->last); !e || e->last) return;
+        job = {JobKind::Forward, run->last, generation.load()};
+    }
+    changed.notify_all();
+}
+
+}  // namespace gt::media

@@ -1,0 +1,106 @@
+#pragma once
+// The inside of FrameReader, shared by the reader's calls (frame_reader.cpp) and its
+// decode-ahead worker (decode_ahead.cpp). Only those two include this.
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/media/frame_cache.h"
+#include "platform/media/frame_reader.h"
+#include "platform/media/stream_decoder.h"
+
+namespace gt::media {
+
+struct FrameReader::Impl {
+    // Fixed once open.
+    MediaAssetInfo info;
+    std::string path;
+    Options options;
+    bool incomplete = false;
+    std::int64_t endPts = INT64_MAX;  // for a file cut short: where its data ends
+
+    // The playhead's decoder: the caller's, lent to the worker for decoding forward.
+    std::unique_ptr<StreamDecoder> main;
+    std::mutex mainMutex;
+    std::atomic<bool> mainWanted{false};  // the caller waits for `main`: the worker lets go
+
+    // Guarded by `mutex`.
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    FrameCache cache{FrameBudget::defaultReaderBytes};
+    std::shared_ptr<FrameBudget> budget;
+    std::int64_t playhead = 0;
+    std::int64_t pendingBytes = 0;  // frames the worker holds for its stretch
+    int pendingFrames = 0;
+    bool streaming = false;                   // in readRange: keep nothing visited
+    std::optional<std::int64_t> streamFirst;  // pts of the stream's first frame, once seen
+    enum class JobKind { None, Backward, Forward };
+    struct Job {
+        JobKind kind = JobKind::None;
+        std::int64_t boundary = 0;  // backward: the oldest cached frame; forward: the newest
+        std::uint64_t generation = 0;
+    };
+    Job job;
+    bool jobRunning = false;
+    std::optional<std::int64_t> failedBoundary;  // a stretch the worker could not join up
+    bool quit = false;
+    std::atomic<std::uint64_t> generation{0};  // a new one cancels the worker's job
+    KeyFrameIndex keyIndex;
+    bool needsIndex = false;
+    std::thread worker;
+
+    // The caller's own.
+    ff::ImageConverter converter;
+    std::optional<std::int64_t> current;
+    const std::atomic<bool>* cancel = nullptr;
+
+    ~Impl();
+
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, path, std::move(reason)}; }
+    AVStream* st() const { return main->stream(); }
+    std::int64_t toPts(MediaTime t) const;
+    MediaTime toTime(std::int64_t pts) const;
+
+    // Under `mutex`.
+    std::int64_t limitLocked() const { return streaming ? 0 : budget->share(); }
+    void keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous);
+    void cancelJobLocked();
+    void scheduleLocked();
+
+    // The caller's side, with `main` held.
+    void keep(DecodedFrame&& f, std::optional<std::int64_t> previous);
+    void noteEnd();
+    MediaResult<std::int64_t> locate(std::int64_t target);
+    MediaResult<std::optional<std::int64_t>> after(std::int64_t pts);
+    MediaResult<std::optional<DecodedFrame>> seekMain(std::int64_t target);
+    void learnSuccessor(std::int64_t pts);
+
+    MediaResult<VideoFrame> deliver(std::int64_t pts);
+    MediaResult<void> findEnd();
+
+    // The worker (decode_ahead.cpp).
+    void startWorker();
+    void runWorker();
+    void decodeBackward(const Job& job, std::unique_ptr<StreamDecoder>& ahead);
+    void decodeForward(const Job& job);
+
+    // Holds the playhead's decoder for the caller: the worker stops decoding forward first.
+    class MainLock {
+    public:
+        explicit MainLock(Impl& d) : d_(d) {
+            d_.mainWanted = true;
+            d_.mainMutex.lock();
+            d_.mainWanted = false;
+        }
+        ~MainLock() { d_.mainMutex.unlock(); }
+        MainLock(const MainLock&) = delete;
+        MainLock& operator=(const MainLock&) = delete;
+
+    private:
+        Impl& d_;
+    };
+};
+
+
+}  // namespace gt::media

@@ -1,0 +1,155 @@
+#include "platform/media/stream_decoder.h"
+
+#include "platform/media/frame_budget.h"
+
+#include <algorithm>
+
+namespace gt::media {
+
+namespace {
+constexpr int maxBadPackets = 500;  // packets in a row that fail to decode before we give up
+}
+
+MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::string& path, std::int64_t startPts,
+                                                                int threads) {
+    ff::quietLogs();
+    std::unique_ptr<StreamDecoder> d(new StreamDecoder);
+    d->path_ = path;
+    d->startPts_ = startPts;
+    d->fixedThreads_ = threads;
+    AVFormatContext* raw = nullptr;
+    if (int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); r < 0)
+        return mediaError(MediaError::Kind::OpenFailed, path, "cannot open the file (" + ff::errorText(r) + ")");
+    d->fmt_.reset(raw);
+    if (int r = avformat_find_stream_info(raw, nullptr); r < 0)
+        return mediaError(MediaError::Kind::OpenFailed, path, "not a readable media file");
+    d->stream_ = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &d->codec_, 0);
+    if (d->stream_ < 0 || !d->codec_)
+        return mediaError(MediaError::Kind::NoVideo, path, "the file has no video stream that can be decoded");
+    d->st_ = raw->streams[d->stream_];
+    for (unsigned i = 0; i < raw->nb_streams; ++i)
+        if (int(i) != d->stream_) raw->streams[i]->discard = AVDISCARD_ALL;
+    if (auto r = d->openCodec(threads > 0 ? threads : decoderThreads()); !r) return gt::Unexpected(r.error());
+    return d;
+}
+
+MediaResult<void> StreamDecoder::openCodec(int threads) {
+    dec_.reset(avcodec_alloc_context3(codec_));
+    if (!dec_ || avcodec_parameters_to_context(dec_.get(), st_->codecpar) < 0)
+        return gt::Unexpected(error(MediaError::Kind::OpenFailed, "cannot set up the video decoder"));
+    dec_->pkt_timebase = st_->time_base;
+    dec_->thread_count = threads;
+    dec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    if (int r = avcodec_open2(dec_.get(), codec_, nullptr); r < 0)
+        return gt::Unexpected(error(MediaError::Kind::OpenFailed, "cannot open the video decoder (" + ff::errorText(r) + ")"));
+    return {};
+}
+
+int StreamDecoder::threads() const { return dec_ ? dec_->thread_count : 0; }
+
+std::int64_t StreamDecoder::secondsInPts(double seconds) const {
+    return av_rescale_q(std::int64_t(seconds * 1000), AVRational{1, 1000}, st_->time_base);
+}
+
+MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelled& cancelled) {
+    int bad = 0;
+    for (;;) {
+        if (cancelled && cancelled()) return gt::Unexpected(error(MediaError::Kind::Cancelled, "cancelled"));
+        auto frame = ff::makeFrame();
+        int r = avcodec_receive_frame(dec_.get(), frame.get());
+        if (r == 0) {
+            std::int64_t pts = frame->best_effort_timestamp;
+            if (pts == AV_NOPTS_VALUE) pts = frame->pts;
+            if (pts == AV_NOPTS_VALUE) pts = lastDecoded_ ? *lastDecoded_ + 1 : startPts_;
+            if (lastDecoded_ && pts <= *lastDecoded_) continue;  // out of order: not presentable
+            lastDecoded_ = pts;
+            DecodedFrame out;
+            out.pts = pts;
+            out.duration = std::max<std::int64_t>(0, frame->pkt_duration);
+            out.frame = std::move(frame);
+            return std::optional(std::move(out));
+        }
+        if (r == AVERROR_EOF) {
+            eof_ = true;
+            return std::optional<DecodedFrame>();
+        }
+        if (r != AVERROR(EAGAIN)) {
+            // A threaded decoder reports a broken packet here, frames later; the frames after
+            // it still come (a file cut off mid-packet, a damaged stretch).
+            if (++bad > maxBadPackets)
+                return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "decoding failed (" + ff::errorText(r) + ")"));
+            continue;
+        }
+        if (flushSent_) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the decoder stalled"));
+        r = av_read_frame(fmt_.get(), pkt_.get());
+        if (r < 0) {
+            // The end of the data, or data that breaks off (a file cut short): what was read is
+            // all there is.
+            flushSent_ = true;
+            avcodec_send_packet(dec_.get(), nullptr);
+            continue;
+        }
+        if (pkt_->stream_index == stream_) {
+            r = avcodec_send_packet(dec_.get(), pkt_.get());
+            if (r < 0 && r != AVERROR(EAGAIN) && ++bad > maxBadPackets) {
+                av_packet_unref(pkt_.get());
+                return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video data cannot be decoded"));
+            }
+        }
+        av_packet_unref(pkt_.get());
+    }
+}
+
+MediaResult<void> StreamDecoder::seekRaw(std::int64_t ts) {
+    AVFormatContext* fmt = fmt_.get();
+    int r = -1;
+    const bool byBytes = !(fmt->iformat->flags & AVFMT_NO_BYTE_SEEK) && fmt->pb;
+    // To the very start by position where the format allows it: timestamp seeks in transport
+    // streams may land on a later keyframe.
+    if (ts <= startPts_ && byBytes) r = av_seek_frame(fmt, -1, 0, AVSEEK_FLAG_BYTE);
+    if (r < 0 && byBytes && index_) {
+        if (auto key = index_->keyBefore(ts)) r = av_seek_frame(fmt, -1, key->pos, AVSEEK_FLAG_BYTE);
+    }
+    if (r < 0) r = av_seek_frame(fmt, stream_, ts, AVSEEK_FLAG_BACKWARD);
+    if (r < 0) r = avformat_seek_file(fmt, stream_, INT64_MIN, ts, ts, 0);
+    if (r < 0) r = av_seek_frame(fmt, stream_, startPts_, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+    if (r < 0) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "cannot seek (" + ff::errorText(r) + ")"));
+    // Other readers opened or closed since: take this decoder's new share of the threads.
+    if (const int want = fixedThreads_ > 0 ? fixedThreads_ : decoderThreads(); want != threads()) {
+        if (auto opened = openCodec(want); !opened) return opened;
+    } else {
+        avcodec_flush_buffers(dec_.get());
+    }
+    lastDecoded_.reset();
+    eof_ = flushSent_ = false;
+    return {};
+}
+
+MediaResult<std::optional<DecodedFrame>> StreamDecoder::seekFor(std::int64_t target, const Cancelled& cancelled) {
+    std::int64_t ts = target;
+    for (int attempt = 0;; ++attempt) {
+        if (auto s = seekRaw(ts); !s) return gt::Unexpected(s.error());
+        auto first = decodeOne(cancelled);
+        if (!first) return first;
+        const bool fromStart = ts <= startPts_;
+        fromStart_ = fromStart;
+        if (fromStart || attempt >= 4 || (*first && (*first)->pts <= target)) return first;
+        // The demuxer landed after the target (keyframe times are decode times, transport
+        // streams are searched by position) or past the last keyframe: step back further.
+        ts = attempt == 3 ? startPts_ : ts - secondsInPts(double(1 << attempt));
+    }
+}
+
+bool StreamDecoder::forwardReaches(std::int64_t target) const {
+    if (!lastDecoded_ || eof_ || *lastDecoded_ >= target) return false;
+    if (index_) {
+        if (auto key = index_->keyBefore(target)) return key->pts <= *lastDecoded_;
+    }
+    const int idx = av_index_search_timestamp(st_, target, AVSEEK_FLAG_BACKWARD);
+    if (idx >= 0) {
+        if (const AVIndexEntry* e = avformat_index_get_entry(st_, idx)) return e->timestamp <= *lastDecoded_;
+    }
+    return target - *lastDecoded_ <= secondsInPts(2);
+}
+
+}  // namespace gt::media

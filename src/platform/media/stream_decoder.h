@@ -1,0 +1,72 @@
+#pragma once
+// One demuxer and one decoder on a file's first video stream: the reader's working part. A
+// reader has two, the one that follows the playhead and the one that decodes ahead; each is
+// used by one thread at a time. Only the media layer's own .cpp files include this.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/media/ffmpeg_handles.h"
+#include "platform/media/key_frame_index.h"
+#include "platform/media/media_error.h"
+
+namespace gt::media {
+
+struct DecodedFrame {
+    std::int64_t pts = 0;
+    ff::Frame frame;
+    std::int64_t duration = 0;  // from the container, 0 when it does not say
+};
+
+class StreamDecoder {
+public:
+    using Cancelled = std::function<bool()>;
+
+    // `threads` 0: decoderThreads(), asked again at every seek.
+    static MediaResult<std::unique_ptr<StreamDecoder>> open(const std::string& path, std::int64_t startPts,
+                                                            int threads);
+
+    AVStream* stream() const { return st_; }
+    AVFormatContext* format() const { return fmt_.get(); }
+    std::int64_t secondsInPts(double seconds) const;
+
+    // The next frame in presentation order (frames that would go back in time are dropped);
+    // nullopt at the end of the data.
+    MediaResult<std::optional<DecodedFrame>> decodeOne(const Cancelled& cancelled);
+    // Seeks so that the first frame decoded is at or before `target` (or is the stream's first
+    // frame) and gives that frame; nullopt when the stream has none from there.
+    MediaResult<std::optional<DecodedFrame>> seekFor(std::int64_t target, const Cancelled& cancelled);
+    // True when decoding on from where the decoder stands reaches `target` sooner than a seek.
+    bool forwardReaches(std::int64_t target) const;
+    // Whether the last seekFor went to the very start (its first frame is the stream's first).
+    bool seekedFromStart() const { return fromStart_; }
+
+    std::optional<std::int64_t> lastDecoded() const { return lastDecoded_; }
+    bool atEnd() const { return eof_; }
+    int threads() const;
+
+    void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }
+
+private:
+    StreamDecoder() = default;
+    MediaResult<void> openCodec(int threads);
+    MediaResult<void> seekRaw(std::int64_t ts);
+    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, path_, std::move(reason)}; }
+
+    std::string path_;
+    ff::InputContext fmt_;
+    ff::CodecContext dec_;
+    const AVCodec* codec_ = nullptr;
+    AVStream* st_ = nullptr;
+    int stream_ = -1;
+    int fixedThreads_ = 0;
+    std::int64_t startPts_ = 0;
+    ff::Packet pkt_ = ff::makePacket();
+    const KeyFrameIndex* index_ = nullptr;
+
+    std::optional<std::int64_t> lastDecoded_;  // pts of the frame the decoder gave last, this run
+    bool eof_ = false, flushSent_ = false, fromStart_ = false;
+};
+
+}  // namespace gt::media
