@@ -92,12 +92,24 @@ void FrameReader::Impl::runWorker() {
         const Job mine = job;
         jobRunning = true;
         lock.unlock();
-        if (mine.kind == JobKind::Backward) decodeBackward(mine, ahead);
-        else decodeForward(mine);
+        if (mine.kind == JobKind::Backward) {
+            // Stepping back, the playhead's decoder idles: its threads' pictures go meanwhile.
+            if (std::unique_lock hold(mainMutex, std::try_to_lock); hold.owns_lock()) main->release();
+            decodeBackward(mine, ahead);
+        } else {
+            ahead.reset();
+            decodeForward(mine);
+        }
         lock.lock();
         jobRunning = false;
         if (job.generation == mine.generation && job.kind == mine.kind && job.boundary == mine.boundary) job = {};
         changed.notify_all();
+        if (cache.direction() >= 0 && ahead) {
+            // No longer stepping back: the second decoder is not needed until the coach does.
+            lock.unlock();
+            ahead.reset();
+            lock.lock();
+        }
     }
     lock.unlock();
     ahead.reset();
@@ -148,7 +160,7 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
             const std::int64_t bytes = FrameCache::bytesOf(f->frame.get());
             kept.push_back(std::move(*f));
             pendingBytes += bytes;
-            const std::int64_t room = budget->share() - cache.bytes();
+            const std::int64_t room = limitLocked() - cache.bytes();
             while (kept.size() > 1 && pendingBytes > room) {
                 pendingBytes -= FrameCache::bytesOf(kept.front().frame.get());
                 kept.pop_front();
@@ -209,14 +221,14 @@ void FrameReader::Impl::scheduleLocked() {
     const auto run = cache.runAround(*current);
     const std::int64_t frameBytes = cache.frameBytes();
     if (!run || frameBytes <= 0) return;
-    const std::int64_t share = budget->share();
+    const std::int64_t share = limitLocked();
     const std::int64_t capacity = share / frameBytes;
     if (direction < 0) {
         if (streamFirst && run->first <= *streamFirst) return;
         if (failedBoundary && *failedBoundary == run->first) return;
-        // Start while well over half the budget's frames are still ahead of the coach, so the
-        // stretch is decoded before they run out, yet long enough to be worth its keyframe.
-        if (run->before >= capacity * 3 / 5) return;
+        // Start early, while most of the budget's frames still lie ahead of the coach, so the
+        // stretch is decoded before they run out: the room it fills grows as the coach steps.
+        if (run->before >= capacity - std::max<std::int64_t>(2 * keepOpposite, capacity / 5)) return;
         cache.trimOpposite(*current, keepOpposite);
         if (share - cache.bytes() < frameBytes) return;
         job = {JobKind::Backward, run->first, generation.load()};

@@ -17,6 +17,15 @@ MediaTime FrameReader::Impl::toTime(std::int64_t pts) const {
     return {av_rescale_q(pts - info.startPts, st()->time_base, AVRational{1, info.timescale}), info.timescale};
 }
 
+std::int64_t FrameReader::Impl::limitLocked() const {
+    if (streaming) return 0;
+    const std::int64_t share = budget->share();
+    // ...and the RGB pictures on their way to the screen (the one converted, the one shown).
+    const std::int64_t rgb = std::int64_t(info.size.width()) * info.size.height() * 4;
+    const std::int64_t reserve = cache.frameBytes() * (main->wantedThreads() + 2) + 3 * rgb;
+    return std::max(share / 2, share - reserve);
+}
+
 void FrameReader::Impl::keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous) {
     cache.setLimit(limitLocked());
     cache.insert(f.pts, std::move(f.frame), f.duration, previous, playhead, pendingBytes);
@@ -287,12 +296,15 @@ MediaResult<VideoFrame> FrameReader::frameAt(MediaTime time) {
 MediaResult<VideoFrame> FrameReader::nextFrame() {
     if (!d->current) return frameAt(MediaTime::zero(d->info.timescale));
     const std::int64_t cur = *d->current;
+    std::optional<std::int64_t> cached;
     {
         std::lock_guard lock(d->mutex);
         d->playhead = cur;
         d->cache.setDirection(+1);
         if (d->job.kind == Impl::JobKind::Backward) d->cancelJobLocked();
+        if (const auto* e = d->cache.find(cur); e && e->next && d->cache.find(*e->next)) cached = *e->next;
     }
+    if (cached) return d->deliver(*cached);  // decoded ahead: no need to wait for the decoder
     // Waits for the frame the worker may be decoding on the playhead's decoder, if any.
     MediaResult<std::optional<std::int64_t>> pts = [&] {
         Impl::MainLock hold(*d);
@@ -383,7 +395,7 @@ int FrameReader::cachedFrameCount() const {
 
 std::int64_t FrameReader::cacheLimit() const {
     std::lock_guard lock(d->mutex);
-    return d->limitLocked();
+    return d->budget->share();
 }
 
 bool FrameReader::isDecodingAhead() const {

@@ -63,7 +63,10 @@ struct FrameReader::Impl {
     MediaTime toTime(std::int64_t pts) const;
 
     // Under `mutex`.
-    std::int64_t limitLocked() const { return streaming ? 0 : budget->share(); }
+    // The bytes the cache may take: the reader's share less the pictures the working decoder
+    // holds itself (one per thread, and two more) and the RGB ones being shown, at least half
+    // the share.
+    std::int64_t limitLocked() const;
     void keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous);
     void cancelJobLocked();
     void scheduleLocked();

@@ -2,13 +2,106 @@
 
 #include "platform/media/frame_budget.h"
 
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+}
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace gt::media {
 
 namespace {
 constexpr int maxBadPackets = 500;  // packets in a row that fail to decode before we give up
+
+// Picture memory of our own, given back to the system when its last reference goes, except
+// for a few buffers kept for reuse (a decoder streaming forward would otherwise map and fault
+// in every picture afresh). The decoder's default pool keeps every buffer it ever handed out,
+// so a decoder that filled the cache once would hold a cache's worth of memory for good.
+class PictureMemory {
+public:
+    static constexpr std::size_t keptBytes = 32u << 20;
+
+    static PictureMemory& instance() {
+        static auto* memory = new PictureMemory;  // never destroyed: pictures may outlive statics
+        return *memory;
+    }
+
+    uint8_t* take(std::size_t size) {
+        {
+            std::lock_guard lock(mutex_);
+            for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+                if (it->second != size) continue;
+                uint8_t* data = it->first;
+                spareBytes_ -= size;
+                spare_.erase(it);
+                return data;
+            }
+        }
+        void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return memory == MAP_FAILED ? nullptr : static_cast<uint8_t*>(memory);
+    }
+
+    void give(uint8_t* data, std::size_t size) {
+        {
+            std::lock_guard lock(mutex_);
+            if (spareBytes_ + size <= keptBytes) {
+                spare_.emplace_back(data, size);
+                spareBytes_ += size;
+                return;
+            }
+        }
+        munmap(data, size);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::pair<uint8_t*, std::size_t>> spare_;
+    std::size_t spareBytes_ = 0;
+};
+
+void givePicture(void* opaque, uint8_t* data) {
+    PictureMemory::instance().give(data, reinterpret_cast<std::size_t>(opaque));
 }
+
+int unpooledBuffer(AVCodecContext* s, AVFrame* f, int flags) {
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
+    if (!(s->codec->capabilities & AV_CODEC_CAP_DR1) || !desc || (desc->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL)) ||
+        f->width <= 0 || f->height <= 0)
+        return avcodec_default_get_buffer2(s, f, flags);
+    int w = f->width, h = f->height;
+    int align[AV_NUM_DATA_POINTERS];
+    avcodec_align_dimensions2(s, &w, &h, align);
+    int linesize[4];
+    if (av_image_fill_linesizes(linesize, AVPixelFormat(f->format), w) < 0) return avcodec_default_get_buffer2(s, f, flags);
+    for (int i = 0; i < 4; ++i) linesize[i] = FFALIGN(linesize[i], std::max(64, align[i]));
+    std::size_t planes[4] = {};
+    const ptrdiff_t lines[4] = {linesize[0], linesize[1], linesize[2], linesize[3]};
+    if (av_image_fill_plane_sizes(planes, AVPixelFormat(f->format), h, lines) < 0)
+        return avcodec_default_get_buffer2(s, f, flags);
+    std::size_t total = 16 + 64;
+    for (std::size_t p : planes) total += FFALIGN(p, 64);
+    total = FFALIGN(total, 4096);
+    uint8_t* memory = PictureMemory::instance().take(total);
+    if (!memory) return AVERROR(ENOMEM);
+    f->buf[0] = av_buffer_create(memory, total, givePicture, reinterpret_cast<void*>(total), 0);
+    if (!f->buf[0]) {
+        PictureMemory::instance().give(memory, total);
+        return AVERROR(ENOMEM);
+    }
+    uint8_t* at = memory;
+    for (int i = 0; i < 4; ++i) {
+        f->data[i] = planes[i] ? at : nullptr;
+        f->linesize[i] = planes[i] ? linesize[i] : 0;
+        at += FFALIGN(planes[i], 64);
+    }
+    f->extended_data = f->data;
+    return 0;
+}
+}  // namespace
 
 MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::string& path, std::int64_t startPts,
                                                                 int threads) {
@@ -29,7 +122,7 @@ MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::strin
     d->st_ = raw->streams[d->stream_];
     for (unsigned i = 0; i < raw->nb_streams; ++i)
         if (int(i) != d->stream_) raw->streams[i]->discard = AVDISCARD_ALL;
-    if (auto r = d->openCodec(threads > 0 ? threads : decoderThreads()); !r) return gt::Unexpected(r.error());
+    if (auto r = d->openCodec(d->wantedThreads()); !r) return gt::Unexpected(r.error());
     return d;
 }
 
@@ -38,6 +131,7 @@ MediaResult<void> StreamDecoder::openCodec(int threads) {
     if (!dec_ || avcodec_parameters_to_context(dec_.get(), st_->codecpar) < 0)
         return gt::Unexpected(error(MediaError::Kind::OpenFailed, "cannot set up the video decoder"));
     dec_->pkt_timebase = st_->time_base;
+    dec_->get_buffer2 = unpooledBuffer;
     dec_->thread_count = threads;
     dec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (int r = avcodec_open2(dec_.get(), codec_, nullptr); r < 0)
@@ -47,11 +141,27 @@ MediaResult<void> StreamDecoder::openCodec(int threads) {
 
 int StreamDecoder::threads() const { return dec_ ? dec_->thread_count : 0; }
 
+int StreamDecoder::wantedThreads() const {
+    if (fixedThreads_ > 0) return fixedThreads_;
+    // Each frame thread holds a picture of its own: at 4K many threads cost more memory than
+    // they gain in speed.
+    const std::int64_t picture = std::int64_t(st_->codecpar->width) * st_->codecpar->height * 3 / 2;
+    const int byMemory = picture > 0 ? int(std::clamp<std::int64_t>((64ll << 20) / picture, 2, 16)) : 16;
+    return std::min(decoderThreads(), byMemory);
+}
+
+void StreamDecoder::release() {
+    dec_.reset();
+    lastDecoded_.reset();
+    eof_ = flushSent_ = false;
+}
+
 std::int64_t StreamDecoder::secondsInPts(double seconds) const {
     return av_rescale_q(std::int64_t(seconds * 1000), AVRational{1, 1000}, st_->time_base);
 }
 
 MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelled& cancelled) {
+    if (!dec_) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the decoder was not started"));
     int bad = 0;
     for (;;) {
         if (cancelled && cancelled()) return gt::Unexpected(error(MediaError::Kind::Cancelled, "cancelled"));
@@ -115,7 +225,7 @@ MediaResult<void> StreamDecoder::seekRaw(std::int64_t ts) {
     if (r < 0) r = av_seek_frame(fmt, stream_, startPts_, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
     if (r < 0) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "cannot seek (" + ff::errorText(r) + ")"));
     // Other readers opened or closed since: take this decoder's new share of the threads.
-    if (const int want = fixedThreads_ > 0 ? fixedThreads_ : decoderThreads(); want != threads()) {
+    if (const int want = wantedThreads(); !dec_ || want != threads()) {
         if (auto opened = openCodec(want); !opened) return opened;
     } else {
         avcodec_flush_buffers(dec_.get());

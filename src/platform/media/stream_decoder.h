@@ -45,6 +45,12 @@ public:
     std::optional<std::int64_t> lastDecoded() const { return lastDecoded_; }
     bool atEnd() const { return eof_; }
     int threads() const;
+    // The threads the decoder takes when it starts: its share of the machine, fewer for large
+    // pictures (each thread holds one of its own).
+    int wantedThreads() const;
+    // Frees the decoder and its threads' pictures while the reader does not need it; the next
+    // seek starts it again.
+    void release();
 
     void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }
 
