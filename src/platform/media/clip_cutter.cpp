@@ -3,9 +3,18 @@
 #include "platform/media/frame_reader.h"
 #include "platform/media/video_encoder.h"
 
+#include <QThread>
 #include <algorithm>
+#include <future>
 
 namespace gt::media {
+
+namespace {
+// Enough to keep pace with the ffmpeg command line on 1080p; each thread holds pictures.
+const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 4);
+// A fifth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
+constexpr int cutLookahead = 10;
+}  // namespace
 
 MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::atomic<bool>* cancel,
                                         const ProgressFn& progress) {
@@ -13,6 +22,7 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     FrameReader::Options options;
     options.cacheBytes = 0;
     options.decodeAhead = false;
+    options.decoderThreads = 2;  // far faster than the encoder already; each holds a picture
     auto opened = FrameReader::open(request.source, options);
     if (!opened) return gt::Unexpected(opened.error());
     FrameReader& reader = **opened;
@@ -34,28 +44,37 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     settings.preset = request.preset;
     settings.reorderFrames = false;
     settings.replaceExisting = request.replaceExisting;
+    settings.threads = cutEncoderThreads;
+    settings.lookahead = cutLookahead;
     if (request.description) settings.metadata.emplace_back(QStringLiteral("description"), *request.description);
     if (request.copyrights) settings.metadata.emplace_back(QStringLiteral("copyright"), *request.copyrights);
     auto encoder = VideoEncoder::create(settings);
     if (!encoder) return gt::Unexpected(encoder.error());
 
     ClipResult result;
-    MediaResult<void> written;
     const double length = (end - start).seconds();
-    auto visited = reader.readRange(start, end, [&](const VideoFrame& f) {
+    // Two stages overlap: the next frame is decoded and converted while this one is encoded.
+    auto next = std::async(std::launch::async, [&] { return reader.frameAt(start); });
+    for (int count = 0;; ++count) {
+        MediaResult<VideoFrame> f = next.get();
+        if (!f) {
+            if (f.error().kind == MediaError::Kind::OutOfRange && count > 0) break;  // the last frame
+            return gt::Unexpected(f.error());
+        }
+        if (count > 0 && !(f->time < end)) break;
+        next = std::async(std::launch::async, [&] { return reader.nextFrame(); });
         // The frame on screen at the start is shown from the clip's first instant; the last
         // one ends with the clip.
-        const std::int64_t from = std::max(f.time.value, start.value) - start.value;
-        std::int64_t to = f.duration.value > 0 ? f.time.value + f.duration.value : end.value;
+        const std::int64_t from = std::max(f->time.value, start.value) - start.value;
+        std::int64_t to = f->duration.value > 0 ? f->time.value + f->duration.value : end.value;
         to = std::min(to, end.value) - start.value;
-        written = (*encoder)->write(f.image, from, std::max<std::int64_t>(1, to - from));
-        if (!written) return false;
+        if (auto written = (*encoder)->write(f->image, from, std::max<std::int64_t>(1, to - from)); !written) {
+            next.wait();
+            return gt::Unexpected(written.error());
+        }
         ++result.frames;
         if (progress) progress(std::clamp(double(to) / ts / length, 0.0, 1.0));
-        return true;
-    });
-    if (!visited) return gt::Unexpected(visited.error());
-    if (!written) return gt::Unexpected(written.error());
+    }
     if (cancel && cancel->load()) return mediaError(MediaError::Kind::Cancelled, request.destination.toStdString(), "cancelled");
     if (auto done = (*encoder)->finish(); !done) return gt::Unexpected(done.error());
     result.duration = end - start;

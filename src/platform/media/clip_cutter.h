@@ -4,6 +4,11 @@
 // movie. The clip carries only the metadata it is given (description and copyrights, which
 // tell its recording start); nothing is copied from the source, so no creation date of the
 // recording can override them.
+//
+// Memory: bounded by the clip's resolution, not its length. The cut holds the decoder's
+// pictures (one per decoder thread, 4), the frame being encoded and the next one (each once in
+// YUV and once in RGB), and the encoder's own look-ahead and reference pictures (libx264 with
+// at most 8 threads: about rc-lookahead + threads + refs pictures). About 250 MB at 1080p.
 #include <QString>
 #include <atomic>
 #include <functional>

@@ -4,6 +4,10 @@
 // the tracks and the drawables with QPainter, and encodes the picture. Colour conversions run
 // on several threads; the sources are decoded on their own threads while the previous frame
 // is painted and encoded.
+//
+// Memory: bounded by the render size, not the length. Each track's reader keeps only the
+// frame on screen and the next (no cache, no decode-ahead); besides those, the export holds
+// the two canvases and the encoder's own look-ahead and reference pictures.
 #include <QObject>
 #include <atomic>
 

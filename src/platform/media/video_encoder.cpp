@@ -9,6 +9,7 @@ extern "C" {
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -97,11 +98,12 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
     enc->time_base = AVRational{1, s.timescale};
     enc->framerate = AVRational{s.frameRate.num, s.frameRate.den};
     enc->sample_aspect_ratio = AVRational{1, 1};
-    enc->thread_count = 0;
+    enc->thread_count = std::max(0, s.threads);
     if (raw->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(enc->priv_data, "preset", s.preset.toUtf8().constData(), 0);
     av_opt_set_double(enc->priv_data, "crf", s.crf, 0);
     if (!s.reorderFrames) enc->max_b_frames = 0;
+    if (s.lookahead >= 0) av_opt_set_int(enc->priv_data, "rc-lookahead", s.lookahead, 0);
     if (int r = avcodec_open2(enc, codec, nullptr); r < 0)
         return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot open the H.264 encoder (" + ff::errorText(r) + ")");
     avcodec_parameters_from_context(d->st->codecpar, enc);

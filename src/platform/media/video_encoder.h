@@ -26,6 +26,10 @@ struct EncoderSettings {
     std::vector<std::pair<QString, QString>> metadata;  // written as given (kept in MOV too)
     // Set only after the user chose to replace the file; otherwise an existing file fails.
     bool replaceExisting = false;
+    // Encoder threads (0: libx264's choice, 1.5 per core). Each holds pictures of its own, so
+    // a cut or an export caps them to bound its memory.
+    int threads = 0;
+    int lookahead = -1;  // pictures libx264 looks ahead for rate control (-1: the preset's)
 };
 
 class VideoEncoder {
@@ -39,7 +43,8 @@ public:
 
     QSize size() const;
     // One picture shown from `pts` for `duration` (both in the settings' timescale); the image
-    // is converted to the encoder's format (any size is scaled to fit).
+    // is converted to the encoder's format (any size is scaled to fit). The encoder keeps a
+    // copy of what it still needs (its look-ahead and reference pictures); not `image`.
     MediaResult<void> write(const QImage& image, std::int64_t pts, std::int64_t duration);
     // Flushes the encoder, completes the file and moves it to the destination.
     MediaResult<void> finish();

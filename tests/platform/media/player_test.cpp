@@ -178,3 +178,40 @@ TEST(PlayerView, FitsMirrorsAndCarriesOverlays) {
     // 37 = 0b0000100101 read from the other side
     EXPECT_EQ(gt::test::readFrameNumber(picture()), 0b1010010000);
 }
+
+TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
+    Player first, second;
+    ASSERT_TRUE(first.open(clips::standardClip()));
+    ASSERT_TRUE(second.open(clips::standardClip()));
+    PlayerGroup group;
+    group.add(&first);
+    group.add(&second);
+    first.seek(frameTime(45));
+    second.seek(frameTime(30));
+    ASSERT_TRUE(settle(first) && settle(second));
+    // A held key: steps come faster than the players show them. The group hands each on only
+    // once both players show the one before, so they never stand apart by more than their offset.
+    std::vector<std::pair<int, int>> shown;
+    QObject::connect(&first, &Player::frameChanged, [&] { shown.emplace_back(shownNumber(first), -1); });
+    QObject::connect(&second, &Player::frameChanged, [&] { shown.emplace_back(-1, shownNumber(second)); });
+    for (int i = 0; i < 8; ++i) group.stepBackward();
+    EXPECT_GT(-group.waitingSteps(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
+    EXPECT_EQ(shownNumber(first), 37);
+    EXPECT_EQ(shownNumber(second), 22);
+    int a = 45, b = 30;
+    for (auto [x, y] : shown) {
+        if (x >= 0) a = x;
+        if (y >= 0) b = y;
+        EXPECT_LE(std::abs((a - b) - 15), 1) << a << " " << b;
+    }
+    for (int i = 0; i < 3; ++i) group.stepForward();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
+    EXPECT_EQ(shownNumber(first), 40);
+    EXPECT_EQ(shownNumber(second), 25);
+
+    // The players' readers share the group's budget; a player taken out gets its own again.
+    EXPECT_EQ(group.frameBudget()->users(), 2);
+    group.remove(&second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->users() == 1; }, 5000));
+}
