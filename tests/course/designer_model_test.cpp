@@ -154,6 +154,28 @@ TEST_F(DesignerTest, LineKindsHaveNoNumberAndNoButton) {
     EXPECT_EQ(model.downstreamCount(), 5);
 }
 
+TEST_F(DesignerTest, CountsForThePages) {
+    // Two upstream gates, three downstream gates and a finish line: the finish line counts as
+    // downstream; an undone placement counts no more.
+    const Tool tools[] = {Tool::up, Tool::extremeUp, Tool::down, Tool::down, Tool::extremeDown, Tool::finishLine};
+    double x = 40;
+    for (Tool t : tools) {
+        if (t == Tool::up)
+            model.selectUpTool();
+        else if (t == Tool::down)
+            model.selectDownTool();
+        else
+            model.selectTool(t);
+        click(x, 500);
+        x += 70;
+    }
+    EXPECT_EQ(model.upstreamCount(), 2);
+    EXPECT_EQ(model.downstreamCount(), 4);
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(model.downstreamCount(), 2);
+}
+
 TEST_F(DesignerTest, RightClickSelectsAndADragMovesElementAndLabel) {
     click(300, 400);
     click(400, 400);
