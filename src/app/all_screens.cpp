@@ -1,5 +1,6 @@
 #include "app/all_screens.h"
 
+#include "analyzer/mainAnalyzerVC.h"
 #include "course/designer/courserdesignerVC.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "reports/report_screens.h"
@@ -9,6 +10,7 @@
 namespace gt {
 
 void registerAllScreens() {
+    registerAnalyzerScreens();
     registerReportScreens();
     registerSplittakerScreens();
     registerCourseScreens();

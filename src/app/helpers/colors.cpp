@@ -12,5 +12,6 @@ const QColor& goldColor() { static const QColor c = rgb255(214, 194, 120); retur
 const QColor& darkGoldColor() { static const QColor c = rgb255(147, 133, 81); return c; }
 const QColor& paleGoldColor() { static const QColor c = rgb255(218, 208, 173); return c; }
 const QColor& oliveColor() { static const QColor c = rgb255(76, 70, 48); return c; }
+const QColor& analyzerPaleGoldColor() { static const QColor c = rgb255(218, 208, 173); return c; }
 
 }  // namespace gt

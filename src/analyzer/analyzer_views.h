@@ -1,0 +1,54 @@
+#pragma once
+// The run-analysis screen's own views: the panel the coach drags across the window, the view of
+// the still hand scene, and the drop target over the splits table.
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QWidget>
+#include <optional>
+
+#include "analyzer/screen/hand_scene.h"
+
+namespace gt::analyzer {
+
+// A panel that follows the mouse: the point where it was grabbed stays under the pointer. It may
+// be dragged past the window's edges.
+class movableNSView : public QWidget {
+    Q_OBJECT
+public:
+    explicit movableNSView(QWidget* parent = nullptr);
+    QPointF firstMouseDownPoint() const { return firstMouseDownPoint_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointF firstMouseDownPoint_;
+};
+
+// Shows the hand scene as a still picture, drawn once per size and reused for every repaint.
+class HandSceneView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HandSceneView(QWidget* parent = nullptr);
+
+    void setScene(std::optional<HandScene> scene);
+    const std::optional<HandScene>& scene() const { return scene_; }
+    // The picture at the view's size and pixel ratio (empty without a scene).
+    const QImage& picture();
+    int renderCount() const { return renders_; }
+    // What a repaint draws: the cached picture at the top left.
+    void paint(QPainter& painter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<HandScene> scene_;
+    QImage cached_;
+    int renders_ = 0;
+};
+
+}  // namespace gt::analyzer

@@ -1,0 +1,190 @@
+// The screen's life: construction, the events it answers itself (full screen, appearance,
+// pinch and Ctrl + wheel, resizing), closing, and what it does with dropped files.
+#include "analyzer/mainAnalyzerVC.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QNativeGestureEvent>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+#include "analyzer/screen/drop_rules.h"
+#include "analyzer/screen/hand_scene.h"
+#include "analyzer/screen/screen_rules.h"
+#include "app/app_state.h"
+#include "core/log.h"
+#include "platform/media/player.h"
+#include "platform/media/player_view.h"
+
+namespace gt {
+
+using namespace analyzer;
+
+namespace {
+
+QUrl urlOf(const std::filesystem::path& p) { return QUrl::fromLocalFile(QFile::decodeName(QByteArray(p.c_str()))); }
+
+}  // namespace
+
+mainAnalyzerVC::mainAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
+    setObjectName(QStringLiteral("mainAnalyzer"));
+    setWindowTitle(QStringLiteral("Analyzer"));
+    setFocusPolicy(Qt::StrongFocus);
+    handScenePath = analyzer::HandScene::resourcePath();
+    resize(designWidth, designHeight);
+    // The timers are made here and started by the concerns that use them; the screen is the
+    // context of every connection, so none outlives it.
+    bmtimer.setInterval(50);
+    connect(&bmtimer, &QTimer::timeout, this, &mainAnalyzerVC::timerAction);
+}
+
+mainAnalyzerVC::~mainAnalyzerVC() { stopTimersAndPlayers(); }
+
+void mainAnalyzerVC::stopTimersAndPlayers() {
+    for (QTimer* t : {&teamradioTimer, &chronotimer, &drawingTimer, &compTimer, &bmtimer, &bmtimerFull}) t->stop();
+    for (media::PlayerView* view : {mainPV, compPV}) {
+        if (!view) continue;
+        if (media::Player* player = view->player()) player->pause();
+    }
+}
+
+void mainAnalyzerVC::closeEvent(QCloseEvent* event) {
+    stopTimersAndPlayers();
+    ViewControllerBase::closeEvent(event);
+}
+
+void registerAnalyzerScreens() {
+    registerController(QStringLiteral("mainAnalyzer"), [] { return std::make_unique<mainAnalyzerVC>(); });
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+void mainAnalyzerVC::changeEvent(QEvent* event) {
+    ViewControllerBase::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::WindowStateChange: {
+        // Entering and leaving full screen each place the gauges once.
+        const bool fullScreen = isFullScreen();
+        if (fullScreen != wasFullScreen_) {
+            wasFullScreen_ = fullScreen;
+            if (backgroundV) layoutGauges();
+        }
+        break;
+    }
+    case QEvent::ApplicationPaletteChange:
+        if (backgroundV) interfaceModeChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+bool mainAnalyzerVC::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture && handleZoomEvent(event, this)) return true;
+    return ViewControllerBase::event(event);
+}
+
+bool mainAnalyzerVC::handleZoomEvent(QEvent* event, QWidget* receiver) {
+    if (event->type() == QEvent::NativeGesture) {
+        auto* g = static_cast<QNativeGestureEvent*>(event);
+        if (g->gestureType() != Qt::ZoomNativeGesture) return false;
+        magnify(g->value(), receiver->mapTo(window(), g->position().toPoint()));
+        g->accept();
+        return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        auto* w = static_cast<QWheelEvent*>(event);
+        if (!(w->modifiers() & Qt::ControlModifier)) return false;
+        magnify(wheelMagnification(w->angleDelta().y()), receiver->mapTo(window(), w->position().toPoint()));
+        w->accept();
+        return true;
+    }
+    return false;
+}
+
+void mainAnalyzerVC::wheelEvent(QWheelEvent* event) {
+    if (!handleZoomEvent(event, this)) ViewControllerBase::wheelEvent(event);
+}
+
+bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return ViewControllerBase::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
+        const auto* r = static_cast<QResizeEvent*>(event);
+        resizeChildren(w, r->oldSize());
+    } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
+               w->property("gtZoomSource").toBool()) {
+        if (handleZoomEvent(event, w)) return true;
+    }
+    return ViewControllerBase::eventFilter(watched, event);
+}
+
+void mainAnalyzerVC::resizeEvent(QResizeEvent* event) {
+    ViewControllerBase::resizeEvent(event);
+    resizeChildren(this, event->oldSize());
+}
+
+// ---- drops ----------------------------------------------------------------------------------
+
+void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& paths) {
+    if (paths.empty()) return;
+    const std::filesystem::path& first = paths.front();
+    switch (classifyDrop(first)) {
+    case DropClass::analysisFile:
+        // Analysis and fixed-camera files open from any folder.
+        log("Not a folder");
+        state_.fromsessionURL = urlOf(first);
+        loadAnalyzerSession(true);
+        return;
+    case DropClass::videos: {
+        log(QStringLiteral("Not a folder %1").arg(state_.alldata.size()));
+        std::vector<QString> ids;
+        for (const auto& c : state_.splitsColumns) ids.push_back(c.id);
+        if (!addsVideosWithoutAsking(state_.alldata.empty(), ids)) {
+            log("careful bro!");
+            const int answer = appState().dialogs().alert(
+                {QStringLiteral("Careful!"),
+                 QStringLiteral("If you import this video, you will change the analyzer mode to multi video."),
+                 {QStringLiteral("Import anyway"), QStringLiteral("no")}});
+            if (answer != 0) {
+                log(answer == 1 ? "alertSecondButtonReturn" : "default");
+                return;
+            }
+            switchToMultiVideoMode();
+        }
+        std::vector<QUrl> videos;
+        if (paths.size() < 2) videos.push_back(urlOf(first));
+        else
+            for (const auto& p : paths) videos.push_back(urlOf(p));
+        addDroppedVideos(videos);
+        return;
+    }
+    case DropClass::folder: {
+        const FolderDecision d = decideFolder(scanDroppedFolder(first));
+        switch (d.action) {
+        case FolderAction::openFile:
+            if (d.file.extension() == ".gkx") log("I am a folder");
+            state_.fromsessionURL = urlOf(d.file);
+            loadAnalyzerSession(true);
+            break;
+        case FolderAction::loadVideoFolder:
+            loadVideoFolder(urlOf(first));
+            break;
+        case FolderAction::mixedSession: {
+            std::vector<QUrl> files;
+            for (const auto& f : d.files) files.push_back(urlOf(f));
+            loadMixedSession(files, {}, {}, false);
+            break;
+        }
+        case FolderAction::nothing:
+            break;
+        }
+        return;
+    }
+    }
+}
+
+}  // namespace gt

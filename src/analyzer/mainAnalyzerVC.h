@@ -1,0 +1,389 @@
+#pragma once
+// The run-analysis screen: the runs of one session in tables, two players, charts, gauges and
+// the sensor panels, where a coach studies a session. Its values live in one AnalyzerState;
+// its widgets are the outlets below, built in code and named after them, placed by the layout
+// rules of analyzer/screen/pane_layout.h.
+//
+// The class is split by concern into files mainAnalyzerVC_<concern>.cpp; each concern declares
+// its operations in its own block below and keeps its logic in src/analyzer/<concern>/.
+// An operation one concern calls in another that is not built yet has its smallest body in
+// mainAnalyzerVC_pending.cpp until its owner lands.
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <cstdint>
+#include <utility>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "analyzer/analyzer_state.h"
+#include "analyzer/screen/pane_layout.h"
+#include "app/view_controller.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QTableWidget;
+
+namespace gt::charts {
+class ChartCanvas;
+}
+namespace gt::media {
+class PlayerView;
+}
+
+namespace gt {
+
+class SegmentedControl;
+class drawingTestView;
+
+namespace analyzer {
+class AnalyzerDropTarget;
+class Gauge2View;
+class HandSceneView;
+class movableNSView;
+}  // namespace analyzer
+
+class mainAnalyzerVC : public ViewControllerBase {
+    Q_OBJECT
+public:
+    explicit mainAnalyzerVC(QWidget* parent = nullptr);
+    ~mainAnalyzerVC() override;
+
+    void viewDidLoad() override;
+
+    // Where the set-up reads the machine model and the hand model (tests point them elsewhere).
+    QString dmiFolder = QStringLiteral("/sys/devices/virtual/dmi/id");
+    QString handScenePath;
+
+    analyzer::AnalyzerState& state() { return state_; }
+    const analyzer::AnalyzerState& state() const { return state_; }
+
+    // The size the screen is laid out for before its window is shown.
+    static constexpr int designWidth = 1600;
+    static constexpr int designHeight = 1000;
+
+    // ===================================================================================
+    // Set-up (mainAnalyzerVC_setup.cpp)
+    // ===================================================================================
+    void setUpAnalyzerViews();
+    void updateBackgroundForAppearance();
+    // The comments-and-tags control: segment 0 the tags pane, 1 the time-loss pane, any other
+    // the comments pane; the choice is kept in "comtagIndex".
+    void comAndTagSCA();
+
+    // ===================================================================================
+    // Layout, zoom, watched mark, gauges, kayak cross (mainAnalyzerVC_layout.cpp)
+    // ===================================================================================
+    void layoutPanes();
+    void layoutGauges();
+    void showKayakCrossTable();
+    void crosstableaction(QPushButton* athleteButton);
+    void toggleCrossAthlete(QPushButton* athleteButton);
+    // The open file's date, the key of its watched mark.
+    void setCurfiledate(double seconds2001) { state_.curfiledate = seconds2001; }
+    void showWatchedState();
+    void watchedSCA();
+    // One pinch step of magnification m at `windowPos` (the window's coordinates).
+    void magnify(double m, QPoint windowPos);
+    void interfaceModeChanged() { updateBackgroundForAppearance(); }
+    void toggleFullScreenSensorMode();
+    // How many times the gauges were placed (the window's full-screen changes place them).
+    int gaugeLayouts = 0;
+    // The tag of a table or channel button (its "tag" property).
+    static int buttonTag(const QObject* button);
+    static void setButtonTag(QObject* button, int tag);
+    // Places a widget by a bottom-left frame in its parent, and reads one back.
+    static void setFrame(QWidget* w, const analyzer::Frame& f);
+    static analyzer::Frame frameOf(const QWidget* w);
+    // The resizing rule of a pane when its parent changes size (analyzer::Resizing bits).
+    void setResizing(QWidget* w, unsigned mask);
+    unsigned resizingOf(const QWidget* w) const;
+
+    // ===================================================================================
+    // Chart choice, data type and boat-motion panel (mainAnalyzerVC_charts.cpp)
+    // ===================================================================================
+    void resetNormalizedBMMaxima();
+    void graphchoicePUBA();
+    void buildSensorChannelButtons();
+    void bmbutfunc(QPushButton* channelButton);
+    void datatypePUBA();
+    void selectRotationSBM(int strokeIndex);
+
+    // ===================================================================================
+    // Column sets of the run tables (mainAnalyzerVC_columns.cpp)
+    // ===================================================================================
+    void addFolderColumns();
+    void addMixedSessionColumns();
+    void addTagModeColumns();
+    void rebuildFixCameraColumns();
+    // Shows the state's column lists in the tables.
+    void applyRunTableColumns();
+    static void applyColumns(QTableWidget* table, const std::vector<analyzer::ColumnSpec>& columns);
+    // The seed of the random run order (tests); the system's random source when empty.
+    std::optional<std::uint64_t> shuffleSeed;
+
+    // ===================================================================================
+    // Drops on the splits table (mainAnalyzerVC.cpp); the drop target hands them here.
+    // ===================================================================================
+    void openDroppedPaths(const std::vector<std::filesystem::path>& paths);
+
+    // ===================================================================================
+    // Sessions: opening files and folders, building the run list
+    // ===================================================================================
+    void loadAnalyzerSession(bool fromSessionURL);
+    void loadMixedSession(const std::vector<QUrl>& files, const QStringList& athletes, const QStringList& positions,
+                          bool random);
+    void loadTaggedSession(const std::vector<QUrl>& files, const QStringList& athletes,
+                           const QStringList& tags, bool random);
+    void loadVideoFolder(const QUrl& folder);
+    void addDroppedVideos(const std::vector<QUrl>& videos);
+    void switchToMultiVideoMode();
+    void rebuildRunList();
+
+    // ===================================================================================
+    // Tables and marking
+    // ===================================================================================
+    void rebuildSplitsTableColumns(std::int64_t totalsplits, const std::vector<QString>& titles);
+    void reloadRunTables();
+    void refreshTimeLossPanel();
+    void updateTeamRadioPanel(int value);
+    void reloadTagTables();
+    void reloadTimeLossTables();
+    void reloadLinesTable();
+
+    // ===================================================================================
+    // Playback and selection
+    // ===================================================================================
+    void loadVideoPair(media::PlayerView* view, int run, int video);
+    void showSelectedRun(int section);
+    void highlightSectionHeader(int section);
+    void updateRunsChart();
+
+    // ===================================================================================
+    // Input: keys, mouse, chronometer
+    // ===================================================================================
+
+    // ===================================================================================
+    // Overlays, drawing and line detection
+    // ===================================================================================
+    void updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player, double startdate);
+    void timerAction();
+    void startDrawingTimer();
+    void handleDrawingMouseUp();
+    void toggleDrawingView();
+    void clearDetectionOverlay();
+    void renderDrawingLayer();
+    void applyLineOption();
+
+    // ===================================================================================
+    // Export
+    // ===================================================================================
+    void updateExportPanel();
+    QImage athleteBoatImage(int run);
+
+    // ===================================================================================
+    // Pictures, reports and sharing
+    // ===================================================================================
+    void savegraph();
+    void savepictureto2();
+    void savepictureto3();
+    void AirDropPicture();
+    void writeSessionReport();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Every timer stopped and every player paused: a closed screen runs nothing on.
+    void stopTimersAndPlayers();
+    // A pinch or a Ctrl + wheel over `receiver`: true when it zoomed.
+    bool handleZoomEvent(QEvent* event, QWidget* receiver);
+    // set-up
+    void buildStoryboard();
+    void setUpCharts();
+    void setUpSensorDisplays();
+    void setUpHandScene();
+    void addTitleStrips(QWidget* panel, QLabel* title);
+    bool isDark() const;
+    void applyRootColour();
+    // layout
+    void resizeChildren(QWidget* parent, QSize oldSize);
+    void placeDropTarget(const analyzer::Frame& frame);
+    // charts
+    void removeChannelButtons();
+    void refreshSessionBrowserWatchedMarks();
+
+    analyzer::AnalyzerState state_;
+    bool wasFullScreen_ = false;
+
+public:
+    // Outlets, named as the controls are named.
+    // Plain views.
+    QWidget* backgroundV = nullptr;
+    QWidget* controlV = nullptr;
+    QWidget* lowcontrolV = nullptr;
+    QWidget* exportV = nullptr;
+    QWidget* fullscreenbpmchartContainerV = nullptr;
+    QWidget* fullscreeninfoV = nullptr;
+    QWidget* fullscreenHandV = nullptr;
+    QWidget* fullscreenPitchV = nullptr;
+    QWidget* drawingopcionV = nullptr;
+    QWidget* courseV = nullptr;
+    QWidget* watchedV = nullptr;
+    QWidget* officialresultsV = nullptr;
+    QWidget* comAndTagV = nullptr;
+    QWidget* commentsV = nullptr;
+    QWidget* timelossV = nullptr;
+    QWidget* syncCorrectionV = nullptr;
+    QWidget* rotationAnalysisV = nullptr;
+    QWidget* smartBMV = nullptr;
+    QWidget* linesV = nullptr;
+    QWidget* mapView = nullptr;
+    // Players (the playback concern gives them their players).
+    media::PlayerView* mainPV = nullptr;
+    media::PlayerView* compPV = nullptr;
+    // Scroll views, each holding the table of the same stem.
+    QScrollArea* splitsSV = nullptr;
+    QScrollArea* comparisonSV = nullptr;
+    QScrollArea* fixcamerasSV = nullptr;
+    QScrollArea* kayakCrossSV = nullptr;
+    // Tables.
+    QTableWidget* splitsTV = nullptr;
+    QTableWidget* comparisonTV = nullptr;
+    QTableWidget* fixcamerasTV = nullptr;
+    QTableWidget* tagTV = nullptr;
+    QTableWidget* tagsTV = nullptr;
+    QTableWidget* timelossTV = nullptr;
+    QTableWidget* timelossmarkTV = nullptr;
+    QTableWidget* timelossReasonTV = nullptr;
+    QTableWidget* smartBMrotationsTV = nullptr;
+    QTableWidget* kayakCrossTV = nullptr;
+    QTableWidget* linesTV = nullptr;
+    // Buttons.
+    QPushButton* rateB = nullptr;
+    QPushButton* lockB = nullptr;
+    QPushButton* lineB = nullptr;
+    QPushButton* line2B = nullptr;
+    QPushButton* compassB = nullptr;
+    QPushButton* arrowB = nullptr;
+    QPushButton* boxB = nullptr;
+    QPushButton* circleB = nullptr;
+    QPushButton* pasilloB = nullptr;
+    QPushButton* planeLineB = nullptr;
+    QPushButton* teamradioplayB = nullptr;
+    QPushButton* comAndTagSavedB = nullptr;
+    QPushButton* comAndTagSavedStatusB = nullptr;
+    QPushButton* helpB = nullptr;
+    QPushButton* analyzeLinesB = nullptr;
+    QPushButton* lineAddB = nullptr;
+    QPushButton* lineLeftHipB = nullptr;
+    QPushButton* lineMiddleB = nullptr;
+    QPushButton* lineRightHipB = nullptr;
+    // Sliders and the synchronisation stepper.
+    QSlider* comparisonSlider = nullptr;
+    QSlider* teamradioS = nullptr;
+    QDoubleSpinBox* syncCorrectionS = nullptr;
+    // Pop-ups and combo boxes.
+    QComboBox* graphchoicePUB = nullptr;
+    QComboBox* datatypePUB = nullptr;
+    QComboBox* timelossGateCombPUB = nullptr;
+    QComboBox* timelossGateDetailsPUB = nullptr;
+    QComboBox* timelossStylePUB = nullptr;
+    QComboBox* timelossWaterFeatPUB = nullptr;
+    QComboBox* lineOptionPUB = nullptr;
+    QComboBox* tagsCB = nullptr;
+    QComboBox* timelossReasonCB = nullptr;
+    // Segmented controls.
+    SegmentedControl* watchedSC = nullptr;
+    SegmentedControl* comAndTagSC = nullptr;
+    // Texts.
+    QLabel* hrInfoL = nullptr;
+    QLabel* fullscreenRollL = nullptr;
+    QLabel* fullscreenHandL = nullptr;
+    QLabel* fullscreenBoatPitchL = nullptr;
+    QLabel* teamradioL = nullptr;
+    QLabel* comAndTagL = nullptr;
+    QLabel* timelossTextL = nullptr;
+    QLineEdit* syncCorrectionTF = nullptr;
+    QLabel* maxRotTF = nullptr;
+    QLabel* aveRotTF = nullptr;
+    QLabel* maxPushTF = nullptr;
+    QLabel* avePushTF = nullptr;
+    QLabel* timeRotTF = nullptr;
+    QLabel* avePitchTF = nullptr;
+    QLabel* dateInfoL = nullptr;
+    QLabel* analyzeLinesL = nullptr;
+    // Pictures.
+    QLabel* boatforRollIV = nullptr;
+    QLabel* boatforPitchIV = nullptr;
+    QLabel* fujiV = nullptr;
+    // Charts.
+    charts::ChartCanvas* chartView = nullptr;
+    charts::ChartCanvas* compchartView = nullptr;
+    charts::ChartCanvas* fullscreenbmchartView1 = nullptr;
+    // The hand scene, the line-detection progress.
+    analyzer::HandSceneView* fullscreenHandSceneV = nullptr;
+    QProgressBar* analyzeLinesPI = nullptr;
+    // The screen's own views.
+    drawingTestView* drawingV = nullptr;
+    analyzer::movableNSView* sectionCommentV = nullptr;
+    analyzer::movableNSView* tagV = nullptr;
+    analyzer::AnalyzerDropTarget* importImV = nullptr;
+    // Text views.
+    QPlainTextEdit* sectionCommentTextV = nullptr;
+    QPlainTextEdit* tagCommentTextView = nullptr;
+    QPlainTextEdit* commentsTextV = nullptr;
+    QPlainTextEdit* timelossTextV = nullptr;
+
+    // Views made by the set-up and the concerns.
+    QLabel* name1L = nullptr;
+    QLabel* name2L = nullptr;
+    QLabel* fakedrawing = nullptr;
+    QLabel* speedV = nullptr;
+    QWidget* overlayV = nullptr;
+    QWidget* multi21V = nullptr;
+    QLineEdit* expovname = nullptr;
+    QProgressBar* exportProgressI = nullptr;
+    analyzer::Gauge2View* gaugeImpulseHV = nullptr;
+    analyzer::Gauge2View* gaugeRotationHV = nullptr;
+    // Where the set-up first made the two gauges, before layoutGauges placed them.
+    std::pair<analyzer::Frame, analyzer::Frame> initialGaugeFrames;
+    QPointer<QWidget> helpView;
+    QPointer<QWidget> smallLineView;
+    QPointer<QWidget> pathView;
+    std::vector<QPushButton*> drawingbuttons;
+    std::vector<QPointer<QPushButton>> bmcontrolBs;
+    std::vector<QPushButton*> exportBMcheckBs;
+    std::vector<QPushButton*> lineHipBs;
+    std::vector<QLabel*> timerTFs;
+    std::vector<QWidget*> drawingSubVs;
+
+    // Timers, made unstarted; each concern starts its own. All stop with the screen.
+    QTimer teamradioTimer;
+    QTimer chronotimer;
+    QTimer drawingTimer;
+    QTimer compTimer;
+    QTimer bmtimer;
+    QTimer bmtimerFull;
+};
+
+void registerAnalyzerScreens();
+
+}  // namespace gt

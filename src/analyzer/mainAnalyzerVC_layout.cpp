@@ -1,0 +1,211 @@
+// Where the panes go: the stacking of bars and tables, the gauges and full-screen panels, the
+// kayak-cross table, the table zoom, the watched mark, and the resizing of panes with the window.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "analyzer/gauge2_view.h"
+#include "analyzer/screen/gauge_geometry.h"
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/screen/screen_rules.h"
+#include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "app/preferences/preferences.h"
+#include "platform/charts/chart_render.h"
+#include "platform/media/player.h"
+#include "platform/media/player_view.h"
+
+namespace gt {
+
+using namespace analyzer;
+
+// ---- frames in bottom-left coordinates ------------------------------------------------------
+
+void mainAnalyzerVC::setFrame(QWidget* w, const Frame& f) {
+    const QWidget* parent = w->parentWidget();
+    w->setGeometry(toQt(f, parent ? parent->height() : f.maxY()));
+}
+
+Frame mainAnalyzerVC::frameOf(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    return fromQt(w->geometry(), parent ? parent->height() : w->height());
+}
+
+void mainAnalyzerVC::setResizing(QWidget* w, unsigned mask) {
+    w->setProperty("gtResizing", mask);
+    if (QWidget* parent = w->parentWidget(); parent && parent != this) parent->installEventFilter(this);
+}
+
+unsigned mainAnalyzerVC::resizingOf(const QWidget* w) const { return w->property("gtResizing").toUInt(); }
+
+void mainAnalyzerVC::resizeChildren(QWidget* parent, QSize oldSize) {
+    if (!oldSize.isValid() || oldSize == parent->size()) return;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant mask = child->property("gtResizing");
+        if (!mask.isValid()) continue;
+        const Frame before = fromQt(child->geometry(), oldSize.height());
+        if (auto* gauge = qobject_cast<Gauge2View*>(child)) {
+            // A gauge follows by its 200 x 200 frame, not by its overflowing dial.
+            const double o = (gaugeDialSize - gaugeFrameSize) / 2;
+            const Frame host{before.x + o, before.y + o, gaugeFrameSize, gaugeFrameSize};
+            gauge->placeFrame(autoresize(host, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())));
+            continue;
+        }
+        child->setGeometry(toQt(autoresize(before, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())),
+                                parent->height()));
+    }
+    if (parent->property("gtTableHost").toBool()) {
+        auto* host = static_cast<QScrollArea*>(parent);
+        if (QWidget* table = host->widget()) {
+            const int wanted = host == splitsSV ? static_cast<int>(state_.splitsTableWidth) : 0;
+            table->resize(std::max(wanted, host->viewport()->width()), host->viewport()->height());
+        }
+    }
+}
+
+// ---- panes ----------------------------------------------------------------------------------
+
+void mainAnalyzerVC::layoutPanes() {
+    PaneInput in;
+    in.H = backgroundV->height();
+    in.lowcontrol = frameOf(lowcontrolV);
+    in.comparison = frameOf(comparisonSV);
+    in.fixcameras = frameOf(fixcamerasSV);
+    in.control = frameOf(controlV);
+    in.splits = frameOf(splitsSV);
+    in.chartHeight = chartView->height();
+    in.comAndTagHeight = comAndTagV->height();
+    in.iscomparing = state_.iscomparing;
+    in.ischartvisible = state_.ischartvisible;
+    in.chartShown = !chartView->isHidden();
+    in.comAndTagShown = !comAndTagV->isHidden();
+    in.isMulti21 = state_.isMulti21;
+    in.isfullview = state_.isfullview;
+    in.graphChoice = graphchoicePUB->currentIndex();
+    const PaneOutput out = analyzer::layoutPanes(in);
+
+    setFrame(lowcontrolV, out.lowcontrol);
+    setFrame(comparisonSV, out.comparison);
+    setFrame(fixcamerasSV, out.fixcameras);
+    setFrame(controlV, out.control);
+    setFrame(splitsSV, out.splits);
+    comparisonSV->setVisible(out.comparisonVisible);
+    if (out.leaveFullView) toggleFullScreenSensorMode();
+    compPV->setVisible(out.compPVVisible);
+    if (out.name2LToOrigin) setFrame(name2L, {0, 0, frameOf(name2L).w, frameOf(name2L).h});
+    if (out.name2LHidden) name2L->hide();
+    if (out.compchartVisible) compchartView->setVisible(*out.compchartVisible);
+    comparisonSlider->setVisible(out.comparisonSliderVisible);
+    if (state_.isMulti21) {
+        const media::Player* player = mainPV->player();
+        comparisonSlider->setValue(player ? static_cast<int>(player->currentTime().seconds()) : 0);
+    }
+    placeDropTarget(out.importIm);
+}
+
+void mainAnalyzerVC::layoutGauges() {
+    const Preferences prefs;
+    const GaugeFrames g = analyzer::layoutGauges(width(), prefs.boolValue(pref::gaugeImpulse),
+                                                 prefs.boolValue(pref::gaugeStrokerate));
+    gaugeImpulseHV->placeFrame(g.impulse);
+    gaugeRotationHV->placeFrame(g.rotation);
+    // The panels live in the background, which covers the screen unless the laptop rule keeps it
+    // at its size; they are placed by the screen's width all the same.
+    setFrame(fullscreenbpmchartContainerV, g.bpmChart);
+    setFrame(fullscreenPitchV, g.pitch);
+    ++gaugeLayouts;
+}
+
+void mainAnalyzerVC::toggleFullScreenSensorMode() {
+    if (state_.isMulti21) {
+        appState().dialogs().message(QStringLiteral("Hello there!"),
+                                     QStringLiteral("Full screen mode is not available if multi21 command is on"));
+        return;
+    }
+    const std::vector<QWidget*> panels{fullscreeninfoV, fullscreenbpmchartContainerV, fullscreenHandV, fullscreenPitchV,
+                                       fullscreenbmchartView1};
+    if (!state_.isfullview) {
+        for (QWidget* w : panels) {
+            w->show();
+            w->raise();
+        }
+        const Preferences prefs;
+        gaugeImpulseHV->setVisible(prefs.boolValue(pref::gaugeImpulse));
+        gaugeRotationHV->setVisible(prefs.boolValue(pref::gaugeStrokerate));
+        gaugeImpulseHV->raise();
+        gaugeRotationHV->raise();
+        state_.isfullview = true;
+    } else {
+        for (QWidget* w : panels) w->hide();
+        gaugeImpulseHV->hide();
+        gaugeRotationHV->hide();
+        state_.isfullview = false;
+    }
+}
+
+void mainAnalyzerVC::showKayakCrossTable() {
+    const KayakCrossFrames k = analyzer::showKayakCrossTable(width(), frameOf(splitsSV), frameOf(mainPV).w);
+    setFrame(splitsSV, k.splits);
+    setResizing(splitsSV, k.splitsMask);
+    kayakCrossSV->show();
+    setFrame(kayakCrossSV, k.kayakCross);
+    setResizing(kayakCrossSV, k.kayakCrossMask);
+    kayakCrossTV->viewport()->update();
+}
+
+int mainAnalyzerVC::buttonTag(const QObject* button) { return button->property("tag").toInt(); }
+void mainAnalyzerVC::setButtonTag(QObject* button, int tag) { button->setProperty("tag", tag); }
+
+void mainAnalyzerVC::crosstableaction(QPushButton* athleteButton) { toggleCrossAthlete(athleteButton); }
+
+void mainAnalyzerVC::toggleCrossAthlete(QPushButton* b) {
+    auto& listed = state_.crossAthletestoshowintable;
+    const QString name = b->text();
+    if (buttonTag(b) == 1) {
+        setButtonTag(b, 0);
+        listed.erase(std::remove(listed.begin(), listed.end(), name), listed.end());
+        b->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    } else {
+        setButtonTag(b, 1);
+        if (std::find(listed.begin(), listed.end(), name) == listed.end()) listed.push_back(name);
+        b->setStyleSheet(QStringLiteral("background-color: rgba(206, 204, 113, 0.75);"));
+    }
+    // A run is listed once for every listed athlete it holds.
+    state_.alldata.clear();
+    for (const auto& run : state_.savalldata)
+        for (const QString& athlete : listed)
+            if (std::find(run.names.begin(), run.names.end(), athlete.toStdString()) != run.names.end())
+                state_.alldata.push_back(run);
+    reloadRunTables();
+}
+
+// ---- zoom -----------------------------------------------------------------------------------
+
+void mainAnalyzerVC::magnify(double m, QPoint windowPos) {
+    const QRect splitsInWindow(splitsSV->mapTo(window(), QPoint(0, 0)), splitsSV->size());
+    const bool over = splitsInWindow.contains(windowPos);
+    state_.zoomFactor = pinchZoom(state_.zoomFactor, m, over);
+    if (over) reloadRunTables();
+}
+
+// ---- watched mark ---------------------------------------------------------------------------
+
+void mainAnalyzerVC::showWatchedState() {
+    watchedSC->setSelectedSegment(isWatched(appState().watchedFilesList, state_.curfiledate) ? 0 : 1);
+}
+
+void mainAnalyzerVC::watchedSCA() {
+    AppState& app = appState();
+    markWatched(app.watchedFilesList, state_.curfiledate, watchedSC->selectedSegment() == 0);
+    Preferences().setDateList(pref::watchedfiles, app.watchedFilesList);
+    refreshSessionBrowserWatchedMarks();
+}
+
+void mainAnalyzerVC::placeDropTarget(const Frame&) {}
+void mainAnalyzerVC::refreshSessionBrowserWatchedMarks() {}
+
+}  // namespace gt

@@ -1,0 +1,53 @@
+// The smallest bodies of the operations one concern of the screen calls in another that has not
+// landed yet. Each concern deletes its own bodies here when it brings the real ones; none of
+// them is the screen's final behaviour.
+#include "analyzer/mainAnalyzerVC.h"
+
+namespace gt {
+
+// ---- sessions -------------------------------------------------------------------------------
+void mainAnalyzerVC::loadAnalyzerSession(bool) {}
+void mainAnalyzerVC::loadMixedSession(const std::vector<QUrl>&, const QStringList&, const QStringList&, bool) {}
+void mainAnalyzerVC::loadTaggedSession(const std::vector<QUrl>&, const QStringList&, const QStringList&, bool) {}
+void mainAnalyzerVC::loadVideoFolder(const QUrl&) {}
+void mainAnalyzerVC::addDroppedVideos(const std::vector<QUrl>&) {}
+void mainAnalyzerVC::switchToMultiVideoMode() {}
+void mainAnalyzerVC::rebuildRunList() {}
+
+// ---- tables and marking ---------------------------------------------------------------------
+void mainAnalyzerVC::rebuildSplitsTableColumns(std::int64_t, const std::vector<QString>&) {}
+void mainAnalyzerVC::reloadRunTables() {}
+void mainAnalyzerVC::refreshTimeLossPanel() {}
+void mainAnalyzerVC::updateTeamRadioPanel(int) {}
+void mainAnalyzerVC::reloadTagTables() {}
+void mainAnalyzerVC::reloadTimeLossTables() {}
+void mainAnalyzerVC::reloadLinesTable() {}
+
+// ---- playback and selection -----------------------------------------------------------------
+void mainAnalyzerVC::loadVideoPair(media::PlayerView*, int, int) {}
+void mainAnalyzerVC::showSelectedRun(int) {}
+void mainAnalyzerVC::highlightSectionHeader(int) {}
+void mainAnalyzerVC::updateRunsChart() {}
+
+// ---- overlays, drawing and line detection ---------------------------------------------------
+void mainAnalyzerVC::updateSensorDisplays(int, charts::ChartCanvas*, media::PlayerView*, double) {}
+void mainAnalyzerVC::timerAction() {}
+void mainAnalyzerVC::startDrawingTimer() {}
+void mainAnalyzerVC::handleDrawingMouseUp() {}
+void mainAnalyzerVC::toggleDrawingView() {}
+void mainAnalyzerVC::clearDetectionOverlay() {}
+void mainAnalyzerVC::renderDrawingLayer() {}
+void mainAnalyzerVC::applyLineOption() {}
+
+// ---- export ---------------------------------------------------------------------------------
+void mainAnalyzerVC::updateExportPanel() {}
+QImage mainAnalyzerVC::athleteBoatImage(int) { return {}; }
+
+// ---- pictures, reports and sharing ----------------------------------------------------------
+void mainAnalyzerVC::savegraph() {}
+void mainAnalyzerVC::savepictureto2() {}
+void mainAnalyzerVC::savepictureto3() {}
+void mainAnalyzerVC::AirDropPicture() {}
+void mainAnalyzerVC::writeSessionReport() {}
+
+}  // namespace gt

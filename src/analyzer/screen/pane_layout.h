@@ -1,0 +1,99 @@
+#pragma once
+// Where the run-analysis screen's panes go. Frames are in the screen's own coordinates with the
+// origin at the bottom left, as the layout rules are written; toQt/fromQt are the one place
+// that turns them into a widget's top-left geometry.
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+namespace gt::analyzer {
+
+struct Frame {
+    double x = 0, y = 0, w = 0, h = 0;
+    double maxX() const { return x + w; }
+    double maxY() const { return y + h; }
+    bool operator==(const Frame&) const = default;
+};
+
+QRect toQt(const Frame& f, double parentHeight);
+Frame fromQt(const QRect& r, double parentHeight);
+
+// Which edges and sizes follow the parent when it is resized (bottom-left terms: the top margin
+// is the max-y margin).
+enum Resizing : unsigned {
+    minXMargin = 1,
+    widthSizable = 2,
+    maxXMargin = 4,
+    minYMargin = 8,
+    heightSizable = 16,
+    maxYMargin = 32,
+};
+// The frame after the parent went from `oldParent` to `newParent`: the change of each axis is
+// shared by its flexible parts in proportion to their sizes (equally when all are 0).
+Frame autoresize(const Frame& f, unsigned mask, QSizeF oldParent, QSizeF newParent);
+
+// Two small laptops keep the background at its size (33); every other machine, or none known,
+// lets it follow the window (51).
+unsigned backgroundMask(const std::optional<QString>& model);
+
+// The stacking of bars and tables from the bottom up.
+struct PaneInput {
+    double H = 0;  // height of the screen
+    Frame lowcontrol, comparison, fixcameras, control, splits;
+    double chartHeight = 0;     // G
+    double comAndTagHeight = 0; // T
+    bool iscomparing = false;
+    bool ischartvisible = false;
+    bool chartShown = false;      // the chart view itself is visible
+    bool comAndTagShown = false;
+    bool isMulti21 = false;
+    bool isfullview = false;
+    int graphChoice = 0;
+};
+struct PaneOutput {
+    Frame lowcontrol, comparison, fixcameras, control, splits;
+    Frame importIm;  // the drop target covers the splits table
+    bool comparisonVisible = false;
+    bool compPVVisible = false;
+    bool name2LVisible = false;       // meaningful only when name2LHidden
+    bool name2LToOrigin = false;
+    bool name2LHidden = false;
+    std::optional<bool> compchartVisible;  // unchanged when empty
+    bool comparisonSliderVisible = false;
+    bool leaveFullView = false;  // comparing switches the full-screen sensor display off
+};
+PaneOutput layoutPanes(const PaneInput& in);
+
+// The gauges and the two panels of the full-screen sensor display, from the screen's width.
+struct GaugeFrames {
+    Frame impulse, rotation, bpmChart, pitch;
+};
+GaugeFrames layoutGauges(double W, bool gaugeImpulse, bool gaugeStrokerate);
+
+// The kayak-cross table beside the splits table, sharing the room right of the main player.
+struct KayakCrossFrames {
+    Frame splits, kayakCross;
+    unsigned splitsMask = 27;
+    unsigned kayakCrossMask = 25;
+};
+KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainPlayerWidth);
+
+// Set-up frames.
+Frame name1Frame(const Frame& mainPV);
+Frame drawingOptionsFrame(double H, const Frame& own);
+Frame fullscreenInfoFrame(double W, double H, QSizeF own);
+Frame scatterChartFrame(double W);
+Frame initialImpulseGaugeFrame(double W);
+Frame initialRotationGaugeFrame(double W);
+Frame rollPanelFrame();
+Frame handPanelFrame(QSizeF own);
+Frame pitchPanelFrame(double W);
+Frame linesPanelFrame(const Frame& splits, const Frame& own);
+// The controls stacked above the bottom bar: the control bar, then the splits table up to the top.
+struct StackedBars {
+    Frame control, splits;
+};
+StackedBars stackControlBars(double H, const Frame& lowcontrol, const Frame& control, const Frame& splits);
+
+}  // namespace gt::analyzer

@@ -1,0 +1,107 @@
+// What a drop on the splits table is taken as.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "analyzer/screen/drop_rules.h"
+#include "support/temp_dir.h"
+
+using namespace gt::analyzer;
+namespace fs = std::filesystem;
+
+namespace {
+
+DirectoryTest fakeFolders(std::vector<std::string> folders) {
+    return [folders](const fs::path& p) -> std::optional<bool> {
+        if (p.string() == "/unreadable") return std::nullopt;
+        return std::find(folders.begin(), folders.end(), p.string()) != folders.end();
+    };
+}
+
+}  // namespace
+
+TEST(DropAcceptance, FirstPathDecides) {
+    const auto dirs = fakeFolders({"/s/session"});
+    struct Case {
+        std::vector<fs::path> paths;
+        bool accepted;
+    } cases[] = {
+        {{}, false},
+        {{"/s/session"}, true},
+        {{"/s/a.gkx"}, true},
+        {{"/s/a.GKF"}, true},
+        {{"/s/clip.Mov"}, true},
+        {{"/s/clip.mts"}, true},
+        {{"/s/notes.txt", "/s/a.gkx"}, false},
+        {{"/s/a.gkx", "/s/notes.txt"}, true},
+        {{"/unreadable"}, false},
+        {{"/s/noextension"}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isAcceptableDrop(c.paths, dirs), c.accepted) << ::testing::PrintToString(c.paths);
+}
+
+TEST(DropClassification, ByTheLowerCasedExtension) {
+    struct Case {
+        const char* path;
+        DropClass kind;
+    } cases[] = {
+        {"/s/a.gkx", DropClass::analysisFile}, {"/s/a.gkf", DropClass::analysisFile},
+        {"/s/a.GKX", DropClass::analysisFile}, {"/s/clip.MOV", DropClass::videos},
+        {"/s/clip.Mov", DropClass::videos},    // accepted as a video, so handled as one
+        {"/s/clip.mp4", DropClass::videos},    {"/s/clip.MPG", DropClass::videos},
+        {"/s/clip.mTs", DropClass::videos},    {"/s/session", DropClass::folder},
+        {"/s/notes.txt", DropClass::folder},
+    };
+    for (const auto& c : cases) EXPECT_EQ(classifyDrop(c.path), c.kind) << c.path;
+}
+
+TEST(DropClassification, VideosJoinAMultiVideoSessionWithoutAsking) {
+    EXPECT_TRUE(addsVideosWithoutAsking(true, {}));
+    EXPECT_TRUE(addsVideosWithoutAsking(false, {"idFolderName", "idFolderEvent"}));
+    EXPECT_FALSE(addsVideosWithoutAsking(false, {"idLogo", "idName", "idPhase"}));
+    EXPECT_FALSE(addsVideosWithoutAsking(false, {"idFolderEvent"}));
+}
+
+class DroppedFolder : public gt::test::TempDirTest {
+protected:
+    fs::path touch(const std::string& relative) {
+        const fs::path p = fs::path(dir()) / relative;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+        return p;
+    }
+    FolderDecision decide() { return decideFolder(scanDroppedFolder(dir())); }
+};
+
+TEST_F(DroppedFolder, OneAnalysisFileAtAnyDepthOpens) {
+    touch("clip.mov");
+    const auto f = touch("day/run/splits.gkx");
+    const auto d = decide();
+    EXPECT_EQ(d.action, FolderAction::openFile);
+    EXPECT_EQ(d.file, f);
+}
+
+TEST_F(DroppedFolder, SeveralAnalysisFilesBecomeAMixedSession) {
+    const auto a = touch("a/splits.gkx");
+    const auto b = touch(".hidden/splits.gkx");
+    touch("a/cams.gkf");
+    const auto d = decide();
+    EXPECT_EQ(d.action, FolderAction::mixedSession);
+    EXPECT_EQ(d.files, (std::vector<fs::path>{b, a}));
+}
+
+TEST_F(DroppedFolder, FixedCameraFilesAndVideos) {
+    const auto one = touch("cams.gkf");
+    touch("splits.GKX");  // the folder walk matches extensions exactly
+    auto d = decide();
+    EXPECT_EQ(d.action, FolderAction::openFile);
+    EXPECT_EQ(d.file, one);
+    touch("more/cams2.gkf");
+    EXPECT_EQ(decide().action, FolderAction::loadVideoFolder);
+}
+
+TEST_F(DroppedFolder, NothingKnownIsAVideoFolderAndAMissingFolderNothing) {
+    touch("clip.mp4");
+    EXPECT_EQ(decide().action, FolderAction::loadVideoFolder);
+    EXPECT_EQ(decideFolder(scanDroppedFolder(fs::path(dir()) / "missing")).action, FolderAction::nothing);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// An analysis screen on the offscreen platform with scripted dialogs and empty preferences.
+#include <QApplication>
+#include <QSettings>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "analyzer/mainAnalyzerVC.h"
+#include "app/app_state.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace gt::test {
+
+class AnalyzerScreenTest : public TempDirTest {
+protected:
+    void SetUp() override {
+        QSettings().clear();
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+    }
+    void TearDown() override {
+        extra.reset();
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+        QSettings().clear();
+    }
+
+    // A screen shown (and so set up) at the size it is designed for.
+    static std::unique_ptr<mainAnalyzerVC> openScreen(const std::function<void(mainAnalyzerVC&)>& before = {}) {
+        auto screen = std::make_unique<mainAnalyzerVC>();
+        if (before) before(*screen);
+        screen->show();
+        QApplication::processEvents();
+        return screen;
+    }
+    void open() { vc = openScreen(); }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<mainAnalyzerVC> vc;
+    std::unique_ptr<mainAnalyzerVC> extra;
+};
+
+}  // namespace gt::test
