@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -18,6 +20,7 @@
 #include "analyzer/analyzer_views.h"
 #include "app/app_delegate.h"
 #include "app/helpers/colors.h"
+#include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
 #include "app/menu/main_menu_bar.h"
 #include "app/preferences/preferences.h"
@@ -105,11 +108,13 @@ TEST_F(AnalyzerScreen, SetUpFollowsThePreferences) {
         EXPECT_EQ(vc->datatypePUB->currentText(), c.dataType);
         EXPECT_EQ(vc->state().datatype, 0);  // no data-type action has run
         EXPECT_EQ(Preferences().intValue(pref::lastdatatype), c.lastdatatype);
-        for (QWidget* pane : {vc->tagV, vc->timelossV, vc->commentsV})
+        for (QWidget* pane : std::vector<QWidget*>{vc->tagV, vc->timelossV, vc->commentsV})
             EXPECT_EQ(!pane->isHidden(), pane->objectName() == c.pane) << pane->objectName().toStdString();
         EXPECT_EQ(vc->tagsCB->count(), c.tags.size());
         EXPECT_EQ(vc->timelossReasonCB->count(), c.reasons.size());
-        if (!c.tags.isEmpty()) EXPECT_EQ(vc->tagsCB->itemText(1), c.tags[1]);
+        if (!c.tags.isEmpty()) {
+            EXPECT_EQ(vc->tagsCB->itemText(1), c.tags[1]);
+        }
         vc.reset();
     }
 }
@@ -142,7 +147,7 @@ TEST_F(AnalyzerScreen, AnEmptyScreenAfterSetUp) {
     EXPECT_EQ(vc->gaugeImpulseHV->title(), "Impulse [NS]");
     EXPECT_EQ(vc->gaugeRotationHV->title(), QString::fromUtf8("Rotation speed [º/s]"));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
+    for (QWidget* w : std::vector<QWidget*>{
              vc->name1L, vc->name2L, vc->compPV, vc->comparisonSV, vc->exportV, vc->drawingV, vc->fixcamerasSV,
              vc->courseV, vc->officialresultsV, vc->watchedV, vc->syncCorrectionV, vc->smartBMV, vc->kayakCrossSV,
              vc->analyzeLinesPI, vc->lockB, vc->comparisonSlider, vc->sectionCommentV, vc->comAndTagV,
@@ -150,7 +155,7 @@ TEST_F(AnalyzerScreen, AnEmptyScreenAfterSetUp) {
              vc->fullscreenbmchartView1, vc->fullscreenbpmchartContainerV, vc->fullscreenHandV, vc->fullscreenPitchV,
              vc->gaugeImpulseHV, vc->gaugeRotationHV, vc->exportProgressI})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{vc->fullscreenRollL, vc->fullscreenBoatPitchL,
+    for (QWidget* w : std::vector<QWidget*>{vc->fullscreenRollL, vc->fullscreenBoatPitchL,
                                                       vc->fullscreenHandSceneV, vc->splitsSV, vc->mainPV})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
 }
@@ -227,7 +232,7 @@ TEST_F(AnalyzerScreen, TheFullScreenSensorDisplay) {
     open();
     vc->toggleFullScreenSensorMode();
     EXPECT_TRUE(vc->state().isfullview);
-    for (QWidget* w : std::initializer_list<QWidget*>{vc->fullscreeninfoV, vc->fullscreenbpmchartContainerV,
+    for (QWidget* w : std::vector<QWidget*>{vc->fullscreeninfoV, vc->fullscreenbpmchartContainerV,
                                                       vc->fullscreenHandV, vc->fullscreenPitchV,
                                                       vc->fullscreenbmchartView1, vc->gaugeImpulseHV,
                                                       vc->gaugeRotationHV})
