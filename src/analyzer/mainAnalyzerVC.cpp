@@ -74,9 +74,6 @@ void mainAnalyzerVC::changeEvent(QEvent* event) {
         }
         break;
     }
-    case QEvent::ApplicationPaletteChange:
-        if (backgroundV) interfaceModeChanged();
-        break;
     default:
         break;
     }
@@ -84,6 +81,8 @@ void mainAnalyzerVC::changeEvent(QEvent* event) {
 
 bool mainAnalyzerVC::event(QEvent* event) {
     if (event->type() == QEvent::NativeGesture && handleZoomEvent(event, this)) return true;
+    // The desktop's appearance changed: the background picture follows.
+    if (event->type() == QEvent::ApplicationPaletteChange && backgroundV) interfaceModeChanged();
     return ViewControllerBase::event(event);
 }
 
@@ -113,8 +112,7 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return ViewControllerBase::eventFilter(watched, event);
     if (event->type() == QEvent::Resize) {
-        const auto* r = static_cast<QResizeEvent*>(event);
-        resizeChildren(w, r->oldSize());
+        resizeChildren(w);
     } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
                w->property("gtZoomSource").toBool()) {
         if (handleZoomEvent(event, w)) return true;
@@ -124,7 +122,7 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
 
 void mainAnalyzerVC::resizeEvent(QResizeEvent* event) {
     ViewControllerBase::resizeEvent(event);
-    resizeChildren(this, event->oldSize());
+    if (backgroundV) resizeChildren(this);
 }
 
 // ---- drops ----------------------------------------------------------------------------------

@@ -105,7 +105,8 @@ public:
     static int buttonTag(const QObject* button);
     static void setButtonTag(QObject* button, int tag);
     // Places a widget by a bottom-left frame in its parent, and reads one back.
-    static void setFrame(QWidget* w, const analyzer::Frame& f);
+    void setFrame(QWidget* w, const analyzer::Frame& f);
+    static void placeWidget(QWidget* w, const analyzer::Frame& f);
     static analyzer::Frame frameOf(const QWidget* w);
     // The resizing rule of a pane when its parent changes size (analyzer::Resizing bits).
     void setResizing(QWidget* w, unsigned mask);
@@ -224,7 +225,8 @@ private:
     bool isDark() const;
     void applyRootColour();
     // layout
-    void resizeChildren(QWidget* parent, QSize oldSize);
+    void resizeChildren(QWidget* parent);
+    void fitTable(QWidget* host);
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();

@@ -25,9 +25,15 @@ using namespace analyzer;
 
 // ---- frames in bottom-left coordinates ------------------------------------------------------
 
-void mainAnalyzerVC::setFrame(QWidget* w, const Frame& f) {
+void mainAnalyzerVC::placeWidget(QWidget* w, const Frame& f) {
     const QWidget* parent = w->parentWidget();
     w->setGeometry(toQt(f, parent ? parent->height() : f.maxY()));
+}
+
+void mainAnalyzerVC::setFrame(QWidget* w, const Frame& f) {
+    placeWidget(w, f);
+    // A hidden view gets its resize event only when shown: its panes follow now.
+    if (!w->isVisible()) resizeChildren(w);
 }
 
 Frame mainAnalyzerVC::frameOf(const QWidget* w) {
@@ -37,13 +43,22 @@ Frame mainAnalyzerVC::frameOf(const QWidget* w) {
 
 void mainAnalyzerVC::setResizing(QWidget* w, unsigned mask) {
     w->setProperty("gtResizing", mask);
-    if (QWidget* parent = w->parentWidget(); parent && parent != this) parent->installEventFilter(this);
+    QWidget* parent = w->parentWidget();
+    if (!parent) return;
+    if (!parent->property("gtLaidOutSize").isValid()) parent->setProperty("gtLaidOutSize", parent->size());
+    if (parent != this) parent->installEventFilter(this);
 }
 
 unsigned mainAnalyzerVC::resizingOf(const QWidget* w) const { return w->property("gtResizing").toUInt(); }
 
-void mainAnalyzerVC::resizeChildren(QWidget* parent, QSize oldSize) {
-    if (!oldSize.isValid() || oldSize == parent->size()) return;
+void mainAnalyzerVC::resizeChildren(QWidget* parent) {
+    // From the size the panes were last laid out for, so a change is applied once whether it
+    // arrives now or with a resize event delivered later.
+    const QVariant laidOut = parent->property("gtLaidOutSize");
+    const QSize oldSize = laidOut.toSize();
+    parent->setProperty("gtLaidOutSize", parent->size());
+    fitTable(parent);
+    if (!laidOut.isValid() || !oldSize.isValid() || oldSize == parent->size()) return;
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QVariant mask = child->property("gtResizing");
         if (!mask.isValid()) continue;
@@ -55,15 +70,19 @@ void mainAnalyzerVC::resizeChildren(QWidget* parent, QSize oldSize) {
             gauge->placeFrame(autoresize(host, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())));
             continue;
         }
-        child->setGeometry(toQt(autoresize(before, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())),
-                                parent->height()));
+        const QRect geometry = toQt(autoresize(before, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())),
+                                    parent->height());
+        child->setGeometry(geometry);
+        if (!child->isVisible()) resizeChildren(child);
     }
-    if (parent->property("gtTableHost").toBool()) {
-        auto* host = static_cast<QScrollArea*>(parent);
-        if (QWidget* table = host->widget()) {
-            const int wanted = host == splitsSV ? static_cast<int>(state_.splitsTableWidth) : 0;
-            table->resize(std::max(wanted, host->viewport()->width()), host->viewport()->height());
-        }
+}
+
+void mainAnalyzerVC::fitTable(QWidget* host) {
+    if (!host->property("gtTableHost").toBool()) return;
+    auto* area = static_cast<QScrollArea*>(host);
+    if (QWidget* table = area->widget()) {
+        const int wanted = area == splitsSV ? static_cast<int>(state_.splitsTableWidth) : 0;
+        table->resize(std::max(wanted, area->viewport()->width()), area->viewport()->height());
     }
 }
 

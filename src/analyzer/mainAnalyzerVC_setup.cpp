@@ -47,7 +47,7 @@ template <typename T, typename... Args>
 T* make(QWidget* parent, const char* name, const Frame& frame, Args&&... args) {
     auto* w = new T(std::forward<Args>(args)..., parent);
     w->setObjectName(QLatin1String(name));
-    mainAnalyzerVC::setFrame(w, frame);
+    mainAnalyzerVC::placeWidget(w, frame);
     return w;
 }
 
@@ -124,6 +124,7 @@ void mainAnalyzerVC::buildStoryboard() {
     backgroundV = new QWidget(this);
     backgroundV->setObjectName(QStringLiteral("backgroundV"));
     backgroundV->setGeometry(0, 0, designWidth, designHeight);
+    setProperty("gtLaidOutSize", QSize(designWidth, designHeight));
     QWidget* bg = backgroundV;
 
     fujiV = label(bg, "fujiV", {0, 0, W, H});
@@ -294,7 +295,7 @@ void mainAnalyzerVC::viewDidLoad() {
     smartBMV->hide();
     kayakCrossSV->hide();
     // The size the window has now, if not the one the scene was drawn for.
-    if (size() != QSize(designWidth, designHeight)) resizeChildren(this, QSize(designWidth, designHeight));
+    resizeChildren(this);
 }
 
 void mainAnalyzerVC::setUpAnalyzerViews() {

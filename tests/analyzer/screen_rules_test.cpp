@@ -43,13 +43,13 @@ TEST(ChannelButtons, ColoursAlongThreeClicks) {
 }
 
 TEST(ChannelButtons, RowsWrapWhenTheBarIsFull) {
-    const auto places = placeChannelButtons({60, 60, 60}, 400);
+    const auto places = placeChannelButtons({60, 60, 60}, 300);
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].x, 100);
     EXPECT_EQ(places[0].y, 23);
     EXPECT_EQ(places[1].x, 170);  // 100 + 60 + 10
     EXPECT_EQ(places[1].y, 23);
-    // 400 < 170 + 60 + 130: the third starts the next row.
+    // 300 < 170 + 60 + 130: the third starts the next row.
     EXPECT_EQ(places[2].x, 100);
     EXPECT_EQ(places[2].y, 0);
 }
