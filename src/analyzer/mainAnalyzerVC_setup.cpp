@@ -153,7 +153,10 @@ void mainAnalyzerVC::buildStoryboard() {
         w->setProperty("gtZoomSource", true);
         w->installEventFilter(this);
     }
-    for (QScrollArea* sa : {splitsSV, comparisonSV, fixcamerasSV, kayakCrossSV}) sa->installEventFilter(this);
+    for (QScrollArea* sa : {splitsSV, comparisonSV, fixcamerasSV, kayakCrossSV}) {
+        sa->installEventFilter(this);
+        sa->viewport()->setAutoFillBackground(false);  // the scroll views draw no background
+    }
 
     datatypePUB = make<QComboBox>(controlV, "datatypePUB", {10, 6, 190, 28});
     graphchoicePUB = make<QComboBox>(controlV, "graphchoicePUB", {210, 6, 100, 28});
@@ -294,6 +297,9 @@ void mainAnalyzerVC::viewDidLoad() {
 
     smartBMV->hide();
     kayakCrossSV->hide();
+    // The scene is made while the window is being shown, after Qt showed the children it had:
+    // showing the background shows every pane the set-up left visible.
+    backgroundV->show();
     // The size the window has now, if not the one the scene was drawn for.
     resizeChildren(this);
 }
@@ -325,6 +331,7 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
 
     for (QTableWidget* t : {splitsTV, comparisonTV}) {
         t->setStyleSheet(QStringLiteral("QTableWidget { background: transparent; }"));
+        t->viewport()->setAutoFillBackground(false);
         t->horizontalHeader()->setSectionsMovable(false);
     }
     splitsTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -577,6 +584,7 @@ void mainAnalyzerVC::setUpSensorDisplays() {
     setFrame(fullscreenbpmchartContainerV, rollPanelFrame());
     addTitleStrips(fullscreenbpmchartContainerV, fullscreenRollL);
     fullscreenRollL->setFont(copperplate);
+    setResizing(fullscreenRollL, widthSizable | maxXMargin | maxYMargin);  // stays on its strips
     {
         Frame f = frameOf(fullscreenRollL);
         f.y = 30;
@@ -605,6 +613,7 @@ void mainAnalyzerVC::setUpSensorDisplays() {
     setFrame(fullscreenPitchV, pitchPanelFrame(W));
     addTitleStrips(fullscreenPitchV, fullscreenBoatPitchL);
     fullscreenBoatPitchL->setFont(copperplate);
+    setResizing(fullscreenBoatPitchL, widthSizable | maxXMargin | maxYMargin);
     {
         Frame f = frameOf(fullscreenBoatPitchL);
         f.y = 30;
