@@ -128,60 +128,47 @@ void mainAnalyzerVC::resizeEvent(QResizeEvent* event) {
 // ---- drops ----------------------------------------------------------------------------------
 
 void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& paths) {
-    if (paths.empty()) return;
-    const std::filesystem::path& first = paths.front();
-    switch (classifyDrop(first)) {
-    case DropClass::analysisFile:
+    std::vector<QString> columnIds;
+    for (const auto& c : state_.splitsColumns) columnIds.push_back(c.id);
+    lastDropDecision_ = decideDrop(paths, state_.alldata.empty(), columnIds);
+    const DropDecision& d = lastDropDecision_;
+    switch (d.action) {
+    case DropAction::openFile:
         // Analysis and fixed-camera files open from any folder.
-        log("Not a folder");
-        state_.fromsessionURL = urlOf(first);
+        log(classifyDrop(paths.front()) == DropClass::folder ? "I am a folder" : "Not a folder");
+        state_.fromsessionURL = urlOf(d.files.front());
         loadAnalyzerSession(true);
         return;
-    case DropClass::videos: {
+    case DropAction::askThenAddVideos: {
         log(QStringLiteral("Not a folder %1").arg(state_.alldata.size()));
-        std::vector<QString> ids;
-        for (const auto& c : state_.splitsColumns) ids.push_back(c.id);
-        if (!addsVideosWithoutAsking(state_.alldata.empty(), ids)) {
-            log("careful bro!");
-            const int answer = appState().dialogs().alert(
-                {QStringLiteral("Careful!"),
-                 QStringLiteral("If you import this video, you will change the analyzer mode to multi video."),
-                 {QStringLiteral("Import anyway"), QStringLiteral("no")}});
-            if (answer != 0) {
-                log(answer == 1 ? "alertSecondButtonReturn" : "default");
-                return;
-            }
-            switchToMultiVideoMode();
+        const int answer = appState().dialogs().alert(
+            {QStringLiteral("Careful!"),
+             QStringLiteral("If you import this video, you will change the analyzer mode to multi video."),
+             {QStringLiteral("Import anyway"), QStringLiteral("no")}});
+        if (answer != 0) {
+            log(answer == 1 ? "alertSecondButtonReturn" : "default");
+            return;
         }
+        switchToMultiVideoMode();
+        [[fallthrough]];
+    }
+    case DropAction::addVideos: {
         std::vector<QUrl> videos;
-        if (paths.size() < 2) videos.push_back(urlOf(first));
-        else
-            for (const auto& p : paths) videos.push_back(urlOf(p));
+        for (const auto& p : d.files) videos.push_back(urlOf(p));
         addDroppedVideos(videos);
         return;
     }
-    case DropClass::folder: {
-        const FolderDecision d = decideFolder(scanDroppedFolder(first));
-        switch (d.action) {
-        case FolderAction::openFile:
-            if (d.file.extension() == ".gkx") log("I am a folder");
-            state_.fromsessionURL = urlOf(d.file);
-            loadAnalyzerSession(true);
-            break;
-        case FolderAction::loadVideoFolder:
-            loadVideoFolder(urlOf(first));
-            break;
-        case FolderAction::mixedSession: {
-            std::vector<QUrl> files;
-            for (const auto& f : d.files) files.push_back(urlOf(f));
-            loadMixedSession(files, {}, {}, false);
-            break;
-        }
-        case FolderAction::nothing:
-            break;
-        }
+    case DropAction::loadVideoFolder:
+        loadVideoFolder(urlOf(d.folder));
+        return;
+    case DropAction::mixedSession: {
+        QList<QUrl> files;
+        for (const auto& f : d.files) files.push_back(urlOf(f));
+        loadMixedSession(files, {}, {}, false);
         return;
     }
+    case DropAction::nothing:
+        return;
     }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "analyzer/analyzer_state.h"
+#include "analyzer/screen/drop_rules.h"
 #include "analyzer/screen/pane_layout.h"
 #include "app/view_controller.h"
 
@@ -139,13 +140,15 @@ public:
     // Drops on the splits table (mainAnalyzerVC.cpp); the drop target hands them here.
     // ===================================================================================
     void openDroppedPaths(const std::vector<std::filesystem::path>& paths);
+    // What the last drop was taken as.
+    const analyzer::DropDecision& lastDropDecision() const { return lastDropDecision_; }
 
     // ===================================================================================
     // Sessions: opening files and folders, building the run list
     // ===================================================================================
     void loadAnalyzerSession(bool fromSessionURL);
-    void loadMixedSession(const std::vector<QUrl>& files, const QStringList& athletes, const QStringList& positions,
-                          bool random);
+    void loadMixedSession(const QList<QUrl>& files, const QStringList& athletes,
+                          const std::vector<std::int64_t>& positions, bool random);
     void loadTaggedSession(const std::vector<QUrl>& files, const QStringList& athletes,
                            const QStringList& tags, bool random);
     void loadVideoFolder(const QUrl& folder);
@@ -234,6 +237,7 @@ private:
 
     analyzer::AnalyzerState state_;
     bool wasFullScreen_ = false;
+    analyzer::DropDecision lastDropDecision_;
 
 public:
     // Outlets, named as the controls are named.

@@ -9,37 +9,6 @@
 using namespace gt::analyzer;
 namespace fs = std::filesystem;
 
-namespace {
-
-DirectoryTest fakeFolders(std::vector<std::string> folders) {
-    return [folders](const fs::path& p) -> std::optional<bool> {
-        if (p.string() == "/unreadable") return std::nullopt;
-        return std::find(folders.begin(), folders.end(), p.string()) != folders.end();
-    };
-}
-
-}  // namespace
-
-TEST(DropAcceptance, FirstPathDecides) {
-    const auto dirs = fakeFolders({"/s/session"});
-    struct Case {
-        std::vector<fs::path> paths;
-        bool accepted;
-    } cases[] = {
-        {{}, false},
-        {{"/s/session"}, true},
-        {{"/s/a.gkx"}, true},
-        {{"/s/a.GKF"}, true},
-        {{"/s/clip.Mov"}, true},
-        {{"/s/clip.mts"}, true},
-        {{"/s/notes.txt", "/s/a.gkx"}, false},
-        {{"/s/a.gkx", "/s/notes.txt"}, true},
-        {{"/unreadable"}, false},
-        {{"/s/noextension"}, false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(isAcceptableDrop(c.paths, dirs), c.accepted) << ::testing::PrintToString(c.paths);
-}
-
 TEST(DropClassification, ByTheLowerCasedExtension) {
     struct Case {
         const char* path;
@@ -100,8 +69,40 @@ TEST_F(DroppedFolder, FixedCameraFilesAndVideos) {
     EXPECT_EQ(decide().action, FolderAction::loadVideoFolder);
 }
 
+TEST_F(DroppedFolder, TheWholeDecision) {
+    const auto gkx = touch("one/splits.gkx");
+    const fs::path v1 = "/v/a.mov", v2 = "/v/b.MP4";
+    struct Case {
+        std::vector<fs::path> paths;
+        bool noRuns;
+        std::vector<QString> columns;
+        DropAction action;
+        std::vector<fs::path> files;
+    } cases[] = {
+        {{gkx}, false, {}, DropAction::openFile, {gkx}},
+        {{v1}, true, {}, DropAction::addVideos, {v1}},
+        {{v1, v2, "/v/notes.txt"}, true, {}, DropAction::addVideos, {v1, v2, "/v/notes.txt"}},
+        {{v1}, false, {"idLogo", "idName"}, DropAction::askThenAddVideos, {v1}},
+        {{v2}, false, {"idFolderName", "idFolderEvent"}, DropAction::addVideos, {v2}},
+        {{fs::path(dir())}, false, {}, DropAction::openFile, {gkx}},
+        {{}, true, {}, DropAction::nothing, {}},
+    };
+    for (const auto& c : cases) {
+        const auto d = decideDrop(c.paths, c.noRuns, c.columns);
+        EXPECT_EQ(d.action, c.action) << ::testing::PrintToString(c.paths);
+        EXPECT_EQ(d.files, c.files) << ::testing::PrintToString(c.paths);
+    }
+    touch("two/splits.gkx");
+    EXPECT_EQ(decideDrop({fs::path(dir())}, true, {}).action, DropAction::mixedSession);
+    const auto videos = decideDrop({fs::path(dir()) / "missing"}, true, {});
+    EXPECT_EQ(videos.action, DropAction::nothing);
+}
+
 TEST_F(DroppedFolder, NothingKnownIsAVideoFolderAndAMissingFolderNothing) {
     touch("clip.mp4");
     EXPECT_EQ(decide().action, FolderAction::loadVideoFolder);
+    const auto d = decideDrop({fs::path(dir())}, false, {});
+    EXPECT_EQ(d.action, DropAction::loadVideoFolder);
+    EXPECT_EQ(d.folder, fs::path(dir()));
     EXPECT_EQ(decideFolder(scanDroppedFolder(fs::path(dir()) / "missing")).action, FolderAction::nothing);
 }

@@ -21,20 +21,6 @@ bool hasExactExtension(const std::filesystem::path& p, const char* ext) {
 
 }  // namespace
 
-const std::vector<std::string>& droppableExtensions() {
-    static const std::vector<std::string> e{"gkx", "gkf", "mov", "mp4", "mpg", "mts"};
-    return e;
-}
-
-bool isAcceptableDrop(const std::vector<std::filesystem::path>& paths, const DirectoryTest& isDirectory) {
-    if (paths.empty() || paths.front().empty()) return false;
-    const auto dir = isDirectory(paths.front());
-    if (!dir) return false;
-    if (*dir) return true;
-    const auto& ok = droppableExtensions();
-    return std::find(ok.begin(), ok.end(), lowerExtension(paths.front())) != ok.end();
-}
-
 DropClass classifyDrop(const std::filesystem::path& first) {
     const std::string ext = lowerExtension(first);
     if (ext == "gkx" || ext == "gkf") return DropClass::analysisFile;
@@ -83,6 +69,48 @@ FolderDecision decideFolder(const FolderScan& scan) {
     } else {
         d.action = FolderAction::mixedSession;
         d.files = scan.analysisFiles;
+    }
+    return d;
+}
+
+}  // namespace gt::analyzer
+
+namespace gt::analyzer {
+
+DropDecision decideDrop(const std::vector<std::filesystem::path>& paths, bool noRuns,
+                        const std::vector<QString>& splitsColumnIds) {
+    DropDecision d;
+    if (paths.empty()) return d;
+    const std::filesystem::path& first = paths.front();
+    switch (classifyDrop(first)) {
+    case DropClass::analysisFile:
+        d.action = DropAction::openFile;
+        d.files = {first};
+        break;
+    case DropClass::videos:
+        d.action = addsVideosWithoutAsking(noRuns, splitsColumnIds) ? DropAction::addVideos : DropAction::askThenAddVideos;
+        d.files = paths.size() < 2 ? std::vector<std::filesystem::path>{first} : paths;
+        break;
+    case DropClass::folder: {
+        const FolderDecision f = decideFolder(scanDroppedFolder(first));
+        switch (f.action) {
+        case FolderAction::openFile:
+            d.action = DropAction::openFile;
+            d.files = {f.file};
+            break;
+        case FolderAction::loadVideoFolder:
+            d.action = DropAction::loadVideoFolder;
+            d.folder = first;
+            break;
+        case FolderAction::mixedSession:
+            d.action = DropAction::mixedSession;
+            d.files = f.files;
+            break;
+        case FolderAction::nothing:
+            break;
+        }
+        break;
+    }
     }
     return d;
 }

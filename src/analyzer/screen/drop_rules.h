@@ -10,14 +10,6 @@
 
 namespace gt::analyzer {
 
-// Extensions taken, compared with the extension turned to lower case.
-const std::vector<std::string>& droppableExtensions();
-
-// The first path alone decides: a folder, or a file whose lower-cased extension is one of
-// gkx, gkf, mov, mp4, mpg, mts. `isDirectory` answers nothing for a path it cannot read.
-using DirectoryTest = std::function<std::optional<bool>(const std::filesystem::path&)>;
-bool isAcceptableDrop(const std::vector<std::filesystem::path>& paths, const DirectoryTest& isDirectory);
-
 enum class DropClass { analysisFile, videos, folder };
 // By the first path's lower-cased extension, as the acceptance test reads it.
 DropClass classifyDrop(const std::filesystem::path& first);
@@ -42,5 +34,16 @@ struct FolderDecision {
     std::vector<std::filesystem::path> files;    // mixedSession
 };
 FolderDecision decideFolder(const FolderScan& scan);
+
+// The whole decision for the dropped paths (the first one decides; several videos are added
+// in the dragged order).
+enum class DropAction { openFile, addVideos, askThenAddVideos, loadVideoFolder, mixedSession, nothing };
+struct DropDecision {
+    DropAction action = DropAction::nothing;
+    std::vector<std::filesystem::path> files;  // the file to open, the videos, the session's files
+    std::filesystem::path folder;              // loadVideoFolder
+};
+DropDecision decideDrop(const std::vector<std::filesystem::path>& paths, bool noRuns,
+                        const std::vector<QString>& splitsColumnIds);
 
 }  // namespace gt::analyzer
