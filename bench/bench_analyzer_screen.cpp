@@ -69,10 +69,14 @@ void BM_HandSceneRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_HandSceneRepaint)->Unit(benchmark::kMicrosecond);
 
+// The same picture drawn straight, for the repaint to be measured against.
 void BM_BareDrawImage(benchmark::State& state) {
-    const auto scene = gt::analyzer::HandScene::load(gt::analyzer::HandScene::resourcePath());
+    auto scene = gt::analyzer::HandScene::load(gt::analyzer::HandScene::resourcePath());
     if (!scene) return state.SkipWithError("no hand model");
-    const QImage picture = scene->render({320, 240}, 2);
+    gt::analyzer::HandSceneView view;
+    view.resize(320, 240);
+    view.setScene(std::move(*scene));
+    const QImage picture = view.picture();
     QImage target(640, 480, QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(2);
     for (auto _ : state) {

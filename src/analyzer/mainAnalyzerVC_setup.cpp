@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTableWidget>
+#include <map>
+#include <utility>
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
@@ -97,6 +99,12 @@ void setLayerColour(QWidget* w, const QColor& colour, int cornerRadius = 0) {
 }
 
 QPixmap backgroundPicture(const QString& name, QSize size) {
+    // Drawing the picture takes longer than the rest of the set-up: every analysis window of
+    // the program shares the last ones drawn.
+    static std::map<std::pair<QString, std::pair<int, int>>, QPixmap> cache;
+    const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= 4) cache.clear();
     const QPixmap source = productImage(name, size);
     if (source.isNull()) return source;
     // The picture lies behind everything at 40 % opacity.
@@ -106,6 +114,8 @@ QPixmap backgroundPicture(const QString& name, QSize size) {
     QPainter p(&faded);
     p.setOpacity(0.4);
     p.drawPixmap(0, 0, source);
+    p.end();
+    cache[key] = faded;
     return faded;
 }
 

@@ -12,7 +12,7 @@ namespace gt::analyzer {
 namespace {
 
 constexpr float floorHalfSize = 80;
-constexpr int floorTiles = 32;
+constexpr int floorTiles = 24;
 constexpr float verticalFieldOfView = 60;  // degrees
 constexpr float ambient = 0.18f;
 
@@ -51,6 +51,16 @@ float spotFactor(QVector3D p, QVector3D light, QVector3D direction) {
 QColor shade(const QColor& base, float intensity) {
     intensity = std::clamp(intensity, 0.0f, 1.0f);
     return QColor::fromRgbF(base.redF() * intensity, base.greenF() * intensity, base.blueF() * intensity);
+}
+
+double signedArea(const QPolygonF& poly) {
+    double a = 0;
+    for (int k = 0; k < poly.size(); ++k) {
+        const QPointF& p = poly[k];
+        const QPointF& q = poly[(k + 1) % poly.size()];
+        a += p.x() * q.y() - q.x() * p.y();
+    }
+    return a / 2;
 }
 
 struct Face {
@@ -154,12 +164,13 @@ QImage HandScene::render(QSize size, qreal scale) const {
             for (const auto& c : corners) poly << camera.project(c);
             floorFaces.push_back({poly, camera.depth(mid), shade(blue, ambient + (1 - ambient) * diffuse * spotFactor(mid, light, spotDirection))});
         }
+    // Tiles drawn without antialiasing meet without seams.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& f : floorFaces) {
         p.setBrush(f.colour);
-        p.setPen(QPen(f.colour, 0.6));  // closes the hairline gaps between tiles
         p.drawPolygon(f.polygon);
     }
-    p.setPen(Qt::NoPen);
+    p.setRenderHint(QPainter::Antialiasing, true);
 
     // The hand's shadow: every face projected from the light onto the floor.
     QPainterPath shadow;
@@ -181,7 +192,12 @@ QImage HandScene::render(QSize size, qreal scale) const {
                 }
             }
             centroid /= static_cast<float>(face.size());
-            if (onFloor.size() == static_cast<int>(face.size())) shadow.addPolygon(onFloor);
+            if (onFloor.size() == static_cast<int>(face.size())) {
+                // One winding for every outline, so filling the path once covers their union.
+                if (signedArea(onFloor) < 0) std::reverse(onFloor.begin(), onFloor.end());
+                shadow.addPolygon(onFloor);
+                shadow.closeSubpath();
+            }
             const QVector3D& a = vertices_[static_cast<std::size_t>(face[0])];
             QVector3D normal = QVector3D::crossProduct(vertices_[static_cast<std::size_t>(face[1])] - a,
                                                        vertices_[static_cast<std::size_t>(face[2])] - a)
@@ -193,7 +209,7 @@ QImage HandScene::render(QSize size, qreal scale) const {
         }
     }
     p.setBrush(QColor(0, 0, 0, 120));
-    p.drawPath(shadow.simplified());
+    p.drawPath(shadow);
 
     std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
     for (const auto& f : faces) {
