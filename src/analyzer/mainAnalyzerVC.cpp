@@ -3,6 +3,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFile>
 #include <QNativeGestureEvent>
@@ -114,7 +115,7 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         resizeChildren(w);
     } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
-               w->property("gtZoomSource").toBool()) {
+               std::find(zoomSources_.begin(), zoomSources_.end(), w) != zoomSources_.end()) {
         if (handleZoomEvent(event, w)) return true;
     }
     return ViewControllerBase::eventFilter(watched, event);

@@ -10,6 +10,7 @@
 // mainAnalyzerVC_pending.cpp until its owner lands.
 #include <QImage>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "analyzer/analyzer_state.h"
@@ -238,6 +240,16 @@ private:
     analyzer::AnalyzerState state_;
     bool wasFullScreen_ = false;
     analyzer::DropDecision lastDropDecision_;
+    // The panes that follow their parent's size, by pane and by parent, and the size each
+    // parent's panes were last laid out for.
+    struct Resizable {
+        unsigned mask = 0;
+        QWidget* parent = nullptr;
+    };
+    std::unordered_map<const QWidget*, Resizable> resizing_;
+    std::unordered_map<const QWidget*, std::vector<QWidget*>> resizingChildren_;
+    std::unordered_map<const QWidget*, QSize> laidOutSize_;
+    std::vector<QWidget*> zoomSources_;  // pinches and Ctrl + wheel over these zoom the tables
 
 public:
     // Outlets, named as the controls are named.

@@ -42,44 +42,53 @@ Frame mainAnalyzerVC::frameOf(const QWidget* w) {
 }
 
 void mainAnalyzerVC::setResizing(QWidget* w, unsigned mask) {
-    w->setProperty("gtResizing", mask);
     QWidget* parent = w->parentWidget();
     if (!parent) return;
-    if (!parent->property("gtLaidOutSize").isValid()) parent->setProperty("gtLaidOutSize", parent->size());
+    Resizable& r = resizing_[w];
+    if (r.parent && r.parent != parent) {
+        auto& old = resizingChildren_[r.parent];
+        old.erase(std::remove(old.begin(), old.end(), w), old.end());
+    }
+    if (r.parent != parent) resizingChildren_[parent].push_back(w);
+    r = {mask, parent};
+    laidOutSize_.try_emplace(parent, parent->size());
     if (parent != this) parent->installEventFilter(this);
 }
 
-unsigned mainAnalyzerVC::resizingOf(const QWidget* w) const { return w->property("gtResizing").toUInt(); }
+unsigned mainAnalyzerVC::resizingOf(const QWidget* w) const {
+    const auto it = resizing_.find(w);
+    return it == resizing_.end() ? 0 : it->second.mask;
+}
 
 void mainAnalyzerVC::resizeChildren(QWidget* parent) {
+    fitTable(parent);
     // From the size the panes were last laid out for, so a change is applied once whether it
     // arrives now or with a resize event delivered later.
-    const QVariant laidOut = parent->property("gtLaidOutSize");
-    const QSize oldSize = laidOut.toSize();
-    parent->setProperty("gtLaidOutSize", parent->size());
-    fitTable(parent);
-    if (!laidOut.isValid() || !oldSize.isValid() || oldSize == parent->size()) return;
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant mask = child->property("gtResizing");
-        if (!mask.isValid()) continue;
+    const auto laidOut = laidOutSize_.find(parent);
+    if (laidOut == laidOutSize_.end()) return;
+    const QSize oldSize = laidOut->second;
+    if (oldSize == parent->size()) return;
+    laidOut->second = parent->size();
+    const auto children = resizingChildren_.find(parent);
+    if (children == resizingChildren_.end()) return;
+    for (QWidget* child : children->second) {
+        const unsigned mask = resizing_[child].mask;
         const Frame before = fromQt(child->geometry(), oldSize.height());
         if (auto* gauge = qobject_cast<Gauge2View*>(child)) {
             // A gauge follows by its 200 x 200 frame, not by its overflowing dial.
             const double o = (gaugeDialSize - gaugeFrameSize) / 2;
             const Frame host{before.x + o, before.y + o, gaugeFrameSize, gaugeFrameSize};
-            gauge->placeFrame(autoresize(host, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())));
+            gauge->placeFrame(autoresize(host, mask, QSizeF(oldSize), QSizeF(parent->size())));
             continue;
         }
-        const QRect geometry = toQt(autoresize(before, mask.toUInt(), QSizeF(oldSize), QSizeF(parent->size())),
-                                    parent->height());
-        child->setGeometry(geometry);
+        child->setGeometry(toQt(autoresize(before, mask, QSizeF(oldSize), QSizeF(parent->size())), parent->height()));
         if (!child->isVisible()) resizeChildren(child);
     }
 }
 
 void mainAnalyzerVC::fitTable(QWidget* host) {
-    if (!host->property("gtTableHost").toBool()) return;
-    auto* area = static_cast<QScrollArea*>(host);
+    auto* area = qobject_cast<QScrollArea*>(host);
+    if (!area) return;
     if (QWidget* table = area->widget()) {
         const int wanted = area == splitsSV ? static_cast<int>(state_.splitsTableWidth) : 0;
         table->resize(std::max(wanted, area->viewport()->width()), area->viewport()->height());

@@ -83,7 +83,6 @@ QScrollArea* tableHost(QWidget* parent, const char* name, const Frame& frame, QT
     tableOut->verticalHeader()->hide();
     tableOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sa->setWidget(tableOut);
-    sa->setProperty("gtTableHost", true);
     return sa;
 }
 
@@ -134,7 +133,7 @@ void mainAnalyzerVC::buildStoryboard() {
     backgroundV = new QWidget(this);
     backgroundV->setObjectName(QStringLiteral("backgroundV"));
     backgroundV->setGeometry(0, 0, designWidth, designHeight);
-    setProperty("gtLaidOutSize", QSize(designWidth, designHeight));
+    laidOutSize_[this] = QSize(designWidth, designHeight);
     QWidget* bg = backgroundV;
 
     fujiV = label(bg, "fujiV", {0, 0, W, H});
@@ -159,10 +158,8 @@ void mainAnalyzerVC::buildStoryboard() {
         setResizing(w, widthSizable | maxYMargin);
     setResizing(splitsSV, widthSizable | heightSizable);
     setResizing(kayakCrossSV, minXMargin | heightSizable);
-    for (QWidget* w : {splitsTV->viewport(), comparisonTV->viewport(), static_cast<QWidget*>(mainPV)}) {
-        w->setProperty("gtZoomSource", true);
-        w->installEventFilter(this);
-    }
+    zoomSources_ = {splitsTV->viewport(), comparisonTV->viewport(), mainPV};
+    for (QWidget* w : zoomSources_) w->installEventFilter(this);
     for (QScrollArea* sa : {splitsSV, comparisonSV, fixcamerasSV, kayakCrossSV}) {
         sa->installEventFilter(this);
         sa->viewport()->setAutoFillBackground(false);  // the scroll views draw no background
