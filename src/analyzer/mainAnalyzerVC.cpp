@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QNativeGestureEvent>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QTableWidget>
 #include <QWheelEvent>
 

@@ -26,6 +26,7 @@
 #include "analyzer/analyzer_state.h"
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/screen/pane_layout.h"
+#include "app/preferences/preferences.h"
 #include "app/view_controller.h"
 
 class QComboBox;
@@ -35,7 +36,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSlider;
 class QTableWidget;
 
@@ -231,13 +231,13 @@ private:
     void applyRootColour();
     // layout
     void resizeChildren(QWidget* parent);
-    void fitTable(QWidget* host);
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();
     void refreshSessionBrowserWatchedMarks();
 
     analyzer::AnalyzerState state_;
+    Preferences prefs_;  // one store for the screen's life, read afresh at every use
     bool wasFullScreen_ = false;
     analyzer::DropDecision lastDropDecision_;
     // The panes that follow their parent's size, by pane and by parent, and the size each
@@ -277,11 +277,11 @@ public:
     // Players (the playback concern gives them their players).
     media::PlayerView* mainPV = nullptr;
     media::PlayerView* compPV = nullptr;
-    // Scroll views, each holding the table of the same stem.
-    QScrollArea* splitsSV = nullptr;
-    QScrollArea* comparisonSV = nullptr;
-    QScrollArea* fixcamerasSV = nullptr;
-    QScrollArea* kayakCrossSV = nullptr;
+    // The panes of the tables, each holding the table of the same stem.
+    QWidget* splitsSV = nullptr;
+    QWidget* comparisonSV = nullptr;
+    QWidget* fixcamerasSV = nullptr;
+    QWidget* kayakCrossSV = nullptr;
     // Tables.
     QTableWidget* splitsTV = nullptr;
     QTableWidget* comparisonTV = nullptr;

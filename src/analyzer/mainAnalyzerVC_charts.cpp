@@ -132,7 +132,7 @@ void mainAnalyzerVC::datatypePUBA() {
         return;
     }
     const int index = datatypePUB->currentIndex();
-    Preferences().setInt(pref::lastdatatype, index);
+    prefs_.setInt(pref::lastdatatype, index);
     rebuildSplitsTableColumns(state_.totalsplits, state_.sectiontitles);
     state_.datatype = datatypeForIndex(index);
     updateRunsChart();

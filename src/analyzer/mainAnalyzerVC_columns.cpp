@@ -1,7 +1,6 @@
 // The fixed column sets of the splits and comparison tables and the columns of the
 // fixed-camera table. The state holds the columns; the tables show them.
 #include <QHeaderView>
-#include <QScrollArea>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -27,9 +26,6 @@ void mainAnalyzerVC::applyColumns(QTableWidget* table, const std::vector<ColumnS
 void mainAnalyzerVC::applyRunTableColumns() {
     applyColumns(splitsTV, state_.splitsColumns);
     applyColumns(comparisonTV, state_.comparisonColumns);
-    // The splits table is as wide as its column set; the view scrolls when it is narrower.
-    splitsTV->resize(std::max(static_cast<int>(state_.splitsTableWidth), splitsSV->viewport()->width()),
-                     splitsSV->viewport()->height());
 }
 
 void mainAnalyzerVC::addFolderColumns() {

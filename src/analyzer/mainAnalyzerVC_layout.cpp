@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QTableWidget>
 #include <algorithm>
@@ -61,7 +60,6 @@ unsigned mainAnalyzerVC::resizingOf(const QWidget* w) const {
 }
 
 void mainAnalyzerVC::resizeChildren(QWidget* parent) {
-    fitTable(parent);
     // From the size the panes were last laid out for, so a change is applied once whether it
     // arrives now or with a resize event delivered later.
     const auto laidOut = laidOutSize_.find(parent);
@@ -83,15 +81,6 @@ void mainAnalyzerVC::resizeChildren(QWidget* parent) {
         }
         child->setGeometry(toQt(autoresize(before, mask, QSizeF(oldSize), QSizeF(parent->size())), parent->height()));
         if (!child->isVisible()) resizeChildren(child);
-    }
-}
-
-void mainAnalyzerVC::fitTable(QWidget* host) {
-    auto* area = qobject_cast<QScrollArea*>(host);
-    if (!area) return;
-    if (QWidget* table = area->widget()) {
-        const int wanted = area == splitsSV ? static_cast<int>(state_.splitsTableWidth) : 0;
-        table->resize(std::max(wanted, area->viewport()->width()), area->viewport()->height());
     }
 }
 
@@ -136,9 +125,8 @@ void mainAnalyzerVC::layoutPanes() {
 }
 
 void mainAnalyzerVC::layoutGauges() {
-    const Preferences prefs;
-    const GaugeFrames g = analyzer::layoutGauges(width(), prefs.boolValue(pref::gaugeImpulse),
-                                                 prefs.boolValue(pref::gaugeStrokerate));
+    const GaugeFrames g = analyzer::layoutGauges(width(), prefs_.boolValue(pref::gaugeImpulse),
+                                                 prefs_.boolValue(pref::gaugeStrokerate));
     gaugeImpulseHV->placeFrame(g.impulse);
     gaugeRotationHV->placeFrame(g.rotation);
     // The panels live in the background, which covers the screen unless the laptop rule keeps it
@@ -161,9 +149,8 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
             w->show();
             w->raise();
         }
-        const Preferences prefs;
-        gaugeImpulseHV->setVisible(prefs.boolValue(pref::gaugeImpulse));
-        gaugeRotationHV->setVisible(prefs.boolValue(pref::gaugeStrokerate));
+        gaugeImpulseHV->setVisible(prefs_.boolValue(pref::gaugeImpulse));
+        gaugeRotationHV->setVisible(prefs_.boolValue(pref::gaugeStrokerate));
         gaugeImpulseHV->raise();
         gaugeRotationHV->raise();
         state_.isfullview = true;
@@ -229,7 +216,7 @@ void mainAnalyzerVC::showWatchedState() {
 void mainAnalyzerVC::watchedSCA() {
     AppState& app = appState();
     markWatched(app.watchedFilesList, state_.curfiledate, watchedSC->selectedSegment() == 0);
-    Preferences().setDateList(pref::watchedfiles, app.watchedFilesList);
+    prefs_.setDateList(pref::watchedfiles, app.watchedFilesList);
     refreshSessionBrowserWatchedMarks();
 }
 

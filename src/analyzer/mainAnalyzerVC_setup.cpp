@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSlider>
 #include <QTableWidget>
 #include <map>
@@ -70,23 +70,31 @@ QTableWidget* table(QWidget* parent, const char* name, const Frame& frame) {
     return t;
 }
 
-// A scroll view holding the table of the same stem; the table is kept as tall as the view and
-// at least as wide (a wider column set scrolls sideways).
-QScrollArea* tableHost(QWidget* parent, const char* name, const Frame& frame, QTableWidget*& tableOut,
-                       const char* tableName) {
-    auto* sa = make<QScrollArea>(parent, name, frame);
-    sa->setWidgetResizable(false);
-    sa->setFrameShape(QFrame::NoFrame);
-    sa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tableOut = new QTableWidget;
+// The pane holding the table of the same stem. The table fills it and scrolls both ways itself
+// (a Qt table is its own scroll view).
+QWidget* tableHost(QWidget* parent, const char* name, const Frame& frame, QTableWidget*& tableOut,
+                   const char* tableName) {
+    auto* host = make<QWidget>(parent, name, frame);
+    auto* fill = new QVBoxLayout(host);
+    fill->setContentsMargins(0, 0, 0, 0);
+    tableOut = new QTableWidget(host);
     tableOut->setObjectName(QLatin1String(tableName));
     tableOut->verticalHeader()->hide();
     tableOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sa->setWidget(tableOut);
-    return sa;
+    fill->addWidget(tableOut);
+    return host;
 }
 
+// A filled pane; rounded corners need a style sheet, square ones only the palette (much
+// cheaper to polish).
 void setLayerColour(QWidget* w, const QColor& colour, int cornerRadius = 0) {
+    if (cornerRadius == 0) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colour);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+        return;
+    }
     w->setAttribute(Qt::WA_StyledBackground, true);
     w->setStyleSheet(QStringLiteral("#%1 { background-color: rgba(%2, %3, %4, %5); border-radius: %6px; }")
                          .arg(w->objectName())
@@ -116,6 +124,15 @@ QPixmap backgroundPicture(const QString& name, QSize size) {
     p.end();
     cache[key] = faded;
     return faded;
+}
+
+void clearBackground(charts::ChartCanvas* canvas) {
+    canvas->setBackgroundBrush(Qt::NoBrush);
+    QPalette p = canvas->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Window, Qt::transparent);
+    canvas->setPalette(p);
+    canvas->viewport()->setAutoFillBackground(false);
 }
 
 template <typename List>
@@ -154,16 +171,12 @@ void mainAnalyzerVC::buildStoryboard() {
     controlV = make<QWidget>(bg, "controlV", {800, 50, 800, 40});
     splitsSV = tableHost(bg, "splitsSV", {800, 90, 800, 910}, splitsTV, "splitsTV");
     kayakCrossSV = tableHost(bg, "kayakCrossSV", {1200, 90, 400, 910}, kayakCrossTV, "kayakCrossTV");
-    for (QWidget* w : {lowcontrolV, static_cast<QWidget*>(comparisonSV), static_cast<QWidget*>(fixcamerasSV), controlV})
+    for (QWidget* w : {lowcontrolV, comparisonSV, fixcamerasSV, controlV})
         setResizing(w, widthSizable | maxYMargin);
     setResizing(splitsSV, widthSizable | heightSizable);
     setResizing(kayakCrossSV, minXMargin | heightSizable);
     zoomSources_ = {splitsTV->viewport(), comparisonTV->viewport(), mainPV};
     for (QWidget* w : zoomSources_) w->installEventFilter(this);
-    for (QScrollArea* sa : {splitsSV, comparisonSV, fixcamerasSV, kayakCrossSV}) {
-        sa->installEventFilter(this);
-        sa->viewport()->setAutoFillBackground(false);  // the scroll views draw no background
-    }
 
     datatypePUB = make<QComboBox>(controlV, "datatypePUB", {10, 6, 190, 28});
     graphchoicePUB = make<QComboBox>(controlV, "graphchoicePUB", {210, 6, 100, 28});
@@ -312,7 +325,7 @@ void mainAnalyzerVC::viewDidLoad() {
 }
 
 void mainAnalyzerVC::setUpAnalyzerViews() {
-    Preferences prefs;
+    Preferences& prefs = prefs_;
     const double H = backgroundV->height();
 
     name1L = new QLabel(this);
@@ -323,7 +336,11 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     name2L->setObjectName(QStringLiteral("name2L"));
     setFrame(name2L, {0, 0, 80, 22});
     for (QLabel* l : {name1L, name2L}) {
-        l->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         l->hide();
     }
@@ -337,8 +354,9 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     connect(datatypePUB, &QComboBox::activated, this, [this] { datatypePUBA(); });
 
     for (QTableWidget* t : {splitsTV, comparisonTV}) {
-        t->setStyleSheet(QStringLiteral("QTableWidget { background: transparent; }"));
-        t->viewport()->setAutoFillBackground(false);
+        QPalette clear = t->palette();
+        clear.setColor(QPalette::Base, Qt::transparent);
+        t->setPalette(clear);
         t->horizontalHeader()->setSectionsMovable(false);
     }
     splitsTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -402,8 +420,12 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     setLayerColour(sectionCommentV, goldColor(), 20);
     sectionCommentTextV->setReadOnly(true);
     sectionCommentTextV->setTextInteractionFlags(Qt::NoTextInteraction);
-    sectionCommentTextV->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { color: black; background: %1; }").arg(paleGoldColor().name()));
+    {
+        QPalette p = sectionCommentTextV->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, paleGoldColor());
+        sectionCommentTextV->setPalette(p);
+    }
 
     teamradioplayB->setEnabled(false);
     teamradioS->setEnabled(false);
@@ -470,7 +492,6 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     fakedrawing->setObjectName(QStringLiteral("fakedrawing"));
     setFrame(fakedrawing, frameOf(drawingV));
     fakedrawing->stackUnder(drawingopcionV);
-    fakedrawing->setStyleSheet(QStringLiteral("background: transparent; border: 1px solid rgba(255, 0, 0, 0);"));
     fakedrawing->setTextInteractionFlags(Qt::NoTextInteraction);
     fakedrawing->hide();
 
@@ -535,7 +556,7 @@ void mainAnalyzerVC::setUpCharts() {
     compchartView->hide();
     compchartView->chart()->setTitle(QStringLiteral("Boat motion analysis"));
     compchartView->chart()->setBackgroundVisible(false);
-    compchartView->setStyleSheet(QStringLiteral("background: transparent;"));
+    clearBackground(compchartView);
     compchartView->chart()->axes(Qt::Horizontal).front()->setGridLineVisible(false);
 }
 
@@ -581,7 +602,7 @@ void mainAnalyzerVC::setUpSensorDisplays() {
         chart->legend()->setVisible(false);
         fullscreenbmchartView1 = new charts::ChartCanvas(chart, backgroundV);
         fullscreenbmchartView1->setObjectName(QStringLiteral("fullscreenbmchartView1"));
-        fullscreenbmchartView1->setStyleSheet(QStringLiteral("background: transparent;"));
+        clearBackground(fullscreenbmchartView1);
         setFrame(fullscreenbmchartView1, scatterChartFrame(W));
         fullscreenbmchartView1->hide();
     }
@@ -669,7 +690,7 @@ void mainAnalyzerVC::comAndTagSCA() {
     tagV->setVisible(segment == 0);
     timelossV->setVisible(segment == 1);
     commentsV->setVisible(segment != 0 && segment != 1);
-    Preferences().setInt(pref::comtagIndex, segment);
+    if (prefs_.intValue(pref::comtagIndex) != segment) prefs_.setInt(pref::comtagIndex, segment);
 }
 
 }  // namespace gt
