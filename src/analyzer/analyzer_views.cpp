@@ -3,7 +3,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "analyzer/mainAnalyzerVC.h"
+
 namespace gt::analyzer {
+
+AnalyzerDropTarget::AnalyzerDropTarget(mainAnalyzerVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+
+bool AnalyzerDropTarget::acceptsKind(DroppedKind kind) {
+    return kind == DroppedKind::folder || kind == DroppedKind::analysisFile || kind == DroppedKind::fixedCameraFile ||
+           kind == DroppedKind::video;
+}
+
+bool AnalyzerDropTarget::acceptsDraggedItem(const DraggedItem& item) const { return acceptsKind(item.kind); }
+
+bool AnalyzerDropTarget::takeDroppedItem(const DraggedItem& item) {
+    auto* vc = qobject_cast<mainAnalyzerVC*>(screen());
+    if (!vc) return false;
+    std::vector<std::filesystem::path> paths = item.paths;
+    if (paths.empty() || paths.front() != item.path) paths.insert(paths.begin(), item.path);
+    vc->openDroppedPaths(paths);
+    return true;
+}
 
 movableNSView::movableNSView(QWidget* parent) : QWidget(parent) {}
 

@@ -8,8 +8,26 @@
 #include <optional>
 
 #include "analyzer/screen/hand_scene.h"
+#include "app/helpers/drop_target.h"
+
+namespace gt {
+class mainAnalyzerVC;
+}
 
 namespace gt::analyzer {
+
+// The drop target over the splits table: a folder, an analysis or fixed-camera file, or videos.
+// It belongs to its own screen, whichever analysis screen opened last.
+class AnalyzerDropTarget final : public DropTarget {
+    Q_OBJECT
+public:
+    AnalyzerDropTarget(mainAnalyzerVC* screen, QWidget* parent);
+    static bool acceptsKind(DroppedKind kind);
+
+protected:
+    bool acceptsDraggedItem(const DraggedItem& item) const override;
+    bool takeDroppedItem(const DraggedItem& item) override;
+};
 
 // A panel that follows the mouse: the point where it was grabbed stays under the pointer. It may
 // be dragged past the window's edges.

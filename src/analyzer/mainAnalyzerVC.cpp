@@ -125,6 +125,11 @@ void mainAnalyzerVC::resizeEvent(QResizeEvent* event) {
     if (backgroundV) resizeChildren(this);
 }
 
+void mainAnalyzerVC::loadAnalyzerSession(const QUrl& url) {
+    state_.fromsessionURL = url;
+    loadAnalyzerSession(true);
+}
+
 // ---- drops ----------------------------------------------------------------------------------
 
 void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& paths) {

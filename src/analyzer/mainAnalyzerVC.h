@@ -27,6 +27,7 @@
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/screen/pane_layout.h"
 #include "app/preferences/preferences.h"
+#include "app/session_index/analyzer_session_target.h"
 #include "app/view_controller.h"
 
 class QComboBox;
@@ -58,8 +59,9 @@ class HandSceneView;
 class movableNSView;
 }  // namespace analyzer
 
-class mainAnalyzerVC : public ViewControllerBase {
+class mainAnalyzerVC : public ViewControllerBase, public AnalyzerSessionTarget {
     Q_OBJECT
+    Q_INTERFACES(gt::AnalyzerSessionTarget)
 public:
     explicit mainAnalyzerVC(QWidget* parent = nullptr);
     ~mainAnalyzerVC() override;
@@ -148,11 +150,14 @@ public:
     // ===================================================================================
     // Sessions: opening files and folders, building the run list
     // ===================================================================================
+    // true: the file named by `fromsessionURL`; false: the coach chooses one.
     void loadAnalyzerSession(bool fromSessionURL);
+    void loadAnalyzerSession(const QUrl& url) override;  // sets fromsessionURL, then loads it
     void loadMixedSession(const QList<QUrl>& files, const QStringList& athletes,
-                          const std::vector<std::int64_t>& positions, bool random);
-    void loadTaggedSession(const std::vector<QUrl>& files, const QStringList& athletes,
-                           const QStringList& tags, bool random);
+                          const std::vector<std::int64_t>& positions, bool random) override;
+    void loadTaggedSession(const QList<QUrl>& files, const QStringList& athletes, const std::vector<tagStruct>& tags,
+                           bool random) override;
+    void hideOfficialResultsView() override;
     void loadVideoFolder(const QUrl& folder);
     void addDroppedVideos(const std::vector<QUrl>& videos);
     void switchToMultiVideoMode();

@@ -7,11 +7,13 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/screen/gauge_geometry.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/screen/screen_rules.h"
 #include "app/app_state.h"
+#include "app/session_index/session_browser.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
 #include "platform/charts/chart_render.h"
@@ -220,7 +222,16 @@ void mainAnalyzerVC::watchedSCA() {
     refreshSessionBrowserWatchedMarks();
 }
 
-void mainAnalyzerVC::placeDropTarget(const Frame&) {}
-void mainAnalyzerVC::refreshSessionBrowserWatchedMarks() {}
+void mainAnalyzerVC::placeDropTarget(const Frame& frame) { setFrame(importImV, frame); }
+
+// An open session browser shows the new mark at once.
+void mainAnalyzerVC::refreshSessionBrowserWatchedMarks() {
+    SessionBrowser* browser = currentSessionBrowser();
+    if (!browser || !browser->hasImportingFolders()) return;
+    browser->updateWatchedMarks();
+    browser->applySessionFilters();
+}
+
+void mainAnalyzerVC::hideOfficialResultsView() { officialresultsV->hide(); }
 
 }  // namespace gt

@@ -283,7 +283,16 @@ void mainAnalyzerVC::buildStoryboard() {
     fullscreenHandL->setText(QStringLiteral("Hand"));
     fullscreenHandSceneV->stackUnder(fullscreenHandL);
 
-    // Over the splits table: files dropped there are opened (the drop target joins it later).
+    // Files dropped on the splits table are opened; the target lies under the table and hears
+    // the drags over it, so the table keeps its clicks.
+    importImV = new AnalyzerDropTarget(this, bg);
+    importImV->setObjectName(QStringLiteral("importImV"));
+    placeWidget(importImV, frameOf(splitsSV));
+    importImV->stackUnder(splitsSV);
+    importImV->watch(splitsTV);
+    importImV->watch(splitsTV->viewport());
+    setResizing(importImV, widthSizable | heightSizable);
+
     speedV = new QLabel(mainPV);
     speedV->setObjectName(QStringLiteral("speedV"));
     speedV->hide();
@@ -430,6 +439,8 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     teamradioplayB->setEnabled(false);
     teamradioS->setEnabled(false);
     officialresultsV->hide();
+
+    setFrame(importImV, frameOf(splitsSV));
 
     state_.sectiontitles.clear();
     for (int k = 1; k <= 10; ++k) state_.sectiontitles.push_back(QStringLiteral("Split %1").arg(k));

@@ -1,0 +1,176 @@
+// Drops on the splits table of two open analysis screens, the watched mark reaching an open
+// session browser, and the screen as the target of other screens' sessions.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTableWidget>
+
+#include "analyzer/analyzer_views.h"
+#include "app/helpers/segmented_control.h"
+#include "app/session_index/analyzer_session_target.h"
+#include "app/session_index/session_browser.h"
+#include "screen_fixture.h"
+#include "support/log_capture.h"
+
+using namespace gt;
+using analyzer::DropAction;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DropOutcome {
+    bool entered = false;
+    bool taken = false;
+};
+
+DropOutcome drop(QWidget* target, const std::vector<fs::path>& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const auto& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p.string()));
+    data.setUrls(urls);
+    const QPoint at = target->rect().center();
+    DropOutcome out;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    out.taken = dropped.isAccepted();
+    return out;
+}
+
+class FakeBrowser : public QObject, public SessionBrowser {
+    Q_OBJECT
+    Q_INTERFACES(gt::SessionBrowser)
+public:
+    void updateWatchedMarks() override { ++marks; }
+    void applySessionFilters() override { ++filters; }
+    void refreshAfterAnalysisFileSaved() override {}
+    bool hasImportingFolders() const override { return folders; }
+    int marks = 0, filters = 0;
+    bool folders = false;
+};
+
+class AnalyzerDrops : public gt::test::AnalyzerScreenTest {
+protected:
+    fs::path touch(const std::string& relative) {
+        const fs::path p = dir() / relative;
+        fs::create_directories(p.parent_path());
+        gt::test::writeFile(p, "x");
+        return p;
+    }
+    static QUrl url(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+};
+
+TEST_F(AnalyzerDrops, EachScreenTakesItsOwnDrops) {
+    const auto file = touch("race/splits.gkx");
+    touch("mixed/a/splits.gkx");
+    touch("mixed/b/splits.gkx");
+    open();
+    extra = openScreen();  // the screen set up last
+    ASSERT_EQ(state->screens.curMainAnalyzerVC.data(), extra.get());
+
+    auto outcome = drop(vc->importImV, {file});
+    EXPECT_TRUE(outcome.entered);
+    EXPECT_TRUE(outcome.taken);
+    EXPECT_EQ(vc->lastDropDecision().action, DropAction::openFile);
+    ASSERT_TRUE(vc->state().fromsessionURL.has_value());
+    EXPECT_EQ(*vc->state().fromsessionURL, url(file));
+    EXPECT_FALSE(extra->state().fromsessionURL.has_value());
+
+    outcome = drop(extra->importImV, {dir() / "mixed"});
+    EXPECT_TRUE(outcome.taken);
+    EXPECT_EQ(extra->lastDropDecision().action, DropAction::mixedSession);
+    EXPECT_EQ(extra->lastDropDecision().files.size(), 2u);
+    EXPECT_EQ(vc->lastDropDecision().action, DropAction::openFile);  // untouched
+}
+
+TEST_F(AnalyzerDrops, WhatIsTakenAndHow) {
+    const auto movie = touch("clips/clip.Mov");
+    const auto second = touch("clips/second.mp4");
+    const auto notes = touch("clips/notes.txt");
+    const auto cams = touch("cams/fix.gkf");
+    open();
+    struct Case {
+        std::vector<fs::path> paths;
+        bool taken;
+        DropAction action;
+        std::size_t files;
+    } cases[] = {
+        {{movie}, true, DropAction::addVideos, 1},  // clip.Mov is a video, not a folder
+        {{movie, second, notes}, true, DropAction::addVideos, 3},
+        {{dir() / "cams"}, true, DropAction::openFile, 1},
+        {{cams}, true, DropAction::openFile, 1},
+        {{dir() / "clips"}, true, DropAction::loadVideoFolder, 0},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = drop(vc->importImV, c.paths);
+        EXPECT_EQ(outcome.taken, c.taken) << c.paths.front();
+        EXPECT_EQ(vc->lastDropDecision().action, c.action) << c.paths.front();
+        EXPECT_EQ(vc->lastDropDecision().files.size(), c.files) << c.paths.front();
+    }
+    const auto refused = drop(vc->importImV, {notes, movie});
+    EXPECT_FALSE(refused.entered);  // the first path decides
+    EXPECT_FALSE(refused.taken);
+    EXPECT_FALSE(drop(vc->importImV, {dir() / "missing.gkx"}).taken);
+    // Drops over the table itself reach the target.
+    EXPECT_TRUE(drop(vc->splitsTV->viewport(), {cams}).taken);
+}
+
+TEST_F(AnalyzerDrops, VideosOnAnAnalysisSessionAskFirst) {
+    const auto movie = touch("clip.mov");
+    open();
+    vc->state().alldata.resize(2);
+    vc->state().splitsColumns = {{"idLogo", "", 30}, {"idName", "Name", 120}};
+    dialogs->answerAlert(1);
+    gt::test::LogCapture log;
+    EXPECT_TRUE(drop(vc->importImV, {movie}).taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "If you import this video, you will change the analyzer mode to multi video.");
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Import anyway", "no"}));
+    EXPECT_TRUE(log.contains("alertSecondButtonReturn"));
+    EXPECT_EQ(vc->lastDropDecision().action, DropAction::askThenAddVideos);
+    // A multi-video session takes more videos without asking.
+    vc->state().splitsColumns = {{"idFolderName", "Name", 180}, {"idFolderEvent", "Event", 50}};
+    drop(vc->importImV, {movie});
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(vc->lastDropDecision().action, DropAction::addVideos);
+}
+
+TEST(AnalyzerDropKinds, Accepted) {
+    using K = DroppedKind;
+    for (K k : {K::folder, K::analysisFile, K::fixedCameraFile, K::video})
+        EXPECT_TRUE(analyzer::AnalyzerDropTarget::acceptsKind(k));
+    for (K k : {K::picture, K::pdf, K::other}) EXPECT_FALSE(analyzer::AnalyzerDropTarget::acceptsKind(k));
+}
+
+TEST_F(AnalyzerDrops, TheWatchedMarkRefreshesAnOpenBrowserWithFolders) {
+    open();
+    FakeBrowser browser;
+    state->screens.curSessionVC = &browser;
+    vc->setCurfiledate(12345.0);
+    vc->watchedSC->clickSegment(0);
+    EXPECT_EQ(browser.marks, 0);  // no imported folders: saved, no refresh
+    browser.folders = true;
+    vc->watchedSC->clickSegment(1);
+    EXPECT_EQ(browser.marks, 1);
+    EXPECT_EQ(browser.filters, 1);
+    EXPECT_TRUE(state->watchedFilesList.empty());
+}
+
+TEST_F(AnalyzerDrops, OtherScreensHandSessionsToIt) {
+    open();
+    ASSERT_EQ(currentAnalyzerSessionTarget(), static_cast<AnalyzerSessionTarget*>(vc.get()));
+    const auto file = touch("splits.gkx");
+    currentAnalyzerSessionTarget()->loadAnalyzerSession(url(file));
+    EXPECT_EQ(*vc->state().fromsessionURL, url(file));
+    vc->officialresultsV->show();
+    currentAnalyzerSessionTarget()->hideOfficialResultsView();
+    EXPECT_TRUE(vc->officialresultsV->isHidden());
+}
+
+}  // namespace
+
+#include "analyzer_drop_test.moc"
