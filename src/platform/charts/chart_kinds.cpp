@@ -17,21 +17,13 @@
 #include <limits>
 
 #include "platform/charts/chart_decorations.h"
+#include "platform/charts/chart_parts.h"
 #include "platform/fonts/font_table.h"
 
 namespace gt::charts {
 namespace {
 
-struct Range {
-    double min = std::numeric_limits<double>::infinity();
-    double max = -std::numeric_limits<double>::infinity();
-    void add(double v) {
-        if (!std::isfinite(v)) return;
-        min = std::min(min, v);
-        max = std::max(max, v);
-    }
-    bool empty() const { return min > max; }
-};
+using parts::ValueRange;
 
 // Labels without a formatter: as many fraction digits as the step needs.
 QString plainLabel(double value, double step) {
@@ -86,8 +78,8 @@ QCategoryAxis* buildAxis(double min, double max, int labelCount, double granular
 
 // A y range with a tenth of the data's span above and below, or the caller's minimum. Bars
 // rise from 0, so a bar chart keeps 0 as its edge when all bars lie on one side of it.
-std::pair<double, double> yRange(Range data, const YAxisSpec& spec, bool fromZero) {
-    if (data.empty()) data = Range{0, 1};
+std::pair<double, double> yRange(ValueRange data, const YAxisSpec& spec, bool fromZero) {
+    if (data.empty()) data = ValueRange{0, 1};
     if (fromZero) {
         data.add(0);
     }
@@ -98,6 +90,7 @@ std::pair<double, double> yRange(Range data, const YAxisSpec& spec, bool fromZer
     if (fromZero && data.min >= 0) lo = 0;
     if (fromZero && data.max <= 0) hi = 0;
     if (spec.minimum) lo = *spec.minimum;
+    if (spec.maximum) hi = *spec.maximum;
     if (hi <= lo) hi = lo + span;
     return {lo, hi};
 }
@@ -108,30 +101,39 @@ struct YAxes {
 };
 
 // Each side takes its own data's range; a side without data takes the other side's.
-YAxes addYAxes(QChart* chart, Range leftData, Range rightData, const YAxisSpec& leftSpec, const YAxisSpec& rightSpec,
-               bool fromZero) {
+YAxes addYAxes(QChart* chart, ValueRange leftData, ValueRange rightData, const YAxisSpec& leftSpec,
+               const YAxisSpec& rightSpec, bool fromZero) {
     if (leftData.empty()) leftData = rightData;
     if (rightData.empty()) rightData = leftData;
-    YAxes axes;
-    const std::pair<const YAxisSpec*, Range> sides[2] = {{&leftSpec, leftData}, {&rightSpec, rightData}};
-    for (int side = 0; side < 2; ++side) {
-        const YAxisSpec& spec = *sides[side].first;
-        const auto [lo, hi] = yRange(sides[side].second, spec, fromZero);
-        AxisLook look;
-        look.formatter = spec.formatter.get();
-        look.font = spec.font;
-        look.gridLines = spec.gridLines && side == 0;  // one set of grid lines
-        look.visible = spec.enabled;
-        QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
-        axis->setObjectName(side == 0 ? QStringLiteral("leftAxis") : QStringLiteral("rightAxis"));
-        chart->addAxis(axis, side == 0 ? Qt::AlignLeft : Qt::AlignRight);
-        (side == 0 ? axes.left : axes.right) = axis;
-    }
-    return axes;
+    return {parts::addYAxis(chart, Qt::AlignLeft, leftData, leftSpec, fromZero),
+            parts::addYAxis(chart, Qt::AlignRight, rightData, rightSpec, fromZero)};
 }
 
-QCategoryAxis* addXAxis(QChart* chart, Range data, const XAxisSpec& spec) {
-    if (data.empty()) data = Range{0, 1};
+}  // namespace
+
+namespace parts {
+
+void ValueRange::add(double v) {
+    if (!std::isfinite(v)) return;
+    min = std::min(min, v);
+    max = std::max(max, v);
+}
+
+QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero) {
+    auto [lo, hi] = yRange(data, spec, fromZero);
+    AxisLook look;
+    look.formatter = spec.formatter.get();
+    look.font = spec.font;
+    look.gridLines = spec.gridLines && side == Qt::AlignLeft;  // one set of grid lines
+    look.visible = spec.enabled;
+    QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+    axis->setObjectName(side == Qt::AlignLeft ? QStringLiteral("leftAxis") : QStringLiteral("rightAxis"));
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+QCategoryAxis* addXAxis(QChart* chart, ValueRange data, const XAxisSpec& spec) {
+    if (data.empty()) data = ValueRange{0, 1};
     double lo = spec.minimum.value_or(data.min);
     double hi = spec.maximum.value_or(data.max);
     if (hi <= lo) hi = lo + 1;
@@ -159,7 +161,58 @@ QChart* newChart() {
     return chart;
 }
 
-}  // namespace
+void addLineSet(QChart* chart, const LineDataSet& set, int bezierSamples, QCategoryAxis* x, QCategoryAxis* y) {
+    auto* series = new QLineSeries;
+    series->setName(set.label);
+    series->append(set.horizontalBezier ? sampleHorizontalBezier(set.points, bezierSamples) : set.points);
+    QPen pen(set.color);
+    pen.setWidthF(set.width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    series->setPen(pen);
+    series->setPointsVisible(false);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void addBarSet(QChart* chart, ChartDecorations& decorations, const BarDataSet& set, double barWidth, QCategoryAxis* x,
+               QCategoryAxis* y) {
+    const double half = barWidth / 2;
+    const barValueFormatter plain;
+    const QFont defaultValueFont = chartFont(fonts::systemFont(10));
+    QAreaSeries* first = nullptr;
+    for (qsizetype n = 0; n < set.bars.size(); ++n) {
+        const QPointF bar = set.bars[n];
+        if (!std::isfinite(bar.x()) || !std::isfinite(bar.y())) continue;
+        auto* upper = new QLineSeries;
+        upper->append(bar.x() - half, bar.y());
+        upper->append(bar.x() + half, bar.y());
+        auto* lower = new QLineSeries;
+        lower->append(bar.x() - half, 0);
+        lower->append(bar.x() + half, 0);
+        auto* area = new QAreaSeries(upper, lower);
+        upper->setParent(area);
+        lower->setParent(area);
+        area->setName(set.label);
+        const QColor color = set.colors.isEmpty() ? defaultDataColor : set.colors[n % set.colors.size()];
+        area->setColor(color);
+        area->setBorderColor(color);
+        area->setPen(Qt::NoPen);
+        chart->addSeries(area);
+        area->attachAxis(x);
+        area->attachAxis(y);
+        if (!first) first = area;
+        else
+            for (QLegendMarker* m : chart->legend()->markers(area)) m->setVisible(false);
+        if (set.drawValues) {
+            const QString text = set.valueFormatter ? set.valueFormatter->stringForValue(bar.y()) : plain.stringForValue(bar.y());
+            decorations.valueLabels.push_back({bar, area, text, set.valueFont ? chartFont(*set.valueFont) : defaultValueFont});
+        }
+    }
+}
+
+}  // namespace parts
 
 QFont chartFont(const QFont& font) {
     if (font.pointSizeF() <= 0) return font;
@@ -225,39 +278,27 @@ CentreText analysisCentreText(const QString& text, double wholeSize, double part
 }
 
 QChart* makeChart(const LineChartSpec& spec) {
-    QChart* chart = newChart();
-    chart->legend()->setVisible(false);
-    Range x, left, right;
+    QChart* chart = parts::newChart();
+    chart->legend()->setVisible(spec.legend);
+    ValueRange x, left, right;
     for (const LineDataSet& set : spec.dataSets) {
         for (const QPointF& p : set.points) {
             x.add(p.x());
             (set.rightAxis ? right : left).add(p.y());
         }
     }
-    QCategoryAxis* xAxis = addXAxis(chart, x, spec.xAxis);
+    QCategoryAxis* xAxis = parts::addXAxis(chart, x, spec.xAxis);
     const YAxes y = addYAxes(chart, left, right, spec.leftAxis, spec.rightAxis, false);
-    for (const LineDataSet& set : spec.dataSets) {
-        auto* series = new QLineSeries;
-        series->setName(set.label);
-        series->append(set.horizontalBezier ? sampleHorizontalBezier(set.points, spec.bezierSamples) : set.points);
-        QPen pen(set.color);
-        pen.setWidthF(set.width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        series->setPen(pen);
-        series->setPointsVisible(false);
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(set.rightAxis ? y.right : y.left);
-    }
+    for (const LineDataSet& set : spec.dataSets)
+        parts::addLineSet(chart, set, spec.bezierSamples, xAxis, set.rightAxis ? y.right : y.left);
     return chart;
 }
 
 QChart* makeChart(const BarChartSpec& spec) {
-    QChart* chart = newChart();
+    QChart* chart = parts::newChart();
     auto* decorations = new ChartDecorations(chart);
     const double half = spec.barWidth / 2;
-    Range x, values;
+    ValueRange x, values;
     for (const BarDataSet& set : spec.dataSets) {
         for (const QPointF& bar : set.bars) {
             x.add(bar.x() - half);
@@ -265,48 +306,16 @@ QChart* makeChart(const BarChartSpec& spec) {
             values.add(bar.y());
         }
     }
-    QCategoryAxis* xAxis = addXAxis(chart, x, spec.xAxis);
-    const YAxes y = addYAxes(chart, values, Range{}, spec.leftAxis, spec.rightAxis, true);
-    const barValueFormatter plain;
-    const QFont defaultValueFont = chartFont(fonts::systemFont(10));
-    for (const BarDataSet& set : spec.dataSets) {
-        QAreaSeries* first = nullptr;
-        for (qsizetype n = 0; n < set.bars.size(); ++n) {
-            const QPointF bar = set.bars[n];
-            if (!std::isfinite(bar.x()) || !std::isfinite(bar.y())) continue;
-            auto* upper = new QLineSeries;
-            upper->append(bar.x() - half, bar.y());
-            upper->append(bar.x() + half, bar.y());
-            auto* lower = new QLineSeries;
-            lower->append(bar.x() - half, 0);
-            lower->append(bar.x() + half, 0);
-            auto* area = new QAreaSeries(upper, lower);
-            upper->setParent(area);
-            lower->setParent(area);
-            area->setName(set.label);
-            const QColor color = set.colors.isEmpty() ? defaultDataColor : set.colors[n % set.colors.size()];
-            area->setColor(color);
-            area->setBorderColor(color);
-            area->setPen(Qt::NoPen);
-            chart->addSeries(area);
-            area->attachAxis(xAxis);
-            area->attachAxis(y.left);
-            if (!first) first = area;
-            else
-                for (QLegendMarker* m : chart->legend()->markers(area)) m->setVisible(false);
-            if (set.drawValues) {
-                const QString text = set.valueFormatter ? set.valueFormatter->stringForValue(bar.y()) : plain.stringForValue(bar.y());
-                decorations->valueLabels.push_back({bar, area, text, set.valueFont ? chartFont(*set.valueFont) : defaultValueFont});
-            }
-        }
-    }
+    QCategoryAxis* xAxis = parts::addXAxis(chart, x, spec.xAxis);
+    const YAxes y = addYAxes(chart, values, ValueRange{}, spec.leftAxis, spec.rightAxis, true);
+    for (const BarDataSet& set : spec.dataSets) parts::addBarSet(chart, *decorations, set, spec.barWidth, xAxis, y.left);
     chart->legend()->setVisible(spec.legend);
     if (spec.legendFont) chart->legend()->setFont(chartFont(*spec.legendFont));
     return chart;
 }
 
 QChart* makeChart(const PieChartSpec& spec) {
-    QChart* chart = newChart();
+    QChart* chart = parts::newChart();
     auto* decorations = new ChartDecorations(chart);
     auto* series = new QPieSeries;
     series->setHoleSize(std::clamp(spec.holeSize, 0.0, 0.95));

@@ -39,6 +39,7 @@ struct YAxisSpec {
     bool enabled = true;
     std::shared_ptr<const AxisValueFormatter> formatter;      // null: plain numbers
     std::optional<double> minimum;                            // otherwise a tenth of the range below the data
+    std::optional<double> maximum;                            // otherwise a tenth of the range above the data
     std::optional<double> granularity;
     int labelCount = 6;
     bool gridLines = true;
@@ -56,13 +57,14 @@ struct LineDataSet {
     bool rightAxis = false;           // plotted against the right y axis
 };
 
-// No point markers and no legend: every line chart of the program reads that way.
+// No point markers, and no legend unless asked for: every line chart of the program reads that way.
 struct LineChartSpec {
     std::vector<LineDataSet> dataSets;
     XAxisSpec xAxis;
     YAxisSpec leftAxis;
     YAxisSpec rightAxis;
     int bezierSamples = 32;           // per segment
+    bool legend = false;              // one entry per data set
 };
 
 // ---- Bar -----------------------------------------------------------------------------------
