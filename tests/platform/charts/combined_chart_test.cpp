@@ -220,6 +220,17 @@ TEST(LineChartLegend, OffUnlessAskedForThenOneEntryPerSet) {
     EXPECT_EQ(shownLegend(makeChart(spec)), (QStringList{"Clean rate", "Touch rate"}));
 }
 
+// A fixed value axis stays fixed whatever the data: a load of 120 % reaches the top of 30-110.
+TEST(ValueAxisMaximum, HoldsInTheBarChartToo) {
+    BarChartSpec spec;
+    spec.dataSets.push_back({{{1, 20}, {2, 120}}, "Bar Data", {}, false, nullptr, std::nullopt});
+    spec.leftAxis.minimum = 30;
+    spec.leftAxis.maximum = 110;
+    std::unique_ptr<QChart> chart(makeChart(spec));
+    EXPECT_DOUBLE_EQ(axisNamed(*chart, "leftAxis")->min(), 30);
+    EXPECT_DOUBLE_EQ(axisNamed(*chart, "leftAxis")->max(), 110);
+}
+
 // A bar of 50 on a left axis of 0 to 100 and a line point of 100 on a right axis of 0 to 200
 // stand at one height on the drawn chart.
 TEST(CombinedChartPicture, BarAndLineOnTheirOwnSidesMeetAtOneHeight) {
