@@ -208,7 +208,15 @@ bool decodeValue(element v, T& out, FailureTrail& trail) {
         out.reserve(array.size());
         std::size_t index = 0;
         for (element item : array) {
-            if (!decodeValue(item, out.emplace_back(), trail)) {
+            bool decoded;
+            if constexpr (std::is_same_v<T, std::vector<bool>>) {  // packed: no element reference
+                bool flag = false;
+                decoded = decodeValue(item, flag, trail);
+                out.push_back(flag);
+            } else {
+                decoded = decodeValue(item, out.emplace_back(), trail);
+            }
+            if (!decoded) {
                 trail.pushIndex(index);
                 out.clear();
                 return false;
