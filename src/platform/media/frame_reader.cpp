@@ -276,12 +276,23 @@ MediaResult<VideoFrame> FrameReader::frameAt(MediaTime time) {
                               .toStdString());
     std::optional<std::int64_t> hit;
     {
-        std::lock_guard lock(d->mutex);
+        std::unique_lock lock(d->mutex);
         d->playhead = target;
         hit = d->cache.covering(target);
+        // Just before the stretch the worker is decoding (a screen that steps back by small
+        // seeks): wait for the stretch, not for a seek of our own.
+        while (!hit && d->job.kind == Impl::JobKind::Backward && target < d->job.boundary &&
+               d->job.boundary - target <= d->main->secondsInPts(2)) {
+            if (d->cancelled()) return mediaError(MediaError::Kind::Cancelled, d->path, "cancelled");
+            d->changed.wait_for(lock, std::chrono::milliseconds(20));
+            hit = d->cache.covering(target);
+        }
         if (!hit) {
             d->cancelJobLocked();  // a seek elsewhere
             d->cache.setDirection(0);
+        } else if (d->current && *hit != *d->current) {
+            // Small moves through the cache count as steps: the worker decodes ahead of them.
+            d->cache.setDirection(*hit < *d->current ? -1 : +1);
         }
     }
     if (hit) return d->deliver(*hit);

@@ -68,6 +68,23 @@ TEST(DecodeAhead, StepsBackAndForthThroughEveryFrameOnceWithinTheBudget) {
     }
 }
 
+TEST(DecodeAhead, SmallSeeksBackCountAsStepsAndStayExact) {
+    // A screen that steps back by seeking 0.04 s before the frame shown.
+    auto reader = openWith(longGopClip(), smallBudget);
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->frameAt(at(250)));
+    int aheadSeen = 0;
+    for (int n = 249; n >= 120; --n) {
+        auto f = reader->frameAt(at(n));
+        ASSERT_TRUE(f) << n << ": " << f.error().message();
+        ASSERT_EQ(gt::test::readFrameNumber(f->image), n);
+        ASSERT_LE(reader->cachedBytes(), smallBudget);
+        if (reader->isDecodingAhead()) ++aheadSeen;
+        if (n % 3 == 0) QTest::qSleep(2);
+    }
+    EXPECT_GT(aheadSeen, 0) << "the worker never decoded ahead";
+}
+
 TEST(DecodeAhead, ASeekElsewhereCancelsTheStretchAndStaysExact) {
     auto reader = openWith(longGopClip(), smallBudget);
     ASSERT_TRUE(reader);
