@@ -5,7 +5,6 @@
 #include "platform/media/video_encoder.h"
 
 #include <QPainter>
-#include <QThread>
 #include <QRegion>
 #include <algorithm>
 #include <future>
@@ -103,7 +102,6 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
     es.preset = settings.preset;
     es.metadata = settings.metadata;
     es.replaceExisting = settings.replaceExisting;
-    es.threads = std::clamp(QThread::idealThreadCount(), 2, 8);  // each thread holds pictures
     auto encoder = VideoEncoder::create(es);
     if (!encoder) return gt::Unexpected(encoder.error());
 

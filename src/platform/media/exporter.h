@@ -7,7 +7,8 @@
 //
 // Memory: bounded by the render size, not the length. Each track's reader keeps only the
 // frame on screen and the next (no cache, no decode-ahead); besides those, the export holds
-// the two canvases and the encoder's own look-ahead and reference pictures.
+// the two canvases and the encoder's own look-ahead and reference pictures (libx264 at its
+// own thread count: an export is long, its speed counts more than a cut's).
 #include <QObject>
 #include <atomic>
 
