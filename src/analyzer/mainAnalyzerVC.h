@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <utility>
 #include <filesystem>
 #include <memory>
@@ -25,6 +27,7 @@
 
 #include "analyzer/analyzer_state.h"
 #include "analyzer/screen/drop_rules.h"
+#include "analyzer/sessions/session_open.h"
 #include "analyzer/screen/pane_layout.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/analyzer_session_target.h"
@@ -162,6 +165,20 @@ public:
     void addDroppedVideos(const std::vector<QUrl>& videos);
     void switchToMultiVideoMode();
     void rebuildRunList();
+    // A load reads off the main thread; loads asked for meanwhile wait their turn.
+    bool isLoadingSession() const { return sessionLoadRunning_; }
+    // Applies a file read off the main thread, in the loader's order.
+    void applyOpenedSession(analyzer::OpenedSession opened, const QUrl& url);
+    // Ctrl+I: choose a folder and open its session.
+    void installSessionShortcuts();
+
+private:
+    void runSessionLoad(std::function<void(std::function<void()> done)> load);
+    void sessionLoadFinished();
+    bool sessionLoadRunning_ = false;
+    std::deque<std::function<void(std::function<void()>)>> waitingSessionLoads_;
+
+public:
 
     // ===================================================================================
     // Tables and marking

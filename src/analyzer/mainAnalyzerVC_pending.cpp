@@ -6,13 +6,10 @@
 namespace gt {
 
 // ---- sessions -------------------------------------------------------------------------------
-void mainAnalyzerVC::loadAnalyzerSession(bool) {}
-void mainAnalyzerVC::loadMixedSession(const QList<QUrl>&, const QStringList&, const std::vector<std::int64_t>&, bool) {}
 void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>&, const QStringList&, const std::vector<tagStruct>&, bool) {}
 void mainAnalyzerVC::loadVideoFolder(const QUrl&) {}
 void mainAnalyzerVC::addDroppedVideos(const std::vector<QUrl>&) {}
 void mainAnalyzerVC::switchToMultiVideoMode() {}
-void mainAnalyzerVC::rebuildRunList() {}
 
 // ---- tables and marking ---------------------------------------------------------------------
 void mainAnalyzerVC::rebuildSplitsTableColumns(std::int64_t, const std::vector<QString>&) {}

@@ -1,0 +1,261 @@
+// Opening sessions: a file or a folder on its own, or the runs of several files side by side.
+// Files are read and runs built on the thread pool; the result is applied here on the main
+// thread, one load at a time, and dropped when the screen has gone.
+#include <QComboBox>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QPointer>
+#include <QShortcut>
+#include <QtConcurrent>
+#include <algorithm>
+
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/sessions/run_list_builders.h"
+#include "analyzer/sessions/session_open.h"
+#include "app/app_state.h"
+#include "app/dialogs.h"
+#include "app/update/update_checker.h"
+#include "core/log.h"
+#include "records/analysis/run_analysis.h"
+
+namespace gt {
+
+using namespace analyzer;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path localPath(const QUrl& url) { return fs::path(url.toLocalFile().toStdString()); }
+QUrl urlOfPath(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+
+// Runs `work` on the thread pool and hands its result to `apply` on the screen's thread; when the
+// screen has gone by then, the result is dropped and `done` is not needed.
+template <class Result>
+void offMainThread(QObject* screen, std::function<Result()> work, std::function<void(Result)> apply) {
+    auto* watcher = new QFutureWatcher<Result>(screen);
+    QObject::connect(watcher, &QFutureWatcher<Result>::finished, screen, [watcher, apply = std::move(apply)] {
+        watcher->deleteLater();
+        apply(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
+}  // namespace
+
+void mainAnalyzerVC::installSessionShortcuts() {
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    open->setObjectName(QStringLiteral("openSessionShortcut"));
+    open->setContext(Qt::WindowShortcut);
+    connect(open, &QShortcut::activated, this, [this] { loadAnalyzerSession(false); });
+}
+
+// ---- one load at a time -------------------------------------------------------------------
+
+void mainAnalyzerVC::runSessionLoad(std::function<void(std::function<void()> done)> load) {
+    if (sessionLoadRunning_) {
+        waitingSessionLoads_.push_back(std::move(load));
+        return;
+    }
+    sessionLoadRunning_ = true;
+    load([this] { sessionLoadFinished(); });
+}
+
+void mainAnalyzerVC::sessionLoadFinished() {
+    sessionLoadRunning_ = false;
+    if (waitingSessionLoads_.empty()) return;
+    auto next = std::move(waitingSessionLoads_.front());
+    waitingSessionLoads_.pop_front();
+    runSessionLoad(std::move(next));
+}
+
+// ---- a file or a folder on its own ----------------------------------------------------------
+
+void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
+    std::optional<fs::path> chosenFolder;
+    if (!fromSessionURL) {
+        OpenPanelRequest request;
+        request.chooseFiles = false;
+        request.chooseDirectories = true;
+        request.allowsMultipleSelection = false;
+        const auto answer = appState().dialogs().openPanel(request);
+        if (!answer || answer->isEmpty()) return;
+        chosenFolder = fs::path(answer->front().toStdString());
+    } else if (!state_.fromsessionURL || !state_.fromsessionURL->isLocalFile()) {
+        log("No session to open");
+        return;
+    }
+    const std::optional<QUrl> handed = fromSessionURL ? state_.fromsessionURL : std::nullopt;
+
+    runSessionLoad([this, chosenFolder, handed](std::function<void()> done) {
+        struct Found {
+            fs::path file;
+            QString failure;  // an alert to show instead of loading
+            OpenedSession opened;
+        };
+        auto work = [chosenFolder, handed]() -> Found {
+            Found f;
+            if (chosenFolder) {
+                const auto files = filesBelow(*chosenFolder, "gkx");
+                if (files.empty()) {
+                    f.failure = QStringLiteral("No analysis file was found in this folder.");
+                    return f;
+                }
+                f.file = files.front();
+            } else {
+                f.file = localPath(*handed);
+                std::string ext = f.file.extension().string();
+                std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (ext == ".gkf") {
+                    // The folder's analysis file, the last one found when there are several.
+                    const auto files = filesBelow(f.file.parent_path(), "gkx");
+                    if (files.empty()) {
+                        f.failure = QStringLiteral("No analysis file could be made from this fixed-camera file.");
+                        return f;
+                    }
+                    f.file = files.back();
+                }
+            }
+            f.opened = openSessionFile(f.file);
+            return f;
+        };
+        QPointer<mainAnalyzerVC> self(this);
+        offMainThread<Found>(this, std::move(work), [self, done](Found f) {
+            if (!self) return;
+            if (!f.failure.isEmpty()) appState().dialogs().message(f.failure);
+            else self->applyOpenedSession(std::move(f.opened), urlOfPath(f.file));
+            done();
+        });
+    });
+}
+
+void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
+    // 1-4: the file and its folder; every load starts from the runs of the loads before it.
+    state_.folderpath = url.adjusted(QUrl::RemoveFilename);
+    state_.currentFileURL = url;
+    state_.alldata = state_.savalldata;
+    datatypePUB->show();
+
+    // 5: a file neither the reader nor its upgrade could read.
+    if (!opened.record) {
+        log(QStringLiteral("%1 %2").arg(QString::fromStdString(opened.error), url.toString()));
+        appState().updateChecker().showIncompatibleFileAlert();
+        return;
+    }
+    if (!state_.alldata.empty()) state_.importedMoreThan1GKX = true;
+    state_.currentGKXdata = *opened.record;
+    const infodata031& info = opened.record->info;
+    dateInfoL->setText(dateInfoText(info.date));
+
+    // 8-10: saved mixed sessions are built by the multi-file builders.
+    if (info.session == "Mixed session" && info.techniquetype == "Tags") {
+        std::vector<tagStruct> tags;
+        for (const auto& t : info.tags) tags.push_back(tagStruct{QString::fromStdString(t), false, false});
+        loadTaggedSession({url}, {}, tags, false);
+        return;
+    }
+    if (info.session == "Mixed session" && info.techniquetype == "extractedTags") {
+        loadMixedSession({url}, {}, {}, false);
+        return;
+    }
+
+    // 12-16: the session's settings.
+    state_.curfiledate = info.date;
+    showWatchedState();
+    state_.totalsplits = info.totalsplits;
+    state_.trainingType = QString::fromStdString(info.event);
+    if (info.session != "Race") {
+        datatypePUB->setCurrentIndex(1);
+        datatypePUBA();
+    }
+    state_.techtype = QString::fromStdString(info.techniquetype);
+    if (!info.coursedesign.empty()) {
+        state_.coursedata = QByteArray(reinterpret_cast<const char*>(info.coursedesign.data()),
+                                       static_cast<qsizetype>(info.coursedesign.size()));
+        courseV->show();
+    }
+    if (!info.officialresults.empty()) {
+        state_.pdfdato = QByteArray(reinterpret_cast<const char*>(info.officialresults.data()),
+                                    static_cast<qsizetype>(info.officialresults.size()));
+        officialresultsV->show();
+    }
+
+    // 17-21: the runs, and the tables' columns once in the screen's life.
+    if (isFromAppSession(info.session)) state_.isFromApp = true;
+    for (auto& run : opened.runs) state_.alldata.push_back(std::move(run));
+    if (!state_.hasimported) {
+        state_.sectiontitles = sectionTitlesFor(info);
+        rebuildSplitsTableColumns(state_.totalsplits, state_.sectiontitles);
+        state_.hasimported = true;
+    } else {
+        reloadRunTables();
+    }
+
+    // 24-27: the run list, the selection and the kayak-cross layout.
+    state_.selectedAthlete = selectableRun(0, state_.alldata.size());
+    state_.selectedSection = 1;
+    rebuildRunList();
+    state_.savalldata = state_.alldata;
+    updateTeamRadioPanel(1011);
+    if (info.event == "Kayak Cross" && info.session == "Training") {
+        state_.alldata.clear();
+        reloadRunTables();
+        showKayakCrossTable();
+    }
+}
+
+// ---- runs of several files ------------------------------------------------------------------
+
+void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringList& athletes,
+                                      const std::vector<std::int64_t>& positions, bool random) {
+    std::vector<fs::path> paths;
+    for (const auto& u : files) paths.push_back(localPath(u));
+    std::vector<std::string> names;
+    for (const auto& a : athletes) names.push_back(a.toStdString());
+    const double sessionDate = state_.currentGKXdata ? state_.currentGKXdata->info.date : state_.curfiledate;
+
+    runSessionLoad([this, paths, names, positions, random, sessionDate](std::function<void()> done) {
+        QPointer<mainAnalyzerVC> self(this);
+        offMainThread<MixedBuild>(
+            this, [=] { return readMixedSession(paths, names, positions, sessionDate); },
+            [self, done, random](MixedBuild build) {
+                if (!self) return;
+                auto& st = self->state_;
+                st.wantsRandom = random;
+                st.multiImport = true;
+                if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
+                for (auto& r : build.runs) st.alldata.push_back(std::move(r));
+                computeDerivedFields(st.alldata, static_cast<std::size_t>(std::max<std::int64_t>(st.totalsplits, 0)),
+                                     true);
+                auto maxima = largestPercentages(st.alldata, true);
+                st.maxredper = std::move(maxima.maxredper);
+                st.maxredmicroper = std::move(maxima.maxredmicroper);
+                st.savalldata = st.alldata;
+                st.totalsplits = 0;
+                if (build.mixedSession) self->addMixedSessionColumns();
+                else self->addFolderColumns();
+                st.selectedAthlete = selectableRun(0, st.alldata.size());
+                st.selectedSection = 1;
+                if (st.selectedAthlete >= 0) self->showSelectedRun(1);
+                self->highlightSectionHeader(st.selectedSection);
+                self->reloadRunTables();
+                done();
+            });
+    });
+}
+
+// ---- the run list worked out again ----------------------------------------------------------
+
+void mainAnalyzerVC::rebuildRunList() {
+    computeDerivedFields(state_.alldata, static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0)));
+    auto maxima = largestPercentages(state_.alldata, false);
+    state_.maxredper = std::move(maxima.maxredper);
+    state_.maxredmicroper = std::move(maxima.maxredmicroper);
+    state_.selectedAthlete = state_.selectedAthlete < 0 ? -1 : selectableRun(state_.selectedAthlete, state_.alldata.size());
+    if (state_.selectedAthlete >= 0) {
+        showSelectedRun(state_.selectedSection);
+        highlightSectionHeader(state_.selectedSection);
+    }
+    reloadRunTables();
+}
+
+}  // namespace gt

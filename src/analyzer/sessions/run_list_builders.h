@@ -1,0 +1,49 @@
+#pragma once
+// Run lists built from many files: the runs of several analysis files side by side, the
+// search that picks them, and the per-column maxima that scale the tables' colours.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "records/analysis/analyzerdata.h"
+#include "records/analysis/splittakerdata031.h"
+
+namespace gt::analyzer {
+
+// Taken when both searches are empty, or when the run's first name is one of `athletes`
+// (exactly) or its position one of `positions`.
+bool takesRun(const athletedata031& athlete, const std::vector<std::string>& athletes,
+              const std::vector<std::int64_t>& positions);
+
+// The taken runs of one file in a mixed session: a "Race" or "Mixed session" file appends its
+// total as a last section; sensor data and micro lists stay empty. `sessionDate` dates the
+// runs' empty boat-motion sessions.
+std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, const std::filesystem::path& file,
+                                           const std::vector<std::string>& athletes,
+                                           const std::vector<std::int64_t>& positions, double sessionDate);
+
+// The mixed build's reading of its files, in the order given. A file that cannot be read is
+// skipped with the line "Import error <why>".
+struct MixedBuild {
+    std::vector<analyzerdata> runs;
+    bool mixedSession = false;  // a taken run came from a saved mixed session
+    std::filesystem::path lastFolder;
+};
+MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
+                            const std::vector<std::int64_t>& positions, double sessionDate);
+
+// The largest percentages of the list, as the tables' colours read them: maxredper holds 13
+// entries (sections 0 to 11, with 10 also the total, 11 the sprint and 12 the official time);
+// maxredmicroper one entry per micro-split position, the largest micro-split percentage. A
+// mixed session has no sprint or official percentages. Nothing below 0 is a maximum.
+struct Maxima {
+    std::vector<double> maxredper;
+    std::vector<double> maxredmicroper;
+};
+Maxima largestPercentages(const std::vector<analyzerdata>& runs, bool mixedSession);
+
+// The run to select after the list changed: `wanted` clamped into the list, -1 when it is empty.
+int selectableRun(int wanted, std::size_t runCount);
+
+}  // namespace gt::analyzer

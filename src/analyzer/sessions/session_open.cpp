@@ -1,0 +1,137 @@
+#include "analyzer/sessions/session_open.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <algorithm>
+#include <system_error>
+
+#include "core/file_names.h"
+#include "core/log.h"
+#include "formats/analysis/analysis.h"
+#include "records/analysis/run_analysis.h"
+#include "records/sensors/boat_motion_defaults.h"
+
+namespace gt::analyzer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double secondsFrom1970To2001 = 978307200.0;
+
+std::string lowerExtension(const fs::path& p) {
+    std::string ext = p.extension().string();
+    if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+void walk(const fs::path& folder, const std::string& ext, std::vector<fs::path>& out, int depth) {
+    if (depth > 64) return;  // a loop of links ends here
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(*it);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    for (const auto& entry : entries) {
+        std::error_code kindError;
+        if (entry.is_directory(kindError)) walk(entry.path(), ext, out, depth + 1);
+        else if (lowerExtension(entry.path()) == ext) out.push_back(entry.path());
+    }
+}
+
+}  // namespace
+
+std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& ext) {
+    std::vector<fs::path> out;
+    walk(folder, ext, out, 0);
+    return out;
+}
+
+std::vector<fs::path> unreadFixCameraFiles(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (auto& f : filesBelow(folder, "gkf"))
+        if (f.filename().string().find("_old") == std::string::npos) out.push_back(std::move(f));
+    return out;
+}
+
+Url fileUrl(const fs::path& file) {
+    return Url{QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded).toStdString()};
+}
+
+Url fileUrlIn(const fs::path& folder, const std::string& name) { return fileUrl(folder / sanitizeFileName(name)); }
+
+fs::path pathOf(const Url& url) {
+    if (url.text.empty()) return {};
+    const QUrl u(QString::fromStdString(url.text));
+    if (!u.isLocalFile()) return {};
+    return fs::path(u.toLocalFile().toStdString());
+}
+
+void applySessionKindRule(const std::string& session, sectionmaindata& s) {
+    if (session == "Training") return;
+    if (session == "Test" && !s.times.empty()) {
+        if (s.times.front() == 0) {
+            s.times.erase(s.times.begin());
+            s.times.push_back(0);
+        }
+        if (s.times.size() >= 11) {
+            s.times.pop_back();
+            if (!s.pens.empty()) s.pens.pop_back();
+        }
+    }
+    s.times.push_back(s.totaltime);
+    s.pens.push_back(s.totalpen);
+}
+
+bool isFromAppSession(const std::string& session) { return session == "Training" || session == "Test"; }
+
+std::vector<QString> sectionTitlesFor(const infodata031& info) {
+    std::vector<QString> titles;
+    for (const auto& t : info.splitTitles) titles.push_back(QString::fromStdString(t));
+    if (titles.empty())
+        for (int i = 1; i <= 10; ++i) titles.push_back(QStringLiteral("Split %1").arg(i));
+    return titles;
+}
+
+QString dateInfoText(double seconds2001, const QLocale& locale) {
+    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((seconds2001 + secondsFrom1970To2001) * 1000.0));
+    // The calendar year: the week-numbering year is wrong around New Year.
+    return locale.toString(when, QStringLiteral("dddd, dd/MM/yyyy, HH:mm"));
+}
+
+std::vector<analyzerdata> sessionRuns(const splittakerdata031& record, const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    std::vector<analyzerdata> runs;
+    runs.reserve(record.athletes.size());
+    for (std::size_t i = 0; i < record.athletes.size(); ++i) {
+        const auto& athlete = record.athletes[i];
+        RunSources sources;
+        for (const auto& v : athlete.videoname) sources.videoname.push_back(fileUrlIn(folder, v));
+        for (const auto& f : athlete.fixcameras) sources.fixcameras.push_back(fileUrlIn(folder, f));
+        sources.fileURL = fileUrl(file);
+        sources.athleteInt = static_cast<std::int64_t>(i);
+        sources.sbm = emptySession(record.info.date);
+        analyzerdata run = makeAnalyzerdata(athlete, record.info, std::move(sources));
+        applySessionKindRule(record.info.session, run.sectioninfo);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+OpenedSession openSessionFile(const fs::path& file) {
+    OpenedSession out;
+    out.file = file;
+    auto read = readAnalysisFile(file);
+    if (!read) {
+        out.error = read.error().message;
+        log(QStringLiteral("%1 %2").arg(QString::fromStdString(out.error), QString::fromStdString(fileUrl(file).text)));
+        return out;
+    }
+    out.runs = sessionRuns(*read, file);
+    out.fixCameraFiles = unreadFixCameraFiles(file.parent_path());
+    out.record = std::move(*read);
+    return out;
+}
+
+}  // namespace gt::analyzer

@@ -1,0 +1,59 @@
+#pragma once
+// Opening one analysis file as a session of the run analysis: finding the file in a folder,
+// reading it, and building one analysed run per athlete by the session kind's rules. Pure
+// work, safe to run off the main thread; the screen applies the result.
+#include <QLocale>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/analysis/analyzerdata.h"
+#include "records/analysis/splittakerdata031.h"
+
+namespace gt::analyzer {
+
+// The files below `folder` (every level, hidden entries included) with the extension `ext`
+// (lower case, no dot), in name order, depth first: a folder's own entries and subfolders
+// sorted together by name.
+std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder, const std::string& ext);
+
+// The folder's fixed-camera files still to read: every "gkf" below it whose name holds no "_old".
+std::vector<std::filesystem::path> unreadFixCameraFiles(const std::filesystem::path& folder);
+
+// A file URL naming `name` inside `folder`. The name comes from a stored file: it is sanitised,
+// so the URL never leaves the folder.
+Url fileUrlIn(const std::filesystem::path& folder, const std::string& name);
+Url fileUrl(const std::filesystem::path& file);
+// The path of a file URL; empty for an empty or non-file URL.
+std::filesystem::path pathOf(const Url& url);
+
+// The section and penalty lists of a run by its session's kind: "Training" keeps the sections;
+// "Test" moves a leading 0 to the end, keeps at most ten sections and appends the total; every
+// other kind appends the total. A "Test" run without times just gets the total.
+void applySessionKindRule(const std::string& session, sectionmaindata& s);
+// "Training" and "Test" sessions come from the app.
+bool isFromAppSession(const std::string& session);
+
+// The titles of the split tables: the record's own, else "Split 1" ... "Split 10".
+std::vector<QString> sectionTitlesFor(const infodata031& info);
+
+// The date label: weekday, day/month/calendar year, hours and minutes in `locale`.
+QString dateInfoText(double seconds2001, const QLocale& locale = QLocale());
+
+// The runs of one file, one per athlete in its order, each pointing back at the file and the
+// athlete's index; videos and fixed cameras resolved in `folder`.
+std::vector<analyzerdata> sessionRuns(const splittakerdata031& record, const std::filesystem::path& file);
+
+// A whole file read for the screen. `error` set: nothing else is.
+struct OpenedSession {
+    std::filesystem::path file;
+    std::optional<splittakerdata031> record;
+    std::vector<analyzerdata> runs;
+    std::vector<std::filesystem::path> fixCameraFiles;
+    std::string error;
+};
+OpenedSession openSessionFile(const std::filesystem::path& file);
+
+}  // namespace gt::analyzer

@@ -1,0 +1,164 @@
+// Opening sessions in the analysis screen: a file handed over, a folder chosen, a second file,
+// files that cannot be read, and runs of several files side by side.
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "records/coding/coding.h"
+#include "reports/analysis_fixture.h"
+#include "screen_fixture.h"
+
+namespace gt::test {
+namespace {
+
+class AnalyzerSessionsTest : public AnalyzerScreenTest {
+protected:
+    void waitForLoads() { ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000)); }
+    std::filesystem::path writeAnalysis(const std::string& name, const splittakerdata031& a) {
+        writeFile(file(name), *encodeDocument(a));
+        return file(name);
+    }
+    static QUrl url(const std::filesystem::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+};
+
+TEST_F(AnalyzerSessionsTest, AFileHandedOverGivesItsRunsAndAFurtherFileAddsItsOwn) {
+    open();
+    auto race = makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 11}), makeRun("B", "H1", "K1", {12, 12})});
+    vc->loadAnalyzerSession(url(writeAnalysis("race/splits.gkx", race)));
+    waitForLoads();
+    const auto& st = vc->state();
+    ASSERT_EQ(st.alldata.size(), 2u);
+    EXPECT_EQ(st.alldata[1].name, "B");
+    EXPECT_EQ(st.alldata[0].sectioninfo.times, (std::vector<double>{10, 11, 21}));
+    EXPECT_DOUBLE_EQ(st.alldata[1].sectioninfo.pertimes[0], 20);  // the list's percentages
+    ASSERT_EQ(st.sectiontitles.size(), 10u);
+    EXPECT_EQ(st.sectiontitles[0], "Split 1");
+    EXPECT_TRUE(st.hasimported);
+    EXPECT_EQ(st.totalsplits, 2);
+    EXPECT_EQ(st.selectedAthlete, 0);
+    EXPECT_EQ(st.savalldata.size(), 2u);
+    EXPECT_FALSE(st.importedMoreThan1GKX);
+    EXPECT_TRUE(vc->dateInfoL->text().contains("2025"));
+
+    auto training = makeAnalysis("Training", 1, {makeRun("C", "1", "K1", {9})});
+    training.info.splitTitles = {"Own"};
+    vc->loadAnalyzerSession(url(writeAnalysis("training/splits.gkx", training)));
+    waitForLoads();
+    ASSERT_EQ(st.alldata.size(), 3u);
+    EXPECT_EQ(st.alldata[2].name, "C");
+    EXPECT_EQ(st.alldata[2].sectioninfo.times, (std::vector<double>{9}));  // a training run adds no total
+    EXPECT_EQ(st.alldata[2].athleteInt, 0);
+    EXPECT_TRUE(st.importedMoreThan1GKX);
+    EXPECT_EQ(st.sectiontitles[0], "Split 1");  // the first file's titles stay
+    EXPECT_TRUE(st.isFromApp);
+    EXPECT_EQ(vc->datatypePUB->currentIndex(), 1);
+}
+
+TEST_F(AnalyzerSessionsTest, AChosenFolderOpensItsFirstFileAndAFolderWithoutOneChangesNothing) {
+    open();
+    dialogs->cancelOpenPanel();
+    vc->loadAnalyzerSession(false);
+    waitForLoads();
+    EXPECT_TRUE(vc->state().alldata.empty());
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    writeFile(file("empty/notes.txt"), "x");
+    dialogs->answerOpenPanel({QString::fromStdString(file("empty").string())});
+    vc->loadAnalyzerSession(false);
+    waitForLoads();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "No analysis file was found in this folder.");
+    EXPECT_TRUE(vc->state().alldata.empty());
+    EXPECT_FALSE(vc->state().currentFileURL);
+
+    writeAnalysis("day/b/splits.gkx", makeAnalysis("Race", 1, {makeRun("Second", "H1", "K1", {10})}));
+    writeAnalysis("day/a/splits.gkx", makeAnalysis("Race", 1, {makeRun("First", "H1", "K1", {10})}));
+    dialogs->answerOpenPanel({QString::fromStdString(file("day").string())});
+    vc->loadAnalyzerSession(false);
+    waitForLoads();
+    ASSERT_EQ(vc->state().alldata.size(), 1u);
+    EXPECT_EQ(vc->state().alldata[0].name, "First");
+    EXPECT_EQ(vc->state().folderpath, url(file("day/a/")));
+    EXPECT_TRUE(dialogs->openPanels.back().chooseDirectories);
+    EXPECT_FALSE(dialogs->openPanels.back().chooseFiles);
+}
+
+TEST_F(AnalyzerSessionsTest, AnUnreadableFileShowsTheIncompatibleAlertAndLosesNothing) {
+    open();
+    vc->loadAnalyzerSession(url(writeAnalysis("ok/splits.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}))));
+    waitForLoads();
+    writeFile(file("bad/splits.gkx"), "{\"info\": 3}");
+    dialogs->answerAlert(1);  // "Cancel"
+    vc->loadAnalyzerSession(url(file("bad/splits.gkx")));
+    waitForLoads();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Check version", "Cancel"}));
+    ASSERT_EQ(vc->state().alldata.size(), 1u);  // the earlier file's runs stay
+    EXPECT_EQ(vc->state().currentGKXdata->athletes[0].names[0], "A");
+    EXPECT_EQ(readFile(file("bad/splits.gkx")), "{\"info\": 3}");
+}
+
+TEST_F(AnalyzerSessionsTest, AFixedCameraFileOpensTheLastAnalysisFileOfItsFolder) {
+    open();
+    writeAnalysis("s/a.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}));
+    writeAnalysis("s/b.gkx", makeAnalysis("Race", 1, {makeRun("B", "H1", "K1", {10})}));
+    writeFile(file("s/cams.gkf"), "{}");
+    vc->loadAnalyzerSession(url(file("s/cams.gkf")));
+    waitForLoads();
+    ASSERT_EQ(vc->state().alldata.size(), 1u);
+    EXPECT_EQ(vc->state().alldata[0].name, "B");
+}
+
+TEST_F(AnalyzerSessionsTest, RunsOfSeveralFilesSideBySide) {
+    open();
+    auto one = writeAnalysis("one/splits.gkx", makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 0}),
+                                                                       makeRun("B", "H1", "K1", {12, 11})}));
+    auto two = writeAnalysis("two/splits.gkx", makeAnalysis("Training", 2, {makeRun("A", "1", "K1", {9, 9})}));
+    writeFile(file("bad/splits.gkx"), "broken");
+    vc->loadMixedSession({url(one), url(file("bad/splits.gkx")), url(two)}, {"A"}, {}, false);
+    waitForLoads();
+    const auto& st = vc->state();
+    ASSERT_EQ(st.alldata.size(), 2u);
+    EXPECT_EQ(st.alldata[0].sectioninfo.times, (std::vector<double>{10, 0, 10}));
+    EXPECT_EQ(st.alldata[1].sectioninfo.times, (std::vector<double>{9, 9}));
+    EXPECT_EQ(st.alldata[1].sectioninfo.pertimes[0], 0);
+    EXPECT_TRUE(st.multiImport);
+    EXPECT_EQ(st.totalsplits, 0);
+    EXPECT_EQ(st.selectedAthlete, 0);
+    EXPECT_EQ(st.savalldata.size(), 2u);
+
+    // Nothing taken: nothing selected.
+    extra = openScreen();
+    std::swap(vc, extra);
+    vc->loadMixedSession({url(two)}, {"Nobody"}, {}, false);
+    waitForLoads();
+    EXPECT_TRUE(vc->state().alldata.empty());
+    EXPECT_EQ(vc->state().selectedAthlete, -1);
+}
+
+TEST_F(AnalyzerSessionsTest, LoadsAskedForTogetherRunOneAfterAnother) {
+    open();
+    auto a = writeAnalysis("a/splits.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}));
+    auto b = writeAnalysis("b/splits.gkx", makeAnalysis("Race", 1, {makeRun("B", "H1", "K1", {11})}));
+    vc->loadAnalyzerSession(url(a));
+    vc->loadAnalyzerSession(url(b));
+    vc->loadMixedSession({url(a)}, {}, {}, false);
+    waitForLoads();
+    const auto& st = vc->state();
+    ASSERT_EQ(st.alldata.size(), 3u);
+    EXPECT_EQ(st.alldata[0].name, "A");
+    EXPECT_EQ(st.alldata[1].name, "B");
+    EXPECT_EQ(st.alldata[2].name, "A");
+}
+
+TEST_F(AnalyzerSessionsTest, AScreenClosedDuringALoadDropsItsResult) {
+    open();
+    auto a = writeAnalysis("a/splits.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}));
+    vc->loadAnalyzerSession(url(a));
+    vc.reset();
+    QTest::qWait(200);  // the pooled read finishes with no screen to apply it to
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace gt::test

@@ -1,0 +1,131 @@
+// Opening one analysis file: where the file is found, the session kinds' section rules, the
+// titles and the date label, and the runs pointing back into their file.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "analyzer/sessions/session_open.h"
+#include "records/coding/coding.h"
+#include "reports/analysis_fixture.h"
+#include "support/temp_dir.h"
+
+namespace gt::analyzer {
+namespace {
+
+using test::makeAnalysis;
+using test::makeRun;
+
+sectionmaindata sections(std::vector<double> times, std::vector<std::int64_t> pens, double total, std::int64_t pen) {
+    sectionmaindata s{};
+    s.times = std::move(times);
+    s.pens = std::move(pens);
+    s.totaltime = total;
+    s.totalpen = pen;
+    return s;
+}
+
+TEST(SessionKindRule, SectionsByKind) {
+    struct Case {
+        std::string kind;
+        std::vector<double> times;
+        std::vector<std::int64_t> pens;
+        std::vector<double> wantTimes;
+        std::vector<std::int64_t> wantPens;
+    };
+    const std::vector<double> twelve{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<std::int64_t> twelvePens{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+    const std::vector<Case> cases{
+        {"Training", {10, 11}, {0, 2}, {10, 11}, {0, 2}},
+        {"Race", {10, 11}, {0, 2}, {10, 11, 99}, {0, 2, 4}},
+        {"Full runs", {10}, {0}, {10, 99}, {0, 4}},
+        {"Something else", {}, {}, {99}, {4}},
+        {"Test", {0, 12.1, 13.4}, {0, 0, 2}, {12.1, 13.4, 0, 99}, {0, 0, 2, 4}},
+        // Twelve sections lose the last time and the last penalty before the total.
+        {"Test", twelve, twelvePens, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
+        // A test run without times (once a crash) just gets its total.
+        {"Test", {}, {}, {99}, {4}},
+    };
+    for (const auto& c : cases) {
+        auto s = sections(c.times, c.pens, 99, 4);
+        applySessionKindRule(c.kind, s);
+        EXPECT_EQ(s.times, c.wantTimes) << c.kind;
+        EXPECT_EQ(s.pens, c.wantPens) << c.kind;
+    }
+    EXPECT_TRUE(isFromAppSession("Training"));
+    EXPECT_TRUE(isFromAppSession("Test"));
+    EXPECT_FALSE(isFromAppSession("Race"));
+}
+
+TEST(SessionTitles, OwnTitlesElseTenSplits) {
+    infodata031 info{};
+    const auto ten = sectionTitlesFor(info);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten.front(), "Split 1");
+    EXPECT_EQ(ten.back(), "Split 10");
+    info.splitTitles = {"Start", "Gate 5"};
+    EXPECT_EQ(sectionTitlesFor(info), (std::vector<QString>{"Start", "Gate 5"}));
+}
+
+TEST(SessionDateLabel, CalendarYearAroundNewYear) {
+    // 30 December 2024, a Monday whose week already belongs to 2025.
+    const QDateTime when(QDate(2024, 12, 30), QTime(14, 5));
+    const double seconds2001 = static_cast<double>(when.toSecsSinceEpoch()) - 978307200.0;
+    EXPECT_EQ(dateInfoText(seconds2001, QLocale(QLocale::English)), "Monday, 30/12/2024, 14:05");
+}
+
+class SessionFilesTest : public test::TempDirTest {};
+
+TEST_F(SessionFilesTest, WalkInNameOrderAndUnreadCameras) {
+    test::writeFile(file("b/z.gkx"), "{}");
+    test::writeFile(file("a.gkx"), "{}");
+    test::writeFile(file(".hidden/c.GKX"), "{}");
+    test::writeFile(file("b/cam.gkf"), "{}");
+    test::writeFile(file("b/cam_old.gkf"), "{}");
+    test::writeFile(file("notes.txt"), "x");
+    const auto found = filesBelow(dir(), "gkx");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], file(".hidden/c.GKX"));
+    EXPECT_EQ(found[1], file("a.gkx"));
+    EXPECT_EQ(found[2], file("b/z.gkx"));
+    EXPECT_EQ(unreadFixCameraFiles(dir()), (std::vector<std::filesystem::path>{file("b/cam.gkf")}));
+    EXPECT_TRUE(filesBelow(file("missing"), "gkx").empty());
+}
+
+TEST_F(SessionFilesTest, NamesFromTheFileStayInItsFolder) {
+    for (const std::string name : {"../../etc/passwd", "/abs/clip.mov", "sub/clip.mov"}) {
+        const auto p = pathOf(fileUrlIn(dir(), name));
+        EXPECT_EQ(p.parent_path(), dir()) << name;
+    }
+    EXPECT_EQ(pathOf(fileUrlIn(dir(), "run 1é.mov")), file("run 1é.mov"));
+    EXPECT_TRUE(pathOf(Url{}).empty());
+}
+
+TEST_F(SessionFilesTest, RunsPointBackIntoTheirFile) {
+    auto a = makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 11}, 2), makeRun("B", "H2", "K1", {12, 13})});
+    a.athletes[0].videoname = {"a.mov"};
+    a.athletes[1].names.clear();
+    test::writeFile(file("s/splits.gkx"), *encodeDocument(a));
+    const auto opened = openSessionFile(file("s/splits.gkx"));
+    ASSERT_TRUE(opened.record) << opened.error;
+    ASSERT_EQ(opened.runs.size(), 2u);
+    EXPECT_EQ(opened.runs[0].name, "A");
+    EXPECT_EQ(opened.runs[1].name, "??");
+    EXPECT_EQ(opened.runs[1].athleteInt, 1);
+    EXPECT_EQ(pathOf(opened.runs[0].fileURL), file("s/splits.gkx"));
+    ASSERT_EQ(opened.runs[0].videoname.size(), 1u);
+    EXPECT_EQ(pathOf(opened.runs[0].videoname[0]), file("s/a.mov"));
+    EXPECT_EQ(opened.runs[0].sectioninfo.times, (std::vector<double>{10, 11, 21}));
+    EXPECT_EQ(opened.runs[0].sbm.info.weight, 73.0);
+}
+
+TEST_F(SessionFilesTest, UnreadableFileSaysWhy) {
+    test::writeFile(file("bad.gkx"), "not json");
+    const auto opened = openSessionFile(file("bad.gkx"));
+    EXPECT_FALSE(opened.record);
+    EXPECT_FALSE(opened.error.empty());
+    EXPECT_TRUE(opened.runs.empty());
+    EXPECT_EQ(test::readFile(file("bad.gkx")), "not json");  // nothing lost
+}
+
+}  // namespace
+}  // namespace gt::analyzer
