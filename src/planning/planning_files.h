@@ -1,0 +1,22 @@
+#pragma once
+// Opening and saving planning files. Every failure comes back with its reason so the screen can
+// say it; nothing here changes the current planning.
+#include <filesystem>
+#include <string>
+
+#include "core/expected.h"
+#include "records/planning/planning_records.h"
+
+namespace gt::planning {
+
+struct PlanningFileError {
+    std::string reason;
+};
+
+// The file decoded in the current layout, else upgraded in place from an older one.
+Expected<planningdatac_v6, PlanningFileError> openPlanningFile(const std::filesystem::path& file);
+
+// The planning encoded and written in one atomic write.
+Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning);
+
+}  // namespace gt::planning

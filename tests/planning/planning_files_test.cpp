@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "planning/planning_files.h"
+#include "records/coding/coding.h"
+#include "records/coding/equality.h"
+#include "records/planning/planning_documents.h"
+#include "temp_dir.h"
+
+namespace {
+
+using gt::test::readFile;
+using gt::test::writeFile;
+
+class PlanningFilesTest : public gt::test::TempDirTest {};
+
+TEST_F(PlanningFilesTest, OpensCurrentAndOlderLayouts) {
+    for (int version : {6, 5, 3, 1}) {
+        SCOPED_TRACE(version);
+        const auto path = file("v" + std::to_string(version) + ".planning");
+        writeFile(path, gt::test::planningDoc({version}));
+        const auto opened = gt::planning::openPlanningFile(path);
+        ASSERT_TRUE(opened) << opened.error().reason;
+        EXPECT_EQ(opened->coach, "Coach");
+        ASSERT_EQ(opened->athletes.size(), 1u);
+        // An older layout is upgraded in place.
+        EXPECT_TRUE(gt::decodeDocument<gt::planningdatac_v6>(readFile(path)));
+    }
+}
+
+TEST_F(PlanningFilesTest, FailuresSayWhyAndTouchNothing) {
+    writeFile(file("junk.planning"), "{not a planning");
+    const auto junk = gt::planning::openPlanningFile(file("junk.planning"));
+    ASSERT_FALSE(junk);
+    EXPECT_FALSE(junk.error().reason.empty());
+    EXPECT_EQ(readFile(file("junk.planning")), "{not a planning");
+    EXPECT_FALSE(gt::planning::openPlanningFile(file("missing.planning")));
+
+    gt::planningdatac_v6 p{};
+    p.coach = "Coach";
+    const auto blocked = gt::planning::writePlanningFile(file("no/such/folder/x.planning"), p);
+    ASSERT_FALSE(blocked);
+    EXPECT_FALSE(blocked.error().reason.empty());
+}
+
+TEST_F(PlanningFilesTest, WrittenPlanningsReadBack) {
+    gt::planningdatac_v6 p{};
+    p.coach = "Coach";
+    p.athletes.push_back({});
+    p.athletes[0].name = "Ana";
+    writeFile(file("team.planning"), "old");
+    ASSERT_TRUE(gt::planning::writePlanningFile(file("team.planning"), p));
+    const auto back = gt::planning::openPlanningFile(file("team.planning"));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(gt::sameRecord(*back, p));
+}
+
+}  // namespace
