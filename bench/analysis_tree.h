@@ -42,7 +42,8 @@ inline Sample sampleAt(double t, int i) {
             {wobble(i, 10), wobble(i, 11), wobble(i, 12)}};
 }
 
-inline gt::splittakerdata031 sessionFile(int seed) {
+inline gt::splittakerdata031 sessionFile(int seed, int boatSamples = boatSamplesPerRun,
+                                         int watchSamples = watchSamplesPerRun) {
     gt::splittakerdata031 s{};
     s.info = {736214400.0 + seed * 3600, "Tacen", "Training", "Training", "Spring camp", "", "K1M", 18, {5, 12},
               {{0, 5}, {5, 12}, {12, 19}}, {"S - 5", "5 - 12", "12 - F"}, 3, "WW", "", {"camp"}, {}, {}, {},
@@ -67,9 +68,9 @@ inline gt::splittakerdata031 sessionFile(int seed) {
         a.customData.push_back({0, {"entry " + std::to_string(r % 5), "hit"}, {}, "", -1, {}});
         a.athletesscore = a.coachsscore = -1;
         const double start = 1714557600.0 + seed * 3600 + r * 120;
-        for (int i = 0; i < boatSamplesPerRun; ++i)
+        for (int i = 0; i < boatSamples; ++i)
             a.bm.push_back(sampleAt<gt::boatmotionrawdata_v5>(start + i * 0.01, i + r));
-        for (int i = 0; i < watchSamplesPerRun; ++i)
+        for (int i = 0; i < watchSamples; ++i)
             a.watchmotion.push_back(sampleAt<gt::watchmotiondata_v5>(start + i * 0.05, i * 3 + r));
         for (int i = 0; i < 20; ++i) a.hr.push_back({start - 978307200.0 + i, 150.0 + i});
         a.fixMarkDates = {{1, {start - 978307200.0}}};

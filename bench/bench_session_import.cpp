@@ -1,12 +1,16 @@
-// The session import of the generated tree of current analysis files (analysis_tree.h) against
-// a single-threaded bare simdjson parse of the same files, and the import's peak memory
-// measured in a process of its own (this binary run with --peak-memory).
+// The session import against a single-threaded bare simdjson parse of the same files, on two
+// trees: the generated tree of 2,000 ordinary files (analysis_tree.h), and a tree of large files
+// (15 of about 22 MB, one of about 200 MB, and a sparse 100 GB file the import must skip with
+// its reason). Peak memory is measured in processes of their own (this binary run again with
+// --peak-memory or --decode-alone): the import's high-water mark above the start with 4 and with
+// 16 workers, against the largest file's own decode plus 200 MB, and what stays held once the
+// import has returned (at most 64 MB). The large tree is deleted when the run ends.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <simdjson.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,24 +32,85 @@ namespace fs = std::filesystem;
 
 using namespace gt::bench;
 
+// --- the large tree --------------------------------------------------------------------------
+
+constexpr int largeFileCount = 15;
+// Boat samples per run (10 runs a file) that give files of about 22 MB and 200 MB.
+constexpr int samplesFor22MB = 7800;
+constexpr int samplesFor200MB = 71000;
+constexpr const char* largeStamp = ".generated-large-v1";
+
+fs::path largeRoot() {
+    const char* env = std::getenv("GT_BENCH_LARGE_TREE");
+    return env ? fs::path(env) : fs::temp_directory_path() / "gt_bench_large_tree";
+}
+fs::path largestFile() { return largeRoot() / "season" / "big camp.gkx"; }
+fs::path sparseFile() { return largeRoot() / "season" / "not really.gkx"; }
+
+std::vector<fs::path> largeFiles() {
+    std::vector<fs::path> files;
+    for (int i = 0; i < largeFileCount; ++i)
+        files.push_back(largeRoot() / "season" / ("race " + std::to_string(i) + ".gkx"));
+    files.push_back(largestFile());
+    return files;
+}
+
+void ensureLargeTree() {
+    if (fs::exists(largeRoot() / largeStamp)) return;
+    fs::remove_all(largeRoot());
+    fs::create_directories(largeRoot() / "season");
+    const auto files = largeFiles();
+    std::vector<std::jthread> pool;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        pool.emplace_back([&files, i] {
+            const int samples = files[i] == largestFile() ? samplesFor200MB : samplesFor22MB;
+            std::ofstream(files[i], std::ios::binary)
+                << *gt::encodeDocument(sessionFile(static_cast<int>(i), samples, samples / 6));
+        });
+    pool.clear();
+    // 100 GB of holes: no disk space, and a size the import must refuse before reading.
+    const int fd = ::open(sparseFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        if (::ftruncate(fd, off_t{100} << 30) != 0) std::perror("ftruncate");
+        ::close(fd);
+    }
+    std::ofstream(largeRoot() / largeStamp) << "complete\n";
+}
+
+std::uintmax_t bytesOf(const std::vector<fs::path>& files, std::uintmax_t* largest = nullptr) {
+    std::uintmax_t total = 0, most = 0;
+    for (const auto& f : files) {
+        const auto size = fs::file_size(f);
+        total += size;
+        most = std::max(most, size);
+    }
+    if (largest) *largest = most;
+    return total;
+}
+
+// --- timing ----------------------------------------------------------------------------------
+
 double bareSeconds = 0, parseOnlySeconds = 0, importSeconds = 0;
+double largeBareSeconds = 0, largeImportSeconds = 0;
+
+double bareParse(const std::vector<fs::path>& files, benchmark::State& state) {
+    simdjson::dom::parser parser;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const auto& f : files) {
+        simdjson::padded_string json;
+        if (simdjson::padded_string::load(f.string()).get(json) || parser.parse(json).error()) {
+            state.SkipWithError("parse failed");
+            return 0;
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 void BM_BareSimdjsonParseSingleThread(benchmark::State& state) {
     ensureTree();
     const auto files = treeFiles();
-    simdjson::dom::parser parser;
     double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (const auto& f : files) {
-            simdjson::padded_string json;
-            if (simdjson::padded_string::load(f.string()).get(json) || parser.parse(json).error()) {
-                state.SkipWithError("parse failed");
-                return;
-            }
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
+    for (auto _ : state) seconds += bareParse(files, state);
     bareSeconds = seconds / static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
 }
@@ -97,6 +162,36 @@ void BM_SessionImport(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
+void BM_LargeTreeBareParseSingleThread(benchmark::State& state) {
+    ensureLargeTree();
+    const auto files = largeFiles();
+    double seconds = 0;
+    for (auto _ : state) seconds += bareParse(files, state);
+    largeBareSeconds = seconds / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesOf(files)));
+}
+BENCHMARK(BM_LargeTreeBareParseSingleThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_LargeTreeSessionImport(benchmark::State& state) {
+    ensureLargeTree();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const gt::SessionImport index = gt::importSessions(largeRoot());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (index.rows.size() != largeFiles().size() || index.skipped != 1) {
+            state.SkipWithError("the large files were not indexed, or the sparse one not skipped");
+            return;
+        }
+    }
+    largeImportSeconds = seconds / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesOf(largeFiles())));
+    if (largeBareSeconds > 0) state.counters["vs_bare_parse"] = largeImportSeconds / largeBareSeconds;
+}
+BENCHMARK(BM_LargeTreeSessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// --- memory, each measurement in a process of its own ---------------------------------------
+
 std::uintmax_t statusKilobytes(const char* key) {
     std::ifstream in("/proc/self/status");
     std::string line;
@@ -105,13 +200,67 @@ std::uintmax_t statusKilobytes(const char* key) {
     return 0;
 }
 
-// In a process of its own: the high-water mark of the import above the size before it.
-int peakMemoryRun() {
+// Prints: the resident size before, the high-water mark, the resident size once the import has
+// returned (its rows still held), the rows and the skipped files.
+int peakMemoryRun(const fs::path& root, std::size_t workers) {
     const std::uintmax_t before = statusKilobytes("VmRSS:");
-    const gt::SessionImport index = gt::importSessions(treeRoot());
+    gt::SessionImportOptions options;
+    options.workers = workers;
+    const gt::SessionImport index = gt::importSessions(root, {}, options);
     const std::uintmax_t peak = statusKilobytes("VmHWM:");
-    std::printf("%ju %ju %zu\n", before, peak, index.rows.size());
+    const std::uintmax_t after = statusKilobytes("VmRSS:");
+    std::printf("%ju %ju %ju %zu %zu\n", before, peak, after, index.rows.size(), index.skipped);
     return 0;
+}
+
+// The same numbers for one file read alone: what its own decode costs.
+int decodeAloneRun(const fs::path& file) {
+    const std::uintmax_t before = statusKilobytes("VmRSS:");
+    std::size_t ok = 0;
+    {
+        auto record = gt::readAnalysisFile(file);
+        ok = record ? 1 : 0;
+    }
+    const std::uintmax_t peak = statusKilobytes("VmHWM:");
+    std::printf("%ju %ju %ju %zu 0\n", before, peak, statusKilobytes("VmRSS:"), ok);
+    return 0;
+}
+
+struct Measured {
+    bool ok = false;
+    double beforeMB = 0, peakAboveMB = 0, afterAboveMB = 0;
+    std::size_t rows = 0, skipped = 0;
+};
+
+Measured measureInChild(const std::vector<std::string>& args) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        std::vector<char*> argv{const_cast<char*>("bench_session_import")};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv("/proc/self/exe", argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::istringstream in(text);
+    std::uintmax_t before = 0, peak = 0, after = 0;
+    Measured m;
+    if (!(in >> before >> peak >> after >> m.rows >> m.skipped)) return m;
+    m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    m.beforeMB = static_cast<double>(before) / 1024.0;
+    m.peakAboveMB = static_cast<double>(peak - before) / 1024.0;
+    m.afterAboveMB = static_cast<double>(after > before ? after - before : 0) / 1024.0;
+    return m;
 }
 
 void BM_SessionImportPeakMemory(benchmark::State& state) {
@@ -119,51 +268,72 @@ void BM_SessionImportPeakMemory(benchmark::State& state) {
     std::uintmax_t largest = 0;
     treeBytes(&largest);
     for (auto _ : state) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::execl("/proc/self/exe", "bench_session_import", "--peak-memory", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string text;
-        char buffer[256];
-        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-        ::close(out[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        std::istringstream in(text);
-        std::uintmax_t before = 0, peak = 0;
-        std::size_t rows = 0;
-        if (!(in >> before >> peak >> rows) || rows != static_cast<std::size_t>(folderCount * filesPerFolder)) {
+        const Measured m = measureInChild({"--peak-memory", treeRoot().string(), "0"});
+        if (!m.ok || m.rows != static_cast<std::size_t>(folderCount * filesPerFolder)) {
             state.SkipWithError("the measuring process failed");
             return;
         }
-        const double mb = 1024.0 * 1024.0;
-        state.counters["peak_above_start_MB"] = static_cast<double>(peak - before) * 1024.0 / mb;
-        state.counters["limit_MB"] = (4.0 * static_cast<double>(largest) + 200.0 * mb) / mb;
-        state.counters["largest_file_MB"] = static_cast<double>(largest) / mb;
-        state.counters["tree_MB"] = static_cast<double>(treeBytes()) / mb;
+        state.counters["peak_above_start_MB"] = m.peakAboveMB;
+        state.counters["held_after_MB"] = m.afterAboveMB;
+        state.counters["largest_file_MB"] = static_cast<double>(largest) / (1024.0 * 1024.0);
+        state.counters["tree_MB"] = static_cast<double>(treeBytes()) / (1024.0 * 1024.0);
     }
 }
 BENCHMARK(BM_SessionImportPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Limits: the import's peak above the start at most the largest file's own decode plus 200 MB,
+// whatever the workers; at most 64 MB held once it has returned.
+void BM_LargeTreePeakMemory(benchmark::State& state) {
+    ensureLargeTree();
+    std::uintmax_t largest = 0;
+    bytesOf(largeFiles(), &largest);
+    for (auto _ : state) {
+        const Measured alone = measureInChild({"--decode-alone", largestFile().string()});
+        if (!alone.ok || alone.rows != 1) {
+            state.SkipWithError("the largest file did not decode alone");
+            return;
+        }
+        const double limit = alone.peakAboveMB + 200.0;
+        state.counters["largest_file_MB"] = static_cast<double>(largest) / (1024.0 * 1024.0);
+        state.counters["largest_alone_MB"] = alone.peakAboveMB;
+        state.counters["limit_MB"] = limit;
+        bool withinLimits = true;
+        for (const std::size_t workers : {4u, 16u}) {
+            const Measured m = measureInChild({"--peak-memory", largeRoot().string(), std::to_string(workers)});
+            if (!m.ok || m.rows != largeFiles().size() || m.skipped != 1) {
+                state.SkipWithError("the measuring process failed");
+                return;
+            }
+            const std::string w = std::to_string(workers);
+            state.counters["peak_" + w + "_workers_MB"] = m.peakAboveMB;
+            state.counters["held_after_" + w + "_workers_MB"] = m.afterAboveMB;
+            withinLimits = withinLimits && m.peakAboveMB <= limit && m.afterAboveMB <= 64.0;
+        }
+        state.counters["within_limits"] = withinLimits ? 1 : 0;
+    }
+}
+BENCHMARK(BM_LargeTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--peak-memory") == 0) return peakMemoryRun();
+    if (argc == 4 && std::strcmp(argv[1], "--peak-memory") == 0)
+        return peakMemoryRun(argv[2], static_cast<std::size_t>(std::strtoul(argv[3], nullptr, 10)));
+    if (argc == 3 && std::strcmp(argv[1], "--decode-alone") == 0) return decodeAloneRun(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     if (bareSeconds > 0 && importSeconds > 0)
         std::cout << "import / single-threaded bare parse (read and parse): " << importSeconds / bareSeconds
                   << ", against the parse alone: " << importSeconds / parseOnlySeconds << " (target at most 0.5)\n";
+    if (largeBareSeconds > 0 && largeImportSeconds > 0)
+        std::cout << "large tree: import / single-threaded bare parse: " << largeImportSeconds / largeBareSeconds
+                  << " (target at most 0.5)\n";
     benchmark::Shutdown();
+    // About 530 MB of generated files: not kept between runs (GT_BENCH_LARGE_TREE_KEEP=1 keeps them).
+    if (!std::getenv("GT_BENCH_LARGE_TREE_KEEP")) {
+        std::error_code ec;
+        fs::remove_all(largeRoot(), ec);
+    }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/helpers/older_file_notice.h"
 #include "records/lists/team_lists.h"
 #include "records/planning/planning_records.h"
 #include "records/sessions/eventdata.h"
@@ -81,6 +82,8 @@ public:
     std::optional<poiStruct> myPoIList;
     std::vector<double> watchedFilesList;  // recording dates, seconds since 2001
     std::vector<eventdataRef> sessionIndex;  // rows shared with the session browser's lists
+    // Files already said to have opened from an older layout they could not be updated from.
+    OlderFileNotices olderFileNotices;
     QStringList sessionAthleteNames;
     QStringList sessionTagNames;
     std::optional<QUrl> planningFileURL;

@@ -1,43 +1,156 @@
 #include "core/atomic_file.h"
 
-#include <QSaveFile>
-#include <QString>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <random>
+
 namespace gt {
 namespace {
-QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTempInfix = ".gt-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandom = 6;
+
+std::atomic<test_hooks::BeforeRename> beforeRename{nullptr};
+
+FileError errorOf(const fs::path& path, int error) { return FileError{path.string(), std::strerror(error)}; }
+
+bool isAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string randomPart() {
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 engine{std::random_device{}()};
+    std::string s(kTempRandom, 'x');
+    for (char& c : s) c = kChars[engine() % (sizeof kChars - 1)];
+    return s;
+}
+
+// A file whose name is a link is replaced where the link points, as an editor saving through it.
+fs::path writeTarget(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path resolved = fs::canonical(path, ec);
+    return ec ? path : resolved;
+}
+
+bool writeAll(int fd, std::string_view bytes, int& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // A short write is followed by a failing one that says why (ENOSPC, EDQUOT, EIO).
+        error = n < 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+// Temporaries of the same target left by writers that no longer run: their lock died with them.
+// A temporary still locked belongs to a write in progress and stays.
+void removeOrphanTemporaries(const fs::path& folder, const std::string& target, const fs::path& own) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!isAtomicWriteTemporary(name, target) || name == own.filename().native()) continue;
+        const fs::path candidate = folder / std::string(name);
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
-Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path,
-                                              std::string_view bytes) {
-    QSaveFile file(qpath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return Unexpected(FileError{path.string(), file.errorString().toStdString()});
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return Unexpected(FileError{path.string(), reason});
+bool isAtomicWriteTemporary(std::string_view name, std::string_view target) {
+    const std::size_t size = target.size() + kTempInfix.size() + kTempRandom + kTempSuffix.size();
+    if (name.size() != size || name.substr(0, target.size()) != target) return false;
+    name.remove_prefix(target.size());
+    if (name.substr(0, kTempInfix.size()) != kTempInfix) return false;
+    name.remove_prefix(kTempInfix.size());
+    for (std::size_t i = 0; i < kTempRandom; ++i)
+        if (!isAlnum(name[i])) return false;
+    return name.substr(kTempRandom) == kTempSuffix;
+}
+
+Expected<void, FileError> writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path target = writeTarget(path);
+    const fs::path folder = target.parent_path();
+    const std::string name = target.filename().native();
+    if (name.empty()) return Unexpected(errorOf(path, EISDIR));
+
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
+        temp = folder / (name + std::string(kTempInfix) + randomPart() + std::string(kTempSuffix));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return Unexpected(errorOf(path, errno));
     }
-    if (!file.commit())
-        return Unexpected(FileError{path.string(), file.errorString().toStdString()});
+    if (fd < 0) return Unexpected(errorOf(path, EEXIST));
+    // Held until the rename: a cleaner in another process sees the write is alive.
+    ::flock(fd, LOCK_EX);
+
+    auto fail = [&](int error) -> Expected<void, FileError> {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        return Unexpected(errorOf(path, error));
+    };
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // refused on some shares: harmless
+
+    int error = 0;
+    if (!writeAll(fd, bytes, error)) return fail(error);
+    // Network and some local file systems report a full disk only here.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) return fail(errno);
+    if (auto hook = beforeRename.load()) hook(temp);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+    removeOrphanTemporaries(folder, name, temp);
+    ::close(fd);
     return {};
 }
 
-Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path) {
+Expected<std::string, FileError> readWholeFile(const fs::path& path, std::uint64_t maxBytes) {
     // One buffer of the file's size, filled in place: analysis files with sensor samples run to
     // megabytes, and the session import reads thousands of them.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Unexpected(FileError{path.string(), std::strerror(errno)});
+    if (fd < 0) return Unexpected(errorOf(path, errno));
     struct stat st {};
     std::string bytes;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
+    auto fail = [&](std::string reason) -> Expected<std::string, FileError> {
+        ::close(fd);
+        return Unexpected(FileError{path.string(), std::move(reason)});
+    };
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        const auto size = static_cast<std::uint64_t>(st.st_size);
+        if (size > maxBytes)
+            return fail("the file holds " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " a file of its kind can hold");
+        try {
+            bytes.reserve(static_cast<std::size_t>(size) + readPadding);
+            bytes.resize(static_cast<std::size_t>(size));
+        } catch (const std::exception&) {
+            return fail("not enough memory to read the file's " + std::to_string(size) + " bytes");
+        }
+    }
     std::size_t got = 0;
     char chunk[1 << 14];
     for (;;) {
@@ -51,27 +164,35 @@ Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path
         } else {  // the size was not known, or the file grew
             n = ::read(fd, chunk, sizeof chunk);
             if (n > 0) {
-                bytes.append(chunk, static_cast<std::size_t>(n));
+                if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+                    return fail("the file holds more than the " + std::to_string(maxBytes) +
+                                " bytes a file of its kind can hold");
+                try {
+                    bytes.append(chunk, static_cast<std::size_t>(n));
+                } catch (const std::exception&) {
+                    return fail("not enough memory to read the file");
+                }
                 got = bytes.size();
                 continue;
             }
         }
         if (n == 0) break;
         if (errno == EINTR) continue;
-        const int error = errno;
-        ::close(fd);
-        return Unexpected(FileError{path.string(), std::strerror(error)});
+        return fail(std::strerror(errno));
     }
     ::close(fd);
     bytes.resize(got);
     return bytes;
 }
 
-Expected<void, FileError> renameNoReplace(const std::filesystem::path& from,
-                                          const std::filesystem::path& to) {
+Expected<void, FileError> renameNoReplace(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-        return Unexpected(FileError{to.string(), std::strerror(errno)});
+        return Unexpected(errorOf(to, errno));
     return {};
 }
+
+namespace test_hooks {
+void setBeforeAtomicRename(BeforeRename hook) { beforeRename.store(hook); }
+}  // namespace test_hooks
 
 }  // namespace gt

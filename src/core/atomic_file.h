@@ -1,7 +1,9 @@
 #pragma once
 // Every file the program writes goes through writeFileAtomically: the bytes land in a
 // temporary file in the same folder, which then replaces the target in one rename. A crash or
-// a full disk leaves the old file or the new one, never a torn one.
+// a full disk leaves the old file or the new one, never a torn one. Paths are bytes all the way
+// down: a file name need not be UTF-8.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,19 +13,39 @@
 namespace gt {
 
 struct FileError {
-    std::string path;
-    std::string reason;
+    std::string path;    // the path's own bytes
+    std::string reason;  // the system's text ("No space left on device")
 };
 
+// The temporary file is "<name>.gt-XXXXXX.tmp" beside the target, locked while it is written.
+// A write that succeeds removes older temporaries of the same target that no live writer holds
+// (a program killed between the write and the rename leaves one behind). The target keeps its
+// permissions; a link is followed and its target replaced.
 Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path,
                                               std::string_view bytes);
 
-// Reads a whole file into memory.
-Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path);
+// True for a name writeFileAtomically gives its temporary files for `target` ("a.gkx.gt-x1Y2z3.tmp").
+bool isAtomicWriteTemporary(std::string_view name, std::string_view target);
+
+// Spare capacity readWholeFile leaves behind the bytes, so a JSON parser can read the buffer in
+// place instead of copying it.
+inline constexpr std::size_t readPadding = 64;
+
+// Reads a whole file into memory. A file larger than `maxBytes` is refused before anything is
+// read, and a buffer that cannot be had is a failure like any other, never an exception.
+Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path,
+                                               std::uint64_t maxBytes = UINT64_MAX);
 
 // Renames without ever replacing an existing target (renameat2 with RENAME_NOREPLACE), so two
 // writers cannot race between a check and the rename.
 Expected<void, FileError> renameNoReplace(const std::filesystem::path& from,
                                           const std::filesystem::path& to);
+
+namespace test_hooks {
+// Called with the temporary file once it is written and synced, just before the rename. For
+// tests that kill the writer there; null in the program.
+using BeforeRename = void (*)(const std::filesystem::path& temporary);
+void setBeforeAtomicRename(BeforeRename hook);
+}  // namespace test_hooks
 
 }  // namespace gt

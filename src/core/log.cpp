@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace gt {
 namespace {
@@ -14,18 +15,41 @@ LogSink& currentSink() {
     static LogSink sink;
     return sink;
 }
-}  // namespace
+thread_local ThreadLogBuffer* threadBuffer = nullptr;
 
-void log(std::string_view line) {
-    std::lock_guard lock(sinkMutex());
+void printLine(std::string_view line) {
     if (auto& sink = currentSink()) {
         sink(line);
         return;
     }
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
+}
+}  // namespace
+
+void log(std::string_view line) {
+    if (threadBuffer) {
+        threadBuffer->keep(line);
+        return;
+    }
+    std::lock_guard lock(sinkMutex());
+    printLine(line);
     std::fflush(stdout);
 }
+
+void logLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    if (threadBuffer) {
+        for (const std::string& line : lines) threadBuffer->keep(line);
+        return;
+    }
+    std::lock_guard lock(sinkMutex());
+    for (const std::string& line : lines) printLine(line);
+    std::fflush(stdout);
+}
+
+ThreadLogBuffer::ThreadLogBuffer() : previous_(std::exchange(threadBuffer, this)) {}
+ThreadLogBuffer::~ThreadLogBuffer() { threadBuffer = previous_; }
 
 void log(const QString& line) {
     const QByteArray utf8 = line.toUtf8();

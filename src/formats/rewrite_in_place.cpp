@@ -1,34 +1,41 @@
 #include "formats/rewrite_in_place.h"
 
-#include <QString>
 #include <QUrl>
 
+#include "core/file_urls.h"
 #include "core/log.h"
 
 namespace gt {
 
 std::string fileUrlText(const std::filesystem::path& file) {
-    return QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded).toStdString();
+    return fileUrlOf(file).toString(QUrl::FullyEncoded).toStdString();
 }
 
 std::string describeFileError(const FileError& error) {
-    return error.path.empty() ? error.reason : error.path + ": " + error.reason;
+    const std::string path = validUtf8(error.path);
+    return path.empty() ? error.reason : path + ": " + error.reason;
 }
 
-bool writeUpgradedFile(const std::filesystem::path& file, const Expected<std::string, EncodeError>& bytes) {
+void logKeptOlderLayout(const std::filesystem::path& file, const std::string& reason) {
+    log("Could not update " + fileUrlText(file) + " in place (" + reason +
+        "): it is read from memory and keeps its older layout until it can be rewritten");
+}
+
+Expected<void, std::string> writeUpgradedFile(const std::filesystem::path& file,
+                                              const Expected<std::string, EncodeError>& bytes) {
     // The line comes before the encoding, so it is printed whether or not the write succeeds.
     log("I am wriwriting in " + fileUrlText(file));
-    if (!bytes) {
-        log("Failed to create file");
-        log(bytes.error().message());
-        return false;
-    }
-    if (auto written = writeFileAtomically(file, *bytes); !written) {
-        log("Failed to create file");
-        log(describeFileError(written.error()));
-        return false;
-    }
-    return true;
+    std::string error;
+    if (!bytes)
+        error = bytes.error().message();
+    else if (auto written = writeFileAtomically(file, *bytes); !written)
+        error = written.error().reason;
+    else
+        return {};
+    log("Failed to create file");
+    log(bytes ? describeFileError(FileError{file.string(), error}) : error);
+    logKeptOlderLayout(file, error);
+    return Unexpected(error);
 }
 
 }  // namespace gt

@@ -5,22 +5,36 @@
 #include <string>
 
 #include "core/atomic_file.h"
+#include "formats/upgrade_note.h"
 #include "records/coding/coding.h"
 
 namespace gt {
 
-// The file URL as the console shows it ("file:///data/Lake%20run%203.gkb").
+// The file URL as the console shows it ("file:///data/Lake%20run%203.gkb"); bytes of a name
+// that is not UTF-8 are percent-encoded as they are.
 std::string fileUrlText(const std::filesystem::path& file);
-// "path: reason", the console's description of a read or write failure.
+// "path: reason", the console's description of a read or write failure (as valid UTF-8).
 std::string describeFileError(const FileError& error);
 
+// Prints why the upgraded file stays in its older layout on disk while its record is used.
+void logKeptOlderLayout(const std::filesystem::path& file, const std::string& reason);
+
 // Prints "I am wriwriting in <url>" and writes the bytes; prints "Failed to create file" and the
-// error on a line of its own when encoding or writing failed. True when the file was replaced.
-bool writeUpgradedFile(const std::filesystem::path& file, const Expected<std::string, EncodeError>& bytes);
+// error on a line of its own when encoding or writing failed, then why the file stays old. The
+// error, or nothing when the file was replaced.
+Expected<void, std::string> writeUpgradedFile(const std::filesystem::path& file,
+                                              const Expected<std::string, EncodeError>& bytes);
 
 template <class T>
-bool rewriteInPlace(const std::filesystem::path& file, const T& record) {
+Expected<void, std::string> rewriteInPlace(const std::filesystem::path& file, const T& record) {
     return writeUpgradedFile(file, encodeDocument(record));
+}
+
+// Fills the note of an upgrade whose write-back gave `written`.
+inline void noteUpgrade(UpgradeNote* note, const Expected<void, std::string>& written) {
+    if (!note) return;
+    note->upgraded = true;
+    note->notRewritten = written ? std::string() : written.error();
 }
 
 }  // namespace gt

@@ -1,7 +1,18 @@
 #include "core/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "temp_dir.h"
 
@@ -52,5 +63,117 @@ TEST_F(AtomicFile, RenameNoReplaceNeverOverwrites) {
 }
 
 TEST_F(AtomicFile, ReadMissingFileFails) { EXPECT_FALSE(gt::readWholeFile(file("missing"))); }
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(AtomicFile, AFullDiskGivesTheSystemsReasonAndKeepsTheOldFile) {
+    const auto mountPoint = dir() / "small";
+    std::filesystem::create_directory(mountPoint);
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small tmpfs is needed (run as root): " << std::strerror(errno);
+    const auto path = mountPoint / "session.gkx";
+    ASSERT_TRUE(gt::writeFileAtomically(path, "old"));
+    // The first writes fit, a short one follows, then ENOSPC: the reason is the system's.
+    const auto result = gt::writeFileAtomically(path, std::string(1 << 20, 'x'));
+    const std::vector<std::string> names = namesIn(mountPoint);
+    const auto kept = gt::readWholeFile(path);
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().reason, "No space left on device");
+    EXPECT_EQ(result.error().path, path.string());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, "old");
+    EXPECT_EQ(names, std::vector<std::string>{"session.gkx"});  // the temporary went with the failure
+}
+
+TEST_F(AtomicFile, ANameThatIsNotUTF8IsWrittenUnderItsOwnBytes) {
+    for (const std::string name : {"caf\xe9.gkx", "\xff\xfe.gkx"}) {
+        const auto path = dir() / name;
+        ASSERT_TRUE(gt::writeFileAtomically(path, "one")) << name;
+        ASSERT_TRUE(gt::writeFileAtomically(path, "two")) << name;
+        EXPECT_EQ(*gt::readWholeFile(path), "two");
+    }
+    EXPECT_EQ(namesIn(dir()), (std::vector<std::string>{"caf\xe9.gkx", "\xff\xfe.gkx"}));
+}
+
+TEST_F(AtomicFile, TheTargetKeepsItsPermissionsAndALinkIsWrittenThrough) {
+    const auto path = file("a.gkx");
+    ASSERT_TRUE(gt::writeFileAtomically(path, "old"));
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(gt::writeFileAtomically(path, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    std::filesystem::create_symlink("a.gkx", file("link.gkx"));
+    ASSERT_TRUE(gt::writeFileAtomically(file("link.gkx"), "through"));
+    EXPECT_TRUE(std::filesystem::is_symlink(file("link.gkx")));
+    EXPECT_EQ(*gt::readWholeFile(path), "through");
+}
+
+void killHere(const std::filesystem::path&) { ::raise(SIGKILL); }
+
+TEST_F(AtomicFile, AWriteKilledBeforeTheRenameLeavesAnOrphanTheNextWriteRemoves) {
+    const auto path = file("session.gkx");
+    ASSERT_TRUE(gt::writeFileAtomically(path, "saved"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        gt::test_hooks::setBeforeAtomicRename(killHere);
+        (void)gt::writeFileAtomically(path, "never renamed");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    std::vector<std::string> names = namesIn(dir());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "session.gkx");
+    EXPECT_TRUE(gt::isAtomicWriteTemporary(names[1], "session.gkx")) << names[1];
+    EXPECT_EQ(*gt::readWholeFile(path), "saved");  // the old file is whole
+    EXPECT_EQ(*gt::readWholeFile(dir() / names[1]), "never renamed");
+
+    // Beside it: a temporary of a write still in progress (locked), another file's temporary and
+    // names that only look alike. Only the dead writer's orphan goes.
+    const std::string live = "session.gkx.gt-Live01.tmp";
+    gt::test::writeFile(file(live), "in progress");
+    const int liveFd = ::open(file(live).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+    for (const char* other : {"other.gkx.gt-abcdef.tmp", "session.gkx.tlbuFv", "session.gkx.backup",
+                              "session.gkx.gt-abc.tmp", "session.gkx.gt-abcdef.tmp.keep"})
+        gt::test::writeFile(file(other), "x");
+
+    ASSERT_TRUE(gt::writeFileAtomically(path, "saved again"));
+    ::close(liveFd);
+    EXPECT_EQ(namesIn(dir()),
+              (std::vector<std::string>{"other.gkx.gt-abcdef.tmp", "session.gkx", "session.gkx.backup",
+                                        "session.gkx.gt-Live01.tmp", "session.gkx.gt-abc.tmp",
+                                        "session.gkx.gt-abcdef.tmp.keep", "session.gkx.tlbuFv"}));
+    EXPECT_EQ(*gt::readWholeFile(path), "saved again");
+}
+
+TEST_F(AtomicFile, AReadAboveTheLimitIsRefusedBeforeAnythingIsRead) {
+    const auto path = file("big.gkx");
+    // Sparse: the size is there, the disk space is not.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+    ::close(fd);
+    const auto refused = gt::readWholeFile(path, 1 << 20);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().reason.find("8589934592 bytes"), std::string::npos) << refused.error().reason;
+
+    gt::test::writeFile(file("small.gkx"), "abc");
+    const auto read = gt::readWholeFile(file("small.gkx"), 3);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, "abc");
+    EXPECT_GE(read->capacity(), read->size() + gt::readPadding);
+}
 
 }  // namespace

@@ -34,3 +34,24 @@ TEST(Log, NestedCapturesRestoreTheOuterOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Log, AThreadBufferKeepsOnlyItsOwnThreadsLinesUntilTheyAreTaken) {
+    gt::test::LogCapture capture;
+    std::vector<std::string> kept;
+    {
+        gt::ThreadLogBuffer buffer;
+        gt::log("mine 1");
+        std::thread([] { gt::log("other thread"); }).join();
+        gt::log(QStringLiteral("mine 2"));
+        kept = buffer.take();
+        EXPECT_TRUE(buffer.take().empty());
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"mine 1", "mine 2"}));
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"other thread"});
+    gt::logLines(kept);  // printed now, as one block
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"other thread", "mine 1", "mine 2"}));
+}
+
+}  // namespace

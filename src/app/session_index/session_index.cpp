@@ -1,6 +1,7 @@
 #include "app/session_index/session_index.h"
 
 #include "app/app_state.h"
+#include "core/file_urls.h"
 
 namespace gt {
 
@@ -8,7 +9,7 @@ std::vector<std::filesystem::path> sessionIndexFiles(const AppState& state) {
     std::vector<std::filesystem::path> files;
     files.reserve(state.sessionIndex.size());
     for (const eventdataRef& row : state.sessionIndex)
-        files.emplace_back(row->fileurl.toLocalFile().toStdString());
+        files.push_back(localPathOf(row->fileurl));
     return files;
 }
 

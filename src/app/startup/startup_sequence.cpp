@@ -9,6 +9,7 @@
 #include "app/rankings/ranking_lists.h"
 #include "app/session_index/session_index.h"
 #include "app/startup/online_planning.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/planning/planning.h"
 
@@ -22,7 +23,7 @@ std::unique_ptr<Preferences> openPreferences(const QString& file) {
 }  // namespace
 
 void importPlanningFile(AppState& state, const QUrl& url) {
-    auto planning = importPlanning(url.toLocalFile().toStdString());
+    auto planning = importPlanning(localPathOf(url));
     if (planning) state.curPlanning = std::move(*planning);
 }
 
@@ -148,7 +149,7 @@ void StartupSequence::buildSessionIndex() {
         return;
     }
     post([this] { view_.setLoadingLabel(QStringLiteral("Importing session file(s)...")); });
-    const std::filesystem::path folder = state_.mainFolderURL->toLocalFile().toStdString();
+    const std::filesystem::path folder = localPathOf(*state_.mainFolderURL);
     auto existing = std::make_shared<std::vector<std::filesystem::path>>(sessionIndexFiles(state_));
     QPointer<StartupSequence> self(this);
     SessionImportOptions options;

@@ -1,9 +1,12 @@
 // The chain of attempts over the older analysis layouts, the write-back and the reader protocol.
 #include <chrono>
+#include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 
 #include "core/atomic_file.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
@@ -21,7 +24,7 @@ struct AttemptFailure {
 };
 
 AttemptFailure failureOf(const FileError& e) {
-    return {"FileError(path: \"" + e.path + "\", reason: \"" + e.reason + "\")", describeFileError(e)};
+    return {"FileError(path: \"" + validUtf8(e.path) + "\", reason: \"" + e.reason + "\")", describeFileError(e)};
 }
 
 AttemptFailure failureOf(const DecodeError& e) {
@@ -92,52 +95,100 @@ constexpr Version versions[] = {
 };
 
 // The old content is replaced whole, through a temporary file in the same folder and a rename:
-// a crash or a full disk leaves the old file or the new one, never a torn or empty one.
-void writeBack(const std::filesystem::path& file, const splittakerdata031& record) {
+// a crash or a full disk leaves the old file or the new one, never a torn or empty one. The
+// reason of a failure, or nothing.
+std::string writeBack(const std::filesystem::path& file, const splittakerdata031& record) {
     const std::string url = fileUrlText(file);
     log("I am wriwriting in " + url);
-    std::string error;
-    if (auto bytes = encodeDocument(record); !bytes)
-        error = bytes.error().message();
-    else if (auto written = writeFileAtomically(file, *bytes); !written)
+    std::string error, reason;
+    if (auto bytes = encodeDocument(record); !bytes) {
+        error = reason = bytes.error().message();
+    } else if (auto written = writeFileAtomically(file, *bytes); !written) {
         error = describeFileError(written.error());
-    else
-        return;
+        reason = written.error().reason;
+    } else {
+        return {};
+    }
     log("Failed to create file");
     log("The file: " + url);
     log(error);
+    logKeptOlderLayout(file, reason);
+    return reason;
 }
+
+// Free memory as the kernel counts it (MemAvailable), or nothing when it cannot tell.
+std::optional<std::uint64_t> availableMemory() {
+    std::FILE* f = std::fopen("/proc/meminfo", "re");
+    if (!f) return std::nullopt;
+    char line[256];
+    std::optional<std::uint64_t> out;
+    while (std::fgets(line, sizeof line, f))
+        if (unsigned long long kb = 0; std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1) {
+            out = static_cast<std::uint64_t>(kb) * 1024;
+            break;
+        }
+    std::fclose(f);
+    return out;
+}
+
+// The bytes, their parse and the record together, about what decoding a file costs at most.
+constexpr std::uint64_t kDecodeCostPerByte = 4;
+// Files below this are read without asking how much memory is free.
+constexpr std::uint64_t kMemoryCheckFrom = std::uint64_t{64} << 20;
+
+std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 19)) >> 20) + " MB"; }
 
 }  // namespace
 
-void upgradeAnalysisFile(const std::filesystem::path& file) {
-    const auto bytes = readWholeFile(file);
-    Document doc;
-    if (!bytes) {
-        doc.failure = failureOf(bytes.error());
-    } else {
-        coding::FailureTrail trail;
-        doc.parsed = coding::parseDocument(*bytes, doc.root, trail);
-        if (!doc.parsed) doc.failure = failureOf(DecodeError{trail.path(), trail.reason()});
-    }
-    AttemptFailure failure;
-    for (const Version& v : versions) {
-        log(v.line);
-        if (auto record = v.attempt(doc, failure)) {
-            writeBack(file, *record);
-            return;
+std::optional<AnalysisUpgrade> upgradeAnalysisFile(const std::filesystem::path& file) {
+    std::optional<splittakerdata031> record;
+    {
+        const auto bytes = readWholeFile(file, maxAnalysisFileBytes);
+        Document doc;
+        if (!bytes) {
+            doc.failure = failureOf(bytes.error());
+        } else {
+            coding::FailureTrail trail;
+            doc.parsed = coding::parseDocument(*bytes, doc.root, trail, bytes->capacity());
+            if (!doc.parsed) doc.failure = failureOf(DecodeError{trail.path(), trail.reason()});
         }
-        if (v.onFailure != FailureLines::none) log(failure.value);
-        if (v.onFailure == FailureLines::valueAndDescription) log(failure.description);
+        AttemptFailure failure;
+        try {
+            for (const Version& v : versions) {
+                log(v.line);
+                if ((record = v.attempt(doc, failure))) break;
+                if (v.onFailure != FailureLines::none) log(failure.value);
+                if (v.onFailure == FailureLines::valueAndDescription) log(failure.description);
+            }
+        } catch (const std::bad_alloc&) {
+            record.reset();
+            log("not enough memory to convert " + fileUrlText(file));
+        }
     }
-    log("I have no more options, sorry");
-    log("I could not do " + fileUrlText(file));
+    coding::releaseLargeParserMemory();
+    if (!record) {
+        log("I have no more options, sorry");
+        log("I could not do " + fileUrlText(file));
+        return std::nullopt;
+    }
+    std::string notRewritten = writeBack(file, *record);
+    return AnalysisUpgrade{std::move(*record), std::move(notRewritten)};
 }
 
 namespace analysis_detail {
 
 Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file);
+    std::error_code ec;
+    const std::uint64_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > maxAnalysisFileBytes)
+        return Unexpected(AnalysisReadError{validUtf8(file.string()) + ": the file holds " + megabytes(size) +
+                                            ", more than the 1 GiB no analysis file reaches"});
+    if (!ec && size >= kMemoryCheckFrom)
+        if (const auto free = availableMemory(); free && size * kDecodeCostPerByte > *free)
+            return Unexpected(AnalysisReadError{validUtf8(file.string()) + ": not enough free memory to decode it (" +
+                                                megabytes(size * kDecodeCostPerByte) + " needed, " +
+                                                megabytes(*free) + " free)"});
+    auto bytes = readWholeFile(file, maxAnalysisFileBytes);
     if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
     return std::move(*bytes);
 }

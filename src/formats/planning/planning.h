@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/expected.h"
+#include "formats/upgrade_note.h"
 #include "records/planning/planning_records.h"
 
 namespace gt {
@@ -16,14 +17,16 @@ struct PlanningReadError {
 // Brings a planning file of layout 5, 4, 3, 2 or 1 (tried newest first) to planningdatac_v6,
 // rewrites the file atomically and returns the upgraded planning for the caller to make the
 // current one. The planning is returned even when the rewrite fails (that is printed): the
-// file then keeps its old layout and is upgraded again next time. Callers decode
+// file then keeps its old layout and is upgraded again next time; `note` says so. Callers decode
 // planningdatac_v6 first and call this only when that fails.
-Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile);
+Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile,
+                                                                          UpgradeNote* note = nullptr);
 
 // The planning to make current at start-up: the file decoded as planningdatac_v6 with the
 // dry-training goal "Maximum Strenght Capacity" corrected in memory (the file keeps it until
 // the planning is next saved), or, for a file of an older layout, what the upgrade returns
 // (uncorrected; the next import corrects it). A failure leaves the current planning as it is.
-Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesystem::path& planningFile);
+Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesystem::path& planningFile,
+                                                             UpgradeNote* note = nullptr);
 
 }  // namespace gt

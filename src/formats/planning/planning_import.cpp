@@ -34,12 +34,13 @@ void correctStrengthSpelling(planningdatac_v6& planning) {
 
 }  // namespace
 
-Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesystem::path& planningFile) {
+Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesystem::path& planningFile,
+                                                             UpgradeNote* note) {
     if (planningFile.empty()) return Unexpected(PlanningReadError{"no planning file chosen"});
     std::string error;
     if (auto bytes = readWholeFile(planningFile); !bytes) {
         error = describeFileError(bytes.error());
-    } else if (auto planning = decodeDocument<planningdatac_v6>(*bytes); !planning) {
+    } else if (auto planning = decodeDocument<planningdatac_v6>(*bytes, bytes->capacity()); !planning) {
         error = planning.error().message();
     } else {
         log("correcting streght");
@@ -48,7 +49,7 @@ Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesyst
     }
     log(error);
     log("try convertPlanningtoNewVersion");
-    return convertPlanningtoNewVersion(planningFile);
+    return convertPlanningtoNewVersion(planningFile, note);
 }
 
 }  // namespace gt

@@ -46,11 +46,12 @@ std::optional<planningdatac_v6> upgradedPlanning(const std::filesystem::path& fi
 
 }  // namespace
 
-Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile) {
+Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile,
+                                                                          UpgradeNote* note) {
     std::string error;
     std::optional<planningdatac_v6> planning = upgradedPlanning(planningFile, error);
     if (!planning) return Unexpected(PlanningReadError{error});
-    rewriteInPlace(planningFile, *planning);
+    noteUpgrade(note, rewriteInPlace(planningFile, *planning));
     return std::move(*planning);
 }
 

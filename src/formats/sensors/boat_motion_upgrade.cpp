@@ -29,34 +29,53 @@ std::optional<Layout> attempt(const Expected<std::string, FileError>& bytes, std
 
 }  // namespace
 
-void upgradeBoatMotionFile(const std::filesystem::path& recording) {
-    // Read once: every attempt decodes the same bytes (or fails on the same read error).
-    const auto bytes = readWholeFile(recording);
-    const std::string athleteName = recordingAthleteName(recording);
+std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note) {
+    std::optional<bmrawdata_v5> upgraded;
     std::string lastError;
+    {
+        // Read once: every attempt decodes the same bytes (or fails on the same read error).
+        const auto bytes = readWholeFile(recording);
+        const std::string athleteName = recordingAthleteName(recording);
+        log("Trying version 4");
+        if (auto v4 = attempt<bmrawdata_v4>(bytes, lastError)) {
+            upgraded = toCurrentRecording(*v4);
+        } else {
+            log("Trying version 3");
+            if (auto v3 = attempt<bmrawdata_v3>(bytes, lastError)) {
+                upgraded = toCurrentRecording(*v3, athleteName);
+            } else {
+                log("Trying version 2");
+                if (auto v2 = attempt<bmrawdata_v2>(bytes, lastError)) {
+                    upgraded = toCurrentRecording(*v2, athleteName);
+                } else {
+                    log("Trying version 1");
+                    if (auto v1 = attempt<bmrawdata>(bytes, lastError)) upgraded = toCurrentRecording(*v1, athleteName);
+                }
+            }
+        }
+    }
+    if (!upgraded) {
+        log("Error in file " + fileUrlText(recording));
+        log(lastError);
+        return std::nullopt;
+    }
+    noteUpgrade(note, rewriteInPlace(recording, *upgraded));
+    return upgraded;
+}
 
-    log("Trying version 4");
-    if (auto v4 = attempt<bmrawdata_v4>(bytes, lastError)) {
-        rewriteInPlace(recording, toCurrentRecording(*v4));
-        return;
+Expected<bmrawdata_v5, SensorReadError> readBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note) {
+    std::string error;
+    if (auto bytes = readWholeFile(recording); !bytes) {
+        error = describeFileError(bytes.error());
+    } else if (auto current = decodeDocument<bmrawdata_v5>(*bytes, bytes->capacity()); !current) {
+        coding::releaseLargeParserMemory();
+        error = current.error().message();
+    } else {
+        coding::releaseLargeParserMemory();
+        return std::move(*current);
     }
-    log("Trying version 3");
-    if (auto v3 = attempt<bmrawdata_v3>(bytes, lastError)) {
-        rewriteInPlace(recording, toCurrentRecording(*v3, athleteName));
-        return;
-    }
-    log("Trying version 2");
-    if (auto v2 = attempt<bmrawdata_v2>(bytes, lastError)) {
-        rewriteInPlace(recording, toCurrentRecording(*v2, athleteName));
-        return;
-    }
-    log("Trying version 1");
-    if (auto v1 = attempt<bmrawdata>(bytes, lastError)) {
-        rewriteInPlace(recording, toCurrentRecording(*v1, athleteName));
-        return;
-    }
-    log("Error in file " + fileUrlText(recording));
-    log(lastError);
+    if (auto upgraded = upgradeBoatMotionFile(recording, note)) return std::move(*upgraded);
+    return Unexpected(SensorReadError{error});
 }
 
 }  // namespace gt

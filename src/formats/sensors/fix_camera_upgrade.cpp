@@ -21,24 +21,44 @@ std::optional<fixcamerafile_v4> upgradedAs(const Expected<std::string, FileError
 
 }  // namespace
 
-void upgradeFixCameraFile(const std::filesystem::path& fixCameraFile) {
-    const auto bytes = readWholeFile(fixCameraFile);
-    std::optional<fixcamerafile_v4> upgraded = upgradedAs<fixcamerafile_v3>(bytes);
-    if (!upgraded) {
-        log("trying previous version...");
-        upgraded = upgradedAs<fixcamerafile_v2>(bytes);
-    }
-    if (!upgraded) {
-        log("trying previous version...");
-        // A first-layout file without videos has no date to give the session: it is refused
-        // like a file of no known layout rather than written with an invented date.
-        upgraded = upgradedAs<fixcamerafile_v1>(bytes);
+std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path& fixCameraFile, UpgradeNote* note) {
+    std::optional<fixcamerafile_v4> upgraded;
+    {
+        const auto bytes = readWholeFile(fixCameraFile);
+        upgraded = upgradedAs<fixcamerafile_v3>(bytes);
+        if (!upgraded) {
+            log("trying previous version...");
+            upgraded = upgradedAs<fixcamerafile_v2>(bytes);
+        }
+        if (!upgraded) {
+            log("trying previous version...");
+            // A first-layout file without videos has no date to give the session: it is refused
+            // like a file of no known layout rather than written with an invented date.
+            upgraded = upgradedAs<fixcamerafile_v1>(bytes);
+        }
     }
     if (!upgraded) {
         log("No chance!!");
-        return;
+        return std::nullopt;
     }
-    rewriteInPlace(fixCameraFile, *upgraded);
+    noteUpgrade(note, rewriteInPlace(fixCameraFile, *upgraded));
+    return upgraded;
+}
+
+Expected<fixcamerafile_v4, SensorReadError> readFixCameraFile(const std::filesystem::path& fixCameraFile,
+                                                              UpgradeNote* note) {
+    std::string error;
+    if (auto bytes = readWholeFile(fixCameraFile); !bytes) {
+        error = describeFileError(bytes.error());
+    } else if (auto current = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity()); !current) {
+        coding::releaseLargeParserMemory();
+        error = current.error().message();
+    } else {
+        coding::releaseLargeParserMemory();
+        return std::move(*current);
+    }
+    if (auto upgraded = upgradeFixCameraFile(fixCameraFile, note)) return std::move(*upgraded);
+    return Unexpected(SensorReadError{error});
 }
 
 }  // namespace gt

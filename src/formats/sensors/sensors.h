@@ -1,20 +1,38 @@
 #pragma once
 // The readers and converters of the boat-motion and fixed-camera files.
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "core/expected.h"
+#include "formats/upgrade_note.h"
 #include "records/sensors/boat_motion_recording.h"
 #include "records/sensors/boat_motion_session.h"
+#include "records/sensors/fixed_camera_file.h"
 
 namespace gt {
 
+struct SensorReadError {
+    std::string message;  // the read or decoding error of the current layout
+};
+
 // Brings a recording ("gkb") of layout 4, 3, 2 or 1 (tried in that order) to bmrawdata_v5 and
-// rewrites the file atomically. A file no older layout decodes is left untouched. Callers
-// decode bmrawdata_v5 first and call this only when that fails, then decode again.
-void upgradeBoatMotionFile(const std::filesystem::path& recording);
+// rewrites the file atomically; the upgraded recording is returned even when the rewrite fails
+// (the file then keeps its bytes and the console says why). A file no older layout decodes is
+// left untouched and gives nothing. Callers decode bmrawdata_v5 first (readBoatMotionFile).
+std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note = nullptr);
 
 // Brings a fixed-camera file ("gkf") of layout 3, 2 or 1 to fixcamerafile_v4 and rewrites it
-// atomically; otherwise leaves it untouched. Called like upgradeBoatMotionFile.
-void upgradeFixCameraFile(const std::filesystem::path& fixCameraFile);
+// atomically, returning it like upgradeBoatMotionFile; otherwise leaves it untouched.
+std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path& fixCameraFile,
+                                                     UpgradeNote* note = nullptr);
+
+// The reader protocol of the two: the current layout, else the upgraded record (from memory
+// when it could not be written back), else the current layout's error.
+Expected<bmrawdata_v5, SensorReadError> readBoatMotionFile(const std::filesystem::path& recording,
+                                                           UpgradeNote* note = nullptr);
+Expected<fixcamerafile_v4, SensorReadError> readFixCameraFile(const std::filesystem::path& fixCameraFile,
+                                                              UpgradeNote* note = nullptr);
 
 // The session of a recording: one entry per detected paddle stroke and turn, two marker
 // entries at every segment break, the recording's heart and GPS samples. Pure; never fails.

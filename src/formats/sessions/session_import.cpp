@@ -1,13 +1,12 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
 #include "formats/sessions/sessions.h"
@@ -36,8 +35,6 @@ bool isRegularFile(const fs::directory_entry& e) {
     std::error_code ec;
     return e.is_regular_file(ec);
 }
-
-Expected<splittakerdata031, AnalysisReadError> readCurrent(const fs::path& file) { return readAnalysisFile(file); }
 
 }  // namespace
 
@@ -95,7 +92,7 @@ eventdata sessionRowOf(const fs::path& file, const splittakerdata031& record, bo
         tags.push_back(std::move(runTags));
         if (!run.fixcameras.empty()) hasfixcams = true;
     }
-    return eventdata(QUrl::fromLocalFile(qs(fs::absolute(file).string())), info.date, qs(info.watertype),
+    return eventdata(fileUrlOf(fs::absolute(file)), info.date, qs(info.watertype),
                      qs(info.place), qs(info.comments), std::move(sessiontags), hasBoatMotion, hasfixcams,
                      qs(info.session), qs(info.event), qs(info.techniquetype), std::move(phase), std::move(athletes),
                      std::move(tags), std::move(realtimes), std::move(realpen), std::move(realpos), info.gates,
@@ -107,32 +104,23 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files, const std::
                                  const SessionImportOptions& options) {
     const std::size_t total = files.size();
     std::vector<eventdataRef> rows(total);
-    std::atomic<std::size_t> next{0}, done{0}, skipped{0};
-    const auto read = options.read ? options.read : readCurrent;
-
-    // Each worker holds one file at a time, so the buffers held never outnumber the workers.
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < total;) {
-            auto record = read(files[i]);
-            if (record) {
-                rows[i] = std::make_shared<eventdata>(sessionRowOf(files[i], *record, false));
-            } else {
-                // One bad file must not hide the sessions after it.
-                log(record.error().message);
-                log("Skipping " + fileUrlText(files[i]));
-                ++skipped;
-            }
-            const std::size_t count = ++done;
-            if (options.progress) options.progress(count, total);
+    std::size_t skipped = 0;
+    ReadAnalysisFilesOptions reading;
+    reading.workers = options.workers;
+    reading.bytesInFlight = options.bytesInFlight;
+    if (options.read)
+        reading.read = [&](const fs::path& file, UpgradeNote&) { return options.read(file); };
+    readAnalysisFiles(files, reading, [&](AnalysisFileResult& r) {
+        if (r.record) {
+            rows[r.index] = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
+        } else {
+            // One bad file must not hide the sessions after it.
+            log(r.record.error().message);
+            log("Skipping " + fileUrlText(*r.file));
+            ++skipped;
         }
-    };
-    std::size_t workers = options.maxFileBuffers ? options.maxFileBuffers : std::max(1u, std::thread::hardware_concurrency());
-    workers = std::min(workers, total);
-    {
-        std::vector<std::jthread> pool;
-        for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
-        if (workers > 0) work();
-    }
+        if (options.progress) options.progress(r.index + 1, total);
+    });
 
     SessionImport out;
     out.skipped = skipped;
@@ -165,7 +153,7 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files, const std::
         return it->second;
     };
     for (const eventdataRef& row : out.rows)
-        if (holds(row->fileurl.toLocalFile().toStdString())) row->hasboatmotion = true;
+        if (holds(localPathOf(row->fileurl))) row->hasboatmotion = true;
     for (const fs::path& file : existingRowFiles) holds(file);
     return out;
 }
@@ -178,7 +166,7 @@ SessionImport importSessions(const fs::path& mainFolder, const std::vector<fs::p
 
 void markBoatMotion(const std::vector<eventdataRef>& rows, const std::set<fs::path>& boatMotionFolders) {
     for (const eventdataRef& row : rows)
-        if (row && boatMotionFolders.count(fs::absolute(row->fileurl.toLocalFile().toStdString()).parent_path()))
+        if (row && boatMotionFolders.count(fs::absolute(localPathOf(row->fileurl)).parent_path()))
             row->hasboatmotion = true;
 }
 

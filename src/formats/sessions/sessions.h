@@ -5,12 +5,13 @@
 // the caller appends the rows and names to the program-wide lists.
 #include <QStringList>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <vector>
 
-#include "formats/analysis/analysis.h"
+#include "formats/analysis/analysis_files.h"
 #include "records/sessions/eventdata.h"
 
 namespace gt {
@@ -23,7 +24,7 @@ std::vector<std::filesystem::path> listAnalysisFiles(const std::filesystem::path
 // True when a file with the extension exactly "gkb" lies in the folder or anywhere below it.
 bool holdsBoatMotionRecording(const std::filesystem::path& folder);
 
-// The row of one decoded file. An athlete without any name adds no name, but its run still
+// The row of one decoded file; its URL keeps the path's bytes (fileUrlOf). An athlete without any name adds no name, but its run still
 // has its entries in tags, realtimes, realpen and realpos.
 eventdata sessionRowOf(const std::filesystem::path& file, const splittakerdata031& record, bool hasBoatMotion);
 
@@ -38,17 +39,18 @@ struct SessionImport {
 };
 
 struct SessionImportOptions {
-    // How many files are read and decoded at once, which bounds the file buffers held; 0: one
-    // per hardware thread.
-    std::size_t maxFileBuffers = 0;
-    // Reads one file; by default readAnalysisFile (decode, else upgrade and decode again).
+    std::size_t workers = 0;          // reading threads; 0: one per hardware thread
+    std::uint64_t bytesInFlight = 0;  // the memory rule of readAnalysisFiles; 0: its default
+    // Reads one file; by default readAnalysisFile (decode, else upgrade, from memory when the
+    // file cannot be rewritten).
     std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)> read;
-    // Called from the worker threads as files are done.
+    // Called as files are done, in their order, on the thread that runs the import.
     std::function<void(std::size_t done, std::size_t total)> progress;
 };
 
-// Reads the files in parallel and builds their rows in the order of `files`. A file that stays
-// unreadable after the upgrade is skipped with its message; the others are indexed.
+// Reads the files through readAnalysisFiles and builds their rows in the order of `files`,
+// each file's console lines together. A file that stays unreadable after the upgrade is
+// skipped with its message and "Skipping <url>"; the others are indexed.
 SessionImport indexAnalysisFiles(const std::vector<std::filesystem::path>& files,
                                  const std::vector<std::filesystem::path>& existingRowFiles = {},
                                  const SessionImportOptions& options = {});

@@ -64,16 +64,33 @@ struct EncodeError {
 
 namespace coding {
 // Parses the bytes with a per-thread parser; false with the trail filled on invalid JSON.
-bool parseDocument(std::string_view json, element& root, FailureTrail& trail);
+// `capacity` is the size of the buffer holding the bytes: with simdjson's padding beyond the
+// bytes (readWholeFile leaves it) they are parsed in place, otherwise copied first. A leading
+// UTF-8 byte-order mark is skipped.
+bool parseDocument(std::string_view json, element& root, FailureTrail& trail, std::size_t capacity = 0);
+// Gives back the per-thread parser's buffers when they grew for a large document, so a thread
+// that met one large file does not hold its memory for good; the readers of stored files call
+// it after each file (a thread decoding one document again and again keeps them). Invalidates
+// the elements of the last parseDocument: call it once they are no longer used.
+void releaseLargeParserMemory();
 }  // namespace coding
 
+// Decodes a whole document. Pass the capacity of the buffer holding `json` (for a std::string,
+// its capacity()) to let the parser read it in place. Running out of memory is a decoding
+// failure like any other, never an exception.
 template <class T>
-Expected<T, DecodeError> decodeDocument(std::string_view json) {
+Expected<T, DecodeError> decodeDocument(std::string_view json, std::size_t capacity = 0) {
     coding::FailureTrail trail;
-    coding::element root;
     T out{};
-    if (!coding::parseDocument(json, root, trail) || !coding::decodeValue(root, out, trail))
-        return Unexpected(DecodeError{trail.path(), trail.reason()});
+    bool ok = false;
+    try {
+        coding::element root;
+        ok = coding::parseDocument(json, root, trail, capacity) && coding::decodeValue(root, out, trail);
+    } catch (const std::bad_alloc&) {
+        trail.failDocument("not enough memory to decode it");
+        ok = false;
+    }
+    if (!ok) return Unexpected(DecodeError{trail.path(), trail.reason()});
     return out;
 }
 

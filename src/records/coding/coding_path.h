@@ -10,8 +10,17 @@ namespace gt::coding {
 class FailureTrail {
 public:
     void fail(std::string_view reason) { reason_ = reason; }
-    void pushKey(std::string_view key) { segments_.emplace_back(key); }
-    void pushIndex(std::size_t index) { segments_.push_back('[' + std::to_string(index) + ']'); }
+    // A failure of the document as a whole (not valid JSON, out of memory): it has no path.
+    void failDocument(std::string_view reason) {
+        reason_ = reason;
+        whole_ = true;
+    }
+    void pushKey(std::string_view key) {
+        if (!whole_) segments_.emplace_back(key);
+    }
+    void pushIndex(std::size_t index) {
+        if (!whole_) segments_.push_back('[' + std::to_string(index) + ']');
+    }
 
     const std::string& reason() const { return reason_; }
     std::string path() const;
@@ -19,6 +28,7 @@ public:
 private:
     std::string reason_;
     std::vector<std::string> segments_;  // innermost first
+    bool whole_ = false;
 };
 
 inline std::string FailureTrail::path() const {

@@ -1,6 +1,9 @@
 #pragma once
 // The writing side of the record coding rule: every field in field order, whatever it holds.
-// A NaN or infinity anywhere fails the whole encode.
+// A NaN or infinity, or text that is not valid UTF-8, anywhere fails the whole encode: the
+// program never writes a file its own reader refuses.
+#include <simdjson.h>
+
 #include <cmath>
 
 #include "records/coding/coding_path.h"
@@ -12,6 +15,15 @@ namespace gt::coding {
 
 template <class T>
 bool encodeValue(JsonWriter& w, const T& v, FailureTrail& trail);
+
+inline bool encodeText(JsonWriter& w, std::string_view s, FailureTrail& trail) {
+    if (!simdjson::validate_utf8(s.data(), s.size())) {
+        trail.fail("not valid UTF-8");
+        return false;
+    }
+    w.string(s);
+    return true;
+}
 
 template <Record R>
 bool encodeRecord(JsonWriter& w, const R& r, FailureTrail& trail) {
@@ -50,11 +62,11 @@ bool encodeValue(JsonWriter& w, const T& v, FailureTrail& trail) {
         else
             w.unsignedInteger(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        w.string(v);
+        return encodeText(w, v, trail);
     } else if constexpr (std::is_same_v<T, Bytes>) {
         w.string(base64::encode(v.data(), v.size()));
     } else if constexpr (std::is_same_v<T, Url>) {
-        w.string(v.text);
+        return encodeText(w, v.text, trail);
     } else if constexpr (std::is_same_v<T, CGPoint>) {
         w.beginArray();
         if (!encodeValue(w, v.x, trail)) {

@@ -1,5 +1,7 @@
 #include "records/sensors/sensor_file_names.h"
 
+#include "core/file_urls.h"
+
 namespace gt {
 
 namespace {
@@ -27,7 +29,8 @@ std::filesystem::path oldFixCameraPath(const std::filesystem::path& fixCameraFil
 }
 
 std::string recordingAthleteName(const std::filesystem::path& recording) {
-    return recording.stem().string();
+    // Stored in the recording as text: a name from an old archive may not be UTF-8.
+    return validUtf8(recording.stem().string());
 }
 
 std::filesystem::path figureEightTestSessionPath(const std::filesystem::path& video) {

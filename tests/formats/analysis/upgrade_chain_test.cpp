@@ -152,15 +152,20 @@ TEST_F(AnalysisUpgradeTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(readFile(path), oldBytes);
 
     LogCapture log;
-    upgradeAnalysisFile(path);
+    const auto upgraded = upgradeAnalysisFile(path);
     const auto lines = log.lines();
-    ASSERT_EQ(lines.size(), chainLines("0.25").size() + 4);
+    ASSERT_EQ(lines.size(), chainLines("0.25").size() + 5);
     const std::size_t at = chainLines("0.25").size();
     EXPECT_EQ(lines[at], "I am wriwriting in " + fileUrlText(path));
     EXPECT_EQ(lines[at + 1], "Failed to create file");
     EXPECT_EQ(lines[at + 2], "The file: " + fileUrlText(path));
-    EXPECT_FALSE(lines[at + 3].empty());
+    EXPECT_EQ(lines[at + 3], path.string() + ": File name too long");
+    EXPECT_EQ(lines[at + 4].rfind("Could not update " + fileUrlText(path) + " in place (File name too long)", 0), 0u);
     EXPECT_EQ(readFile(path), oldBytes);
+    // The converted record is not lost with the write.
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(upgraded->notRewritten, "File name too long");
+    EXPECT_EQ(upgraded->record.info.place, full<splittakerdata025>().info.place);
 }
 
 TEST_F(AnalysisUpgradeTest, TheReaderProtocolUpgradesOnlyWhatItCannotDecode) {

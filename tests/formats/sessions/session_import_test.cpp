@@ -161,7 +161,7 @@ TEST_F(SessionImportTest, EarlierRowsAreMarkedWhenTheirFolderHoldsARecording) {
     EXPECT_EQ(names, (QStringList{"Ana", "Ben", "Cleo"}));
 }
 
-TEST_F(SessionImportTest, NoMoreFilesAreHeldAtOnceThanAllowed) {
+TEST_F(SessionImportTest, NoMoreFilesAreReadAtOnceThanWorkersAndProgressComesInOrder) {
     std::vector<fs::path> files;
     for (int i = 0; i < 24; ++i) {
         const fs::path f = dir() / ("f" + std::to_string(100 + i) + ".gkx");
@@ -170,7 +170,7 @@ TEST_F(SessionImportTest, NoMoreFilesAreHeldAtOnceThanAllowed) {
     }
     std::atomic<int> inFlight{0}, most{0};
     SessionImportOptions options;
-    options.maxFileBuffers = 3;
+    options.workers = 3;
     options.read = [&](const fs::path& f) {
         const int now = ++inFlight;
         int seen = most.load();
@@ -181,12 +181,11 @@ TEST_F(SessionImportTest, NoMoreFilesAreHeldAtOnceThanAllowed) {
         --inFlight;
         return r;
     };
-    std::mutex m;
     std::size_t lastDone = 0;
     options.progress = [&](std::size_t done, std::size_t total) {
-        std::lock_guard lock(m);
         EXPECT_EQ(total, files.size());
-        lastDone = std::max(lastDone, done);
+        EXPECT_EQ(done, lastDone + 1);
+        lastDone = done;
     };
     const SessionImport index = indexAnalysisFiles(files, {}, options);
     EXPECT_LE(most.load(), 3);

@@ -136,3 +136,24 @@ TEST(DecodeRules, TopLevelListsAndWrongTopTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DecodeRules, OneLeadingByteOrderMarkIsSkipped) {
+    const std::string doc = R"({"a":1,"b":"x"})";
+    EXPECT_TRUE(gt::decodeDocument<gt::test::inner>("\xEF\xBB\xBF" + doc));
+    EXPECT_TRUE(gt::decodeDocument<std::vector<gt::test::inner>>("\xEF\xBB\xBF[" + doc + "]"));
+    EXPECT_FALSE(gt::decodeDocument<gt::test::inner>("\xEF\xBB\xBF\xEF\xBB\xBF" + doc));
+    EXPECT_FALSE(gt::decodeDocument<gt::test::inner>("\xEF\xBB" + doc));
+    gt::coding::FailureTrail trail;
+    gt::coding::element root;
+    EXPECT_TRUE(gt::coding::parseDocument("\xEF\xBB\xBF" + doc, root, trail));
+}
+
+TEST(DecodeRules, NothingMayFollowTheDocument) {
+    for (const char* doc : {R"({"a":1,"b":"x"}})", R"({"a":1,"b":"x"} {})", R"({"a":1,"b":"x"},)"})
+        EXPECT_FALSE(gt::decodeDocument<gt::test::inner>(doc)) << doc;
+    EXPECT_TRUE(gt::decodeDocument<gt::test::inner>("{\"a\":1,\"b\":\"x\"}\n  "));
+}
+
+}  // namespace

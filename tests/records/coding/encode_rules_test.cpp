@@ -117,3 +117,27 @@ TEST(RecordEquality, ComparesEveryFieldDeeply) {
     EXPECT_FALSE(gt::sameRecord(a, b));
 }
 }  // namespace
+
+namespace {
+
+TEST(EncodeRules, TextThatIsNotUTF8FailsWithItsPathSoNoUnreadableFileIsWritten) {
+    // What the reader refuses, the writer refuses: a Latin-1 name taken from an old file name.
+    EXPECT_FALSE(gt::decodeDocument<one<std::string>>("{\"v\":\"caf\xe9\"}"));
+    const auto r = gt::encodeDocument(one<std::string>{"caf\xe9"});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().path, "v");
+    EXPECT_EQ(r.error().reason, "not valid UTF-8");
+
+    gt::test::probe p{"ok", 0, 0, 0, false, 0, {}, {"file:///x"}, gt::CMTime::zero(), {{1, "fine"}, {2, "\xff"}}, {}};
+    EXPECT_EQ(gt::encodeDocument(p).error().path, "items[1].b");
+    p.items[1].b = "caf\xc3\xa9";
+    p.url.text = "file:///caf\xe9.mov";
+    EXPECT_EQ(gt::encodeDocument(p).error().path, "url");
+    p.url.text = "file:///caf%E9.mov";  // the percent-encoded form is the one to store
+    const auto written = gt::encodeDocument(p);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->rfind("{", 0), 0u);  // no byte-order mark in front
+    EXPECT_TRUE(gt::decodeDocument<gt::test::probe>(*written));
+}
+
+}  // namespace
