@@ -4,6 +4,7 @@
 #include "course/designer/courserdesignerVC.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "reports/report_screens.h"
+#include "selection/screens/selectionracesVC.h"
 #include "splittaker/splittakerVC.h"
 #include "video_tools/video_tools_screens.h"
 
@@ -16,6 +17,7 @@ void registerAllScreens() {
     registerCourseScreens();
     registerPhysicalTestsScreens();
     registerVideoToolsScreens();
+    registerSelectionScreens();
 }
 
 }  // namespace gt

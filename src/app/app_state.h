@@ -15,6 +15,7 @@
 #include "app/helpers/older_file_notice.h"
 #include "records/lists/team_lists.h"
 #include "records/planning/planning_records.h"
+#include "records/selection/selection_records.h"
 #include "records/sessions/eventdata.h"
 #include "records/rankings/ranking_records.h"
 
@@ -89,6 +90,8 @@ public:
     std::optional<QUrl> planningFileURL;
     std::optional<QUrl> mainFolderURL;
     std::optional<QUrl> selectionRaceFileURL;
+    // The selection-race series in use, as the selection-races screen currently shows it.
+    std::optional<selectionracesStruct_v3> curSelectionRaces;
 
     // The planning in use; empty at start.
     planningdatac_v6 curPlanning{};

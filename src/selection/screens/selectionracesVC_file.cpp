@@ -1,0 +1,66 @@
+#include <QUrl>
+
+#include "app/app_state.h"
+#include "formats/selection/selection_file.h"
+#include "selection/screens/selectionracesVC.h"
+
+namespace gt {
+
+void selectionracesVC::openSelectionRaceFile() {
+    Dialogs& dialogs = appState().dialogs();
+    if (unsaved_ && appState().curSelectionRaces) {
+        // An open replaces the series: edits and imports since the last save would be lost.
+        const int choice = dialogs.alert({QStringLiteral("Careful!"),
+                                          QStringLiteral("There is already an existing data. Be sure the current data has "
+                                                         "been saved before starting a new one or openning a different file."),
+                                          {QStringLiteral("Open"), QStringLiteral("Cancel")}});
+        if (choice != 0) return;
+    }
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Open selection races");
+    request.extensions = {QStringLiteral("gksr")};
+    const auto chosen = dialogs.openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const std::filesystem::path path = chosen->first().toStdString();
+    if (auto read = readSelectionRaceFile(path)) {
+        appState().curSelectionRaces = std::move(read->series);
+        appState().selectionRaceFileURL = QUrl::fromLocalFile(chosen->first());
+        unsaved_ = false;
+        if (read->keptOlderLayout)
+            dialogs.message(QStringLiteral("The file opens from an older layout"),
+                            QStringLiteral("%1 could not be updated on disk (%2). The series is open; saving writes it in "
+                                           "the current layout.")
+                                .arg(chosen->first(), QString::fromStdString(*read->keptOlderLayout)));
+    }
+    // A failed open keeps both the series and the remembered file as they were.
+    showSeries();
+    rebuildColumns();
+}
+
+void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
+    Dialogs& dialogs = appState().dialogs();
+    if (!savedData_) {
+        dialogs.message(QStringLiteral("Nothing to save"), QStringLiteral("Start or open a selection race series first."));
+        return;
+    }
+    if (!toRememberedFile || !appState().selectionRaceFileURL) {
+        SavePanelRequest request;
+        request.title = QStringLiteral("Save selection races");
+        request.extensions = {QStringLiteral("gksr")};
+        const auto chosen = dialogs.savePanel(request);
+        if (!chosen) return;
+        QString path = *chosen;
+        if (!path.endsWith(QStringLiteral(".gksr"))) path += QStringLiteral(".gksr");
+        appState().selectionRaceFileURL = QUrl::fromLocalFile(path);
+    }
+    appState().curSelectionRaces = savedData_;
+    const std::filesystem::path file = appState().selectionRaceFileURL->toLocalFile().toStdString();
+    if (auto written = writeSelectionRaceFile(file, *savedData_); !written) {
+        dialogs.message(QStringLiteral("The selection races could not be saved."), QString::fromStdString(written.error()));
+        return;
+    }
+    unsaved_ = false;
+    reloadTable();
+}
+
+}  // namespace gt

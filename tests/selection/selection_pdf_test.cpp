@@ -1,0 +1,161 @@
+#include "selection/selection_pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "app/helpers/colors.h"
+#include "series_fixture.h"
+#include "temp_dir.h"
+
+namespace gt::selection {
+namespace {
+
+using test::addAthlete;
+using test::seriesWithRaces;
+
+std::vector<const pdf::BoxItem*> boxes(const pdf::Page& page) {
+    std::vector<const pdf::BoxItem*> out;
+    for (const auto& item : page.items())
+        if (auto* box = std::get_if<pdf::BoxItem>(&item)) out.push_back(box);
+    return out;
+}
+
+TEST(SelectionPdf, TwentyFourAthletesFillAPageAndGoOnUnderTheHeader) {
+    auto s = seriesWithRaces({"A", "B"});
+    for (int i = 0; i < 24; ++i) addAthlete(s, 0, "ATHLETE " + std::to_string(i + 1));
+    const auto pages = tablePages(TableKind::RaceTimes, QStringLiteral("Race results"), s.categories[0], s.races, 0);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].findText(QStringLiteral("Race results")));
+    EXPECT_FALSE(pages[1].findText(QStringLiteral("Race results")));
+    EXPECT_TRUE(pages[0].findText(QStringLiteral("23")));
+    EXPECT_FALSE(pages[0].findText(QStringLiteral("24")));
+    const pdf::TextItem* row24 = pages[1].findText(QStringLiteral("24"));
+    ASSERT_TRUE(row24);
+    EXPECT_EQ(row24->frame.y, 625);
+    const pdf::TextItem* header = pages[1].findText(QStringLiteral("SURNAME Name"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->frame.y, 650);
+    const auto bands = boxes(pages[1]);
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0]->frame.y, 655);
+    EXPECT_EQ(bands[0]->fill, darkGoldColor());
+    EXPECT_EQ(bands[1]->fill, paleGoldColor());
+    EXPECT_EQ(boxes(pages[0])[1]->fill, goldColor());  // row 1
+}
+
+TEST(SelectionPdf, CellsOfTheTables) {
+    auto s = seriesWithRaces({"A", "B", "C"});
+    auto& a = addAthlete(s, 0, "NOVAK Jan", 1990, "KK");
+    a.racedata[0].resultTime = 95.5;
+    a.racedata[0].pen = 2;
+    a.racedata[0].resultPer = 1.5;
+    a.racedata[1].resultPer = 3.25;
+    a.racedata[2].resultPer = 3.25;
+    a.racedata[1].resultxPer = 2.995;
+    a.result = 999.99;
+    auto& b = addAthlete(s, 0, "PRE");
+    b.preselected = {true, false, false};
+    const auto times = tablePages(TableKind::RaceTimes, "t", s.categories[0], s.races, 0);
+    EXPECT_TRUE(times[0].findText(QStringLiteral("97.50")));
+    EXPECT_TRUE(times[0].findText(QStringLiteral("KK")));
+    const auto standings = tablePages(TableKind::Standings, "t", s.categories[0], s.races, 0);
+    EXPECT_TRUE(standings[0].findText(QStringLiteral("999.99%")));
+    EXPECT_TRUE(standings[0].findText(QStringLiteral("*")));
+    const auto struck = std::ranges::count_if(standings[0].texts(), [](const pdf::TextItem* t) {
+        return t->font.strikeOut();
+    });
+    EXPECT_EQ(struck, 2);  // one per athlete
+    std::vector<bool> strikes;  // the two cells of 3.25 %: the first is the worst race
+    for (const pdf::TextItem* t : standings[0].texts())
+        if (t->text == QStringLiteral("3.25%")) strikes.push_back(t->font.strikeOut());
+    EXPECT_EQ(strikes, (std::vector<bool>{true, false}));
+    const auto x = tablePages(TableKind::RaceXPer, "t", s.categories[0], s.races, 0);
+    EXPECT_TRUE(x[0].findText(QStringLiteral("3.00%")));
+}
+
+TEST(SelectionPdf, WideTablesAreScaledToThePage) {
+    for (TableKind kind : {TableKind::RaceTimes, TableKind::Standings}) {
+        for (std::size_t races : {1u, 4u, 5u, 6u, 9u}) {
+            const auto g = selectionTableGeometry(kind, races);
+            ASSERT_EQ(g.x.size(), races + 3);
+            if (races <= 4) {
+                EXPECT_EQ(g.fit, 1.0);
+                EXPECT_EQ(g.x[0], kind == TableKind::Standings ? 30 : 15);
+                EXPECT_EQ(g.widths[1], kind == TableKind::Standings ? 165 : 130);
+            } else {
+                EXPECT_LT(g.fit, 1.0);
+                EXPECT_GE(g.x[0], 10);
+                EXPECT_LE(g.left + g.width, 585 + 1e-9);
+                EXPECT_LE(g.x.back() + g.widths.back(), 585 + 1e-9);
+            }
+        }
+    }
+    auto s = seriesWithRaces({"A", "B", "C", "D", "E", "F"});
+    addAthlete(s, 0, "X");
+    const auto pages = tablePages(TableKind::Standings, "t", s.categories[0], s.races, 0);
+    const auto* last = pages[0].findText(QStringLiteral("F"));
+    ASSERT_TRUE(last);
+    EXPECT_LE(last->frame.x + last->frame.width, 585 + 1e-9);
+    EXPECT_LT(last->font.pointSizeF(), 11);
+}
+
+TEST(SelectionPdf, CoverYearIsTheCalendarYear) {
+    const auto cover = coverPage(QStringLiteral("MK1 - U23"), false, QDate(2024, 12, 30));
+    EXPECT_TRUE(cover.findText(QStringLiteral("2024")));
+    EXPECT_TRUE(cover.findText(QStringLiteral("MK1 - U23")));
+    EXPECT_FALSE(cover.background().isNull());
+    EXPECT_EQ(summaryFileName(QDate(2024, 12, 30)), QStringLiteral("Summary 2024"));
+}
+
+class SelectionPdfFiles : public test::TempDirTest {};
+
+int pdfPages(const std::filesystem::path& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())});
+    if (!p.waitForFinished(30000)) return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+TEST_F(SelectionPdfFiles, GroupReportsAndSummary) {
+    auto s = seriesWithRaces({"A", "B"});
+    s.categories.resize(2);
+    s.categories[1].cat = "A/../B";
+    for (int i = 0; i < 24; ++i) test::setTimes(addAthlete(s, 0, "M" + std::to_string(i), 2003), {100.0 + i, 101});
+    addAthlete(s, 1, "W", 2008);
+    auto files = groupResultPdfs(s, {{}, true, true}, dir(), QDate(2024, 5, 1));
+    ASSERT_EQ(files.size(), 6u);
+    std::set<std::string> names;
+    for (const auto& f : files) {
+        names.insert(f.path.filename().string());
+        EXPECT_EQ(f.path.parent_path(), dir());
+    }
+    EXPECT_TRUE(names.contains("selection_results_MK1_Senior.pdf"));
+    EXPECT_TRUE(names.contains("selection_results_MK1_U23.pdf"));
+    EXPECT_TRUE(names.contains("selection_results_MK1_Junior.pdf"));
+    EXPECT_TRUE(names.contains("selection_results_A_.._B_Junior.pdf"));
+    // MK1 senior: cover, race table on two pages, standings on two, x-times on two.
+    EXPECT_EQ(files[0].pages.size(), 7u);
+    EXPECT_TRUE(writeSelectionPdfs(files).empty());
+    EXPECT_EQ(pdfPages(files[0].path), 7);
+
+    auto summary = summaryPdfs(s, {}, dir() / "Summary 2024.pdf", QDate(2024, 5, 1));
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[1].path, dir() / "Selection races results.pdf");
+    ASSERT_EQ(summary[1].pages.size(), 1u);
+    EXPECT_TRUE(summary[1].pages[0].findText(QStringLiteral("Selection races results")));
+    const auto& overall = summary[0].pages[1];
+    EXPECT_TRUE(overall.findText(QStringLiteral("Summary")));
+    EXPECT_TRUE(overall.findText(QStringLiteral("WC1")));  // missing categories leave empty rows
+    EXPECT_TRUE(overall.findText(QStringLiteral("M0")));
+    EXPECT_TRUE(writeSelectionPdfs(summary).empty());
+    EXPECT_GE(pdfPages(summary[0].path), 3);
+
+    for (auto& f : files) f.path = dir() / "missing" / f.path.filename();
+    EXPECT_EQ(writeSelectionPdfs(files).size(), 6u);
+}
+
+}  // namespace
+}  // namespace gt::selection
