@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -48,8 +49,11 @@ protected:
         QApplication::processEvents();
     }
     void TearDown() override {
+        // Deleting an editor deletes its pop-up windows too: pick the editors first.
+        std::vector<QPointer<QWidget>> editors;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<newselectionraceVC*>(w)) delete w;
+            if (qobject_cast<newselectionraceVC*>(w)) editors.emplace_back(w);
+        for (const auto& e : editors) delete e.data();
         vc.reset();
         installAppState(nullptr);
         state.reset();
