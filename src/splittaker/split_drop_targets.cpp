@@ -1,10 +1,7 @@
 #include "splittaker/split_drop_targets.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
+#include <QFile>
 #include <QMouseEvent>
-#include <QUrl>
 
 #include "core/log.h"
 #include "splittaker/official_results/official_documents.h"
@@ -13,85 +10,20 @@
 
 namespace gt {
 
-SplittakerDropTarget::SplittakerDropTarget(splittakerVC* screen, QWidget* parent) : QLabel(parent), screen_(screen) {
-    setAcceptDrops(true);
-    setAlignment(Qt::AlignCenter);
+SplittakerDropTarget::SplittakerDropTarget(splittakerVC* screen, QWidget* parent) : DropTarget(screen, parent) {
     setWordWrap(true);
 }
 
-splittakerVC* SplittakerDropTarget::screen() const { return screen_.data(); }
+splittakerVC* SplittakerDropTarget::screen() const { return qobject_cast<splittakerVC*>(DropTarget::screen()); }
 
-void SplittakerDropTarget::watch(QWidget* area) {
-    if (!area) return;
-    area->setAcceptDrops(true);
-    area->installEventFilter(this);
+static QString pathText(const std::filesystem::path& path) { return QFile::decodeName(QByteArray(path.c_str())); }
+
+bool SplittakerDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
+    return acceptsDraggedFile({pathText(item.path)});
 }
 
-QStringList SplittakerDropTarget::draggedPaths(const QMimeData* data) {
-    if (!data || !data->hasUrls()) return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) return {};
-    const QString path = urls.front().toLocalFile();
-    if (path.isEmpty()) return {};
-    return {path};
-}
-
-bool SplittakerDropTarget::handleDragEvent(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::DragEnter: {
-            auto* e = static_cast<QDragEnterEvent*>(event);
-            fileTypeIsOk_ = acceptsDraggedFile(draggedPaths(e->mimeData()));
-            if (fileTypeIsOk_) {
-                e->setDropAction(Qt::CopyAction);
-                e->accept();
-            } else {
-                e->ignore();
-            }
-            return true;
-        }
-        case QEvent::DragMove: {
-            auto* e = static_cast<QDragMoveEvent*>(event);
-            if (fileTypeIsOk_) {
-                e->setDropAction(Qt::CopyAction);
-                e->accept();
-            } else {
-                e->ignore();
-            }
-            return true;
-        }
-        case QEvent::DragLeave:
-            return true;
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            const QStringList paths = draggedPaths(e->mimeData());
-            // The data is tested again: a drop can arrive without its drag having entered here.
-            if (!acceptsDraggedFile(paths) || !screen_) {
-                e->ignore();
-                return true;
-            }
-            droppedFilePath_ = paths.front();
-            const bool taken = takeDroppedFile(paths.front());
-            droppedFilePath_.reset();
-            if (taken) {
-                e->setDropAction(Qt::CopyAction);
-                e->accept();
-            } else {
-                e->ignore();
-            }
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
-void SplittakerDropTarget::dragEnterEvent(QDragEnterEvent* event) { handleDragEvent(event); }
-void SplittakerDropTarget::dragMoveEvent(QDragMoveEvent* event) { handleDragEvent(event); }
-void SplittakerDropTarget::dropEvent(QDropEvent* event) { handleDragEvent(event); }
-
-bool SplittakerDropTarget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != this && handleDragEvent(event)) return true;
-    return QLabel::eventFilter(watched, event);
+bool SplittakerDropTarget::takeDroppedItem(const DraggedItem& item) {
+    return screen() && takeDroppedFile(pathText(item.path));
 }
 
 // --- the run video ----------------------------------------------------------------------------

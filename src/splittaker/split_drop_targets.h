@@ -4,52 +4,30 @@
 // split-taker window and acts on that window only, whichever split taker was opened last.
 // A target can also watch another widget, so a drop anywhere on that widget counts as a
 // drop on the target while the widget keeps its own clicks.
-#include <QLabel>
-#include <QPointer>
 #include <QStringList>
-#include <optional>
 
-class QDropEvent;
-class QMimeData;
+#include "app/helpers/drop_target.h"
 
 namespace gt {
 
 class splittakerVC;
 
-class SplittakerDropTarget : public QLabel {
+class SplittakerDropTarget : public DropTarget {
     Q_OBJECT
 public:
     SplittakerDropTarget(splittakerVC* screen, QWidget* parent);
 
-    // Drags and drops over `area` are handled as over this target.
-    void watch(QWidget* area);
-
-    // The acceptance test of the drag in progress, and the path of the file being dropped
-    // (set only while its drop is handled).
-    bool fileTypeIsOk() const { return fileTypeIsOk_; }
-    const std::optional<QString>& droppedFilePath() const { return droppedFilePath_; }
-
-    // The first dragged local file of a drag's data; empty when there is none.
-    static QStringList draggedPaths(const QMimeData* data);
-
 protected:
+    // The first dragged path, as the split taker's rules read it.
     virtual bool acceptsDraggedFile(const QStringList& paths) const = 0;
     // True: the drop was taken.
     virtual bool takeDroppedFile(const QString& path) = 0;
 
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     splittakerVC* screen() const;
 
 private:
-    bool handleDragEvent(QEvent* event);
-
-    QPointer<splittakerVC> screen_;
-    bool fileTypeIsOk_ = false;
-    std::optional<QString> droppedFilePath_;
+    bool acceptsDraggedItem(const DraggedItem& item) const final;
+    bool takeDroppedItem(const DraggedItem& item) final;
 };
 
 // The run video (mov, mp4, mpg in any case); a double click opens the video chooser.

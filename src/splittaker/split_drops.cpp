@@ -26,10 +26,7 @@ bool acceptsDraggedSessionItem(const QStringList& draggedPaths) {
     if (draggedPaths.isEmpty() || draggedPaths.front().isEmpty()) return false;
     const QFileInfo info(draggedPaths.front());
     if (!info.exists()) return false;
-    if (info.isDir()) {
-        gt::log("is directory");
-        return true;
-    }
+    if (info.isDir()) return true;  // the drop target says "is directory"
     const QString suffix = info.suffix().toLower();
     return suffix == QLatin1String("gkx") || suffix == QLatin1String("csv");
 }

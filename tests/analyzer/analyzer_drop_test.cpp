@@ -1,8 +1,5 @@
 // Drops on the splits table of two open analysis screens, the watched mark reaching an open
 // session browser, and the screen as the target of other screens' sessions.
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTableWidget>
 
 #include "analyzer/analyzer_views.h"
@@ -10,6 +7,7 @@
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/session_browser.h"
 #include "screen_fixture.h"
+#include "support/drag_and_drop.h"
 #include "support/log_capture.h"
 
 using namespace gt;
@@ -18,25 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DropOutcome {
-    bool entered = false;
-    bool taken = false;
-};
-
-DropOutcome drop(QWidget* target, const std::vector<fs::path>& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const auto& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p.string()));
-    data.setUrls(urls);
-    const QPoint at = target->rect().center();
-    DropOutcome out;
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    out.taken = dropped.isAccepted();
-    return out;
+test::DropOutcome drop(QWidget* target, const std::vector<fs::path>& paths) {
+    return test::dragAndDrop(target, paths);
 }
 
 class FakeBrowser : public QObject, public SessionBrowser {

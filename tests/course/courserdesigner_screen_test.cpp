@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/view_controller.h"
 #include "course/designer/courserdesignerVC.h"
+#include "support/drag_and_drop.h"
 #include "support/log_capture.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -274,23 +272,8 @@ TEST_F(DesignerScreen, TypedNamesStayInTheFolderAndFailuresAreShown) {
     EXPECT_EQ(log.lines()[0].rfind("save file error: ", 0), 0u);
 }
 
-struct DropOutcome {
-    bool entered = false;  // the drag was offered the copy operation
-    bool taken = false;    // the drop was accepted
-};
-
-DropOutcome dropOn(QWidget* target, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = target->rect().center();
-    DropOutcome out;
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    out.taken = dropped.isAccepted();
-    return out;
+gt::test::DropOutcome dropOn(QWidget* target, const QString& path) {
+    return gt::test::dragAndDrop(target, QStringList{path});
 }
 
 TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {

@@ -3,10 +3,7 @@
 // own and the PDF preview registered; drags and drops are sent to the targets as the window
 // system would send them.
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QElapsedTimer>
-#include <QMimeData>
 #include <QSettings>
 #include <QUrl>
 #include <functional>
@@ -17,15 +14,11 @@
 #include "official_results/run_fixture.h"
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
+#include "support/drag_and_drop.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace gt::test {
-
-struct DropOutcome {
-    bool entered = false;  // the drag was offered the copy operation
-    bool taken = false;    // the drop was accepted
-};
 
 class SplitTakerFixture : public TempDirTest {
 protected:
@@ -71,18 +64,7 @@ protected:
     }
 
     static DropOutcome drop(QWidget* target, const QStringList& paths) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
-        data.setUrls(urls);
-        const QPoint at = target->rect().center();
-        DropOutcome out;
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &dropped);
-        out.taken = dropped.isAccepted();
+        const DropOutcome out = dragAndDrop(target, paths);
         QApplication::processEvents();
         return out;
     }

@@ -306,7 +306,6 @@ TEST_F(ResultsOnScreen, ARunVideoDroppedOnThePlayer) {
     EXPECT_TRUE(outcome.taken);
     ASSERT_NE(vc->player(), nullptr);
     EXPECT_TRUE(vc->player()->hasItem());
-    EXPECT_FALSE(vc->dragsptkIV->droppedFilePath().has_value());
 
     // A double click asks for the video instead.
     dialogs->cancelOpenPanel();

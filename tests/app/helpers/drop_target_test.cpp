@@ -1,44 +1,22 @@
 #include "app/helpers/drop_target.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "drag_and_drop.h"
 #include "temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
 using gt::DroppedKind;
 
-QUrl urlOf(const fs::path& p) {
-    // Percent-encode the raw bytes, as a file manager does for names that are not UTF-8.
-    return QUrl::fromEncoded(QByteArray("file://") + QByteArray(p.string().c_str()).toPercentEncoding("/"));
-}
+using gt::test::localFileUrl;
 
-struct Outcome {
-    bool entered = false;
-    bool taken = false;
-};
-
-Outcome dragAndDrop(QWidget* target, const std::vector<fs::path>& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const auto& p : paths) urls << urlOf(p);
-    data.setUrls(urls);
-    const QPoint at = target->rect().center();
-    Outcome out;
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    out.entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    out.taken = dropped.isAccepted();
-    return out;
-}
+using Outcome = gt::test::DropOutcome;
+using gt::test::dragAndDrop;
 
 // Takes every class but "other" and records what it was handed.
 class Probe final : public gt::DropTarget {
