@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "analysis_tree.h"
+#include "core/log.h"
 #include "formats/sessions/sessions.h"
 
 namespace {
@@ -203,6 +204,7 @@ std::uintmax_t statusKilobytes(const char* key) {
 // Prints: the resident size before, the high-water mark, the resident size once the import has
 // returned (its rows still held), the rows and the skipped files.
 int peakMemoryRun(const fs::path& root, std::size_t workers) {
+    gt::ScopedLogSink quiet([](std::string_view) {});  // the import's console lines would mix with the numbers
     const std::uintmax_t before = statusKilobytes("VmRSS:");
     gt::SessionImportOptions options;
     options.workers = workers;
@@ -215,6 +217,7 @@ int peakMemoryRun(const fs::path& root, std::size_t workers) {
 
 // The same numbers for one file read alone: what its own decode costs.
 int decodeAloneRun(const fs::path& file) {
+    gt::ScopedLogSink quiet([](std::string_view) {});
     const std::uintmax_t before = statusKilobytes("VmRSS:");
     std::size_t ok = 0;
     {

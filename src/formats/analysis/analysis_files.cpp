@@ -50,6 +50,17 @@ Expected<splittakerdata031, AnalysisReadError> readOne(const AnalysisFileReader&
     }
 }
 
+// File buffers, parser buffers and sample vectors of large files are megabytes each. Served
+// from mmap they go back to the system when freed; glibc would otherwise raise its mmap
+// threshold after the first ones and serve the next from the workers' heaps, where they stay
+// resident after the import. Fixed once for the process.
+void largeBlocksFromMmap() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return ::mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1; }();
+    (void)once;
+#endif
+}
+
 void giveMemoryBack() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
@@ -63,6 +74,7 @@ void readAnalysisFiles(const std::vector<fs::path>& files, const ReadAnalysisFil
     const std::size_t total = files.size();
     if (total == 0) return;
     const std::uint64_t budget = options.bytesInFlight ? options.bytesInFlight : defaultAnalysisBytesInFlight;
+    largeBlocksFromMmap();
     std::vector<Slot> slots(total);
     for (std::size_t i = 0; i < total; ++i) slots[i].charge = chargeOf(files[i], budget);
 
