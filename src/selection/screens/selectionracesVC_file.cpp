@@ -26,11 +26,13 @@ void selectionracesVC::openSelectionRaceFile() {
         appState().curSelectionRaces = std::move(read->series);
         appState().selectionRaceFileURL = QUrl::fromLocalFile(chosen->first());
         unsaved_ = false;
-        if (read->keptOlderLayout)
-            dialogs.message(QStringLiteral("The file opens from an older layout"),
-                            QStringLiteral("%1 could not be updated on disk (%2). The series is open; saving writes it in "
-                                           "the current layout.")
-                                .arg(chosen->first(), QString::fromStdString(*read->keptOlderLayout)));
+        if (read->keptOlderLayout) {
+            // Told once per file in a run, as every screen that opens older files does.
+            UpgradeNote note;
+            note.upgraded = true;
+            note.notRewritten = *read->keptOlderLayout;
+            appState().olderFileNotices.tell(dialogs, path, note);
+        }
     }
     // A failed open keeps both the series and the remembered file as they were.
     showSeries();
