@@ -6,6 +6,7 @@
 #include "reports/report_screens.h"
 #include "selection/screens/selectionracesVC.h"
 #include "splittaker/splittakerVC.h"
+#include "team/ui/myTeamVC.h"
 #include "video_tools/video_tools_screens.h"
 
 namespace gt {
@@ -18,6 +19,7 @@ void registerAllScreens() {
     registerPhysicalTestsScreens();
     registerVideoToolsScreens();
     registerSelectionScreens();
+    registerTeamScreens();
 }
 
 }  // namespace gt

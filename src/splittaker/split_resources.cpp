@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/places/places.h"
 #include "core/log.h"
 
 static void initSplittakerResources() { Q_INIT_RESOURCE(splittaker_data); }
@@ -31,14 +32,8 @@ QStringList parseCountries(const QByteArray& json) {
 }
 
 QStringList shippedPlaces() {
-    initSplittakerResources();
-    QFile file(QStringLiteral(":/splittaker/places.csv"));
-    if (!file.exists()) {
-        gt::log("not good");
-        return {};
-    }
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return parsePlaces(QString::fromUtf8(file.readAll()));
+    const auto text = shippedPlacesText();
+    return text ? parsePlaces(*text) : QStringList{};
 }
 
 QStringList shippedCountries() {

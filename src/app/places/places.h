@@ -1,0 +1,20 @@
+#pragma once
+// The venue list shipped with the program, one place a line, read by the split taker and the
+// team screen.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gt {
+
+// The shipped list's text; none (after printing "not good") when the resource is missing.
+std::optional<QString> shippedPlacesText();
+
+// Split at line feeds, empty pieces kept (a final line feed gives an empty last place), one
+// trailing carriage return stripped from each piece.
+QStringList splitPlaceLines(const QString& text);
+
+// The team screen's location list: the shipped list split as above; empty when it is missing.
+QStringList teamPlaces();
+
+}  // namespace gt

@@ -1,0 +1,56 @@
+// What takes the roster out of the team screen: the CSV of the chosen athlete, the medal counts
+// on the console, and the roster's save.
+#include <QComboBox>
+#include <QSettings>
+
+#include "app/app_state.h"
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "core/log.h"
+#include "team/team_csv.h"
+#include "team/ui/myTeamVC.h"
+
+namespace gt {
+
+void myTeamVC::exportTeamCSV() {
+    // The athlete whose results are written is the one chosen on the screen.
+    const myTeamStruct* athlete = selectedAthlete(appState().myTeamList, selection());
+    const std::string name = athlete ? athlete->name : std::string();
+    const std::string text = teamCSVText(appState().myTeamList, name);
+    SavePanelRequest request;
+    request.title = QStringLiteral("Export the results");
+    request.suggestedName = sanitizeFileName(QString::fromStdString(name.empty() ? std::string("Team") : name)) +
+                            QStringLiteral(".csv");
+    request.extensions = {QStringLiteral("csv")};
+    const auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen) return;
+    auto written = writeFileAtomically(std::filesystem::path(chosen->toStdString()), text);
+    if (!written) {
+        log("Failed to create file");
+        log(written.error().reason);
+        appState().dialogs().message(QStringLiteral("The results could not be exported."),
+                                     QString::fromStdString(written.error().reason));
+    }
+}
+
+void myTeamVC::printMedalSummary() {
+    const TeamSelection s = selection();
+    auto& roster = appState().myTeamList;
+    const mtCatsStruct* category = selectedCategory(roster, s);
+    if (!category) return;
+    for (const auto& line : medalSummaryLines(selectedAthlete(roster, s)->name, medalCounts(*category))) log(line);
+}
+
+void myTeamVC::saveTeam() {
+    AppState& state = appState();
+    QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));  // the preferences
+    const TeamSaveOutcome outcome = saveTeamRoster(settings, state.myTeamList, state.myTeamListUnreadable, teamChanged_);
+    if (!outcome.saved) {
+        state.dialogs().message(QStringLiteral("The team was not saved."), QString::fromStdString(outcome.message));
+        return;
+    }
+    state.myTeamListUnreadable = false;
+    teamChanged_ = false;
+}
+
+}  // namespace gt

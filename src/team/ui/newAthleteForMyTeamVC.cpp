@@ -1,0 +1,172 @@
+#include "team/ui/newAthleteForMyTeamVC.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/app_state.h"
+#include "app/helpers/key_commands.h"
+#include "core/log.h"
+#include "team/athlete_editor.h"
+#include "team/ui/myTeamVC.h"
+
+namespace gt {
+
+namespace {
+QTableWidget* listTable(const char* name, const QString& title) {
+    auto* t = new QTableWidget(0, 1);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setHorizontalHeaderLabels({title});
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->verticalHeader()->setVisible(false);
+    t->verticalHeader()->setDefaultSectionSize(22);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return t;
+}
+
+QPushButton* button(const char* name, const QString& title) {
+    auto* b = new QPushButton(title);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+}  // namespace
+
+newAthleteForMyTeamVC::newAthleteForMyTeamVC(myTeamVC* team, QWidget* parent)
+    : ViewControllerBase(parent), team_(team), curNewAthl(newEditedAthlete()) {
+    setWindowTitle(QStringLiteral("Athlete"));
+    auto* grid = new QGridLayout(this);
+    nameCB = new QComboBox;
+    nameCB->setObjectName(QStringLiteral("nameCB"));
+    nameCB->setEditable(true);
+    nameCB->setInsertPolicy(QComboBox::NoInsert);
+    yearDP = new QDateEdit(QDate(1991, 1, 1));
+    yearDP->setObjectName(QStringLiteral("yearDP"));
+    yearDP->setDisplayFormat(QStringLiteral("yyyy"));
+    retiredB = new QCheckBox(QStringLiteral("Retired"));
+    retiredB->setObjectName(QStringLiteral("retiredB"));
+    grid->addWidget(new QLabel(QStringLiteral("Name")), 0, 0);
+    grid->addWidget(nameCB, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Born")), 1, 0);
+    grid->addWidget(yearDP, 1, 1);
+    grid->addWidget(retiredB, 1, 2);
+
+    catPUB = new QComboBox;
+    catPUB->setObjectName(QStringLiteral("catPUB"));
+    addCatB = button("addCatB", QStringLiteral("Add category"));
+    catTV = listTable("catTV", QStringLiteral("Categories"));
+    yearPUB = new QComboBox;
+    yearPUB->setObjectName(QStringLiteral("yearPUB"));
+    addYearB = button("addYearB", QStringLiteral("Add season"));
+    yearTV = listTable("yearTV", QStringLiteral("Seasons"));
+    grid->addWidget(catPUB, 2, 0);
+    grid->addWidget(addCatB, 2, 1);
+    grid->addWidget(yearPUB, 2, 2);
+    grid->addWidget(addYearB, 2, 3);
+    grid->addWidget(catTV, 3, 0, 1, 2);
+    grid->addWidget(yearTV, 3, 2, 1, 2);
+    addB = button("addB", QStringLiteral("Save"));
+    grid->addWidget(addB, 4, 3);
+
+    connect(nameCB, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { addCatB->setEnabled(!text.isEmpty()); });
+    connect(addCatB, &QPushButton::clicked, this, [this] { addCategoryToAthlete(); });
+    connect(addYearB, &QPushButton::clicked, this, [this] { addSeasonToCategory(); });
+    connect(addB, &QPushButton::clicked, this, [this] { saveEditedAthlete(); });
+    connect(catTV, &QTableWidget::itemSelectionChanged, this, [this] {
+        addYearB->setEnabled(selectedCategoryRow() >= 0);
+        reloadSeasons();
+    });
+    resize(520, 380);
+}
+
+void newAthleteForMyTeamVC::edit(const myTeamStruct& athlete, int index) {
+    curNewAthl = athlete;
+    editedIndex_ = index;
+}
+
+void newAthleteForMyTeamVC::viewDidLoad() {
+    new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
+    nameCB->clear();
+    for (const auto& row : appState().icfRankingList) nameCB->addItem(QString::fromStdString(row.name));
+    nameCB->setCurrentText(QString::fromStdString(curNewAthl.name));
+    retiredB->setChecked(curNewAthl.isretired);
+    for (std::int64_t y : offeredSeasonYears(QDate::currentDate().year())) yearPUB->addItem(QString::number(y));
+    for (auto code : teamCategories) catPUB->addItem(QString::fromUtf8(code.data(), static_cast<int>(code.size())));
+    addCatB->setEnabled(!nameCB->currentText().isEmpty());
+    addYearB->setEnabled(false);
+    reloadCategories();
+}
+
+int newAthleteForMyTeamVC::selectedCategoryRow() const {
+    const auto rows = catTV->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void newAthleteForMyTeamVC::reloadCategories() {
+    catTV->setRowCount(static_cast<int>(curNewAthl.cats.size()));
+    for (int r = 0; r < catTV->rowCount(); ++r)
+        catTV->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(curNewAthl.cats[static_cast<std::size_t>(r)].cat)));
+    reloadSeasons();
+}
+
+void newAthleteForMyTeamVC::reloadSeasons() {
+    const int row = selectedCategoryRow();
+    const auto* category = row >= 0 && row < static_cast<int>(curNewAthl.cats.size())
+                               ? &curNewAthl.cats[static_cast<std::size_t>(row)]
+                               : nullptr;
+    yearTV->setRowCount(category ? static_cast<int>(category->seasons.size()) : 0);
+    for (int r = 0; r < yearTV->rowCount(); ++r)
+        yearTV->setItem(r, 0, new QTableWidgetItem(QString::number(category->seasons[static_cast<std::size_t>(r)].year)));
+}
+
+void newAthleteForMyTeamVC::addCategoryToAthlete() {
+    if (gt::addCategoryToAthlete(curNewAthl, catPUB->currentText().toStdString())) reloadCategories();
+}
+
+void newAthleteForMyTeamVC::addSeasonToCategory() {
+    const int row = selectedCategoryRow();
+    if (row < 0 || row >= static_cast<int>(curNewAthl.cats.size())) return;
+    if (gt::addSeasonToCategory(curNewAthl.cats[static_cast<std::size_t>(row)], yearPUB->currentText().toLongLong()))
+        reloadSeasons();
+}
+
+void newAthleteForMyTeamVC::removeSelectedCategory() {
+    const int row = selectedCategoryRow();
+    if (row < 0 || row >= static_cast<int>(curNewAthl.cats.size())) return;
+    log("deleting...");
+    log(curNewAthl.cats[static_cast<std::size_t>(row)].cat);
+    curNewAthl.cats.erase(curNewAthl.cats.begin() + row);
+    catTV->clearSelection();
+    reloadCategories();
+}
+
+bool newAthleteForMyTeamVC::handleKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Delete && event->key() != Qt::Key_Backspace) return false;
+    removeSelectedCategory();
+    return true;
+}
+
+void newAthleteForMyTeamVC::saveEditedAthlete() {
+    const QString name = nameCB->currentText();
+    if (name.isEmpty()) return;
+    curNewAthl.name = name.toStdString();
+    curNewAthl.isretired = retiredB->isChecked();
+    auto& roster = appState().myTeamList;
+    gt::saveEditedAthlete(roster, curNewAthl, editedIndex_);
+    if (team_) {
+        team_->markTeamChanged();
+        team_->loadAthletes();
+    }
+    if (QWidget* w = window()) w->close();
+}
+
+}  // namespace gt

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/app_state.h"
+#include "app/helpers/drop_target.h"
+#include "records/coding/coding.h"
+#include "support/log_capture.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "team/ui/myTeamVC.h"
+#include "team/ui/newAthleteForMyTeamVC.h"
+#include "team_fixtures.h"
+
+namespace gt {
+namespace {
+using namespace gt::test;
+
+class TeamScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerTeamScreens();
+        state->myTeamList = {
+            athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2022), seasonOf(2024, {mtRaceStruct{"Pau", "WC2", 5,
+                                                           {phaseOf("H1", 12, 95.0, 2, localDate(2024, 6, 14)),
+                                                            phaseOf("H2", 4, 93.5, 0, localDate(2024, 6, 14))}}}),
+                                                       seasonOf(2023)})}),
+            athleteOf("Jon Dahl", {categoryOf("MK1", {seasonOf(2024)})}),
+        };
+    }
+    void open() {
+        auto made = instantiateController("myTeam");
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<myTeamVC*>(made.release()));
+        vc->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != vc.get()) delete w;
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    QStringList years() const {
+        QStringList out;
+        for (int i = 0; i < vc->yearPUB->count(); ++i) out << vc->yearPUB->itemText(i);
+        return out;
+    }
+    bool dropOn(const std::filesystem::path& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
+        QWidget* target = vc->importRacesMyTeamDragImageView;
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    }
+    std::vector<myTeamStruct>& roster() { return state->myTeamList; }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<myTeamVC> vc;
+};
+
+TEST_F(TeamScreen, ChoosingAnAthleteSortsItsSeasonsNewestFirst) {
+    LogCapture log;
+    open();
+    EXPECT_EQ(years(), (QStringList{"2022", "2024", "2023"}));
+    EXPECT_TRUE(log.contains("Finding 0s..."));
+    EXPECT_EQ(vc->athletesPUB->itemText(2), "Add new");
+    EXPECT_TRUE(vc->editB->isEnabled());
+    vc->chooseAthlete(0);
+    EXPECT_EQ(years(), (QStringList{"2024", "2023", "2022"}));
+    EXPECT_EQ(roster()[0].cats[0].seasons[0].year, 2024);
+    ASSERT_EQ(vc->racesTV->rowCount(), 1);
+    EXPECT_EQ(vc->racesTV->item(0, 0)->text(), "WC2");
+    EXPECT_EQ(vc->racesTV->item(0, 1)->text(), "5");
+    EXPECT_TRUE(vc->raceV->isHidden());
+    vc->chooseAthlete(1);
+    EXPECT_EQ(vc->catPUB->currentText(), "MK1");
+    EXPECT_EQ(vc->racesTV->rowCount(), 0);
+}
+
+TEST_F(TeamScreen, EditsAndSavesARace) {
+    open();
+    vc->chooseAthlete(0);
+    vc->chooseRace(0);
+    ASSERT_FALSE(vc->raceV->isHidden());
+    EXPECT_EQ(vc->timeTF[0]->text(), "95.00");
+    EXPECT_EQ(vc->posTF[1]->text(), "4");
+    EXPECT_EQ(vc->dateDP[0]->date(), QDate(2024, 6, 14));
+
+    vc->posTF[1]->setText("xx");
+    vc->saveRacePhases();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("H2 position"));
+    EXPECT_EQ(roster()[0].cats[0].seasons[0].races[0].phases[1].pos, 4) << "a refused save changes nothing";
+
+    vc->posTF[1]->setText("7");
+    vc->timeTF[2]->setText("91,5");
+    vc->posTF[2]->setText("9");
+    vc->saveRacePhases();
+    const auto& race = roster()[0].cats[0].seasons[0].races[0];
+    ASSERT_EQ(race.phases.size(), 3u);
+    EXPECT_EQ(race.phases[2].phase, "SF");
+    EXPECT_DOUBLE_EQ(race.phases[2].time, 91.5);
+    EXPECT_EQ(race.finalPos, 9);
+    EXPECT_TRUE(vc->raceV->isHidden());
+
+    vc->addEmptyRace();
+    EXPECT_EQ(vc->racesTV->rowCount(), 2);
+    EXPECT_FALSE(vc->raceV->isHidden());
+    EXPECT_TRUE(vc->timeTF[0]->text().isEmpty());
+}
+
+TEST_F(TeamScreen, DeleteRemovesTheSelectedRaceButNotFromAField) {
+    open();
+    vc->chooseAthlete(0);
+    vc->chooseRace(0);
+    vc->timeTF[0]->setFocus();
+    QTest::keyClick(vc->timeTF[0], Qt::Key_Backspace);
+    EXPECT_EQ(roster()[0].cats[0].seasons[0].races.size(), 1u) << "the key belongs to the field";
+    vc->racesTV->setFocus();
+    QTest::keyClick(vc->racesTV, Qt::Key_Delete);
+    EXPECT_TRUE(roster()[0].cats[0].seasons[0].races.empty());
+    EXPECT_EQ(vc->racesTV->rowCount(), 0);
+    EXPECT_TRUE(vc->raceV->isHidden());
+}
+
+TEST_F(TeamScreen, DropOfAFolderImportsRacesAndNamesTheUnreadableFile) {
+    open();
+    const auto folder = dir() / "races";
+    writeFile(folder / "a.gkx", *encodeDocument(raceFileOf("WK1", "WC1", localDate(2024, 5, 1), {runOf("Anna Berg", "H1", 3)})));
+    writeFile(folder / "deep" / "t.gkx",
+              *encodeDocument(raceFileOf("WK1", "WC3", localDate(2024, 5, 1), {runOf("Anna Berg", "1", 3)}, "Training")));
+    writeFile(folder / "broken.gkx", "nothing to read");
+    QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
+    ASSERT_TRUE(dropOn(folder));
+    ASSERT_TRUE(imported.wait(20000));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("broken.gkx"));
+    const auto& races = roster()[0].cats[0].seasons[1].races;
+    ASSERT_EQ(races.size(), 2u);
+    EXPECT_EQ(races[0].event, "WC1");
+    EXPECT_EQ(races[0].finalPos, 3);
+    EXPECT_TRUE(vc->teamChanged());
+}
+
+TEST_F(TeamScreen, SaveStoresTheRosterUnderMt) {
+    open();
+    vc->chooseAthlete(0);
+    vc->icfRankPosTF->setText("12a");
+    vc->icfRankPointsTF->setText("3.5");
+    vc->storeICFRankFields();
+    vc->saveTeam();
+    EXPECT_TRUE(dialogs->alerts.empty());
+    QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));
+    auto decoded = decodeTeamRoster(settings.value("mt").toByteArray().toStdString());
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->size(), 2u);
+    EXPECT_EQ((*decoded)[0].cats[0].seasons[0].year, 2024);
+    EXPECT_EQ((*decoded)[0].cats[0].seasons[0].icfrankingpos, 0);
+    EXPECT_DOUBLE_EQ((*decoded)[0].cats[0].seasons[0].icfrankingpoints, 3.5);
+}
+
+TEST_F(TeamScreen, SaveKeepsAnUnreadableStoredTeamUntilItIsChanged) {
+    roster().clear();
+    state->myTeamListUnreadable = true;
+    {
+        QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));
+        settings.setValue("mt", QByteArray("garbled"));
+    }
+    open();
+    vc->saveTeam();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));
+    EXPECT_EQ(settings.value("mt").toByteArray(), QByteArray("garbled"));
+}
+
+TEST_F(TeamScreen, KeysExportTheCSVAndToggleTheExportView) {
+    open();
+    vc->chooseAthlete(0);
+    const QString csv = qdir() + "/anna.csv";
+    dialogs->answerSavePanel(csv);
+    vc->racesTV->setFocus();
+    QTest::keyClick(vc->racesTV, Qt::Key_A);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(readFile(csv.toStdString())),
+              "\nSeason;2024\n14/06/2024;WC2;5;H1;97.0;12;H2;93.5;4;\n\nSeason;2023\n\nSeason;2022\n\n");
+
+    vc->chooseRace(0);
+    QTest::keyClick(vc->racesTV, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(vc->exportV->isHidden());
+    QTest::keyClick(vc->racesTV, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(vc->exportV->isHidden());
+    EXPECT_TRUE(vc->raceV->isHidden()) << "the race is deselected";
+
+    dialogs->answerSavePanel(qdir() + "/missing/folder/x.csv");
+    vc->exportTeamCSV();
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << "a failed write is an alert";
+}
+
+TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {
+    LogCapture log;
+    open();
+    vc->chooseAthlete(0);
+    vc->editB->click();
+    newAthleteForMyTeamVC* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = w->findChild<newAthleteForMyTeamVC*>(); e) editor = e;
+        else if (auto* self = qobject_cast<newAthleteForMyTeamVC*>(w)) editor = self;
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->nameCB->currentText(), "Anna Berg");
+    editor->catPUB->setCurrentText("WK1");
+    editor->addCategoryToAthlete();
+    EXPECT_TRUE(log.contains("It has!!!"));
+    editor->catPUB->setCurrentText("MK1");
+    editor->addCategoryToAthlete();
+    editor->catTV->selectRow(1);
+    EXPECT_TRUE(editor->addYearB->isEnabled());
+    editor->yearPUB->setCurrentText("2021");
+    editor->addSeasonToCategory();
+    editor->nameCB->setCurrentText("Anna Berg-Lund");
+    editor->retiredB->setChecked(true);
+    editor->saveEditedAthlete();
+    ASSERT_EQ(roster().size(), 2u);
+    EXPECT_EQ(roster()[0].name, "Anna Berg-Lund") << "MK1 comes first; renamed, not duplicated";
+    EXPECT_TRUE(roster()[0].isretired);
+    EXPECT_EQ(roster()[0].cats[1].seasons[0].year, 2021);
+    EXPECT_EQ(vc->athletesPUB->itemText(0), "Anna Berg-Lund");
+}
+
+}  // namespace
+}  // namespace gt
+
+#include "app/places/places.h"
+
+namespace gt {
+namespace {
+
+TEST(TeamPlaces, SplitAtLineFeedsKeepingEmptyPieces) {
+    EXPECT_EQ(splitPlaceLines("Pau\r\nTacen\r\r\n\nAugsburg\n"), (QStringList{"Pau", "Tacen\r", "", "Augsburg", ""}));
+    const QStringList shipped = teamPlaces();
+    ASSERT_FALSE(shipped.isEmpty());
+    EXPECT_FALSE(shipped.first().isEmpty());
+}
+
+}  // namespace
+}  // namespace gt
