@@ -8,6 +8,9 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,6 +25,7 @@
 #include "support/temp_dir.h"
 #include "team/ui/myTeamVC.h"
 #include "team/ui/newAthleteForMyTeamVC.h"
+#include "team/ui/team_report_chain.h"
 #include "team_fixtures.h"
 
 namespace gt {
@@ -53,8 +57,11 @@ protected:
         QApplication::processEvents();
     }
     void TearDown() override {
+        // Deleting a window deletes its popups, which are top-level widgets too: pick first.
+        std::vector<QPointer<QWidget>> editors;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != vc.get()) delete w;
+            if (qobject_cast<newAthleteForMyTeamVC*>(w)) editors.emplace_back(w);
+        for (auto& w : editors) delete w.data();
         vc.reset();
         installAppState(nullptr);
         state.reset();
@@ -220,6 +227,55 @@ TEST_F(TeamScreen, KeysExportTheCSVAndToggleTheExportView) {
     ASSERT_EQ(dialogs->alerts.size(), 1u) << "a failed write is an alert";
 }
 
+TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
+    open();
+    const QString folder = qdir();
+    const QString year = QString::number(QDate::currentDate().year());
+    const QString categorization = folder + "/" + year + " Categorization.pdf";
+    const QString fullResults = folder + "/" + QString::number(QDate::currentDate().year() - 1) + " Full results.pdf";
+    bool finished = false;
+    TeamReportRunResult result;
+    dialogs->answerOpenPanel({folder});
+    vc->racesTV->setFocus();
+    chooseReportFolder(*vc, [&](const TeamReportRunResult& r) {
+        result = r;
+        finished = true;
+    });
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_EQ(dialogs->openPanels[0].title, "Select a folder to save the reports");
+    EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
+    EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    EXPECT_EQ(result.written, (QStringList{categorization, fullResults}));
+    EXPECT_TRUE(result.failed.isEmpty());
+    for (const QString& path : result.written) {
+        QProcess info;
+        info.start("pdfinfo", {path});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("(A4)")) << path.toStdString();
+    }
+
+    // A second run asks first; "No" writes nothing.
+    const auto before = QFileInfo(categorization).lastModified();
+    dialogs->answerOpenPanel({folder});
+    dialogs->answerAlert(1);
+    finished = false;
+    chooseReportFolder(*vc, [&](const TeamReportRunResult&) { finished = true; });
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("Categorization.pdf"));
+    QTest::qWait(50);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(QFileInfo(categorization).lastModified(), before);
+
+    // S on the screen opens the panel; an empty roster opens nothing.
+    dialogs->cancelOpenPanel();
+    QTest::keyClick(vc->racesTV, Qt::Key_S);
+    EXPECT_EQ(dialogs->openPanels.size(), 3u);
+    roster().clear();
+    QTest::keyClick(vc->racesTV, Qt::Key_S);
+    EXPECT_EQ(dialogs->openPanels.size(), 3u);
+}
+
 TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {
     LogCapture log;
     open();
@@ -227,8 +283,7 @@ TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {
     vc->editB->click();
     newAthleteForMyTeamVC* editor = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* e = w->findChild<newAthleteForMyTeamVC*>(); e) editor = e;
-        else if (auto* self = qobject_cast<newAthleteForMyTeamVC*>(w)) editor = self;
+        if (auto* e = qobject_cast<newAthleteForMyTeamVC*>(w); e && e->isVisible()) editor = e;
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(editor->nameCB->currentText(), "Anna Berg");

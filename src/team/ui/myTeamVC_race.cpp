@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "team/phase_editor.h"
 #include "team/ui/myTeamVC.h"
+#include "team/ui/team_report_chain.h"
 
 namespace gt {
 
@@ -151,6 +152,10 @@ bool myTeamVC::handleTeamKey(QKeyEvent* event) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         deleteSelectedRace();
+        return true;
+    case Qt::Key_S:
+        if (mods != Qt::NoModifier) return false;
+        chooseReportFolder(*this);
         return true;
     case Qt::Key_A:
         if (mods != Qt::NoModifier) return false;

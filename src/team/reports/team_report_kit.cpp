@@ -1,0 +1,120 @@
+#include "team/reports/team_report_kit.h"
+
+#include "app/images.h"
+#include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
+
+namespace gt::team_reports {
+
+namespace {
+QImage drawing(const char* name, double width, double height) {
+    const QSize size(qRound(width * pdf::renderScale), qRound(height * pdf::renderScale));
+    return productImage(QString::fromLatin1(name), size).toImage();
+}
+
+pdf::TextItem text(const pdf::PageRect& frame, const QString& s, const QFont& font, Qt::Alignment alignment) {
+    pdf::TextItem t;
+    t.frame = frame;
+    t.text = s;
+    t.font = font;
+    t.alignment = alignment;
+    return t;
+}
+}  // namespace
+
+pdf::Page makeTeamTitlePage(const QString& first, const QString& second, const QString& third, const char* logo) {
+    pdf::Page page;
+    static const QImage background = drawing("A4_background_title", pdf::pageWidth, pdf::pageHeight);
+    page.setBackground(background);
+    page.add(text({75, 500, 450, 200}, first, fonts::systemFont(50), Qt::AlignHCenter));
+    page.add(text({75, 420, 450, 200}, second, fonts::systemFont(50), Qt::AlignHCenter));
+    page.add(text({100, 350, 400, 100}, third, fonts::systemFont(30), Qt::AlignHCenter));
+    page.add(pdf::ImageItem{{50, 50, 50, 50}, drawing(logo, 50, 50)});
+    page.add(text({50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6), Qt::AlignHCenter));
+    return page;
+}
+
+pdf::Page makeTeamReportPage() {
+    pdf::Page page;
+    static const QImage background = drawing("A4_background", pdf::pageWidth, pdf::pageHeight);
+    static const QImage logo = drawing("logo2025_base", 20, 20);
+    page.setBackground(background);
+    page.add(pdf::ImageItem{{5, 5, 20, 20}, logo});
+    page.add(text({25, 2, 45, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(4), Qt::AlignHCenter));
+    return page;
+}
+
+void addText(pdf::Page& page, const pdf::PageRect& frame, const QString& s, double size, bool bold,
+             Qt::Alignment alignment, QColor colour) {
+    pdf::TextItem t = text(frame, s, bold ? fonts::boldSystemFont(size) : fonts::systemFont(size), alignment);
+    t.textColor = colour;
+    page.add(std::move(t));
+}
+
+void addSectionTitle(pdf::Page& page, const QString& title, double y) {
+    const double w = 400;
+    addText(page, {pdf::pageWidth * 0.5 - 200, y, w, 60}, title, 50, true, Qt::AlignHCenter, darkGoldColor);
+    page.add(pdf::BoxItem{{pdf::pageWidth * 0.5 - w / 6, y, w / 3, 2}, darkGoldColor});
+}
+
+void addRankBadge(pdf::Page& page, const pdf::PageRect& frame, std::int64_t value) {
+    if (const auto colour = rankBadgeColour(value)) page.add(pdf::BoxItem{frame, *colour, 3});
+}
+
+std::int64_t seasonEventPosition(const mtSeasonStruct& season, const char* event) {
+    std::int64_t pos = 0;
+    for (const auto& race : season.races)
+        if (race.event == event && race.finalPos != 0) pos = race.finalPos;
+    return pos;
+}
+
+double addResultTable(pdf::Page& page, const std::vector<const mtSeasonStruct*>& seasons, double y) {
+    static const char* heads[] = {" ", "EP", "WC1", "WC2", "WC3", "WC4", "WC5", "SP"};
+    static const char* events[] = {nullptr, "EUROS", "WC1", "WC2", "WC3", "WC4", "WC5", "WCH"};
+    for (int c = 0; c < 8; ++c)
+        addText(page, {130.0 + 40 * c, y, 40, 20}, QString::fromLatin1(heads[c]), 9, true, Qt::AlignHCenter);
+    y -= 30;
+    for (const mtSeasonStruct* season : seasons) {
+        for (int c = 0; c < 8; ++c) {
+            const double x = 130.0 + 40 * c;
+            if (c == 0) {
+                addText(page, {x, y, 40, 20}, QString::number(season->year), 9, false, Qt::AlignHCenter);
+                continue;
+            }
+            const std::int64_t pos = seasonEventPosition(*season, events[c]);
+            // The badge goes behind the number: added first, drawn first.
+            if (pos != 0) addRankBadge(page, {x + 10, y + 9, 20, 10}, pos);
+            addText(page, {x, y, 40, 20}, pos != 0 ? QString::number(pos) : QStringLiteral("-"), 9, false, Qt::AlignHCenter);
+        }
+        y -= 35;
+    }
+    return y;
+}
+
+void addAthleteHeading(pdf::Page& page, const QString& name, double y, double ruleWidth) {
+    page.add(pdf::BoxItem{{30, y - 6, ruleWidth, 3}, darkGoldColor});
+    addText(page, {30, y, 200, 20}, name, 15, true);
+}
+
+void addRankingLine(pdf::Page& page, const mtCatsStruct& entry, double y, int wideFrom) {
+    const std::int64_t ranking = entry.seasons.empty() ? 0 : entry.seasons.front().icfrankingpos;
+    if (ranking > 0 && ranking <= 15)
+        addRankBadge(page, ranking >= wideFrom ? pdf::PageRect{485, y + 8, 15, 10} : pdf::PageRect{490, y + 8, 10, 10},
+                     ranking);
+    addText(page, {300, y, 200, 20}, icfRankingText(entry), 10, false, Qt::AlignRight);
+}
+
+double addCountLines(pdf::Page& page, const TeamResultCounts& c, const QString& top6Label, double y) {
+    QString medals = QStringLiteral("Medals: ") + QString::number(c.medals);
+    if (c.championshipMedals > 0)
+        medals += QStringLiteral(" (with ") + QString::number(c.championshipMedals) + QStringLiteral(" in EP or SP)");
+    const QString lines[] = {medals, top6Label + QString::number(c.top6), QStringLiteral("Top 15: ") + QString::number(c.top15),
+                             QStringLiteral("International events: ") + QString::number(c.internationalEvents)};
+    for (const QString& line : lines) {
+        addText(page, {30, y, 160, 20}, line, 9);
+        y -= 20;
+    }
+    return y;
+}
+
+}  // namespace gt::team_reports
