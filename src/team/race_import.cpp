@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "formats/analysis/analysis_files.h"
 
 namespace gt {
 
@@ -87,7 +88,7 @@ void orderRosterAfterImport(std::vector<myTeamStruct>& roster) {
 std::vector<RaceFileRead> readRaceFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<RaceFileRead> reads;
     reads.reserve(files.size());
-    for (const auto& file : files) reads.push_back(RaceFileRead{file, readAnalysisFile(file)});
+    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) { reads.push_back(RaceFileRead{*r.file, std::move(r.record)}); });
     return reads;
 }
 

@@ -43,8 +43,8 @@ struct RaceFileRead {
     Expected<splittakerdata031, AnalysisReadError> record = Unexpected(AnalysisReadError{});
 };
 
-// Reads the files in their order (upgrading older ones as every reader does). Blocking: call it
-// off the main thread.
+// Reads the files in parallel, the results in the files' order (older files upgraded as every
+// reader does). Blocking: call it off the main thread.
 std::vector<RaceFileRead> readRaceFiles(const std::vector<std::filesystem::path>& files);
 
 struct RaceImportReport {
