@@ -1,0 +1,77 @@
+#include "sessions/session_loading.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+#include "sessions/watched_marks.h"
+
+namespace gt {
+
+namespace fs = std::filesystem;
+
+QString sessionCommentsWithTags(const splittakerdata031& record) {
+    QString out = QStringLiteral("Session comments:\n");
+    out += record.info.comments.empty() ? QStringLiteral("-") : QString::fromStdString(record.info.comments);
+    out += QStringLiteral("\n\nComments in tags:\n");
+    const bool anyMark = std::any_of(record.athletes.begin(), record.athletes.end(),
+                                     [](const athletedata031& run) { return !run.customData.empty(); });
+    if (!anyMark) return out + QStringLiteral("-");
+    for (const athletedata031& run : record.athletes)
+        for (const customData020& mark : run.customData) out += QString::fromStdString(mark.comments) + QLatin1Char('\n');
+    return out;
+}
+
+std::vector<fs::path> sessionFilesOf(const std::vector<fs::path>& folders) {
+    std::vector<fs::path> files;
+    std::set<fs::path> seen;
+    for (const fs::path& folder : folders)
+        for (fs::path& file : listAnalysisFiles(folder))
+            if (seen.insert(fs::absolute(file).lexically_normal()).second) files.push_back(std::move(file));
+    return files;
+}
+
+SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const std::vector<double>& watchedDates,
+                                     const SessionLoadProgress& progress) {
+    SessionFolderLoad out;
+    const std::vector<fs::path> files = sessionFilesOf(folders);
+    out.filesFound = files.size();
+    if (progress.listed) progress.listed(files.size());
+
+    std::mutex skippedLock;
+    SessionImportOptions options;
+    // The browser's rows carry the comments of the tag marks too; the start-up index keeps the
+    // session comment alone. Rewriting the comment before the row is built keeps the import
+    // itself unchanged.
+    options.read = [&](const fs::path& file) {
+        auto record = readAnalysisFile(file);
+        if (record) {
+            record->info.comments = sessionCommentsWithTags(*record).toStdString();
+        } else {
+            const std::lock_guard lock(skippedLock);
+            out.skippedFiles.push_back(file);
+        }
+        return record;
+    };
+    if (progress.files) options.progress = progress.files;
+    SessionImport import = indexAnalysisFiles(files, {}, options);
+    std::sort(out.skippedFiles.begin(), out.skippedFiles.end());
+
+    out.rows = std::move(import.rows);
+    std::stable_sort(out.rows.begin(), out.rows.end(), [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
+    applyWatchedMarks(out.rows, watchedDates);
+    out.athleteNames = std::move(import.athleteNames);
+    out.tagNames = std::move(import.tagNames);
+    return out;
+}
+
+QString skippedFilesMessage(const std::vector<fs::path>& skipped) {
+    if (skipped.empty()) return {};
+    QStringList names;
+    for (const fs::path& f : skipped) names << QString::fromStdString(f.string());
+    return QStringLiteral("%1 of the sessions could not be read and were left out: %2")
+        .arg(skipped.size())
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+}  // namespace gt
