@@ -5,6 +5,7 @@
 #include "physical_tests/physical_tests_screens.h"
 #include "reports/report_screens.h"
 #include "selection/screens/selectionracesVC.h"
+#include "sessions/sessionVC.h"
 #include "splittaker/splittakerVC.h"
 #include "team/ui/myTeamVC.h"
 #include "video_tools/video_tools_screens.h"
@@ -20,6 +21,7 @@ void registerAllScreens() {
     registerVideoToolsScreens();
     registerSelectionScreens();
     registerTeamScreens();
+    registerSessionScreens();
 }
 
 }  // namespace gt

@@ -17,6 +17,7 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
+#include "app/session_index/session_browser.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "records/coding/coding.h"
@@ -112,7 +113,10 @@ void splittakerVC::saveSplitsFile() {
     }
     if (!checkGates()) return;
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
-    if (writeAnalysisFile(*session_.splitsfile, record, true)) setSaveStatus(QStringLiteral("Saved"));
+    if (writeAnalysisFile(*session_.splitsfile, record, true)) {
+        setSaveStatus(QStringLiteral("Saved"));
+        if (SessionBrowser* browser = currentSessionBrowser()) browser->refreshAfterAnalysisFileSaved();
+    }
     writeExtras(*session_.splitsfile);
 }
 
@@ -153,7 +157,10 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     }
     session_.splitsfile = target;
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
-    if (writeAnalysisFile(*session_.splitsfile, record, true)) setSaveStatus(QStringLiteral("Saved"));
+    if (writeAnalysisFile(*session_.splitsfile, record, true)) {
+        setSaveStatus(QStringLiteral("Saved"));
+        if (SessionBrowser* browser = currentSessionBrowser()) browser->refreshAfterAnalysisFileSaved();
+    }
     writeExtras(*session_.splitsfile);
 }
 

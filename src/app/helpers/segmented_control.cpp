@@ -33,4 +33,13 @@ void SegmentedControl::clickSegment(int index) {
     if (QAbstractButton* b = group_->button(index)) b->click();
 }
 
+void SegmentedControl::setSegmentEnabled(int index, bool enabled) {
+    if (QAbstractButton* b = group_->button(index)) b->setEnabled(enabled);
+}
+
+bool SegmentedControl::isSegmentEnabled(int index) const {
+    const QAbstractButton* b = group_->button(index);
+    return b && b->isEnabled();
+}
+
 }  // namespace gt

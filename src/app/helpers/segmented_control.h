@@ -17,6 +17,8 @@ public:
     int segmentCount() const { return static_cast<int>(group_->buttons().size()); }
     // As if the user had clicked the segment.
     void clickSegment(int index);
+    void setSegmentEnabled(int index, bool enabled);
+    bool isSegmentEnabled(int index) const;
 
 signals:
     void activated(int index);

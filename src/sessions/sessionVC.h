@@ -1,0 +1,175 @@
+#pragma once
+// The session browser: every session of the start-up index or of the folders the coach loads,
+// narrowed by the searches while typing, watched marks, and the roads into the run analysis,
+// the split taker and the session's course design and official results. Other screens reach
+// it only through the SessionBrowser interface (curSessionVC).
+#include <QPointer>
+#include <QUrl>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "app/session_index/session_browser.h"
+#include "app/view_controller.h"
+#include "sessions/session_filters.h"
+#include "sessions/session_loading.h"
+#include "sessions/session_table_model.h"
+
+template <typename T>
+class QFutureWatcher;
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QScrollArea;
+
+namespace gt {
+
+class SegmentedControl;
+class importSessionsImageView;
+
+class sessionVC : public ViewControllerBase, public SessionBrowser {
+    Q_OBJECT
+    Q_INTERFACES(gt::SessionBrowser)
+public:
+    explicit sessionVC(QWidget* parent = nullptr);
+    ~sessionVC() override;
+
+    void viewDidLoad() override;
+
+    // SessionBrowser
+    void updateWatchedMarks() override;
+    void applySessionFilters() override;
+    void refreshAfterAnalysisFileSaved() override;
+    bool hasImportingFolders() const override { return !importingFolders.empty(); }
+
+    // Folder loading. false: the coach chooses the folders first. The reading runs on a
+    // worker behind the veil; `sessionsLoaded` follows its end.
+    void reloadSessions(bool useImportingFolders);
+    void loadDroppedFolder(const QUrl& folder);
+    bool isLoading() const { return loading_ != nullptr; }
+
+    // Rows, in display order and all of them; the row shown in detail (-1 none).
+    const std::vector<eventdataRef>& shownRows() const { return alldata; }
+    const std::vector<eventdataRef>& allRows() const { return savalldata; }
+    int shownRow() const { return nn; }
+    const std::vector<tagStruct>& tagEntries() const { return advTagList; }
+    const std::vector<std::int64_t>& positions() const { return advPosSearch; }
+    const QStringList& athleteEntries() const { return advAthleSearch; }
+
+    // The table's own clicks, header clicks and keys.
+    void headerClicked(int column);
+    void showSessionDetails();
+    bool handleKey(QKeyEvent* event);
+
+    // Watched marks of every shown session (the mark-all button).
+    void toggleAllWatchedMarks();
+
+    // Advanced search.
+    void advAthSearchSCA();
+    void advAthSearchCBA();
+    void advAthButA(int index);
+    void advTagSearchSCA();
+    void advTagSearchCBA();
+    void advTagButA(int index);
+    void advPosSearchA();
+    void resertrearchA();
+
+    // The tools.
+    void uanalyzerA();
+    void splittakerA();
+    void finderA();
+    void officialResultsA();
+    void courseDesignA();
+    void pdfshow(int row);
+
+signals:
+    void sessionsLoaded();
+
+private:
+    // sessionVC.cpp
+    void buildLayout();
+    QWidget* buildSearchPane();
+    QWidget* buildAdvancedPane();
+    QWidget* buildToolPane();
+    QWidget* buildExportPane();
+    void setFullList(std::vector<eventdataRef> rows);
+    // sessionVC_table.cpp
+    void setUpTable();
+    void selectionChanged();
+    void reloadPositionTable();
+    std::vector<int> selectedRows() const;
+    // sessionVC_search.cpp
+    SessionCriteria criteria() const;
+    void layoutAthleteChips();
+    void layoutTagChips(bool afterRemoval);
+    // sessionVC_loading.cpp
+    void startLoading(std::vector<std::filesystem::path> folders, bool coachStarted);
+    void finishLoading();
+
+    struct Loading {
+        std::shared_ptr<std::atomic<std::size_t>> found = std::make_shared<std::atomic<std::size_t>>(0);
+        std::shared_ptr<std::atomic<std::size_t>> read = std::make_shared<std::atomic<std::size_t>>(0);
+        QFutureWatcher<SessionFolderLoad>* watcher = nullptr;
+        bool coachStarted = false;  // the coach asked: skipped files are named
+        bool applyFilters = false;  // a refresh after a save: the searches apply at the end
+    };
+
+    // Lists.
+    std::vector<eventdataRef> alldata;
+    std::vector<eventdataRef> savalldata;
+    SessionFilter filter_;
+    int nn = -1;
+    bool minfirst = true;
+    QStringList nameso, tago;
+    std::vector<QUrl> importingFolders;
+    QStringList advAthleSearch;
+    std::vector<QWidget*> advAthleSearchVs;
+    std::vector<tagStruct> advTagList;
+    std::vector<QWidget*> advTagViews;  // the chip of each tag entry, same order
+    std::vector<std::int64_t> advPosSearch;
+
+    SessionTableModel* model_ = nullptr;
+    std::unique_ptr<Loading> loading_;
+    QWidget* veil_ = nullptr;
+    QProgressBar* veilProgress_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+
+    // Outlets.
+    QTableView* infoTV = nullptr;
+    QTextEdit* commentsTV = nullptr;
+    QLineEdit *yearTF = nullptr, *monthTF = nullptr, *locationsearchTF = nullptr, *watersearchTF = nullptr,
+              *sessiontypesearchTF = nullptr, *eventsearchTF = nullptr, *phasesearchTF = nullptr,
+              *catsearchTF = nullptr, *typesearchTF = nullptr, *commentssearchTF = nullptr;
+    QComboBox* bmsearchPUB = nullptr;
+    SegmentedControl* filterSC = nullptr;
+    QPushButton* markallB = nullptr;
+    QPushButton* resetB = nullptr;
+    // export panel (laid out here; the export itself is its own feature)
+    QWidget* exportgroupV = nullptr;
+    QLineEdit *destfolderL = nullptr, *exportquantityL = nullptr;
+    SegmentedControl *exportOptionSC = nullptr, *exportLengthOptionSC = nullptr;
+    QProgressBar* exportPI = nullptr;
+    QPushButton* exportB = nullptr;
+    importSessionsImageView* importSessionsIV = nullptr;
+    QPushButton *analyzerB = nullptr, *reportB = nullptr, *splittakerB = nullptr, *finderB = nullptr,
+                *officialResultsB = nullptr, *courseDesignB = nullptr;
+    QCheckBox* wantsRandomB = nullptr;
+    SegmentedControl *advanceAthleteSearchSC = nullptr, *advanceTagSearchSC = nullptr;
+    QComboBox *advanceAthleteSearchCB = nullptr, *advanceTagSearchCB = nullptr;
+    QScrollArea *advanceAhleteSearchSV = nullptr, *advanceTagSearchSV = nullptr;
+    QWidget *advanceAthleteSearchV = nullptr, *advanceTagSearchV = nullptr;
+    QComboBox* advancePositionSearchPUB = nullptr;
+    QPushButton* advancePositionSearchB = nullptr;
+    QTableWidget* advancePositionSearchTV = nullptr;
+};
+
+void registerSessionScreens();
+
+}  // namespace gt

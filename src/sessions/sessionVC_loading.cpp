@@ -1,0 +1,134 @@
+// Folder loading: the folders chosen, dropped or loaded before, read on a worker behind a veil.
+#include <QComboBox>
+#include <QFutureWatcher>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/app_state.h"
+#include "core/log.h"
+#include "sessions/sessionVC.h"
+#include "sessions/watched_marks.h"
+
+namespace gt {
+
+namespace fs = std::filesystem;
+
+
+sessionVC::~sessionVC() = default;
+
+void sessionVC::reloadSessions(bool useImportingFolders) {
+    if (loading_) return;  // one load at a time; the running one reads the same folders
+    if (!useImportingFolders) {
+        OpenPanelRequest request;
+        request.title = QStringLiteral("Choose the folders of the sessions");
+        request.chooseFiles = false;
+        request.chooseDirectories = true;
+        request.allowsMultipleSelection = true;
+        const auto chosen = appState().dialogs().openPanel(request);
+        if (!chosen || chosen->isEmpty()) {
+            model_->reload();
+            reloadPositionTable();
+            return;
+        }
+        log("First button clicked");
+        importingFolders.clear();
+        for (const QString& path : *chosen) importingFolders.push_back(QUrl::fromLocalFile(path));
+    }
+    std::vector<fs::path> folders;
+    for (const QUrl& url : importingFolders) folders.emplace_back(url.toLocalFile().toStdString());
+    startLoading(std::move(folders), !useImportingFolders);
+}
+
+void sessionVC::loadDroppedFolder(const QUrl& folder) {
+    if (loading_) return;
+    importingFolders = {folder};
+    startLoading({fs::path(folder.toLocalFile().toStdString())}, true);
+}
+
+void sessionVC::refreshAfterAnalysisFileSaved() {
+    if (importingFolders.empty()) return;
+    updateWatchedMarks();
+    if (loading_) {
+        loading_->applyFilters = true;
+        return;
+    }
+    std::vector<fs::path> folders;
+    for (const QUrl& url : importingFolders) folders.emplace_back(url.toLocalFile().toStdString());
+    startLoading(std::move(folders), false);
+    loading_->applyFilters = true;
+}
+
+void sessionVC::startLoading(std::vector<fs::path> folders, bool coachStarted) {
+    loading_ = std::make_unique<Loading>();
+    loading_->coachStarted = coachStarted;
+
+    veil_ = new QWidget(this);
+    veil_->setObjectName(QStringLiteral("loadingVeil"));
+    veil_->setAttribute(Qt::WA_StyledBackground);
+    veil_->setStyleSheet(QStringLiteral("#loadingVeil { background: rgba(128, 128, 128, 128); }"));
+    veil_->setGeometry(rect());
+    veilProgress_ = new QProgressBar(veil_);
+    veilProgress_->setObjectName(QStringLiteral("loadingPI"));
+    veilProgress_->setGeometry(width() / 2 - 100, height() / 2 - 25, 200, 50);
+    veilProgress_->setRange(0, 0);  // until the files are counted
+    veilProgress_->setFormat(QStringLiteral("%v of %m"));
+    veil_->show();
+    veil_->raise();
+
+    progressTimer_ = new QTimer(veil_);
+    connect(progressTimer_, &QTimer::timeout, this, [this] {
+        if (!loading_) return;
+        const auto found = static_cast<int>(loading_->found->load());
+        if (found > 0) {
+            veilProgress_->setRange(0, found);
+            veilProgress_->setValue(static_cast<int>(loading_->read->load()));
+        }
+    });
+    progressTimer_->start(50);
+
+    auto found = loading_->found;
+    auto read = loading_->read;
+    const std::vector<double> watched = appState().watchedFilesList;
+    loading_->watcher = new QFutureWatcher<SessionFolderLoad>(this);
+    connect(loading_->watcher, &QFutureWatcher<SessionFolderLoad>::finished, this, &sessionVC::finishLoading);
+    // The job owns what it reads; a closed screen leaves it to finish unheard.
+    loading_->watcher->setFuture(QtConcurrent::run([folders = std::move(folders), watched, found, read] {
+        SessionLoadProgress progress;
+        progress.listed = [found](std::size_t n) { found->store(n); };
+        progress.files = [read](std::size_t done, std::size_t) { read->store(std::max(read->load(), done)); };
+        return loadSessionFolders(folders, watched, progress);
+    }));
+}
+
+void sessionVC::finishLoading() {
+    std::unique_ptr<Loading> done = std::move(loading_);
+    SessionFolderLoad load = done->watcher->result();
+    done->watcher->deleteLater();
+    delete veil_;
+    veil_ = nullptr;
+    veilProgress_ = nullptr;
+    progressTimer_ = nullptr;
+
+    // Marks changed while the worker read stay what the watched list says now.
+    applyWatchedMarks(load.rows, appState().watchedFilesList);
+    setFullList(std::move(load.rows));
+    nn = -1;
+    auto addNew = [](QComboBox* box, const QStringList& names) {
+        for (const QString& name : names)
+            if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) box->addItem(name);
+        box->setCurrentIndex(-1);
+    };
+    addNew(advanceAthleteSearchCB, load.athleteNames);
+    addNew(advanceTagSearchCB, load.tagNames);
+    if (done->applyFilters) applySessionFilters();
+    else model_->reload();
+    reloadPositionTable();
+    if (done->coachStarted && !load.skippedFiles.empty())
+        appState().dialogs().message(QStringLiteral("Some sessions could not be read"), skippedFilesMessage(load.skippedFiles));
+    emit sessionsLoaded();
+}
+
+}  // namespace gt

@@ -1,0 +1,77 @@
+// Opening sessions in the tools: the run analysis, the split taker, the file manager, and the
+// session's course design and official results.
+#include <QItemSelectionModel>
+#include <QCheckBox>
+#include <QTableView>
+
+#include "app/app_state.h"
+#include "app/helpers/workspace.h"
+#include "app/session_index/analyzer_session_target.h"
+#include "core/log.h"
+#include "reports/pdfplanningVC.h"
+#include "reports/picture_preview.h"
+#include "sessions/sessionVC.h"
+#include "splittaker/splittakerVC.h"
+
+namespace gt {
+
+void sessionVC::uanalyzerA() {
+    if (!isControllerRegistered(QStringLiteral("mainAnalyzer"))) return;
+    std::unique_ptr<ViewControllerBase> owned = instantiateController(QStringLiteral("mainAnalyzer"));
+    ViewControllerBase* screen = owned.release();
+    screen->presentInNewWindow();
+    auto* target = qobject_cast<AnalyzerSessionTarget*>(screen);
+    if (!target) return;
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) {
+        if (alldata.empty()) return;
+        QList<QUrl> urls;
+        for (const eventdataRef& r : alldata) urls << r->fileurl;
+        const bool random = wantsRandomB->isChecked();
+        if (!advTagList.empty()) target->loadTaggedSession(urls, advAthleSearch, advTagList, random);
+        else target->loadMixedSession(urls, advAthleSearch, advPosSearch, random);
+        return;
+    }
+    for (int row : rows) {
+        log("row " + std::to_string(row));
+        target->loadAnalyzerSession(alldata[static_cast<std::size_t>(row)]->fileurl);
+    }
+    if (rows.size() >= 2) target->hideOfficialResultsView();
+}
+
+void sessionVC::splittakerA() {
+    auto screen = std::make_unique<splittakerVC>();
+    splittakerVC* taker = screen.release();
+    taker->presentInNewWindow();
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) return;
+    // The row selected last when several are.
+    const QModelIndex current = infoTV->selectionModel()->currentIndex();
+    const int row = current.isValid() && infoTV->selectionModel()->isRowSelected(current.row()) ? current.row() : rows.back();
+    taker->session().splitsfile = alldata[static_cast<std::size_t>(row)]->fileurl.toLocalFile();
+    taker->loadSplitsFile(true, false);
+}
+
+void sessionVC::finderA() {
+    if (nn < 0 || nn >= static_cast<int>(alldata.size())) return;
+    revealInFileManager(alldata[static_cast<std::size_t>(nn)]->fileurl.toLocalFile());
+}
+
+void sessionVC::officialResultsA() {
+    if (nn < 0 || nn >= static_cast<int>(alldata.size())) return;
+    auto* window = new pdfplanningVC;
+    window->showPDFData(alldata[static_cast<std::size_t>(nn)]->results);
+    window->presentInNewWindow();
+}
+
+void sessionVC::courseDesignA() {
+    if (nn < 0 || nn >= static_cast<int>(alldata.size())) return;
+    pdfshow(nn);
+}
+
+void sessionVC::pdfshow(int row) {
+    if (row < 0 || row >= static_cast<int>(alldata.size())) return;
+    showPicturePreview(alldata[static_cast<std::size_t>(row)]->course);
+}
+
+}  // namespace gt

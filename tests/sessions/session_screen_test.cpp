@@ -1,0 +1,405 @@
+// The session browser on the offscreen platform: table, searches, watched marks, loading,
+// drops and the roads into the other tools.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "../records/analysis/older_layouts_fixture.h"
+#include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "app/installation/installation_settings.h"
+#include "app/preferences/preferences.h"
+#include "app/session_index/analyzer_session_target.h"
+#include "reports/report_screens.h"
+#include "session_rows.h"
+#include "sessions/gauge_views.h"
+#include "sessions/sessionVC.h"
+#include "sessions/watched_marks.h"
+#include "splittaker/splittakerVC.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace gt::test {
+
+// A run-analysis stand-in that records what the browser hands over.
+class RecordingAnalyzer : public ViewControllerBase, public AnalyzerSessionTarget {
+    Q_OBJECT
+    Q_INTERFACES(gt::AnalyzerSessionTarget)
+public:
+    static inline QStringList calls;
+    void loadAnalyzerSession(const QUrl& url) override { calls << "load " + url.fileName(); }
+    void loadMixedSession(const QList<QUrl>& urls, const QStringList& athletes, const std::vector<std::int64_t>& positions,
+                          bool random) override {
+        calls << "mixed " + names(urls) + " athletes " + athletes.join(",") + " positions " +
+                     QString::number(positions.size()) + (random ? " random" : "");
+    }
+    void loadTaggedSession(const QList<QUrl>& urls, const QStringList&, const std::vector<tagStruct>& tags, bool) override {
+        calls << "tagged " + names(urls) + " tags " + QString::number(tags.size());
+    }
+    void hideOfficialResultsView() override { calls << "hide results"; }
+
+private:
+    static QString names(const QList<QUrl>& urls) {
+        QStringList n;
+        for (const QUrl& u : urls) n << u.fileName();
+        return n.join(",");
+    }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SessionScreenTest : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerReportScreens();
+        setInstallationSettingsPath(qdir() + "/gatetracer.ini");
+        RecordingAnalyzer::calls.clear();
+        registerController("mainAnalyzer", [] { return std::make_unique<RecordingAnalyzer>(); });
+    }
+    void TearDown() override {
+        vc.reset();
+        other.reset();
+        // Deleting one window may delete others: hold them weakly first.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<ViewControllerBase*>(w) || w->objectName() == "pdfplanningID") windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
+        setInstallationSettingsPath({});
+        installAppState(nullptr);
+        state.reset();
+    }
+
+    std::unique_ptr<sessionVC> open() {
+        auto screen = std::make_unique<sessionVC>();
+        screen->show();
+        QApplication::processEvents();
+        return screen;
+    }
+    template <class T>
+    T* child(const char* name) const {
+        T* w = vc->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Five sessions in the index, out of date order.
+    void fillIndex() {
+        const double d = localSeconds2001(2024, 4, 1);
+        RowSpec a{d + 40, "Augsburg"}, b{d + 10, "Tacen"}, c{d + 30, "augsburg west"}, e{d + 20, "Bratislava"},
+            f{d + 50, "AUGSBURG"};
+        b.tags = {{"hit"}};
+        e.tags = {{"roll"}};
+        for (const RowSpec& s : {a, b, c, e, f}) state->sessionIndex.push_back(rowOf(s));
+        state->sessionIndex[1]->course = "not a picture";
+        state->sessionIndex[1]->comments = "Session comments:\nfast";
+        state->sessionAthleteNames = {"Ana"};
+        state->sessionTagNames = {"hit", "roll"};
+    }
+    QStringList shownPlaces() const {
+        QStringList out;
+        for (const auto& r : vc->shownRows()) out << r->locationplace;
+        return out;
+    }
+    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        vc->activateWindow();
+        child<QTableView>("infoTV")->setFocus();
+        QTest::keyClick(child<QTableView>("infoTV"), key, mods);
+    }
+    void select(std::initializer_list<int> rows) {
+        auto* table = child<QTableView>("infoTV");
+        table->clearSelection();
+        for (int r : rows)
+            table->selectionModel()->select(table->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    template <class R>
+    void put(const std::string& relative, const R& record) {
+        writeFile(dir() / relative, encoded(record));
+    }
+    bool waitLoaded(sessionVC& screen) {
+        if (!screen.isLoading()) return true;
+        QSignalSpy spy(&screen, &sessionVC::sessionsLoaded);
+        return spy.wait(20000);
+    }
+    static bool dropFolder(QWidget* target, const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return enter.isAccepted() && dropped.isAccepted();
+    }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<sessionVC> vc, other;
+};
+
+TEST_F(SessionScreenTest, AnEmptyIndexShowsNothingAndThePositionTableAll) {
+    vc = open();
+    EXPECT_EQ(state->screens.curSessionVC, vc.get());
+    EXPECT_EQ(currentSessionBrowser(), static_cast<SessionBrowser*>(vc.get()));
+    EXPECT_EQ(child<QTableView>("infoTV")->model()->rowCount(), 0);
+    EXPECT_EQ(child<QComboBox>("advanceAthleteSearchCB")->count(), 0);
+    EXPECT_EQ(child<QComboBox>("advanceTagSearchCB")->count(), 0);
+    auto* positions = child<QTableWidget>("advancePositionSearchTV");
+    ASSERT_EQ(positions->rowCount(), 1);
+    EXPECT_EQ(positions->item(0, 0)->text(), "All");
+    EXPECT_FALSE(child<QPushButton>("courseDesignB")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("officialResultsB")->isEnabled());
+    EXPECT_EQ(child<SegmentedControl>("filterSC")->selectedSegment(), 2);
+    press(Qt::Key_Down);  // nothing to move through
+    EXPECT_EQ(vc->shownRow(), -1);
+}
+
+TEST_F(SessionScreenTest, HeaderClicksAlternateAcrossBothColumns) {
+    fillIndex();
+    vc = open();
+    EXPECT_EQ(shownPlaces(), (QStringList{"Tacen", "Bratislava", "augsburg west", "Augsburg", "AUGSBURG"}));
+    auto* header = child<QTableView>("infoTV")->horizontalHeader();
+    auto click = [&](int column) { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(column) + 5, 5)); };
+    click(0);  // first click: oldest first
+    EXPECT_EQ(shownPlaces().front(), "Tacen");
+    click(1);  // the same toggle: descending, by code points
+    EXPECT_EQ(shownPlaces(), (QStringList{"augsburg west", "Tacen", "Bratislava", "Augsburg", "AUGSBURG"}));
+    click(0);  // ascending again
+    EXPECT_EQ(shownPlaces().front(), "Tacen");
+    click(0);
+    EXPECT_EQ(shownPlaces().front(), "AUGSBURG");
+    EXPECT_EQ(vc->allRows().size(), 5u);
+}
+
+TEST_F(SessionScreenTest, ArrowsMoveThroughTheRowsAndClampAtBothEnds) {
+    fillIndex();
+    vc = open();
+    press(Qt::Key_Up);
+    EXPECT_EQ(vc->shownRow(), 0);
+    EXPECT_EQ(child<QTextEdit>("commentsTV")->toPlainText(), "Session comments:\nfast");
+    EXPECT_TRUE(child<QPushButton>("courseDesignB")->isEnabled());
+    press(Qt::Key_Up);
+    EXPECT_EQ(vc->shownRow(), 0);
+    for (int i = 0; i < 6; ++i) press(Qt::Key_Down);
+    EXPECT_EQ(vc->shownRow(), 4);
+    EXPECT_EQ(child<QTableView>("infoTV")->selectionModel()->selectedRows().size(), 1);
+    // Typed into a search field, the arrows are the field's.
+    auto* place = child<QLineEdit>("locationsearchTF");
+    place->setFocus();
+    QTest::keyClick(place, Qt::Key_Up);
+    EXPECT_EQ(vc->shownRow(), 4);
+}
+
+TEST_F(SessionScreenTest, TwoSelectedRowsDisableTheSplitTakerAndFinderButtons) {
+    fillIndex();
+    vc = open();
+    select({1});
+    EXPECT_TRUE(child<QPushButton>("splittakerB")->isEnabled());
+    select({1, 3});
+    EXPECT_FALSE(child<QPushButton>("splittakerB")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("finderB")->isEnabled());
+    select({3});
+    EXPECT_TRUE(child<QPushButton>("splittakerB")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("finderB")->isEnabled());
+}
+
+TEST_F(SessionScreenTest, TypingRebuildsTheListAndEmptiesTheDetails) {
+    fillIndex();
+    vc = open();
+    select({0});
+    ASSERT_TRUE(child<QPushButton>("courseDesignB")->isEnabled());
+    auto* place = child<QLineEdit>("locationsearchTF");
+    QTest::keyClicks(place, "aug");
+    EXPECT_EQ(shownPlaces(), (QStringList{"augsburg west", "Augsburg", "AUGSBURG"}));
+    EXPECT_EQ(vc->shownRow(), -1);
+    EXPECT_TRUE(child<QTextEdit>("commentsTV")->toPlainText().isEmpty());
+    EXPECT_FALSE(child<QPushButton>("courseDesignB")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("officialResultsB")->isEnabled());
+    child<QPushButton>("resetB")->click();
+    EXPECT_EQ(shownPlaces().size(), 5);
+    EXPECT_TRUE(place->text().isEmpty());
+}
+
+TEST_F(SessionScreenTest, TheTagSearchSteersTheExportOptionAndNarrowsByRunTags) {
+    fillIndex();
+    vc = open();
+    auto* tagSC = child<SegmentedControl>("advanceTagSearchSC");
+    auto* exportSC = child<SegmentedControl>("exportOptionSC");
+    auto* tagCB = child<QComboBox>("advanceTagSearchCB");
+    EXPECT_FALSE(tagCB->isEnabled());
+    tagSC->clickSegment(2);  // must contain
+    EXPECT_TRUE(tagCB->isEnabled());
+    EXPECT_EQ(exportSC->selectedSegment(), 1);
+    EXPECT_FALSE(exportSC->isSegmentEnabled(0));
+    tagCB->setEditText("hi");  // not an item: nothing added
+    vc->advTagSearchCBA();
+    EXPECT_TRUE(vc->tagEntries().empty());
+    tagCB->setEditText("hit");
+    vc->advTagSearchCBA();
+    ASSERT_EQ(vc->tagEntries().size(), 1u);
+    EXPECT_TRUE(vc->tagEntries()[0].mustContain);
+    EXPECT_EQ(shownPlaces(), QStringList{"Tacen"});
+    // Removing the last chip switches the search off but leaves option 0 disabled.
+    auto* x = vc->findChild<QPushButton*>("chipButton0");
+    ASSERT_NE(x, nullptr);
+    x->click();
+    EXPECT_TRUE(vc->tagEntries().empty());
+    EXPECT_EQ(tagSC->selectedSegment(), 0);
+    EXPECT_FALSE(exportSC->isSegmentEnabled(0));
+    EXPECT_EQ(shownPlaces().size(), 5);
+    tagSC->clickSegment(1);
+    tagSC->clickSegment(0);
+    EXPECT_TRUE(exportSC->isSegmentEnabled(0));
+}
+
+TEST_F(SessionScreenTest, PositionsFromThePopUp) {
+    vc = open();
+    auto* pub = child<QComboBox>("advancePositionSearchPUB");
+    for (const char* item : {"P5", "Podium", "P2"}) {
+        pub->setCurrentText(item);
+        child<QPushButton>("advancePositionSearchB")->click();
+    }
+    EXPECT_EQ(vc->positions(), (std::vector<std::int64_t>{1, 2, 3, 5}));
+    auto* table = child<QTableWidget>("advancePositionSearchTV");
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(3, 0)->text(), "5");
+    pub->setCurrentText("All");
+    child<QPushButton>("advancePositionSearchB")->click();
+    EXPECT_TRUE(vc->positions().empty());
+    EXPECT_EQ(table->item(0, 0)->text(), "All");
+}
+
+TEST_F(SessionScreenTest, TheAnalysisTakesTheShownSessionsOrTheSelectedOnesInOrder) {
+    fillIndex();
+    vc = open();
+    QTest::keyClicks(child<QLineEdit>("locationsearchTF"), "aug");
+    child<QPushButton>("analyzerB")->click();
+    ASSERT_EQ(RecordingAnalyzer::calls.size(), 1);
+    QStringList files;
+    for (const auto& r : vc->shownRows()) files << r->fileurl.fileName();
+    EXPECT_EQ(RecordingAnalyzer::calls[0], "mixed " + files.join(",") + " athletes  positions 0");
+
+    RecordingAnalyzer::calls.clear();
+    child<SegmentedControl>("advanceTagSearchSC")->clickSegment(1);
+    child<QComboBox>("advanceTagSearchCB")->setEditText("roll");
+    vc->advTagSearchCBA();
+    child<QLineEdit>("locationsearchTF")->clear();
+    child<QPushButton>("analyzerB")->click();
+    EXPECT_EQ(RecordingAnalyzer::calls, QStringList{"tagged " + vc->shownRows()[0]->fileurl.fileName() + " tags 1"});
+
+    RecordingAnalyzer::calls.clear();
+    child<QPushButton>("resetB")->click();
+    select({4, 1});
+    child<QPushButton>("analyzerB")->click();
+    EXPECT_EQ(RecordingAnalyzer::calls,
+              (QStringList{"load " + vc->shownRows()[1]->fileurl.fileName(), "load " + vc->shownRows()[4]->fileurl.fileName(),
+                           "hide results"}));
+}
+
+TEST_F(SessionScreenTest, TheSplitTakerOpensTheSelectedFile) {
+    put("s/race.gkx", full<splittakerdata031>());
+    state->sessionIndex.push_back(rowOf({1, "Tacen"}));
+    state->sessionIndex[0]->fileurl = QUrl::fromLocalFile(QString::fromStdString((dir() / "s/race.gkx").string()));
+    vc = open();
+    select({0});
+    child<QPushButton>("splittakerB")->click();
+    splittakerVC* taker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<splittakerVC*>(w)) taker = t;
+    ASSERT_NE(taker, nullptr);
+    ASSERT_TRUE(taker->session().splitsfile.has_value());
+    EXPECT_EQ(fs::path(taker->session().splitsfile->toStdString()), dir() / "s/race.gkx");
+    EXPECT_EQ(taker->session().athletesdata.size(), full<splittakerdata031>().athletes.size());
+}
+
+TEST_F(SessionScreenTest, LoadingFoldersListsEachSessionOnceAndNamesSkippedFilesOnce) {
+    put("camp/a.gkx", full<splittakerdata031>());
+    splittakerdata031 b = full<splittakerdata031>();
+    b.info.date = 5;
+    b.info.place = "Watched place";
+    b.athletes[0].names = {"Zoe"};
+    put("camp/.x/b.gkx", b);
+    writeFile(dir() / "camp/broken.gkx", "{");
+    state->watchedFilesList = {5};
+    vc = open();
+    dialogs->answerOpenPanel({QString::fromStdString((dir() / "camp").string())});
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_EQ(vc->allRows().size(), 2u);
+    for (const auto& r : vc->allRows()) EXPECT_EQ(r->watched, r->date == 5 ? "Yes" : "No");
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_NE(dialogs->alerts[0].informativeText.indexOf("broken.gkx"), -1);
+    EXPECT_GE(child<QComboBox>("advanceAthleteSearchCB")->findText("Zoe"), 0);
+
+    // Saved elsewhere: read again with the searches applied, no message this time.
+    QTest::keyClicks(child<QLineEdit>("locationsearchTF"), "watched");
+    vc->refreshAfterAnalysisFileSaved();
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_EQ(vc->allRows().size(), 2u);
+    EXPECT_EQ(shownPlaces(), QStringList{"Watched place"});
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+}
+
+TEST_F(SessionScreenTest, AFolderDroppedOnTheFirstOfTwoBrowsersReloadsThatOne) {
+    put("dropped/a.gkx", full<splittakerdata031>());
+    vc = open();
+    other = open();
+    ASSERT_EQ(state->screens.curSessionVC, other.get());
+    ASSERT_TRUE(dropFolder(vc->findChild<QTableView*>("infoTV")->viewport(), QString::fromStdString((dir() / "dropped").string())));
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_EQ(vc->allRows().size(), 1u);
+    EXPECT_TRUE(other->allRows().empty());
+    EXPECT_TRUE(vc->hasImportingFolders());
+    EXPECT_FALSE(other->hasImportingFolders());
+}
+
+TEST_F(SessionScreenTest, MarkAllWithAFilterOnKeepsTheHiddenMarksAndStoresTheList) {
+    fillIndex();
+    state->watchedFilesList = {state->sessionIndex[0]->date};  // Augsburg
+    vc = open();
+    QTest::keyClicks(child<QLineEdit>("locationsearchTF"), "tacen");
+    auto* mark = child<QPushButton>("markallB");
+    mark->click();
+    EXPECT_EQ(mark->text(), unmarkAllTitle);
+    EXPECT_EQ(state->watchedFilesList.size(), 2u);
+    mark->click();
+    EXPECT_EQ(mark->text(), markAllTitle);
+    EXPECT_EQ(state->watchedFilesList, std::vector<double>{state->sessionIndex[0]->date});
+    EXPECT_EQ(state->sessionIndex[0]->watched, "Yes");
+    EXPECT_EQ(Preferences().dateList(pref::watchedfiles), state->watchedFilesList);
+}
+
+TEST(GaugeViewTest, TheLabelSitsInTheMiddleThirdOnTheCentreLine) {
+    GaugeViewo gauge(QSize(300, 200));
+    EXPECT_EQ(gauge.labelFrame(), QRectF(100, 50, 100, 50));
+    EXPECT_EQ(gauge.txt()->text(), "-");
+    GaugeViewo small(QSize(90, 80));
+    EXPECT_LT(small.labelFrame().y(), 0);
+}
+
+}  // namespace
+}  // namespace gt::test
+
+#include "session_screen_test.moc"
