@@ -2,6 +2,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "course/designer/courserdesignerVC.h"
+#include "performance/performanceanalysisVC.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "reports/report_screens.h"
 #include "selection/screens/selectionracesVC.h"
@@ -22,6 +23,7 @@ void registerAllScreens() {
     registerSelectionScreens();
     registerTeamScreens();
     registerSessionScreens();
+    registerPerformanceScreens();
 }
 
 }  // namespace gt

@@ -1,0 +1,94 @@
+// The left column's choices and the one redraw of every section.
+#include <QComboBox>
+#include <QPropertyAnimation>
+#include <QTableView>
+
+#include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "performance/performanceanalysisVC.h"
+
+namespace gt {
+
+void performanceanalysisVC::fillAthleteList() {
+    const bool team = selectionOptionPUB->currentText() == QStringLiteral("My team");
+    athletes = team ? myTeamAthletes(data.savathletes, appState().myTeamList) : data.savathletes;
+    // The filter panel shows only for "Custom"; the athlete list takes the room it leaves.
+    customAthletesV->setVisible(!team);
+    filterAthleteList();
+}
+
+void performanceanalysisVC::filterAthleteList() {
+    AthleteFilter f;
+    f.name = customAthletesCB->currentText().toStdString();
+    if (customCatPUB->currentIndex() >= 0) f.category = customCatPUB->currentText().toStdString();
+    if (customCountryPUB->currentIndex() >= 0) f.country = customCountryPUB->currentText().toStdString();
+    gt::filterAthleteList(athletes, f);
+    athletesModel->reload();
+    athleteSelectionChanged();
+}
+
+void performanceanalysisVC::selectRaceYear() {
+    gt::selectRaceYear(data.races, raceYearPUB->currentText().toStdString());
+    racesModel->reload();
+    refreshSections();
+}
+
+QString performanceanalysisVC::selectedYearTitle() const {
+    return raceYearPUB->currentIndex() >= 0 ? raceYearPUB->currentText() : QString();
+}
+
+const performanceStruct* performanceanalysisVC::currentAthlete() const {
+    if (selectedAthlete < 0 || selectedAthlete >= static_cast<int>(athletes.size())) return nullptr;
+    return &athletes[static_cast<std::size_t>(selectedAthlete)];
+}
+
+std::string performanceanalysisVC::selectedCategory() const {
+    const performanceStruct* a = currentAthlete();
+    return a ? gt::selectedCategory(*a, athleteCategorySC->selectedSegment()) : std::string();
+}
+
+CheckedRaces performanceanalysisVC::countedRaces() const {
+    const performanceStruct* a = currentAthlete();
+    if (!a) return {};
+    return checkedRaces(*a, data.races, selectedYearTitle().toStdString(), selectedCategory());
+}
+
+void performanceanalysisVC::showSelectedSection() {
+    const QString title = previewPUB->currentText();
+    const std::pair<const char*, QWidget*> views[] = {
+        {"ICF Ranking", icfRankingV},         {"Races", racesV},
+        {"Penalty statistics", penaltiesV},   {"Upstream analysis", upAnalysisV},
+        {"Time loss analysis", timelossV},    {"xTimes", xTimesV}};
+    bool known = false;
+    for (const auto& [name, view] : views) known = known || title == QLatin1String(name);
+    if (known)
+        for (const auto& [name, view] : views) view->setVisible(title == QLatin1String(name));
+    if (athletesTV->selectionModel()->hasSelection()) refreshSections();
+}
+
+void performanceanalysisVC::refreshSections() {
+    updateICFRankingCharts();
+    if (!penaltiesV->isHidden()) {
+        updatePenaltyProbability();
+        updatePenaltyTotals();
+        updateGateKindPie();
+        updatePenaltyKindPie();
+        updatePoleKindPie();
+        updateMovementPie();
+        updateDirectionPie();
+        updateStylePie();
+        updatePenaltyTotals();
+    }
+    updateXTimesOverview();
+    if (!racesV->isHidden()) {
+        updateTimePercentageChart();
+        updateRaceProgressionPie();
+        updateRaceResults();
+    }
+    updateUpstreamSection();
+    updateTimeLossTotal();
+    updateTimeLossGateCombinationPie();
+    updateTimeLossGateDetailPie();
+}
+
+}  // namespace gt

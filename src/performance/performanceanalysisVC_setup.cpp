@@ -1,0 +1,222 @@
+// The screen's controls and their one-time set-up.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/helpers/drop_target.h"
+#include "app/helpers/key_commands.h"
+#include "app/helpers/key_event_views.h"
+#include "app/helpers/segmented_control.h"
+#include "app/helpers/view_helpers.h"
+#include "performance/performanceanalysisVC.h"
+
+namespace gt {
+
+namespace {
+QTableView* makeTable(const QString& name, PerformanceTableModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setModel(model);
+    table->setItemDelegate(new MyRowView(table));
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setStyleSheet(QStringLiteral("QTableView { background: transparent; }"));
+    return table;
+}
+}  // namespace
+
+performanceanalysisVC::performanceanalysisVC(QWidget* parent) : ViewControllerBase(parent) {
+    setObjectName(QStringLiteral("performanceanalysis"));
+    setWindowTitle(QStringLiteral("Performance analysis"));
+    resize(1280, 800);
+    athletesModel = new PerformanceTableModel(this, PerformanceTableModel::Table::athletes);
+    racesModel = new PerformanceTableModel(this, PerformanceTableModel::Table::races);
+    raceResultsModel = new PerformanceTableModel(this, PerformanceTableModel::Table::raceResults);
+    toIncludeModel = new PerformanceTableModel(this, PerformanceTableModel::Table::toInclude);
+    includedModel = new PerformanceTableModel(this, PerformanceTableModel::Table::included);
+    connect(&loadWatcher_, &QFutureWatcherBase::finished, this, &performanceanalysisVC::finishLoad);
+
+    auto* root = new QHBoxLayout(this);
+    auto* column = new QWidget(this);
+    column->setFixedWidth(300);
+    buildLeftColumn(column);
+    root->addWidget(column);
+
+    auto* right = new QVBoxLayout;
+    auto* head = new QHBoxLayout;
+    perfilIV = new QLabel(this);
+    perfilIV->setObjectName(QStringLiteral("perfilIV"));
+    perfilIV->setFixedSize(48, 48);
+    athleteNameL = new QLabel(QStringLiteral("-"), this);
+    athleteNameL->setObjectName(QStringLiteral("athleteNameL"));
+    QFont nameFont = athleteNameL->font();
+    nameFont.setPointSize(18);
+    athleteNameL->setFont(nameFont);
+    previewPUB = new QComboBox(this);
+    previewPUB->setObjectName(QStringLiteral("previewPUB"));
+    head->addWidget(perfilIV);
+    head->addWidget(athleteNameL, 1);
+    head->addWidget(previewPUB);
+    right->addLayout(head);
+    sections_ = new QWidget(this);
+    new QVBoxLayout(sections_);
+    right->addWidget(sections_, 1);
+    root->addLayout(right, 1);
+
+    buildRankingSection();
+    buildRacesSection();
+    buildPenaltiesSection();
+    buildUpstreamSection();
+    buildTimeLossSection();
+    buildXTimesSection();
+    buildExportPanel();
+
+    new KeyCommandFilter(this, [this](QKeyEvent* e) { return handlePerformanceKey(e); });
+}
+
+performanceanalysisVC::~performanceanalysisVC() {
+    loadWatcher_.waitForFinished();
+}
+
+void performanceanalysisVC::buildLeftColumn(QWidget* column) {
+    auto* v = new QVBoxLayout(column);
+    selectionOptionPUB = new QComboBox(column);
+    selectionOptionPUB->setObjectName(QStringLiteral("selectionOptionPUB"));
+    athleteCategorySC = new SegmentedControl({QStringLiteral("K1"), QStringLiteral("C1"), QStringLiteral("All")}, column);
+    athleteCategorySC->setObjectName(QStringLiteral("athleteCategorySC"));
+    customAthletesV = new QWidget(column);
+    customAthletesV->setObjectName(QStringLiteral("customAthletesV"));
+    auto* filters = new QVBoxLayout(customAthletesV);
+    filters->setContentsMargins(0, 0, 0, 0);
+    customAthletesCB = new QComboBox(customAthletesV);
+    customAthletesCB->setObjectName(QStringLiteral("customAthletesCB"));
+    customAthletesCB->setEditable(true);
+    customAthletesCB->setInsertPolicy(QComboBox::NoInsert);
+    customCountryPUB = new QComboBox(customAthletesV);
+    customCountryPUB->setObjectName(QStringLiteral("customCountryPUB"));
+    customCatPUB = new QComboBox(customAthletesV);
+    customCatPUB->setObjectName(QStringLiteral("customCatPUB"));
+    filters->addWidget(customAthletesCB);
+    auto* pops = new QHBoxLayout;
+    pops->addWidget(customCountryPUB);
+    pops->addWidget(customCatPUB);
+    filters->addLayout(pops);
+    athletesTV = makeTable(QStringLiteral("athletesTV"), athletesModel, column);
+    athletesTV->setSelectionMode(QAbstractItemView::SingleSelection);
+    athletesTV->horizontalHeader()->setStretchLastSection(true);
+    raceYearPUB = new QComboBox(column);
+    raceYearPUB->setObjectName(QStringLiteral("raceYearPUB"));
+    racesTV = makeTable(QStringLiteral("racesTV"), racesModel, column);
+    racesTV->setSelectionMode(QAbstractItemView::NoSelection);
+    racesTV->horizontalHeader()->setStretchLastSection(true);
+    racesTV->setColumnWidth(0, 28);
+
+    v->addWidget(selectionOptionPUB);
+    v->addWidget(athleteCategorySC);
+    v->addWidget(customAthletesV);
+    v->addWidget(athletesTV, 3);
+    v->addWidget(raceYearPUB);
+    v->addWidget(racesTV, 2);
+
+    // Races arrive by drops on the race list; the target is its own: a drop loads on this screen.
+    racesDragIV = new AnalysisDropTarget(
+        this,
+        [this](const AnalysisDrop& drop) {
+            if (drop.folder) mainFolder = *drop.folder;
+            loadRaceFiles(drop.files);
+        },
+        column);
+    racesDragIV->setObjectName(QStringLiteral("racesDragIV"));
+    racesDragIV->hide();
+    racesDragIV->watch(racesTV);
+    racesDragIV->watch(racesTV->viewport());
+}
+
+void performanceanalysisVC::viewDidLoad() {
+    appState().screens.curPerformanceanalysisVC = this;
+    setUpPerformanceScreen();
+}
+
+void performanceanalysisVC::setUpPerformanceScreen() {
+    AppState& app = appState();
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, isDarkAppearance(this) ? QColor(40, 40, 44) : QColor(236, 236, 236));
+    setPalette(pal);
+
+    seedAthletes(data, app.icfRankingList);
+    athletes = data.savathletes;
+    latestReleaseL->setText(QString::fromStdString(latestReleaseText(app.icfRankingHistory)));
+
+    selectionOptionPUB->clear();
+    selectionOptionPUB->addItems({QStringLiteral("Custom"), QStringLiteral("My team")});
+    athleteCategorySC->hide();
+    athleteCategorySC->setSelectedSegment(0);
+    customAthletesCB->clear();
+    QStringList countries;
+    for (const rankingCodable& row : app.icfRankingList) {
+        customAthletesCB->addItem(QString::fromStdString(row.name));
+        const QString c = QString::fromStdString(row.country);
+        if (!countries.contains(c)) countries << c;
+    }
+    customAthletesCB->setEditText(QString());
+    customCountryPUB->clear();
+    customCountryPUB->addItem(QStringLiteral("All"));
+    customCountryPUB->addItems(countries);
+    customCatPUB->clear();
+    customCatPUB->addItems({QStringLiteral("All"), QStringLiteral("MK1"), QStringLiteral("WK1"), QStringLiteral("MC1"),
+                            QStringLiteral("WC1")});
+    // Filled before the first filtering, so the filters let every athlete through.
+    fillAthleteList();
+
+    previewPUB->clear();
+    previewPUB->addItems({QStringLiteral("ICF Ranking"), QStringLiteral("Races"), QStringLiteral("Penalty statistics"),
+                          QStringLiteral("Upstream analysis"), QStringLiteral("Time loss analysis"),
+                          QStringLiteral("xTimes")});
+    raceYearPUB->clear();
+    raceYearPUB->addItem(QStringLiteral("All"));
+    for (QWidget* v : {icfRankingV, racesV, xTimesV, upAnalysisV, timelossV, penaltiesV}) v->hide();
+    raceResultsModel->reload();
+    moveGateMarker();
+    showSelectedSection();
+
+    placeExportPanel(false);
+    exportSeasonPUB->clear();
+    exportTypePUB->clear();
+    exportTypePUB->addItems({QStringLiteral("Race"), QStringLiteral("Season review")});
+    fillExportItems();
+    for (QCheckBox* b : {exportAnonymouslyB, exportRemoveOutliersB, exportMidSeasonB}) b->setChecked(false);
+    exportMidSeasonB->setEnabled(false);
+    athletesModel->reload();
+
+    connect(selectionOptionPUB, &QComboBox::activated, this, [this] { fillAthleteList(); });
+    connect(raceYearPUB, &QComboBox::activated, this, [this] { selectRaceYear(); });
+    connect(previewPUB, &QComboBox::activated, this, [this] { showSelectedSection(); });
+    connect(athleteCategorySC, &SegmentedControl::activated, this, [this] {
+        if (selectedAthlete >= 0) refreshSections();
+    });
+    auto refilter = [this] {
+        athletes = data.savathletes;
+        filterAthleteList();
+    };
+    connect(customAthletesCB, &QComboBox::editTextChanged, this, refilter);
+    connect(customCountryPUB, &QComboBox::activated, this, refilter);
+    connect(customCatPUB, &QComboBox::activated, this, refilter);
+    connect(athletesTV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &performanceanalysisVC::athleteSelectionChanged);
+    connect(exportSeasonPUB, &QComboBox::activated, this, [this] { exportSeasonPUBA(); });
+    connect(exportTypePUB, &QComboBox::activated, this, [this] { fillExportItems(); });
+}
+
+void registerPerformanceScreens() {
+    registerController(QStringLiteral("performanceanalysis"), [] { return std::make_unique<performanceanalysisVC>(); });
+}
+
+}  // namespace gt
