@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/log.h"
+#include "formats/analysis/analysis_files.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt {
@@ -176,10 +177,9 @@ void finishRaceLoad(PerformanceData& data) {
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
                    const std::function<void(const std::filesystem::path&,
                                             Expected<splittakerdata031, AnalysisReadError>&)>& onEach) {
-    for (const auto& file : files) {
-        auto record = read ? read(file) : readAnalysisFile(file);
-        onEach(file, record);
-    }
+    ReadAnalysisFilesOptions options;
+    if (read) options.read = [read](const std::filesystem::path& f, UpgradeNote&) { return read(f); };
+    readAnalysisFiles(files, options, [&](AnalysisFileResult& r) { onEach(*r.file, r.record); });
 }
 
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,

@@ -67,7 +67,8 @@ void addRaceFile(PerformanceData& data, RaceFileContribution contribution,
 // race list year ascending then event.
 void finishRaceLoad(PerformanceData& data);
 
-// The one way the performance analysis reads its files; results come in the order of `files`.
+// The one way the performance analysis reads its files: the shared bounded reader of many
+// analysis files (readAnalysisFiles); results come in the order of `files`, on the calling thread.
 using RaceFileReader = std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)>;
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
                    const std::function<void(const std::filesystem::path&,
