@@ -22,7 +22,7 @@ void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::pat
         out.reserve(files.size());
         readRaceFiles(files, {}, [&](const std::filesystem::path& file, Expected<splittakerdata031, AnalysisReadError>& r) {
             LoadedFile loaded{file, std::nullopt, !r};
-            if (r) loaded.contribution = raceFileContribution(file, *r);
+            if (r) loaded.contribution = raceFileContribution(file, std::move(*r));
             else log(std::string_view(r.error().message));
             out.push_back(std::move(loaded));
         });

@@ -81,6 +81,11 @@ performanceracesstatisticStruct recordOf(const splittakerdata031& file, const at
 
 std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file,
                                                          const splittakerdata031& record) {
+    splittakerdata031 copy = record;
+    return raceFileContribution(file, std::move(copy));
+}
+
+std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file, splittakerdata031&& record) {
     const infodata031& info = record.info;
     if (info.session != "Race") return std::nullopt;
     RaceFileContribution c;
@@ -90,34 +95,37 @@ std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::
     c.year = calendarYearOf(info.date);
     c.totalsplits = info.totalsplits;
 
-    auto timed = std::make_shared<std::vector<athletedata031>>();
-    for (const athletedata031& run : record.athletes)
-        if (!run.sectioninfo.times.empty() && run.sectioninfo.times[0] != 0) timed->push_back(run);
-    const TimedRuns shared = timed;
     const auto mintimes = bestSectionTimes(record);
-
+    auto timed = std::make_shared<std::vector<athletedata031>>();
     for (const athletedata031& run : record.athletes) {
         if (run.names.empty()) continue;
         const std::string& name = run.names.front();
-        auto r = recordOf(record, run, mintimes, shared);
+        auto r = recordOf(record, run, mintimes, nullptr);
         r.sourceFile = c.sourceFile;
         c.records.emplace_back(name, std::move(r));
         if (std::abs(run.sectioninfo.xTime - run.sectioninfo.realtime) > 50)
             log("Caution! " + run.phase + " " + run.cat + " " + info.event + " " + name);
     }
+    // Built last, so the runs can move into the list every record shares.
+    for (athletedata031& run : record.athletes)
+        if (!run.sectioninfo.times.empty() && run.sectioninfo.times[0] != 0) timed->push_back(std::move(run));
+    const TimedRuns shared = timed;
+    for (auto& [name, r] : c.records) r.restAthletesData = shared;
     return c;
 }
 
 void addRaceFile(PerformanceData& data, RaceFileContribution c, const std::vector<rankingCodable>& icfRankingList) {
     // A file loaded again replaces what it brought before.
-    for (performanceStruct& a : data.savathletes) {
-        bool removed = false;
-        for (performanceyearStruct& y : a.years) {
-            const auto before = y.races.size();
-            std::erase_if(y.races, [&](const auto& r) { return r.sourceFile == c.sourceFile; });
-            removed = removed || y.races.size() != before;
+    if (!data.loadedFiles.insert(c.sourceFile).second) {
+        for (performanceStruct& a : data.savathletes) {
+            bool removed = false;
+            for (performanceyearStruct& y : a.years) {
+                const auto before = y.races.size();
+                std::erase_if(y.races, [&](const auto& r) { return r.sourceFile == c.sourceFile; });
+                removed = removed || y.races.size() != before;
+            }
+            if (removed) std::erase_if(a.years, [](const performanceyearStruct& y) { return y.races.empty(); });
         }
-        if (removed) std::erase_if(a.years, [](const performanceyearStruct& y) { return y.races.empty(); });
     }
 
     data.totalsplits = std::max(data.totalsplits, c.totalsplits);
@@ -191,7 +199,7 @@ RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::files
             result.unreadable.push_back(file);
             return;
         }
-        auto contribution = raceFileContribution(file, *r);
+        auto contribution = raceFileContribution(file, std::move(*r));
         if (!contribution) return;
         ++result.raceFiles;
         addRaceFile(data, std::move(*contribution), icfRankingList);

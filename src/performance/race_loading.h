@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct PerformanceData {
     std::vector<raceStruct> races;               // year ascending, then event
     std::int64_t totalsplits = 1;                // largest split count loaded; never lowered
     std::vector<std::string> yearTitles{"All"};  // the year pop-up's items
+    std::set<std::string> loadedFiles;           // canonical paths of the files filed so far
 };
 
 // One ranked athlete per ranking row, no seasons yet.
@@ -57,6 +59,8 @@ struct RaceFileContribution {
 // xTime and realtime lie more than 50 s apart.
 std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file,
                                                          const splittakerdata031& record);
+// The same, taking the file's runs instead of copying them (the shared list of timed runs).
+std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file, splittakerdata031&& record);
 
 // Files the state in file order: replaces the earlier records of the same file, creates unknown
 // athletes (country from the ranking), adds the race row when the (event, year) is new.
