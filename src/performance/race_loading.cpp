@@ -34,7 +34,7 @@ std::int64_t countGates(const infodata031& info, const std::string& kind) {
     return kind == "ups" ? ups : n - ups;
 }
 
-std::int64_t calendarYearOf(double date) {
+std::int64_t raceCalendarYear(double date) {
     const auto secs = static_cast<qint64>(std::floor(date + secondsFrom1970To2001));
     return QDateTime::fromSecsSinceEpoch(secs).date().year();
 }
@@ -92,7 +92,7 @@ std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::
     c.sourceFile = canonicalText(file);
     c.place = info.place;
     c.event = info.event;
-    c.year = calendarYearOf(info.date);
+    c.year = raceCalendarYear(info.date);
     c.totalsplits = info.totalsplits;
 
     const auto mintimes = bestSectionTimes(record);

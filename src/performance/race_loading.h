@@ -44,7 +44,7 @@ std::array<double, 10> bestSectionTimes(const splittakerdata031& file);
 std::int64_t countGates(const infodata031& info, const std::string& kind);
 
 // The calendar year of a date (seconds since 2001) on the local clock.
-std::int64_t calendarYearOf(double date);
+std::int64_t raceCalendarYear(double date);
 
 // What one race file adds, built without touching the state (so off the main thread).
 struct RaceFileContribution {
