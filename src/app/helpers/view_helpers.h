@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QString>
 #include <optional>
 
 class QWidget;
@@ -11,6 +12,13 @@ class QLabel;
 class QPalette;
 
 namespace gt {
+
+// The widget, given its outlet name, so tests and people find it by that name.
+template <class W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 
 // Qt 6.4 has no colour-scheme query: a widget is dark when its window colour is.
 bool isDarkAppearance(const QWidget* widget);

@@ -21,12 +21,6 @@ namespace gt {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QTableWidget* table(const char* name) {
     auto* t = named(new QTableWidget, name);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);

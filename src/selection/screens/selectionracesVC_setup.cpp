@@ -21,12 +21,6 @@ namespace gt {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QCheckBox* checkBox(const char* name, const QString& title) { return named(new QCheckBox(title), name); }
 
 }  // namespace
