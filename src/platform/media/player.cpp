@@ -13,6 +13,36 @@ public:
 
 namespace {
 constexpr int tickMs = 4;
+
+// A frame of a stretch [begin, end) of the source, on the stretch's own clock; steps stop at
+// its ends (the reader is put back on the frame it left).
+// `step`: +1 the next frame, -1 the previous one, 0 the frame at `time`.
+MediaResult<VideoFrame> readStretch(FrameReader& reader, int step, MediaTime time, MediaTime begin, MediaTime end) {
+    MediaResult<VideoFrame> frame;
+    if (step > 0) {
+        frame = reader.nextFrame();
+        if (frame && !(frame->time < end)) {
+            (void)reader.previousFrame();
+            return mediaError(MediaError::Kind::OutOfRange, {}, "the end of the stretch");
+        }
+    } else if (step < 0) {
+        frame = reader.previousFrame();
+        if (frame && !(begin < frame->time + frame->duration)) {
+            (void)reader.nextFrame();
+            return mediaError(MediaError::Kind::OutOfRange, {}, "the start of the stretch");
+        }
+    } else {
+        MediaTime t = (time + begin).convertedTo(begin.timescale);
+        if (!(t < end)) t = MediaTime{end.convertedTo(begin.timescale).value - 1, begin.timescale};
+        frame = reader.frameAt(t);
+    }
+    if (!frame) return frame;
+    const MediaTime from = std::max(frame->time, begin), to = std::min(frame->time + frame->duration, end);
+    frame->time = (from - begin).convertedTo(begin.timescale);
+    frame->duration = (to - from).convertedTo(begin.timescale);
+    frame->index = -1;
+    return frame;
+}
 }
 
 Player::Player(QObject* parent) : QObject(parent) {
@@ -29,7 +59,18 @@ Player::~Player() {
     }
 }
 
-MediaResult<void> Player::open(const QString& path) {
+MediaResult<void> Player::open(const QString& path) { return openReader(path, {}, {}); }
+
+MediaResult<void> Player::open(const Composition& composition) {
+    if (composition.tracks.size() != 1 || composition.tracks.front().segments.size() != 1)
+        return mediaError(MediaError::Kind::OpenFailed, {}, "a player plays one stretch of one video");
+    const CompositionSegment& segment = composition.tracks.front().segments.front();
+    if (!segment.sourceStart.isValid() || !segment.duration.isValid() || segment.duration <= MediaTime::zero())
+        return mediaError(MediaError::Kind::OpenFailed, segment.source.toStdString(), "the stretch has no length");
+    return openReader(segment.source, segment.sourceStart, segment.duration);
+}
+
+MediaResult<void> Player::openReader(const QString& path, MediaTime start, MediaTime length) {
     stopClock();
     ++token_;
     inFlight_ = false;
@@ -45,6 +86,22 @@ MediaResult<void> Player::open(const QString& path) {
         return gt::Unexpected(reader.error());
     }
     asset_ = (*reader)->info();
+    stretchStart_ = {};
+    stretchEnd_ = {};
+    if (start.isValid()) {
+        const std::int32_t scale = asset_->timescale;
+        const MediaTime begin = std::clamp(start.convertedTo(scale), MediaTime::zero(scale), asset_->duration);
+        const MediaTime end = std::min((start + length).convertedTo(scale), asset_->duration);
+        if (!(begin < end)) {
+            asset_.reset();
+            emit frameChanged();
+            return mediaError(MediaError::Kind::OutOfRange, path.toStdString(), "the stretch lies outside the video");
+        }
+        stretchStart_ = begin;
+        stretchEnd_ = end;
+        asset_->duration = end - begin;
+        asset_->frameCountHint = 0;
+    }
     if (thread_) {
         thread_->quit();
         thread_->wait();
@@ -179,13 +236,17 @@ void Player::dispatch() {
     inFlight_ = true;
     const quint64 token = token_;
     PlayerWorker* worker = worker_;
+    const MediaTime begin = stretchStart_, end = stretchEnd_;
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, token, request] {
+        [this, worker, token, request, begin, end] {
             FrameReader& reader = *worker->reader;
-            MediaResult<VideoFrame> frame = request.op == Op::Next       ? reader.nextFrame()
-                                            : request.op == Op::Previous ? reader.previousFrame()
-                                                                         : reader.frameAt(request.time);
+            MediaResult<VideoFrame> frame =
+                begin.isValid() ? readStretch(reader, request.op == Op::Next ? 1 : request.op == Op::Previous ? -1 : 0,
+                                              request.time, begin, end)
+                : request.op == Op::Next     ? reader.nextFrame()
+                : request.op == Op::Previous ? reader.previousFrame()
+                                             : reader.frameAt(request.time);
             QMetaObject::invokeMethod(
                 this, [this, token, op = int(request.op), frame = std::move(frame)]() mutable {
                     deliver(token, op, std::move(frame));

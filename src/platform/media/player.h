@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/media/composition.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/recording_start.h"
@@ -43,6 +44,13 @@ public:
     // Opens a video and shows its first frame. On failure the player holds no item and shows
     // nothing; the error says why.
     MediaResult<void> open(const QString& path);
+    // Opens the one segment of a composition's one track as a video of its own: time 0 is the
+    // segment's start in its source, its duration the segment's, and the end of the item its
+    // end. The asset's facts (metadata included) are the source's, with that duration. Any other
+    // composition is refused.
+    MediaResult<void> open(const Composition& composition);
+    // True when the item is a stretch opened from a composition.
+    bool isStretch() const { return stretchStart_.isValid(); }
     bool hasItem() const { return asset_.has_value(); }
     const MediaAssetInfo* asset() const { return asset_ ? &*asset_ : nullptr; }
     QString path() const { return asset_ ? asset_->path : QString(); }
@@ -96,7 +104,11 @@ private:
     void notifyObservers();
     void stopClock();
 
+    MediaResult<void> openReader(const QString& path, MediaTime start, MediaTime length);
+
     std::optional<MediaAssetInfo> asset_;
+    MediaTime stretchStart_;  // in the source: where time 0 lies (invalid for a whole file)
+    MediaTime stretchEnd_;    // in the source: where the item ends
     std::shared_ptr<FrameBudget> budget_;
     QThread* thread_ = nullptr;
     PlayerWorker* worker_ = nullptr;

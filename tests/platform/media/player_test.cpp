@@ -215,3 +215,76 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
     group.remove(&second);
     ASSERT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->users() == 1; }, 5000));
 }
+
+namespace {
+Composition stretchOf(const QString& source, MediaTime start, MediaTime duration) {
+    Composition c;
+    c.tracks.push_back({{{source, start, duration, MediaTime::zero()}}, {}, 1.0});
+    return c;
+}
+}  // namespace
+
+TEST(Player, AStretchOfACompositionPlaysAsAVideoOfItsOwn) {
+    Player player;
+    // Frames 20 to 49 (1.0 s to 2.5 s) of the 20 fps clip.
+    ASSERT_TRUE(player.open(stretchOf(clips::standardClip(), {1, 1}, {3, 2})));
+    ASSERT_TRUE(settle(player));
+    EXPECT_TRUE(player.isStretch());
+    EXPECT_EQ(player.duration(), (MediaTime{3, 2}));
+    EXPECT_EQ(shownNumber(player), 20);
+    EXPECT_EQ(player.currentTime(), MediaTime::zero());
+
+    player.seek({1, 1});  // 1 s into the stretch: frame 40 of the source
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 40);
+    EXPECT_EQ(player.currentTime(), frameTime(20));
+
+    // Steps stop at both ends, the last frame of the stretch staying on show.
+    player.seek({3, 2});
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 49);
+    player.stepForward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 49);
+    player.stepBackward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 48);
+    player.seek(MediaTime::zero());
+    ASSERT_TRUE(settle(player));
+    player.stepBackward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 20);
+    player.stepForward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(shownNumber(player), 21);
+
+    // The end of the item is the end of the stretch.
+    QSignalSpy ended(&player, &Player::didPlayToEnd);
+    player.seek({13, 10});
+    ASSERT_TRUE(settle(player));
+    player.play(1.0);
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_EQ(player.currentTime(), (MediaTime{3, 2}));
+
+    // A whole file opened afterwards plays whole again.
+    ASSERT_TRUE(player.open(clips::standardClip()));
+    ASSERT_TRUE(settle(player));
+    EXPECT_FALSE(player.isStretch());
+    EXPECT_EQ(shownNumber(player), 0);
+    EXPECT_EQ(player.duration(), frameTime(clips::standardFrames));
+}
+
+TEST(Player, RefusesCompositionsItCannotPlayAsOneStretch) {
+    Player player;
+    Composition empty;
+    EXPECT_FALSE(player.open(empty));
+    Composition two = stretchOf(clips::standardClip(), {0, 1}, {1, 1});
+    two.tracks.front().segments.push_back({clips::standardClip(), {1, 1}, {1, 1}, {1, 1}});
+    EXPECT_FALSE(player.open(two));
+    EXPECT_FALSE(player.open(stretchOf(clips::standardClip(), {0, 1}, {0, 1})));
+    EXPECT_FALSE(player.open(stretchOf(clips::standardClip(), {10, 1}, {1, 1})));  // past the end
+    auto missing = player.open(stretchOf(QStringLiteral("/nonexistent/clip.mov"), {0, 1}, {1, 1}));
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, MediaError::Kind::OpenFailed);
+    EXPECT_FALSE(player.hasItem());
+}
