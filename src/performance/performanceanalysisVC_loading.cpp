@@ -20,9 +20,9 @@ void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::pat
     loadWatcher_.setFuture(QtConcurrent::run([files] {
         std::vector<LoadedFile> out;
         out.reserve(files.size());
-        readRaceFiles(files, {}, [&](const std::filesystem::path& file, Expected<splittakerdata031, AnalysisReadError>& r) {
+        readRaceFiles(files, {}, [&](const std::filesystem::path& file, RaceContributionRead& r) {
             LoadedFile loaded{file, std::nullopt, !r};
-            if (r) loaded.contribution = raceFileContribution(file, std::move(*r));
+            if (r) loaded.contribution = std::move(*r);
             else log(std::string_view(r.error().message));
             out.push_back(std::move(loaded));
         });

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <system_error>
 
 #include "core/log.h"
@@ -85,7 +86,9 @@ std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::
     return raceFileContribution(file, std::move(copy));
 }
 
-std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file, splittakerdata031&& record) {
+namespace {
+
+std::optional<RaceFileContribution> buildContribution(const std::filesystem::path& file, splittakerdata031&& record) {
     const infodata031& info = record.info;
     if (info.session != "Race") return std::nullopt;
     RaceFileContribution c;
@@ -112,6 +115,12 @@ std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::
     const TimedRuns shared = timed;
     for (auto& [name, r] : c.records) r.restAthletesData = shared;
     return c;
+}
+
+}  // namespace
+
+std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file, splittakerdata031&& record) {
+    return buildContribution(file, std::move(record));
 }
 
 void addRaceFile(PerformanceData& data, RaceFileContribution c, const std::vector<rankingCodable>& icfRankingList) {
@@ -183,26 +192,57 @@ void finishRaceLoad(PerformanceData& data) {
 }
 
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
-                   const std::function<void(const std::filesystem::path&,
-                                            Expected<splittakerdata031, AnalysisReadError>&)>& onEach) {
+                   const std::function<void(const std::filesystem::path&, RaceContributionRead&)>& onEach) {
+    // The readers leave each contribution here under its file's place in the list; the
+    // hand-over takes it. Building it on the reader keeps the calling thread to the filing.
+    std::vector<std::optional<RaceFileContribution>> built(files.size());
+    std::mutex builtMutex;
+    auto placeOf = [&](const std::filesystem::path& f) -> std::optional<std::size_t> {
+        if (!files.empty() && &f >= files.data() && &f < files.data() + files.size())
+            return static_cast<std::size_t>(&f - files.data());
+        return std::nullopt;
+    };
     ReadAnalysisFilesOptions options;
-    if (read) options.read = [read](const std::filesystem::path& f, UpgradeNote&) { return read(f); };
-    readAnalysisFiles(files, options, [&](AnalysisFileResult& r) { onEach(*r.file, r.record); });
+    options.read = [&](const std::filesystem::path& f, UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
+        auto r = read ? read(f) : readAnalysisFile(f, &note);
+        const auto place = placeOf(f);
+        if (!r || !place) return r;
+        auto c = buildContribution(f, std::move(*r));
+        const std::lock_guard lock(builtMutex);
+        built[*place] = std::move(c);
+        return r;
+    };
+    readAnalysisFiles(files, options, [&](AnalysisFileResult& r) {
+        RaceContributionRead out = Unexpected(AnalysisReadError{});
+        if (!r.record) {
+            out = Unexpected(std::move(r.record).error());
+        } else {
+            std::optional<RaceFileContribution> c;
+            {
+                const std::lock_guard lock(builtMutex);
+                c = std::move(built[r.index]);
+                built[r.index].reset();
+            }
+            // A reader that handed over its record without building (none should) is built here.
+            if (!c && r.record->info.session == "Race") c = buildContribution(*r.file, std::move(*r.record));
+            out = std::move(c);
+        }
+        onEach(*r.file, out);
+    });
 }
 
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,
                              const std::vector<rankingCodable>& icfRankingList, const RaceFileReader& read) {
     RaceLoadResult result;
-    readRaceFiles(files, read, [&](const std::filesystem::path& file, Expected<splittakerdata031, AnalysisReadError>& r) {
+    readRaceFiles(files, read, [&](const std::filesystem::path& file, RaceContributionRead& r) {
         if (!r) {
             log(r.error().message);
             result.unreadable.push_back(file);
             return;
         }
-        auto contribution = raceFileContribution(file, std::move(*r));
-        if (!contribution) return;
+        if (!*r) return;
         ++result.raceFiles;
-        addRaceFile(data, std::move(*contribution), icfRankingList);
+        addRaceFile(data, std::move(**r), icfRankingList);
     });
     finishRaceLoad(data);
     return result;

@@ -72,11 +72,14 @@ void addRaceFile(PerformanceData& data, RaceFileContribution contribution,
 void finishRaceLoad(PerformanceData& data);
 
 // The one way the performance analysis reads its files: the shared bounded reader of many
-// analysis files (readAnalysisFiles); results come in the order of `files`, on the calling thread.
+// analysis files (readAnalysisFiles). Each file's contribution is built by the reader that
+// decoded it, so only the filing is left to the caller; results come in the order of `files`,
+// on the calling thread (nullopt for a file that is not a race). A reader's "Caution! ..."
+// lines join its file's console block.
 using RaceFileReader = std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)>;
+using RaceContributionRead = Expected<std::optional<RaceFileContribution>, AnalysisReadError>;
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
-                   const std::function<void(const std::filesystem::path&,
-                                            Expected<splittakerdata031, AnalysisReadError>&)>& onEach);
+                   const std::function<void(const std::filesystem::path&, RaceContributionRead&)>& onEach);
 
 struct RaceLoadResult {
     std::vector<std::filesystem::path> unreadable;  // still unreadable after the upgrade: skipped
