@@ -121,18 +121,27 @@ QColor trafficLightColor(double v, double m) {
     return colour(255, 20, 20);
 }
 
+int bestTimeIndex(const std::vector<double>& times) {
+    int best = -1;
+    for (std::size_t k = 0; k < times.size(); ++k)
+        if (times[k] != 0 && (best < 0 || times[k] < times[std::size_t(best)])) best = int(k);
+    return best;
+}
+
 std::array<double, 11> potentialRun(const std::string& name, const std::vector<athletedata031>& runs) {
-    std::array<double, 11> best{};
+    std::array<std::vector<double>, 10> sections;
     const bool everyone = name == "ALL";
     for (const auto& run : runs) {
         if (!everyone && firstNameEntry(run) != name) continue;
         const auto& times = run.sectioninfo.times;
-        for (std::size_t j = 0; j < times.size() && j < best.size(); ++j) {
-            if (best[j] == 0 || (times[j] != 0 && times[j] < best[j])) best[j] = times[j];
-        }
+        for (std::size_t j = 0; j < times.size() && j < sections.size(); ++j) sections[j].push_back(times[j]);
     }
-    best[10] = 0;
-    best[10] = std::accumulate(best.begin(), best.end(), 0.0);
+    std::array<double, 11> best{};
+    for (std::size_t j = 0; j < sections.size(); ++j) {
+        const int b = bestTimeIndex(sections[j]);
+        best[j] = b < 0 ? 0.0 : sections[j][std::size_t(b)];
+    }
+    best[10] = std::accumulate(best.begin(), best.begin() + 10, 0.0);
     return best;
 }
 

@@ -50,6 +50,10 @@ QColor valueScaleColor(int column, const std::string& category, const std::vecto
 // clamped to 0..255.
 QColor trafficLightColor(double v, double m);
 
+// Where the best of a section's times is: the smallest that is not 0, the first on ties;
+// -1 when every time is 0 (or there is none).
+int bestTimeIndex(const std::vector<double>& times);
+
 // The best section times of the runs whose first name entry is `name` ("ALL": every run);
 // entry 10 is the sum of the best times of sections 0 to 9.
 std::array<double, 11> potentialRun(const std::string& name, const std::vector<athletedata031>& runs);

@@ -1,0 +1,189 @@
+// Tags, time losses, the time-loss panel, numbered marks and what a save of the marks writes.
+#include <gtest/gtest.h>
+
+#include "analyzer/analysis_file_writer.h"
+#include "analyzer/sessions/session_open.h"
+#include "analyzer/tables/mark_autosave.h"
+#include "analyzer/tables/marking.h"
+#include "formats/analysis/analysis.h"
+#include "records/coding/coding.h"
+#include "reports/analysis_fixture.h"
+#include "support/temp_dir.h"
+#include "table_fixture.h"
+
+namespace gt::analyzer {
+namespace {
+
+using test::run;
+
+CMTime at(double seconds) { return CMTime{std::int64_t(seconds * 600), 600, CMTime::Valid, 0}; }
+
+class MarkingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        st.alldata = {run("A", {10, 11}), run("B", {12, 13}), run("C", {12, 13})};
+        st.alldata[0].videoname = {Url{"file:///d/a1.mov"}, Url{"file:///d/a2.mov"}};
+        st.alldata[1].videoname = {Url{"file:///d/b1.mov"}, Url{"file:///d/b2.mov"}};
+        st.alldata[2].videoname = {Url{"file:///e/c1.mov"}, Url{"file:///e/b2.mov"}};
+        st.alldata[1].fileURL = Url{"file:///d/splits.gkx"};
+        st.alldata[0].fileURL = st.alldata[1].fileURL;
+        st.selectedAthlete = 0;
+        st.selectedSection = 2;
+    }
+    AnalyzerState st;
+};
+
+TEST_F(MarkingTest, ATagIsMadeMarkedTwiceAndLetGo) {
+    EXPECT_EQ(addTagWord(st, ""), NewTag::none);
+    EXPECT_EQ(addTagWord(st, "turn"), NewTag::normal);
+    ASSERT_EQ(st.curCustomData.size(), 1u);
+    EXPECT_EQ(st.curCustomData[0].videoInt, 1);
+    EXPECT_EQ(st.selectedTag, 0);
+    EXPECT_EQ(addTagWord(st, "late"), NewTag::normal);
+    EXPECT_EQ(st.curCustomData[0].tags, (std::vector<std::string>{"turn", "late"}));
+    EXPECT_FALSE(markTagAt(st, at(0.5), std::nullopt, "c"));  // the start: not complete
+    EXPECT_EQ(st.sStartOrEnd, 1);
+    EXPECT_TRUE(markTagAt(st, at(2), std::nullopt, "c"));
+    EXPECT_EQ(st.selectedTag, -1);
+    EXPECT_EQ(st.alldata[0].customData[0].cmTimes, (std::vector<CMTime>{at(0.5), at(2)}));
+    // The end cell chooses the end; the number cell of the selected tag lets it go.
+    auto seek = pressTagCell(st, 0, 2);
+    ASSERT_TRUE(seek);
+    EXPECT_EQ(seek->main, at(2));
+    EXPECT_EQ(st.sStartOrEnd, 1);
+    EXPECT_FALSE(pressTagCell(st, 0, 0));
+    EXPECT_EQ(st.selectedTag, -1);
+}
+
+TEST_F(MarkingTest, FixedCameraTagsAndWordDeletion) {
+    st.selectedFix = 0;
+    EXPECT_EQ(addTagWord(st, "x"), NewTag::fix);
+    EXPECT_EQ(st.curCustomData[0].videoInt, -1);
+    markTagAt(st, at(3), std::nullopt, "");
+    EXPECT_EQ(st.curCustomData[0].fixCMTimes[0], at(3));
+    EXPECT_EQ(st.curCustomData[0].cmTimes[0], CMTime::zero());
+    EXPECT_FALSE(deleteTagWord(st, 1));
+    EXPECT_TRUE(deleteTagWord(st, 0));
+    EXPECT_TRUE(st.curCustomData.empty());
+    EXPECT_EQ(st.selectedTag, -1);
+    EXPECT_TRUE(st.alldata[0].customData.empty());
+}
+
+TEST_F(MarkingTest, TimeLossesAreCreatedSortedAndMeasured) {
+    ASSERT_EQ(createTimeLoss(st, {at(12.4), at(40)}, std::nullopt), 0);
+    const auto& first = st.curtimelosses[0];
+    EXPECT_EQ(first.versus, "self");
+    EXPECT_EQ(first.videos, std::vector<std::string>{"a2.mov"});
+    EXPECT_EQ(first.cmtimes[0], (std::vector<CMTime>{at(12.4), at(40)}));
+    EXPECT_EQ(createTimeLoss(st, {at(2), at(40)}, std::nullopt), 0);  // earlier: first
+    EXPECT_EQ(createTimeLoss(st, {at(2), at(40)}, std::nullopt), 1);  // equal: after the older one
+    EXPECT_EQ(st.alldata[0].timeloss.size(), 3u);
+
+    // Against B: 5.37 s against 5.00 s with a perfect run of 90 s.
+    st.iscomparing = true;
+    st.compIndex1 = 0;
+    st.compIndex2 = 1;
+    splittakerdata031 file{};
+    file.info.perfectRun = 90;
+    st.currentGKXdata = file;
+    const int k = createTimeLoss(st, {at(20), at(40)}, PlayerMoment{at(21), at(41)});
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(st.curtimelosses[std::size_t(k)].videos, (std::vector<std::string>{"a2.mov", "b2.mov"}));
+    EXPECT_EQ(st.curtimelosses[std::size_t(k)].versus, "B");
+    st.selectedtimelosstag = -1;
+    EXPECT_FALSE(markTimeLossAt(st, at(20), at(21), ""));
+    const auto label = markTimeLossAt(st, at(25.37), at(26), "slow");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(*label, "Time loss: 0.37   -   Percentage: 0.41%");
+    EXPECT_NEAR(st.curtimelosses[std::size_t(k)].timelossper, 0.4111, 1e-3);
+    EXPECT_EQ(st.curtimelosses[std::size_t(k)].comments, "slow");
+    EXPECT_EQ(st.selectedtimelosstag, -1);
+    // No perfect run: 0 stored, "ND" shown.
+    st.currentGKXdata->info.perfectRun = 0;
+    st.selectedtimelosstag = 1;
+    EXPECT_EQ(*markTimeLossAt(st, at(25.37), at(26), ""), "Time loss: 0.37   -   Percentage: ND");
+    EXPECT_EQ(st.curtimelosses[std::size_t(k)].timelossper, 0);
+}
+
+TEST_F(MarkingTest, TheComparedRunIsFoundByItsVideoNamedRunsAndOwnFileFirst) {
+    timeloss031 loss{};
+    loss.versus = "C";
+    loss.videos = {"a2.mov", "b2.mov"};
+    auto found = comparedRunOf(st, loss);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->run, 2);  // named as the loss's versus
+    EXPECT_EQ(found->section, 2);
+    loss.versus = "Nobody";
+    EXPECT_EQ(comparedRunOf(st, loss)->run, 1);  // the selected run's own file
+    loss.videos[1] = "none.mov";
+    EXPECT_FALSE(comparedRunOf(st, loss));
+    // Selecting a loss whose compared video is missing stays single.
+    st.curtimelosses = {loss};
+    const TimeLossChoice choice = selectTimeLoss(st, 0);
+    EXPECT_TRUE(choice.selected);
+    EXPECT_FALSE(choice.compare);
+    EXPECT_FALSE(selectTimeLoss(st, 0).selected);  // the second click lets it go
+}
+
+TEST_F(MarkingTest, DeletingReasonsThenTheLoss) {
+    createTimeLoss(st, {at(1), at(2)}, std::nullopt);
+    QStringList saved{"b", "d"};
+    EXPECT_TRUE(addTimeLossReason(st, "Late", saved).savedChanged);
+    EXPECT_EQ(saved, (QStringList{"Late", "b", "d"}));
+    EXPECT_FALSE(addTimeLossReason(st, "Late", saved).added);
+    const ReasonAdded known = addTimeLossReason(st, "b", saved);
+    EXPECT_TRUE(known.added);
+    EXPECT_FALSE(known.savedChanged);
+    EXPECT_EQ(deleteSelectedTimeLoss(st, 0), Deleted::reason);
+    EXPECT_EQ(st.curtimelosses[0].reasons, std::vector<std::string>{"b"});
+    EXPECT_EQ(deleteSelectedTimeLoss(st, -1), Deleted::timeLoss);
+    EXPECT_TRUE(st.alldata[0].timeloss.empty());
+    EXPECT_EQ(deleteSelectedTimeLoss(st, -1), Deleted::nothing);
+    EXPECT_EQ(gateDetailsFor("Downstreams"), (std::vector<QString>{"Forward", "Spin"}));
+    EXPECT_EQ(gateDetailsFor("No gates"), std::vector<QString>{"-"});
+}
+
+TEST_F(MarkingTest, NumberedMarksStoreAndJump) {
+    st.markCMTimes = zeroMarks();
+    st.markCompCMTimes = zeroMarks();
+    numberedMark(st, 3, false, at(8.2), std::nullopt);
+    const auto seek = numberedMark(st, 3, false, at(15), std::nullopt);
+    EXPECT_EQ(seek->main, at(15));
+    EXPECT_EQ(numberedMark(st, 7, true, at(4), std::nullopt)->main, CMTime::zero());
+    st.iscomparing = true;
+    const auto both = numberedMark(st, 1, false, at(1), at(2));
+    EXPECT_EQ(both->comparison, at(2));
+}
+
+class MarkSaveTest : public ::gt::test::TempDirTest {};
+
+TEST_F(MarkSaveTest, TheRunsOwnFileAtItsOwnIndexAndTheEditedComment) {
+    auto record = gt::test::makeAnalysis("Training", 2, {gt::test::makeRun("A", "1", "K1", {10, 11}),
+                                                         gt::test::makeRun("B", "1", "K1", {10, 11})});
+    const auto path = file("day/splits.gkx");
+    gt::test::writeFile(path, *encodeDocument(record));
+    AnalyzerState st;
+    st.alldata = {run("B", {10, 11})};
+    st.alldata[0].phase = "1";
+    st.alldata[0].athleteInt = 1;
+    st.alldata[0].fileURL = fileUrl(path);
+    st.alldata[0].sectioninfo.comments[1] = "wide";
+    st.selectedAthlete = 0;
+    st.curCustomData = {customData020{0, {"x"}, {CMTime::zero(), CMTime::zero()}, "", -1, {}}};
+    auto save = markSaveOf(st, 1);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->file, path);
+    const auto outcome = AnalysisFileWriter::applyNow(save->file, save->athlete, markSaveChange(*save));
+    ASSERT_TRUE(outcome.written) << outcome.reason.toStdString();
+    auto back = readAnalysisFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->athletes[1].customData.size(), 1u);
+    EXPECT_EQ(back->athletes[1].sectioninfo.comments[1], "wide");
+    EXPECT_TRUE(back->athletes[0].customData.empty());
+    // A run that stands for no athlete saves nothing.
+    st.alldata[0].athleteInt = -1;
+    EXPECT_FALSE(markSaveOf(st));
+}
+
+}  // namespace
+}  // namespace gt::analyzer
