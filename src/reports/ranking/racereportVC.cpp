@@ -1,0 +1,192 @@
+#include "reports/ranking/racereportVC.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/dialogs.h"
+#include "app/helpers/drop_target.h"
+#include "app/helpers/segmented_control.h"
+#include "app/helpers/values.h"
+#include "app/helpers/view_helpers.h"
+
+namespace gt {
+namespace {
+
+constexpr int columnWidths[] = {40, 170, 50, 40};
+constexpr int totalColumn = 2;
+constexpr int rankingTableWidth = 450;
+
+}  // namespace
+
+// --- the ranking table ----------------------------------------------------------------------
+
+RaceRankingModel::RaceRankingModel(const racereportVC* screen) : QAbstractTableModel(nullptr), screen_(screen) {}
+
+QStringList RaceRankingModel::columnIdentifiers() {
+    return {QStringLiteral("idPos"), QStringLiteral("idName"), QStringLiteral("idTotal"), QStringLiteral("idRaces")};
+}
+
+int RaceRankingModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(screen_->state().tabledata.size());
+}
+
+int RaceRankingModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant RaceRankingModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role != Qt::DisplayRole) return {};
+    const tableracedata& row = screen_->state().tabledata[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+        case 0: return index.row() + 1;
+        case 1: return QString::fromStdString(row.name);
+        case 2: return twoDecimalString(row.totalpoints);
+        case 3: return QVariant::fromValue(static_cast<qlonglong>(row.totalraces));
+        default: return {};
+    }
+}
+
+Qt::ItemFlags RaceRankingModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QVariant RaceRankingModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= 4) return {};
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role != Qt::DisplayRole) return {};
+    static const char* const titles[] = {"Pos", "Name", "Total", "Races"};
+    return QString::fromLatin1(titles[section]);
+}
+
+void RaceRankingModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+ImportedRacesModel::ImportedRacesModel(const racereportVC* screen) : QAbstractTableModel(nullptr), screen_(screen) {}
+
+int ImportedRacesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(screen_->state().importeddata.size());
+}
+
+int ImportedRacesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
+
+QVariant ImportedRacesModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
+    return QString::fromStdString(screen_->state().importeddata[static_cast<std::size_t>(index.row())].name);
+}
+
+QVariant ImportedRacesModel::headerData(int, Qt::Orientation, int) const { return {}; }
+
+// --- the screen -----------------------------------------------------------------------------
+
+racereportVC::racereportVC(QWidget* parent) : ViewControllerBase(parent) {
+    setWindowTitle(QStringLiteral("Race ranking"));
+    rankingModel_ = new RaceRankingModel(this);
+    rankingModel_->setParent(this);
+    racesModel_ = new ImportedRacesModel(this);
+    racesModel_->setParent(this);
+
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    categoryPUB = named(new QComboBox(this), "categoryPUB");
+    countedSectionsPUB = named(new QComboBox(this), "countedSectionsPUB");
+    countedRacesSC = named(new SegmentedControl({QStringLiteral("All races")}, this), "countedRacesSC");
+    racesTV = named(new QTableView(this), "racesTV");
+    racesTV->setModel(racesModel_);
+    racesTV->setSelectionMode(QAbstractItemView::NoSelection);
+    racesTV->horizontalHeader()->setStretchLastSection(true);
+    racesTV->verticalHeader()->hide();
+    left->addWidget(new QLabel(QStringLiteral("Category"), this));
+    left->addWidget(categoryPUB);
+    left->addWidget(new QLabel(QStringLiteral("Counted sections"), this));
+    left->addWidget(countedSectionsPUB);
+    left->addWidget(countedRacesSC);
+    left->addWidget(racesTV, 1);
+
+    analysisTV = named(new QTableView(this), "analysisTV");
+    analysisTV->setModel(rankingModel_);
+    analysisTV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    analysisTV->setSelectionMode(QAbstractItemView::SingleSelection);
+    analysisTV->verticalHeader()->hide();
+    root->addLayout(left);
+    root->addWidget(analysisTV);
+
+    // Drops anywhere on the races area import on this screen, whichever ranking opened last.
+    importRacesIV = named(new AnalysisDropTarget(
+                              this, [this](const AnalysisDrop& drop) { importRaceFiles(drop.files); }, this),
+                          "importRacesIV");
+    importRacesIV->hide();
+    importRacesIV->watch(racesTV);
+    importRacesIV->watch(racesTV->viewport());
+
+    connect(categoryPUB, &QComboBox::activated, this, [this] { refreshFromSender(); });
+    connect(countedSectionsPUB, &QComboBox::activated, this, [this] { refreshFromSender(); });
+    connect(analysisTV->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { sortRankingByColumn(column); });
+    resize(760, 480);
+}
+
+void racereportVC::viewDidLoad() { setUpRaceRankingScreen(); }
+
+void racereportVC::setUpRaceRankingScreen() {
+    appState().screens.curRacereportVC = this;
+    buildRankingColumns();
+    categoryPUB->clear();
+    countedSectionsPUB->clear();
+    countedRacesSC->setSelectedSegment(0);
+    for (int n = 3; n <= 7; ++n) countedSectionsPUB->addItem(QString::number(n));
+    countedSectionsPUB->setCurrentIndex(0);
+}
+
+void racereportVC::buildRankingColumns() {
+    QHeaderView* header = analysisTV->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < 4; ++c) analysisTV->setColumnWidth(c, columnWidths[c]);
+    analysisTV->setFixedWidth(rankingTableWidth);
+    rankingModel_->reload();
+}
+
+int racereportVC::countedSections() const {
+    bool ok = false;
+    const int n = countedSectionsPUB->currentText().toInt(&ok);
+    return ok ? n : 3;
+}
+
+QString racereportVC::selectedCategory() const { return categoryPUB->currentText(); }
+
+void racereportVC::refreshFromSender() { computeRaceRanking(); }
+
+void racereportVC::computeRaceRanking() {
+    gt::computeRaceRanking(state_, selectedCategory().toStdString(), countedSections());
+    rankingModel_->reload();
+}
+
+void racereportVC::importRaceFiles(const std::vector<std::filesystem::path>& files) {
+    const RaceImportResult result = gt::importRaceFiles(files, state_);
+    for (const std::string& category : state_.categories) {
+        const QString title = QString::fromStdString(category);
+        if (categoryPUB->findText(title, Qt::MatchExactly) < 0) categoryPUB->addItem(title);
+    }
+    computeRaceRanking();
+    Dialogs& dialogs = appState().dialogs();
+    for (const auto& [file, note] : result.upgraded) appState().olderFileNotices.tell(dialogs, file, note);
+    if (!result.unreadable.empty())
+        dialogs.message(QStringLiteral("Some files could not be read"),
+                        QString::fromStdString(unreadableRaceFilesText(result.unreadable)));
+}
+
+void racereportVC::sortRankingByColumn(int column) {
+    if (column == totalColumn)
+        std::stable_sort(state_.tabledata.begin(), state_.tabledata.end(),
+                         [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
+    rankingModel_->reload();
+}
+
+}  // namespace gt
