@@ -27,6 +27,7 @@
 
 #include "analyzer/analyzer_state.h"
 #include "analyzer/screen/drop_rules.h"
+#include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/screen/pane_layout.h"
 #include "app/preferences/preferences.h"
@@ -47,6 +48,7 @@ namespace gt::charts {
 class ChartCanvas;
 }
 namespace gt::media {
+class MediaTask;
 class PlayerView;
 }
 
@@ -172,11 +174,26 @@ public:
     // Ctrl+I: choose a folder and open its session.
     void installSessionShortcuts();
 
+    // Clip-mode fixed-camera files: the clips are cut one after another, each named in its run
+    // and its file once written; one alert at the end lists the clips that failed.
+    void startFixClipExtraction(std::vector<analyzer::FixClipPlan> plans);
+    bool isCuttingClips() const { return clipTask_ != nullptr || !clipJobs_.empty(); }
+    // The one queue of changes to the analysis files open in the screen.
+    analyzer::AnalysisFileWriter& analysisFileWriter();
+
 private:
     void runSessionLoad(std::function<void(std::function<void()> done)> load);
     void sessionLoadFinished();
+    void cutNextFixClip();
+    void fixClipCut(const analyzer::FixClipJob& job);
     bool sessionLoadRunning_ = false;
     std::deque<std::function<void(std::function<void()>)>> waitingSessionLoads_;
+    std::deque<analyzer::FixClipJob> clipJobs_;
+    media::MediaTask* clipTask_ = nullptr;  // a child: cancelled and waited for with the screen
+    std::size_t clipsPlanned_ = 0;
+    std::size_t clipsDone_ = 0;
+    QStringList failedClips_;
+    analyzer::AnalysisFileWriter* fileWriter_ = nullptr;
 
 public:
 

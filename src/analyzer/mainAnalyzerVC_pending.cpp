@@ -5,12 +5,6 @@
 
 namespace gt {
 
-// ---- sessions -------------------------------------------------------------------------------
-void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>&, const QStringList&, const std::vector<tagStruct>&, bool) {}
-void mainAnalyzerVC::loadVideoFolder(const QUrl&) {}
-void mainAnalyzerVC::addDroppedVideos(const std::vector<QUrl>&) {}
-void mainAnalyzerVC::switchToMultiVideoMode() {}
-
 // ---- tables and marking ---------------------------------------------------------------------
 void mainAnalyzerVC::rebuildSplitsTableColumns(std::int64_t, const std::vector<QString>&) {}
 void mainAnalyzerVC::reloadRunTables() {}

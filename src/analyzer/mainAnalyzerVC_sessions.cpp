@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/sessions/fix_camera_conversion.h"
 #include "analyzer/sessions/run_list_builders.h"
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
@@ -109,10 +110,15 @@ void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
                     // The folder's analysis file, the last one found when there are several.
                     const auto files = filesBelow(f.file.parent_path(), "gkx");
                     if (files.empty()) {
-                        f.failure = QStringLiteral("No analysis file could be made from this fixed-camera file.");
-                        return f;
+                        auto made = createSplitsFileFromFixCameraFile(f.file);
+                        if (!made) {
+                            f.failure = QStringLiteral("No analysis file could be made from this fixed-camera file.");
+                            return f;
+                        }
+                        f.file = *made;
+                    } else {
+                        f.file = files.back();
                     }
-                    f.file = files.back();
                 }
             }
             f.opened = openSessionFile(f.file);
@@ -179,8 +185,13 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
         officialresultsV->show();
     }
 
-    // 17-21: the runs, and the tables' columns once in the screen's life.
+    // 17-21: the runs with their sensor samples, and the tables' columns once in the screen's life.
     if (isFromAppSession(info.session)) state_.isFromApp = true;
+    if (opened.hasSensorData) {
+        syncCorrectionV->show();
+        graphchoicePUB->setEnabled(true);
+    }
+    if (opened.hasSmartSession) smartBMV->show();
     for (auto& run : opened.runs) state_.alldata.push_back(std::move(run));
     if (!state_.hasimported) {
         state_.sectiontitles = sectionTitlesFor(info);
@@ -189,6 +200,12 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
     } else {
         reloadRunTables();
     }
+
+    // 23: the folder's fixed-camera files were imported with the read; clip-mode ones are cut now.
+    if (!opened.fixCameraFiles.empty() || !opened.clipPlans.empty()) datatypePUB->hide();
+    if (!opened.saveError.empty())
+        log(QStringLiteral("Failed to save %1: %2").arg(url.toString(), QString::fromStdString(opened.saveError)));
+    if (!opened.clipPlans.empty()) startFixClipExtraction(std::move(opened.clipPlans));
 
     // 24-27: the run list, the selection and the kayak-cross layout.
     state_.selectedAthlete = selectableRun(0, state_.alldata.size());
@@ -238,6 +255,44 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
                 if (st.selectedAthlete >= 0) self->showSelectedRun(1);
                 self->highlightSectionHeader(st.selectedSection);
                 self->reloadRunTables();
+                done();
+            });
+    });
+}
+
+// ---- tagged moments of several files ------------------------------------------------------
+
+void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringList& athletes,
+                                       const std::vector<tagStruct>& tags, bool random) {
+    std::vector<fs::path> paths;
+    for (const auto& u : files) paths.push_back(localPath(u));
+    std::vector<std::string> names;
+    for (const auto& a : athletes) names.push_back(a.toStdString());
+    const double sessionDate = state_.currentGKXdata ? state_.currentGKXdata->info.date : state_.curfiledate;
+    datatypePUB->hide();
+    state_.wantsRandom = random;
+
+    runSessionLoad([this, paths, names, tags, sessionDate](std::function<void()> done) {
+        QPointer<mainAnalyzerVC> self(this);
+        offMainThread<TaggedBuild>(
+            this, [=] { return readTaggedSession(paths, names, tags, sessionDate); },
+            [self, done](TaggedBuild build) {
+                if (!self) return;
+                auto& st = self->state_;
+                if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
+                if (build.anyFileRead) st.isTagMode = true;
+                if (build.hasSensorData) self->graphchoicePUB->setEnabled(true);
+                for (auto& r : build.rows) st.alldata.push_back(std::move(r));
+                // Every row complete: the percentages of all rows against the best of the list.
+                computeDerivedFields(st.alldata, 0, true);
+                auto maxima = largestPercentages(st.alldata, true);
+                st.maxredper = std::move(maxima.maxredper);
+                st.maxredmicroper = std::move(maxima.maxredmicroper);
+                st.totalsplits = 0;
+                st.selectedAthlete = selectableRun(0, st.alldata.size());
+                self->addTagModeColumns();
+                self->reloadRunTables();
+                if (st.selectedAthlete >= 0) self->showSelectedRun(st.selectedSection);
                 done();
             });
     });

@@ -135,5 +135,116 @@ TEST(RunListSelection, EmptyListSelectsNothing) {
     EXPECT_EQ(selectableRun(1, 3), 1);
 }
 
+customData020 moment(std::vector<std::string> tags, std::int64_t videoInt = 0, std::int64_t fixInt = -1) {
+    customData020 c{};
+    c.videoInt = videoInt;
+    c.tags = std::move(tags);
+    c.cmTimes = {CMTime{1, 1, CMTime::Valid, 0}, CMTime{2, 1, CMTime::Valid, 0}};
+    c.fixInt = fixInt;
+    c.fixCMTimes = {CMTime{7, 1, CMTime::Valid, 0}, CMTime{8, 1, CMTime::Valid, 0}};
+    return c;
+}
+
+tagStruct plain(const char* t) { return {t, false, false}; }
+tagStruct required(const char* t) { return {t, true, false}; }
+tagStruct excluded(const char* t) { return {t, false, true}; }
+
+TEST(TaggedRows, TheSharedTagRuleThenTheAthleteSearch) {
+    auto ana = makeRun("Ana", "1", "K1", {10, 11});
+    ana.videoname = {"a.mov"};
+    ana.fixcameras = {"f0.mov", "f1.mov"};
+    ana.customData = {moment({"A"}), moment({"B", "C"}), moment({"B"}), moment({"X"}), moment({"a"}),
+                      moment({"X", "Y"})};
+    auto bo = makeRun("Bo", "1", "K1", {10, 11});
+    bo.videoname = {"b.mov"};
+    bo.customData = {moment({"A"}), moment({"Z"})};
+    const auto record = makeAnalysis("Training", 2, {ana, bo});
+    struct Case {
+        std::vector<std::string> athletes;
+        std::vector<tagStruct> tags;
+        std::vector<std::string> want;  // "<name>:<first tag>"
+    };
+    const std::vector<Case> cases{
+        {{}, {plain("A"), required("B"), required("C")}, {"Ana:A", "Ana:B", "Bo:A"}},
+        {{}, {excluded("X")}, {"Ana:A", "Ana:B", "Ana:B", "Ana:a", "Bo:A", "Bo:Z"}},
+        {{}, {excluded("X"), excluded("Y")}, {"Ana:A", "Ana:B", "Ana:B", "Ana:a", "Bo:A", "Bo:Z"}},
+        // Excluded tags alone with an athlete search: as without one, then the athlete.
+        {{"Bo"}, {excluded("X"), excluded("Y")}, {"Bo:A", "Bo:Z"}},
+        {{"Ana"}, {plain("X"), excluded("Y")}, {"Ana:X"}},
+        {{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> lines;
+        std::vector<std::string> got;
+        for (const auto& row : taggedRows(record, "/s/splits.gkx", c.athletes, c.tags, 5, lines))
+            got.push_back(row.name + ":" + row.customData.at(0).tags.at(0));
+        EXPECT_EQ(got, c.want) << c.tags.size();
+    }
+}
+
+TEST(TaggedRows, TheMomentsOwnVideoAndCamerasAndARaceAddsItsTotal) {
+    auto ana = makeRun("Ana", "H1", "K1", {10, 11}, 2);
+    ana.videoname = {"a.mov"};
+    ana.fixcameras = {"f0.mov", "f1.mov"};
+    ana.customData = {moment({"T"}, 0, 1), moment({"T"}, -1, 1), moment({"T"}, 3), moment({"T"}, -1, 5)};
+    const auto record = makeAnalysis("Race", 2, {ana});
+    std::vector<QString> lines;
+    const auto rows = taggedRows(record, "/s/splits.gkx", {}, {plain("T")}, 5, lines);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(pathOf(rows[0].videoname.at(0)), std::filesystem::path("/s/a.mov"));
+    EXPECT_EQ(rows[0].fixcameras.size(), 2u);  // marked on the run's video, naming a camera: all cameras
+    EXPECT_EQ(pathOf(rows[1].videoname.at(0)), std::filesystem::path("/s/f1.mov"));
+    EXPECT_EQ(rows[1].customData[0].cmTimes[0].value, 7);  // the camera's own marks
+    EXPECT_TRUE(rows[1].fixcameras.empty());
+    EXPECT_EQ(rows[0].sectioninfo.times, (std::vector<double>{10, 11, 21}));
+    EXPECT_EQ(rows[0].sectioninfo.pens.back(), 2);
+    EXPECT_EQ(rows[0].athleteInt, -1);
+    EXPECT_EQ(lines.size(), 2u);  // the video and the camera the run does not have
+
+    const auto searched = taggedRows(record, "/s/splits.gkx", {"Ana"}, {plain("T")}, 5, lines);
+    ASSERT_EQ(searched.size(), 2u);
+    ASSERT_EQ(searched[0].fixcameras.size(), 1u);  // with an athlete search: the named camera only
+    EXPECT_EQ(pathOf(searched[0].fixcameras[0]).filename(), "f1.mov");
+    EXPECT_EQ(searched[1].fixcameras.size(), 1u);
+}
+
+TEST(VideoRows, AFolderAndTheSwitchOfASession) {
+    QTemporaryDir tmp;
+    const std::filesystem::path dir = tmp.path().toStdString();
+    for (const char* name : {"b.MOV", "a.mp4", "c.mts", "notes.txt", "._clip.MOV", "d.Mov"})
+        test::writeFile(dir / name, "x");
+    const auto videos = videosInFolder(dir);
+    ASSERT_EQ(videos.size(), 3u);
+    EXPECT_EQ(videos[0].filename(), "._clip.MOV");
+    EXPECT_EQ(videos[1].filename(), "a.mp4");
+    EXPECT_EQ(videos[2].filename(), "b.MOV");
+    std::string error;
+    EXPECT_TRUE(videosInFolder(dir / "missing", &error).empty());
+    EXPECT_FALSE(error.empty());
+
+    const auto row = videoRow({fileUrl(videos[1])}, "a", "clips", fileUrl(videos[1]), 5);
+    EXPECT_EQ(row.event, "-");
+    EXPECT_EQ(row.pos, "-");
+    EXPECT_EQ(row.names, (std::vector<std::string>{"clips"}));
+    EXPECT_EQ(row.sectioninfo.times, std::vector<double>(11, 0.0));
+    EXPECT_DOUBLE_EQ(row.sbm.info.date, 5);
+
+    analyzerdata r1{}, none{}, r2{};
+    r1.name = "Ana";
+    r1.videoname = {fileUrl("/s/r1.MOV"), fileUrl("/s/r1b.MOV")};
+    r1.sectioninfo.times = {10, 11};
+    none.name = "Nobody";
+    r2.videoname = {fileUrl("/s/r2.MOV")};
+    std::vector<QString> lines;
+    const auto rows = videoRowsOfRuns({r1, none, r2}, 5, lines);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "r1");
+    EXPECT_EQ(rows[0].videoname.size(), 2u);
+    EXPECT_TRUE(rows[0].fileURL.text.empty());
+    EXPECT_EQ(rows[0].sectioninfo.times, std::vector<double>(11, 0.0));
+    EXPECT_EQ(rows[1].names, (std::vector<std::string>{"r2"}));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
 }  // namespace
 }  // namespace gt::analyzer

@@ -6,6 +6,7 @@
 #include "analyzer/sessions/session_open.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
+#include "formats/analysis/analysis_files.h"
 #include "records/analysis/run_analysis.h"
 #include "records/sensors/boat_motion_defaults.h"
 
@@ -49,17 +50,17 @@ std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, cons
 MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vector<std::string>& athletes,
                             const std::vector<std::int64_t>& positions, double sessionDate) {
     MixedBuild build;
-    for (const auto& file : files) {
-        auto record = readAnalysisFile(file);
-        if (!record) {
-            log(QStringLiteral("Import error %1").arg(QString::fromStdString(record.error().message)));
-            continue;
+    // The files are read side by side; their runs still come in the order given.
+    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) {
+        if (!r.record) {
+            log(QStringLiteral("Import error %1").arg(QString::fromStdString(r.record.error().message)));
+            return;
         }
-        build.lastFolder = file.parent_path();
-        auto runs = mixedSessionRuns(*record, file, athletes, positions, sessionDate);
-        if (!runs.empty() && record->info.session == "Mixed session") build.mixedSession = true;
-        for (auto& r : runs) build.runs.push_back(std::move(r));
-    }
+        build.lastFolder = r.file->parent_path();
+        auto runs = mixedSessionRuns(*r.record, *r.file, athletes, positions, sessionDate);
+        if (!runs.empty() && r.record->info.session == "Mixed session") build.mixedSession = true;
+        for (auto& run : runs) build.runs.push_back(std::move(run));
+    });
     return build;
 }
 
@@ -83,6 +84,136 @@ Maxima largestPercentages(const std::vector<analyzerdata>& runs, bool mixedSessi
         }
     }
     return m;
+}
+
+// ---- tagged moments ------------------------------------------------------------------------
+
+std::vector<analyzerdata> taggedRows(const splittakerdata031& record, const fs::path& file,
+                                     const std::vector<std::string>& athletes, const std::vector<tagStruct>& tags,
+                                     double sessionDate, std::vector<QString>& lines) {
+    const fs::path folder = file.parent_path();
+    const bool race = record.info.session == "Race";
+    std::vector<analyzerdata> rows;
+    for (std::size_t i = 0; i < record.athletes.size(); ++i) {
+        const athletedata031& run = record.athletes[i];
+        const std::string name = run.names.empty() ? "??" : run.names.front();
+        if (!athletes.empty() && std::find(athletes.begin(), athletes.end(), name) == athletes.end()) continue;
+        for (const customData020& part : run.customData) {
+            if (!tagsSelected(part.tags, tags)) continue;
+            const bool onFixCamera = part.videoInt == -1;
+            const auto& list = onFixCamera ? run.fixcameras : run.videoname;
+            const std::int64_t at = onFixCamera ? part.fixInt : part.videoInt;
+            if (at < 0 || static_cast<std::size_t>(at) >= list.size()) {
+                lines.push_back(QStringLiteral("%1: a tagged moment names video %2, which the run does not have")
+                                    .arg(QString::fromStdString(name))
+                                    .arg(at));
+                continue;
+            }
+            RunSources sources;
+            sources.videoname = {fileUrlIn(folder, list[static_cast<std::size_t>(at)])};
+            const bool namesCamera = part.fixInt >= 0 && static_cast<std::size_t>(part.fixInt) < run.fixcameras.size();
+            if (athletes.empty()) {
+                if (!onFixCamera && namesCamera)
+                    for (const auto& f : run.fixcameras) sources.fixcameras.push_back(fileUrlIn(folder, f));
+            } else if (namesCamera) {
+                sources.fixcameras = {fileUrlIn(folder, run.fixcameras[static_cast<std::size_t>(part.fixInt)])};
+            }
+            sources.fileURL = fileUrl(file);
+            sources.athleteInt = -1;
+            sources.sbm = emptySession(sessionDate);
+            analyzerdata row = makeAnalyzerdata(run, record.info, std::move(sources), true);
+            row.bm = run.bm;
+            row.heart = run.hr;
+            row.watch = run.watchmotion;
+            row.gps = run.gps;
+            customData020 moment = part;
+            if (onFixCamera) moment.cmTimes = part.fixCMTimes;
+            row.customData = {std::move(moment)};
+            auto& s = row.sectioninfo;
+            if (race) {
+                s.times.push_back(s.totaltime);
+                s.pens.push_back(s.totalpen);
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+TaggedBuild readTaggedSession(const std::vector<fs::path>& files, const std::vector<std::string>& athletes,
+                              const std::vector<tagStruct>& tags, double sessionDate) {
+    TaggedBuild build;
+    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) {
+        if (!r.record) {
+            log(QStringLiteral("Import error %1").arg(QString::fromStdString(r.record.error().message)));
+            return;
+        }
+        build.anyFileRead = true;
+        build.lastFolder = r.file->parent_path();
+        std::vector<QString> lines;
+        auto rows = taggedRows(*r.record, *r.file, athletes, tags, sessionDate, lines);
+        for (const auto& l : lines) log(l);
+        for (auto& row : rows) {
+            if (!row.bm.empty() || !row.watch.empty()) build.hasSensorData = true;
+            build.rows.push_back(std::move(row));
+        }
+    });
+    return build;
+}
+
+// ---- plain videos ------------------------------------------------------------------------
+
+analyzerdata videoRow(std::vector<Url> videos, std::string name, std::string namesEntry, Url fileURL,
+                      double sessionDate) {
+    analyzerdata row{};
+    row.name = std::move(name);
+    row.names = {std::move(namesEntry)};
+    row.hand = row.phase = row.pos = row.event = row.location = "-";
+    row.videoname = std::move(videos);
+    auto& s = row.sectioninfo;
+    s.times.assign(11, 0.0);
+    s.pens.assign(11, 0);
+    s.cmtimes.assign(11, std::vector<CMTime>{CMTime::zero(), CMTime::zero()});
+    s.comments.assign(11, "");
+    s.teamradio.assign(11, Bytes{});
+    s.realpertime = s.sprintpertime = sectionReferenceSentinel;
+    s.totalpertime = s.totalpertimeandpen = totalReferenceSentinel;
+    row.sbm = emptySession(sessionDate);
+    row.fileURL = std::move(fileURL);
+    row.athleteInt = -1;
+    return row;
+}
+
+std::vector<fs::path> videosInFolder(const fs::path& folder, std::string* error) {
+    static const std::vector<std::string> extensions = {".MOV", ".mov", ".mp4", ".MP4", ".MTS", ".MPG"};
+    std::vector<fs::path> out;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return out;
+    }
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string ext = it->path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) out.push_back(it->path());
+    }
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    return out;
+}
+
+std::vector<analyzerdata> videoRowsOfRuns(const std::vector<analyzerdata>& runs, double sessionDate,
+                                          std::vector<QString>& lines) {
+    std::vector<analyzerdata> rows;
+    for (const auto& run : runs) {
+        if (run.videoname.empty()) {
+            lines.push_back(QStringLiteral("%1 has no video and is left out").arg(QString::fromStdString(run.name)));
+            continue;
+        }
+        const std::string stem = pathOf(run.videoname.front()).stem().string();
+        rows.push_back(videoRow(run.videoname, stem, stem, Url{}, sessionDate));
+    }
+    return rows;
 }
 
 int selectableRun(int wanted, std::size_t runCount) {

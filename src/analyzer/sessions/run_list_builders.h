@@ -8,6 +8,7 @@
 
 #include "records/analysis/analyzerdata.h"
 #include "records/analysis/splittakerdata031.h"
+#include "records/sessions/tagstruct.h"
 
 namespace gt::analyzer {
 
@@ -42,6 +43,39 @@ struct Maxima {
     std::vector<double> maxredmicroper;
 };
 Maxima largestPercentages(const std::vector<analyzerdata>& runs, bool mixedSession);
+
+// ---- tagged moments ------------------------------------------------------------------------
+
+// One row per tagged moment that the search takes: the shared tag rule (tagsSelected), then,
+// with an athlete search, the athlete's first name among `athletes`. The row plays the moment's
+// own video (a fixed camera when it was marked on one). A moment naming a video or camera the
+// run does not have gives no row, only a line in `lines`.
+std::vector<analyzerdata> taggedRows(const splittakerdata031& record, const std::filesystem::path& file,
+                                     const std::vector<std::string>& athletes, const std::vector<tagStruct>& tags,
+                                     double sessionDate, std::vector<QString>& lines);
+
+struct TaggedBuild {
+    std::vector<analyzerdata> rows;
+    bool anyFileRead = false;     // the screen goes into tag mode
+    bool hasSensorData = false;   // a row's run has boat-motion or watch samples
+    std::filesystem::path lastFolder;
+};
+TaggedBuild readTaggedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
+                              const std::vector<tagStruct>& tags, double sessionDate);
+
+// ---- plain videos ------------------------------------------------------------------------
+
+// A video as a row of its own: no times, "-" for what a video does not know. `fileURL` empty
+// names no file.
+analyzerdata videoRow(std::vector<Url> videos, std::string name, std::string namesEntry, Url fileURL,
+                      double sessionDate);
+// The folder's own videos ("MOV", "mov", "mp4", "MP4", "MTS", "MPG"), hidden ones included, in
+// name order. `error` tells why the folder could not be listed.
+std::vector<std::filesystem::path> videosInFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+// The runs on show as video rows (their whole video lists); a run without a video gives no row,
+// only a line in `lines`.
+std::vector<analyzerdata> videoRowsOfRuns(const std::vector<analyzerdata>& runs, double sessionDate,
+                                          std::vector<QString>& lines);
 
 // The run to select after the list changed: `wanted` clamped into the list, -1 when it is empty.
 int selectableRun(int wanted, std::size_t runCount);

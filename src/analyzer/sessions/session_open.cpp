@@ -10,14 +10,15 @@
 #include "formats/analysis/analysis.h"
 #include "records/analysis/run_analysis.h"
 #include "records/sensors/boat_motion_defaults.h"
+#include "analyzer/analysis_file_writer.h"
+#include "analyzer/sessions/boat_motion_merge.h"
+#include "analyzer/sessions/fix_camera_import.h"
 
 namespace gt::analyzer {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr double secondsFrom1970To2001 = 978307200.0;
 
 std::string lowerExtension(const fs::path& p) {
     std::string ext = p.extension().string();
@@ -119,7 +120,49 @@ std::vector<analyzerdata> sessionRuns(const splittakerdata031& record, const fs:
     return runs;
 }
 
-OpenedSession openSessionFile(const fs::path& file) {
+bool isTaggedSessionFile(const infodata031& info) { return info.session == "Mixed session" && info.techniquetype == "Tags"; }
+bool isExtractedTagsFile(const infodata031& info) {
+    return info.session == "Mixed session" && info.techniquetype == "extractedTags";
+}
+
+namespace {
+
+// Writes what the load brought into the file: the samples of the athletes that took some, the
+// fixed-camera names that changed and the runs added. The file is read again first; when its
+// athletes are no longer those the load saw (a split taker saved meanwhile), nothing is written.
+std::string saveLoadChanges(const fs::path& file, const splittakerdata031& loaded, const BoatMotionMerge& merge,
+                            const FixCameraImport& fix) {
+    const std::size_t known = loaded.athletes.size() - fix.addedAthletes;
+    auto change = [&](splittakerdata031& onDisk, athletedata031*) -> std::optional<std::string> {
+        if (onDisk.athletes.size() != known) return "The file's runs changed while it was opened.";
+        auto check = [&](std::size_t k) {
+            const auto& a = onDisk.athletes[k];
+            const auto& b = loaded.athletes[k];
+            return a.names == b.names && a.phase == b.phase;
+        };
+        for (std::size_t k : merge.mergedAthletes()) {
+            if (!check(k)) return "The run is no longer at its place in the file.";
+            auto& a = onDisk.athletes[k];
+            const auto& b = loaded.athletes[k];
+            a.bm = b.bm;
+            a.hr = b.hr;
+            a.watchmotion = b.watchmotion;
+            a.gps = b.gps;
+        }
+        for (std::size_t k : fix.changedAthletes) {
+            if (!check(k)) return "The run is no longer at its place in the file.";
+            onDisk.athletes[k].fixcameras = loaded.athletes[k].fixcameras;
+        }
+        for (std::size_t k = known; k < loaded.athletes.size(); ++k) onDisk.athletes.push_back(loaded.athletes[k]);
+        return std::nullopt;
+    };
+    const WriteOutcome outcome = AnalysisFileWriter::applyNow(file, std::nullopt, change);
+    return outcome.written ? std::string() : outcome.reason.toStdString();
+}
+
+}  // namespace
+
+OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader videoReader) {
     OpenedSession out;
     out.file = file;
     auto read = readAnalysisFile(file);
@@ -128,9 +171,66 @@ OpenedSession openSessionFile(const fs::path& file) {
         log(QStringLiteral("%1 %2").arg(QString::fromStdString(out.error), QString::fromStdString(fileUrl(file).text)));
         return out;
     }
-    out.runs = sessionRuns(*read, file);
-    out.fixCameraFiles = unreadFixCameraFiles(file.parent_path());
-    out.record = std::move(*read);
+    splittakerdata031& record = *read;
+    if (isTaggedSessionFile(record.info) || isExtractedTagsFile(record.info)) {
+        out.record = std::move(record);
+        return out;
+    }
+    const fs::path folder = file.parent_path();
+    VideoFactsCache videos(std::move(videoReader));
+
+    // The runs, each with its sensor samples.
+    BoatMotionMerge merge(folder, videos);
+    out.runs.reserve(record.athletes.size());
+    for (std::size_t i = 0; i < record.athletes.size(); ++i) {
+        athletedata031& athlete = record.athletes[i];
+        std::vector<fs::path> videoFiles;
+        for (const auto& v : athlete.videoname) videoFiles.push_back(folder / sanitizeFileName(v));
+        RunStreams streams = merge.attach(i, athlete, videoFiles, record.info, record.info.totalsplits);
+        if (streams.hasSensorData) out.hasSensorData = true;
+        if (!streams.sbm.strokesData.empty()) out.hasSmartSession = true;
+        RunSources sources;
+        for (const auto& v : athlete.videoname) sources.videoname.push_back(fileUrlIn(folder, v));
+        for (const auto& f : athlete.fixcameras) sources.fixcameras.push_back(fileUrlIn(folder, f));
+        sources.fileURL = fileUrl(file);
+        sources.athleteInt = static_cast<std::int64_t>(i);
+        sources.sbm = std::move(streams.sbm);
+        analyzerdata run = makeAnalyzerdata(athlete, record.info, std::move(sources), true);
+        run.bm = std::move(streams.bm);
+        run.heart = std::move(streams.heart);
+        run.watch = std::move(streams.watch);
+        run.gps = std::move(streams.gps);
+        run.timeloss = athlete.timeslosses;
+        run.upstreams = athlete.upstreams;
+        run.microsplits = athlete.microsplits;
+        run.strokes = athlete.strokes;
+        applySessionKindRule(record.info.session, run.sectioninfo);
+        out.runs.push_back(std::move(run));
+    }
+
+    // The folder's fixed-camera files.
+    const auto gkfs = unreadFixCameraFiles(folder);
+    FixCameraImport fix;
+    if (!gkfs.empty())
+        fix = importFixCameraFiles(gkfs, record.info.session == "Race", out.runs, record, file,
+                                   record.info.totalsplits, videos);
+    for (const auto& clipFile : fix.clipFiles) out.clipPlans.push_back(buildFixClipJobs(record, clipFile, folder, videos));
+
+    // The save, then the files it took in are set aside.
+    if (merge.merged() || !gkfs.empty()) {
+        out.saveError = saveLoadChanges(file, record, merge, fix);
+        if (!out.saveError.empty()) {
+            log(gkfs.empty() ? "Failed to create file" : "Failed to save file with fix cameras");
+            log(QStringLiteral("The file: %1 %2")
+                    .arg(QString::fromStdString(fileUrl(file).text), QString::fromStdString(out.saveError)));
+        } else {
+            setRecordingsAside(merge.mergedRecordings());
+            setFixCameraFilesAside(fix.readFiles);
+            out.fixCameraFiles = fix.readFiles;
+        }
+    }
+    out.videosOpened = videos.opens();
+    out.record = std::move(record);
     return out;
 }
 

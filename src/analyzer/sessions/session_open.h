@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/sessions/fix_clip_extraction.h"
+#include "analyzer/sessions/video_facts.h"
 #include "records/analysis/analyzerdata.h"
 #include "records/analysis/splittakerdata031.h"
 
@@ -46,14 +48,25 @@ QString dateInfoText(double seconds2001, const QLocale& locale = QLocale());
 // athlete's index; videos and fixed cameras resolved in `folder`.
 std::vector<analyzerdata> sessionRuns(const splittakerdata031& record, const std::filesystem::path& file);
 
-// A whole file read for the screen. `error` set: nothing else is.
+// A whole file opened for the screen: read, its runs built with their sensor samples, the
+// folder's fixed-camera files imported and the file saved with what they brought. `error` set:
+// nothing else is.
 struct OpenedSession {
     std::filesystem::path file;
     std::optional<splittakerdata031> record;
     std::vector<analyzerdata> runs;
-    std::vector<std::filesystem::path> fixCameraFiles;
+    std::vector<std::filesystem::path> fixCameraFiles;  // read and set aside with the save
+    std::vector<FixClipPlan> clipPlans;                 // clip-mode files, to be cut
+    bool hasSensorData = false;   // a run offers the sync correction and the chart choice
+    bool hasSmartSession = false; // a run's boat-motion session has strokes
+    std::string saveError;        // why the file could not take the samples and cameras
+    std::size_t videosOpened = 0;
     std::string error;
 };
-OpenedSession openSessionFile(const std::filesystem::path& file);
+OpenedSession openSessionFile(const std::filesystem::path& file, VideoFactsCache::Reader videoReader = {});
+
+// Whether the loader hands the file to the builders of several files instead.
+bool isTaggedSessionFile(const infodata031& info);
+bool isExtractedTagsFile(const infodata031& info);
 
 }  // namespace gt::analyzer
