@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "analyzer/analyzer_state.h"
+#include "analyzer/playback/pp_player_view.h"
+#include "analyzer/playback/sensor_clock.h"
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/session_open.h"
@@ -47,9 +49,14 @@ class QTableWidget;
 namespace gt::charts {
 class ChartCanvas;
 }
+class QWheelEvent;
+
 namespace gt::media {
 class MediaTask;
+class Player;
+class PlayerGroup;
 class PlayerView;
+class Transport;
 }
 
 namespace gt {
@@ -61,7 +68,9 @@ namespace analyzer {
 class AnalyzerDropTarget;
 class Gauge2View;
 class HandSceneView;
+class ModeBadge;
 class movableNSView;
+
 }  // namespace analyzer
 
 class mainAnalyzerVC : public ViewControllerBase, public AnalyzerSessionTarget {
@@ -209,12 +218,71 @@ public:
     void reloadLinesTable();
 
     // ===================================================================================
-    // Playback and selection
+    // Playback and selection (mainAnalyzerVC_playback.cpp, mainAnalyzerVC_compare.cpp)
     // ===================================================================================
-    void loadVideoPair(media::PlayerView* view, int run, int video);
+    // The cell handlers of the tables, as a click calls them: the row (the run's position in
+    // alldata) and the cell's column identifier ("idS3", "idUp0", "idMain", "idC2").
+    void butfunc(int row, const QString& columnId);
+    void butTagfunc(int row);
+    void butfixfunc(int row, int cameraIndex);  // camera index from 0
+    void callfixcam(int row);
     void showSelectedRun(int section);
     void highlightSectionHeader(int section);
+    void reloadPlayerVideos();
+    // Loads the video of section `video` (from 1) of the run into the view and reads its start.
+    void loadVideoPair(media::PlayerView* view, int run, int video);
+    void loadTagPlayer(media::PlayerView* view, int index);
+    void layoutTagFixedCamera();
+    void playNextRunAtEnd();
+    void hideSectionCommentBA();
+    void showCourseWindow();
+    void showOfficialResultsWindow();
+    // The time rule of the sensor samples for what `view` shows (main or second player).
+    analyzer::SensorClock sensorClock(const media::PlayerView* view) const;
+    // The players the transport keys drive: both players in step in two-player mode (comparison,
+    // multi-21, a tag's fixed camera), else the main player; null without a video.
+    media::Transport* transport();
+    bool isTwoPlayerMode() const { return state_.iscomparing || state_.isMulti21; }
+    void stepFrames(int direction);  // one frame forward (+1) or back (-1)
+    void toggleComparison();
+    void comparisonSliderA();
+    void sliderTimerAction();
+    void lockBA();
+    bool isLocked() const { return locked_; }
+    void scrollWheel(QWheelEvent* event);
+    void syncCorrectionSA();
+    void syncCorrectionTFA();
+    void toggleMulti21Mode();
+    void togglePlayPause();
+    void rateBA() { cyclePlaybackRate(); }
+    void cyclePlaybackRate();
+    void toggleOverlayMode();
+    // The slider counts milliseconds; every value given to it becomes the reference of the next
+    // move.
+    void setComparisonSliderSeconds(double seconds);
     void updateRunsChart();
+    void toggleFixCamerasView();
+
+private:
+    void setUpPlayback();
+    media::Player* playerOf(media::PlayerView* view);
+    void openInView(media::PlayerView* view, const std::optional<QString>& path, const QString& storedName);
+    void takeStartOf(media::PlayerView* view);
+    void showFirstFixCameraInCompPV(bool blankWithoutCamera);
+    void alignMulti21();
+    void loadFixCamera(media::PlayerView* view, const analyzerdata& run, int cameraIndex, QLabel* caption);
+    void watchEndOfPlay(bool watch);
+    void applyGaugeScales(const analyzerdata& run);
+    void showBadge(analyzer::ModeBadge* badge, const QRect& frame, double fadeSeconds);
+    // Shared pointers: the types stay incomplete in the screen's other files.
+    std::shared_ptr<media::Player> mainPlayer_;
+    std::shared_ptr<media::Player> compPlayer_;
+    std::shared_ptr<media::PlayerGroup> group_;
+    QMetaObject::Connection endOfPlay_;
+    bool locked_ = false;
+    bool settingSlider_ = false;
+
+public:
 
     // ===================================================================================
     // Input: keys, mouse, chronometer
@@ -314,8 +382,8 @@ public:
     QWidget* linesV = nullptr;
     QWidget* mapView = nullptr;
     // Players (the playback concern gives them their players).
-    media::PlayerView* mainPV = nullptr;
-    media::PlayerView* compPV = nullptr;
+    analyzer::PPPlayerView* mainPV = nullptr;
+    analyzer::PPPlayerView* compPV = nullptr;
     // The panes of the tables, each holding the table of the same stem.
     QWidget* splitsSV = nullptr;
     QWidget* comparisonSV = nullptr;
@@ -413,9 +481,9 @@ public:
     QLabel* name1L = nullptr;
     QLabel* name2L = nullptr;
     QLabel* fakedrawing = nullptr;
-    QLabel* speedV = nullptr;
-    QWidget* overlayV = nullptr;
-    QWidget* multi21V = nullptr;
+    analyzer::ModeBadge* speedV = nullptr;
+    analyzer::ModeBadge* overlayV = nullptr;
+    analyzer::ModeBadge* multi21V = nullptr;
     QLineEdit* expovname = nullptr;
     QProgressBar* exportProgressI = nullptr;
     analyzer::Gauge2View* gaugeImpulseHV = nullptr;

@@ -121,7 +121,7 @@ void mainAnalyzerVC::layoutPanes() {
     comparisonSlider->setVisible(out.comparisonSliderVisible);
     if (state_.isMulti21) {
         const media::Player* player = mainPV->player();
-        comparisonSlider->setValue(player ? static_cast<int>(player->currentTime().seconds()) : 0);
+        setComparisonSliderSeconds(player && player->hasItem() ? player->currentTime().seconds() : 0.0);
     }
     placeDropTarget(out.importIm);
 }

@@ -14,11 +14,9 @@ void mainAnalyzerVC::reloadTagTables() {}
 void mainAnalyzerVC::reloadTimeLossTables() {}
 void mainAnalyzerVC::reloadLinesTable() {}
 
-// ---- playback and selection -----------------------------------------------------------------
-void mainAnalyzerVC::loadVideoPair(media::PlayerView*, int, int) {}
-void mainAnalyzerVC::showSelectedRun(int) {}
-void mainAnalyzerVC::highlightSectionHeader(int) {}
+// ---- runs chart, video file actions --------------------------------------------------------
 void mainAnalyzerVC::updateRunsChart() {}
+void mainAnalyzerVC::toggleFixCamerasView() {}
 
 // ---- overlays, drawing and line detection ---------------------------------------------------
 void mainAnalyzerVC::updateSensorDisplays(int, charts::ChartCanvas*, media::PlayerView*, double) {}

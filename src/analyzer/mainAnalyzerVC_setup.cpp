@@ -20,6 +20,7 @@
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/mode_badge.h"
 #include "app/app_state.h"
 #include "app/helpers/colors.h"
 #include "app/helpers/key_event_views.h"
@@ -154,8 +155,8 @@ void mainAnalyzerVC::buildStoryboard() {
     QWidget* bg = backgroundV;
 
     fujiV = label(bg, "fujiV", {0, 0, W, H});
-    mainPV = make<media::PlayerView>(bg, "mainPV", {0, 450, 800, 550});
-    compPV = make<media::PlayerView>(bg, "compPV", {0, 0, 800, 450});
+    mainPV = make<PPPlayerView>(bg, "mainPV", {0, 450, 800, 550});
+    compPV = make<PPPlayerView>(bg, "compPV", {0, 0, 800, 450});
     setResizing(mainPV, minYMargin);
     drawingV = make<drawingTestView>(bg, "drawingV", {0, 450, 800, 550});
     exportV = make<QWidget>(bg, "exportV", {0, 0, 800, 250});
@@ -293,13 +294,13 @@ void mainAnalyzerVC::buildStoryboard() {
     importImV->watch(splitsTV->viewport());
     setResizing(importImV, widthSizable | heightSizable);
 
-    speedV = new QLabel(mainPV);
+    speedV = new ModeBadge(bg);
     speedV->setObjectName(QStringLiteral("speedV"));
     speedV->hide();
-    overlayV = new QWidget(bg);
+    overlayV = new ModeBadge(bg);
     overlayV->setObjectName(QStringLiteral("overlayV"));
     overlayV->hide();
-    multi21V = new QWidget(bg);
+    multi21V = new ModeBadge(bg);
     multi21V->setObjectName(QStringLiteral("multi21V"));
     multi21V->hide();
 }
@@ -415,6 +416,7 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
         QStringLiteral("QSlider::sub-page:horizontal { background: %1; }").arg(goldColor().name()));
 
     setUpSensorDisplays();
+    setUpPlayback();
 
     fujiV->setParent(backgroundV);
     setFrame(fujiV, {0, 0, static_cast<double>(backgroundV->width()), static_cast<double>(backgroundV->height())});
