@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 
 #include "app/helpers/colors.h"
 #include "core/file_names.h"
@@ -57,7 +58,12 @@ void addHeader(pdf::Page& page, const smartAlldata_v4& session, const BoatMotion
 std::vector<pdf::Page> boatMotionReportPages(const smartAlldata_v4& session, const BoatMotionReport& report) {
     const int k = static_cast<int>(report.columns.size());
     const int columns = k + 2;
-    const double T = columns * columnPitch;
+    // Up to nine measures the table fits the page as it is; more narrow it as a whole, fonts
+    // included, so that no chosen column falls off the page.
+    const double fit = std::min(1.0, maxTableWidth / (columns * columnPitch));
+    const double pitch = columnPitch * fit;
+    const double width = cellWidth * fit;
+    const double T = columns * pitch;
     const double x0 = pdf::pageWidth / 2 - T / 2;
     const int N = intervalRowCount(session.strokesData);
 
@@ -77,11 +83,11 @@ std::vector<pdf::Page> boatMotionReportPages(const smartAlldata_v4& session, con
                 QString::fromStdString(intervalCellText(m, report.columns[p], session.info.weight));
     }
 
-    const QFont plainFont = fonts::systemFont(9);
-    const QFont boldFont = fonts::boldSystemFont(9);
+    const QFont plainFont = fonts::systemFont(9 * fit);
+    const QFont boldFont = fonts::boldSystemFont(9 * fit);
     const auto addHeaderRow = [&](pdf::Page& page, double y) {
         for (int c = 0; c < columns; ++c)
-            addCell(page, {x0 + columnPitch * c, y, cellWidth, headerCellHeight}, grid[0][static_cast<std::size_t>(c)],
+            addCell(page, {x0 + pitch * c, y, width, headerCellHeight}, grid[0][static_cast<std::size_t>(c)],
                     boldFont, c == 0);
     };
     const auto addSetBar = [&](pdf::Page& page, double y) {
@@ -106,7 +112,7 @@ std::vector<pdf::Page> boatMotionReportPages(const smartAlldata_v4& session, con
         } else {
             const auto& row = grid[static_cast<std::size_t>(r)];
             for (int c = 0; c < columns; ++c)
-                addCell(page, {x0 + columnPitch * c, y, cellWidth, cellHeight}, row[static_cast<std::size_t>(c)],
+                addCell(page, {x0 + pitch * c, y, width, cellHeight}, row[static_cast<std::size_t>(c)],
                         c == 0 ? boldFont : plainFont, false);
         }
         y -= tableRowStep;

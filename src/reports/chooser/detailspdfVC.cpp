@@ -24,6 +24,10 @@ QTableWidget* makeTable(QWidget* parent, const char* name) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // "Selected" fits its 50-pixel column in a slightly smaller header font.
+    QFont headerFont = table->horizontalHeader()->font();
+    headerFont.setPointSizeF(headerFont.pointSizeF() - 1.5);
+    table->horizontalHeader()->setFont(headerFont);
     return table;
 }
 

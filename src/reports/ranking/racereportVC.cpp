@@ -101,6 +101,7 @@ racereportVC::racereportVC(QWidget* parent) : ViewControllerBase(parent) {
     racesTV->setModel(racesModel_);
     racesTV->setSelectionMode(QAbstractItemView::NoSelection);
     racesTV->horizontalHeader()->setStretchLastSection(true);
+    racesTV->horizontalHeader()->hide();
     racesTV->verticalHeader()->hide();
     left->addWidget(new QLabel(QStringLiteral("Category"), this));
     left->addWidget(categoryPUB);
@@ -114,7 +115,11 @@ racereportVC::racereportVC(QWidget* parent) : ViewControllerBase(parent) {
     analysisTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     analysisTV->setSelectionMode(QAbstractItemView::SingleSelection);
     analysisTV->verticalHeader()->hide();
-    root->addLayout(left);
+    auto* controls = new QWidget(this);
+    controls->setLayout(left);
+    controls->setFixedWidth(220);
+    left->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(controls);
     root->addWidget(analysisTV);
 
     // Drops anywhere on the races area import on this screen, whichever ranking opened last.
@@ -129,7 +134,7 @@ racereportVC::racereportVC(QWidget* parent) : ViewControllerBase(parent) {
     connect(countedSectionsPUB, &QComboBox::activated, this, [this] { refreshFromSender(); });
     connect(analysisTV->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortRankingByColumn(column); });
-    resize(760, 480);
+    resize(700, 480);
 }
 
 void racereportVC::viewDidLoad() { setUpRaceRankingScreen(); }

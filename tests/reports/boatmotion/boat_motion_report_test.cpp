@@ -135,6 +135,28 @@ TEST(BoatMotionReportPages, UnknownTitlesAndExtraRowsStayDash) {
     EXPECT_EQ(textOf(pages[0], x0 + 3 * 53, 535), "-");
 }
 
+TEST(BoatMotionReportPages, EveryChosenColumnStaysOnThePage) {
+    // Nine measures keep the 53-point pitch; all 21 narrow the table as a whole.
+    const std::vector<std::string> nine(intervalColumnTitles().begin(), intervalColumnTitles().begin() + 9);
+    const auto kept = boatMotionReportPages(intervalSession(1), {"T", "S", "", nine, 0});
+    const pdf::TextItem* last = textAt(kept[0], leftEdge(9) + 10 * 53, 585);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->frame.width, 50);
+    EXPECT_NE(last->text, "-");
+    const auto all = boatMotionReportPages(intervalSession(1), {"T", "S", "", intervalColumnTitles(), 0});
+    double right = 0;
+    int cells = 0;
+    for (const pdf::TextItem* t : all[0].texts()) {
+        if (t->frame.y != 585) continue;
+        ++cells;
+        EXPECT_GE(t->frame.x, 0);
+        right = std::max(right, t->frame.x + t->frame.width);
+    }
+    EXPECT_EQ(cells, 23);
+    EXPECT_LE(right, 595);
+    EXPECT_NE(all[0].findText("End HR [BPM]"), nullptr);
+}
+
 TEST(BoatMotionReportPages, DegenerateSessionsPrintNoNanOrInf) {
     std::vector<smartAlldata_v4> sessions = {
         boatSession({}),                                                            // no strokes
@@ -181,7 +203,18 @@ protected:
 TEST_F(BoatMotionReportFile, WrittenAsOnePicturePerA4Page) {
     if (!havePopplerTools()) GTEST_SKIP() << "pdfinfo and pdfimages are not installed";
     std::filesystem::create_directories(dir() / "Downloads");
-    const smartAlldata_v4 session = intervalSession(30);
+    // The session as its file holds it: written and read back, heart samples before, inside and
+    // after the intervals.
+    smartAlldata_v4 written = intervalSession(30);
+    written.heart.insert(written.heart.begin(), heartAt(-600, 70));
+    written.heart.push_back(heartAt(9000, 95));
+    writeFile(dir() / "Downloads" / "session.bms", *encodeDocument(written));
+    const auto decoded = decodeDocument<smartAlldata_v4>(readFile(dir() / "Downloads" / "session.bms"));
+    ASSERT_TRUE(decoded) << decoded.error().message();
+    const smartAlldata_v4& session = *decoded;
+    const auto pages = boatMotionReportPages(session, {"Report", "Beta version", "", intervalColumnTitles(), 4});
+    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[1].findText("Time [s]"), nullptr);
     const auto url = dir() / "Downloads" / trainingReportFileName(session.info.name, false).toStdString();
     const auto out = makeBoatMotionReportPDF(session, url, "Report", "Beta version", "", intervalColumnTitles(), 4);
     ASSERT_EQ(out.kind, reports::SaveOutcome::written) << out.reason.toStdString();

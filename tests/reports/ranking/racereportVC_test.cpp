@@ -40,7 +40,7 @@ protected:
         auto* vc = qobject_cast<racereportVC*>(controller.get());
         EXPECT_NE(vc, nullptr);
         screens.emplace_back(static_cast<racereportVC*>(controller.release()));
-        vc->resize(800, 500);
+        vc->resize(700, 480);
         vc->show();
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
             vc->analysisTV->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
