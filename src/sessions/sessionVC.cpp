@@ -201,6 +201,7 @@ QWidget* sessionVC::buildToolPane() {
     wantsRandomB->setObjectName(QStringLiteral("wantsRandomB"));
     connect(analyzerB, &QPushButton::clicked, this, &sessionVC::uanalyzerA);
     connect(splittakerB, &QPushButton::clicked, this, &sessionVC::splittakerA);
+    connect(reportB, &QPushButton::clicked, this, &sessionVC::reportmodiA);
     connect(finderB, &QPushButton::clicked, this, &sessionVC::finderA);
     connect(officialResultsB, &QPushButton::clicked, this, &sessionVC::officialResultsA);
     connect(courseDesignB, &QPushButton::clicked, this, &sessionVC::courseDesignA);

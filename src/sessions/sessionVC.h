@@ -84,6 +84,7 @@ public:
     // The tools.
     void uanalyzerA();
     void splittakerA();
+    void reportmodiA();
     void finderA();
     void officialResultsA();
     void courseDesignA();
@@ -105,6 +106,7 @@ private:
     void selectionChanged();
     void reloadPositionTable();
     std::vector<int> selectedRows() const;
+    int selectedRow() const;  // the row selected last, -1 for none
     // sessionVC_search.cpp
     SessionCriteria criteria() const;
     void layoutAthleteChips();

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/helpers/workspace.h"
 #include "app/session_index/analyzer_session_target.h"
+#include "app/session_index/report_file_target.h"
 #include "core/log.h"
 #include "reports/pdfplanningVC.h"
 #include "reports/picture_preview.h"
@@ -39,17 +40,33 @@ void sessionVC::uanalyzerA() {
     if (rows.size() >= 2) target->hideOfficialResultsView();
 }
 
+int sessionVC::selectedRow() const {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) return -1;
+    // The row selected last when several are.
+    const QModelIndex current = infoTV->selectionModel()->currentIndex();
+    return current.isValid() && infoTV->selectionModel()->isRowSelected(current.row()) ? current.row() : rows.back();
+}
+
 void sessionVC::splittakerA() {
     auto screen = std::make_unique<splittakerVC>();
     splittakerVC* taker = screen.release();
     taker->presentInNewWindow();
-    const std::vector<int> rows = selectedRows();
-    if (rows.empty()) return;
-    // The row selected last when several are.
-    const QModelIndex current = infoTV->selectionModel()->currentIndex();
-    const int row = current.isValid() && infoTV->selectionModel()->isRowSelected(current.row()) ? current.row() : rows.back();
+    const int row = selectedRow();
+    if (row < 0) return;
     taker->session().splitsfile = alldata[static_cast<std::size_t>(row)]->fileurl.toLocalFile();
     taker->loadSplitsFile(true, false);
+}
+
+void sessionVC::reportmodiA() {
+    if (!isControllerRegistered(QStringLiteral("reportModifier"))) return;
+    ViewControllerBase* screen = instantiateController(QStringLiteral("reportModifier")).release();
+    screen->presentInNewWindow();
+    // Without a selected row the editor stays empty.
+    const int row = selectedRow();
+    if (row < 0) return;
+    if (auto* target = qobject_cast<ReportFileTarget*>(screen))
+        target->openReportFromBrowser(alldata[static_cast<std::size_t>(row)]->fileurl);
 }
 
 void sessionVC::finderA() {

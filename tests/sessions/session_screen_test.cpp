@@ -26,6 +26,7 @@
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/analyzer_session_target.h"
+#include "app/session_index/report_file_target.h"
 #include "reports/report_screens.h"
 #include "session_rows.h"
 #include "sessions/gauge_views.h"
@@ -62,6 +63,16 @@ private:
     }
 };
 
+// A report-editor stand-in that records the file handed over.
+class RecordingReportEditor : public ViewControllerBase, public ReportFileTarget {
+    Q_OBJECT
+    Q_INTERFACES(gt::ReportFileTarget)
+public:
+    static inline QStringList calls;
+    RecordingReportEditor() { calls << "opened"; }
+    void openReportFromBrowser(const QUrl& file) override { calls << "report " + file.fileName(); }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,6 +88,7 @@ protected:
         registerReportScreens();
         setInstallationSettingsPath(qdir() + "/gatetracer.ini");
         RecordingAnalyzer::calls.clear();
+        RecordingReportEditor::calls.clear();
         registerController("mainAnalyzer", [] { return std::make_unique<RecordingAnalyzer>(); });
     }
     void TearDown() override {
@@ -332,6 +344,37 @@ TEST_F(SessionScreenTest, TheSplitTakerOpensTheSelectedFile) {
     ASSERT_TRUE(taker->session().splitsfile.has_value());
     EXPECT_EQ(fs::path(taker->session().splitsfile->toStdString()), dir() / "s/race.gkx");
     EXPECT_EQ(taker->session().athletesdata.size(), full<splittakerdata031>().athletes.size());
+}
+
+TEST_F(SessionScreenTest, TheReportEditorGetsTheRowSelectedLastOrStaysEmpty) {
+    fillIndex();
+    vc = open();
+    EXPECT_FALSE(child<QPushButton>("reportB")->isEnabled()) << "no report editor in this program yet";
+    vc->reportmodiA();
+    EXPECT_TRUE(RecordingReportEditor::calls.isEmpty());
+
+    RecordingReportEditor::calls.clear();
+    registerController("reportModifier", [] { return std::make_unique<RecordingReportEditor>(); });
+    vc.reset();
+    vc = open();
+    ASSERT_TRUE(child<QPushButton>("reportB")->isEnabled());
+    child<QPushButton>("reportB")->click();
+    EXPECT_EQ(RecordingReportEditor::calls, QStringList{"opened"}) << "no selection: an empty editor";
+
+    RecordingReportEditor::calls.clear();
+    auto* table = child<QTableView>("infoTV");
+    table->selectionModel()->setCurrentIndex(table->model()->index(3, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->setCurrentIndex(table->model()->index(1, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    child<QPushButton>("reportB")->click();
+    EXPECT_EQ(RecordingReportEditor::calls,
+              (QStringList{"opened", "report " + vc->shownRows()[1]->fileurl.fileName()}))
+        << "the row added to the selection last";
+    int editors = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<RecordingReportEditor*>(w) && w->isVisible()) ++editors;
+    EXPECT_EQ(editors, 2) << "each press opens a window of its own";
 }
 
 TEST_F(SessionScreenTest, LoadingFoldersListsEachSessionOnceAndNamesSkippedFilesOnce) {
