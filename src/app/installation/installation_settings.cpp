@@ -41,6 +41,8 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     out.webSiteURL = text("contact/webSite");
     out.supportMail = text("contact/supportMail");
     out.profilePageURL = text("contact/profilePage");
+    if (const QString label = text("teamReports/federationLabel"); !label.isEmpty()) out.reportFederationLabel = label;
+    out.extraResultAthlete = text("teamReports/extraResultAthlete");
     for (const QString& key : ini.allKeys())
         if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
             log(QStringLiteral("Installation settings: the key ") + key +

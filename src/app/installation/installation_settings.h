@@ -1,8 +1,9 @@
 #pragma once
 // The settings of an installation: the planning FTP server and its account user, the
-// update-check and results-service addresses and the contact addresses. One INI file beside the
-// executable ("gatetracer.ini"); a test points installationSettingsPath elsewhere. No password is
-// ever kept there: the account password is in the secure store.
+// update-check and results-service addresses, the contact addresses and the names the team
+// reports use. One INI file beside the executable ("gatetracer.ini"); a test points
+// installationSettingsPath elsewhere. No password is ever kept there: the account password is in
+// the secure store.
 #include <QString>
 
 namespace gt {
@@ -19,6 +20,8 @@ struct InstallationSettings {
     QString webSiteURL;           // [contact] webSite
     QString supportMail;          // [contact] supportMail
     QString profilePageURL;       // [contact] profilePage: the maker's social-network page
+    QString reportFederationLabel = QStringLiteral("Team");  // [teamReports] federationLabel
+    QString extraResultAthlete;   // [teamReports] extraResultAthlete: roster name, none when empty
 };
 
 QString installationSettingsPath();

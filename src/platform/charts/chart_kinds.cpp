@@ -39,6 +39,7 @@ struct AxisLook {
     std::optional<double> rotatedLabelHeight;
     bool gridLines = true;
     bool visible = true;
+    bool truncateLabels = true;
 };
 
 QCategoryAxis* buildAxis(double min, double max, int labelCount, double granularity, const AxisLook& look) {
@@ -66,6 +67,7 @@ QCategoryAxis* buildAxis(double min, double max, int labelCount, double granular
     axis->setLabelsAngle(static_cast<int>(std::lround(look.rotation)));
     axis->setGridLineVisible(look.gridLines);
     axis->setVisible(look.visible);
+    axis->setTruncateLabels(look.truncateLabels);
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const double value = ticks[static_cast<std::size_t>(i)];
         QString label = labels[i];
@@ -126,6 +128,7 @@ QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, 
     look.font = spec.font;
     look.gridLines = spec.gridLines && side == Qt::AlignLeft;  // one set of grid lines
     look.visible = spec.enabled;
+    look.truncateLabels = spec.truncateLabels;
     QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
     axis->setObjectName(side == Qt::AlignLeft ? QStringLiteral("leftAxis") : QStringLiteral("rightAxis"));
     chart->addAxis(axis, side);

@@ -44,6 +44,7 @@ struct YAxisSpec {
     int labelCount = 6;
     bool gridLines = true;
     std::optional<QFont> font;
+    bool truncateLabels = true;  // false: a label that seems too wide is drawn whole
 };
 
 // ---- Line ----------------------------------------------------------------------------------
