@@ -19,6 +19,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
+#include "app/installation/installation_settings.h"
 #include "records/coding/coding.h"
 #include "support/log_capture.h"
 #include "support/scripted_dialogs.h"
@@ -232,7 +233,11 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     const QString folder = qdir();
     const QString year = QString::number(QDate::currentDate().year());
     const QString categorization = folder + "/" + year + " Categorization.pdf";
-    const QString fullResults = folder + "/" + QString::number(QDate::currentDate().year() - 1) + " Full results.pdf";
+    const QString last = QString::number(QDate::currentDate().year() - 1);
+    const QString fullResults = folder + "/" + last + " Full results.pdf";
+    const QString teamPerformance = folder + "/" + last + " Performance report.pdf";
+    const QString athletePerformance = folder + "/" + last + " Athlete Performance report slalom.pdf";
+    LogCapture log;
     bool finished = false;
     TeamReportRunResult result;
     dialogs->answerOpenPanel({folder});
@@ -246,8 +251,11 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
     EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
     QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
-    EXPECT_EQ(result.written, (QStringList{categorization, fullResults}));
+    EXPECT_EQ(result.written, (QStringList{categorization, fullResults, teamPerformance, athletePerformance}));
     EXPECT_TRUE(result.failed.isEmpty());
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Total time:  ", 0) == 0; }))
+        << "the run's time closes it";
     for (const QString& path : result.written) {
         QProcess info;
         info.start("pdfinfo", {path});
@@ -274,6 +282,38 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     roster().clear();
     QTest::keyClick(vc->racesTV, Qt::Key_S);
     EXPECT_EQ(dialogs->openPanels.size(), 3u);
+}
+
+TEST_F(TeamScreen, ReportsReadSeasonsNewestFirstWithTheInstallationsNames) {
+    // Medals in 2024 and 2023 only, stored after two empty seasons: as stored, the two latest
+    // seasons would be the empty ones and nobody would be categorized.
+    std::vector<myTeamStruct> roster = {athleteOf(
+        "Anna Berg", {categoryOf("WK1", {seasonOf(2021), seasonOf(2022), seasonOf(2024, {mtRaceStruct{"", "WC1", 1, {}}}),
+                                         seasonOf(2023, {mtRaceStruct{"", "WC2", 2, {}}})})})};
+    const QString ini = qdir() + "/gatetracer.ini";
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue("teamReports/federationLabel", "CZE");
+        settings.setValue("teamReports/extraResultAthlete", "Anna Berg");
+    }
+    const InstallationSettings installation = loadInstallationSettings(ini);
+    EXPECT_EQ(installation.extraResultAthlete, "Anna Berg");
+    const auto reports = layOutTeamReports(roster, TeamReportYears{2025}, installation);
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[3].fileName, "2024 Athlete Performance report slalom.pdf");
+    EXPECT_NE(reports[0].pages[0].findText("CZE - 2025"), nullptr);
+    EXPECT_NE(reports[1].pages[0].findText("CZE"), nullptr);
+    EXPECT_NE(reports[2].pages[0].findText("CZE - 2024"), nullptr);
+    EXPECT_NE(reports[3].pages[0].findText("CZE - 2025"), nullptr);
+    EXPECT_NE(reports[0].pages[2].findText("Anna Berg"), nullptr) << "categorized on 2024 and 2023";
+    EXPECT_NE(reports[0].pages[2].findText("Categorization: Senior development *"), nullptr);
+    EXPECT_EQ(roster[0].cats[0].seasons[0].year, 2021) << "the roster itself keeps its order";
+
+    const InstallationSettings defaults = loadInstallationSettings(qdir() + "/missing.ini");
+    EXPECT_EQ(defaults.reportFederationLabel, "Team");
+    EXPECT_TRUE(defaults.extraResultAthlete.isEmpty()) << "the 2021 correction applies to nobody";
+    EXPECT_EQ(totalTimeLine(12.349), "Total time:  12.34 s");
+    EXPECT_EQ(totalTimeLine(3), "Total time:  3.0 s");
 }
 
 TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/charts/chart_formatters.h"
 #include "team/reports/categorization_report.h"
+#include "team/reports/performance_reports.h"
 #include "team/reports/team_report_kit.h"
 #include "team_fixtures.h"
 
@@ -83,6 +85,150 @@ TEST(FullResultsReport, ListsEveryActiveAthleteWithAllSeasons) {
     EXPECT_NE(wk1.findText("2021"), nullptr);
     EXPECT_NE(wk1.findText("Medals: 5 (with 2 in EP or SP)"), nullptr);
     EXPECT_NE(wk1.findText("International events: 4"), nullptr) << "over the first three seasons only";
+}
+
+const charts::LineChartSpec& lineOf(const reports::ChartedPage& page, std::size_t i) {
+    return std::get<charts::LineChartSpec>(page.charts.at(i).spec);
+}
+
+std::vector<double> ys(const charts::LineDataSet& set) {
+    std::vector<double> out;
+    for (const QPointF& p : set.points) out.push_back(p.y());
+    return out;
+}
+
+TEST(TeamPerformanceReport, PagesPerGroupWithTheirChartsAndTitles) {
+    auto roster = medalists();
+    roster[0].cats.push_back(categoryOf("MX1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 9, {}}})}));
+    const auto pages = makeTeamPerformanceReport(roster, TeamReportYears{2025}, "Team");
+    ASSERT_EQ(pages.size(), 1u + 5u * 3u + 6u) << "title; three pages per slalom group, one for the others";
+    EXPECT_NE(pages[0].page.findText("Team - 2024"), nullptr);
+    EXPECT_NE(pages[0].page.findText("PERFORMANCE"), nullptr);
+    EXPECT_TRUE(pages[0].charts.empty());
+
+    std::vector<QString> sections;
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        for (const QString g : {"Overall", "Slalom", "Cross", "MK1", "WK1", "MC1", "WC1", "MX1", "WX1"})
+            if (const auto* t = pages[i].page.findText(g); t && t->frame.y == pdf::pageHeight - 80) sections.push_back(g);
+    EXPECT_EQ(sections, (std::vector<QString>{"Overall", "Slalom", "Slalom", "Slalom", "Cross", "MK1", "MK1", "MK1", "WK1",
+                                              "WK1", "WK1", "MC1", "MC1", "MC1", "WC1", "WC1", "WC1", "MX1", "WX1", "MX1",
+                                              "WX1"}));
+
+    // Results of the whole team: three charts, one gold set a year from 2018 without 2020.
+    const auto& overall = pages[1];
+    ASSERT_EQ(overall.charts.size(), 3u);
+    EXPECT_EQ(overall.charts[0].frame, (pdf::PageRect{50, 450, 500, 250}));
+    EXPECT_EQ(overall.charts[2].frame, (pdf::PageRect{295, 180, 295, 180}));
+    const auto& medals = lineOf(overall, 0);
+    ASSERT_EQ(medals.dataSets.size(), 1u);
+    QList<double> xs;
+    for (const QPointF& p : medals.dataSets[0].points) xs << p.x();
+    EXPECT_EQ(xs, (QList<double>{2018, 2019, 2021, 2022, 2023, 2024}));
+    EXPECT_EQ(medals.dataSets[0].color, goldColor);
+    EXPECT_EQ(medals.dataSets[0].width, 2.5);
+    EXPECT_TRUE(medals.dataSets[0].horizontalBezier);
+    EXPECT_FALSE(medals.legend);
+    // Three athletes, one medal each in 2023 over seven races; 2024: six medals over six.
+    EXPECT_EQ(ys(medals.dataSets[0]), (std::vector<double>{0, 0, 0, 0, 3.0 / 7, 1.0}));
+    EXPECT_EQ(medals.leftAxis.granularity, 0.25);
+    EXPECT_EQ(medals.rightAxis.granularity, 0.25);
+    EXPECT_NE(overall.page.findText("Medals per race"), nullptr);
+    const auto* title = overall.page.findText("Top 15s per race");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->frame, (pdf::PageRect{295, 180 + 180 - 16, 295, 35}));
+    EXPECT_EQ(title->textColor, darkGoldColor);
+
+    const auto& cross = pages[5];
+    EXPECT_NE(cross.page.findText("Semifinals per race"), nullptr);
+    EXPECT_NE(cross.page.findText("Quarterfinals per race"), nullptr);
+    EXPECT_EQ(ys(lineOf(cross, 1).dataSets[0])[4], 3.0 / 7) << "the MX1 9th place is no cross semifinal";
+
+    // Slalom: progression and penalties in the grid of five.
+    const auto& progression = pages[3];
+    ASSERT_EQ(progression.charts.size(), 5u);
+    EXPECT_NE(progression.page.findText("H1 to SF progression"), nullptr);
+    EXPECT_NE(progression.page.findText("1st/2nd Ratio"), nullptr);
+    const auto& first = lineOf(progression, 0);
+    EXPECT_TRUE(first.leftAxis.enabled);
+    EXPECT_FALSE(first.rightAxis.enabled);
+    EXPECT_EQ(first.leftAxis.minimum, 0.0);
+    EXPECT_NE(dynamic_cast<const YAxisPercentageValueFormatter*>(first.leftAxis.formatter.get()), nullptr);
+    const auto& second = lineOf(progression, 1);
+    EXPECT_FALSE(second.leftAxis.enabled);
+    EXPECT_TRUE(second.rightAxis.enabled);
+    const auto& ratio = lineOf(progression, 4);
+    EXPECT_EQ(progression.charts[4].frame, (pdf::PageRect{pdf::pageWidth * 0.5 - 200, 25, 400, 230}));
+    EXPECT_TRUE(ratio.legend);
+    ASSERT_EQ(ratio.dataSets.size(), 2u);
+    EXPECT_EQ(ratio.dataSets[0].label, "H2 faster than H1");
+    EXPECT_EQ(ratio.dataSets[1].label, "FL faster than SF");
+    EXPECT_EQ(ratio.dataSets[1].color, darkGoldColor);
+
+    const auto& penalties = pages[4];
+    EXPECT_NE(penalties.page.findText("Heats 1 pen / race / ath"), nullptr);
+    EXPECT_NE(penalties.page.findText("All pen / race / ath"), nullptr);
+    const auto& all = lineOf(penalties, 4);
+    EXPECT_EQ(all.dataSets[0].label, "Touch");
+    EXPECT_EQ(all.dataSets[1].label, "Fifties");
+    EXPECT_TRUE(all.legend);
+    EXPECT_FALSE(lineOf(penalties, 3).legend);
+    EXPECT_EQ(lineOf(penalties, 3).rightAxis.minimum, 0.0);
+    EXPECT_EQ(lineOf(penalties, 3).leftAxis.formatter, nullptr);
+}
+
+TEST(TeamPerformanceReport, ChartsTheSeasonsUpToTheYearBeforeTheRun) {
+    const auto pages = makeTeamPerformanceReport(medalists(), TeamReportYears{2027}, "Team");
+    EXPECT_NE(pages[0].page.findText("Team - 2026"), nullptr);
+    QList<double> xs;
+    for (const QPointF& p : lineOf(pages[1], 0).dataSets[0].points) xs << p.x();
+    EXPECT_EQ(xs, (QList<double>{2018, 2019, 2021, 2022, 2023, 2024, 2025, 2026}));
+}
+
+TEST(AthletePerformanceReport, TwoPagesPerCategoryOfEveryActiveAthlete) {
+    auto two = athleteOf("Eva Kral", {categoryOf("MK1", {seasonOf(2022, {mtRaceStruct{"", "WC1", 1, {phaseOf("H1", 1, 90, 54)}},
+                                                                         mtRaceStruct{"", "WC2", 2, {}},
+                                                                         mtRaceStruct{"", "WC3", 12, {}}})}),
+                                      categoryOf("MX1")});
+    auto retired = athleteOf("Old Hand", {categoryOf("MK1")});
+    retired.isretired = true;
+    const std::vector<myTeamStruct> roster = {retired, athleteOf("No Category"), two, athleteOf("Ida Lind", {categoryOf("WK1")})};
+    const auto pages = makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", "Ida Lind");
+    ASSERT_EQ(pages.size(), 1u + 4u + 2u);
+    EXPECT_NE(pages[0].page.findText("ATHLETE PERFORMANCE REPORT"), nullptr);
+    EXPECT_NE(pages[0].page.findText("Team - 2025"), nullptr);
+    EXPECT_EQ(pages[0].page.texts().size(), 3u) << "two title lines and the footer";
+
+    EXPECT_NE(pages[1].page.findText("Eva Kral - MK1"), nullptr);
+    EXPECT_NE(pages[2].page.findText("Eva Kral - Penalties"), nullptr);
+    EXPECT_NE(pages[3].page.findText("Eva Kral - MX1"), nullptr);
+    EXPECT_NE(pages[4].page.findText("Eva Kral - Penalties"), nullptr);
+    EXPECT_NE(pages[5].page.findText("Ida Lind"), nullptr) << "one category: the name alone";
+    EXPECT_NE(pages[1].page.findText("Season 2020 is excluded from calculation due to being Covid year"), nullptr);
+    const auto* name = pages[1].page.findText("Eva Kral - MK1");
+    EXPECT_EQ(name->frame, (pdf::PageRect{pdf::pageWidth * 0.5 - 250, pdf::pageHeight - 80, 500, 60}));
+
+    // 2022: two medals, two finals of seven races; years 2018, 2019, 2021, 2022, 2023, 2024.
+    const auto& medals = lineOf(pages[1], 0);
+    EXPECT_EQ(ys(medals.dataSets[0]), (std::vector<double>{0, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(medals.leftAxis.granularity, 1.0);
+    EXPECT_EQ(medals.leftAxis.minimum, 0.0);
+    EXPECT_EQ(medals.leftAxis.formatter, nullptr);
+    EXPECT_NE(pages[1].page.findText("Medals per season"), nullptr);
+    const auto& finals = lineOf(pages[1], 1);
+    EXPECT_NEAR(ys(finals.dataSets[0])[3], 200.0 / 7, 1e-9);
+    EXPECT_NE(dynamic_cast<const YAxisPercentageValueFormatter*>(finals.rightAxis.formatter.get()), nullptr);
+    EXPECT_NEAR(ys(lineOf(pages[1], 2).dataSets[0])[3], 300.0 / 7, 1e-9);
+    EXPECT_NE(pages[1].page.findText("Top 15s per race"), nullptr);
+
+    const auto& heats = lineOf(pages[2], 0);
+    EXPECT_NEAR(ys(heats.dataSets[0])[3], 2.0 / 21, 1e-9);
+    EXPECT_NEAR(ys(heats.dataSets[1])[3], 1.0 / 21, 1e-9);
+    EXPECT_NE(pages[2].page.findText("All pen / race"), nullptr);
+
+    // The corrected athlete: a 2021 medal and 100/7 % finals without any 2021 season.
+    EXPECT_EQ(ys(lineOf(pages[5], 0).dataSets[0]), (std::vector<double>{0, 0, 1, 0, 0, 0}));
+    EXPECT_NEAR(ys(lineOf(pages[5], 1).dataSets[0])[2], 100.0 / 7, 1e-9);
+    EXPECT_EQ(ys(lineOf(pages[3], 0).dataSets[0]), (std::vector<double>(6, 0.0))) << "a category without seasons";
 }
 
 }  // namespace

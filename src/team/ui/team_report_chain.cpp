@@ -7,20 +7,62 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
+#include <cmath>
+
 #include "app/app_state.h"
+#include "app/installation/installation_settings.h"
+#include "core/log.h"
 #include "platform/pdf/pdf_document.h"
 #include "team/reports/categorization_report.h"
+#include "team/reports/performance_reports.h"
 #include "team/team_report_values.h"
+#include "team/team_selection.h"
 #include "team/ui/myTeamVC.h"
 
 namespace gt {
 
 namespace {
-struct LaidOutReport {
-    QString path;
-    std::vector<pdf::Page> pages;
-};
+
+// The reports read every category's seasons newest first, whatever order the roster keeps.
+std::vector<myTeamStruct> seasonsNewestFirst(std::vector<myTeamStruct> roster) {
+    for (myTeamStruct& athlete : roster)
+        for (mtCatsStruct& category : athlete.cats) sortSeasonsNewestFirst(category.seasons);
+    return roster;
+}
 }  // namespace
+
+std::vector<TeamReport> layOutTeamReports(const std::vector<myTeamStruct>& stored, const TeamReportYears& years,
+                                          const InstallationSettings& installation) {
+    const std::vector<myTeamStruct> roster = seasonsNewestFirst(stored);
+    const QString& label = installation.reportFederationLabel;
+    std::vector<TeamReport> reports;
+    reports.push_back({years.categorizationFile(), team_reports::makeCategorizationReport(roster, years, label)});
+    reports.push_back({years.fullResultsFile(), team_reports::makeFullResultsReport(roster, years, label)});
+    reports.push_back({years.teamPerformanceFile(),
+                       reports::pagesOf(team_reports::makeTeamPerformanceReport(roster, years, label))});
+    reports.push_back({years.athletePerformanceFile(),
+                       reports::pagesOf(team_reports::makeAthletePerformanceReport(
+                           roster, years, label, installation.extraResultAthlete))});
+    return reports;
+}
+
+TeamReportRunResult writeTeamReports(const std::vector<TeamReport>& reports, const QDir& folder) {
+    TeamReportRunResult result;
+    for (const TeamReport& r : reports) {
+        const QString path = folder.filePath(r.fileName);
+        auto written = pdf::writePdfFile(r.pages, std::filesystem::path(path.toStdString()));
+        if (written) result.written << path;
+        else result.failed << r.fileName + QStringLiteral(": ") + written.error().reason;
+    }
+    return result;
+}
+
+QString totalTimeLine(double seconds) {
+    const double truncated = std::trunc(seconds * 100) / 100;
+    QString number = QString::number(truncated, 'f', 2);
+    while (number.endsWith(QLatin1Char('0')) && !number.endsWith(QLatin1String(".0"))) number.chop(1);
+    return QStringLiteral("Total time:  ") + number + QStringLiteral(" s");
+}
 
 void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRunResult&)> done) {
     AppState& state = appState();
@@ -37,17 +79,12 @@ void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRun
     const QDir folder(chosen->first());
     screen.exportstartdate = QDateTime::currentDateTime();
     const TeamReportYears years{screen.exportstartdate.date().year()};
-    const QString label = QStringLiteral("Team");
 
-    std::vector<LaidOutReport> reports;
-    reports.push_back({folder.filePath(years.categorizationFile()),
-                       team_reports::makeCategorizationReport(state.myTeamList, years, label)});
-    reports.push_back({folder.filePath(years.fullResultsFile()),
-                       team_reports::makeFullResultsReport(state.myTeamList, years, label)});
-
+    // Asked before the pages are laid out: "No" costs nothing.
     QStringList existing;
-    for (const auto& r : reports)
-        if (QFileInfo::exists(r.path)) existing << QFileInfo(r.path).fileName();
+    for (const QString& name : {years.categorizationFile(), years.fullResultsFile(), years.teamPerformanceFile(),
+                                years.athletePerformanceFile()})
+        if (QFileInfo::exists(folder.filePath(name))) existing << name;
     if (!existing.isEmpty()) {
         const int answer = state.dialogs().alert(
             {QStringLiteral("Replace the team reports?"),
@@ -56,26 +93,22 @@ void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRun
         if (answer != 0) return;
     }
 
+    std::vector<TeamReport> reports = layOutTeamReports(state.myTeamList, years, loadInstallationSettings());
+
     using Watcher = QFutureWatcher<TeamReportRunResult>;
     auto* watcher = new Watcher(&screen);
-    QObject::connect(watcher, &Watcher::finished, &screen, [watcher, done = std::move(done)] {
+    const QDateTime started = screen.exportstartdate;
+    QObject::connect(watcher, &Watcher::finished, &screen, [watcher, started, done = std::move(done)] {
         watcher->deleteLater();
         const TeamReportRunResult result = watcher->result();
+        log(totalTimeLine(static_cast<double>(started.msecsTo(QDateTime::currentDateTime())) / 1000.0));
         if (!result.failed.isEmpty())
             appState().dialogs().message(QStringLiteral("Some team reports could not be written."),
                                          result.failed.join(QLatin1Char('\n')));
         if (done) done(result);
     });
-    watcher->setFuture(QtConcurrent::run([reports = std::move(reports)] {
-        TeamReportRunResult result;
-        for (const auto& r : reports) {
-            auto written = pdf::writePdfFile(r.pages, std::filesystem::path(r.path.toStdString()));
-            if (written) result.written << r.path;
-            else result.failed << QFileInfo(r.path).fileName() + QStringLiteral(": ") +
-                                     written.error().reason;
-        }
-        return result;
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [reports = std::move(reports), folder] { return writeTeamReports(reports, folder); }));
 }
 
 }  // namespace gt
