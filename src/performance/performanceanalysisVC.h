@@ -14,15 +14,19 @@
 #include <vector>
 
 #include "app/view_controller.h"
+#include "performance/penalty_statistics.h"
 #include "performance/race_loading.h"
 #include "performance/races_section.h"
 #include "performance/ranking_section.h"
+#include "performance/upstream_analysis.h"
 
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QPropertyAnimation;
 class QPushButton;
+class QVariantAnimation;
 class QTableView;
 class QWidget;
 
@@ -73,7 +77,6 @@ public:
     int selectedPenMode = 0, selectedGateMode = 0, selectedPoleMode = 0, selectedPenKindMode = 0,
         selectedMomeMode = 0, selectedDireMode = 0, selectedStyleMode = 0;  // penalty filters, 0: none
     int selectedUpStyle = -1;  // upstream style filter, -1: every style
-    int selectedUpDir = 0;
     int selectedTLgatecom = -1, selectedTLgatedet = -1, selectedTLwater = -1, selectedTLstyle = -1;
     std::vector<std::vector<std::string>> raceResults;  // rows of raceResultsTV
     std::optional<std::filesystem::path> mainFolder;    // the last folder dropped
@@ -120,12 +123,23 @@ public:
     void updateDirectionPie();
     void updateStylePie();
     void moveGateMarker();
-    void updateUpstreamSection();
-    void updateTimeLossTotal();
-    void updateTimeLossGateCombinationPie();
-    void updateTimeLossGateDetailPie();
-    void showTimeLostPerAction();
+    PenaltyModes penaltyModes() const;
+    // The penalty section's controls: the pen-mode segment and the "Total", "Ups", "Downs" buttons.
+    void selectectedPenModeSCA(int segment);
+    void gateSelectionBA(const QString& title);
+
     void refreshUpstreamAnalysis();
+    void updateUpstreamTotals();
+    void updateUpstreamStylesChart();
+    void updateUpstreamOverallLossChart();
+    void updateUpstreamStyleLossChart();
+    void updateUpstreamDirectionChart();
+    void upDataModeSCA();
+
+    void showTimeLostPerAction();
+    void drawTimeLossGateCombinationChart();
+    void drawTimeLossGateDetailChart();
+    void resetTimeLossBA();
 
     // Export panel; the race report takes over its buttons.
     void toggleExportPanel();
@@ -167,6 +181,9 @@ public:
     QWidget* penaltiesV = nullptr;
     QPushButton *roH1B = nullptr, *roH2B = nullptr, *roSFB = nullptr, *roFLB = nullptr;
     QWidget* gateLabelMarkerV = nullptr;
+    QPushButton *totalGatesB = nullptr, *upGatesB = nullptr, *downGatesB = nullptr;  // "Total", "Ups", "Downs"
+    QPropertyAnimation* gateMarkerMove = nullptr;  // the marker's slide to its gate label
+    QVariantAnimation* gateMarkerTint = nullptr;   // and its colour, in the same half second
     QLabel *totalGatesL = nullptr, *totalUpGatesL = nullptr, *totalDownGatesL = nullptr, *totalPenL = nullptr,
            *totalPenaltiesL = nullptr, *totalPenaltiesUpL = nullptr, *totalPenaltiesDownL = nullptr,
            *totalTouchesL = nullptr, *totalTouchesUpL = nullptr, *totalTouchesDownL = nullptr,
@@ -187,6 +204,7 @@ public:
     charts::PieChartView *timelossGateComChartV = nullptr, *timelossGateDetChartV = nullptr,
                          *timelossWaterChartV = nullptr, *timelossStyleChartV = nullptr;
     QLabel* timelostRunL = nullptr;
+    QPushButton* resetTimeLossB = nullptr;
     QWidget* xTimesV = nullptr;
     charts::SelectableChartView* xTimesOverviewLineChartView = nullptr;
     QLabel *h1AvexTsL = nullptr, *h2AvexTsL = nullptr, *sfAvexTsL = nullptr, *flAvexTsL = nullptr;
@@ -218,6 +236,11 @@ private:
     void connectChart(charts::SelectableChartView* chart);
     void connectPie(charts::PieChartView* pie);
     void finishLoad();
+    bool penaltiesShown() const;
+    bool upstreamShown() const;
+    bool timeLossShown() const;
+    std::vector<UpstreamPassage> upstreamPassages() const;
+    void setUpstreamBars(charts::SelectableChartView* chart, const UpstreamBars& bars, int which);
 
     struct LoadedFile {
         std::filesystem::path file;

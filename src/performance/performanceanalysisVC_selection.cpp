@@ -85,10 +85,10 @@ void performanceanalysisVC::refreshSections() {
         updateRaceProgressionPie();
         updateRaceResults();
     }
-    updateUpstreamSection();
-    updateTimeLossTotal();
-    updateTimeLossGateCombinationPie();
-    updateTimeLossGateDetailPie();
+    refreshUpstreamAnalysis();
+    showTimeLostPerAction();
+    drawTimeLossGateCombinationChart();
+    drawTimeLossGateDetailChart();
 }
 
 }  // namespace gt

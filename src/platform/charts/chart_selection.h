@@ -33,6 +33,9 @@ public:
     // Shows the spec in a new chart (the old one is deleted); nothing selected.
     void setSpec(const LineChartSpec& spec);
     void setSpec(const BarChartSpec& spec);
+    // What the view shows now.
+    const std::optional<LineChartSpec>& lineSpec() const { return line_; }
+    const std::optional<BarChartSpec>& barSpec() const { return bar_; }
     // What a click at a point of the view would select.
     std::optional<SelectedEntry> entryAt(QPointF viewPoint) const;
 
