@@ -20,95 +20,13 @@
 
 #include "formats/analysis/analysis.h"
 #include "performance/race_loading.h"
+#include "performance_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int seasons = 10, racesPerSeason = 30, runsPerRace = 40;
-constexpr const char* stamp = ".generated-v1";
-
-fs::path root() {
-    const char* env = std::getenv("GT_BENCH_PERFORMANCE_TREE");
-    return env ? fs::path(env) : fs::temp_directory_path() / "gt_bench_performance_tree";
-}
-
-std::vector<fs::path> files() {
-    std::vector<fs::path> out;
-    for (int s = 0; s < seasons; ++s)
-        for (int r = 0; r < racesPerSeason; ++r)
-            out.push_back(root() / std::to_string(2016 + s) / ("race " + std::to_string(r) + ".gkx"));
-    return out;
-}
-
-gt::splittakerdata031 raceFile(int season, int race) {
-    gt::splittakerdata031 f{};
-    f.crossracedata = gt::emptyCrossdata030();
-    f.info.date = (2016 + season - 2001) * 365.25 * 86400 + race * 86400 * 7 + 43200;
-    f.info.place = "Venue " + std::to_string(race % 12);
-    f.info.session = "Race";
-    f.info.event = "Event " + std::to_string(race);
-    f.info.gates = 22;
-    f.info.upGates = {4, 9, 14, 19, 21};
-    f.info.totalsplits = 6;
-    f.info.splitTitles = {"S - 4", "4 - 8", "8 - 12", "12 - 16", "16 - 20", "20 - F"};
-    f.info.resultsofinterest = {92.5, 94.0, 0, 0};
-    for (int a = 0; a < runsPerRace; ++a) {
-        gt::athletedata031 run{};
-        run.names = {"Athlete " + std::to_string((a * 7 + race) % 90)};
-        run.phase = a < 20 ? "H1" : a < 30 ? "SF" : "FL";
-        run.cat = a % 2 ? "MK1" : "WC1";
-        run.pos = a % 30 + 1;
-        auto& s = run.sectioninfo;
-        s.times = {15.1 + a * 0.01, 16.2, 15.7, 14.9, 16.4, 15.3, 0, 0, 0, 0};
-        s.pens.assign(22, 0);
-        s.pens[static_cast<std::size_t>(a % 22)] = 2;
-        for (int k = 0; k < 10; ++k) {
-            gt::pendata030 p{};
-            if (k == a % 6) p = {{a % 22 + 1}, {1 + a % 2}, {1}, {1}, {2}, {1}, {1}, {2}, {0}};
-            s.pendetails.push_back(p);
-        }
-        s.realtime = 93.5 + a * 0.1;
-        s.realpen = 2;
-        s.totaltime = 93.6;
-        s.xTime = 94.0;
-        s.comments.assign(11, "");
-        s.teamradio.resize(10);
-        s.cmtimes.assign(10, {gt::CMTime::zero(), gt::CMTime::zero()});
-        for (int u = 0; u < 5; ++u) run.upstreams.push_back({});
-        for (auto& u : run.upstreams) {
-            u.direction = 1 + a % 2;
-            u.style = 1 + a % 4;
-            u.time = 4.5;
-        }
-        for (int t = 0; t < 4; ++t) {
-            gt::timeloss031 loss{};
-            loss.versus = "Athlete 1";
-            run.timeslosses.push_back(loss);
-        }
-        run.athletesscore = run.coachsscore = -1;
-        f.athletes.push_back(std::move(run));
-    }
-    return f;
-}
-
-void ensureTree() {
-    if (fs::exists(root() / stamp)) return;
-    fs::remove_all(root());
-    for (int s = 0; s < seasons; ++s) {
-        fs::create_directories(root() / std::to_string(2016 + s));
-        for (int r = 0; r < racesPerSeason; ++r)
-            std::ofstream(root() / std::to_string(2016 + s) / ("race " + std::to_string(r) + ".gkx"), std::ios::binary)
-                << *gt::encodeDocument(raceFile(s, r));
-    }
-    std::ofstream(root() / stamp) << "complete\n";
-}
-
-std::uintmax_t treeBytes() {
-    std::uintmax_t total = 0;
-    for (const auto& f : files()) total += fs::file_size(f);
-    return total;
-}
+using namespace gt::bench;
 
 double singleSeconds = 0;
 

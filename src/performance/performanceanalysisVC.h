@@ -251,6 +251,15 @@ private:
     std::vector<std::vector<std::filesystem::path>> pendingLoads_;  // drops during a load
     QWidget* sections_ = nullptr;
     bool exportShown_ = false;
+    // The counted races while one redraw runs: every chart of it counts the same races.
+    std::optional<CheckedRaces> countedDuringRedraw_;
+    CheckedRaces computeCountedRaces() const;
+    struct RedrawScope {
+        explicit RedrawScope(performanceanalysisVC& vc);
+        ~RedrawScope();
+        performanceanalysisVC& vc;
+        bool outer;
+    };
 };
 
 void registerPerformanceScreens();

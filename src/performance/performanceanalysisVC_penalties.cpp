@@ -176,6 +176,7 @@ void performanceanalysisVC::gateSelectionBA(const QString& title) {
         selectedGateMode = 1;
         gateKindPieChartView->setHighlighted(1);
     }
+    const RedrawScope counted(*this);
     updatePenaltyProbability();
     updateGateKindPie();
     updatePenaltyKindPie();
@@ -273,7 +274,9 @@ void performanceanalysisVC::updatePenaltyKindPie() {
     const auto pie = penaltyKindPie(countedRaces(), phaseFilter(), penaltyModes());
     penaltyKindPieChartView->setVisible(pie.has_value());
     penaltyKindL->setVisible(pie.has_value());
-    penaltyKindPieChartView->setSpec(penaltyPieSpec(pie ? pie->entries : std::vector<PieEntry>{}));
+    // Hidden, the pie is emptied once rather than rebuilt on every redraw.
+    if (pie || !penaltyKindPieChartView->spec().slices.empty())
+        penaltyKindPieChartView->setSpec(penaltyPieSpec(pie ? pie->entries : std::vector<PieEntry>{}));
     if (selectedPenMode == 2) liftChosen(penaltyKindPieChartView, wordOf({touchPartCodes.begin(), touchPartCodes.end()}, selectedPenKindMode));
 }
 

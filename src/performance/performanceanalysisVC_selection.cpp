@@ -48,6 +48,18 @@ std::string performanceanalysisVC::selectedCategory() const {
 }
 
 CheckedRaces performanceanalysisVC::countedRaces() const {
+    return countedDuringRedraw_ ? *countedDuringRedraw_ : computeCountedRaces();
+}
+
+performanceanalysisVC::RedrawScope::RedrawScope(performanceanalysisVC& vc) : vc(vc), outer(!vc.countedDuringRedraw_) {
+    if (outer) vc.countedDuringRedraw_ = vc.computeCountedRaces();
+}
+
+performanceanalysisVC::RedrawScope::~RedrawScope() {
+    if (outer) vc.countedDuringRedraw_.reset();
+}
+
+CheckedRaces performanceanalysisVC::computeCountedRaces() const {
     const performanceStruct* a = currentAthlete();
     if (!a) return {};
     return checkedRaces(*a, data.races, selectedYearTitle().toStdString(), selectedCategory());
@@ -67,7 +79,8 @@ void performanceanalysisVC::showSelectedSection() {
 }
 
 void performanceanalysisVC::refreshSections() {
-    updateICFRankingCharts();
+    updateICFRankingCharts();  // may change the kind analysed: before the races are counted
+    const RedrawScope counted(*this);
     if (!penaltiesV->isHidden()) {
         updatePenaltyProbability();
         updatePenaltyTotals();

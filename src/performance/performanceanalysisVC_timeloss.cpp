@@ -44,6 +44,7 @@ bool performanceanalysisVC::timeLossShown() const {
 
 void performanceanalysisVC::resetTimeLossBA() {
     selectedTLgatecom = selectedTLgatedet = selectedTLwater = selectedTLstyle = -1;
+    const RedrawScope counted(*this);
     showTimeLostPerAction();
     drawTimeLossGateCombinationChart();
     drawTimeLossGateDetailChart();
