@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (look) {
         LoadedScreen shown(QString::fromLocal8Bit(argv[2]));
+        shown.vc->move(0, 0);
+        shown.vc->resize(1580, 980);
         return QApplication::exec();
     }
     gt::charts::PieChartView::setAnimationsEnabled(false);

@@ -2,7 +2,9 @@
 // section, and the gate-kind, penalty-kind, pole, moment, direction and style pies. A click on
 // a pie slice narrows the other charts (applyChartSelection); the figures come from
 // penalty_statistics.
+#include <QEvent>
 #include <QGridLayout>
+#include <functional>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -30,6 +32,23 @@ QColor colourOf(const Rgb& rgb, double alpha = 1) {
     c.setAlphaF(static_cast<float>(alpha));
     return c;
 }
+
+// Keeps the gate marker on its label when the totals are laid out again (a resize, the section
+// shown): it slides only when the gate kind changes.
+class MarkerFollower final : public QObject {
+public:
+    MarkerFollower(QWidget* box, std::function<void()> place) : QObject(box), place_(std::move(place)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(this, [this] { place_(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> place_;
+};
 
 void paintMarker(QWidget* marker, const QColor& c) {
     marker->setStyleSheet(QStringLiteral("background-color: rgba(%1,%2,%3,%4); border-radius: 5px;")
@@ -113,14 +132,25 @@ void performanceanalysisVC::buildPenaltiesSection() {
     gateMarkerTint->setStartValue(colourOf(gateMarkerFor(0).rgb, gateMarkerFor(0).alpha));
     gateMarkerTint->setEndValue(gateMarkerTint->startValue());
     paintMarker(gateLabelMarkerV, gateMarkerTint->endValue().value<QColor>());
+    new MarkerFollower(totalsBox, [this] {
+        if (gateMarkerMove->state() == QAbstractAnimation::Running) return;
+        const QLabel* target =
+            std::array<QLabel*, 3>{totalGatesL, totalUpGatesL, totalDownGatesL}[static_cast<std::size_t>(gateMarkerFor(selectedGateMode).label)];
+        gateLabelMarkerV->setGeometry(target->geometry().adjusted(-2, 0, 2, 0));
+    });
     grid->addWidget(totalsBox, 1, 0);
 
     auto* probability = new QVBoxLayout;
     penaltyDistributionChartView = new charts::SelectableChartView(penaltiesV);
     penaltyDistributionChartView->setObjectName(QStringLiteral("penaltyDistributionChartView"));
     totalPenL = namedLabel(penaltiesV, "totalPenL", QStringLiteral("0"));
+    auto* counted = new QHBoxLayout;
+    counted->addStretch(1);
+    counted->addWidget(new QLabel(QStringLiteral("Penalties counted:"), penaltiesV));
+    counted->addWidget(totalPenL);
+    counted->addStretch(1);
     probability->addWidget(penaltyDistributionChartView, 1);
-    probability->addWidget(totalPenL);
+    probability->addLayout(counted);
     grid->addLayout(probability, 1, 1, 1, 2);
 
     charts::PieChartView** pies[] = {&gateKindPieChartView, &penaltyKindPieChartView, &poleKindPieChartView,
@@ -136,6 +166,13 @@ void performanceanalysisVC::buildPenaltiesSection() {
         if (i == 2) (poleKindL = caption)->setObjectName(QStringLiteral("poleKindL"));
         *pies[i] = new charts::PieChartView(penaltiesV);
         (*pies[i])->setObjectName(QLatin1String(pieNames[i]));
+        (*pies[i])->setMinimumSize(140, 140);
+        // The pies that show for one pen mode only keep their place while hidden.
+        for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(*pies[i])}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         connectPie(*pies[i]);
         box->addWidget(caption);
         box->addWidget(*pies[i], 1);

@@ -32,6 +32,9 @@ void performanceanalysisVC::buildTimeLossSection() {
         connectPie(*pies[i]);
         grid->addWidget(*pies[i], 1 + i / 2, i % 2);
     }
+    // Nothing fills these two: drawn empty on the section's own background.
+    timelossWaterChartV->setSpec({});
+    timelossStyleChartV->setSpec({});
     grid->setRowStretch(1, 1);
     grid->setRowStretch(2, 1);
     sections_->layout()->addWidget(timelossV);

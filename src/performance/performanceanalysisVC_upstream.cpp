@@ -1,6 +1,8 @@
 // The upstream analysis section: how many upstreams went which way, the stroke styles, and the
 // time lost against the podium runs, overall, per style and per direction (upstream_analysis).
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "app/helpers/segmented_control.h"
@@ -23,33 +25,52 @@ enum BarChart { overallLoss, styleLoss, directionLoss };
 void performanceanalysisVC::buildUpstreamSection() {
     upAnalysisV = new QWidget(sections_);
     upAnalysisV->setObjectName(QStringLiteral("upAnalysisV"));
-    auto* grid = new QGridLayout(upAnalysisV);
+    auto* v = new QVBoxLayout(upAnalysisV);
+    auto* top = new QHBoxLayout;
     upDataModeSC = new SegmentedControl({QStringLiteral("Seconds"), QStringLiteral("Percent")}, upAnalysisV);
     upDataModeSC->setObjectName(QStringLiteral("upDataModeSC"));
     upDataModeSC->setSelectedSegment(0);
     connect(upDataModeSC, &SegmentedControl::activated, this, [this] { upDataModeSCA(); });
-    grid->addWidget(upDataModeSC, 0, 0);
+    top->addWidget(upDataModeSC);
+    top->addStretch(1);
     QLabel** labels[] = {&upTotalL, &upRightL, &upLeftL};
     const char* names[] = {"upTotalL", "upRightL", "upLeftL"};
     for (int i = 0; i < 3; ++i) {
         *labels[i] = new QLabel(QStringLiteral("-"), upAnalysisV);
         (*labels[i])->setObjectName(QLatin1String(names[i]));
-        grid->addWidget(*labels[i], 0, 1 + i);
+        top->addSpacing(12);
+        top->addWidget(*labels[i]);
     }
+    v->addLayout(top);
+    // Two by two: the overall loss and the loss per style above, per direction and the styles below.
+    auto* grid = new QGridLayout;
+    const char* captions[] = {"Time lost per part", "Time lost per style", "Time lost per direction", "Styles"};
     charts::SelectableChartView** bars[] = {&upOverallLossBarCV, &uptimeLossStylesBarCV, &upDirectionBarCV};
     const char* barNames[] = {"upOverallLossBarCV", "uptimeLossStylesBarCV", "upDirectionBarCV"};
-    for (int i = 0; i < 3; ++i) {
-        *bars[i] = new charts::SelectableChartView(upAnalysisV);
-        (*bars[i])->setObjectName(QLatin1String(barNames[i]));
-        grid->addWidget(*bars[i], 1 + i / 2, (i % 2) * 2, 1, 2);
-        connectChart(*bars[i]);
-    }
     upStylesPieCV = new charts::PieChartView(upAnalysisV);
     upStylesPieCV->setObjectName(QStringLiteral("upStylesPieCV"));
     connectPie(upStylesPieCV);
-    grid->addWidget(upStylesPieCV, 2, 2, 1, 2);
-    grid->setRowStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* chart = upStylesPieCV;
+        if (i < 3) {
+            *bars[i] = new charts::SelectableChartView(upAnalysisV);
+            (*bars[i])->setObjectName(QLatin1String(barNames[i]));
+            connectChart(*bars[i]);
+            chart = *bars[i];
+        }
+        chart->setMinimumSize(200, 160);
+        auto* caption = new QLabel(QLatin1String(captions[i]), upAnalysisV);
+        caption->setAlignment(Qt::AlignCenter);
+        auto* box = new QVBoxLayout;
+        box->addWidget(caption);
+        box->addWidget(chart, 1);
+        grid->addLayout(box, i / 2, i % 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        grid->setRowStretch(i, 1);
+        grid->setColumnStretch(i, 1);
+    }
+    v->addLayout(grid, 1);
     sections_->layout()->addWidget(upAnalysisV);
 }
 
