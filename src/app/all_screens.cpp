@@ -4,6 +4,7 @@
 #include "course/designer/courserdesignerVC.h"
 #include "performance/performanceanalysisVC.h"
 #include "physical_tests/physical_tests_screens.h"
+#include "planning/ui/planningVC.h"
 #include "reports/report_screens.h"
 #include "selection/screens/selectionracesVC.h"
 #include "sessions/sessionVC.h"
@@ -24,6 +25,7 @@ void registerAllScreens() {
     registerTeamScreens();
     registerSessionScreens();
     registerPerformanceScreens();
+    registerPlanningScreens();
 }
 
 }  // namespace gt

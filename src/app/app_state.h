@@ -99,6 +99,10 @@ public:
     std::optional<double> onlinePlanningDate;
     // -1: the whole planning was loaded; k >= 0: only the athlete at index k.
     int onlinePlanningPermission = -1;
+    // The week the week planner opens, written by the planning screen before it makes one.
+    int planningSelectedMicro = 1;
+    int planningSelectedAthlete = 1;
+    int planningSelectedYear = 1;
 
     CurrentScreens screens;
 

@@ -1,0 +1,251 @@
+#include "planning/ui/adddataVC.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/helpers/key_commands.h"
+#include "app/helpers/view_helpers.h"
+#include "app/installation/installation_settings.h"
+#include "core/atomic_file.h"
+#include "core/log.h"
+#include "planning/heart_csv.h"
+#include "planning/ranking_ftp.h"
+#include "planning/ranking_read.h"
+#include "planning/season_view.h"
+#include "planning/statistics_import.h"
+#include "platform/keychain/secret_store.h"
+#include "records/coding/coding.h"
+
+namespace gt {
+namespace {
+
+const QStringList columns{QStringLiteral("idData"), QStringLiteral("idCount"), QStringLiteral("idLastUpdate"),
+                          QStringLiteral("idAction"), QStringLiteral("idRemoveAction")};
+
+std::filesystem::path localPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
+
+}  // namespace
+
+adddataVC::adddataVC(QWidget* parent)
+    : ViewControllerBase(parent),
+      dataStrings{QStringLiteral("Heart data"), QStringLiteral("Statistical data"), QStringLiteral("Health data"),
+                  QStringLiteral("ICF data")} {
+    setObjectName(QStringLiteral("adddataID"));
+    setWindowTitle(QStringLiteral("Import data"));
+}
+
+adddataVC::~adddataVC() = default;
+
+void adddataVC::viewDidLoad() {
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    athletePUB = named(new QComboBox(this), "athletePUB");
+    athletePUB->setMinimumWidth(180);
+    yearPUB = named(new QComboBox(this), "yearPUB");
+    progressInd = named(new QProgressBar(this), "progressInd");
+    progressInd->setRange(0, 0);
+    progressInd->setFixedWidth(60);
+    progressInd->hide();
+    top->addWidget(new QLabel(QStringLiteral("Athlete"), this));
+    top->addWidget(athletePUB);
+    top->addWidget(new QLabel(QStringLiteral("Season"), this));
+    top->addWidget(yearPUB);
+    top->addStretch(1);
+    top->addWidget(progressInd);
+    root->addLayout(top);
+    adddataTV = named(new QTableWidget(static_cast<int>(dataStrings.size()), static_cast<int>(columns.size()), this), "adddataTV");
+    adddataTV->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Records"), QStringLiteral("Last update"),
+                                          QString(), QString()});
+    adddataTV->verticalHeader()->hide();
+    adddataTV->setSelectionMode(QAbstractItemView::NoSelection);
+    adddataTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    adddataTV->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    root->addWidget(adddataTV);
+    resize(620, 240);
+
+    athletePUB->clear();
+    yearPUB->clear();
+    fillPopUps();
+    connect(athletePUB, &QComboBox::activated, this, [this] { refillSeasons(); });
+    connect(yearPUB, &QComboBox::activated, this, [this] { yearPUBA(); });
+    new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleDataKey(e); });
+    reloadDataTable();
+}
+
+const athletesplanning_v6* adddataVC::chosenAthlete() const {
+    return planning::athleteAt(appState().curPlanning, selectedAthlete);
+}
+
+yearsplannings_v6* adddataVC::chosenSeason() {
+    return const_cast<yearsplannings_v6*>(planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
+}
+
+void adddataVC::fillPopUps() {
+    const auto& athletes = appState().curPlanning.athletes;
+    for (const auto& a : athletes) athletePUB->addItem(QString::fromStdString(a.name));
+    if (athletes.empty()) return;
+    if (const athletesplanning_v6* athlete = chosenAthlete())
+        for (const auto& season : athlete->year) yearPUB->addItem(QString::number(season.year));
+    athletePUB->setCurrentIndex(selectedAthlete);
+    yearPUB->setCurrentIndex(selectedYear);
+}
+
+void adddataVC::refillSeasons() {
+    selectedAthlete = athletePUB->currentIndex();
+    // The season index follows the pop-up: the new athlete's first season.
+    selectedYear = 0;
+    yearPUB->clear();
+    if (const athletesplanning_v6* athlete = chosenAthlete())
+        for (const auto& season : athlete->year) yearPUB->addItem(QString::number(season.year));
+    yearPUB->setCurrentIndex(0);
+    reloadDataTable();
+}
+
+void adddataVC::yearPUBA() {
+    selectedYear = yearPUB->currentIndex();
+    reloadDataTable();
+}
+
+void adddataVC::reloadDataTable() {
+    if (!adddataTV) return;
+    for (int row = 0; row < adddataTV->rowCount(); ++row)
+        for (int c = 0; c < adddataTV->columnCount(); ++c) adddataTV->setCellWidget(row, c, dataImportCell(*this, columns[c], row));
+}
+
+void adddataVC::importHeartFile(const std::filesystem::path& file) {
+    yearsplannings_v6* season = chosenSeason();
+    if (!season) return;
+    auto bytes = readWholeFile(file);
+    if (!bytes) {
+        log("Heart data file: " + bytes.error().reason);
+        return;
+    }
+    auto heart = decodeDocument<heartdataplanning_v2>(*bytes);
+    if (!heart) {
+        log("Heart data file: " + heart.error().message());
+        return;
+    }
+    season->heartdata = std::move(*heart);
+}
+
+void adddataVC::importHeartCSV(const std::filesystem::path& file) {
+    yearsplannings_v6* season = chosenSeason();
+    if (!season) return;
+    auto taken = planning::importHeartCsv(file, *season);
+    if (!taken) {
+        log("Heart CSV: " + taken.error());
+        appState().dialogs().message(QStringLiteral("No heart data was imported."), QString::fromStdString(taken.error()));
+    }
+}
+
+void adddataVC::importData(int kind) {
+    Dialogs& dialogs = appState().dialogs();
+    if (kind == 0) {
+        OpenPanelRequest request;
+        request.title = QStringLiteral("Import heart data");
+        request.extensions = {QStringLiteral("gkh"), QStringLiteral("csv")};
+        const auto chosen = dialogs.openPanel(request);
+        if (chosen && !chosen->isEmpty()) {
+            const auto file = localPath(chosen->front());
+            if (file.extension() == ".gkh") importHeartFile(file);
+            else if (file.extension() == ".csv") importHeartCSV(file);
+        }
+    } else if (kind == 1) {
+        OpenPanelRequest request;
+        request.title = QStringLiteral("Import statistics from a folder of analysis files");
+        request.chooseFiles = false;
+        request.chooseDirectories = true;
+        const auto chosen = dialogs.openPanel(request);
+        const athletesplanning_v6* athlete = chosenAthlete();
+        yearsplannings_v6* season = chosenSeason();
+        if (chosen && !chosen->isEmpty() && athlete && season) {
+            const std::string name = athlete->name;
+            const auto count = planning::importStatistics(season->statisticsdata, localPath(chosen->front()), name);
+            log(QStringLiteral("Imported %1 races and %2 training sessions").arg(count.races).arg(count.trainings));
+        }
+    } else if (kind == 2) {
+        log("Health data are not imported here");
+    } else if (kind == 3) {
+        readRankings();
+    }
+    reloadDataTable();
+}
+
+void adddataVC::removeData(int kind) {
+    yearsplannings_v6* season = chosenSeason();
+    if (season && kind == 0) season->heartdata = {};
+    else if (season && kind == 1) season->statisticsdata = {};
+    else log(QStringLiteral("Nothing removed for %1").arg(dataStrings.value(kind)));
+    reloadDataTable();
+}
+
+void adddataVC::readRankings() {
+    const athletesplanning_v6* athlete = chosenAthlete();
+    const yearsplannings_v6* season = chosenSeason();
+    if (!athlete || !season) return;
+    // Athlete and season are taken now: choosing others while the read runs changes nothing.
+    const int athleteIndex = selectedAthlete;
+    const int seasonIndex = selectedYear;
+    const std::string name = athlete->name;
+    const std::string category = athlete->categories.empty() ? std::string() : athlete->categories.front();
+    const std::int64_t year = season->year;
+    const InstallationSettings installation = loadInstallationSettings();
+    std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
+    QPointer<adddataVC> screen(this);
+    progressInd->show();
+    QThreadPool::globalInstance()->start([=] {
+        QString password;
+        auto stored = secrets->read(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation));
+        if (stored && *stored) password = **stored;
+        net::FtpClient client({installation.ftpServer, installation.ftpUser, password, installation.ftpRequireTls});
+        auto result = std::make_shared<planning::RankingReadResult>(planning::readRankingRecords(client, year, name, category));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                for (const QString& problem : result->problems) log(QStringLiteral("Ranking read: ") + problem);
+                std::size_t added = 0;
+                auto& planning = appState().curPlanning;
+                const athletesplanning_v6* now = planning::athleteAt(planning, athleteIndex);
+                auto* target = const_cast<yearsplannings_v6*>(planning::seasonAt(planning, athleteIndex, seasonIndex));
+                // The planning may have changed under the read: only the same athlete and season take it.
+                if (now && target && now->name == name && target->year == year) {
+                    for (const auto& folder : result->folders) added += planning::appendRankings(target->icfdata, folder.records);
+                } else {
+                    log("Ranking read: the athlete or season is gone; nothing added");
+                }
+                if (screen) {
+                    screen->progressInd->hide();
+                    screen->reloadDataTable();
+                    emit screen->rankingReadFinished(static_cast<int>(added));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool adddataVC::handleDataKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_I) return false;
+    if (const athletesplanning_v6* athlete = chosenAthlete())
+        for (const auto& season : athlete->year) {
+            QStringList releases;
+            for (std::size_t i = 0; i < season.icfdata.release.size(); ++i)
+                releases << QStringLiteral("%1: %2 (%3)")
+                                .arg(season.icfdata.release[i])
+                                .arg(i < season.icfdata.points.size() ? season.icfdata.points[i] : 0.0)
+                                .arg(i < season.icfdata.pos.size() ? season.icfdata.pos[i] : 0);
+            log(QString::number(season.year) + QStringLiteral(" ") + releases.join(QStringLiteral(", ")));
+        }
+    return true;
+}
+
+}  // namespace gt

@@ -1,0 +1,137 @@
+// Opening a planning file and saving the planning: to the current file on a worker (Ctrl+S),
+// or to a chosen file (Ctrl+Shift+S). Every failure is said with its reason and changes
+// nothing; every save ends in setSaveStatus.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QToolButton>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/preferences/preferences.h"
+#include "core/log.h"
+#include "planning/planning_files.h"
+#include "planning/ui/planningVC.h"
+
+namespace gt {
+namespace {
+
+std::filesystem::path localPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
+
+// One writer at a time: two quick saves land in the order they were asked for.
+QThreadPool& planningSavePool() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+QString planningFolder() {
+    const auto& url = appState().planningFileURL;
+    return url && url->isLocalFile() ? QFileInfo(url->toLocalFile()).absolutePath() : QString();
+}
+
+}  // namespace
+
+void planningVC::openPlanningFile() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Open a planning");
+    request.directory = planningFolder();
+    request.extensions = {QStringLiteral("planning")};
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const QString file = chosen->front();
+    auto opened = planning::openPlanningFile(localPath(file));
+    if (!opened) {
+        // The planning on screen stays as it was, selection included.
+        log(QStringLiteral("The planning could not be opened: ") + QString::fromStdString(opened.error().reason));
+        appState().dialogs().message(QStringLiteral("The planning could not be opened."),
+                                     QFileInfo(file).fileName() + QStringLiteral(": ") +
+                                         QString::fromStdString(opened.error().reason));
+        return;
+    }
+    appState().curPlanning = std::move(*opened);
+    appState().planningFileURL = QUrl::fromLocalFile(file);
+    selectedAthlete = -1;
+    selectedYear = -1;
+    selectedMicro = -1;
+    const bool any = !appState().curPlanning.athletes.empty();
+    setTopControlsEnabled(any);
+    loadAthletes();
+    refreshLoadChart();
+    refreshWeekHeaders();
+    if (any) newgroupB->setText(QStringLiteral("Modify group"));
+}
+
+void planningVC::showSavingStatus() {
+    saveStatusL->setText(QStringLiteral("Saving..."));
+    saveStatusB->hide();
+    savePI->show();
+}
+
+void planningVC::savePlanning(bool toCurrentFile) {
+    showSavingStatus();
+    const auto& url = appState().planningFileURL;
+    const bool current = toCurrentFile && url && url->isLocalFile();
+    if (current) {
+        if (Preferences().boolValue(pref::autoloadPlanningOnline)) {
+            saveOnline();
+            return;
+        }
+        writePlanningInBackground(url->toLocalFile());
+        return;
+    }
+    SavePanelRequest request;
+    request.title = QStringLiteral("Save the planning");
+    request.directory = planningFolder();
+    request.suggestedName = url ? QFileInfo(url->toLocalFile()).fileName() : QStringLiteral("planning.planning");
+    request.extensions = {QStringLiteral("planning")};
+    auto target = appState().dialogs().savePanel(request);
+    if (!target) {
+        setSaveStatus(saved_);  // nothing written: the status says what it said before
+        emit planningSaveFinished(false);
+        return;
+    }
+    if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".planning");
+    // Save as leaves the current planning file where it was.
+    writePlanningInBackground(*target);
+}
+
+void planningVC::writePlanningInBackground(const QString& file) {
+    // The copy is taken here, so edits made while the worker encodes never race with it.
+    auto copy = std::make_shared<const planningdatac_v6>(appState().curPlanning);
+    QPointer<planningVC> screen(this);
+    planningSavePool().start([copy, file, screen] {
+        auto written = planning::writePlanningFile(localPath(file), *copy);
+        const QString failure = written ? QString() : QString::fromStdString(written.error().reason);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [screen, file, failure] {
+                if (screen) screen->saveFinished(file, failure);
+                else if (!failure.isEmpty()) log(QStringLiteral("Failed to create file ") + failure);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void planningVC::saveFinished(const QString& file, const QString& failure) {
+    if (failure.isEmpty()) {
+        setSaveStatus(true);
+        emit planningSaveFinished(true);
+        return;
+    }
+    log(QStringLiteral("Failed to create file"));
+    log(failure);
+    setSaveStatus(false);
+    appState().dialogs().message(QStringLiteral("The planning could not be saved."),
+                                 QFileInfo(file).fileName() + QStringLiteral(": ") + failure);
+    emit planningSaveFinished(false);
+}
+
+}  // namespace gt

@@ -1,0 +1,152 @@
+// The five week tables: their cells, the selected week's header, header clicks and the week
+// planner opened by a second click on the selected week.
+#include <QPainter>
+#include <QTableView>
+
+#include "app/app_state.h"
+#include "app/helpers/highlight_header.h"
+#include "core/log.h"
+#include "planning/ui/planningVC.h"
+#include "planning/ui/planning_views.h"
+
+namespace gt {
+namespace planning_ui {
+
+QColor toColor(const planning::Rgba& c) {
+    QColor colour;
+    colour.setRgbF(static_cast<float>(c.r / 255.0), static_cast<float>(c.g / 255.0), static_cast<float>(c.b / 255.0),
+                   static_cast<float>(c.a));
+    return colour;
+}
+
+WeekTableModel::WeekTableModel(planningVC* screen, planning::WeekTable table, QObject* parent)
+    : QAbstractTableModel(parent), screen_(screen), table_(table) {}
+
+int WeekTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : planning::rowCount(table_);
+}
+
+int WeekTableModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return planning::weeksPerSeason + (table_ == planning::WeekTable::Upper ? 1 : 0);
+}
+
+QVariant WeekTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const bool extra = section >= planning::weeksPerSeason;
+    if (role == columnIdentifierRole)
+        return extra ? QStringLiteral("extraID") : QString::fromStdString(planning::weekColumnIdentifier(section));
+    if (role == Qt::DisplayRole) return extra ? QString() : QString::number(section + 1);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return {};
+}
+
+QVariant WeekTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const auto identifier = headerData(index.column(), Qt::Horizontal, columnIdentifierRole).toString().toStdString();
+    const std::optional<int> week = planning::weekOfColumn(identifier);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+
+    if (table_ == planning::WeekTable::Upper) {
+        if (!week || static_cast<std::size_t>(*week) >= screen_->weekLabels_.size()) return {};
+        const planning::WeekLabel& label = screen_->weekLabels_[static_cast<std::size_t>(*week)];
+        if (role == Qt::DisplayRole) return QString::fromStdString(label.text);
+        if (role == Qt::BackgroundRole) return toColor(label.background);
+        if (role == Qt::ForegroundRole) return QColor(label.whiteText ? Qt::white : Qt::black);
+        return {};
+    }
+    if (table_ == planning::WeekTable::Test && !week) return {};
+    const bool hasAthletes = !appState().curPlanning.athletes.empty();
+    const planning::WeekCell cell =
+        planning::weekCell(table_, index.row(), screen_->selectedSeason(), week.value_or(-1), hasAthletes);
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(cell.text);
+    case Qt::BackgroundRole:
+        if (cell.background) return toColor(*cell.background);
+        return {};
+    case testTagRole:
+        return cell.testTag;
+    case Qt::ForegroundRole:
+        return cell.testTag ? QColor(20, 20, 200) : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags WeekTableModel::flags(const QModelIndex& index) const {
+    // Shown only: nothing selectable or editable; the test cells still take a click.
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void WeekTableModel::reload() {
+    if (rowCount() == 0 || columnCount() == 0) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    painter->save();
+    const QRect cell = option.rect.adjusted(1, 1, -1, -1);
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.isValid()) painter->fillRect(cell, background.value<QColor>());
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text));
+    painter->setFont(option.font);
+    // Turned by -90 degrees about the cell's bottom-left corner: the text runs upwards.
+    painter->translate(cell.left(), cell.bottom());
+    painter->rotate(-90);
+    const QRect turned(4, 0, cell.height() - 8, cell.width());
+    painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+}  // namespace planning_ui
+
+void planningVC::reloadWeekTables() {
+    for (planning_ui::WeekTableModel* model : {middleModel_, upperModel_, trainingscoreModel_, lowerModel_, testModel_})
+        model->reload();
+}
+
+void planningVC::refreshWeekHeaders() {
+    for (QTableView* table : {upperTV, middleTV, lowerTV, testTV})
+        if (auto* header = qobject_cast<HighlightHeaderView*>(table->horizontalHeader()))
+            header->setMarkedSection(selectedMicro >= 0 && selectedMicro < planning::weeksPerSeason ? selectedMicro : -1);
+    for (planning_ui::WeekTableModel* model : {upperModel_, middleModel_, lowerModel_, testModel_}) model->reload();
+}
+
+void planningVC::weekColumnClicked(QTableView* table, int column) {
+    if (selectedAthlete == -1 || selectedYear == -1) return;
+    const QString identifier = table->model()->headerData(column, Qt::Horizontal, planning_ui::columnIdentifierRole).toString();
+    const std::optional<int> week = planning::weekOfColumn(identifier.toStdString());
+    if (!week) return;  // "extraID" selects nothing
+    if (selectedMicro != -1 && *week == selectedMicro) {
+        openWeekPlanner();
+        return;
+    }
+    selectWeek(*week);
+}
+
+void planningVC::selectWeek(int week) {
+    selectedMicro = week;
+    outlineSelectedWeek();
+    showWeekInDatePicker(week);
+    fillEditingPanel(week);
+    refreshWeekHeaders();
+}
+
+void planningVC::openWeekPlanner() {
+    AppState& state = appState();
+    state.planningSelectedMicro = selectedMicro;
+    state.planningSelectedAthlete = selectedAthlete;
+    state.planningSelectedYear = selectedYear;
+    if (!isControllerRegistered(QStringLiteral("microcreatorID"))) {
+        log("The week planner is not available");
+        return;
+    }
+    // The planner reads the three values when it is made: they are set before.
+    auto planner = instantiateController(QStringLiteral("microcreatorID"));
+    state.screens.curMicrocreatorVC = planner.get();
+    planner.release()->presentInNewWindow();
+}
+
+}  // namespace gt

@@ -1,0 +1,65 @@
+#pragma once
+// The views the season planning screen is made of: the model of one week table, the painter
+// of the upright week labels, and the load chart that outlines the selected week's bar.
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+#include "planning/season_view.h"
+#include "platform/charts/chart_selection.h"
+
+namespace gt {
+class planningVC;
+}
+
+namespace gt::planning_ui {
+
+inline constexpr int weekColumnWidth = 26;
+inline constexpr int titleColumnWidth = 110;  // the titles left of the tables; the cycle rows start here
+
+// Identifier of a column: "idenM<n>", and "extraID" after the weeks of the upper table.
+inline constexpr int columnIdentifierRole = Qt::UserRole + 1;
+// The "x" button's tag of a test cell: row * 100 + week number; 0 for none.
+inline constexpr int testTagRole = Qt::UserRole + 2;
+
+QColor toColor(const planning::Rgba& colour);
+
+class WeekTableModel final : public QAbstractTableModel {
+public:
+    WeekTableModel(planningVC* screen, planning::WeekTable table, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    planning::WeekTable table() const { return table_; }
+    // Every cell asks again.
+    void reload();
+
+private:
+    planningVC* screen_;
+    planning::WeekTable table_;
+};
+
+// Draws a week label turned by -90 degrees so its text runs upwards, on its own background.
+class WeekLabelDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The load chart; the bar of the selected week is outlined.
+class LoadChartView final : public charts::SelectableChartView {
+public:
+    using charts::SelectableChartView::SelectableChartView;
+    void setOutlinedBar(std::optional<QPointF> bar);  // x and height of the bar, none for no outline
+
+protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    std::optional<QPointF> outlined_;
+};
+
+}  // namespace gt::planning_ui

@@ -1,0 +1,319 @@
+// The season planning screen offscreen, driven by its keys, clicks and scripted dialogs.
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/helpers/highlight_header.h"
+#include "planning/ui/planningVC.h"
+#include "records/planning/planning_documents.h"
+#include "planning_fixture.h"
+#include "records/coding/coding.h"
+#include "records/coding/equality.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace gt {
+namespace {
+
+// A stand-in for the week planner: records what it found when it was made.
+struct PlannerProbe final : ViewControllerBase {
+    static inline int madeWithMicro = -100;
+    static inline int madeWithAthlete = -100;
+    static inline int madeWithYear = -100;
+    PlannerProbe() {
+        madeWithMicro = appState().planningSelectedMicro;
+        madeWithAthlete = appState().planningSelectedAthlete;
+        madeWithYear = appState().planningSelectedYear;
+    }
+};
+
+class PlanningScreen : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<test::ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerPlanningScreens();
+        registerController(QStringLiteral("microcreatorID"), [] { return std::make_unique<PlannerProbe>(); });
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<ViewControllerBase*>(w) && w != vc.get()) w->deleteLater();
+        vc.reset();
+        QApplication::processEvents();
+        installAppState(nullptr);
+        state.reset();
+    }
+    void open() {
+        vc = std::make_unique<planningVC>();
+        vc->show();
+        QApplication::processEvents();
+    }
+    void withPlanning() {
+        state->curPlanning.coach = "Coach";
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025, 2026}));
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Jan", {2026}));
+        open();
+    }
+    template <class T>
+    T* child(const char* name) const {
+        T* w = vc->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString cell(const char* table, int row, int column) const {
+        auto* t = child<QTableView>(table);
+        return t->model()->index(row, column).data().toString();
+    }
+    void clickHeader(const char* table, int column) {
+        auto* t = child<QTableView>(table);
+        emit t->horizontalHeader()->sectionClicked(column);
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(vc.get(), static_cast<Qt::Key>(k), mods);
+    }
+    QString status() const { return child<QLabel>("saveStatusL")->text(); }
+    microsplanning_v5& week(int w, int athlete = 0, int season = 0) {
+        return state->curPlanning.athletes[static_cast<std::size_t>(athlete)]
+            .year[static_cast<std::size_t>(season)]
+            .micros[static_cast<std::size_t>(w)];
+    }
+
+    std::unique_ptr<AppState> state;
+    test::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<planningVC> vc;
+};
+
+TEST_F(PlanningScreen, AnEmptyPlanningShowsDashesZerosAndTakesNoClicks) {
+    open();
+    auto* athletes = child<QComboBox>("athletePUB");
+    EXPECT_EQ(athletes->count(), 1);
+    EXPECT_EQ(athletes->itemText(0), "---");
+    for (const char* name : {"athletePUB", "yearPUB", "detailsB", "adddataB", "copyfromB"})
+        EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(cell("middleTV", 0, 10), "0");
+    EXPECT_EQ(cell("lowerTV", 2, 51), "0");
+    EXPECT_EQ(cell("upperTV", 0, 3), "");
+    clickHeader("middleTV", 4);
+    EXPECT_EQ(vc->selectedMicro, -1);
+    key(Qt::Key_E);
+    EXPECT_FALSE(child<QFrame>("editingV")->isVisible());
+}
+
+TEST_F(PlanningScreen, OpensAnOlderLayoutAndSaysWhyAJunkFileDoesNotOpen) {
+    open();
+    const auto older = file("older.planning");
+    test::writeFile(older, test::planningDoc({3}));
+    dialogs->answerOpenPanel({QString::fromStdString(older.string())});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(state->curPlanning.athletes.size(), 1u);
+    EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(older.string())));
+    EXPECT_TRUE(decodeDocument<planningdatac_v6>(test::readFile(older)));  // upgraded in place
+    EXPECT_TRUE(child<QWidget>("athletePUB")->isEnabled());
+    EXPECT_EQ(vc->selectedAthlete, 0);
+    EXPECT_EQ(vc->selectedYear, 0);
+
+    const planningdatac_v6 before = state->curPlanning;
+    test::writeFile(file("junk.planning"), "{junk");
+    dialogs->answerOpenPanel({QString::fromStdString(file("junk.planning").string())});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The planning could not be opened.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("junk.planning: "));
+    EXPECT_TRUE(sameRecord(state->curPlanning, before));
+    EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(older.string())));
+    EXPECT_EQ(test::readFile(file("junk.planning")), "{junk");
+}
+
+TEST_F(PlanningScreen, SeasonChoiceHeadersAndTheWeekPlanner) {
+    withPlanning();
+    EXPECT_EQ(cell("upperTV", 0, 9), "WC1 Tacen");
+    auto* seasons = child<QComboBox>("yearPUB");
+    ASSERT_EQ(seasons->count(), 2);
+    EXPECT_EQ(seasons->itemText(1), "2026");
+    week(3, 0, 1).place = "Solkan";
+    week(3, 0, 1).event = "Selection Race";
+    seasons->setCurrentIndex(1);
+    emit seasons->activated(1);
+    EXPECT_EQ(vc->selectedAthlete, 0);
+    EXPECT_EQ(vc->selectedYear, 1);
+    EXPECT_EQ(cell("upperTV", 0, 3), "SR Solkan");
+
+    clickHeader("middleTV", 4);
+    EXPECT_EQ(vc->selectedMicro, 4);
+    for (const char* table : {"upperTV", "middleTV", "lowerTV", "testTV"}) {
+        auto* header = qobject_cast<HighlightHeaderView*>(child<QTableView>(table)->horizontalHeader());
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->isMarked(4)) << table;
+    }
+    EXPECT_EQ(child<QLineEdit>("editmicroTF")->text(), "5");
+    EXPECT_EQ(child<QCalendarWidget>("microDP")->selectedDate(),
+              QDateTime::fromSecsSinceEpoch(qint64(week(4, 0, 1).monday) + 978307200).date());
+    // "extraID" selects nothing; the second click opens the planner with the week set first.
+    clickHeader("upperTV", 52);
+    EXPECT_EQ(vc->selectedMicro, 4);
+    clickHeader("upperTV", 4);
+    EXPECT_EQ(PlannerProbe::madeWithMicro, 4);
+    EXPECT_EQ(PlannerProbe::madeWithAthlete, 0);
+    EXPECT_EQ(PlannerProbe::madeWithYear, 1);
+    EXPECT_NE(state->screens.curMicrocreatorVC, nullptr);
+}
+
+TEST_F(PlanningScreen, KeysMoveEditAndStepTheChart) {
+    withPlanning();
+    auto* panel = child<QFrame>("editingV");
+    key(Qt::Key_E);  // no week yet
+    EXPECT_FALSE(panel->isVisible());
+    clickHeader("middleTV", 50);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(vc->selectedMicro, 51);
+    key(Qt::Key_Left, Qt::ControlModifier);  // arrows ignore the modifiers
+    EXPECT_EQ(vc->selectedMicro, 50);
+
+    const double load = week(50).percentaje;
+    key(Qt::Key_Up);  // panel closed: nothing
+    EXPECT_EQ(week(50).percentaje, load);
+    key(Qt::Key_E);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(child<QWidget>("middleSV")->isVisible());
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Down);
+    EXPECT_EQ(week(50).percentaje, load + 1);
+    QTRY_COMPARE(status(), QString("Not Saved"));
+
+    // Typing into a field is the field's: "Ease" toggles nothing and steps no chart.
+    auto* place = child<QLineEdit>("editplaceTF");
+    place->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(place, "Ease");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(vc->toshowtest, 1);
+    EXPECT_EQ(place->text(), "Ease");
+    emit place->editingFinished();
+    EXPECT_EQ(week(50).place, "Ease");
+    place->clearFocus();
+    vc->setFocus();
+
+    // A percentage that is no finite number turns the field red and keeps the week.
+    auto* percent = child<QLineEdit>("editperTF");
+    for (const char* bad : {"nan", "inf", "12,5", " 12"}) {
+        percent->setText(bad);
+        emit percent->editingFinished();
+        EXPECT_EQ(week(50).percentaje, load + 1) << bad;
+        EXPECT_TRUE(percent->styleSheet().contains("red")) << bad;
+    }
+    percent->setText("75");
+    emit percent->editingFinished();
+    EXPECT_EQ(week(50).percentaje, 75);
+    EXPECT_EQ(percent->text(), "75.0");
+    EXPECT_TRUE(percent->styleSheet().isEmpty());
+
+    key(Qt::Key_E);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(child<QWidget>("middleSV")->isVisible());
+
+    auto* bars = child<QWidget>("chartView");
+    auto* combined = child<QWidget>("combinedChartView");
+    const int modes[] = {2, 0, 1};
+    for (int mode : modes) {
+        key(Qt::Key_A);
+        EXPECT_EQ(vc->toshowtest, mode);
+        EXPECT_EQ(combined->isVisible(), mode != 1);
+        EXPECT_EQ(bars->isVisible(), mode == 1);
+    }
+}
+
+TEST_F(PlanningScreen, SavesOnAWorkerAndSaveAsKeepsTheCurrentFile) {
+    withPlanning();
+    const auto current = file("team.planning");
+    state->planningFileURL = QUrl::fromLocalFile(QString::fromStdString(current.string()));
+    week(7).place = "Ivrea";
+    key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(status(), QString("Saved"));
+    auto back = decodeDocument<planningdatac_v6>(test::readFile(current));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(sameRecord(*back, state->curPlanning));
+
+    const auto copy = file("copy.planning");
+    dialogs->answerSavePanel(QString::fromStdString(copy.string()));
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(std::filesystem::exists(copy));
+    EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(current.string())));
+
+    // A cancelled panel writes nothing and leaves no "Saving..." behind.
+    dialogs->cancelSavePanel();
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(status(), QString("Saved"));
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {
+    withPlanning();
+    // A folder where the planning file should be: no write replaces it, whoever runs the test.
+    const auto current = file("team.planning");
+    test::writeFile(current / "inside", "kept");
+    state->planningFileURL = QUrl::fromLocalFile(QString::fromStdString(current.string()));
+    key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(status(), QString("Not Saved"));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The planning could not be saved.");
+    EXPECT_EQ(test::readFile(current / "inside"), "kept");
+    EXPECT_EQ(state->curPlanning.athletes.size(), 2u);
+
+    dialogs->answerSavePanel(QString::fromStdString(file("missing/folder/x.planning").string()));
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(dialogs->alerts.size(), std::size_t{2});
+    EXPECT_EQ(status(), "Not Saved");
+}
+
+TEST_F(PlanningScreen, ExportsTheCombinedChartAsAPicture) {
+    withPlanning();
+    auto& season = state->curPlanning.athletes[0].year[0];
+    for (int d = 0; d < 20; ++d) season.heartdata.variability.push_back({season.micros[0].monday + d * 86400.0, 0, 0, 50, 0, 0, 0});
+    const auto png = file("chart.png");
+    dialogs->answerSavePanel(QString::fromStdString(png.string()));
+    key(Qt::Key_D);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "combinedChart");
+    QImage picture(QString::fromStdString(png.string()));
+    EXPECT_EQ(picture.size(), QSize(1420, 400));
+    EXPECT_EQ(picture.pixelColor(700, 390), QColor(Qt::white));  // the white band below the chart
+
+    dialogs->cancelSavePanel();
+    key(Qt::Key_D);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), {}), 1);
+}
+
+TEST_F(PlanningScreen, ChartBarsSelectWeeksAndTheDatePickerPicksByDay) {
+    withPlanning();
+    vc->chartWeekSelected(0);  // week 1's bar selects nothing
+    EXPECT_EQ(vc->selectedMicro, -1);
+    vc->chartWeekSelected(1);
+    EXPECT_EQ(vc->selectedMicro, 1);
+    vc->clearWeekSelection();
+    EXPECT_EQ(vc->selectedMicro, -1);
+
+    // The Monday of week index 4 as the coach picks it (its day) lies in week index 4.
+    auto* picker = child<QCalendarWidget>("microDP");
+    const QDate monday = QDateTime::fromSecsSinceEpoch(qint64(week(4).monday) + 978307200).date();
+    emit picker->clicked(monday.addDays(2));
+    EXPECT_EQ(vc->selectedMicro, 4);
+    emit picker->clicked(monday.addYears(3));  // outside the season: nothing changes
+    EXPECT_EQ(vc->selectedMicro, 4);
+}
+
+}  // namespace
+}  // namespace gt
