@@ -16,6 +16,10 @@ struct PlanningFileError {
 // The file decoded in the current layout, else upgraded in place from an older one.
 Expected<planningdatac_v6, PlanningFileError> openPlanningFile(const std::filesystem::path& file);
 
+// A copy of the planning for a writer on another thread, its seasons copied in parallel so the
+// thread that owns the planning waits as little as possible.
+planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning);
+
 // The planning encoded and written in one atomic write.
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning);
 

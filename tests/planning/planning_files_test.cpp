@@ -44,6 +44,26 @@ TEST_F(PlanningFilesTest, FailuresSayWhyAndTouchNothing) {
     EXPECT_FALSE(blocked.error().reason.empty());
 }
 
+TEST_F(PlanningFilesTest, SnapshotsCopyEveryAthleteAndSeason) {
+    gt::planningdatac_v6 p{};
+    p.coach = "Coach";
+    p.favintses.push_back({});
+    p.favintses[0].title = "6 x 1'";
+    for (int a = 0; a < 5; ++a) {
+        p.athletes.push_back({});
+        p.athletes.back().name = "A" + std::to_string(a);
+        p.athletes.back().categories = {"C1"};
+        for (int s = 0; s < a; ++s) {
+            p.athletes.back().year.push_back({});
+            p.athletes.back().year.back().year = 2020 + s;
+            p.athletes.back().year.back().micros.push_back({});
+            p.athletes.back().year.back().micros.back().place = "P" + std::to_string(a * 10 + s);
+        }
+    }
+    EXPECT_TRUE(gt::sameRecord(gt::planning::snapshotPlanning(p), p));
+    EXPECT_TRUE(gt::sameRecord(gt::planning::snapshotPlanning(gt::planningdatac_v6{}), gt::planningdatac_v6{}));
+}
+
 TEST_F(PlanningFilesTest, WrittenPlanningsReadBack) {
     gt::planningdatac_v6 p{};
     p.coach = "Coach";

@@ -1,7 +1,11 @@
 // The load chart, the combined load and heart-rate-variability chart, and its PNG export.
 #include <QBuffer>
 #include <QCalendarWidget>
+#include <QAreaSeries>
 #include <QChart>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <cmath>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
@@ -16,6 +20,61 @@
 
 namespace gt {
 namespace planning_ui {
+
+bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars, const QList<QColor>& colours,
+                     double barWidth) {
+    if (!chart) return false;
+    const QList<QAbstractSeries*> series = chart->series();
+    if (series.size() - firstSeries < bars.size() || firstSeries < 0) return false;
+    const double half = barWidth / 2;
+    std::vector<QAreaSeries*> areas;
+    areas.reserve(static_cast<std::size_t>(bars.size()));
+    for (qsizetype n = 0; n < bars.size(); ++n) {
+        auto* area = qobject_cast<QAreaSeries*>(series[firstSeries + n]);
+        if (!area || !area->upperSeries() || area->upperSeries()->count() != 2 || !std::isfinite(bars[n].y()) ||
+            area->upperSeries()->at(0).x() != bars[n].x() - half)
+            return false;
+        areas.push_back(area);
+    }
+    for (qsizetype n = 0; n < bars.size(); ++n) {
+        QAreaSeries* area = areas[static_cast<std::size_t>(n)];
+        const QPointF bar = bars[n];
+        if (area->upperSeries()->at(0).y() != bar.y())
+            area->upperSeries()->replace(QList<QPointF>{{bar.x() - half, bar.y()}, {bar.x() + half, bar.y()}});
+        const QColor colour = colours.isEmpty() ? area->color() : colours[n % colours.size()];
+        if (area->color() != colour) {
+            area->setColor(colour);
+            area->setBorderColor(colour);
+            area->setPen(Qt::NoPen);
+        }
+    }
+    return true;
+}
+
+void LoadChartView::showBars(const charts::BarChartSpec& spec) {
+    const bool same = spec_ && spec.dataSets.size() == 1 && spec_->dataSets.size() == 1 &&
+                      spec_->dataSets[0].bars.size() == spec.dataSets[0].bars.size() && spec_->barWidth == spec.barWidth;
+    if (!same || !moveBarsInPlace(chart(), 0, spec.dataSets[0].bars, spec.dataSets[0].colors, spec.barWidth))
+        setSpec(spec);
+    spec_ = spec;
+}
+
+void LoadChartView::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->position();
+    event->accept();
+}
+
+void LoadChartView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if ((event->position() - pressedAt_).manhattanLength() > 6) return;  // a drag, not a click
+    QChart* c = chart();
+    std::optional<charts::SelectedEntry> entry;
+    if (c && spec_ && !c->series().isEmpty())
+        entry = charts::barAt(*spec_, c->mapToValue(c->mapFromScene(mapToScene(event->position().toPoint())),
+                                                    c->series().front()));
+    if (entry) emit valueSelected(*entry);
+    else emit nothingSelected();
+}
 
 void LoadChartView::setOutlinedBar(std::optional<QPointF> bar) {
     outlined_ = bar;
@@ -74,7 +133,7 @@ void planningVC::refreshLoadChart() {
     spec.leftAxis.minimum = 30;
     spec.leftAxis.maximum = 110;
     spec.rightAxis.enabled = false;
-    chartView->setSpec(spec);
+    chartView->showBars(spec);
     outlineSelectedWeek();
 }
 
@@ -115,7 +174,15 @@ void planningVC::showCombinedChart() {
     spec.leftAxis.maximum = 110;
     spec.rightAxis.minimum = 0;
     spec.rightAxis.maximum = 140;
+    // The same shape as shown (bars, then the line): the bars move and the line is replaced.
     QChart* old = combinedChartView->chart();
+    if (old && spec.barSets.size() == 1 && spec.lineSets.size() == 1 && old->series().size() == spec.barSets[0].bars.size() + 1 &&
+        planning_ui::moveBarsInPlace(old, 0, spec.barSets[0].bars, spec.barSets[0].colors, spec.barSets[0].width)) {
+        if (auto* line = qobject_cast<QLineSeries*>(old->series().back())) {
+            line->replace(spec.lineSets[0].points);
+            return;
+        }
+    }
     combinedChartView->setChart(charts::makeCombinedChart(spec));
     delete old;
 }

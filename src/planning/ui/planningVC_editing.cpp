@@ -95,7 +95,7 @@ QWidget* planningVC::buildEditingPanel() {
     label(QStringLiteral("Mental goals"), 2, 7);
     grid->addWidget(mentalgoalsTF, 2, 8);
     grid->setColumnStretch(8, 1);
-    editingV->setFixedWidth(planning_ui::titleColumnWidth + planning::weeksPerSeason * planning_ui::weekColumnWidth);
+    editingV->setFixedWidth(1100);
 
     for (QPushButton* b : {previous, next}) {
         b->setFixedWidth(28);
@@ -250,8 +250,7 @@ void planningVC::setEvent() {
     if (!w) return;
     w->event = editplacePUB->currentText().toStdString();
     setSaveStatus(false);
-    refreshLoadChart();
-    refreshPlaceFields();
+    refreshPlaceFields();  // the bars' and labels' colours follow the event
 }
 
 void planningVC::setPlace() {
@@ -298,23 +297,35 @@ namespace {
 
 void layOutCycleRow(std::vector<QLabel*>& labels, QWidget* row, const QLabel* title,
                     const std::vector<planning::CycleRun>& runs) {
-    for (QLabel* l : labels) delete l;
-    labels.clear();
-    int x = title->x() + title->width();
+    // The labels are kept and reused: a season change usually only changes their texts.
+    while (labels.size() > runs.size()) {
+        delete labels.back();
+        labels.pop_back();
+    }
     QFont bold = row->font();
     bold.setBold(true);
     bold.setPointSize(15);
-    for (const planning::CycleRun& run : runs) {
-        auto* l = new QLabel(QString::fromStdString(run.text), row);
+    while (labels.size() < runs.size()) {
+        auto* l = new QLabel(row);
         l->setFont(bold);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setAutoFillBackground(true);
-        l->setStyleSheet(QStringLiteral("QLabel { background-color: white; border: 1px solid rgb(200, 200, 200); }"));
-        const int width = static_cast<int>(run.width);
-        l->setGeometry(x, 0, width, 22);
+        l->setFrameShape(QFrame::Box);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
         l->show();
-        x += width;
         labels.push_back(l);
+    }
+    int x = title->x() + title->width();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        QLabel* l = labels[i];
+        const QString text = QString::fromStdString(runs[i].text);
+        if (l->text() != text) l->setText(text);
+        const QRect frame(x, 0, static_cast<int>(runs[i].width), 22);
+        if (l->geometry() != frame) l->setGeometry(frame);
+        x += frame.width();
     }
 }
 

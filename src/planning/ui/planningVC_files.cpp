@@ -56,7 +56,9 @@ void planningVC::openPlanningFile() {
                                          QString::fromStdString(opened.error().reason));
         return;
     }
-    appState().curPlanning = std::move(*opened);
+    // The planning it replaces is freed on a worker: a large one takes a while to let go.
+    auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
+    QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
     appState().planningFileURL = QUrl::fromLocalFile(file);
     selectedAthlete = -1;
     selectedYear = -1;
@@ -64,7 +66,6 @@ void planningVC::openPlanningFile() {
     const bool any = !appState().curPlanning.athletes.empty();
     setTopControlsEnabled(any);
     loadAthletes();
-    refreshLoadChart();
     refreshWeekHeaders();
     if (any) newgroupB->setText(QStringLiteral("Modify group"));
 }
@@ -105,7 +106,7 @@ void planningVC::savePlanning(bool toCurrentFile) {
 
 void planningVC::writePlanningInBackground(const QString& file) {
     // The copy is taken here, so edits made while the worker encodes never race with it.
-    auto copy = std::make_shared<const planningdatac_v6>(appState().curPlanning);
+    auto copy = std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(appState().curPlanning));
     QPointer<planningVC> screen(this);
     planningSavePool().start([copy, file, screen] {
         auto written = planning::writePlanningFile(localPath(file), *copy);

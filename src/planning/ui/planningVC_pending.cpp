@@ -24,8 +24,7 @@ void planningVC::athleteSelectionChanged() {
     if (const auto* athlete = planning::athleteAt(appState().curPlanning, selectedAthlete))
         for (const auto& season : athlete->year) yearPUB->addItem(QString::number(season.year));
     selectedYear = 0;
-    refreshLoadChart();
-    refreshPlaceFields();
+    refreshPlaceFields();  // the load chart too
 }
 
 void planningVC::chartWeekSelected(double x) {

@@ -47,7 +47,6 @@ void planningVC::viewDidLoad() {
     buildViews();
     setUpPlanningScreen();
     loadAthletes();
-    refreshLoadChart();
 }
 
 namespace {
@@ -213,7 +212,7 @@ void planningVC::buildViews() {
 
     editingV = named(new QFrame(scrollsubview), "editingV");
     buildEditingPanel();
-    column->addWidget(editingV);
+    column->addWidget(editingV, 0, Qt::AlignLeft);
 
     chartView = named(new planning_ui::LoadChartView(scrollsubview), "chartView");
     combinedChartView = named(new charts::ChartCanvas(nullptr, scrollsubview), "combinedChartView");
@@ -253,10 +252,15 @@ void planningVC::buildViews() {
 
 void planningVC::setUpPlanningScreen() {
     focusL->setText(QStringLiteral("Focus"));
-    middleTV->setStyleSheet(QStringLiteral("QTableView { background-color: rgba(232, 173, 36, 13); }"));
+    const auto tint = [](QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+        QPalette p = w->palette();
+        p.setColor(role, colour);
+        w->setPalette(p);
+    };
+    tint(middleTV, QPalette::Base, QColor(232, 173, 36, 13));  // 0.05 of 255
     trainingscoreL->setAutoFillBackground(true);
-    trainingscoreL->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(222, 211, 64); }"));
-    trainingscoreTV->setStyleSheet(QStringLiteral("QTableView { background-color: rgba(222, 211, 64, 13); }"));
+    tint(trainingscoreL, QPalette::Window, QColor(222, 211, 64));
+    tint(trainingscoreTV, QPalette::Base, QColor(222, 211, 64, 13));
 
     microDP->setSelectedDate(QDate::currentDate());
     values.clear();
@@ -290,6 +294,20 @@ void planningVC::setUpPlanningScreen() {
     healthstatus3TF->hide();
     combinedChartView->hide();
     savePI->hide();
+    // The load chart's bars are made once, low under the axis, and only move from then on.
+    charts::BarChartSpec empty;
+    empty.dataSets.emplace_back();
+    for (int i = 0; i < planning::weeksPerSeason; ++i) empty.dataSets[0].bars.append(QPointF(i, 0));
+    empty.dataSets[0].drawValues = false;
+    empty.barWidth = 0.9;
+    empty.legend = false;
+    empty.xAxis.enabled = false;
+    empty.xAxis.minimum = -0.5;
+    empty.xAxis.maximum = planning::weeksPerSeason - 0.5;
+    empty.leftAxis.minimum = 30;
+    empty.leftAxis.maximum = 110;
+    empty.rightAxis.enabled = false;
+    chartView->showBars(empty);
     refreshWeekHeaders();
 }
 
@@ -314,14 +332,12 @@ void planningVC::loadAthletes() {
     yearPUB->clear();
     for (const auto& season : planning.athletes.front().year) yearPUB->addItem(QString::number(season.year));
     selectedYear = 0;
-    refreshLoadChart();
-    refreshPlaceFields();
+    refreshPlaceFields();  // the load chart too
 }
 
 void planningVC::yearPUBA() {
     selectedYear = yearPUB->currentIndex();
-    refreshLoadChart();
-    refreshPlaceFields();
+    refreshPlaceFields();  // the load chart too
 }
 
 const yearsplannings_v6* planningVC::selectedSeason() const {

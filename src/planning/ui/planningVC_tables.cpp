@@ -41,34 +41,53 @@ QVariant WeekTableModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
-QVariant WeekTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const auto identifier = headerData(index.column(), Qt::Horizontal, columnIdentifierRole).toString().toStdString();
-    const std::optional<int> week = planning::weekOfColumn(identifier);
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-
-    if (table_ == planning::WeekTable::Upper) {
-        if (!week || static_cast<std::size_t>(*week) >= screen_->weekLabels_.size()) return {};
-        const planning::WeekLabel& label = screen_->weekLabels_[static_cast<std::size_t>(*week)];
-        if (role == Qt::DisplayRole) return QString::fromStdString(label.text);
-        if (role == Qt::BackgroundRole) return toColor(label.background);
-        if (role == Qt::ForegroundRole) return QColor(label.whiteText ? Qt::white : Qt::black);
-        return {};
+const WeekTableModel::Cell* WeekTableModel::cellAt(const QModelIndex& index) const {
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (stale_) {
+        cells_.assign(static_cast<std::size_t>(rows * columns), Cell{});
+        const bool hasAthletes = !appState().curPlanning.athletes.empty();
+        const yearsplannings_v6* season = screen_->selectedSeason();
+        for (int c = 0; c < columns; ++c) {
+            const auto identifier = headerData(c, Qt::Horizontal, columnIdentifierRole).toString().toStdString();
+            const std::optional<int> week = planning::weekOfColumn(identifier);
+            for (int r = 0; r < rows; ++r) {
+                Cell& cell = cells_[static_cast<std::size_t>(r * columns + c)];
+                if (table_ == planning::WeekTable::Upper) {
+                    if (!week || static_cast<std::size_t>(*week) >= screen_->weekLabels_.size()) continue;
+                    const planning::WeekLabel& label = screen_->weekLabels_[static_cast<std::size_t>(*week)];
+                    cell.text = QString::fromStdString(label.text);
+                    cell.background = toColor(label.background);
+                    cell.foreground = QColor(label.whiteText ? Qt::white : Qt::black);
+                    continue;
+                }
+                if (table_ == planning::WeekTable::Test && !week) continue;
+                const planning::WeekCell w = planning::weekCell(table_, r, season, week.value_or(-1), hasAthletes);
+                cell.text = QString::fromStdString(w.text);
+                if (w.background) cell.background = toColor(*w.background);
+                cell.testTag = w.testTag;
+                if (w.testTag) cell.foreground = QColor(20, 20, 200);
+            }
+        }
+        stale_ = false;
     }
-    if (table_ == planning::WeekTable::Test && !week) return {};
-    const bool hasAthletes = !appState().curPlanning.athletes.empty();
-    const planning::WeekCell cell =
-        planning::weekCell(table_, index.row(), screen_->selectedSeason(), week.value_or(-1), hasAthletes);
+    if (!index.isValid() || index.row() >= rows || index.column() >= columns) return nullptr;
+    return &cells_[static_cast<std::size_t>(index.row() * columns + index.column())];
+}
+
+QVariant WeekTableModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::TextAlignmentRole) return index.isValid() ? QVariant(int(Qt::AlignCenter)) : QVariant();
+    const Cell* cell = cellAt(index);
+    if (!cell) return {};
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(cell.text);
+        return cell->text;
     case Qt::BackgroundRole:
-        if (cell.background) return toColor(*cell.background);
-        return {};
-    case testTagRole:
-        return cell.testTag;
+        return cell->background;
     case Qt::ForegroundRole:
-        return cell.testTag ? QColor(20, 20, 200) : QVariant();
+        return cell->foreground;
+    case testTagRole:
+        return cell->testTag;
     default:
         return {};
     }
@@ -80,6 +99,7 @@ Qt::ItemFlags WeekTableModel::flags(const QModelIndex& index) const {
 }
 
 void WeekTableModel::reload() {
+    stale_ = true;
     if (rowCount() == 0 || columnCount() == 0) return;
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

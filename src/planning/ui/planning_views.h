@@ -3,6 +3,9 @@
 // of the upright week labels, and the load chart that outlines the selected week's bar.
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <vector>
+
+class QChart;
 
 #include "planning/season_view.h"
 #include "platform/charts/chart_selection.h"
@@ -38,8 +41,19 @@ public:
     void reload();
 
 private:
+    struct Cell {
+        QString text;
+        QVariant background;
+        QVariant foreground;
+        int testTag = 0;
+    };
+    const Cell* cellAt(const QModelIndex& index) const;
+
     planningVC* screen_;
     planning::WeekTable table_;
+    // The cells as of the last reload: a paint asks each cell for many roles.
+    mutable std::vector<Cell> cells_;
+    mutable bool stale_ = true;
 };
 
 // Draws a week label turned by -90 degrees so its text runs upwards, on its own background.
@@ -49,17 +63,29 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-// The load chart; the bar of the selected week is outlined.
+// Moves the bars of a chart made by makeChart or makeCombinedChart from one bar set (its
+// series from `firstSeries` on, one per bar) to new heights and colours, when the chart has
+// exactly that many bars at the same places: a season change then costs no new chart. False
+// when the chart has another shape; the caller builds a new one.
+bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars, const QList<QColor>& colours,
+                     double barWidth);
+
+// The load chart; the bar of the selected week is outlined. A new season's bars move in place.
 class LoadChartView final : public charts::SelectableChartView {
 public:
     using charts::SelectableChartView::SelectableChartView;
+    void showBars(const charts::BarChartSpec& spec);
     void setOutlinedBar(std::optional<QPointF> bar);  // x and height of the bar, none for no outline
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::optional<charts::BarChartSpec> spec_;  // what the bars show now, for clicks
     std::optional<QPointF> outlined_;
+    QPointF pressedAt_;
 };
 
 }  // namespace gt::planning_ui
