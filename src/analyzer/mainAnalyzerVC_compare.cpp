@@ -212,6 +212,12 @@ void mainAnalyzerVC::toggleMulti21Mode() {
         st.selectedFix = -1;
     }
     layoutPanes();
+    // The layout hides the second caption outside a comparison; the clip's stays in view.
+    if (st.isMulti21 && st.selectedFix >= 0) {
+        setFrame(name2L, {0, 0, frameOf(name2L).w, frameOf(name2L).h});
+        name2L->show();
+        name2L->raise();
+    }
     rebuildFixCameraColumns();
 }
 

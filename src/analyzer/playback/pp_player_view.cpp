@@ -9,12 +9,33 @@
 
 namespace gt::analyzer {
 
+namespace {
+// Four white corner brackets: the full-screen sign.
+QPixmap fullScreenGlyph() {
+    QPixmap p(36, 36);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const int a = 5, b = 31, l = 10;
+    painter.drawPolyline(QPolygon({QPoint(a, a + l), QPoint(a, a), QPoint(a + l, a)}));
+    painter.drawPolyline(QPolygon({QPoint(b - l, a), QPoint(b, a), QPoint(b, a + l)}));
+    painter.drawPolyline(QPolygon({QPoint(a, b - l), QPoint(a, b), QPoint(a + l, b)}));
+    painter.drawPolyline(QPolygon({QPoint(b - l, b), QPoint(b, b), QPoint(b, b - l)}));
+    return p;
+}
+}  // namespace
+
 PPPlayerView::PPPlayerView(QWidget* parent) : media::PlayerView(parent) {
     toggle_ = new QToolButton(this);
     toggle_->setObjectName(QStringLiteral("fullScreenToggleB"));
-    toggle_->setText(QStringLiteral("⛶"));
+    toggle_->setIcon(QIcon(fullScreenGlyph()));
+    toggle_->setIconSize(QSize(18, 18));
     toggle_->setToolTip(QStringLiteral("Full screen"));
     toggle_->setAutoRaise(true);
+    // Light on the dark video, whatever the desktop's palette.
+    toggle_->setStyleSheet(QStringLiteral("QToolButton { background: rgba(0, 0, 0, 110); border: none; border-radius: 4px; }"
+                                          "QToolButton:hover { background: rgba(255, 255, 255, 60); }"));
     toggle_->setFocusPolicy(Qt::NoFocus);
     toggle_->hide();
     connect(toggle_, &QToolButton::clicked, this, &PPPlayerView::toggleFullScreen);

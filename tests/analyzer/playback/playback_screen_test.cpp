@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "analyzer/analyzer_views.h"
@@ -381,6 +382,43 @@ TEST_F(PlaybackScreenTest, RatesSyncCorrectionAndBadges) {
     vc->syncCorrectionTF->setText("25");
     vc->syncCorrectionTFA();
     EXPECT_DOUBLE_EQ(vc->state().syncCorrection, 25);
+}
+
+TEST_F(PlaybackScreenTest, Multi21WithTheStoredStartPlacesTheClipAtThatMoment) {
+    // Run 1's stored start is 0.5 s, the clip began 0.5 s before the run: the clip shows 1.0 s.
+    setPref(pref::startinCMTime, true);
+    vc->butfunc(0, "idS1");
+    vc->toggleMulti21Mode();
+    ASSERT_TRUE(shows(vc->mainPV, 10));
+    ASSERT_TRUE(shows(vc->compPV, 20));
+    EXPECT_EQ(vc->comparisonSlider->value(), 500);
+    // A slider move within the clip moves both by the same amount.
+    vc->comparisonSlider->setValue(1000);
+    ASSERT_TRUE(shows(vc->mainPV, 20));
+    ASSERT_TRUE(shows(vc->compPV, 30));
+}
+
+TEST_F(PlaybackScreenTest, ThePlayerViewGoesFullScreenAndBackAndBadgesFadeAway) {
+    vc->butfunc(0, "idS1");
+    auto* view = vc->mainPV;
+    QWidget* home = view->parentWidget();
+    const QRect place = view->geometry();
+    QSignalSpy changes(view, &analyzer::PPPlayerView::fullScreenChanged);
+    ASSERT_TRUE(view->fullScreenToggleButton()->isVisible());
+    view->fullScreenToggleButton()->click();
+    EXPECT_TRUE(view->isShowingFullScreen());
+    EXPECT_TRUE(view->isWindow());
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(view->isShowingFullScreen());
+    EXPECT_EQ(view->parentWidget(), home);
+    EXPECT_EQ(view->geometry(), place);
+    EXPECT_EQ(changes.count(), 2);
+
+    vc->toggleOverlayMode();
+    EXPECT_TRUE(vc->overlayV->isVisible());
+    EXPECT_EQ(vc->overlayV->geometry(), QRect(vc->width() / 2 - 100, vc->height() / 2 - 100, 200, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vc->overlayV->isHidden(); }, 5000));
+    EXPECT_NEAR(vc->overlayV->opacity(), 0.0, 0.05);
 }
 
 TEST(RecordingStartOfCutClips, ANumericCopyrightIsTheExactStart) {

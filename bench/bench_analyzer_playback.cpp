@@ -1,0 +1,264 @@
+// The run analysis's two-player modes on a 1080p50 clip with a keyframe every 250 frames, each
+// against the bare FrameReader step measured in the same run:
+//  - two players stepping together in a comparison (from the request to both frames shown):
+//    median at most 2.5 x the bare nextFrame median;
+//  - four players (two screens comparing) stepping together: at most 5 x;
+//  - the same backwards, against the bare previousFrame median;
+//  - two players playing at 1x for 10 s with the process pinned to four cores (as
+//    `taskset -c 0-3` would): frames due and frames shown per player, none dropped.
+// Each case reports its median, the limit and `within_limit` (1 or 0). A step ends when the
+// last player has its frame; the views paint on the same thread meanwhile, as on screen. One
+// bare Player step is reported beside them: the cost of the player's own thread hops.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <sched.h>
+#include <vector>
+
+#include "analyzer/mainAnalyzerVC.h"
+#include "app/app_state.h"
+#include "platform/media/frame_reader.h"
+#include "platform/media/player.h"
+
+using namespace gt;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+QString gopClip;
+double bareNextMs = 0, bareBackMs = 0;
+constexpr int steps = 60;
+
+class SilentDialogs final : public Dialogs {
+public:
+    int alert(const AlertRequest&) override { return 0; }
+    std::optional<QStringList> openPanel(const OpenPanelRequest&) override { return std::nullopt; }
+    std::optional<QString> savePanel(const SavePanelRequest&) override { return std::nullopt; }
+};
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+bool makeClip(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"),
+            {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=16",
+             "-c:v", "libx264", "-preset", "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt",
+             "yuv420p", path});
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The middle of a GOP: frame 375 (7.5 s).
+constexpr double startSeconds = 7.5;
+
+void BM_BareNextFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reader = media::FrameReader::open(gopClip);
+        if (!reader) return state.SkipWithError("no clip");
+        (void)(*reader)->frameAt({375, 50});
+        std::vector<double> t;
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            if (!(*reader)->nextFrame()) return state.SkipWithError("step failed");
+            t.push_back(ms(Clock::now() - t0));
+        }
+        bareNextMs = median(t);
+        state.counters["median_ms"] = bareNextMs;
+    }
+}
+BENCHMARK(BM_BareNextFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareBackwardStep(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reader = media::FrameReader::open(gopClip);
+        if (!reader) return state.SkipWithError("no clip");
+        (void)(*reader)->frameAt({375, 50});
+        std::vector<double> t;
+        for (int i = 0; i < steps; ++i) {
+            const auto t0 = Clock::now();
+            if (!(*reader)->previousFrame()) return state.SkipWithError("step failed");
+            t.push_back(ms(Clock::now() - t0));
+        }
+        bareBackMs = median(t);
+        state.counters["median_ms"] = bareBackMs;
+    }
+}
+BENCHMARK(BM_BareBackwardStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One Player stepping, as a reference for what the player's own thread hops cost.
+void BM_OnePlayerStepForward(benchmark::State& state) {
+    for (auto _ : state) {
+        media::Player player;
+        if (!player.open(gopClip)) return state.SkipWithError("no clip");
+        player.seek({375, 50});
+        std::vector<media::Player*> players{&player};
+        QEventLoop loop;
+        QObject::connect(&player, &media::Player::frameChanged, &loop, &QEventLoop::quit);
+        std::vector<double> t;
+        for (int i = 0; i < steps + 1; ++i) {
+            const auto t0 = Clock::now();
+            player.stepForward();
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+            if (i > 0) t.push_back(ms(Clock::now() - t0));
+        }
+        state.counters["median_ms"] = median(t);
+    }
+}
+BENCHMARK(BM_OnePlayerStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A screen comparing two runs of the clip, both players at `startSeconds`.
+struct ComparingScreen {
+    std::unique_ptr<mainAnalyzerVC> vc;
+
+    bool open() {
+        vc = std::make_unique<mainAnalyzerVC>();
+        vc->show();
+        auto& st = vc->state();
+        analyzerdata run{};
+        run.name = "Ana";
+        run.videoname = {Url{QUrl::fromLocalFile(gopClip).toString().toStdString()}};
+        run.sectioninfo.times = {10};
+        run.sectioninfo.comments = {""};
+        st.alldata = {run, run};
+        st.alldata[1].name = "Bea";
+        vc->butfunc(0, "idS1");
+        vc->toggleComparison();
+        vc->butfunc(1, "idS1");
+        for (media::PlayerView* v : views()) {
+            if (!v->player() || !v->player()->hasItem()) return false;
+            v->player()->seek(media::MediaTime::fromSeconds(startSeconds, v->player()->asset()->timescale));
+        }
+        return true;
+    }
+    std::vector<media::PlayerView*> views() const { return {vc->mainPV, vc->compPV}; }
+};
+
+bool settle(const std::vector<media::Player*>& players) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); })) loop.quit();
+    });
+    poll.start(2);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); });
+}
+
+// Each step asked of every screen at once, timed until every player has shown its frame.
+void stepScreens(benchmark::State& state, int screenCount, int direction, double bareMs, double factor) {
+    for (auto _ : state) {
+        std::vector<ComparingScreen> screens(static_cast<std::size_t>(screenCount));
+        std::vector<media::Player*> players;
+        for (auto& s : screens) {
+            if (!s.open()) return state.SkipWithError("the screen could not load the clip");
+            for (media::PlayerView* v : s.views()) players.push_back(v->player());
+        }
+        if (!settle(players)) return state.SkipWithError("the seeks did not end");
+        // Timed by the players' own frame signals: the step ends when the last player shows it.
+        std::vector<double> t;
+        std::vector<bool> shown(players.size(), false);
+        QEventLoop loop;
+        for (std::size_t k = 0; k < players.size(); ++k)
+            QObject::connect(players[k], &media::Player::frameChanged, &loop, [&, k] {
+                shown[k] = true;
+                if (std::all_of(shown.begin(), shown.end(), [](bool b) { return b; })) loop.quit();
+            });
+        for (int i = 0; i < steps; ++i) {
+            std::fill(shown.begin(), shown.end(), false);
+            const auto t0 = Clock::now();
+            for (auto& s : screens) s.vc->stepFrames(direction);
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+            t.push_back(ms(Clock::now() - t0));
+            if (!settle(players)) return state.SkipWithError("a step did not end");
+        }
+        const double m = median(t);
+        state.counters["median_ms"] = m;
+        state.counters["bare_ms"] = bareMs;
+        state.counters["limit_ms"] = bareMs * factor;
+        state.counters["within_limit"] = m <= bareMs * factor ? 1 : 0;
+    }
+}
+
+void BM_TwoPlayersStepForward(benchmark::State& state) { stepScreens(state, 1, +1, bareNextMs, 2.5); }
+void BM_FourPlayersStepForward(benchmark::State& state) { stepScreens(state, 2, +1, bareNextMs, 5.0); }
+void BM_TwoPlayersStepBackward(benchmark::State& state) { stepScreens(state, 1, -1, bareBackMs, 2.5); }
+void BM_FourPlayersStepBackward(benchmark::State& state) { stepScreens(state, 2, -1, bareBackMs, 5.0); }
+BENCHMARK(BM_TwoPlayersStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourPlayersStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoPlayersStepBackward)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourPlayersStepBackward)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Two players at 1x for 10 s on four cores: every frame due is shown.
+void BM_TwoPlayersPlayOnFourCores(benchmark::State& state) {
+    cpu_set_t before, four;
+    sched_getaffinity(0, sizeof(before), &before);
+    CPU_ZERO(&four);
+    for (int c = 0; c < 4; ++c) CPU_SET(c, &four);
+    sched_setaffinity(0, sizeof(four), &four);
+    for (auto _ : state) {
+        ComparingScreen s;
+        if (!s.open()) return state.SkipWithError("the screen could not load the clip");
+        std::vector<media::Player*> players{s.vc->mainPV->player(), s.vc->compPV->player()};
+        for (media::Player* p : players) p->seek(media::MediaTime::zero(p->asset()->timescale));
+        if (!settle(players)) return state.SkipWithError("the seeks did not end");
+        std::vector<std::vector<std::int64_t>> shown(players.size());
+        QEventLoop loop;
+        for (std::size_t i = 0; i < players.size(); ++i)
+            QObject::connect(players[i], &media::Player::frameChanged, &loop, [&, i] {
+                const auto t = players[i]->currentFrame().time;
+                if (shown[i].empty() || shown[i].back() != t.value) shown[i].push_back(t.value);
+            });
+        s.vc->togglePlayPause();
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        s.vc->togglePlayPause();
+        const double due = 10.0 * 50;
+        double worst = due;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            state.counters["shown_" + std::to_string(i + 1)] = double(shown[i].size());
+            worst = std::min(worst, double(shown[i].size()));
+        }
+        state.counters["due"] = due;
+        state.counters["dropped_worst"] = std::max(0.0, due - worst - 1);  // the last frame may be cut by the clock
+    }
+    sched_setaffinity(0, sizeof(before), &before);
+}
+BENCHMARK(BM_TwoPlayersPlayOnFourCores)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);  // preferences away from the user's own
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    gopClip = dir.filePath("gop250_1080p50.mov");
+    std::fprintf(stderr, "Making the 1080p50 clip...\n");
+    if (!makeClip(gopClip)) {
+        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+        return 1;
+    }
+    AppState app;
+    installAppState(&app);
+    app.setDialogs(std::make_unique<SilentDialogs>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    installAppState(nullptr);
+    return 0;
+}
