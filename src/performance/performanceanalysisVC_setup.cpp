@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPalette>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,7 +28,11 @@ QTableView* makeTable(const QString& name, PerformanceTableModel* model, QWidget
     table->setItemDelegate(new MyRowView(table));
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setStyleSheet(QStringLiteral("QTableView { background: transparent; }"));
+    // Transparent through the palette: a style sheet would hand the check boxes to the style
+    // sheet's drawing, which paints a ticked and an unticked race alike (a black square).
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    table->setPalette(palette);
     return table;
 }
 }  // namespace
