@@ -13,6 +13,7 @@
 
 #include "app/dialogs.h"
 #include "app/helpers/older_file_notice.h"
+#include "records/lists/physical_tests.h"
 #include "records/lists/team_lists.h"
 #include "records/planning/planning_records.h"
 #include "records/selection/selection_records.h"
@@ -92,6 +93,8 @@ public:
     std::optional<QUrl> selectionRaceFileURL;
     // The selection-race series in use, as the selection-races screen currently shows it.
     std::optional<selectionracesStruct_v3> curSelectionRaces;
+    // The tests record of the test manager: a group of its own name until a tests file is opened.
+    testsData_v1 curTestsData{"My group", {}};
 
     // The planning in use; empty at start.
     planningdatac_v6 curPlanning{};

@@ -1,8 +1,6 @@
 #include "selection/selection_pdf.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
-#include <mutex>
 
 #include "app/helpers/colors.h"
 #include "app/helpers/values.h"
@@ -244,16 +242,6 @@ std::vector<PdfFile> summaryPdfs(const selectionracesStruct_v3& complete, const 
     return files;
 }
 
-std::vector<std::string> writeSelectionPdfs(const std::vector<PdfFile>& files) {
-    std::mutex mutex;
-    std::vector<std::string> failures;
-    QtConcurrent::blockingMap(files, [&](const PdfFile& file) {
-        if (auto written = pdf::writePdfFile(file.pages, file.path); !written) {
-            std::lock_guard lock(mutex);
-            failures.push_back(file.path.filename().string() + ": " + written.error().reason.toStdString());
-        }
-    });
-    return failures;
-}
+std::vector<std::string> writeSelectionPdfs(const std::vector<PdfFile>& files) { return pdf::writePdfFiles(files); }
 
 }  // namespace gt::selection

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/pdf/page.h"
+#include "platform/pdf/pdf_document.h"
 #include "records/selection/selection_records.h"
 #include "selection/scoring.h"
 
@@ -39,10 +40,7 @@ SelectionTableGeometry selectionTableGeometry(TableKind kind, std::size_t races)
 std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const srCategoryStruct_v3& category,
                                   const std::vector<sRaceStruct>& races, int group);
 
-struct PdfFile {
-    std::filesystem::path path;
-    std::vector<pdf::Page> pages;
-};
+using PdfFile = pdf::PdfFile;
 
 struct GroupPdfOptions {
     ScoringOptions scoring;       // the screen's options; the group is set per report

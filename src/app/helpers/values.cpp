@@ -36,8 +36,13 @@ std::optional<QString> machineModel(const QString& dmiFolder) {
 }
 
 QString shortestDecimalString(double value) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    // Plain digits between 1e-4 and 1e16 (100000.0, 0.0001), the exponent form outside (1e-05,
+    // 1e+16): what a spreadsheet reads back as the same number without surprising the coach.
+    const double magnitude = std::fabs(value);
+    const bool plain = !std::isfinite(value) || value == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    char buffer[400];
+    const auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(end - buffer));
     if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
         text += QStringLiteral(".0");

@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtConcurrent/QtConcurrentMap>
+#include <mutex>
 
 #include "core/atomic_file.h"
 
@@ -65,6 +67,18 @@ Expected<void, PdfError> writePdfFile(const std::vector<Page>& pages, const std:
     if (!written)
         return Unexpected(PdfError{QString::fromStdString(written.error().path + ": " + written.error().reason)});
     return {};
+}
+
+std::vector<std::string> writePdfFiles(const std::vector<PdfFile>& files) {
+    std::mutex mutex;
+    std::vector<std::string> failures;
+    QtConcurrent::blockingMap(files, [&](const PdfFile& file) {
+        if (auto written = writePdfFile(file.pages, file.path); !written) {
+            std::lock_guard lock(mutex);
+            failures.push_back(file.path.filename().string() + ": " + written.error().reason.toStdString());
+        }
+    });
+    return failures;
 }
 
 }  // namespace gt::pdf

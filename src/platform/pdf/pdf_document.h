@@ -5,6 +5,7 @@
 #include <QImage>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/expected.h"
@@ -47,5 +48,14 @@ Expected<QByteArray, PdfError> pdfFromPages(const std::vector<Page>& pages);
 
 // The same, written atomically to `path`.
 Expected<void, PdfError> writePdfFile(const std::vector<Page>& pages, const std::filesystem::path& path);
+
+struct PdfFile {
+    std::filesystem::path path;
+    std::vector<Page> pages;
+};
+
+// Renders and writes every file, one job per file on the thread pool, and waits for them. The
+// failures as "file name: reason", in no set order.
+std::vector<std::string> writePdfFiles(const std::vector<PdfFile>& files);
 
 }  // namespace gt::pdf

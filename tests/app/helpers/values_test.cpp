@@ -13,6 +13,14 @@ TEST(TwoDecimalString, RoundsHalvesAwayFromZero) {
     for (const auto& [value, text] : cases) EXPECT_EQ(gt::twoDecimalString(value), text) << value;
 }
 
+TEST(ShortestDecimalString, ReadsBackTheSameNumberInPlainDigitsUnlessTinyOrHuge) {
+    const std::pair<double, const char*> cases[] = {
+        {20, "20.0"},           {12.5, "12.5"},     {0.1 + 0.2, "0.30000000000000004"}, {100000.0, "100000.0"},
+        {-100000.0, "-100000.0"}, {1234567.0, "1234567.0"}, {0.0001, "0.0001"},        {0.00001, "1e-05"},
+        {1e16, "1e+16"},        {0.0, "0.0"},       {-2.5, "-2.5"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(gt::shortestDecimalString(value), text) << value;
+}
+
 TEST(ClosedRanges, BoundsInEitherOrderBothEndsInside) {
     for (auto [a, b] : {std::pair{5.0, 1.0}, std::pair{1.0, 5.0}}) {
         EXPECT_TRUE(gt::isBetweenValues(1, a, b));

@@ -1,0 +1,114 @@
+#include <QFutureWatcher>
+#include <QKeyEvent>
+#include <QSpinBox>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/app_state.h"
+#include "core/log.h"
+#include "physical_tests/reports/test_report_run.h"
+#include "physical_tests/testimport/newtestVC.h"
+#include "physical_tests/testimport/test_import.h"
+#include "physical_tests/testimport/tests_csv.h"
+
+namespace gt {
+
+bool newtestVC::handleKey(QKeyEvent* event) {
+    // Ctrl alone: Shift, Alt or Meta held means no command.
+    if (event->modifiers() != Qt::ControlModifier) return false;
+    switch (event->key()) {
+    case Qt::Key_I: promptNewTestImport(); return true;
+    case Qt::Key_E: exportTestsCSV(); return true;
+    case Qt::Key_A: makeSprintTestReport(); return true;
+    case Qt::Key_S: makeEightTestReport(); return true;
+    default: return false;
+    }
+}
+
+void newtestVC::promptNewTestImport() {
+    const int answer = appState().dialogs().alert(
+        {QStringLiteral("Careful!"),
+         QStringLiteral("Be aware that you are going to delete all your old data while creating new one."),
+         {eightTestKind, sprintTestKind}});
+    if (answer == 0) importTests(eightTestKind);
+    else if (answer == 1) importTests(sprintTestKind);
+}
+
+void newtestVC::importTests(const QString& kind) {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Choose the analysis file of the tests");
+    request.extensions = {QStringLiteral("gkx")};
+    request.chooseFiles = true;
+    request.chooseDirectories = false;
+    request.allowsMultipleSelection = true;
+    if (fileURL) request.directory = QString::fromStdString(fileURL->parent_path().string());
+    std::vector<std::filesystem::path> chosen;
+    if (const auto paths = appState().dialogs().openPanel(request))
+        for (const QString& p : *paths) chosen.emplace_back(p.toStdString());
+    TestImport imported = gt::importTests(kind, chosen, distance, turnLimit);
+    if (imported.analysisFile) {
+        fileURL = imported.analysisFile;
+        testAllData = std::move(imported.rows);
+        appState().olderFileNotices.tell(appState().dialogs(), *imported.analysisFile, imported.note);
+    }
+    savedTestAllData = testAllData;
+    reloadTable();
+}
+
+void newtestVC::exportTestsCSV() {
+    SavePanelRequest request;
+    request.title = QStringLiteral("Save the test results");
+    request.suggestedName = QStringLiteral("Summary.csv");
+    request.extensions = {QStringLiteral("csv")};
+    if (fileURL) request.directory = QString::fromStdString(fileURL->parent_path().string());
+    const auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen) return;
+    if (auto written = writeTestsCsv(chosen->toStdString(), testAllData, turnLimit); !written) {
+        log("Failed to create file");
+        log(written.error().path + ": " + written.error().reason);
+    }
+}
+
+bool newtestVC::reportsBeingWritten() const { return reportWriter_ && reportWriter_->isRunning(); }
+
+void newtestVC::makeSprintTestReport() {
+    if (testAllData.empty()) return;
+    if (!fileURL) {
+        log("No report: no analysis file was imported, so there is no folder to write into");
+        return;
+    }
+    tests::TestReportRun run = tests::prepareSprintReports(testAllData, *fileURL);
+    for (const std::string& line : run.skipped) log(line);
+    writeReports(std::move(run.files));
+}
+
+void newtestVC::makeEightTestReport() {
+    if (testAllData.empty()) return;
+    if (!fileURL) {
+        log("No report: no analysis file was imported, so there is no folder to write into");
+        return;
+    }
+    tests::TestReportRun run = tests::prepareEightReports(testAllData, *fileURL, turnLimit, distanceS->value());
+    for (const std::string& line : run.skipped) log(line);
+    writeReports(std::move(run.files));
+}
+
+void newtestVC::writeReports(std::vector<pdf::PdfFile> files) {
+    if (files.empty()) return;
+    if (reportsBeingWritten()) {
+        log("The reports of the last command are still being written");
+        return;
+    }
+    auto* watcher = new QFutureWatcher<std::vector<std::string>>(this);
+    reportWriter_ = watcher;
+    connect(watcher, &QFutureWatcher<std::vector<std::string>>::finished, this, [this, watcher] {
+        const std::vector<std::string> failures = watcher->result();
+        watcher->deleteLater();
+        if (failures.empty()) return;
+        QStringList lines;
+        for (const std::string& f : failures) lines << QString::fromStdString(f);
+        appState().dialogs().alert({QStringLiteral("Some reports could not be written"), lines.join(QLatin1Char('\n')), {}});
+    });
+    watcher->setFuture(QtConcurrent::run([files = std::move(files)] { return pdf::writePdfFiles(files); }));
+}
+
+}  // namespace gt

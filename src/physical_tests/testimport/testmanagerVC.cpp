@@ -1,0 +1,90 @@
+#include "physical_tests/testimport/testmanagerVC.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/helpers/key_commands.h"
+#include "core/file_names.h"
+#include "core/log.h"
+#include "physical_tests/testimport/tests_file.h"
+
+namespace gt {
+
+testmanagerVC::testmanagerVC(QWidget* parent) : ViewControllerBase(parent) {
+    setObjectName(QStringLiteral("testmanager"));
+    setWindowTitle(QStringLiteral("Test manager"));
+    auto* root = new QVBoxLayout(this);
+    summaryL_ = new QLabel;
+    summaryL_->setObjectName(QStringLiteral("summaryL"));
+    root->addWidget(summaryL_);
+    auto* keys = new QLabel(QStringLiteral("Ctrl+I open a tests file   Ctrl+S save   Ctrl+Shift+S save as"));
+    keys->setObjectName(QStringLiteral("keysL"));
+    root->addWidget(keys);
+    root->addStretch();
+    new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
+    showRecord();
+}
+
+bool testmanagerVC::handleKey(QKeyEvent* event) {
+    const auto mods = event->modifiers();
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_I) {
+        openTestsFile();
+        return true;
+    }
+    if (event->key() == Qt::Key_S && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        saveTestsFile(mods == Qt::ControlModifier);
+        return true;
+    }
+    return false;
+}
+
+void testmanagerVC::openTestsFile() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Open a tests file");
+    request.extensions = {QStringLiteral("testing")};
+    request.chooseFiles = true;
+    request.chooseDirectories = false;
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const std::filesystem::path file = chosen->first().toStdString();
+    auto read = readTestsFile(file);
+    if (!read) {
+        log(read.error());
+        return;
+    }
+    appState().curTestsData = std::move(*read);
+    testsFile_ = file;
+    showRecord();
+}
+
+void testmanagerVC::saveTestsFile(bool withoutPanel) {
+    std::filesystem::path target;
+    if (withoutPanel && testsFile_) {
+        target = *testsFile_;
+    } else {
+        SavePanelRequest request;
+        request.title = QStringLiteral("Save the tests file");
+        request.suggestedName = sanitizeFileName(QString::fromStdString(appState().curTestsData.group) + QStringLiteral(".testing"));
+        request.extensions = {QStringLiteral("testing")};
+        const auto chosen = appState().dialogs().savePanel(request);
+        if (!chosen) return;
+        target = chosen->toStdString();
+    }
+    if (auto written = writeTestsFile(target, appState().curTestsData); !written) {
+        log("Failed to create file");
+        log(written.error());
+        return;
+    }
+    testsFile_ = target;
+}
+
+void testmanagerVC::showRecord() {
+    const testsData_v1& data = appState().curTestsData;
+    summaryL_->setText(QStringLiteral("Group: %1 — %2 athletes")
+                           .arg(QString::fromStdString(data.group))
+                           .arg(data.athletes.size()));
+}
+
+}  // namespace gt

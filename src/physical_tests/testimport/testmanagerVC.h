@@ -1,0 +1,31 @@
+#pragma once
+// The test manager: the tests record of a group (`curTestsData`), opened from and saved to a
+// tests file by keys: Ctrl+I opens, Ctrl+S saves to the file last opened or saved (the save
+// panel when there is none), Ctrl+Shift+S saves through the panel.
+#include <filesystem>
+#include <optional>
+
+#include "app/view_controller.h"
+
+class QKeyEvent;
+class QLabel;
+
+namespace gt {
+
+class testmanagerVC : public ViewControllerBase {
+    Q_OBJECT
+public:
+    explicit testmanagerVC(QWidget* parent = nullptr);
+
+    bool handleKey(QKeyEvent* event);
+    void openTestsFile();
+    void saveTestsFile(bool withoutPanel);
+
+private:
+    void showRecord();
+
+    std::optional<std::filesystem::path> testsFile_;  // the file last opened or saved
+    QLabel* summaryL_ = nullptr;
+};
+
+}  // namespace gt

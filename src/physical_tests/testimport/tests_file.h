@@ -1,0 +1,17 @@
+#pragma once
+// The tests file of a group ("testing"): one testsData_v1 as JSON, no version mark. Reading
+// needs both "group" and "athletes"; keys the record does not know are dropped.
+#include <filesystem>
+#include <string>
+
+#include "core/atomic_file.h"
+#include "records/lists/physical_tests.h"
+
+namespace gt {
+
+// The error says why (the file's reason, or the decoder's path and reason).
+Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& file);
+// Atomic: a failed write leaves the earlier file whole.
+Expected<void, std::string> writeTestsFile(const std::filesystem::path& file, const testsData_v1& data);
+
+}  // namespace gt

@@ -1,0 +1,220 @@
+// The test import screen and the test manager, offscreen, driven by their keys as a coach would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../records/analysis/older_layouts_fixture.h"
+#include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "log_capture.h"
+#include "physical_tests/physical_tests_screens.h"
+#include "physical_tests/testimport/newtestVC.h"
+#include "physical_tests/testimport/testmanagerVC.h"
+#include "physical_tests/testimport/tests_file.h"
+#include "records/sensors/test_session.h"
+#include "scripted_dialogs.h"
+#include "temp_dir.h"
+#include "test_samples.h"
+
+namespace gt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+athletedata031 runOf(const std::string& name, std::vector<double> times, double total) {
+    athletedata031 a = full<splittakerdata031>().athletes[0];
+    a.names = {name};
+    a.sectioninfo.times = std::move(times);
+    a.sectioninfo.totaltime = total;
+    return a;
+}
+
+vorlanTestAlldata eightSession() {
+    std::vector<smartBMdata> samples;
+    double t = 0;
+    for (int lap = 0; lap < 5; ++lap)
+        for (double turn : {-1.0, 1.0}) {
+            addStraight(samples, t, 10);
+            samples.push_back(turnReading(t + 10, turn * 2));
+            t += 11;
+        }
+    samples.push_back(rateOnly(t, 60));
+    return {{0, "x", "8 Test"}, {{0, samples, {}}}};
+}
+
+class TestScreens : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerPhysicalTestsScreens();
+    }
+    void TearDown() override {
+        vc.reset();
+        manager.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    void openImportScreen() {
+        vc.reset(static_cast<newtestVC*>(instantiateController("testID").release()));
+        vc->show();
+        QApplication::processEvents();
+    }
+    void writeTestDay() {
+        splittakerdata031 day = full<splittakerdata031>();
+        day.athletes = {runOf("Mario", {30, 31, 32, 33, 34}, 160), runOf("Clara", {29, 30, 31, 32, 33}, 155),
+                        runOf("ARI", {31, 32, 33, 34, 35}, 165)};
+        writeFile(file("day.gkx"), encoded(day));
+        for (const char* name : {"Mario", "Clara", "ARI"})
+            writeFile(file(std::string(name) + "_8test.bms"), encoded(eightSession()));
+    }
+    void importEightTest() {
+        dialogs->answerAlert(0);  // "8 Test"
+        dialogs->answerOpenPanel({QString::fromStdString(file("day.gkx").string())});
+        QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
+    }
+    QStringList column(int c) const {
+        QStringList out;
+        for (int r = 0; r < vc->dataTV->rowCount(); ++r) out << vc->dataTV->item(r, c)->text();
+        return out;
+    }
+    bool waitForFile(const fs::path& path) {
+        return QTest::qWaitFor([&] { return fs::exists(path) && !vc->reportsBeingWritten(); }, 60000);
+    }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<newtestVC> vc;
+    std::unique_ptr<testmanagerVC> manager;
+};
+
+TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
+    writeTestDay();
+    openImportScreen();
+    EXPECT_EQ(vc->distanceTF->text(), "20 m");
+    EXPECT_EQ(vc->turnLimitTF->text(), "5");
+    EXPECT_EQ(vc->dataTV->rowCount(), 0);
+    EXPECT_EQ(vc->dataTV->columnCount(), 7);
+    EXPECT_EQ(vc->dataTV->horizontalHeaderItem(3)->text(), "Lap 3");
+    EXPECT_EQ(vc->dataTV->horizontalHeaderItem(6)->text(), "Total");
+
+    importEightTest();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"8 Test", "Sprint"}));
+    ASSERT_EQ(vc->dataTV->rowCount(), 3);
+    EXPECT_EQ(column(0), (QStringList{"Mario", "Clara", "ARI"}));
+    EXPECT_EQ(column(1), (QStringList{"30.00", "29.00", "31.00"}));
+    for (int choice = 0; choice <= 5; ++choice) {
+        vc->dataChoicesSC->clickSegment(choice);
+        EXPECT_FALSE(vc->dataTV->item(0, 1)->text().isEmpty()) << choice;
+    }
+
+    vc->distanceS->setValue(25);
+    vc->turnLimitS->setValue(4);
+    EXPECT_EQ(vc->distanceTF->text(), "25 m");
+    EXPECT_EQ(vc->turnLimitTF->text(), "4");
+
+    dialogs->answerSavePanel(QString::fromStdString(file("Summary.csv").string()));
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
+    const std::string csv = readFile(file("Summary.csv"));
+    EXPECT_NE(csv.find("\nMario;"), std::string::npos);
+    EXPECT_NE(csv.find("Name;Date;Lap 1;Lap 2;Lap 3;Lap 4;Total;"), std::string::npos);
+
+    // Figure-eight rows have no strokes over time: the sprint report skips them all.
+    LogCapture console;
+    QTest::keyClick(vc.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(fs::exists(file("Mario_Sprint.pdf")));
+    EXPECT_TRUE(console.contains("No report for Mario: per-stroke lists of unequal lengths"));
+
+    QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(waitForFile(file("ARI_8test.pdf")));
+    for (const char* name : {"Mario_8test.pdf", "Clara_8test.pdf"}) EXPECT_TRUE(fs::exists(file(name))) << name;
+    EXPECT_EQ(dialogs->alerts.size(), 1u) << "no failure to tell";
+}
+
+TEST_F(TestScreens, SearchSortEditsAndKeysThatAreNotCommands) {
+    writeTestDay();
+    openImportScreen();
+    importEightTest();
+
+    vc->athleteSearchTF->setText("ar");
+    EXPECT_EQ(column(0), (QStringList{"Mario", "Clara"}));
+    vc->athleteSearchTF->clear();
+    EXPECT_EQ(column(0), (QStringList{"Mario", "Clara", "ARI"}));
+
+    QHeaderView* header = vc->dataTV->horizontalHeader();
+    const int total = 6;
+    emit header->sectionClicked(total);
+    EXPECT_EQ(column(0), (QStringList{"Clara", "Mario", "ARI"}));
+    emit header->sectionClicked(total);
+    EXPECT_EQ(column(0), (QStringList{"ARI", "Mario", "Clara"}));
+    emit header->sectionClicked(total);
+    EXPECT_EQ(column(0), (QStringList{"Clara", "Mario", "ARI"}));
+    emit header->sectionClicked(0);
+    EXPECT_EQ(column(0), (QStringList{"Clara", "Mario", "ARI"}));
+
+    EXPECT_FALSE(vc->dataTV->item(2, total)->flags() & Qt::ItemIsEditable);
+    vc->isTVEditableS->setChecked(true);
+    ASSERT_TRUE(vc->dataTV->item(2, total)->flags() & Qt::ItemIsEditable);
+    vc->dataChoicesSC->clickSegment(1);
+    EXPECT_FALSE(vc->dataTV->item(2, 1)->flags() & Qt::ItemIsEditable) << "straight times are never edited";
+    {
+        LogCapture console;
+        vc->dataTV->item(2, total)->setText("1");
+        EXPECT_TRUE(console.contains("1702"));
+    }
+
+    // Ctrl+Shift+I, a plain I, and Ctrl+A in the search field start nothing.
+    const std::size_t alerts = dialogs->alerts.size();
+    QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    vc->athleteSearchTF->setText("Clara");
+    vc->athleteSearchTF->setFocus();
+    QTest::keyClick(vc->athleteSearchTF, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(vc->athleteSearchTF->selectedText(), "Clara");
+    EXPECT_EQ(dialogs->alerts.size(), alerts);
+    EXPECT_TRUE(dialogs->savePanels.empty());
+}
+
+TEST_F(TestScreens, TheTestManagerOpensAndSavesTheGroupsTestsFile) {
+    manager.reset(static_cast<testmanagerVC*>(instantiateController("testmanagerID").release()));
+    manager->show();
+    QApplication::processEvents();
+
+    dialogs->answerSavePanel(QString::fromStdString(file("first.testing").string()));
+    QTest::keyClick(manager.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    auto first = readTestsFile(file("first.testing"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->group, "My group");
+    EXPECT_TRUE(first->athletes.empty());
+
+    writeFile(file("broken.testing"), R"({"group": "B"})");
+    dialogs->answerOpenPanel({QString::fromStdString(file("broken.testing").string())});
+    QTest::keyClick(manager.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(state->curTestsData.group, "My group") << "the previous record is kept";
+
+    testsData_v1 juniors = full<testsData_v1>();
+    juniors.group = "Juniors";
+    writeFile(file("juniors.testing"), encoded(juniors));
+    dialogs->answerOpenPanel({QString::fromStdString(file("juniors.testing").string())});
+    QTest::keyClick(manager.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(state->curTestsData.group, "Juniors");
+
+    // Ctrl+S writes back to the file opened, without a panel.
+    state->curTestsData.group = "Juniors 2027";
+    const std::size_t panels = dialogs->savePanels.size();
+    QTest::keyClick(manager.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->savePanels.size(), panels);
+    EXPECT_EQ(readTestsFile(file("juniors.testing"))->group, "Juniors 2027");
+}
+
+}  // namespace
+}  // namespace gt::test
