@@ -10,6 +10,7 @@
 
 #include "../tests/physical_tests/test_rows_fixture.h"
 #include "physical_tests/reports/test_report_run.h"
+#include "platform/pdf/pdf_document.h"
 
 namespace {
 
@@ -26,20 +27,22 @@ void BM_TestReports(benchmark::State& state) {
     double reportSeconds = 0, serialSeconds = 0;
     std::size_t files = 0;
     for (auto _ : state) {
+        const auto sprint = gt::tests::planSprintReports(sprints, analysisFile);
+        const auto eight = gt::tests::planEightReports(eights, analysisFile, 5, 20);
         const auto t0 = Clock::now();
-        auto sprint = gt::tests::prepareSprintReports(sprints, analysisFile);
-        benchmark::DoNotOptimize(gt::pdf::writePdfFiles(sprint.files));
-        auto eight = gt::tests::prepareEightReports(eights, analysisFile, 5, 20);
-        benchmark::DoNotOptimize(gt::pdf::writePdfFiles(eight.files));
+        benchmark::DoNotOptimize(gt::tests::writeTestReports(sprint));
+        benchmark::DoNotOptimize(gt::tests::writeTestReports(eight));
         const auto t1 = Clock::now();
         state.PauseTiming();
+        std::vector<std::pair<std::filesystem::path, std::vector<gt::pdf::Page>>> laidOut;
+        for (const auto* plan : {&sprint, &eight})
+            for (const auto& job : plan->jobs) laidOut.emplace_back(job.path, plan->layout(job.row));
         const auto t2 = Clock::now();
         files = 0;
-        for (const auto* run : {&sprint, &eight})
-            for (const auto& f : run->files) {
-                ++files;
-                benchmark::DoNotOptimize(gt::pdf::writePdfFile(f.pages, f.path));
-            }
+        for (const auto& [path, pages] : laidOut) {
+            ++files;
+            benchmark::DoNotOptimize(gt::pdf::writePdfFile(pages, path));
+        }
         const auto t3 = Clock::now();
         state.ResumeTiming();
         reportSeconds += std::chrono::duration<double>(t1 - t0).count();

@@ -105,12 +105,12 @@ TEST_F(TestReportFiles, EveryRowItsOwnFileInTheAnalysisFolderEvenForOneName) {
     EXPECT_EQ(paths[2].filename(), "Ana (2)_Sprint.pdf");
     EXPECT_EQ(paths[3].filename(), "Ana (3)_Sprint.pdf");
 
-    tests::TestReportRun run = tests::prepareSprintReports({sprintRow("Ana"), sprintRow("Ana"), sprintRow("Cai", 2)},
-                                                           file("day.gkx"));
-    ASSERT_EQ(run.files.size(), 2u);
+    const tests::TestReportPlan run =
+        tests::planSprintReports({sprintRow("Ana"), sprintRow("Ana"), sprintRow("Cai", 2)}, file("day.gkx"));
+    ASSERT_EQ(run.jobs.size(), 2u);
     ASSERT_EQ(run.skipped.size(), 1u);
     EXPECT_NE(run.skipped[0].find("Cai"), std::string::npos);
-    EXPECT_TRUE(pdf::writePdfFiles(run.files).empty());
+    EXPECT_TRUE(tests::writeTestReports(run).empty());
     for (const char* name : {"Ana_Sprint.pdf", "Ana (2)_Sprint.pdf"}) {
         ASSERT_TRUE(fs::exists(file(name))) << name;
         if (havePopplerTools()) {
@@ -118,14 +118,13 @@ TEST_F(TestReportFiles, EveryRowItsOwnFileInTheAnalysisFolderEvenForOneName) {
         }
     }
 
-    tests::TestReportRun eight = tests::prepareEightReports({eightRow("Ben")}, dir() / "missing" / "day.gkx", 5, 20);
-    ASSERT_EQ(eight.files.size(), 1u);
-    const auto failures = pdf::writePdfFiles(eight.files);
+    const tests::TestReportPlan eight = tests::planEightReports({eightRow("Ben")}, dir() / "missing" / "day.gkx", 5, 20);
+    ASSERT_EQ(eight.jobs.size(), 1u);
+    const auto failures = tests::writeTestReports(eight);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("Ben_8test.pdf"), std::string::npos);
 
-    tests::TestReportRun written = tests::prepareEightReports({eightRow("Ben")}, file("day.gkx"), 5, 20);
-    ASSERT_TRUE(pdf::writePdfFiles(written.files).empty());
+    ASSERT_TRUE(tests::writeTestReports(tests::planEightReports({eightRow("Ben")}, file("day.gkx"), 5, 20)).empty());
     if (havePopplerTools()) {
         EXPECT_EQ(pdfInfoValue(QString::fromStdString(file("Ben_8test.pdf").string()), "Pages"), "16");
     }

@@ -29,6 +29,11 @@ charts::LineChartSpec chartOf(const std::vector<Series>& series) {
         set.horizontalBezier = true;
         spec.dataSets.push_back(std::move(set));
     }
+    // A sprint has ninety strokes: a few samples a segment already draw a smooth curve at the
+    // page's size, and keep the many charts of a squad's reports quick to draw.
+    std::size_t points = 0;
+    for (const Series& s : series) points = std::max<std::size_t>(points, static_cast<std::size_t>(s.points.size()));
+    spec.bezierSamples = points > 20 ? 6 : 32;
     spec.legend = true;
     spec.rightAxis.enabled = false;
     spec.xAxis.granularity = 1;

@@ -1,34 +1,35 @@
 #include "physical_tests/reports/test_report_run.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <set>
 
 #include "core/file_names.h"
 #include "physical_tests/reports/eight_report.h"
 #include "physical_tests/reports/sprint_report.h"
+#include "platform/pdf/pdf_document.h"
 
 namespace gt::tests {
 namespace {
 
 namespace fs = std::filesystem;
 
-template <class Gap, class Pages>
-TestReportRun prepare(const std::vector<testStruct>& rows, const fs::path& analysisFile, const std::string& ending,
-                      Gap gap, Pages pages) {
-    TestReportRun run;
-    std::vector<const testStruct*> reported;
+template <class Gap>
+TestReportPlan plan(const std::vector<testStruct>& rows, const fs::path& analysisFile, const std::string& ending,
+                    Gap gap, TestReportLayout layout) {
+    TestReportPlan out;
+    out.layout = std::move(layout);
+    std::vector<std::string> names;
     for (const testStruct& row : rows) {
         if (const auto why = gap(row)) {
-            run.skipped.push_back("No report for " + row.athlete + ": " + why->toStdString());
+            out.skipped.push_back("No report for " + row.athlete + ": " + why->toStdString());
             continue;
         }
-        reported.push_back(&row);
+        out.jobs.push_back({row, {}});
+        names.push_back(row.athlete);
     }
-    std::vector<std::string> names;
-    for (const testStruct* row : reported) names.push_back(row->athlete);
     const auto paths = reportFilePaths(analysisFile.parent_path(), names, ending);
-    for (std::size_t i = 0; i < reported.size(); ++i)
-        run.files.push_back({paths[i], reports::pagesOf(pages(*reported[i]))});
-    return run;
+    for (std::size_t i = 0; i < out.jobs.size(); ++i) out.jobs[i].path = paths[i];
+    return out;
 }
 
 }  // namespace
@@ -46,15 +47,33 @@ std::vector<fs::path> reportFilePaths(const fs::path& folder, const std::vector<
     return paths;
 }
 
-TestReportRun prepareSprintReports(const std::vector<testStruct>& rows, const fs::path& analysisFile) {
-    return prepare(rows, analysisFile, "_Sprint.pdf", sprintReportGap, sprintReportPages);
+TestReportPlan planSprintReports(const std::vector<testStruct>& rows, const fs::path& analysisFile) {
+    return plan(rows, analysisFile, "_Sprint.pdf", sprintReportGap,
+                [](const testStruct& row) { return reports::pagesOf(sprintReportPages(row)); });
 }
 
-TestReportRun prepareEightReports(const std::vector<testStruct>& rows, const fs::path& analysisFile, int laps,
-                                  int distance) {
-    return prepare(
+TestReportPlan planEightReports(const std::vector<testStruct>& rows, const fs::path& analysisFile, int laps,
+                                int distance) {
+    return plan(
         rows, analysisFile, "_8test.pdf", [laps](const testStruct& row) { return eightReportGap(row, laps); },
-        [laps, distance](const testStruct& row) { return eightReportPages(row, laps, distance); });
+        [laps, distance](const testStruct& row) { return reports::pagesOf(eightReportPages(row, laps, distance)); });
+}
+
+QFuture<std::optional<std::string>> startReportWrite(fs::path path, std::vector<pdf::Page> pages) {
+    return QtConcurrent::run([path = std::move(path), pages = std::move(pages)]() -> std::optional<std::string> {
+        if (auto written = pdf::writePdfFile(pages, path); !written)
+            return path.filename().string() + ": " + written.error().reason.toStdString();
+        return std::nullopt;
+    });
+}
+
+std::vector<std::string> writeTestReports(const TestReportPlan& plan) {
+    std::vector<QFuture<std::optional<std::string>>> writes;
+    for (const TestReportJob& job : plan.jobs) writes.push_back(startReportWrite(job.path, plan.layout(job.row)));
+    std::vector<std::string> failures;
+    for (auto& w : writes)
+        if (auto failure = w.result()) failures.push_back(std::move(*failure));
+    return failures;
 }
 
 }  // namespace gt::tests

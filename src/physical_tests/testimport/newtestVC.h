@@ -4,7 +4,6 @@
 // lap columns show, filters by athlete, sorts by total, and writes the CSV and one PDF report
 // per athlete. Commands are keys: Ctrl+I import, Ctrl+E CSV, Ctrl+A sprint reports, Ctrl+S
 // figure-eight reports (no other modifier).
-#include <QPointer>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +11,7 @@
 
 #include "app/view_controller.h"
 #include "physical_tests/test_rows.h"
-#include "platform/pdf/pdf_document.h"
+#include "physical_tests/reports/test_report_run.h"
 
 class QCheckBox;
 class QHeaderView;
@@ -22,8 +21,6 @@ class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
-template <class T>
-class QFutureWatcher;
 
 namespace gt {
 
@@ -81,10 +78,20 @@ public:
 private:
     void buildViews();
     QTableWidgetItem* makeTestCell(int row, const QString& column) const;
-    // Renders and writes the files on the thread pool; one alert names those not written.
-    void writeReports(std::vector<pdf::PdfFile> files);
+    // Lays the reports out one athlete per turn of the event loop, so the window keeps
+    // answering, each file written on the thread pool as soon as it is laid out; at the end one
+    // alert names the files not written.
+    void writeReports(tests::TestReportPlan plan);
+    void layOutNextReport();
+    void reportWritten(std::optional<std::string> failure);
 
-    QPointer<QFutureWatcher<std::vector<std::string>>> reportWriter_;
+    struct ReportBatch {
+        tests::TestReportPlan plan;
+        std::size_t next = 0;     // the next job to lay out
+        std::size_t pending = 0;  // files handed to the pool and not yet written
+        std::vector<std::string> failures;
+    };
+    std::optional<ReportBatch> reports_;
 };
 
 void registerPhysicalTestsImportScreens();

@@ -1,7 +1,7 @@
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QSpinBox>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QTimer>
 
 #include "app/app_state.h"
 #include "core/log.h"
@@ -68,7 +68,7 @@ void newtestVC::exportTestsCSV() {
     }
 }
 
-bool newtestVC::reportsBeingWritten() const { return reportWriter_ && reportWriter_->isRunning(); }
+bool newtestVC::reportsBeingWritten() const { return reports_.has_value(); }
 
 void newtestVC::makeSprintTestReport() {
     if (testAllData.empty()) return;
@@ -76,9 +76,7 @@ void newtestVC::makeSprintTestReport() {
         log("No report: no analysis file was imported, so there is no folder to write into");
         return;
     }
-    tests::TestReportRun run = tests::prepareSprintReports(testAllData, *fileURL);
-    for (const std::string& line : run.skipped) log(line);
-    writeReports(std::move(run.files));
+    writeReports(tests::planSprintReports(testAllData, *fileURL));
 }
 
 void newtestVC::makeEightTestReport() {
@@ -87,28 +85,45 @@ void newtestVC::makeEightTestReport() {
         log("No report: no analysis file was imported, so there is no folder to write into");
         return;
     }
-    tests::TestReportRun run = tests::prepareEightReports(testAllData, *fileURL, turnLimit, distanceS->value());
-    for (const std::string& line : run.skipped) log(line);
-    writeReports(std::move(run.files));
+    writeReports(tests::planEightReports(testAllData, *fileURL, turnLimit, distanceS->value()));
 }
 
-void newtestVC::writeReports(std::vector<pdf::PdfFile> files) {
-    if (files.empty()) return;
-    if (reportsBeingWritten()) {
+void newtestVC::writeReports(tests::TestReportPlan plan) {
+    for (const std::string& line : plan.skipped) log(line);
+    if (plan.jobs.empty()) return;
+    if (reports_) {
         log("The reports of the last command are still being written");
         return;
     }
-    auto* watcher = new QFutureWatcher<std::vector<std::string>>(this);
-    reportWriter_ = watcher;
-    connect(watcher, &QFutureWatcher<std::vector<std::string>>::finished, this, [this, watcher] {
-        const std::vector<std::string> failures = watcher->result();
+    reports_.emplace();
+    reports_->plan = std::move(plan);
+    QTimer::singleShot(0, this, [this] { layOutNextReport(); });
+}
+
+void newtestVC::layOutNextReport() {
+    ReportBatch& batch = *reports_;
+    const tests::TestReportJob& job = batch.plan.jobs[batch.next++];
+    auto* watcher = new QFutureWatcher<std::optional<std::string>>(this);
+    connect(watcher, &QFutureWatcher<std::optional<std::string>>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (failures.empty()) return;
-        QStringList lines;
-        for (const std::string& f : failures) lines << QString::fromStdString(f);
-        appState().dialogs().alert({QStringLiteral("Some reports could not be written"), lines.join(QLatin1Char('\n')), {}});
+        reportWritten(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([files = std::move(files)] { return pdf::writePdfFiles(files); }));
+    ++batch.pending;
+    watcher->setFuture(tests::startReportWrite(job.path, batch.plan.layout(job.row)));
+    if (batch.next < batch.plan.jobs.size()) QTimer::singleShot(0, this, [this] { layOutNextReport(); });
+}
+
+void newtestVC::reportWritten(std::optional<std::string> failure) {
+    ReportBatch& batch = *reports_;
+    if (failure) batch.failures.push_back(std::move(*failure));
+    --batch.pending;
+    if (batch.pending > 0 || batch.next < batch.plan.jobs.size()) return;
+    const std::vector<std::string> failures = std::move(batch.failures);
+    reports_.reset();
+    if (failures.empty()) return;
+    QStringList lines;
+    for (const std::string& f : failures) lines << QString::fromStdString(f);
+    appState().dialogs().alert({QStringLiteral("Some reports could not be written"), lines.join(QLatin1Char('\n')), {}});
 }
 
 }  // namespace gt
