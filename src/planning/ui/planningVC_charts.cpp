@@ -21,6 +21,11 @@
 namespace gt {
 namespace planning_ui {
 
+void alignPlotWithWeekColumns(QChart* chart, int height) {
+    // The weeks' slots fall under the week columns of the tables above.
+    if (chart) chart->setPlotArea(QRectF(titleColumnWidth, 10, planning::weeksPerSeason * weekColumnWidth, height - 24));
+}
+
 bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars, const QList<QColor>& colours,
                      double barWidth) {
     if (!chart) return false;
@@ -57,6 +62,7 @@ void LoadChartView::showBars(const charts::BarChartSpec& spec) {
     if (!same || !moveBarsInPlace(chart(), 0, spec.dataSets[0].bars, spec.dataSets[0].colors, spec.barWidth))
         setSpec(spec);
     spec_ = spec;
+    alignPlotWithWeekColumns(chart(), height());
 }
 
 void LoadChartView::mousePressEvent(QMouseEvent* event) {
@@ -185,6 +191,7 @@ void planningVC::showCombinedChart() {
     }
     combinedChartView->setChart(charts::makeCombinedChart(spec));
     delete old;
+    planning_ui::alignPlotWithWeekColumns(combinedChartView->chart(), combinedChartView->height());
 }
 
 void planningVC::stepChartMode() {

@@ -95,7 +95,9 @@ QWidget* planningVC::buildEditingPanel() {
     label(QStringLiteral("Mental goals"), 2, 7);
     grid->addWidget(mentalgoalsTF, 2, 8);
     grid->setColumnStretch(8, 1);
-    editingV->setFixedWidth(1100);
+    editingV->setFixedWidth(1060);
+    for (QLineEdit* goal : {techgoalsTF, physiogoalsTF, mentalgoalsTF}) goal->setMinimumWidth(200);
+    for (QLineEdit* text : {editplaceTF, editmesoTF}) text->setMinimumWidth(150);
 
     for (QPushButton* b : {previous, next}) {
         b->setFixedWidth(28);

@@ -200,6 +200,8 @@ void planningVC::buildViews() {
     trainingscoreTV = weekTable("trainingscoreTV", trainingscoreModel_, 1, 19, scrollsubview);
     testTV = weekTable("testTV", testModel_, 3, 19, scrollsubview);
     lowerTV = weekTable("lowerTV", lowerModel_, 3, 19, scrollsubview);
+    for (QTableView* table : {middleTV, trainingscoreTV, testTV, lowerTV})
+        table->setItemDelegate(new planning_ui::WeekCellDelegate(table));
 
     focusL = named(new QLabel(QStringLiteral("Focus"), scrollsubview), "focusL");
     trainingscoreL = named(new QLabel(QStringLiteral("Score"), scrollsubview), "trainingscoreL");

@@ -56,12 +56,24 @@ private:
     mutable bool stale_ = true;
 };
 
+// A week cell: its background and its text, centred; nothing else (a season change repaints
+// every cell of the five tables).
+class WeekCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
 // Draws a week label turned by -90 degrees so its text runs upwards, on its own background.
 class WeekLabelDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// The chart's plot area under the tables' week columns (the chart view starts where the tables'
+// titles do).
+void alignPlotWithWeekColumns(QChart* chart, int height);
 
 // Moves the bars of a chart made by makeChart or makeCombinedChart from one bar set (its
 // series from `firstSeries` on, one per bar) to new heights and colours, when the chart has
