@@ -1,6 +1,8 @@
 // The season planning screen offscreen, driven by its keys, clicks and scripted dialogs.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -304,6 +306,20 @@ TEST_F(PlanningScreen, ChartBarsSelectWeeksAndTheDatePickerPicksByDay) {
     vc->chartWeekSelected(1);
     EXPECT_EQ(vc->selectedMicro, 1);
     vc->clearWeekSelection();
+    EXPECT_EQ(vc->selectedMicro, -1);
+
+    // A click on a bar selects its week; a click above the bars clears the selection.
+    auto* chart = child<QChartView>("chartView");
+    QChart* c = chart->chart();
+    ASSERT_FALSE(c->series().isEmpty());
+    const auto at = [&](QPointF value) {
+        return chart->mapFromScene(c->mapToScene(c->mapToPosition(value, c->series().front())));
+    };
+    week(3).percentaje = 90;
+    vc->refreshLoadChart();
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at(QPointF(3, 60)));
+    EXPECT_EQ(vc->selectedMicro, 3);
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at(QPointF(3, 100)));
     EXPECT_EQ(vc->selectedMicro, -1);
 
     // The Monday of week index 4 as the coach picks it (its day) lies in week index 4.
