@@ -107,6 +107,23 @@ void mainAnalyzerVC::toggleComparison() {
     // The wheel goes back to each player: a lock left on must not leave it dead.
     mainPV->prohibitScrolling = false;
     compPV->prohibitScrolling = false;
+    // The comparison table's section headers take the splits table's titles.
+    if (st.totalsplits >= 1 && datatypePUB->currentIndex() == 1) {
+        const auto columnOf = [](const std::vector<ColumnSpec>& columns, const QString& id) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].id == id) return int(c);
+            return -1;
+        };
+        for (std::int64_t i = 1; i <= st.totalsplits; ++i) {
+            const QString id = QStringLiteral("idS") + QString::number(i);
+            const int from = columnOf(st.splitsColumns, id), to = columnOf(st.comparisonColumns, id);
+            if (from < 0 || to < 0 || from >= splitsTV->columnCount() || to >= comparisonTV->columnCount()) continue;
+            const QTableWidgetItem* title = splitsTV->horizontalHeaderItem(from);
+            auto* header = new QTableWidgetItem(title ? title->text() : st.splitsColumns[std::size_t(from)].title);
+            header->setTextAlignment(Qt::AlignCenter);
+            comparisonTV->setHorizontalHeaderItem(to, header);
+        }
+    }
     reloadRunTables();
 }
 

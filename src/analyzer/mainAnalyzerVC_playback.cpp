@@ -466,6 +466,15 @@ void mainAnalyzerVC::loadTagPlayer(media::PlayerView* view, int index) {
         openInView(view, found, stored);
         st.videoTagTimeDiff = 0;
         if (player->hasItem()) player->seek(start);
+        // The layout shows the second player beside a tag with a fixed camera: its whole clip,
+        // at the tag's start in it.
+        if (!st.iscomparing && tag.fixInt >= 0 && std::size_t(tag.fixInt) < entry.fixcameras.size() &&
+            !tag.fixCMTimes.empty()) {
+            const QString clip = videoPathOf(entry.fixcameras[std::size_t(tag.fixInt)].text);
+            openInView(compPV, findVideoFile(clip), clip);
+            if (compPlayer_->hasItem()) compPlayer_->seek(mediaTimeOf(tag.fixCMTimes[0]));
+            st.hasfixdate = false;
+        }
     } else {
         st.videoTagTimeDiff = -start.seconds();
         openStretch(player, pv, found, stored, start, end);

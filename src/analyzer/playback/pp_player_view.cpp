@@ -86,7 +86,7 @@ void PPPlayerView::wheelEvent(QWheelEvent* event) {
     }
     media::Player* p = player();
     const int dx = event->angleDelta().x();
-    if (!p || dx == 0) {
+    if (!p || !p->hasItem() || dx == 0) {
         event->ignore();
         return;
     }

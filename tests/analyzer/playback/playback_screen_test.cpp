@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -419,6 +420,36 @@ TEST_F(PlaybackScreenTest, ThePlayerViewGoesFullScreenAndBackAndBadgesFadeAway) 
     EXPECT_EQ(vc->overlayV->geometry(), QRect(vc->width() / 2 - 100, vc->height() / 2 - 100, 200, 200));
     EXPECT_TRUE(QTest::qWaitFor([&] { return vc->overlayV->isHidden(); }, 5000));
     EXPECT_NEAR(vc->overlayV->opacity(), 0.0, 0.05);
+}
+
+TEST_F(PlaybackScreenTest, AWholeVideoTagShowsItsFixedCameraAtTheTagsStart) {
+    setPref(pref::tagmodeplaysjustpart, false);
+    auto& st = vc->state();
+    st.isTagMode = true;
+    st.alldata[0].customData = {customData020{0, {}, {seconds(1.0), seconds(2.5)}, "", 0, {seconds(1.5), seconds(3.0)}}};
+    vc->butTagfunc(0);
+    ASSERT_TRUE(shows(vc->mainPV, 20));
+    ASSERT_TRUE(shows(vc->compPV, 30));
+    EXPECT_DOUBLE_EQ(st.videoTagTimeDiff, 0);
+    EXPECT_DOUBLE_EQ(playerIn(vc->mainPV)->duration().seconds(), 3.0);  // the whole video
+    EXPECT_TRUE(st.isMulti21);
+}
+
+TEST_F(PlaybackScreenTest, LeavingComparisonGivesTheComparisonTableTheSplitTitles) {
+    auto& st = vc->state();
+    st.splitsColumns = {{"idName", "Name", 80}, {"idS1", "Start", 45}, {"idS2", "Gate 9", 45}};
+    st.comparisonColumns = {{"idName", "Name", 80}, {"idRun", "Run", 45}, {"idS1", "S1", 45}, {"idS2", "S2", 45}};
+    vc->splitsTV->setColumnCount(3);
+    vc->comparisonTV->setColumnCount(4);
+    const char* titles[] = {"Name", "Start", "Gate 9"};
+    for (int c = 0; c < 3; ++c) vc->splitsTV->setHorizontalHeaderItem(c, new QTableWidgetItem(titles[c]));
+    vc->datatypePUB->setCurrentIndex(1);
+    vc->butfunc(0, "idS1");
+    vc->toggleComparison();
+    vc->toggleComparison();
+    ASSERT_NE(vc->comparisonTV->horizontalHeaderItem(2), nullptr);
+    EXPECT_EQ(vc->comparisonTV->horizontalHeaderItem(2)->text(), "Start");
+    EXPECT_EQ(vc->comparisonTV->horizontalHeaderItem(3)->text(), "Gate 9");
 }
 
 TEST(RecordingStartOfCutClips, ANumericCopyrightIsTheExactStart) {
