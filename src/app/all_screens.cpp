@@ -6,6 +6,7 @@
 #include "physical_tests/physical_tests_screens.h"
 #include "planning/ui/planningVC.h"
 #include "reports/report_screens.h"
+#include "season/ui/detailsVC.h"
 #include "selection/screens/selectionracesVC.h"
 #include "sessions/sessionVC.h"
 #include "splittaker/splittakerVC.h"
@@ -25,6 +26,7 @@ void registerAllScreens() {
     registerTeamScreens();
     registerSessionScreens();
     registerPerformanceScreens();
+    season::registerSeasonScreens();
     registerPlanningScreens();
 }
 

@@ -1,0 +1,73 @@
+#include "season/ui/season_ui_kit.h"
+
+#include <QChart>
+#include <QFile>
+#include <QPalette>
+
+#include "app/app_state.h"
+#include "app/helpers/colors.h"
+#include "app/helpers/view_helpers.h"
+
+namespace gt::season {
+
+namespace {
+bool animations = true;
+}
+
+SeasonChartView::SeasonChartView(QWidget* parent) : ChartCanvas(new QChart, parent) {}
+
+void SeasonChartView::setAnimationsEnabled(bool enabled) { animations = enabled; }
+bool SeasonChartView::animationsEnabled() { return animations; }
+
+void SeasonChartView::showChart(QChart* next, double animationSeconds) {
+    clearHighlight();
+    QChart* old = chart();
+    if (animations && animationSeconds > 0) {
+        next->setAnimationDuration(int(animationSeconds * 1000));
+        next->setAnimationOptions(QChart::SeriesAnimations);
+    }
+    setChart(next);
+    delete old;
+    viewport()->update();
+}
+
+void SeasonChartView::replayAnimation(double seconds) {
+    QChart* c = chart();
+    if (!c || !animations) return;
+    c->setAnimationDuration(int(seconds * 1000));
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setAnimationOptions(QChart::SeriesAnimations);
+}
+
+void SeasonChartView::setBorder(std::optional<QColor> color, int width) {
+    border_ = color;
+    setStyleSheet(color ? QStringLiteral("QGraphicsView { border: %1px solid %2; }").arg(width).arg(color->name())
+                        : QString());
+}
+
+QChart* onWhite(QChart* chart) {
+    chart->setBackgroundVisible(true);
+    chart->setBackgroundBrush(Qt::white);
+    return chart;
+}
+
+std::optional<std::filesystem::path> chooseLegacyFolder() {
+    OpenPanelRequest request;
+    request.chooseFiles = false;
+    request.chooseDirectories = true;
+    request.allowsMultipleSelection = false;
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    // The path's bytes as the file system has them.
+    const QByteArray bytes = QFile::encodeName(chosen->front());
+    return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
+}
+
+void paintLegacyBackground(QWidget* screen) {
+    QPalette p = screen->palette();
+    p.setColor(QPalette::Window, isDarkAppearance(screen) ? darkGrayColor() : lightGrayColor());
+    screen->setPalette(p);
+    screen->setAutoFillBackground(true);
+}
+
+}  // namespace gt::season
