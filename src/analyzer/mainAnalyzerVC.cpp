@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QNativeGestureEvent>
 #include <QResizeEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWheelEvent>
 
 #include "analyzer/screen/drop_rules.h"

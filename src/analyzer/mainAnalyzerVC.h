@@ -20,14 +20,20 @@
 #include <functional>
 #include <utility>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "analyzer/analysis_file_writer.h"
 #include "analyzer/analyzer_state.h"
 #include "analyzer/playback/pp_player_view.h"
 #include "analyzer/playback/sensor_clock.h"
+#include "analyzer/tables/cell_values.h"
+#include "analyzer/tables/table_columns.h"
+#include "analyzer/tables/team_radio_player.h"
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/session_open.h"
@@ -44,7 +50,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSlider;
-class QTableWidget;
+class QTableView;
 
 namespace gt::charts {
 class ChartCanvas;
@@ -66,6 +72,8 @@ class drawingTestView;
 
 namespace analyzer {
 class AnalyzerDropTarget;
+class CellDelegate;
+class RunTableModel;
 class Gauge2View;
 class HandSceneView;
 class ModeBadge;
@@ -150,7 +158,7 @@ public:
     void rebuildFixCameraColumns();
     // Shows the state's column lists in the tables.
     void applyRunTableColumns();
-    static void applyColumns(QTableWidget* table, const std::vector<analyzer::ColumnSpec>& columns);
+    void applyColumns(QTableView* table, const std::vector<analyzer::ColumnSpec>& columns);
     // The seed of the random run order (tests); the system's random source when empty.
     std::optional<std::uint64_t> shuffleSeed;
 
@@ -207,15 +215,68 @@ private:
 public:
 
     // ===================================================================================
-    // Tables and marking
+    // Tables and marking (mainAnalyzerVC_tables.cpp, mainAnalyzerVC_marking.cpp)
     // ===================================================================================
+    // Every table has its model and delegate; the cells come from analyzer/tables/cell_values.h.
+    void setUpTables();
+    analyzer::RunTableModel* tableModel(const QTableView* view) const;
+    double analysisRowHeight() const;
     void rebuildSplitsTableColumns(std::int64_t totalsplits, const std::vector<QString>& titles);
     void reloadRunTables();
-    void refreshTimeLossPanel();
-    void updateTeamRadioPanel(int value);
     void reloadTagTables();
     void reloadTimeLossTables();
     void reloadLinesTable();
+    // Clicks arrive as a table's row and column identifier.
+    void tableCellClicked(QTableView* table, int row, const QString& columnId);
+    void splitsCellClicked(int row, const QString& columnId);
+    void sortRunsByColumn(const QString& columnId);
+    void showhidenopotential();
+    void showhideSD();
+    void showhidenotimers();
+    void selectFixCamerasSection();
+    // The team-radio panel of a run code (run + 1) * 1000 + column, or of a clicked cell.
+    void updateTeamRadioPanel(int value);
+    void updateTeamRadioPanel(int row, const analyzer::RunClick& click);
+    void teamradioplayBA();
+    void updateTeamRadioProgress();
+    // The comments-and-tags pane, tags, time losses and numbered marks.
+    void setUpMarking();
+    void toggleTimeLossView();
+    void showSaveStatus(bool saved);
+    // Writes the selected run's marks (and an edited section comment) into its own file.
+    void autosaveMarks(std::optional<std::size_t> commentSlot = std::nullopt);
+    bool isSavingMarks() const { return savesInFlight_ > 0; }
+    void addTagsA();
+    void tagfunc(int row, int column);
+    void markTagAtCurrentTime();
+    void deleteSelectedTag();
+    void textDidBeginEditing();
+    void textDidEndEditing(QObject* textView);
+    void createTimeLoss();
+    void selectTimeLoss(int row);
+    void selectTimeLossMark(int which);
+    void markTimeLoss();
+    void deleteSelectedTimeLoss();
+    void refreshTimeLossPanel();
+    void timeLossPopUpChanged(QComboBox* sender, bool byCoach = false);
+    void addTimeLossReason();
+    void jumpToMark(bool jumpOnly, int markNumber);
+    // One writer serves every change the screen makes to analysis files, one file at a time.
+    analyzer::AnalysisFileWriter fileWriter;
+    std::unique_ptr<analyzer::TeamRadioPlayer> teamradioP;
+    QPushButton* newTimeLossB = nullptr;
+
+private:
+    void stopTeamRadio();
+    double videoDuration(const Url& url);
+    std::map<const QTableView*, std::pair<analyzer::RunTableModel*, analyzer::CellDelegate*>> tableModels_;
+    std::optional<analyzer::CellContext> cellContext_;
+    std::map<std::string, double> videoDurations_;
+    std::set<std::filesystem::path> failedSaveFiles_;  // alerted once until a save succeeds
+    int savesInFlight_ = 0;
+    bool teamradioPlaying_ = false;
+
+public:
 
     // ===================================================================================
     // Playback and selection (mainAnalyzerVC_playback.cpp, mainAnalyzerVC_compare.cpp)
@@ -390,17 +451,17 @@ public:
     QWidget* fixcamerasSV = nullptr;
     QWidget* kayakCrossSV = nullptr;
     // Tables.
-    QTableWidget* splitsTV = nullptr;
-    QTableWidget* comparisonTV = nullptr;
-    QTableWidget* fixcamerasTV = nullptr;
-    QTableWidget* tagTV = nullptr;
-    QTableWidget* tagsTV = nullptr;
-    QTableWidget* timelossTV = nullptr;
-    QTableWidget* timelossmarkTV = nullptr;
-    QTableWidget* timelossReasonTV = nullptr;
-    QTableWidget* smartBMrotationsTV = nullptr;
-    QTableWidget* kayakCrossTV = nullptr;
-    QTableWidget* linesTV = nullptr;
+    QTableView* splitsTV = nullptr;
+    QTableView* comparisonTV = nullptr;
+    QTableView* fixcamerasTV = nullptr;
+    QTableView* tagTV = nullptr;
+    QTableView* tagsTV = nullptr;
+    QTableView* timelossTV = nullptr;
+    QTableView* timelossmarkTV = nullptr;
+    QTableView* timelossReasonTV = nullptr;
+    QTableView* smartBMrotationsTV = nullptr;
+    QTableView* kayakCrossTV = nullptr;
+    QTableView* linesTV = nullptr;
     // Buttons.
     QPushButton* rateB = nullptr;
     QPushButton* lockB = nullptr;

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 #include "analyzer/analyzer_views.h"

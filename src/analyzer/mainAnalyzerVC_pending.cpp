@@ -5,18 +5,9 @@
 
 namespace gt {
 
-// ---- tables and marking ---------------------------------------------------------------------
-void mainAnalyzerVC::rebuildSplitsTableColumns(std::int64_t, const std::vector<QString>&) {}
-void mainAnalyzerVC::reloadRunTables() {}
-void mainAnalyzerVC::refreshTimeLossPanel() {}
-void mainAnalyzerVC::updateTeamRadioPanel(int) {}
-void mainAnalyzerVC::reloadTagTables() {}
-void mainAnalyzerVC::reloadTimeLossTables() {}
-void mainAnalyzerVC::reloadLinesTable() {}
 
 // ---- runs chart, video file actions --------------------------------------------------------
 void mainAnalyzerVC::updateRunsChart() {}
-void mainAnalyzerVC::toggleFixCamerasView() {}
 
 // ---- overlays, drawing and line detection ---------------------------------------------------
 void mainAnalyzerVC::updateSensorDisplays(int, charts::ChartCanvas*, media::PlayerView*, double) {}

@@ -404,7 +404,7 @@ void mainAnalyzerVC::playNextRunAtEnd() {
     st.selectedSection = step.selectedSection;
     if (!step.show) return;
     rebuildFixCameraColumns();
-    if (st.selectedAthlete < splitsTV->rowCount()) splitsTV->selectRow(st.selectedAthlete);
+    if (st.selectedAthlete < splitsTV->model()->rowCount()) splitsTV->selectRow(st.selectedAthlete);
     showSelectedRun(st.selectedSection);
     reloadRunTables();
     if (prefs_.boolValue(pref::playonclick) && mainPlayer_ && mainPlayer_->hasItem()) mainPlayer_->setRate(st.rt);

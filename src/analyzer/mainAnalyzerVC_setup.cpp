@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <map>
 #include <utility>
 
@@ -64,8 +64,8 @@ QLabel* label(QWidget* parent, const char* name, const Frame& frame, const QStri
     return make<QLabel>(parent, name, frame, text);
 }
 
-QTableWidget* table(QWidget* parent, const char* name, const Frame& frame) {
-    auto* t = make<QTableWidget>(parent, name, frame);
+QTableView* table(QWidget* parent, const char* name, const Frame& frame) {
+    auto* t = make<QTableView>(parent, name, frame);
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return t;
@@ -73,12 +73,12 @@ QTableWidget* table(QWidget* parent, const char* name, const Frame& frame) {
 
 // The pane holding the table of the same stem. The table fills it and scrolls both ways itself
 // (a Qt table is its own scroll view).
-QWidget* tableHost(QWidget* parent, const char* name, const Frame& frame, QTableWidget*& tableOut,
+QWidget* tableHost(QWidget* parent, const char* name, const Frame& frame, QTableView*& tableOut,
                    const char* tableName) {
     auto* host = make<QWidget>(parent, name, frame);
     auto* fill = new QVBoxLayout(host);
     fill->setContentsMargins(0, 0, 0, 0);
-    tableOut = new QTableWidget(host);
+    tableOut = new QTableView(host);
     tableOut->setObjectName(QLatin1String(tableName));
     tableOut->verticalHeader()->hide();
     tableOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -309,6 +309,7 @@ void mainAnalyzerVC::buildStoryboard() {
 
 void mainAnalyzerVC::viewDidLoad() {
     buildStoryboard();
+    setUpTables();
     AppState& app = appState();
     app.screens.curMainAnalyzerVC = this;
     app.refreshAnalysisAfterSettings = [](QObject* screen) {
@@ -364,7 +365,7 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     datatypePUB->setCurrentIndex(prefs.intValue(pref::lastdatatype));
     connect(datatypePUB, &QComboBox::activated, this, [this] { datatypePUBA(); });
 
-    for (QTableWidget* t : {splitsTV, comparisonTV}) {
+    for (QTableView* t : {splitsTV, comparisonTV}) {
         QPalette clear = t->palette();
         clear.setColor(QPalette::Base, Qt::transparent);
         t->setPalette(clear);

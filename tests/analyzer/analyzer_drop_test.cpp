@@ -1,6 +1,6 @@
 // Drops on the splits table of two open analysis screens, the watched mark reaching an open
 // session browser, and the screen as the target of other screens' sessions.
-#include <QTableWidget>
+#include <QTableView>
 
 #include "analyzer/analyzer_views.h"
 #include "app/helpers/segmented_control.h"

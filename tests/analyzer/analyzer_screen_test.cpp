@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWheelEvent>
 #include <QChart>
 
@@ -385,11 +385,12 @@ TEST_F(AnalyzerScreen, TheDetailsViewNeedsSectionsWithRanges) {
 TEST_F(AnalyzerScreen, FixedColumnSetsAndFixedCameraColumns) {
     open();
     vc->addFolderColumns();
-    ASSERT_EQ(vc->splitsTV->columnCount(), 6);
-    EXPECT_EQ(vc->splitsTV->horizontalHeaderItem(1)->data(Qt::UserRole).toString(), "idFolderEvent");
-    EXPECT_EQ(vc->splitsTV->horizontalHeaderItem(0)->textAlignment(), int(Qt::AlignCenter));
+    const QAbstractItemModel* splits = vc->splitsTV->model();
+    ASSERT_EQ(splits->columnCount(), 6);
+    EXPECT_EQ(splits->headerData(1, Qt::Horizontal, Qt::UserRole).toString(), "idFolderEvent");
+    EXPECT_EQ(splits->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     EXPECT_EQ(vc->splitsTV->columnWidth(0), 180);
-    EXPECT_EQ(vc->comparisonTV->columnCount(), 6);
+    EXPECT_EQ(vc->comparisonTV->model()->columnCount(), 6);
     EXPECT_GE(vc->splitsTV->width(), 475);
 
     analyzerdata a{}, b{};
@@ -398,14 +399,15 @@ TEST_F(AnalyzerScreen, FixedColumnSetsAndFixedCameraColumns) {
     vc->state().alldata = {a, b};
     vc->state().selectedAthlete = 0;
     vc->rebuildFixCameraColumns();  // pane hidden: nothing changes
-    EXPECT_EQ(vc->fixcamerasTV->columnCount(), 0);
+    EXPECT_EQ(vc->fixcamerasTV->model()->columnCount(), 0);
     vc->fixcamerasSV->show();
     vc->state().iscomparing = true;
     vc->state().compIndex1 = 0;
     vc->state().compIndex2 = 1;
     vc->rebuildFixCameraColumns();
     QStringList titles;
-    for (int c = 0; c < vc->fixcamerasTV->columnCount(); ++c) titles << vc->fixcamerasTV->horizontalHeaderItem(c)->text();
+    const QAbstractItemModel* cams = vc->fixcamerasTV->model();
+    for (int c = 0; c < cams->columnCount(); ++c) titles << cams->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(titles.join(','), "Name,Cam 1,Cam 2,Cam 3,Cam 4");
 }
 
