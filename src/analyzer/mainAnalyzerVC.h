@@ -261,8 +261,6 @@ public:
     void timeLossPopUpChanged(QComboBox* sender, bool byCoach = false);
     void addTimeLossReason();
     void jumpToMark(bool jumpOnly, int markNumber);
-    // One writer serves every change the screen makes to analysis files, one file at a time.
-    analyzer::AnalysisFileWriter fileWriter;
     std::unique_ptr<analyzer::TeamRadioPlayer> teamradioP;
     QPushButton* newTimeLossB = nullptr;
 

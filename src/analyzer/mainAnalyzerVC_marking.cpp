@@ -107,7 +107,7 @@ void mainAnalyzerVC::autosaveMarks(std::optional<std::size_t> commentSlot) {
     const std::filesystem::path file = save->file;
     const AthleteKey athlete = save->athlete;
     ++savesInFlight_;
-    fileWriter.change(file, athlete, markSaveChange(std::move(*save)), this, [this, file](const WriteOutcome& outcome) {
+    analysisFileWriter().change(file, athlete, markSaveChange(std::move(*save)), this, [this, file](const WriteOutcome& outcome) {
         --savesInFlight_;
         if (outcome.written) {
             failedSaveFiles_.erase(file);

@@ -5,7 +5,6 @@
 
 namespace gt {
 
-
 // ---- runs chart, video file actions --------------------------------------------------------
 void mainAnalyzerVC::updateRunsChart() {}
 

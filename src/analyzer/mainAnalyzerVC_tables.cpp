@@ -91,10 +91,14 @@ void mainAnalyzerVC::setUpTables() {
         [this](int row, const QString&) { return tagWordCell(state_, row); }, true,
         sideColumns({{"addedTagsID", "Tags"}}, 230));
     add(tagTV, [this] { return int(state_.curCustomData.size()); },
-        [this](int row, const QString& id) { return tagMarkCell(state_, row, id); }, false,
+        [this](int row, const QString& id) {
+            return std::size_t(row) < state_.curCustomData.size() ? tagMarkCell(state_, row, id) : cellOf(CellKind::empty);
+        }, false,
         sideColumns({{"tagID", "Tag"}, {"startID", "Start"}, {"endID", "End"}}, 150));
     add(timelossTV, [this] { return int(state_.curtimelosses.size()); },
-        [this](int row, const QString& id) { return timeLossCell(state_, row, id); }, false,
+        [this](int row, const QString& id) {
+            return std::size_t(row) < state_.curtimelosses.size() ? timeLossCell(state_, row, id) : cellOf(CellKind::empty);
+        }, false,
         sideColumns({{"numID", "#"}, {"timelossID", "Time loss"}, {"versusID", "Versus"}}, 115));
     add(timelossmarkTV, [this] { return state_.selectedTimeLoss >= 0 ? 1 : 0; },
         [this](int, const QString& id) { return timeLossMarkCell(state_, id); }, false,
@@ -114,7 +118,9 @@ void mainAnalyzerVC::setUpTables() {
         [this](int row, const QString&) { return kayakCrossCell(state_, row); }, false,
         sideColumns({{"crossAthID", "Athletes"}}, 380));
     add(linesTV, [this] { return int(state_.linedetectiondata.size()); },
-        [this](int row, const QString& id) { return lineCell(state_, row, id); }, false,
+        [this](int row, const QString& id) {
+            return std::size_t(row) < state_.linedetectiondata.size() ? lineCell(state_, row, id) : cellOf(CellKind::empty);
+        }, false,
         sideColumns({{"colorLineID", "Color"}, {"nameLineID", "Athlete"}, {"camLineID", "Cam"}, {"checkLineID", "Show"}}, 64));
     cellContext_.emplace(makeCellContext(state_, {}));
     setUpMarking();

@@ -78,25 +78,32 @@ std::array<std::vector<double>, 11> categoryColumnValues(const std::string& cate
     return lists;
 }
 
+ValueBands valueBands(std::vector<double> list) {
+    ValueBands out;
+    // Untimed runs are no reference, unless nothing else is there.
+    if (sum(list) > 0) list.erase(std::remove(list.begin(), list.end(), 0.0), list.end());
+    if (list.empty()) return out;
+    std::sort(list.begin(), list.end());
+    out.empty = false;
+    out.smallest = list.front();
+    out.largest = list.back();
+    out.bounds[0] = percentile(list, 0);
+    for (std::size_t k = 0; k < bands().size(); ++k) out.bounds[k + 1] = percentile(list, bands()[k].upper);
+    return out;
+}
+
+QColor bandColor(const ValueBands& b, double value) {
+    if (value == 0 || b.empty) return Qt::transparent;
+    if (value == b.smallest) return rgb(0, 255, 0);
+    for (std::size_t k = 0; k < bands().size(); ++k)
+        if (b.bounds[k] < value && value <= b.bounds[k + 1]) return bands()[k].colour;
+    if (value == b.largest) return rgb(255, 20, 20);
+    return Qt::transparent;
+}
+
 QColor valueBandColor(std::vector<double> list, double value) {
     if (value == 0) return Qt::transparent;
-    // Untimed runs are no reference, unless nothing else is there.
-    const auto zeros = std::count(list.begin(), list.end(), 0.0);
-    for (std::ptrdiff_t i = 0; i < zeros; ++i) {
-        if (sum(list) <= 0) break;
-        list.erase(std::find(list.begin(), list.end(), 0.0));
-    }
-    if (list.empty()) return Qt::transparent;
-    const auto [smallest, largest] = std::minmax_element(list.begin(), list.end());
-    if (value == *smallest) return rgb(0, 255, 0);
-    double lower = percentile(list, 0);
-    for (const Band& band : bands()) {
-        const double upper = percentile(list, band.upper);
-        if (lower < value && value <= upper) return band.colour;
-        lower = upper;
-    }
-    if (value == *largest) return rgb(255, 20, 20);
-    return Qt::transparent;
+    return bandColor(valueBands(std::move(list)), value);
 }
 
 QColor valueScaleColor(int column, const std::string& category, const std::vector<athletedata031>& runs,

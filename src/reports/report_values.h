@@ -38,6 +38,16 @@ std::array<std::vector<double>, 11> categoryColumnValues(const std::string& cate
 // unless the column holds nothing else. A value of 0, or an empty column, stays clear.
 QColor valueBandColor(std::vector<double> values, double value);
 
+// The same bands worked out once for a column, for colouring many of its cells.
+struct ValueBands {
+    bool empty = true;
+    double smallest = 0;
+    double largest = 0;
+    std::array<double, 11> bounds{};  // the percentiles 0, 0.1, ..., 1
+};
+ValueBands valueBands(std::vector<double> values);
+QColor bandColor(const ValueBands& bands, double value);
+
 // valueBandColor of a time cell among the runs of the category. Column 1 to 10 is section 1 to
 // 10, column 11 the total time; any other column stays clear.
 QColor valueScaleColor(int column, const std::string& category, const std::vector<athletedata031>& runs,

@@ -144,6 +144,8 @@ CellSpec valueCell(const CellContext& ctx, int row, int column, bool section) {
         if (v == 0) c.text = QStringLiteral("-");
     }
     if (v == 0) c.background = QColor();
+    // Light backgrounds need dark text, in a dark appearance too.
+    if (c.background.isValid() && c.textColour != fastestTitleColour()) c.textColour = QColor(Qt::black);
     if (section) {
         for (const customData020& mark : run.customData)
             if (mark.videoInt == std::int64_t(s)) c.tagBorder = true;
@@ -264,7 +266,10 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
             c.text = QStringLiteral("Multiple atheltes");
         c.background = highlightA(st, row);
         c.icons = nameIcons(run);
-        if (isSummary(run)) c.background = goldCellColour();
+        if (isSummary(run)) {
+            c.background = goldCellColour();
+            c.textColour = QColor(Qt::black);
+        }
         return c;
     }
     if (id == QLatin1String("idHand")) {

@@ -52,21 +52,22 @@ std::array<std::vector<double>, 10> accumulatedTimeColumns(const std::vector<ana
 }
 
 TrainingColumns trainingColumns(const std::vector<analyzerdata>& runs, std::int64_t totalsplits, bool penaltiesIncluded) {
-    return {sectionTimeColumns(runs, totalsplits, penaltiesIncluded), accumulatedTimeColumns(runs)};
+    TrainingColumns t{sectionTimeColumns(runs, totalsplits, penaltiesIncluded), accumulatedTimeColumns(runs), {}, {}, {}};
+    for (std::size_t k = 0; k < t.sections.size(); ++k) {
+        t.sectionBands[k] = valueBands(t.sections[k]);
+        t.sectionHeldZero[k] = std::find(t.sections[k].begin(), t.sections[k].end(), 0.0) != t.sections[k].end();
+    }
+    for (std::size_t k = 0; k < t.accumulated.size(); ++k) t.accumulatedBands[k] = valueBands(t.accumulated[k]);
+    return t;
 }
 
 QColor trainingCellColour(const TrainingColumns& columns, double v, int column, int datatype, std::int64_t totalsplits) {
     if (v == 0 || column < 1 || column > 13) return {};
-    const std::vector<double>* list = nullptr;
-    if (datatype == 2) {
-        if (column > 10) return {};
-        list = &columns.accumulated[std::size_t(column - 1)];
-    } else {
-        list = &columns.sections[std::size_t(column - 1)];
-    }
-    const bool heldZero = std::find(list->begin(), list->end(), 0.0) != list->end();
-    const QColor c = valueBandColor(*list, v);
-    if (column == 11 && totalsplits > 10 && heldZero) return QColor(255, 255, 255);
+    const auto k = std::size_t(column - 1);
+    if (datatype == 2 && column > 10) return {};
+    const ValueBands& bands = datatype == 2 ? columns.accumulatedBands[k] : columns.sectionBands[k];
+    const QColor c = bandColor(bands, v);
+    if (column == 11 && totalsplits > 10 && datatype != 2 && columns.sectionHeldZero[k]) return QColor(255, 255, 255);
     return c.alpha() == 0 ? QColor() : c;
 }
 

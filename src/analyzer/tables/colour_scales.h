@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/analysis/analyzerdata.h"
+#include "reports/report_values.h"
 
 namespace gt::analyzer {
 
@@ -29,6 +30,10 @@ QColor microSplitColor(double v, double m);
 struct TrainingColumns {
     std::array<std::vector<double>, 13> sections;
     std::array<std::vector<double>, 10> accumulated;
+    // Their bands, worked out once.
+    std::array<ValueBands, 13> sectionBands;
+    std::array<ValueBands, 10> accumulatedBands;
+    std::array<bool, 13> sectionHeldZero{};
 };
 std::array<std::vector<double>, 13> sectionTimeColumns(const std::vector<analyzerdata>& runs, std::int64_t totalsplits,
                                                        bool penaltiesIncluded);

@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override {
         if (vc) {
-            vc->fileWriter.waitForDone();
+            vc->analysisFileWriter().waitForDone();
             vc->mainPV->setPlayer(nullptr);
             vc->compPV->setPlayer(nullptr);
         }
