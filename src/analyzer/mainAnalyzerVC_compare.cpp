@@ -117,12 +117,10 @@ void mainAnalyzerVC::toggleComparison() {
         for (std::int64_t i = 1; i <= st.totalsplits; ++i) {
             const QString id = QStringLiteral("idS") + QString::number(i);
             const int from = columnOf(st.splitsColumns, id), to = columnOf(st.comparisonColumns, id);
-            if (from < 0 || to < 0 || from >= splitsTV->columnCount() || to >= comparisonTV->columnCount()) continue;
-            const QTableWidgetItem* title = splitsTV->horizontalHeaderItem(from);
-            auto* header = new QTableWidgetItem(title ? title->text() : st.splitsColumns[std::size_t(from)].title);
-            header->setTextAlignment(Qt::AlignCenter);
-            comparisonTV->setHorizontalHeaderItem(to, header);
+            if (from < 0 || to < 0) continue;
+            st.comparisonColumns[std::size_t(to)].title = st.splitsColumns[std::size_t(from)].title;
         }
+        applyColumns(comparisonTV, st.comparisonColumns);
     }
     reloadRunTables();
 }

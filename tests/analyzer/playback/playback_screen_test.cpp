@@ -439,17 +439,15 @@ TEST_F(PlaybackScreenTest, LeavingComparisonGivesTheComparisonTableTheSplitTitle
     auto& st = vc->state();
     st.splitsColumns = {{"idName", "Name", 80}, {"idS1", "Start", 45}, {"idS2", "Gate 9", 45}};
     st.comparisonColumns = {{"idName", "Name", 80}, {"idRun", "Run", 45}, {"idS1", "S1", 45}, {"idS2", "S2", 45}};
-    vc->splitsTV->setColumnCount(3);
-    vc->comparisonTV->setColumnCount(4);
-    const char* titles[] = {"Name", "Start", "Gate 9"};
-    for (int c = 0; c < 3; ++c) vc->splitsTV->setHorizontalHeaderItem(c, new QTableWidgetItem(titles[c]));
+    vc->applyRunTableColumns();
     vc->datatypePUB->setCurrentIndex(1);
     vc->butfunc(0, "idS1");
     vc->toggleComparison();
     vc->toggleComparison();
-    ASSERT_NE(vc->comparisonTV->horizontalHeaderItem(2), nullptr);
-    EXPECT_EQ(vc->comparisonTV->horizontalHeaderItem(2)->text(), "Start");
-    EXPECT_EQ(vc->comparisonTV->horizontalHeaderItem(3)->text(), "Gate 9");
+    const QAbstractItemModel* comparison = vc->comparisonTV->model();
+    ASSERT_EQ(comparison->columnCount(), 4);
+    EXPECT_EQ(comparison->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Start");
+    EXPECT_EQ(comparison->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Gate 9");
 }
 
 TEST(RecordingStartOfCutClips, ANumericCopyrightIsTheExactStart) {
