@@ -1,0 +1,237 @@
+#include "downloader/session_folders.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "downloader/run_codes.h"
+#include "formats/analysis/analysis.h"
+#include "formats/analysis/analysis_conversions.h"
+
+namespace gt::downloader {
+namespace fs = std::filesystem;
+namespace {
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+constexpr int entrySlots = 10;
+
+void writeLine(std::vector<std::string>& console, std::string line) {
+    std::puts(line.c_str());
+    console.push_back(std::move(line));
+}
+}  // namespace
+
+double nowSince2001() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0; }
+
+std::string eventFolderName(const SessionPlace& place) {
+    return sanitizeFileName(place.event + (place.u23 ? " U23" : "") + " " + place.location);
+}
+
+std::optional<RowFolder> rowFolder(const downloaderStruct& row, const SessionPlace& place) {
+    const std::string label = phaseLabel(row.phase);
+    if (label.empty() || row.cat.empty()) return std::nullopt;
+    RowFolder f;
+    f.phaseFolder = sanitizeFileName(label);
+    f.categoryFolder = sanitizeFileName(upper(row.cat));
+    f.relative = fs::path(eventFolderName(place)) / f.phaseFolder / f.categoryFolder;
+    return f;
+}
+
+std::string videoFileName(const downloaderStruct& row) { return sanitizeFileName(row.nametodownload + ".mp4"); }
+
+std::string categoryFileName(const RowFolder& folder) {
+    return sanitizeFileName("splits_" + folder.categoryFolder + "_" + folder.phaseFolder + ".gkx");
+}
+
+bool isUnder(const fs::path& path, const fs::path& root) {
+    const fs::path rel = path.lexically_normal().lexically_relative(root.lexically_normal());
+    return !rel.empty() && *rel.begin() != ".." && *rel.begin() != ".";
+}
+
+splittakerdata029 emptyBase(double now) {
+    splittakerdata029 base{};
+    base.info.date = now;
+    base.info.gates = 25;
+    base.info.totalsplits = 0;
+    base.info.perfectRun = 0;
+    return base;
+}
+
+athletedata029 newAthleteEntry(const downloaderStruct& row, const RowFolder& folder) {
+    athletedata029 a{};
+    a.names = {row.name};
+    a.hand = "ND";
+    a.phase = folder.phaseFolder;
+    a.cat = folder.categoryFolder;
+    a.pos = 0;
+    a.videoname.assign(entrySlots, videoFileName(row));
+    a.athletesscore = -1;
+    a.coachsscore = -1;
+    sectiondata023& s = a.sectioninfo;
+    s.times.assign(entrySlots, 0.0);
+    s.pens.assign(entrySlots, 0);
+    s.pendetails.assign(entrySlots, pendata023{});
+    s.cmtimes.assign(entrySlots, std::vector<CMTime>{CMTime::zero(), CMTime::zero()});
+    s.comments.assign(entrySlots + 1, std::string());
+    s.teamradio.assign(entrySlots, Bytes{});
+    s.splitnum = 7;
+    s.isfullrun = true;
+    return a;
+}
+
+splittakerdata029 newCategoryRecord(const infodata027& base, const SessionPlace& place, const RowFolder& folder,
+                                    const std::string& siwicode, const std::vector<const downloaderStruct*>& rows,
+                                    double now) {
+    splittakerdata029 rec{};
+    infodata027& i = rec.info;
+    i.date = now;
+    i.place = place.location;
+    i.title = "Race";
+    i.session = "Race";
+    i.event = place.event;
+    i.category = folder.categoryFolder;
+    if (base.totalsplits != 0) {
+        i.gates = base.gates;
+        i.upGates = base.upGates;
+        i.definedsections = base.definedsections;
+        i.splitTitles = base.splitTitles;
+    } else {
+        i.gates = 23;
+        i.definedsections = {{0, 3}, {3, 7}, {7, 11}, {11, 14}, {14, 17}, {17, 20}, {20, 23}};
+        for (int n = 1; n <= 10; ++n) i.splitTitles.push_back("Split " + std::to_string(n));
+    }
+    i.totalsplits = 7;
+    i.watertype = "WW";
+    i.perfectRun = 0;
+    i.siwicode = siwicode;
+    for (const downloaderStruct* row : rows) rec.athletes.push_back(newAthleteEntry(*row, folder));
+    return rec;
+}
+
+namespace {
+athletedata031 currentEntry(const downloaderStruct& row, const RowFolder& folder, double now) {
+    splittakerdata029 one{};
+    one.athletes.push_back(newAthleteEntry(row, folder));
+    return std::move(upgradeRecord(one, now).athletes.front());
+}
+
+void writeCategoryFile(const fs::path& file, const RowFolder& folder, const std::vector<const downloaderStruct*>& rows,
+                       const SessionPlace& place, const std::string& siwicode, const infodata027& base,
+                       SessionPreparation& prep) {
+    const double now = nowSince2001();
+    std::error_code ec;
+    Expected<std::string, EncodeError> encoded = std::string();
+    if (fs::exists(file, ec)) {
+        writeLine(prep.console, "it exists!!!");
+        auto read = readAnalysisFile(file);
+        if (!read) {
+            writeLine(prep.console, read.error().message);
+            prep.unreadable.push_back(file.string());
+            return;
+        }
+        splittakerdata031& rec = *read;
+        for (const downloaderStruct* row : rows) {
+            bool present = std::any_of(rec.athletes.begin(), rec.athletes.end(), [&](const athletedata031& a) {
+                return !a.names.empty() && a.names.front() == row->name;
+            });
+            if (!present) rec.athletes.push_back(currentEntry(*row, folder, now));
+        }
+        encoded = encodeDocument(rec);
+    } else {
+        encoded = encodeDocument(newCategoryRecord(base, place, folder, siwicode, rows, now));
+    }
+    if (!encoded) {
+        writeLine(prep.console, "Failed to create file");
+        writeLine(prep.console, encoded.error().path + ": " + encoded.error().reason);
+        return;
+    }
+    if (auto written = writeFileAtomically(file, *encoded); !written) {
+        writeLine(prep.console, "Failed to create file");
+        writeLine(prep.console, written.error().reason);
+    }
+}
+}  // namespace
+
+SessionPreparation prepareSession(std::vector<downloaderStruct>& rows, const fs::path& downloadFolder,
+                                  const SessionPlace& place, const std::string& siwicode, const infodata027& base,
+                                  bool writeCategoryFiles) {
+    SessionPreparation prep;
+    struct Group {
+        RowFolder folder;
+        std::vector<const downloaderStruct*> rows;
+    };
+    std::vector<Group> groups;
+    for (downloaderStruct& row : rows) {
+        auto folder = rowFolder(row, place);
+        if (!folder) {
+            writeLine(prep.console, "No folder for " + row.name + ": its phase or category is empty");
+            row.downloadURL.clear();
+            continue;
+        }
+        const fs::path dir = downloadFolder / folder->relative;
+        const fs::path video = dir / videoFileName(row);
+        if (!isUnder(video, downloadFolder)) {
+            writeLine(prep.console, "No folder for " + row.name + ": outside the download folder");
+            row.downloadURL.clear();
+            continue;
+        }
+        row.downloadURL = video.string();
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const Group& g) { return g.folder.relative == folder->relative; });
+        if (it == groups.end()) {
+            groups.push_back({*folder, {}});
+            it = std::prev(groups.end());
+        }
+        it->rows.push_back(&row);
+    }
+    for (const Group& g : groups) {
+        const fs::path dir = downloadFolder / g.folder.relative;
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            writeLine(prep.console, ec.message());
+            continue;
+        }
+        prep.folders.push_back(dir);
+    }
+    if (!writeCategoryFiles) return prep;
+    for (const Group& g : groups) {
+        const fs::path dir = downloadFolder / g.folder.relative;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        writeCategoryFile(dir / categoryFileName(g.folder), g.folder, g.rows, place, siwicode, base, prep);
+    }
+    return prep;
+}
+
+bool recordGateClips(const fs::path& categoryFile, const downloaderStruct& row, const std::vector<std::string>& clips,
+                     std::string* console) {
+    auto read = readAnalysisFile(categoryFile);
+    if (!read) {
+        if (console) *console = "Failed to read file " + categoryFile.string() + "\n" + read.error().message;
+        return false;
+    }
+    const std::string label = sanitizeFileName(phaseLabel(row.phase));
+    for (athletedata031& a : read->athletes) {
+        if (a.names.empty() || a.names.front() != row.name || a.phase != label) continue;
+        a.fixcameras.insert(a.fixcameras.end(), clips.begin(), clips.end());
+    }
+    auto encoded = encodeDocument(*read);
+    if (!encoded) {
+        if (console) *console = "Failed to create file\n" + encoded.error().reason;
+        return false;
+    }
+    if (auto written = writeFileAtomically(categoryFile, *encoded); !written) {
+        if (console) *console = "Failed to create file\n" + written.error().reason;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace gt::downloader

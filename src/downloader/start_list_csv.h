@@ -1,0 +1,42 @@
+#pragma once
+// The ICF start list (";"-separated, bib in field 1, name in field 2, a header line first).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "downloader/download_rows.h"
+
+namespace gt::downloader {
+
+struct StartListLine {
+    std::vector<std::string> fields;
+};
+
+// Lines split at "\n" with one trailing "\r" dropped (a list saved with Windows line ends must
+// match names as well as one saved without); the header is left out.
+std::vector<StartListLine> splitStartList(std::string_view text);
+
+// The first data line's field 0 or field 1 is a whole number. A list without data lines fails.
+bool hasStartListStructure(const std::vector<StartListLine>& lines);
+
+inline constexpr const char* startListNoDataText =
+    "There is not any data yet.\n\nBefore adding a start list file, be sure you have added the athletes you want to "
+    "download";
+inline constexpr const char* startListStructureText =
+    "The structure of the .csv is not a valid one.\n\nBe sure that the file provided by ICF has not being modified.";
+
+// One new row per usable line (three fields or more, field 1 a whole number), for the pop-ups'
+// category and phase.
+std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines, const std::string& categoryTitle,
+                                            const std::string& phaseTitle);
+
+// Bibs from the list for the rows of the list's category and phase codes whose name a line
+// carries (the last such line wins); those rows left at bib 0 are removed. Rows of any other
+// category or phase are left alone, so a C1 row never takes a K1 video. Returns the removed
+// rows' names; the list ends in list order.
+std::vector<std::string> assignStartListBibs(std::vector<downloaderStruct>& rows,
+                                             const std::vector<StartListLine>& lines,
+                                             const std::string& categoryTitle, const std::string& phaseTitle);
+
+}  // namespace gt::downloader
