@@ -1,0 +1,219 @@
+#include "downloader/media_transfers.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QThread>
+#include <map>
+#include <memory>
+
+#include "core/atomic_file.h"
+
+namespace gt::downloader {
+namespace {
+// "<dir>/.<name>.<id>.partial": hidden, unique per transfer, beside the destination so the
+// final rename stays on one file system.
+QString partialPath(const std::filesystem::path& destination, int id) {
+    const QFileInfo info(QString::fromStdString(destination.string()));
+    return info.absolutePath() + "/." + info.fileName() + "." + QString::number(id) + ".partial";
+}
+
+// Keeps the partial file as the destination when it holds a real video; removes it otherwise.
+FetchOutcome settle(int id, const QString& partial, const std::filesystem::path& destination, bool complete,
+                    int status, qint64 size, const QByteArray& head, const QString& source) {
+    FetchOutcome out{id, false, {}};
+    if (!isKeepableReply(status, complete, size, head)) {
+        QFile::remove(partial);
+        out.console = "Not kept (" + std::to_string(status) + ", " + std::to_string(size) + " bytes" +
+                      (complete ? "" : ", cut short") + "): " + source.toStdString();
+        return out;
+    }
+    auto renamed = renameNoReplace(partial.toStdString(), destination);
+    if (!renamed) {
+        QFile::remove(partial);
+        out.console = "Not kept, " + destination.string() + " is there already";
+        return out;
+    }
+    out.kept = true;
+    return out;
+}
+}  // namespace
+
+class TransferWorker : public QObject {
+public:
+    std::function<void(FetchOutcome)> done;
+    std::function<void(int, std::vector<GateClip>)> listedFn;
+
+    ~TransferWorker() override {
+        for (auto& [reply, t] : running_) {
+            reply->abort();
+            t->file.close();
+            QFile::remove(t->file.fileName());
+        }
+    }
+
+    void fetch(const FetchJob& job) {
+        if (!nam_) nam_ = new QNetworkAccessManager(this);
+        const QString partial = partialPath(job.destination, job.id);
+        auto t = std::make_unique<Running>();
+        t->job = job;
+        t->file.setFileName(partial);
+        if (!t->file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            done({job.id, false, "Cannot write " + partial.toStdString() + ": " + t->file.errorString().toStdString()});
+            return;
+        }
+        if (job.url.isEmpty()) {
+            copyLocal(*t);
+            return;
+        }
+        QNetworkRequest request(job.url);
+        request.setTransferTimeout(MediaTransfers::idleTimeoutMs);
+        QNetworkReply* reply = nam_->get(request);
+        Running* raw = t.get();
+        running_[reply] = std::move(t);
+        connect(reply, &QNetworkReply::readyRead, this, [raw, reply] {
+            const QByteArray chunk = reply->readAll();
+            if (raw->head.size() < 8) raw->head += chunk.left(8 - raw->head.size());
+            if (raw->file.write(chunk) != chunk.size()) raw->writeFailed = true, reply->abort();
+            raw->size += chunk.size();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    }
+
+    void list(int requestId, const std::optional<MediaService>& service) {
+        std::vector<GateClip> clips;
+        if (!service) {
+            listedFn(requestId, clips);
+            return;
+        }
+        if (service->isFolder()) {
+            QDirIterator it(gateFolder(*service), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext() && clips.size() < MediaTransfers::maxIndexEntries) {
+                it.next();
+                clips.push_back({{}, it.filePath(), it.fileName().toStdString()});
+            }
+            listedFn(requestId, std::move(clips));
+            return;
+        }
+        if (!nam_) nam_ = new QNetworkAccessManager(this);
+        const QUrl page = gateIndexUrl(*service);
+        QNetworkRequest request(page);
+        request.setTransferTimeout(MediaTransfers::idleTimeoutMs);
+        QNetworkReply* reply = nam_->get(request);
+        auto body = std::make_shared<QByteArray>();
+        connect(reply, &QNetworkReply::readyRead, this, [reply, body] {
+            *body += reply->readAll();
+            if (body->size() > MediaTransfers::maxIndexBytes) reply->abort();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply, body, page, requestId] {
+            reply->deleteLater();
+            std::vector<GateClip> found;
+            if (reply->error() == QNetworkReply::NoError)
+                for (const QUrl& url : indexLinks(*body, page, MediaTransfers::maxIndexEntries))
+                    found.push_back({url, {}, url.fileName(QUrl::FullyDecoded).toStdString()});
+            listedFn(requestId, std::move(found));
+        });
+    }
+
+private:
+    struct Running {
+        FetchJob job;
+        QFile file;
+        QByteArray head;
+        qint64 size = 0;
+        bool writeFailed = false;
+    };
+
+    void finished(QNetworkReply* reply) {
+        reply->deleteLater();
+        auto node = running_.extract(reply);
+        if (node.empty()) return;
+        Running& t = *node.mapped();
+        const QByteArray rest = reply->readAll();
+        if (!rest.isEmpty()) {
+            if (t.head.size() < 8) t.head += rest.left(8 - t.head.size());
+            if (t.file.write(rest) != rest.size()) t.writeFailed = true;
+            t.size += rest.size();
+        }
+        const bool flushed = t.file.flush();
+        t.file.close();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool complete = reply->error() == QNetworkReply::NoError && !t.writeFailed && flushed;
+        FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, status, t.size, t.head,
+                                  t.job.url.toString());
+        if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
+            out.console += " (" + reply->errorString().toStdString() + ")";
+        done(std::move(out));
+    }
+
+    void copyLocal(Running& t) {
+        QFile source(t.job.localSource);
+        bool complete = source.open(QIODevice::ReadOnly);
+        while (complete && !source.atEnd()) {
+            const QByteArray chunk = source.read(1 << 20);
+            if (chunk.isEmpty() && source.error() != QFile::NoError) complete = false;
+            if (t.head.size() < 8) t.head += chunk.left(8 - t.head.size());
+            if (t.file.write(chunk) != chunk.size()) complete = false;
+            t.size += chunk.size();
+        }
+        complete = complete && t.file.flush();
+        t.file.close();
+        FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, complete ? 200 : 0, t.size,
+                                  t.head, t.job.localSource);
+        if (!source.isOpen()) out.console = "not working: " + source.errorString().toStdString();
+        done(std::move(out));
+    }
+
+    QNetworkAccessManager* nam_ = nullptr;
+    std::map<QNetworkReply*, std::unique_ptr<Running>> running_;
+};
+
+MediaTransfers::MediaTransfers(std::optional<MediaService> service, QObject* parent)
+    : QObject(parent), service_(std::move(service)) {
+    thread_ = new QThread(this);
+    thread_->setObjectName("downloader transfers");
+    worker_ = new TransferWorker;
+    worker_->moveToThread(thread_);
+    QPointer<MediaTransfers> self(this);
+    worker_->done = [self](FetchOutcome o) {
+        QMetaObject::invokeMethod(self, [self, o = std::move(o)] {
+            if (self) self->deliverFetched(o);
+        }, Qt::QueuedConnection);
+    };
+    worker_->listedFn = [self](int id, std::vector<GateClip> clips) {
+        QMetaObject::invokeMethod(self, [self, id, clips = std::move(clips)] {
+            if (self) self->deliverListed(id, clips);
+        }, Qt::QueuedConnection);
+    };
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->start();
+}
+
+MediaTransfers::~MediaTransfers() {
+    thread_->quit();
+    thread_->wait();
+}
+
+void MediaTransfers::setService(std::optional<MediaService> service) { service_ = std::move(service); }
+
+void MediaTransfers::fetch(const FetchJob& job) {
+    QMetaObject::invokeMethod(worker_, [w = worker_, job] { w->fetch(job); }, Qt::QueuedConnection);
+}
+
+void MediaTransfers::listGateClips(int requestId) {
+    QMetaObject::invokeMethod(worker_, [w = worker_, requestId, s = service_] { w->list(requestId, s); },
+                              Qt::QueuedConnection);
+}
+
+void MediaTransfers::deliverFetched(FetchOutcome outcome) {
+    if (onFetched) onFetched(outcome);
+}
+
+void MediaTransfers::deliverListed(int requestId, std::vector<GateClip> clips) {
+    if (onListed) onListed(requestId, std::move(clips));
+}
+
+}  // namespace gt::downloader
