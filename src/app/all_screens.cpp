@@ -2,6 +2,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "course/designer/courserdesignerVC.h"
+#include "downloader/ui/downloaderproVC.h"
 #include "performance/performanceanalysisVC.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "planning/ui/planningVC.h"
@@ -28,6 +29,7 @@ void registerAllScreens() {
     registerPerformanceScreens();
     season::registerSeasonScreens();
     registerPlanningScreens();
+    downloader::registerDownloaderScreens();
 }
 
 }  // namespace gt

@@ -43,6 +43,7 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     out.profilePageURL = text("contact/profilePage");
     if (const QString label = text("teamReports/federationLabel"); !label.isEmpty()) out.reportFederationLabel = label;
     out.extraResultAthlete = text("teamReports/extraResultAthlete");
+    out.mediaServiceURL = text("downloader/mediaServiceURL");
     for (const QString& key : ini.allKeys())
         if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
             log(QStringLiteral("Installation settings: the key ") + key +

@@ -22,6 +22,7 @@ struct InstallationSettings {
     QString profilePageURL;       // [contact] profilePage: the maker's social-network page
     QString reportFederationLabel = QStringLiteral("Team");  // [teamReports] federationLabel
     QString extraResultAthlete;   // [teamReports] extraResultAthlete: roster name, none when empty
+    QString mediaServiceURL;      // [downloader] mediaServiceURL: http(s) host or a mounted folder
 };
 
 QString installationSettingsPath();

@@ -1,0 +1,180 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "core/atomic_file.h"
+#include "downloader/download_list_files.h"
+#include "downloader/session_folders.h"
+#include "downloader/start_list_csv.h"
+#include "downloader/ui/download_table_model.h"
+#include "downloader/ui/downloaderproVC.h"
+#include "formats/analysis/analysis.h"
+
+namespace gt::downloader {
+
+QPixmap basePicture(bool loaded);
+
+void downloaderproVC::toggleBase() {
+    if (addBaseB->text() != "Add base") {
+        removeBase();
+        return;
+    }
+    OpenPanelRequest request;
+    request.title = "Base analysis file";
+    request.extensions = {"gkx"};
+    auto chosen = appState().dialogs().openPanel(request);
+    if (chosen && !chosen->isEmpty()) loadBaseFile(chosen->front());
+}
+
+bool downloaderproVC::loadBaseFile(const QString& path) {
+    // Any layout is read (and upgraded as by every reader); only its session information counts.
+    auto read = readAnalysisFile(path.toStdString());
+    if (!read) {
+        std::puts("it could not");
+        std::puts(read.error().message.c_str());
+        appState().dialogs().alert({"Careful!", "The base file could not be read:\n\n" + QFileInfo(path).fileName(), {}});
+        return false;
+    }
+    const infodata031& i = read->info;
+    infodata027& b = baseGKX.info;
+    b.date = i.date;
+    b.place = i.place;
+    b.title = i.title;
+    b.session = i.session;
+    b.event = i.event;
+    b.techniquetype = i.techniquetype;
+    b.category = i.category;
+    b.gates = i.gates;
+    b.upGates = i.upGates;
+    b.definedsections = i.definedsections;
+    b.splitTitles = i.splitTitles;
+    b.totalsplits = i.totalsplits;
+    b.watertype = i.watertype;
+    b.comments = i.comments;
+    b.tags = i.tags;
+    b.siwicode = i.siwicode;
+    baseGKX.athletes.clear();
+    baseGKX.crossracedata = {};
+    baseIV->setPixmap(basePicture(true));
+    baseIV->setProperty("imageName", "draggedgkx");
+    addBaseB->setText("Remove base");
+    locationCB->setEditText(QString::fromStdString(i.place));
+    eventCB->setEditText(QString::fromStdString(i.event));
+    siwicodeTF->setText(QString::fromStdString(i.siwicode));
+    return true;
+}
+
+void downloaderproVC::removeBase() {
+    baseGKX = emptyBase(nowSince2001());
+    baseIV->setPixmap(basePicture(false));
+    baseIV->setProperty("imageName", "draggkx");
+    locationCB->setEditText({});
+    eventCB->setEditText({});
+    addBaseB->setText("Add base");
+}
+
+void downloaderproVC::exportDownloadList() {
+    DownloadListExport out = downloader::exportDownloadList(dData);
+    if (out.mixed) {
+        appState().dialogs().alert({"Careful!", exportMixText, {}});
+        return;
+    }
+    SavePanelRequest request;
+    request.title = "Export download list";
+    request.suggestedName = QString::fromStdString(out.proposedName);
+    request.extensions = {"gkd"};
+    auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen) {
+        std::puts("User Cancelled");
+        return;
+    }
+    auto encoded = encodeDocument(out.record);
+    if (!encoded) {
+        std::puts("Failed to create file");
+        return;
+    }
+    if (auto written = writeFileAtomically(chosen->toStdString(), *encoded); !written) {
+        std::puts("Failed to create file");
+        std::puts(written.error().reason.c_str());
+    }
+}
+
+void downloaderproVC::importDownloadList(const QString& path) {
+    stopDownloadSession();
+    setRaceDayFromPicker();
+    DownloadListImport in =
+        importDownloadListFile(path.toStdString(), categoryPUB->currentText().toStdString(),
+                               phasePUB->currentText().toStdString());
+    if (in.kind == DownloadListImport::Kind::Failed) {
+        std::puts(in.error.c_str());
+        return;
+    }
+    if (in.kind == DownloadListImport::Kind::Upgraded) {
+        appState().dialogs().alert({listUpdatedTitle, listUpdatedText, {}});
+        return;
+    }
+    for (const auto& r : in.rows) std::printf("todownload %s\n", r.downloadString.c_str());
+    dData.insert(dData.end(), in.rows.begin(), in.rows.end());
+    nameCB->setEditText({});
+    bibTF->clear();
+    if (!locationCB->currentText().isEmpty() && !eventCB->currentText().isEmpty()) startB->setEnabled(true);
+    sortIntoListOrder(dData);
+    rowsChanged();
+}
+
+namespace {
+std::optional<std::vector<StartListLine>> readStartList(const QString& path) {
+    auto bytes = readWholeFile(path.toStdString(), std::uint64_t{16} << 20);
+    if (!bytes) {
+        std::puts(bytes.error().reason.c_str());
+        return std::nullopt;
+    }
+    auto lines = splitStartList(*bytes);
+    if (!hasStartListStructure(lines)) {
+        std::puts("NOT OK");
+        appState().dialogs().alert({"Careful!", startListStructureText, {}});
+        return std::nullopt;
+    }
+    return lines;
+}
+}  // namespace
+
+void downloaderproVC::importStartListAsRows(const QString& path) {
+    const int answer = appState().dialogs().alert({"Careful!", startListNoDataText, {"OK", "Cancel"}});
+    if (answer != 0) return;
+    std::puts("OK");
+    auto lines = readStartList(path);
+    if (!lines) return;
+    auto rows = startListRows(*lines, categoryPUB->currentText().toStdString(), phasePUB->currentText().toStdString());
+    dData.insert(dData.end(), rows.begin(), rows.end());
+    sortIntoListOrder(dData);
+    rowsChanged();
+}
+
+void downloaderproVC::assignStartListBibs(const QString& path) {
+    if (dData.empty()) {
+        appState().dialogs().alert({"Careful!", startListNoDataText, {}});
+        return;
+    }
+    auto lines = readStartList(path);
+    if (!lines) return;
+    downloader::assignStartListBibs(dData, *lines, categoryPUB->currentText().toStdString(),
+                                    phasePUB->currentText().toStdString());
+    for (const auto& r : dData) std::printf("%s %lld\n", r.name.c_str(), static_cast<long long>(r.bib));
+    rowsChanged();
+}
+
+void downloaderproVC::handleListDrop(const QString& path) {
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == "gkd") importDownloadList(path);
+    else if (dData.empty()) importStartListAsRows(path);
+    else assignStartListBibs(path);
+}
+
+}  // namespace gt::downloader

@@ -1,0 +1,209 @@
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "app/installation/installation_settings.h"
+#include "app/view_controller.h"
+#include "downloader/ui/download_table_model.h"
+#include "downloader/ui/downloaderproVC.h"
+#include "records/coding/coding.h"
+#include "records/lists/download_list.h"
+#include "support/local_http_server.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace gt::downloader {
+namespace {
+using namespace gt::test;
+namespace fs = std::filesystem;
+
+QByteArray mp4(int size) {
+    QByteArray b(size, 'v');
+    b.replace(0, 8, QByteArray("\0\0\0\x18" "ftyp", 8));
+    return b;
+}
+
+class DownloaderScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        server.setReply("/", {404, {}});
+        writeFile(file("gatetracer.ini"), "[downloader]\nmediaServiceURL=" + server.base().toString().toStdString() + "\n");
+        setInstallationSettingsPath(QString::fromStdString(file("gatetracer.ini").string()));
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        state->icfRankingList = {{"Ann", "SLO", {3}, {"MK1"}, {1}}, {"Bea", "FRA", {1}, {"MK1"}, {1}},
+                                 {"Cid", "GER", {2}, {"WK1"}, {1}}};
+        registerDownloaderScreens();
+        auto made = instantiateController("downloaderpro");
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<downloaderproVC*>(made.release()));
+        vc->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+        setInstallationSettingsPath({});
+    }
+    void add(const char* category, const char* phase, const char* bib, const char* name) {
+        vc->categoryPUB->setCurrentText(category);
+        vc->phasePUB->setCurrentText(phase);
+        vc->bibTF->setText(bib);
+        vc->nameCB->setEditText(name);
+        vc->addB->click();
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        vc->downloadTV->setFocus();
+        QTest::keyClick(vc->downloadTV, Qt::Key(k), m);
+    }
+
+    LocalHttpServer server;
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<downloaderproVC> vc;
+};
+
+TEST_F(DownloaderScreen, setUpState) {
+    EXPECT_EQ(vc->objectName(), "downloaderpro");
+    EXPECT_EQ(vc->modeSC->selectedSegment(), 0);
+    EXPECT_EQ(vc->categoryPUB->count(), 8);
+    EXPECT_EQ(vc->categoryPUB->currentText(), "MK1");
+    ASSERT_EQ(vc->nameCB->count(), 2);
+    EXPECT_EQ(vc->nameCB->itemText(0), "Bea");
+    EXPECT_EQ(vc->folderL->text(), "Downloads");
+    EXPECT_FALSE(vc->startB->isEnabled());
+    EXPECT_TRUE(vc->checkL->text().isEmpty());
+    EXPECT_EQ(vc->addBaseB->text(), "Add base");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vc->statusL->text() == "Connected"; }, 10000));
+}
+
+TEST_F(DownloaderScreen, parisModeIsRefused) {
+    vc->modePUB->setCurrentIndex(2);
+    vc->fillCategoriesForModePopUp();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Not ready yet!");
+    EXPECT_EQ(vc->modePUB->currentText(), "2024");
+    EXPECT_EQ(vc->categoryPUB->count(), 8);
+    vc->modePUB->setCurrentIndex(1);
+    vc->fillCategoriesForModePopUp();
+    EXPECT_EQ(vc->categoryPUB->count(), 12);
+}
+
+TEST_F(DownloaderScreen, numberFieldsAndStartAvailability) {
+    vc->bibTF->setText("12a");
+    EXPECT_FALSE(vc->bibTF->property("fieldAccepted").toBool());
+    EXPECT_TRUE(vc->bibTF->styleSheet().contains("rgba(255, 0, 0, 128)"));
+    vc->bibTF->setText("-3");
+    EXPECT_TRUE(vc->bibTF->property("fieldAccepted").toBool());
+    vc->updateintervalTF->setText("0");
+    EXPECT_FALSE(vc->updateintervalTF->property("fieldAccepted").toBool());
+    EXPECT_EQ(vc->session().interval(), 60);
+    vc->updateintervalTF->setText("+30");
+    EXPECT_EQ(vc->session().interval(), 30);
+    vc->updateintervalTF->setText(" 30");
+    EXPECT_EQ(vc->session().interval(), 30);
+
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    EXPECT_FALSE(vc->startB->isEnabled());
+    add("MK1", "H1", "12", "Ann");
+    EXPECT_TRUE(vc->startB->isEnabled());
+    vc->locationCB->setEditText("");
+    EXPECT_FALSE(vc->startB->isEnabled());
+}
+
+TEST_F(DownloaderScreen, rowsAddRemoveAndKeys) {
+    QAbstractItemModelTester tester(vc->downloadTV->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    add("MK1", "H1", "12", "Ann");
+    add("MK1", "H1", "12", "Ann");
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "You already have downloaded that bib!");
+    add("MK1", "H1", "3", "Bea");
+    add("WK1", "H1", "1", "Cid");
+    ASSERT_EQ(vc->rows().size(), 3u);
+    EXPECT_EQ(vc->rows()[0].name, "Cid");
+    add("MK1", "SF", "12a", "Dan");
+    EXPECT_EQ(vc->rows().size(), 3u);
+
+    vc->downloadTV->selectionModel()->select(vc->downloadTV->model()->index(0, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    vc->downloadTV->selectionModel()->select(vc->downloadTV->model()->index(2, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_FALSE(vc->addB->isEnabled());
+    key(Qt::Key_Backspace);
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_EQ(vc->rows()[0].name, "Bea");
+    EXPECT_EQ(vc->addB->text(), "Add");
+
+    key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(dialogs->savePanels.empty());
+    dialogs->answerSavePanel(QString::fromStdString(file("out.gkd").string()));
+    key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "mk1s");
+    auto saved = decodeDocument<gkdData_v2>(readFile(file("out.gkd")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->athletes[0].name, "Bea");
+
+    // Keys typed in a field are the field's.
+    vc->bibTF->setFocus();
+    vc->downloadTV->selectRow(0);
+    vc->bibTF->setFocus();
+    QTest::keyClick(vc->bibTF, Qt::Key_Backspace);
+    EXPECT_EQ(vc->rows().size(), 1u);
+}
+
+TEST_F(DownloaderScreen, aListDropRoutesByItsExtension) {
+    writeFile(file("LIST.GKD"), R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":true}]})");
+    vc->handleListDrop(QString::fromStdString(file("LIST.GKD").string()));
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_TRUE(vc->rows()[0].fix);
+    writeFile(file("start.csv"), "h\r\n1;9;Ann\r\n");
+    vc->phasePUB->setCurrentText("H1");
+    vc->handleListDrop(QString::fromStdString(file("start.csv").string()));
+    EXPECT_EQ(vc->rows()[0].bib, 9);
+}
+
+TEST_F(DownloaderScreen, aBaseShowsOnlyAfterItLoads) {
+    writeFile(file("bad.gkx"), "nope");
+    EXPECT_FALSE(vc->loadBaseFile(QString::fromStdString(file("bad.gkx").string())));
+    EXPECT_EQ(vc->addBaseB->text(), "Add base");
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+}
+
+TEST_F(DownloaderScreen, aSessionAgainstTheServer) {
+    server.setReply("/even/cslmk1----------------heat000100--_12.mp4", {200, mp4(6000)});
+    server.setReply("/odd/cslmk1----------------heat000100--_12.mp4", {404, QByteArray(3000, 'x')});
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    add("MK1", "H1", "12", "Ann");
+    vc->setDownloadFolder(QString::fromStdString(dir().string()));
+    vc->updateintervalTF->setText("1");
+    vc->startB->click();
+    EXPECT_EQ(vc->startB->text(), "Stop");
+    const fs::path video = dir() / "WC1 Tacen" / "H1" / "MK1" / "nht1_mk1_12_Ann.mp4";
+    EXPECT_TRUE(fs::exists(video.parent_path() / "splits_MK1_H1.gkx"));
+    vc->tickOnce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); }, 20000));
+    vc->tickOnce();
+    EXPECT_EQ(vc->rows()[0].status, "Downloaded");
+    EXPECT_EQ(fs::file_size(video), 6000u);
+    vc->startB->click();
+    EXPECT_EQ(vc->checkL->text(), "Press start");
+}
+
+}  // namespace
+}  // namespace gt::downloader
