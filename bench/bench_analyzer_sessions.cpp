@@ -1,5 +1,9 @@
 // The mixed build of the run analysis (40 files of 10 runs: read, decode, runs taken, the
 // list's percentages) against a single-threaded bare simdjson parse of the same files.
+// Target: 1.3 times. On one thread the build cannot come near it: decoding into records costs
+// about twice the bare parse by itself; the rest (runs, file URLs, percentages) is now about as
+// much again. Side by side on free cores the build can; on a loaded machine waking the pool
+// costs more than it saves.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -75,12 +79,13 @@ void BM_BareParseSingleThread(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParseSingleThread)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the files read side by side on the pool (the screen's way); 0: on one thread.
 void BM_MixedBuild(benchmark::State& state) {
     const auto& paths = files().paths;
     double seconds = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        auto build = gt::analyzer::readMixedSession(paths, {}, {}, 0);
+        auto build = gt::analyzer::readMixedSession(paths, {}, {}, 0, state.range(0) != 0);
         gt::computeDerivedFields(build.runs, 0, true);
         benchmark::DoNotOptimize(gt::analyzer::largestPercentages(build.runs, true));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -88,7 +93,7 @@ void BM_MixedBuild(benchmark::State& state) {
     const double mine = seconds / static_cast<double>(state.iterations());
     if (bareSeconds > 0) state.counters["times_bare_parse"] = mine / bareSeconds;
 }
-BENCHMARK(BM_MixedBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,11 +3,48 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include "analyzer/sessions/side_by_side.h"
 #include "core/atomic_file.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 
 namespace gt::analyzer {
+
+namespace {
+
+std::size_t samplesOf(const athletedata031& a) { return a.bm.size() + a.watchmotion.size() + a.hr.size() + a.gps.size(); }
+
+}  // namespace
+
+Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& record) {
+    std::size_t samples = 0;
+    for (const auto& a : record.athletes) samples += samplesOf(a);
+    if (samples < 100000 || record.athletes.size() < 2) return encodeDocument(record);
+    std::vector<Expected<std::string, EncodeError>> athletes(record.athletes.size(), std::string());
+    forEachSideBySide(record.athletes.size(), [&](std::size_t i) { athletes[i] = encodeDocument(record.athletes[i]); });
+    auto info = encodeDocument(record.info);
+    auto cross = encodeDocument(record.crossracedata);
+    if (!info) return info;
+    if (!cross) return cross;
+    std::size_t size = info->size() + cross->size() + 64;
+    for (const auto& a : athletes) {
+        if (!a) return a;
+        size += a->size() + 1;
+    }
+    std::string out;
+    out.reserve(size);
+    out += "{\"info\":";
+    out += *info;
+    out += ",\"athletes\":[";
+    for (std::size_t i = 0; i < athletes.size(); ++i) {
+        if (i) out += ',';
+        out += *athletes[i];
+    }
+    out += "],\"crossracedata\":";
+    out += *cross;
+    out += '}';
+    return out;
+}
 
 AnalysisFileWriter::AnalysisFileWriter(QObject* parent) : QObject(parent) {}
 
@@ -70,7 +107,7 @@ WriteOutcome AnalysisFileWriter::applyNow(const std::filesystem::path& file, con
         target = &a;
     }
     if (auto refused = change(*record, target)) return {false, QString::fromStdString(*refused)};
-    auto bytes = encodeDocument(*record);
+    auto bytes = encodeAnalysisFile(*record);
     if (!bytes) return {false, QString::fromStdString(bytes.error().message())};
     auto written = writeFileAtomically(file, *bytes);
     if (!written) return {false, QString::fromStdString(written.error().reason)};

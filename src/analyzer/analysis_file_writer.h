@@ -33,6 +33,10 @@ struct WriteOutcome {
     QString reason;  // why nothing was written
 };
 
+// The file's bytes, exactly as encodeDocument gives them; a record holding many sensor samples
+// has its athletes encoded side by side.
+Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& record);
+
 class AnalysisFileWriter : public QObject {
     Q_OBJECT
 public:

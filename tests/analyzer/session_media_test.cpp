@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/boat_motion_merge.h"
 #include "analyzer/sessions/fix_camera_conversion.h"
 #include "analyzer/sessions/fix_camera_import.h"
@@ -371,6 +372,18 @@ TEST_F(OpenedWithMedia, AnAnalysisFileFromAFixedCameraFile) {
     EXPECT_TRUE(logs.contains("trying previous version..."));
     EXPECT_TRUE(logs.contains("No chance!!"));
     EXPECT_FALSE(fs::exists(file("bad/splits.gkx")));
+}
+
+TEST(AnalysisFileBytes, ALargeRecordEncodedSideBySideGivesTheSameBytes) {
+    splittakerdata031 r = makeAnalysis("Training", 1, {makeRun("A", "1", "K1", {10}), makeRun("B", "2", "K1", {11}),
+                                                       makeRun("C", "3", "K1", {12})});
+    for (std::size_t k = 0; k < r.athletes.size(); ++k)
+        for (int i = 0; i < 40000; ++i) r.athletes[k].bm.push_back(boatSample(ten + i * 0.01 + k));
+    r.athletes[1].customData = {{0, {"tag \"quoted\""}, {CMTime::zero(), CMTime::zero()}, "é", -1, {}}};
+    const auto whole = encodeDocument(r);
+    const auto sideBySide = encodeAnalysisFile(r);
+    ASSERT_TRUE(whole && sideBySide);
+    EXPECT_TRUE(*whole == *sideBySide);
 }
 
 }  // namespace

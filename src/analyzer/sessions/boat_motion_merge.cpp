@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyzer/screen/screen_rules.h"
+#include "analyzer/sessions/side_by_side.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
@@ -33,7 +34,9 @@ std::vector<double> lastSix(const std::vector<T>& values, std::size_t i, double 
 double pitchOf(const watchmotiondata_v5& s) { return s.attitude.pitch; }
 double rotationOf(const watchmotiondata_v5& s) { return rotationLength(s.rotationRate); }
 
-smartAlldata_v4 sessionOf(const athletedata031& athlete, double date, double weight) {
+}  // namespace
+
+smartAlldata_v4 boatMotionSessionOf(const athletedata031& athlete, double date, double weight) {
     if (athlete.bm.empty()) return emptySession(date, weight);
     bmrawdata_v5 recording = placeholderRecording(date, weight);
     recording.boatmotion = athlete.bm;
@@ -42,8 +45,6 @@ smartAlldata_v4 sessionOf(const athletedata031& athlete, double date, double wei
     recording.heart = athlete.hr;
     return convertToSmartSession(recording);
 }
-
-}  // namespace
 
 void addPitchMarkers(std::vector<watchmotiondata_v5>& watch) {
     bool upper = false, lower = false;
@@ -88,21 +89,59 @@ bool appendWindow(const bmrawdata_v5& held, double from, double to, RunStreams& 
 
 BoatMotionMerge::BoatMotionMerge(fs::path folder, VideoFactsCache& videos) : folder_(std::move(folder)), videos_(videos) {}
 
-bool BoatMotionMerge::holdRecording(const fs::path& recording, const std::string& name) {
-    if (held_ && heldName_ == name && lastRunName_ == name && !held_->boatmotion.empty()) return true;
-    // A recording that cannot be read leaves nothing held: its samples can never be another's.
-    held_.reset();
-    heldName_.clear();
+BoatMotionMerge::Decoded BoatMotionMerge::decode(const fs::path& recording) const {
+    Decoded d;
     UpgradeNote note;
     auto read = readBoatMotionFile(recording, &note);
     if (!read) {
-        log(QString::fromStdString(read.error().message));
+        d.error = read.error().message;
+        return d;
+    }
+    d.weight = note.upgraded ? placeholderWeight : read->athleteinfo.weight;
+    d.recording = std::move(*read);
+    return d;
+}
+
+std::optional<fs::path> BoatMotionMerge::recordingOf(const athletedata031& athlete) const {
+    if (!athlete.bm.empty() || athlete.names.empty()) return std::nullopt;
+    // The name comes from the file: it can only name a file of the session's folder.
+    const fs::path recording = folder_ / sanitizeFileName(athlete.names.front() + ".gkb");
+    std::error_code ec;
+    if (!fs::is_regular_file(recording, ec) || recording.filename().string().find("_old") != std::string::npos)
+        return std::nullopt;
+    return recording;
+}
+
+void BoatMotionMerge::prefetch(const std::vector<athletedata031>& athletes) {
+    std::vector<fs::path> wanted;
+    for (const auto& a : athletes)
+        if (auto r = recordingOf(a); r && !decodedRecordings_.count(*r) &&
+                                     std::find(wanted.begin(), wanted.end(), *r) == wanted.end())
+            wanted.push_back(*r);
+    std::vector<Decoded> decoded(wanted.size());
+    forEachSideBySide(wanted.size(), [&](std::size_t i) { decoded[i] = decode(wanted[i]); });
+    for (std::size_t i = 0; i < wanted.size(); ++i) decodedRecordings_.emplace(wanted[i], std::move(decoded[i]));
+    decoded_ += wanted.size();
+}
+
+bool BoatMotionMerge::holdRecording(const fs::path& recording, const std::string& name) {
+    if (held_ && heldName_ == name && lastRunName_ == name && !held_->boatmotion.empty()) return true;
+    // A recording that cannot be read leaves nothing held: its samples can never be another's.
+    held_ = nullptr;
+    heldName_.clear();
+    auto it = decodedRecordings_.find(recording);
+    if (it == decodedRecordings_.end()) {
+        it = decodedRecordings_.emplace(recording, decode(recording)).first;
+        ++decoded_;
+    }
+    const Decoded& d = it->second;
+    if (!d.recording) {
+        log(QString::fromStdString(d.error));
         log("Error converting!");
         return false;
     }
-    ++decoded_;
-    heldWeight_ = note.upgraded ? placeholderWeight : read->athleteinfo.weight;
-    held_ = std::move(*read);
+    heldWeight_ = d.weight;
+    held_ = &*d.recording;
     heldName_ = name;
     return true;
 }
@@ -121,10 +160,8 @@ RunStreams BoatMotionMerge::attach(std::size_t athleteIndex, athletedata031& ath
         addPitchMarkers(run.watch);
     } else {
         const std::string& name = athlete.names.front();
-        // The name comes from the file: it can only name a file of the session's folder.
-        const fs::path recording = folder_ / sanitizeFileName(name + ".gkb");
-        std::error_code ec;
-        if (fs::is_regular_file(recording, ec) && recording.filename().string().find("_old") == std::string::npos) {
+        if (const auto found = recordingOf(athlete)) {
+            const fs::path& recording = *found;
             run.hasSensorData = true;
             if (holdRecording(recording, name)) {
                 run.weight = heldWeight_;
@@ -154,7 +191,6 @@ RunStreams BoatMotionMerge::attach(std::size_t athleteIndex, athletedata031& ath
         }
     }
     lastRunName_ = runName;
-    run.sbm = sessionOf(athlete, info.date, run.weight);
     return run;
 }
 

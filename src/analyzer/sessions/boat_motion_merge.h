@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,7 @@ struct RunStreams {
     std::vector<heartmotiondata> heart;
     std::vector<watchmotiondata_v5> watch;
     std::vector<gpsrawdata> gps;
-    double weight = 73.0;
-    smartAlldata_v4 sbm;
+    double weight = 73.0;  // of the run's boat-motion session
     bool hasSensorData = false;  // the sync correction and the chart choice are offered
 };
 
@@ -37,15 +37,23 @@ void addPitchMarkers(std::vector<watchmotiondata_v5>& watch);
 // their own clock), appended to `run` stream by stream. True when any sample was taken.
 bool appendWindow(const bmrawdata_v5& held, double from, double to, RunStreams& run);
 
+// The run's boat-motion session, from the samples in the athlete's entry (empty without).
+smartAlldata_v4 boatMotionSessionOf(const athletedata031& athlete, double date, double weight);
+
 // One load's merge: call attach once per athlete, in the file's order.
 class BoatMotionMerge {
 public:
     BoatMotionMerge(std::filesystem::path folder, VideoFactsCache& videos);
 
-    // The run's streams and session; the athlete's entry takes the samples of its recording.
+    // The run's streams; the athlete's entry takes the samples of its recording.
     // `videos` are the run's video files in section order.
     RunStreams attach(std::size_t athleteIndex, athletedata031& athlete, const std::vector<std::filesystem::path>& videos,
                       const infodata031& info, std::int64_t totalsplits);
+
+    // Decodes, side by side, the recordings the athletes will ask for.
+    void prefetch(const std::vector<athletedata031>& athletes);
+    // The recording an athlete's samples come from, when they come from one.
+    std::optional<std::filesystem::path> recordingOf(const athletedata031& athlete) const;
 
     bool merged() const { return !mergedAthletes_.empty(); }
     // Athletes whose entries took samples, and the recordings they came from (each once).
@@ -58,7 +66,15 @@ private:
 
     std::filesystem::path folder_;
     VideoFactsCache& videos_;
-    std::optional<bmrawdata_v5> held_;
+    struct Decoded {
+        std::optional<bmrawdata_v5> recording;
+        double weight = 73.0;
+        std::string error;
+    };
+    Decoded decode(const std::filesystem::path& recording) const;
+    // Every recording decoded in this load, kept for the load's later runs of the same athlete.
+    std::map<std::filesystem::path, Decoded> decodedRecordings_;
+    const bmrawdata_v5* held_ = nullptr;
     std::string heldName_;
     double heldWeight_ = 73.0;
     std::string lastRunName_;

@@ -1,6 +1,9 @@
 #include "analyzer/sessions/run_list_builders.h"
 
 #include <QString>
+#include <QtConcurrent>
+#include <functional>
+#include <iterator>
 #include <algorithm>
 
 #include "analyzer/sessions/session_open.h"
@@ -25,16 +28,19 @@ bool takesRun(const athletedata031& athlete, const std::vector<std::string>& ath
 std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, const fs::path& file,
                                            const std::vector<std::string>& athletes,
                                            const std::vector<std::int64_t>& positions, double sessionDate) {
-    const fs::path folder = file.parent_path();
+    const FolderUrls folder(file.parent_path());
+    const Url fileURL = fileUrl(file);
     const bool appendsTotal = record.info.session == "Race" || record.info.session == "Mixed session";
     std::vector<analyzerdata> runs;
+    runs.reserve(record.athletes.size());
     for (std::size_t i = 0; i < record.athletes.size(); ++i) {
         const auto& athlete = record.athletes[i];
         if (!takesRun(athlete, athletes, positions)) continue;
         RunSources sources;
-        for (const auto& v : athlete.videoname) sources.videoname.push_back(fileUrlIn(folder, v));
-        for (const auto& f : athlete.fixcameras) sources.fixcameras.push_back(fileUrlIn(folder, f));
-        sources.fileURL = fileUrl(file);
+        sources.videoname.reserve(athlete.videoname.size());
+        for (const auto& v : athlete.videoname) sources.videoname.push_back(folder.in(v));
+        for (const auto& f : athlete.fixcameras) sources.fixcameras.push_back(folder.in(f));
+        sources.fileURL = fileURL;
         sources.athleteInt = static_cast<std::int64_t>(i);
         sources.sbm = emptySession(sessionDate);
         analyzerdata run = makeAnalyzerdata(athlete, record.info, std::move(sources), true);
@@ -48,19 +54,48 @@ std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, cons
 }
 
 MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vector<std::string>& athletes,
-                            const std::vector<std::int64_t>& positions, double sessionDate) {
-    MixedBuild build;
-    // The files are read side by side; their runs still come in the order given.
-    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) {
-        if (!r.record) {
-            log(QStringLiteral("Import error %1").arg(QString::fromStdString(r.record.error().message)));
-            return;
+                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide) {
+    // Each file is read and its runs built on the pool's warm threads (the calling thread
+    // takes part, so a load already on the pool never waits on it); the runs come back in the
+    // order of the files. Mixed sessions hold no sensor samples: the files are small.
+    struct FileRuns {
+        std::vector<analyzerdata> runs;
+        bool read = false;
+        bool mixedSession = false;
+        QString error;
+    };
+    const std::function<FileRuns(const fs::path&)> readOne = [&](const fs::path& file) {
+        FileRuns out;
+        auto record = readAnalysisFile(file);
+        if (!record) {
+            out.error = QString::fromStdString(record.error().message);
+            return out;
         }
-        build.lastFolder = r.file->parent_path();
-        auto runs = mixedSessionRuns(*r.record, *r.file, athletes, positions, sessionDate);
-        if (!runs.empty() && r.record->info.session == "Mixed session") build.mixedSession = true;
-        for (auto& run : runs) build.runs.push_back(std::move(run));
-    });
+        out.read = true;
+        out.runs = mixedSessionRuns(*record, file, athletes, positions, sessionDate);
+        out.mixedSession = !out.runs.empty() && record->info.session == "Mixed session";
+        return out;
+    };
+    std::vector<FileRuns> perFile;
+    if (sideBySide && files.size() >= minFilesSideBySide)
+        perFile = QtConcurrent::blockingMapped<std::vector<FileRuns>>(files, readOne);
+    else
+        for (const auto& f : files) perFile.push_back(readOne(f));
+
+    MixedBuild build;
+    std::size_t total = 0;
+    for (const auto& f : perFile) total += f.runs.size();
+    build.runs.reserve(total);
+    for (std::size_t i = 0; i < perFile.size(); ++i) {
+        auto& f = perFile[i];
+        if (!f.read) {
+            log(QStringLiteral("Import error %1").arg(f.error));
+            continue;
+        }
+        build.lastFolder = files[i].parent_path();
+        if (f.mixedSession) build.mixedSession = true;
+        std::move(f.runs.begin(), f.runs.end(), std::back_inserter(build.runs));
+    }
     return build;
 }
 

@@ -31,8 +31,10 @@ struct MixedBuild {
     bool mixedSession = false;  // a taken run came from a saved mixed session
     std::filesystem::path lastFolder;
 };
+// Below a handful of files, waking the pool's threads costs more than reading side by side saves.
+inline constexpr std::size_t minFilesSideBySide = 8;
 MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
-                            const std::vector<std::int64_t>& positions, double sessionDate);
+                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide = true);
 
 // The largest percentages of the list, as the tables' colours read them: maxredper holds 13
 // entries (sections 0 to 11, with 10 also the total, 11 the sprint and 12 the official time);

@@ -3,9 +3,13 @@
 #include <QDateTime>
 #include <QUrl>
 #include <algorithm>
+#include <thread>
 #include <system_error>
 
+#include "core/atomic_file.h"
 #include "core/file_names.h"
+#include "records/coding/coding.h"
+#include "records/sensors/fixed_camera_file.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "records/analysis/run_analysis.h"
@@ -13,6 +17,7 @@
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/boat_motion_merge.h"
 #include "analyzer/sessions/fix_camera_import.h"
+#include "analyzer/sessions/side_by_side.h"
 
 namespace gt::analyzer {
 
@@ -61,6 +66,15 @@ Url fileUrl(const fs::path& file) {
 }
 
 Url fileUrlIn(const fs::path& folder, const std::string& name) { return fileUrl(folder / sanitizeFileName(name)); }
+
+FolderUrls::FolderUrls(const fs::path& folder) : prefix_(fileUrl(folder / "x").text) { prefix_.pop_back(); }
+
+Url FolderUrls::in(const std::string& name) const {
+    // The characters a file URL's path keeps as they are, as QUrl writes it fully encoded.
+    static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
+    const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(sanitizeFileName(name)), kept);
+    return Url{prefix_ + encoded.toStdString()};
+}
 
 fs::path pathOf(const Url& url) {
     if (url.text.empty()) return {};
@@ -160,6 +174,31 @@ std::string saveLoadChanges(const fs::path& file, const splittakerdata031& loade
     return outcome.written ? std::string() : outcome.reason.toStdString();
 }
 
+std::vector<fs::path> videosToOpen(const splittakerdata031& record, const fs::path& folder, const BoatMotionMerge& merge,
+                                   const std::vector<fs::path>& gkfs) {
+    std::vector<std::string> camAthletes;
+    std::vector<fs::path> out;
+    for (const auto& gkf : gkfs) {
+        auto bytes = readWholeFile(gkf);
+        if (!bytes) continue;
+        auto cams = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity());
+        if (!cams || (cams->mode != 0 && cams->mode != 1) || record.info.session == "Race") continue;
+        for (const auto& v : cams->videos) {
+            camAthletes.push_back(v.athleteName);
+            out.push_back(gkf.parent_path() / sanitizeFileName(v.filename));
+        }
+    }
+    const auto sections = static_cast<std::size_t>(std::max<std::int64_t>(record.info.totalsplits, 0));
+    for (const auto& a : record.athletes) {
+        const std::string name = a.names.empty() ? "??" : a.names.front();
+        const bool matched = std::find(camAthletes.begin(), camAthletes.end(), name) != camAthletes.end();
+        if (!matched && !merge.recordingOf(a)) continue;
+        for (std::size_t j = 0; j < a.videoname.size() && j < sections; ++j)
+            out.push_back(folder / sanitizeFileName(a.videoname[j]));
+    }
+    return out;
+}
+
 }  // namespace
 
 OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader videoReader) {
@@ -179,22 +218,31 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     const fs::path folder = file.parent_path();
     VideoFactsCache videos(std::move(videoReader));
 
-    // The runs, each with its sensor samples.
+    // What the runs will ask for, read side by side first: the recordings, and the videos of
+    // the athletes that take a recording or may be matched by a fixed camera.
     BoatMotionMerge merge(folder, videos);
-    out.runs.reserve(record.athletes.size());
-    for (std::size_t i = 0; i < record.athletes.size(); ++i) {
+    merge.prefetch(record.athletes);
+    const auto gkfs = unreadFixCameraFiles(folder);
+    videos.prefetch(videosToOpen(record, folder, merge, gkfs));
+
+    // The runs, each with its sensor samples.
+    const FolderUrls urls(folder);
+    const Url fileURL = fileUrl(file);
+    const std::size_t athletesRead = record.athletes.size();
+    std::vector<double> weights;
+    out.runs.reserve(athletesRead);
+    for (std::size_t i = 0; i < athletesRead; ++i) {
         athletedata031& athlete = record.athletes[i];
         std::vector<fs::path> videoFiles;
         for (const auto& v : athlete.videoname) videoFiles.push_back(folder / sanitizeFileName(v));
         RunStreams streams = merge.attach(i, athlete, videoFiles, record.info, record.info.totalsplits);
         if (streams.hasSensorData) out.hasSensorData = true;
-        if (!streams.sbm.strokesData.empty()) out.hasSmartSession = true;
+        weights.push_back(streams.weight);
         RunSources sources;
-        for (const auto& v : athlete.videoname) sources.videoname.push_back(fileUrlIn(folder, v));
-        for (const auto& f : athlete.fixcameras) sources.fixcameras.push_back(fileUrlIn(folder, f));
-        sources.fileURL = fileUrl(file);
+        for (const auto& v : athlete.videoname) sources.videoname.push_back(urls.in(v));
+        for (const auto& f : athlete.fixcameras) sources.fixcameras.push_back(urls.in(f));
+        sources.fileURL = fileURL;
         sources.athleteInt = static_cast<std::int64_t>(i);
-        sources.sbm = std::move(streams.sbm);
         analyzerdata run = makeAnalyzerdata(athlete, record.info, std::move(sources), true);
         run.bm = std::move(streams.bm);
         run.heart = std::move(streams.heart);
@@ -209,16 +257,24 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     }
 
     // The folder's fixed-camera files.
-    const auto gkfs = unreadFixCameraFiles(folder);
     FixCameraImport fix;
     if (!gkfs.empty())
         fix = importFixCameraFiles(gkfs, record.info.session == "Race", out.runs, record, file,
                                    record.info.totalsplits, videos);
     for (const auto& clipFile : fix.clipFiles) out.clipPlans.push_back(buildFixClipJobs(record, clipFile, folder, videos));
 
-    // The save, then the files it took in are set aside.
-    if (merge.merged() || !gkfs.empty()) {
-        out.saveError = saveLoadChanges(file, record, merge, fix);
+    // The save, while the runs' boat-motion sessions are worked out from the samples (both only
+    // read the record); then the files the save took in are set aside.
+    const bool saves = merge.merged() || !gkfs.empty();
+    std::thread saver;
+    if (saves) saver = std::thread([&] { out.saveError = saveLoadChanges(file, record, merge, fix); });
+    forEachSideBySide(athletesRead, [&](std::size_t i) {
+        out.runs[i].sbm = boatMotionSessionOf(record.athletes[i], record.info.date, weights[i]);
+    });
+    for (std::size_t i = 0; i < athletesRead; ++i)
+        if (!out.runs[i].sbm.strokesData.empty()) out.hasSmartSession = true;
+    if (saver.joinable()) saver.join();
+    if (saves) {
         if (!out.saveError.empty()) {
             log(gkfs.empty() ? "Failed to create file" : "Failed to save file with fix cameras");
             log(QStringLiteral("The file: %1 %2")

@@ -28,6 +28,15 @@ std::vector<std::filesystem::path> unreadFixCameraFiles(const std::filesystem::p
 // so the URL never leaves the folder.
 Url fileUrlIn(const std::filesystem::path& folder, const std::string& name);
 Url fileUrl(const std::filesystem::path& file);
+// fileUrlIn for many names of one folder: the folder's part is encoded once.
+class FolderUrls {
+public:
+    explicit FolderUrls(const std::filesystem::path& folder);
+    Url in(const std::string& name) const;
+
+private:
+    std::string prefix_;
+};
 // The path of a file URL; empty for an empty or non-file URL.
 std::filesystem::path pathOf(const Url& url);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace gt::analyzer {
 
@@ -24,6 +25,8 @@ public:
     explicit VideoFactsCache(Reader reader = {});
 
     const VideoFacts& facts(const std::filesystem::path& video);
+    // Opens the videos not known yet side by side (the load's own threads, not the pool's).
+    void prefetch(const std::vector<std::filesystem::path>& videos);
     std::size_t opens() const { return opens_; }
 
     static VideoFacts readFromFile(const std::filesystem::path& video);
