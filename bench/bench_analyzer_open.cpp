@@ -243,6 +243,7 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         gt::analyzer::VideoFactsCache videos;
         const auto start = Clock::now();
         const auto plan = gt::analyzer::buildFixClipJobs(a, gt::fixcamerafile_v4{{}, {{"", "long.mov", 0}}, 1, 1}, out, videos);
+        if (plan.jobs.size() != 10) return state.SkipWithError("the plan has not ten clips");
         for (const auto& job : plan.jobs) {
             gt::media::ClipRequest request;
             request.source = q(job.recording);
@@ -251,7 +252,8 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
             request.destination = q(job.saveTo);
             request.description = job.description;
             request.copyrights = job.copyrights;
-            if (!gt::media::ClipCutter::cut(request)) return state.SkipWithError("a cut failed");
+            auto cut = gt::media::ClipCutter::cut(request);
+            if (!cut) return state.SkipWithError(cut.error().message().c_str());
         }
         oursCutSeconds = seconds(Clock::now() - start);
         state.SetIterationTime(oursCutSeconds);
