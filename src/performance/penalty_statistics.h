@@ -7,6 +7,7 @@
 //   const auto races = checkedRaces(athlete, rows, yearTitle, category);
 //   PenaltyTotals t = penaltyTotals(races, phases, modes);
 //   PenaltyPie pie = detailPie(PenaltyDetail::direction, races, phases, modes);
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
