@@ -1,0 +1,22 @@
+#pragma once
+// Season rules the planning group editor keeps: a season numbered Y starts on the chosen day
+// and month of the year Y - 1, and an athlete's seasons are listed highest year first.
+#include <QDate>
+#include <QDateTime>
+#include <vector>
+
+#include "records/planning/planning_records.h"
+
+namespace gt::planning {
+
+// The start day's day and month in the year seasonYear - 1; 29 February becomes 28 February
+// in a year without it. An invalid start day gives an invalid date.
+QDate seasonStartDay(int seasonYear, QDate startDay);
+
+// The same day at local midnight (the first instant of the day where midnight is skipped).
+QDateTime seasonStart(int seasonYear, QDate startDay);
+
+// Highest `year` first; seasons of equal year keep their order.
+void sortSeasonsByYear(std::vector<yearsplannings_v6>& seasons);
+
+}  // namespace gt::planning
