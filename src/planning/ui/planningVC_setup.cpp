@@ -21,6 +21,8 @@
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "planning/season_tools/copyyearVC.h"
+#include "planning/season_tools/exportPlanningVC.h"
 #include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
@@ -376,6 +378,8 @@ void planningVC::setSaveStatus(bool saved) {
 void registerPlanningScreens() {
     registerController(QStringLiteral("planning"), [] { return std::make_unique<planningVC>(); });
     registerController(QStringLiteral("adddataID"), [] { return std::make_unique<adddataVC>(); });
+    registerController(QStringLiteral("copytoID"), [] { return std::make_unique<copyyearVC>(); });
+    registerController(QStringLiteral("exportID"), [] { return std::make_unique<exportPlanningVC>(); });
 }
 
 }  // namespace gt

@@ -1,0 +1,170 @@
+// The season copy and planning export windows, offscreen with scripted dialogs.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "planning/planning_files.h"
+#include "planning/season_tools/copyyearVC.h"
+#include "planning/season_tools/exportPlanningVC.h"
+#include "planning/ui/planningVC.h"
+#include "planning_fixture.h"
+#include "records/coding/coding.h"
+#include "support/log_capture.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace gt {
+namespace {
+
+class SeasonWindows : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<test::ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerPlanningScreens();
+        state->curPlanning.coach = "Marta Ruiz";
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025, 2026}));
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Jan", {2024}));
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2023}));
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Cleo", {}));
+        state->curPlanning.favintses.resize(2);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
+        QApplication::processEvents();
+        installAppState(nullptr);
+        state.reset();
+    }
+    template <class T>
+    T* show(std::unique_ptr<T> window) {
+        T* w = window.release();
+        w->presentInNewWindow();
+        QApplication::processEvents();
+        return w;
+    }
+    copyyearVC* copyWindow(int athlete, int season) {
+        auto w = std::make_unique<copyyearVC>();
+        w->tocopyAthlete = athlete;
+        w->tocopyYear = season;
+        return show(std::move(w));
+    }
+    exportPlanningVC* exportWindow(int athlete) {
+        auto w = std::make_unique<exportPlanningVC>();
+        w->selectedAthlete = athlete;
+        return show(std::move(w));
+    }
+    std::string encoded() const { return *encodeDocument(state->curPlanning); }
+    std::unique_ptr<AppState> state;
+    test::ScriptedDialogs* dialogs = nullptr;
+};
+
+TEST_F(SeasonWindows, SeasonCopyFromAnotherAthleteAndCancel) {
+    copyyearVC* w = copyWindow(0, 1);
+    auto* names = w->findChild<QComboBox*>("copynamePUB");
+    auto* years = w->findChild<QComboBox*>("copyyearPUB");
+    ASSERT_TRUE(names && years);
+    EXPECT_EQ(names->count(), 4);
+    EXPECT_EQ(years->count(), 2);
+    EXPECT_EQ(w->findChild<QLabel*>("tocopynameL")->text(), "Ana");
+    EXPECT_EQ(w->findChild<QLabel*>("tocopyyearL")->text(), "2026");
+
+    // A source without seasons: nothing to accept.
+    names->setCurrentIndex(3);
+    w->copynamePUBA();
+    EXPECT_EQ(years->count(), 0);
+    auto* accept = w->findChild<QPushButton*>("acceptB");
+    EXPECT_FALSE(accept->isEnabled());
+
+    names->setCurrentIndex(1);
+    w->copynamePUBA();
+    EXPECT_TRUE(accept->isEnabled());
+    QTest::mouseClick(accept, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto& ana = state->curPlanning.athletes[0].year;
+    ASSERT_EQ(ana.size(), 2u);
+    EXPECT_EQ(ana[0].year, 2025);
+    EXPECT_EQ(ana[1].year, 2024);
+
+    const std::string before = encoded();
+    copyyearVC* again = copyWindow(0, 0);
+    QTest::mouseClick(again->findChild<QPushButton*>("cancelB"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(encoded(), before);
+}
+
+TEST_F(SeasonWindows, SeasonCopyWithATargetThatNamesNoSeasonIsOff) {
+    copyyearVC* w = copyWindow(3, 0);
+    EXPECT_FALSE(w->findChild<QPushButton*>("acceptB")->isEnabled());
+    EXPECT_EQ(w->findChild<QLabel*>("tocopyyearL")->text(), "");
+    state->curPlanning.athletes.clear();
+    copyyearVC* none = copyWindow(0, 0);
+    EXPECT_FALSE(none->findChild<QPushButton*>("acceptB")->isEnabled());
+}
+
+TEST_F(SeasonWindows, ExportWithCtrlEOnlyBothAthletesOfTheNameAndTheTicks) {
+    exportPlanningVC* w = exportWindow(2);
+    auto* table = w->findChild<QTableWidget*>("exportTV");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(dialogs->savePanels.size(), 0u);
+
+    const QString path = qdir() + "/ana.planning";
+    QTest::keyClick(table, Qt::Key_E);
+    QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(dialogs->savePanels.empty());
+    dialogs->cancelSavePanel();
+    QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "Ana");
+    EXPECT_EQ(dialogs->savePanels[0].extensions, QStringList{"planning"});
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Untick Ana's 2026 (athlete 0): the export keeps 2025 and the other Ana's 2023.
+    auto* athletes = w->findChild<QComboBox*>("athletePUB");
+    athletes->setCurrentIndex(0);
+    w->athletePUBA();
+    ASSERT_EQ(table->rowCount(), 2);
+    table->cellWidget(1, 1)->findChild<QCheckBox*>()->setChecked(false);
+    dialogs->answerSavePanel(path);
+    QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+    auto back = planning::openPlanningFile(path.toStdString());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->coach, "Marta Ruiz");
+    ASSERT_EQ(back->athletes.size(), 2u);
+    ASSERT_EQ(back->athletes[0].year.size(), 1u);
+    EXPECT_EQ(back->athletes[0].year[0].year, 2025);
+    EXPECT_EQ(back->athletes[1].year[0].year, 2023);
+    EXPECT_EQ(back->favintses.size(), 2u);
+}
+
+TEST_F(SeasonWindows, AnExportThatCannotBeWrittenSaysWhy) {
+    exportPlanningVC* w = exportWindow(3);
+    EXPECT_EQ(w->findChild<QTableWidget*>("exportTV")->rowCount(), 0);
+    test::LogCapture log;
+    dialogs->answerSavePanel(qdir() + "/missing/folder/x.planning");
+    w->exportPlanning();
+    EXPECT_TRUE(log.contains("Failed to create file"));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The planning could not be exported.");
+    EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
+
+    // An athlete without seasons goes with an empty season list.
+    dialogs->answerSavePanel(qdir() + "/cleo.planning");
+    w->exportPlanning();
+    auto back = planning::openPlanningFile((qdir() + "/cleo.planning").toStdString());
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->athletes.size(), 1u);
+    EXPECT_TRUE(back->athletes[0].year.empty());
+}
+
+}  // namespace
+}  // namespace gt
