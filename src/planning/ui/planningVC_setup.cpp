@@ -23,6 +23,7 @@
 #include "app/helpers/view_helpers.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
+#include "planning/season_tools/planningGoalsVC.h"
 #include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
@@ -380,6 +381,7 @@ void registerPlanningScreens() {
     registerController(QStringLiteral("adddataID"), [] { return std::make_unique<adddataVC>(); });
     registerController(QStringLiteral("copytoID"), [] { return std::make_unique<copyyearVC>(); });
     registerController(QStringLiteral("exportID"), [] { return std::make_unique<exportPlanningVC>(); });
+    registerController(QStringLiteral("planningGoalsID"), [] { return std::make_unique<planningGoalsVC>(); });
 }
 
 }  // namespace gt
