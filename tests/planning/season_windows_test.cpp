@@ -12,6 +12,9 @@
 #include "planning/planning_files.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
+#include "planning/season_tools/plangraphVC.h"
+#include "platform/charts/chart_render.h"
+#include <QChart>
 #include "planning/ui/planningVC.h"
 #include "planning_fixture.h"
 #include "records/coding/coding.h"
@@ -164,6 +167,42 @@ TEST_F(SeasonWindows, AnExportThatCannotBeWrittenSaysWhy) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->athletes.size(), 1u);
     EXPECT_TRUE(back->athletes[0].year.empty());
+}
+
+}  // namespace
+}  // namespace gt
+
+namespace gt {
+namespace {
+
+TEST_F(SeasonWindows, HeartChartKeepsOneSeriesOnAndRedrawsWithoutAccumulating) {
+    auto* w = show(std::make_unique<plangraphVC>());
+    auto* rhr = w->findChild<QCheckBox*>("rhrB");
+    auto* hrv = w->findChild<QCheckBox*>("hrvB");
+    ASSERT_TRUE(rhr && hrv);
+    auto lines = [w] {
+        int n = 0;
+        for (auto* series : w->canvas()->chart()->series()) n += series->type() == QAbstractSeries::SeriesTypeLine;
+        return n;
+    };
+    EXPECT_EQ(lines(), 1);
+    QTest::mouseClick(rhr, Qt::LeftButton);  // the only one on: stays on
+    EXPECT_TRUE(rhr->isChecked());
+    EXPECT_EQ(lines(), 1);
+    QTest::mouseClick(hrv, Qt::LeftButton);
+    auto spec = w->heartChartSpec();
+    ASSERT_EQ(spec.lineSets.size(), 2u);
+    EXPECT_EQ(spec.lineSets[0].color, QColor(Qt::red));
+    EXPECT_EQ(spec.lineSets[1].color, QColor(Qt::green));
+    EXPECT_EQ(spec.leftAxis.minimum, 0);
+    EXPECT_EQ(spec.leftAxis.maximum, 100);
+    EXPECT_EQ(lines(), 2);
+    QTest::mouseClick(rhr, Qt::LeftButton);
+    spec = w->heartChartSpec();
+    ASSERT_EQ(spec.lineSets.size(), 1u);
+    EXPECT_EQ(spec.lineSets[0].color, QColor(Qt::green));
+    for (int i = 0; i < 3; ++i) w->drawHeartChart();
+    EXPECT_EQ(lines(), 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/helpers/view_helpers.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
+#include "planning/season_tools/plangraphVC.h"
 #include "planning/season_tools/planningGoalsVC.h"
 #include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
@@ -382,6 +383,7 @@ void registerPlanningScreens() {
     registerController(QStringLiteral("copytoID"), [] { return std::make_unique<copyyearVC>(); });
     registerController(QStringLiteral("exportID"), [] { return std::make_unique<exportPlanningVC>(); });
     registerController(QStringLiteral("planningGoalsID"), [] { return std::make_unique<planningGoalsVC>(); });
+    registerController(QStringLiteral("plangraphID"), [] { return std::make_unique<plangraphVC>(); });
 }
 
 }  // namespace gt
