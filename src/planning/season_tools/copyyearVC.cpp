@@ -34,6 +34,7 @@ void copyyearVC::viewDidLoad() {
     grid->addWidget(tocopynameL, 1, 1);
     grid->addWidget(tocopyyearL, 1, 2);
     root->addLayout(grid);
+    root->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cancelB = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelB");
@@ -43,6 +44,7 @@ void copyyearVC::viewDidLoad() {
     buttons->addWidget(acceptB);
     root->addLayout(buttons);
     copynamePUB->setMinimumWidth(180);
+    setFixedSize(sizeHint().expandedTo(QSize(420, 130)));
 
     const planningdatac_v6& planning = appState().curPlanning;
     for (const auto& athlete : planning.athletes) copynamePUB->addItem(QString::fromStdString(athlete.name));

@@ -31,7 +31,7 @@ constexpr HelpRow helpRows[] = {
 QLabel* helpLabel(QWidget* parent, const QString& text, int pointSize, bool bold, int y, int x, int height) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pointSize);  // the layout is in points of 1 pixel
     font.setBold(bold);
     label->setFont(font);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -69,6 +69,7 @@ void planningVC::showPlanningHelp() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Planning help window"));
     window->setWidget(document);
+    window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     window->resize(600, 600);
     window->verticalScrollBar()->setValue(0);  // the title first
     window->show();
