@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/numbers.h"
+#include "splittaker/official_results/results_pdf.h"
 
 namespace gt::downloader {
 
@@ -56,6 +57,22 @@ void StartListCollector::addLine(const std::string& lineText) {
     if (!line) return;
     if (!athletes_.empty() && athletes_.back().bib == line->bib) return;
     athletes_.push_back(std::move(*line));
+}
+
+std::optional<std::vector<bibsData>> readStartListPdf(const QByteArray& pdf) {
+    auto pages = official::readPdfPageWords(pdf);
+    if (!pages) return std::nullopt;
+    StartListCollector collector;
+    for (const official::PdfPageWords& page : *pages) {
+        if (page.words.empty()) continue;
+        for (int k = 0; k < startListSweepPositions; ++k) {
+            const double y = startListSweepFirstBottom - startListSweepStep * k;
+            const std::string line = official::sweepLineText(page.words, page.height, y, startListSweepLeft,
+                                                             startListSweepWidth, startListSweepHeight);
+            if (!line.empty()) collector.addLine(line);
+        }
+    }
+    return collector.athletes();
 }
 
 std::string startListSummary(std::size_t athletes, const std::string& category) {

@@ -41,6 +41,10 @@ private:
     std::vector<bibsData> athletes_;
 };
 
+// The athletes of a start-list document: every page with text swept from y 687 down in
+// 5-point steps (401 bands of 22 points at x 72, 200 wide). Nothing when it is no PDF.
+std::optional<std::vector<bibsData>> readStartListPdf(const QByteArray& pdf);
+
 // "Got 2 athletes in  MK1"
 std::string startListSummary(std::size_t athletes, const std::string& category);
 

@@ -1,4 +1,9 @@
 #include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QDateEdit>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +18,7 @@
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
 #include "app/view_controller.h"
+#include "downloader/start_list_pdf.h"
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloaderproVC.h"
 #include "records/coding/coding.h"
@@ -36,7 +42,8 @@ class DownloaderScreen : public TempDirTest {
 protected:
     void SetUp() override {
         server.setReply("/", {404, {}});
-        writeFile(file("gatetracer.ini"), "[downloader]\nmediaServiceURL=" + server.base().toString().toStdString() + "\n");
+        writeFile(file("gatetracer.ini"), "[downloader]\nmediaServiceURL=" + server.base().toString().toStdString() +
+                                              "\n[results]\nserviceURL=" + server.base().toString().toStdString() + "\n");
         setInstallationSettingsPath(QString::fromStdString(file("gatetracer.ini").string()));
         state = std::make_unique<AppState>();
         installAppState(state.get());
@@ -203,6 +210,49 @@ TEST_F(DownloaderScreen, aSessionAgainstTheServer) {
     EXPECT_EQ(fs::file_size(video), 6000u);
     vc->startB->click();
     EXPECT_EQ(vc->checkL->text(), "Press start");
+}
+
+TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&writer);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(10);
+        p.setFont(font);
+        p.drawText(QPointF(80, 300), "12 SMITH John");
+        p.drawText(QPointF(80, 330), "7 DOE Jane");
+    }
+    const int year = vc->dateDP->date().year();
+    const QUrl mk1 = startListAddress(server.base(), year, "RC1", "MK1", "H1");
+    server.setReply(mk1.path(QUrl::FullyEncoded).toUtf8(), {200, pdf, false, {{"Content-Type", "application/pdf"}}});
+    add("MK1", "H1", "0", "SMITH John");
+    add("MK1", "H1", "5", "Nobody");
+    add("MK1", "H2", "0", "Nobody");
+    add("WK1", "H1", "0", "Cid");
+    vc->siwicodeTF->setText("RC1");
+    vc->phasePUB->setCurrentText("H1");
+    vc->fetchStartListsByCode();
+    vc->fetchStartListsByCode();  // a second press while one runs changes nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, 20000));
+    ASSERT_EQ(vc->rows().size(), 3u);
+    bool smith = false;
+    for (const auto& r : vc->rows()) {
+        if (r.name == "SMITH John") {
+            smith = true;
+            EXPECT_EQ(r.bib, 12);
+            EXPECT_EQ(r.downloadString, "cslmk1----------------heat000100--_12");
+        }
+        if (r.name == "Nobody") {
+            EXPECT_EQ(r.phase, "nht2");  // only the H1 one was removed
+        }
+    }
+    EXPECT_TRUE(smith);
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 #include "downloader/media_service.h"
@@ -117,6 +122,50 @@ TEST(StartListPdf, linesAndAddresses) {
     EXPECT_EQ(startListAddress(QUrl("https://r.example"), 2024, "RC 1", "MK1", "H2").toString(QUrl::FullyEncoded),
               "https://r.example/canoe/CS_2024/siwidata/RC%201/CSLMK1----------------HEAT000200--@Startlist.pdf");
     EXPECT_TRUE(startListAddress(QUrl("https://r.example"), 2024, "", "MK1", "TEAMS").toString().contains("HEAT000100"));
+}
+
+// A start list drawn at 72 dpi: each line at its distance from the page's top, in points.
+QByteArray startListPdf(const std::vector<std::pair<int, QString>>& lines, bool imageOnly = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&writer);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    p.setFont(font);
+    if (imageOnly) {
+        QImage img(200, 40, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter ip(&img);
+        ip.drawText(5, 20, "1 SMITH John");
+        ip.end();
+        p.drawImage(QPoint(80, 200), img);
+    }
+    for (const auto& [y, text] : lines) p.drawText(QPointF(80, y), text);
+    p.end();
+    return bytes;
+}
+
+TEST(StartListPdf, documentsAreSweptLineByLine) {
+    auto two = readStartListPdf(startListPdf({{300, "12 SMITH John"}, {330, "DOE Jane 7"}, {360, "Start list"}}));
+    ASSERT_TRUE(two);
+    ASSERT_EQ(two->size(), 2u);
+    EXPECT_EQ((*two)[0].bib, 12);
+    EXPECT_EQ((*two)[0].name, "SMITH John");
+    EXPECT_EQ((*two)[1].name, "DOE Jane");
+    EXPECT_EQ(startListSummary(two->size(), "MK1"), "Got 2 athletes in  MK1");
+    auto close = readStartListPdf(startListPdf({{300, "12 SMITH John"}, {314, "7 DOE Jane"}}));
+    ASSERT_TRUE(close);
+    EXPECT_FALSE(close->empty());  // bands catch both lines at once: the first bib is read
+    EXPECT_EQ(close->front().bib, 12);
+    auto scanned = readStartListPdf(startListPdf({}, true));
+    ASSERT_TRUE(scanned);
+    EXPECT_TRUE(scanned->empty());
+    EXPECT_FALSE(readStartListPdf("<html>not found</html>"));
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ public:
     void updateStartAvailability();
     void validateNumberFields();
     void tickOnce();  // one second of the session
+    // The start lists of the race code for MK1, WK1, MC1, WC1, one fetch at a time; the rows of
+    // the fetch's phase are then reconciled with the lists read.
+    void fetchStartListsByCode();
+    bool isFetchingStartLists() const { return fetching_; }
 
     void setDownloadFolder(const QString& path);
     QString downloadFolder() const { return choosenDir; }
@@ -121,6 +125,13 @@ private:
     DiskProbe probe_;
     std::unique_ptr<DownloadSession> session_;
     HostStatusCheck* host_ = nullptr;
+    void fetchNextStartList(std::size_t index);
+    void startListRead(std::size_t index, std::optional<std::vector<bibsData>> athletes);
+    class QNetworkAccessManager* resultsNetwork_ = nullptr;
+    bool fetching_ = false;
+    QString fetchPhase_, fetchCode_;
+    int theyear = 2023;
+    std::vector<allBibsData> fetched_;
 };
 
 void registerDownloaderScreens();

@@ -5,7 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QFutureWatcher>
+#include <QNetworkAccessManager>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
+
+#include "app/installation/installation_settings.h"
+#include "downloader/start_list_pdf.h"
+#include "splittaker/official_results/document_fetch.h"
+#include "splittaker/official_results/service_addresses.h"
 
 #include "app/app_state.h"
 #include "core/atomic_file.h"
@@ -168,6 +176,67 @@ void downloaderproVC::assignStartListBibs(const QString& path) {
                                     phasePUB->currentText().toStdString());
     for (const auto& r : dData) std::printf("%s %lld\n", r.name.c_str(), static_cast<long long>(r.bib));
     rowsChanged();
+}
+
+namespace {
+const char* const startListCategories[] = {"MK1", "WK1", "MC1", "WC1"};
+}
+
+void downloaderproVC::fetchStartListsByCode() {
+    std::puts("CLICK");
+    if (fetching_) return;  // one fetch at a time: only its lists apply
+    fetching_ = true;
+    siwidataB->setEnabled(false);
+    fetchPhase_ = phasePUB->currentText();
+    fetchCode_ = siwicodeTF->text();
+    theyear = dateDP->date().year();
+    fetched_.clear();
+    if (!resultsNetwork_) resultsNetwork_ = new QNetworkAccessManager(this);
+    fetchNextStartList(0);
+}
+
+void downloaderproVC::fetchNextStartList(std::size_t index) {
+    if (index >= std::size(startListCategories)) {
+        std::puts("Removing...");
+        for (const std::string& name : reconcileRowsWithStartLists(dData, fetched_, fetchPhase_.toStdString()))
+            std::printf("Removing %s\n", name.c_str());
+        std::puts("Finished...");
+        fetching_ = false;
+        siwidataB->setEnabled(true);
+        rowsChanged();
+        return;
+    }
+    auto base = official::serviceBaseFromSetting(loadInstallationSettings().resultsServiceURL);
+    const QUrl url = base ? startListAddress(*base, theyear, fetchCode_, startListCategories[index], fetchPhase_) : QUrl();
+    if (!url.isValid()) {
+        startListRead(index, std::nullopt);
+        return;
+    }
+    official::fetchPdfDocument(*resultsNetwork_, url, official::defaultFetchTimeout, this,
+                               [this, index](official::FetchResult result) {
+                                   if (!result) {
+                                       startListRead(index, std::nullopt);
+                                       return;
+                                   }
+                                   auto* watcher = new QFutureWatcher<std::optional<std::vector<bibsData>>>(this);
+                                   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index] {
+                                       watcher->deleteLater();
+                                       startListRead(index, watcher->result());
+                                   });
+                                   watcher->setFuture(QtConcurrent::run(
+                                       [pdf = std::move(*result)] { return readStartListPdf(pdf); }));
+                               });
+}
+
+void downloaderproVC::startListRead(std::size_t index, std::optional<std::vector<bibsData>> athletes) {
+    const std::string cat = startListCategories[index];
+    if (!athletes) {
+        std::puts("I could not read");
+    } else {
+        std::puts(startListSummary(athletes->size(), cat).c_str());
+        fetched_.push_back({cat, std::move(*athletes)});
+    }
+    fetchNextStartList(index + 1);
 }
 
 void downloaderproVC::handleListDrop(const QString& path) {

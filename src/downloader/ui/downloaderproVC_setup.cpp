@@ -189,6 +189,7 @@ void downloaderproVC::buildControls() {
     });
     connect(bibTF, &QLineEdit::textChanged, this, [this] { validateNumberFields(); });
     connect(statusB, &QPushButton::clicked, this, [this] { checkHostStatus(); });
+    connect(siwidataB, &QPushButton::clicked, this, [this] { fetchStartListsByCode(); });
     connect(downloadTV->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { showSelectedRow(); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }

@@ -42,14 +42,19 @@ QString rowsLine(const resultsData& row) {
 }  // namespace
 
 std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge) {
+    return sweepLineText(words, pageHeight, bottomEdge, sweepLeft, sweepWidth, sweepHeight);
+}
+
+std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge, double left,
+                          double width, double height) {
     // The rectangle in top-left coordinates.
-    const double top = pageHeight - (bottomEdge + sweepHeight);
+    const double top = pageHeight - (bottomEdge + height);
     const double bottom = pageHeight - bottomEdge;
     std::string text;
     for (const auto& w : words) {
         const double x = (w.left + w.right) / 2;
         const double y = (w.top + w.bottom) / 2;
-        if (x < sweepLeft || x > sweepLeft + sweepWidth || y < top || y > bottom) continue;
+        if (x < left || x > left + width || y < top || y > bottom) continue;
         if (!text.empty()) text += ' ';
         text += w.text;
     }
@@ -105,6 +110,27 @@ Expected<std::vector<resultsData>, ResultsPdfError> readOfficialResultsPDF(const
     for (const auto& row : rows) log(rowsLine(row));
     log(QStringLiteral("I have %1 results").arg(rows.size()));
     return rows;
+}
+
+}  // namespace gt::official
+
+namespace gt::official {
+
+Expected<std::vector<PdfPageWords>, ResultsPdfError> readPdfPageWords(const QByteArray& pdf) {
+    using Kind = ResultsPdfError::Kind;
+    quietPoppler();
+    std::unique_ptr<poppler::document> doc(
+        poppler::document::load_from_raw_data(pdf.constData(), static_cast<int>(pdf.size())));
+    if (!doc) return Unexpected(ResultsPdfError{Kind::notAPdf, QStringLiteral("The document is not a PDF file.")});
+    if (doc->is_locked())
+        return Unexpected(ResultsPdfError{Kind::locked, QStringLiteral("The document is protected by a password.")});
+    std::vector<PdfPageWords> pages;
+    for (int i = 0; i < doc->pages(); ++i) {
+        std::unique_ptr<poppler::page> page(doc->create_page(i));
+        if (!page) continue;
+        pages.push_back({page->page_rect().height(), pageWords(*page)});
+    }
+    return pages;
 }
 
 }  // namespace gt::official

@@ -32,6 +32,10 @@ inline constexpr int sweepPositions = 801;
 // in the page's reading order, joined by blanks.
 std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge);
 
+// The same within any band: `left` and `width` across, `height` up from `bottomEdge`.
+std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge, double left,
+                          double width, double height);
+
 // Reads one page into `rows`, top to bottom, dropping a row whose bib repeats the last row of
 // `rows`; stops at the page's "Report" or "----" line.
 void sweepPage(const std::vector<PageWord>& words, double pageHeight, const CountryCodes& countries,
@@ -41,6 +45,14 @@ struct ResultsPdfError {
     enum class Kind { notAPdf, locked, noText } kind;
     QString message;  // for the user
 };
+
+// The words of every page of a document, with the page's height; a page without text gives no
+// words. An error for bytes that are no PDF or a locked one.
+struct PdfPageWords {
+    double height = 0;
+    std::vector<PageWord> words;
+};
+Expected<std::vector<PdfPageWords>, ResultsPdfError> readPdfPageWords(const QByteArray& pdf);
 
 // The rows of every page, in reading order. Text is needed: a scanned document has none, and
 // says so instead of giving an empty list that looks like "no results". Console lines only for
