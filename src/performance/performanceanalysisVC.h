@@ -141,10 +141,14 @@ public:
     void drawTimeLossGateDetailChart();
     void resetTimeLossBA();
 
-    // Export panel; the race report takes over its buttons.
+    // Export panel (performanceanalysisVC_export.cpp).
     void toggleExportPanel();
     void fillExportItems();
     void exportSeasonPUBA();
+    void fillExportTypes();
+    void addtoExportBA();
+    void removefromExportBA();
+    void exportPDFBA();
 
     // Tables, keys and charts.
     void athleteSelectionChanged();

@@ -1,17 +1,72 @@
-// The report export panel: its controls as the set-up leaves them, filling its pop-ups, and its
-// slide in and out (Ctrl+E). Its three buttons belong to the race report, which fills them in.
+// The report export panel: Ctrl+E slides it up over the sections; the coach picks a season, a
+// report type (a race, the season review, or the career summary for "All") and, for a race,
+// the event; the sections of a season report are moved into the included list; export asks
+// for a folder and hands the screen's state to the report's builder.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
+#include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
+#include "app/helpers/segmented_control.h"
 #include "performance/performanceanalysisVC.h"
+#include "reports/race/race_report_saving.h"
+#include "reports/season/season_report.h"
 
 namespace gt {
+namespace {
+
+const performanceyearStruct* seasonOfYear(const performanceStruct& athlete, const QString& title) {
+    for (const performanceyearStruct& season : athlete.years)
+        if (QString::number(season.year) == title) return &season;
+    return nullptr;
+}
+
+std::vector<int> selectedRows(QTableView* table) {
+    std::vector<int> rows;
+    if (!table->selectionModel()) return rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+season_reports::SeasonReportInput seasonInput(const performanceanalysisVC& vc) {
+    season_reports::SeasonReportInput in;
+    in.athlete = *vc.currentAthlete();
+    in.reportCategory = vc.selectedCategory();
+    in.reportSeason = vc.exportSeasonPUB->currentIndex() >= 0 ? vc.exportSeasonPUB->currentText().toStdString() : "";
+    in.raceYearTitle = vc.raceYearPUB->currentIndex() >= 0 ? vc.raceYearPUB->currentText().toStdString() : "";
+    in.races = vc.data.races;
+    in.totalsplits = vc.data.totalsplits;
+    in.categoryControlShown = !vc.athleteCategorySC->isHidden();
+    in.categorySegment = vc.athleteCategorySC->selectedSegment();
+    in.anonymous = vc.exportAnonymouslyB->isChecked();
+    in.midSeason = vc.exportMidSeasonB->isChecked();
+    in.includedToReport = vc.includedToReport;
+    in.rankingHistory = appState().icfRankingHistory;
+    return in;
+}
+
+race_reports::RaceReportRequest raceRequest(const performanceanalysisVC& vc) {
+    race_reports::RaceReportRequest r;
+    r.athlete = *vc.currentAthlete();
+    r.season = vc.exportSeasonPUB->currentText().toLongLong();
+    r.eventTitle = vc.exportSubTypePUB->currentText().toStdString();
+    r.category = vc.selectedCategory();
+    r.anonymous = vc.exportAnonymouslyB->isChecked();
+    r.raceYearTitle = vc.raceYearPUB->currentIndex() >= 0 ? vc.raceYearPUB->currentText().toStdString() : "";
+    r.totalsplits = vc.data.totalsplits;
+    return r;
+}
+
+}  // namespace
 
 void performanceanalysisVC::buildExportPanel() {
     exportV = new QWidget(this);
@@ -55,18 +110,24 @@ void performanceanalysisVC::buildExportPanel() {
         b->setObjectName(QLatin1String(name));
         return b;
     };
+    QPushButton* add = makeButton("addtoExportB", ">");
+    QPushButton* remove = makeButton("removefromExportB", "<");
+    QPushButton* exportButton = makeButton("exportPDFB", "Export");
+    connect(add, &QPushButton::clicked, this, [this] { addtoExportBA(); });
+    connect(remove, &QPushButton::clicked, this, [this] { removefromExportBA(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportPDFBA(); });
     grid->addWidget(exportSeasonPUB, 0, 0);
     grid->addWidget(exportTypePUB, 0, 1);
     grid->addWidget(exportSubTypePUB, 0, 2);
     grid->addWidget(exportToIncludeTV, 1, 0);
     auto* moves = new QVBoxLayout;
-    moves->addWidget(makeButton("addtoExportB", ">"));
-    moves->addWidget(makeButton("removefromExportB", "<"));
+    moves->addWidget(add);
+    moves->addWidget(remove);
     grid->addLayout(moves, 1, 1);
     grid->addWidget(exportIncludedTV, 1, 2);
     auto* checks = new QHBoxLayout;
     for (QCheckBox* c : {exportAnonymouslyB, exportRemoveOutliersB, exportMidSeasonB}) checks->addWidget(c);
-    checks->addWidget(makeButton("exportPDFB", "Export"));
+    checks->addWidget(exportButton);
     grid->addLayout(checks, 2, 0, 1, 3);
     exportV->hide();
 }
@@ -78,26 +139,31 @@ void performanceanalysisVC::placeExportPanel(bool shown) {
 }
 
 void performanceanalysisVC::toggleExportPanel() {
-    if (exportSeasonPUB->count() == 0) {
+    const bool opening = !exportShown_;
+    // The race year's seasons may have grown since the last opening (more races dropped).
+    if (opening) {
+        exportSeasonPUB->clear();
         for (int i = 0; i < raceYearPUB->count(); ++i) exportSeasonPUB->addItem(raceYearPUB->itemText(i));
-        if (exportSeasonPUB->count() >= 2) exportSeasonPUB->setCurrentIndex(1);
     }
+    if (exportSeasonPUB->count() >= 2) exportSeasonPUB->setCurrentIndex(1);
     includedToReport.clear();
     auto* slide = new QPropertyAnimation(exportV, "pos", this);
-    slide->setDuration(300);
-    if (!exportShown_) {
+    slide->setDuration(500);
+    if (opening) {
         exportShown_ = true;
         placeExportPanel(false);
         exportV->show();
         exportV->raise();
         for (QWidget* v : {icfRankingV, racesV, penaltiesV, xTimesV}) v->hide();
         previewPUB->hide();
-        exportSeasonPUBA();
+        fillExportTypes();
+        toIncludeModel->reload();
         includedModel->reload();
         slide->setStartValue(exportV->pos());
         slide->setEndValue(QPoint(exportV->x(), height() - exportV->height()));
     } else {
         exportShown_ = false;
+        includedModel->reload();
         slide->setStartValue(exportV->pos());
         slide->setEndValue(QPoint(exportV->x(), height()));
         connect(slide, &QPropertyAnimation::finished, this, [this] {
@@ -110,14 +176,20 @@ void performanceanalysisVC::toggleExportPanel() {
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void performanceanalysisVC::exportSeasonPUBA() {
+void performanceanalysisVC::exportSeasonPUBA() { fillExportTypes(); }
+
+void performanceanalysisVC::fillExportTypes() {
     exportTypePUB->clear();
     if (exportSeasonPUB->currentText() == QStringLiteral("All")) {
         exportTypePUB->addItem(QStringLiteral("Career summary"));
         selectedExportYear = -1;
     } else {
         exportTypePUB->addItems({QStringLiteral("Race"), QStringLiteral("Season review")});
-        selectedExportYear = exportSeasonPUB->currentIndex() - 1;
+        // The chosen year's own season of the athlete, whatever its place in the list.
+        selectedExportYear = -1;
+        if (const performanceStruct* a = currentAthlete())
+            if (const performanceyearStruct* season = seasonOfYear(*a, exportSeasonPUB->currentText()))
+                selectedExportYear = static_cast<int>(season - a->years.data());
     }
     fillExportItems();
 }
@@ -133,21 +205,64 @@ void performanceanalysisVC::fillExportItems() {
     exportMidSeasonB->setEnabled(true);
     if (exportTypePUB->currentText() == QStringLiteral("Race")) {
         QStringList events;
-        if (selectedExportYear >= 0 && selectedExportYear < static_cast<int>(a->years.size())) {
-            const auto& season = a->years[static_cast<std::size_t>(selectedExportYear)];
+        // No season of that year for this athlete: an empty race pop-up.
+        if (const performanceyearStruct* season = seasonOfYear(*a, exportSeasonPUB->currentText()))
             for (const raceStruct& row : data.races)
-                for (const auto& race : season.races)
+                for (const auto& race : season->races)
                     if (race.event == row.event) {
                         const QString e = QString::fromStdString(race.event);
                         events.removeAll(e);
                         events << e;  // an event met again moves to the end
                     }
-        }
         exportSubTypePUB->addItems(events);
         exportMidSeasonB->setEnabled(false);
         exportSubTypePUB->show();
     }
     toIncludeModel->reload();
+}
+
+void performanceanalysisVC::addtoExportBA() {
+    const QStringList& offered =
+        exportTypePUB->currentText() == QStringLiteral("Race") ? racesWhattoExport : seasonSummaryWhattoExport;
+    for (int row : selectedRows(exportToIncludeTV)) {
+        if (row < 0 || row >= offered.size()) continue;
+        if (!includedToReport.contains(offered[row])) includedToReport << offered[row];
+    }
+    toIncludeModel->reload();
+    includedModel->reload();
+}
+
+void performanceanalysisVC::removefromExportBA() {
+    std::vector<int> rows = selectedRows(exportIncludedTV);
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows)
+        if (row >= 0 && row < includedToReport.size()) includedToReport.removeAt(row);
+    toIncludeModel->reload();
+    includedModel->reload();
+}
+
+void performanceanalysisVC::exportPDFBA() {
+    if (selectedAthlete == -1 || !currentAthlete()) return;
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Select a folder to save the reports");
+    request.message = QStringLiteral(
+        "Select the folder where your videos are. If you save this file into a different folder, Gate Tracer would not "
+        "be able to find the videos.");
+    // Races dropped as one file leave no folder: the panel starts at home.
+    request.directory = mainFolder ? QString::fromStdString(mainFolder->string()) : QDir::homePath();
+    request.chooseFiles = false;
+    request.chooseDirectories = true;
+    request.allowsMultipleSelection = false;
+    const std::optional<QStringList> chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const QString folder = chosen->front();
+    const QString type = exportTypePUB->currentText();
+    if (type == QStringLiteral("Race"))
+        race_reports::makeRaceReport(raceRequest(*this), folder);
+    else if (type == QStringLiteral("Season review"))
+        season_reports::makeMidSeasonReport(seasonInput(*this), folder);
+    else if (type == QStringLiteral("Career summary"))
+        season_reports::makeSeasonReport(seasonInput(*this), folder);
 }
 
 }  // namespace gt

@@ -1,0 +1,14 @@
+#pragma once
+// What the race report's line charts share: percentages on both sides, "S1" ... below, no
+// legend, the athlete's other seasons in faded grey.
+#include <QColor>
+
+#include "platform/charts/chart_kinds.h"
+
+namespace gt::race_reports {
+
+inline const QColor fadedGrey{170, 170, 170, 128};
+
+charts::LineChartSpec percentLineChart();
+
+}  // namespace gt::race_reports

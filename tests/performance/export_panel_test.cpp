@@ -1,0 +1,196 @@
+// The report export panel offscreen: its pop-ups and section lists, the add and remove
+// buttons, and each report type exported through a scripted folder panel.
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "performance/performanceanalysisVC.h"
+#include "performance/race_loading.h"
+#include "platform/charts/pie_chart.h"
+#include "race_fixture.h"
+#include "scripted_dialogs.h"
+
+namespace gt::test {
+namespace {
+
+class ExportPanelTest : public TempDirTest {
+protected:
+    void SetUp() override {
+        charts::PieChartView::setAnimationsEnabled(false);
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        state.setDialogs(std::move(scripted));
+        state.icfRankingList = {{"Ana RANKED", "ESP", {3}, {"WK1"}, {850.5f}}, {"Bo OTHER", "FRA", {9}, {"MK1"}, {300}}};
+        state.icfRankingHistory = {{2024, 1, "WK1", {{"Ana RANKED", "ESP", 5, 800}}}};
+        installAppState(&state);
+        vc = std::make_unique<performanceanalysisVC>();
+        vc->resize(1200, 800);
+        vc->show();
+        for (auto* model : vc->findChildren<PerformanceTableModel*>())
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning));
+    }
+    void TearDown() override {
+        vc.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        installAppState(nullptr);
+    }
+
+    // Races of 2024 and 2025 filed as the screen's drop would file them.
+    void load() {
+        writeRace(file("races/cup.gkx"), raceFile("Cup", 2024, {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1", 3),
+                                                                  raceRun("Bea New", "H1", {19, 31}, 99, 0, "WK1", 1)}));
+        writeRace(file("races/cupfinal.gkx"), raceFile("Cup", 2024, {raceRun("Ana RANKED", "FL", {21, 29}, 98, 0, "WK1", 2),
+                                                                       raceRun("Bea New", "FL", {19, 31}, 99, 0, "WK1", 1)}));
+        writeRace(file("races/late.gkx"), raceFile("Late", 2025, {raceRun("Bo OTHER", "H2", {22, 33}, 101, 0, "MK1")}));
+        loadRaceFilesNow({file("races/cup.gkx"), file("races/cupfinal.gkx"), file("races/late.gkx")});
+        vc->mainFolder = dir() / "races";
+    }
+    void loadRaceFilesNow(const std::vector<std::filesystem::path>& files) {
+        QSignalSpy loaded(vc.get(), &performanceanalysisVC::racesLoaded);
+        vc->loadRaceFiles(files);
+        ASSERT_TRUE(loaded.wait(10000));
+    }
+    void selectAthlete(const std::string& name) {
+        for (std::size_t i = 0; i < vc->athletes.size(); ++i)
+            if (vc->athletes[i].athlete == name) vc->athletesTV->selectRow(static_cast<int>(i));
+    }
+    static QStringList items(QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+        return out;
+    }
+    static void choose(QComboBox* box, const QString& text) {
+        box->setCurrentIndex(box->findText(text));
+        emit box->activated(box->currentIndex());
+    }
+    static void selectRows(QTableView* table, std::initializer_list<int> rows) {
+        table->clearSelection();
+        for (int r : rows)
+            table->selectionModel()->select(table->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    void click(const char* button) { vc->exportV->findChild<QPushButton*>(QLatin1String(button))->click(); }
+    QString downloads() {
+        const QString path = qdir() + QStringLiteral("/Downloads");
+        QDir().mkpath(path);
+        return path;
+    }
+
+    AppState state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<performanceanalysisVC> vc;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+TEST_F(ExportPanelTest, SeasonsTypesAndTheSectionsOffered) {
+    load();
+    selectAthlete("Ana RANKED");
+    vc->toggleExportPanel();
+    EXPECT_FALSE(vc->exportV->isHidden());
+    EXPECT_TRUE(vc->icfRankingV->isHidden());
+    ASSERT_EQ(items(vc->exportSeasonPUB), (QStringList{"All", "2025", "2024"}));
+    EXPECT_EQ(vc->exportSeasonPUB->currentIndex(), 1);
+    EXPECT_EQ(items(vc->exportTypePUB), (QStringList{"Race", "Season review"}));
+    EXPECT_EQ(vc->toIncludeModel->rowCount(), 1);  // "Split Analysis"
+    // 2025 holds no race of this athlete: an empty race pop-up, no crash.
+    EXPECT_TRUE(items(vc->exportSubTypePUB).isEmpty());
+    EXPECT_EQ(vc->selectedExportYear, -1);
+
+    choose(vc->exportSeasonPUB, "2024");
+    EXPECT_EQ(items(vc->exportSubTypePUB), (QStringList{"Cup"}));
+    EXPECT_FALSE(vc->exportSubTypePUB->isHidden());
+    EXPECT_FALSE(vc->exportMidSeasonB->isEnabled());
+    EXPECT_EQ(vc->athletes[static_cast<std::size_t>(vc->selectedAthlete)].years[static_cast<std::size_t>(vc->selectedExportYear)].year, 2024);
+    choose(vc->exportTypePUB, "Season review");
+    EXPECT_TRUE(vc->exportSubTypePUB->isHidden());
+    EXPECT_TRUE(vc->exportMidSeasonB->isEnabled());
+    EXPECT_EQ(vc->toIncludeModel->rowCount(), 7);
+    EXPECT_EQ(vc->toIncludeModel->index(1, 0).data().toString(), QStringLiteral("Split Analysis"));
+
+    choose(vc->exportSeasonPUB, "All");
+    EXPECT_EQ(items(vc->exportTypePUB), (QStringList{"Career summary"}));
+    EXPECT_EQ(vc->toIncludeModel->rowCount(), 7);
+}
+
+TEST_F(ExportPanelTest, AddingKeepsOneRemovingTakesTheSelectedRowsReopeningEmpties) {
+    load();
+    selectAthlete("Ana RANKED");
+    vc->toggleExportPanel();
+    choose(vc->exportTypePUB, "Season review");
+    selectRows(vc->exportToIncludeTV, {0, 1, 3});
+    click("addtoExportB");
+    selectRows(vc->exportToIncludeTV, {1});
+    click("addtoExportB");
+    EXPECT_EQ(vc->includedToReport, (QStringList{"Overview", "Split Analysis", "Penalty Analysis"}));
+    EXPECT_EQ(vc->includedModel->rowCount(), 3);
+    selectRows(vc->exportIncludedTV, {0, 2});
+    click("removefromExportB");
+    EXPECT_EQ(vc->includedToReport, (QStringList{"Split Analysis"}));
+    vc->toggleExportPanel();
+    vc->toggleExportPanel();
+    EXPECT_TRUE(vc->includedToReport.isEmpty());
+    EXPECT_EQ(vc->includedModel->rowCount(), 0);
+}
+
+TEST_F(ExportPanelTest, EachTypeExportsIntoTheChosenFolderAndCancelWritesNothing) {
+    load();
+    selectAthlete("Ana RANKED");
+    vc->toggleExportPanel();
+    choose(vc->exportSeasonPUB, "2024");
+    const QString folder = downloads();
+
+    dialogs->cancelOpenPanel();
+    click("exportPDFB");
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_EQ(dialogs->openPanels[0].title, QStringLiteral("Select a folder to save the reports"));
+    EXPECT_TRUE(dialogs->openPanels[0].message.startsWith(QStringLiteral("Select the folder where your videos are.")));
+    EXPECT_EQ(dialogs->openPanels[0].directory, qdir() + QStringLiteral("/races"));
+    EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
+    EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+
+    // A race report leaves the coach's section list alone.
+    vc->includedToReport = {"Overview"};
+    dialogs->answerOpenPanel({folder});
+    click("exportPDFB");
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Cup_report_Ana RANKED_WK1.pdf")));
+    EXPECT_EQ(vc->includedToReport, (QStringList{"Overview"}));
+
+    choose(vc->exportTypePUB, "Season review");
+    vc->exportMidSeasonB->setChecked(true);
+    dialogs->answerOpenPanel({folder});
+    click("exportPDFB");
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Mid season report_Ana RANKED_WK1.pdf")));
+
+    choose(vc->exportSeasonPUB, "All");
+    dialogs->answerOpenPanel({folder});
+    click("exportPDFB");
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Season report_Ana RANKED_WK1.pdf")));
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+TEST_F(ExportPanelTest, NoFolderStartsAtHomeAndNoAthleteDoesNothing) {
+    load();
+    vc->mainFolder.reset();
+    vc->toggleExportPanel();
+    click("exportPDFB");  // no athlete
+    EXPECT_TRUE(dialogs->openPanels.empty());
+    selectAthlete("Ana RANKED");
+    dialogs->cancelOpenPanel();
+    click("exportPDFB");
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_EQ(dialogs->openPanels[0].directory, QDir::homePath());
+}
+
+}  // namespace
+}  // namespace gt::test
