@@ -128,6 +128,7 @@ void sessionVC::finishLoading() {
     reloadPositionTable();
     if (done->coachStarted && !load.skippedFiles.empty())
         appState().dialogs().message(QStringLiteral("Some sessions could not be read"), skippedFilesMessage(load.skippedFiles));
+    if (done->coachStarted) appState().olderFileNotices.tellAll(appState().dialogs(), load.upgraded);
     emit sessionsLoaded();
 }
 

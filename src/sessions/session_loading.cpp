@@ -44,7 +44,12 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const
     // session comment alone. Rewriting the comment before the row is built keeps the import
     // itself unchanged.
     options.read = [&](const fs::path& file) {
-        auto record = readAnalysisFile(file);
+        UpgradeNote note;
+        auto record = readAnalysisFile(file, &note);
+        if (note.upgraded) {
+            const std::lock_guard lock(skippedLock);
+            out.upgraded.emplace_back(file, note);
+        }
         if (record) {
             record->info.comments = sessionCommentsWithTags(*record).toStdString();
         } else {
@@ -56,6 +61,7 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const
     if (progress.files) options.progress = progress.files;
     SessionImport import = indexAnalysisFiles(files, {}, options);
     std::sort(out.skippedFiles.begin(), out.skippedFiles.end());
+    std::sort(out.upgraded.begin(), out.upgraded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     out.rows = std::move(import.rows);
     std::stable_sort(out.rows.begin(), out.rows.end(), [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });

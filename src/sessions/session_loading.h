@@ -8,7 +8,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
+
+#include "formats/upgrade_note.h"
 
 #include "formats/sessions/sessions.h"
 #include "records/analysis/splittakerdata031.h"
@@ -25,6 +28,8 @@ struct SessionFolderLoad {
     QStringList tagNames;
     std::size_t filesFound = 0;
     std::vector<std::filesystem::path> skippedFiles;  // unreadable even after the upgrade
+    // Files of an older layout, and whether they could be rewritten (in the order read).
+    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;
 };
 
 struct SessionLoadProgress {

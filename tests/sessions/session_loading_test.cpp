@@ -110,6 +110,21 @@ TEST_F(SessionLoadingTest, ATrainingShowsItsSplitCountAsPhaseAndNoRunsNoPhase) {
     EXPECT_EQ(load.rows[1]->phase, "");
 }
 
+TEST_F(SessionLoadingTest, OlderFilesAreListedWithWhetherTheyCouldBeRewritten) {
+    put("a/current.gkx", sessionOf(700000000, "Pau", "Race", {}));
+    put("a/old.gkx", full<splittakerdata022>());
+    // A name at the length limit leaves no room for the rewrite's temporary name.
+    const std::string stuck = std::string(246, 's') + ".gkx";
+    put("a/" + stuck, full<splittakerdata022>());
+    const SessionFolderLoad load = loadSessionFolders({dir() / "a"}, {});
+    EXPECT_EQ(load.rows.size(), 3u);
+    ASSERT_EQ(load.upgraded.size(), 2u);
+    EXPECT_EQ(load.upgraded[0].first.filename(), "old.gkx");
+    EXPECT_FALSE(load.upgraded[0].second.keptOlderLayout());
+    EXPECT_EQ(load.upgraded[1].first.filename(), stuck);
+    EXPECT_TRUE(load.upgraded[1].second.keptOlderLayout());
+}
+
 TEST_F(SessionLoadingTest, MissingFoldersHoldNoSessions) {
     const SessionFolderLoad load = loadSessionFolders({dir() / "nowhere", {}}, {});
     EXPECT_TRUE(load.rows.empty());

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/upgrade_note.h"
 
@@ -18,6 +20,9 @@ public:
     // Shows the alert when the note says the file kept its older layout and this file was not
     // mentioned before; true when it was shown.
     bool tell(Dialogs& dialogs, const std::filesystem::path& file, const UpgradeNote& note);
+    // The same for the files of one load (a folder of sessions, a drop of race files): one alert
+    // for all those not mentioned before, so a read-only stick of old files asks for one click.
+    bool tellAll(Dialogs& dialogs, const std::vector<std::pair<std::filesystem::path, UpgradeNote>>& files);
 
     static QString message();
     static QString informativeText(const std::filesystem::path& file, const std::string& reason);

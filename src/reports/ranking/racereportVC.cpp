@@ -181,7 +181,7 @@ void racereportVC::importRaceFiles(const std::vector<std::filesystem::path>& fil
     }
     computeRaceRanking();
     Dialogs& dialogs = appState().dialogs();
-    for (const auto& [file, note] : result.upgraded) appState().olderFileNotices.tell(dialogs, file, note);
+    appState().olderFileNotices.tellAll(dialogs, result.upgraded);
     if (!result.unreadable.empty())
         dialogs.message(QStringLiteral("Some files could not be read"),
                         QString::fromStdString(unreadableRaceFilesText(result.unreadable)));

@@ -29,4 +29,20 @@ TEST(OlderFileNotices, OnceForEachFileThatKeptItsOlderLayoutWithTheReason) {
     EXPECT_EQ(dialogs.alerts.size(), 2u);
 }
 
+TEST(OlderFileNotices, ALoadOfManyFilesAsksOnceForAllThoseNotToldBefore) {
+    gt::test::ScriptedDialogs dialogs;
+    gt::OlderFileNotices notices;
+    const gt::UpgradeNote stuck{true, "Read-only file system"};
+    EXPECT_TRUE(notices.tell(dialogs, "/stick/a.gkx", stuck));
+    EXPECT_TRUE(notices.tellAll(dialogs, {{"/stick/a.gkx", stuck}, {"/stick/b.gkx", stuck}, {"/stick/c.gkx", {true, ""}},
+                                          {"/stick/d.gkx", stuck}}));
+    ASSERT_EQ(dialogs.alerts.size(), 2u);
+    const QString text = dialogs.alerts[1].informativeText;
+    EXPECT_TRUE(text.contains("\"b.gkx\"") && text.contains("\"d.gkx\"")) << text.toStdString();
+    EXPECT_FALSE(text.contains("a.gkx") || text.contains("c.gkx")) << text.toStdString();
+    EXPECT_FALSE(notices.tellAll(dialogs, {{"/stick/b.gkx", stuck}, {"/stick/d.gkx", stuck}}));
+    EXPECT_TRUE(notices.tellAll(dialogs, {{"/stick/e.gkx", stuck}}));
+    EXPECT_EQ(dialogs.alerts.back().message, "Opened from an older file");  // one file reads as for one file
+}
+
 }  // namespace
