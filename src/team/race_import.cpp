@@ -88,7 +88,9 @@ void orderRosterAfterImport(std::vector<myTeamStruct>& roster) {
 std::vector<RaceFileRead> readRaceFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<RaceFileRead> reads;
     reads.reserve(files.size());
-    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) { reads.push_back(RaceFileRead{*r.file, std::move(r.record)}); });
+    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) {
+        reads.push_back(RaceFileRead{*r.file, std::move(r.record), std::move(r.note)});
+    });
     return reads;
 }
 

@@ -41,6 +41,7 @@ void orderRosterAfterImport(std::vector<myTeamStruct>& roster);
 struct RaceFileRead {
     std::filesystem::path file;
     Expected<splittakerdata031, AnalysisReadError> record = Unexpected(AnalysisReadError{});
+    UpgradeNote note;  // of an older layout? and why it stays so on disk
 };
 
 // Reads the files in parallel, the results in the files' order (older files upgraded as every

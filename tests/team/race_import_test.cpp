@@ -1,5 +1,7 @@
 #include "team/race_import.h"
 
+#include "../records/analysis/older_layouts_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
@@ -140,6 +142,19 @@ TEST_F(RaceFileImport, SkipsAnUnreadableFileFinishesAndNamesIt) {
     EXPECT_EQ(races[0].finalPos, 6);
     EXPECT_EQ(races[1].finalPos, 22);
     EXPECT_EQ(readFile(bad), "{ not an analysis file") << "an unreadable file is left as it was";
+}
+
+TEST_F(RaceFileImport, EachReadSaysWhetherItsFileWasOfAnOlderLayoutAndStaysSo) {
+    const auto current = file("a.gkx");
+    writeFile(current, *encodeDocument(raceFileOf("WK1", "WC3", localDate(2024, 7, 1), {runOf("Anna Berg", "H2", 2)})));
+    // An older layout under a name that leaves no room for the rewrite's temporary name.
+    const auto stuck = file(std::string(246, 'o') + ".gkx");
+    writeFile(stuck, gt::test::encoded(gt::test::full<splittakerdata022>()));
+    const auto reads = readRaceFiles({current, stuck});
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_FALSE(reads[0].note.upgraded);
+    EXPECT_TRUE(reads[1].record);
+    EXPECT_TRUE(reads[1].note.keptOlderLayout());
 }
 
 TEST_F(RaceFileImport, AnEmptyListStillOrdersTheRoster) {
