@@ -17,18 +17,6 @@ const std::vector<QString> sprintReportSections = {
 
 namespace {
 
-const QString speedNote = QStringLiteral(
-    "Speed of the boat, in m/s.\n\nImportant note, speed measurements are based on GPS data. This data cannot be "
-    "updated as frequently as needed, therefore, the results are not as accurate as wanted, especially at the "
-    "begining of the test.");
-const QString powerNote = QStringLiteral(
-    "Output power of the boat, in Watts (W).\n\nImportant note, power measurements are based on the speed of the "
-    "boat, which is taken from GPS data. This data cannot be updated as frequently as needed, therefore, the results "
-    "are not as accurate as wanted, especially at the begining of the test.");
-const QString phasesNote = QStringLiteral(
-    "Water and aerial phases, measured in seconds.\n\nNote that only 'effective' water phase is counted as water "
-    "phase. This means that the water phase represents when the stroke is giving acceleration to the boat.");
-
 // x: seconds since the first entry of the time list.
 Series overTime(const std::vector<double>& values, const std::vector<double>& times, const QString& label,
                 double sign = 1) {

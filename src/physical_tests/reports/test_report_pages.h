@@ -22,6 +22,11 @@ reports::ChartedPage coverPage(const testStruct& row, const CoverTexts& texts);
 // "Introduction" and its text; the page number "1" at the bottom.
 reports::ChartedPage introductionPage(const QString& text);
 
+// The notes both reports print on their speed, power and phases pages.
+extern const QString speedNote;
+extern const QString powerNote;
+extern const QString phasesNote;
+
 // One line of a chart: its points and label; the first of a page is black, the second blue.
 struct Series {
     QList<QPointF> points;
