@@ -38,7 +38,7 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const
     out.filesFound = files.size();
     if (progress.listed) progress.listed(files.size());
 
-    std::mutex skippedLock;
+    std::mutex listsLock;
     SessionImportOptions options;
     // The browser's rows carry the comments of the tag marks too; the start-up index keeps the
     // session comment alone. Rewriting the comment before the row is built keeps the import
@@ -47,13 +47,13 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const
         UpgradeNote note;
         auto record = readAnalysisFile(file, &note);
         if (note.upgraded) {
-            const std::lock_guard lock(skippedLock);
+            const std::lock_guard lock(listsLock);
             out.upgraded.emplace_back(file, note);
         }
         if (record) {
             record->info.comments = sessionCommentsWithTags(*record).toStdString();
         } else {
-            const std::lock_guard lock(skippedLock);
+            const std::lock_guard lock(listsLock);
             out.skippedFiles.push_back(file);
         }
         return record;

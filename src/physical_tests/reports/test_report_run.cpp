@@ -1,6 +1,5 @@
 #include "physical_tests/reports/test_report_run.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <set>
 
 #include "core/file_names.h"
@@ -59,17 +58,9 @@ TestReportPlan planEightReports(const std::vector<testStruct>& rows, const fs::p
         [laps, distance](const testStruct& row) { return reports::pagesOf(eightReportPages(row, laps, distance)); });
 }
 
-QFuture<std::optional<std::string>> startReportWrite(fs::path path, std::vector<pdf::Page> pages) {
-    return QtConcurrent::run([path = std::move(path), pages = std::move(pages)]() -> std::optional<std::string> {
-        if (auto written = pdf::writePdfFile(pages, path); !written)
-            return path.filename().string() + ": " + written.error().reason.toStdString();
-        return std::nullopt;
-    });
-}
-
 std::vector<std::string> writeTestReports(const TestReportPlan& plan) {
     std::vector<QFuture<std::optional<std::string>>> writes;
-    for (const TestReportJob& job : plan.jobs) writes.push_back(startReportWrite(job.path, plan.layout(job.row)));
+    for (const TestReportJob& job : plan.jobs) writes.push_back(pdf::startPdfFileWrite({job.path, plan.layout(job.row)}));
     std::vector<std::string> failures;
     for (auto& w : writes)
         if (auto failure = w.result()) failures.push_back(std::move(*failure));

@@ -4,7 +4,6 @@
 // on the caller's thread (the main thread: charts are drawn as they are placed), and its file is
 // handed to the thread pool as soon as they are, so the writing of one athlete's report runs
 // while the next one is laid out.
-#include <QFuture>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -40,10 +39,6 @@ std::vector<std::filesystem::path> reportFilePaths(const std::filesystem::path& 
 TestReportPlan planSprintReports(const std::vector<testStruct>& rows, const std::filesystem::path& analysisFile);
 TestReportPlan planEightReports(const std::vector<testStruct>& rows, const std::filesystem::path& analysisFile,
                                 int laps, int distance);
-
-// Renders and writes one file on the thread pool; the future holds "file name: reason" when
-// the file could not be written.
-QFuture<std::optional<std::string>> startReportWrite(std::filesystem::path path, std::vector<pdf::Page> pages);
 
 // The whole run on the calling thread: each job laid out, then written on the pool while the
 // next is laid out; waits for the last file. The failures, in job order.

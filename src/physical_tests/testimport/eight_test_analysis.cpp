@@ -1,5 +1,7 @@
 #include "physical_tests/testimport/eight_test_analysis.h"
 
+#include "physical_tests/testimport/report_figures.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -58,12 +60,6 @@ constexpr std::array<Measure, 9> measures{{{1, gravity, &EightTestLaps::maxAcce}
                                            {9, 1, &EightTestLaps::waterPhase},
                                            {10, 1, &EightTestLaps::airPhase}}};
 
-double meanOf(const std::vector<double>& v) {
-    double sum = 0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0 : sum / static_cast<double>(v.size());
-}
-
 double windowOfFive(const std::vector<double>& v, std::size_t q) {
     return (v[q - 2] + v[q - 1] + v[q] + v[q + 1] + v[q + 2]) / 5;
 }
@@ -105,7 +101,7 @@ public:
 private:
     void endStraight(double date) {
         const std::size_t lap = strokeLap_;
-        out_.strokeRate[lap] = meanOf(rates_);
+        out_.strokeRate[lap] = tests::average(rates_);
         const std::size_t n = full_[0].size();
         if (n >= 9) {
             const std::size_t q1 = (n - 1) / 4, q3 = 3 * (n - 1) / 4;

@@ -78,6 +78,8 @@ public:
 private:
     void buildViews();
     QTableWidgetItem* makeTestCell(int row, const QString& column) const;
+    // Rows to report and a folder to write into (a console line when there is none).
+    bool canReport() const;
     // Lays the reports out one athlete per turn of the event loop, so the window keeps
     // answering, each file written on the thread pool as soon as it is laid out; at the end one
     // alert names the files not written.

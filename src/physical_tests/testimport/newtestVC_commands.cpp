@@ -9,6 +9,7 @@
 #include "physical_tests/testimport/newtestVC.h"
 #include "physical_tests/testimport/test_import.h"
 #include "physical_tests/testimport/tests_csv.h"
+#include "platform/pdf/pdf_document.h"
 
 namespace gt {
 
@@ -70,22 +71,18 @@ void newtestVC::exportTestsCSV() {
 
 bool newtestVC::reportsBeingWritten() const { return reports_.has_value(); }
 
+bool newtestVC::canReport() const {
+    if (testAllData.empty()) return false;
+    if (!fileURL) log("No report: no analysis file was imported, so there is no folder to write into");
+    return fileURL.has_value();
+}
+
 void newtestVC::makeSprintTestReport() {
-    if (testAllData.empty()) return;
-    if (!fileURL) {
-        log("No report: no analysis file was imported, so there is no folder to write into");
-        return;
-    }
-    writeReports(tests::planSprintReports(testAllData, *fileURL));
+    if (canReport()) writeReports(tests::planSprintReports(testAllData, *fileURL));
 }
 
 void newtestVC::makeEightTestReport() {
-    if (testAllData.empty()) return;
-    if (!fileURL) {
-        log("No report: no analysis file was imported, so there is no folder to write into");
-        return;
-    }
-    writeReports(tests::planEightReports(testAllData, *fileURL, turnLimit, distanceS->value()));
+    if (canReport()) writeReports(tests::planEightReports(testAllData, *fileURL, turnLimit, distanceS->value()));
 }
 
 void newtestVC::writeReports(tests::TestReportPlan plan) {
@@ -109,7 +106,7 @@ void newtestVC::layOutNextReport() {
         reportWritten(watcher->result());
     });
     ++batch.pending;
-    watcher->setFuture(tests::startReportWrite(job.path, batch.plan.layout(job.row)));
+    watcher->setFuture(pdf::startPdfFileWrite({job.path, batch.plan.layout(job.row)}));
     if (batch.next < batch.plan.jobs.size()) QTimer::singleShot(0, this, [this] { layOutNextReport(); });
 }
 

@@ -19,23 +19,26 @@ double timeToPeak(const std::vector<double>& times, std::size_t index) {
     return index < times.size() ? times[index] - times[0] : 0;
 }
 
-double meanOfFirst(const std::vector<double>& values, std::size_t count) {
-    count = std::min(count, values.size());
+namespace {
+// The mean of `count` values from `from` walking by `step` (+1 forward, -1 backward).
+double meanWalking(const std::vector<double>& values, std::ptrdiff_t from, std::ptrdiff_t step, std::size_t count) {
     double sum = 0;
-    for (std::size_t i = 0; i < count; ++i) sum += values[i];
+    for (std::size_t i = 0; i < count; ++i) sum += values[std::size_t(from + step * std::ptrdiff_t(i))];
     return count ? sum / static_cast<double>(count) : std::nan("");
+}
+}  // namespace
+
+double meanOfFirst(const std::vector<double>& values, std::size_t count) {
+    return meanWalking(values, 0, 1, std::min(count, values.size()));
 }
 
 double meanOfLast(const std::vector<double>& values, std::size_t count) {
-    count = std::min(count, values.size());
-    double sum = 0;
-    for (std::size_t i = 0; i < count; ++i) sum += values[values.size() - 1 - i];
-    return count ? sum / static_cast<double>(count) : std::nan("");
+    return meanWalking(values, std::ptrdiff_t(values.size()) - 1, -1, std::min(count, values.size()));
 }
 
 double dropOverLast(const std::vector<double>& values, std::size_t count, std::size_t window, double peak) {
-    const std::vector<double> head(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size())));
-    return (1 - meanOfLast(head, window) / peak) * 100;
+    count = std::min(count, values.size());
+    return (1 - meanWalking(values, std::ptrdiff_t(count) - 1, -1, std::min(window, count)) / peak) * 100;
 }
 
 double average(const std::vector<double>& values) {

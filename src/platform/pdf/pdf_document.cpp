@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <mutex>
 
 #include "core/atomic_file.h"
@@ -69,16 +70,28 @@ Expected<void, PdfError> writePdfFile(const std::vector<Page>& pages, const std:
     return {};
 }
 
+namespace {
+std::optional<std::string> writeOrSayWhy(const PdfFile& file) {
+    if (auto written = writePdfFile(file.pages, file.path); !written)
+        return file.path.filename().string() + ": " + written.error().reason.toStdString();
+    return std::nullopt;
+}
+}  // namespace
+
 std::vector<std::string> writePdfFiles(const std::vector<PdfFile>& files) {
     std::mutex mutex;
     std::vector<std::string> failures;
     QtConcurrent::blockingMap(files, [&](const PdfFile& file) {
-        if (auto written = writePdfFile(file.pages, file.path); !written) {
+        if (auto failure = writeOrSayWhy(file)) {
             std::lock_guard lock(mutex);
-            failures.push_back(file.path.filename().string() + ": " + written.error().reason.toStdString());
+            failures.push_back(std::move(*failure));
         }
     });
     return failures;
+}
+
+QFuture<std::optional<std::string>> startPdfFileWrite(PdfFile file) {
+    return QtConcurrent::run([file = std::move(file)] { return writeOrSayWhy(file); });
 }
 
 }  // namespace gt::pdf

@@ -2,9 +2,11 @@
 // A PDF whose every page is one A4 page holding one picture of a laid-out page, as the
 // product makes its reports: not text, a raster of the page at twice its point size.
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,5 +59,9 @@ struct PdfFile {
 // Renders and writes every file, one job per file on the thread pool, and waits for them. The
 // failures as "file name: reason", in no set order.
 std::vector<std::string> writePdfFiles(const std::vector<PdfFile>& files);
+
+// One file rendered and written on the thread pool, for a caller that lays out the next file
+// meanwhile; the future holds "file name: reason" when it could not be written.
+QFuture<std::optional<std::string>> startPdfFileWrite(PdfFile file);
 
 }  // namespace gt::pdf
