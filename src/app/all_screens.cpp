@@ -6,6 +6,7 @@
 #include "performance/performanceanalysisVC.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "planning/ui/planningVC.h"
+#include "report_editor/ui/reportmodifier.h"
 #include "reports/report_screens.h"
 #include "season/ui/detailsVC.h"
 #include "selection/screens/selectionracesVC.h"
@@ -30,6 +31,7 @@ void registerAllScreens() {
     season::registerSeasonScreens();
     registerPlanningScreens();
     downloader::registerDownloaderScreens();
+    registerReportEditorScreens();
 }
 
 }  // namespace gt

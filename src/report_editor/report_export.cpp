@@ -1,0 +1,42 @@
+#include "report_editor/report_export.h"
+
+#include <QDateTime>
+
+#include "core/atomic_file.h"
+#include "core/log.h"
+
+namespace gt::report {
+
+splittakerdata031 withHeader(splittakerdata031 record, const HeaderEdit& h, double savedAt) {
+    infodata031& info = record.info;
+    if (h.date) info.date = *h.date;
+    info.place = h.place;
+    info.session = h.session;
+    info.event = h.event;
+    info.category = h.category;
+    info.comments = h.comments;
+    info.tags = h.tags;
+    info.lastSavedDate = savedAt;
+    return record;
+}
+
+Expected<void, ExportError> writeReport(const std::filesystem::path& file, const splittakerdata031& record) {
+    auto bytes = encodeDocument(record);
+    if (!bytes) {
+        log("Could not encode the report: " + bytes.error().message());
+        return Unexpected(ExportError{bytes.error().message()});
+    }
+    auto written = writeFileAtomically(file, *bytes);
+    if (!written) {
+        log("Could not write " + file.string() + ": " + written.error().reason);
+        return Unexpected(ExportError{written.error().reason});
+    }
+    return {};
+}
+
+double nowSince2001() {
+    constexpr qint64 epoch2001 = 978307200000;  // 2001-01-01 00:00 UTC in ms since 1970
+    return double(QDateTime::currentMSecsSinceEpoch() - epoch2001) / 1000.0;
+}
+
+}  // namespace gt::report
