@@ -13,6 +13,9 @@
 #include "sessions/sessionVC.h"
 #include "splittaker/splittakerVC.h"
 #include "team/ui/myTeamVC.h"
+#include "video_tools/athleterenamer/athleterenamerVC.h"
+#include "video_tools/folderplayer/folderplayerVC.h"
+#include "video_tools/renamer/renamerVC.h"
 #include "video_tools/video_tools_screens.h"
 
 namespace gt {
@@ -24,6 +27,9 @@ void registerAllScreens() {
     registerCourseScreens();
     registerPhysicalTestsScreens();
     registerVideoToolsScreens();
+    video_tools::registerAthleteRenamerScreens();
+    video_tools::registerFolderPlayerScreens();
+    video_tools::registerRenamerScreens();
     registerSelectionScreens();
     registerTeamScreens();
     registerSessionScreens();

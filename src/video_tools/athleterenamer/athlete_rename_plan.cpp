@@ -1,0 +1,223 @@
+#include "video_tools/athleterenamer/athlete_rename_plan.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "core/file_urls.h"
+#include "core/log.h"
+#include "records/coding/coding.h"
+#include "video_tools/folderplayer/video_folder.h"
+
+namespace gt::video_tools {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string_view> piecesAfter(std::string_view rest) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        const std::size_t end = std::min(rest.find('_', start), rest.size());
+        if (end > start) pieces.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+struct Split {
+    std::string_view stem, extension;  // extension without its dot; empty when none
+};
+
+Split splitName(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {name, {}};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+std::string shown(const fs::path& p) { return validUtf8(p.filename().string()); }
+
+std::size_t nameLimit(const fs::path& folder, std::size_t given) {
+    if (given) return given;
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? std::size_t(limit) : 255;
+}
+
+// The athlete's videos and recording in one folder.
+struct FolderMoves {
+    std::vector<FileMove> videos;
+    std::vector<FileMove> recordings;
+    std::map<std::string, std::string> renamedVideos;  // old file name -> new file name
+    std::size_t matched = 0, kept = 0;
+};
+
+FolderMoves scanFolder(const fs::path& folder, std::string_view oldName, std::string_view newPart) {
+    FolderMoves out;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    std::vector<std::string> names;
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) names.push_back(it->path().filename().string());
+    if (ec) {
+        log(enumerationErrorLine(folder, ec.message()));
+        return out;
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const VideoNameOutcome video = athleteVideoName(name, oldName, newPart);
+        if (video.match != VideoMatch::notMatched) {
+            ++out.matched;
+            if (video.match == VideoMatch::kept || video.newName == name) {
+                ++out.kept;
+                continue;
+            }
+            out.videos.push_back({folder / name, folder / video.newName});
+            out.renamedVideos.emplace(name, video.newName);
+            continue;
+        }
+        if (auto recording = athleteRecordingName(name, oldName, newPart); recording && *recording != name)
+            out.recordings.push_back({folder / name, folder / *recording});
+    }
+    if (!out.recordings.empty()) log("DOING BM in " + validUtf8(folder.string()));
+    return out;
+}
+
+bool followMoves(std::vector<std::string>& entries, const std::map<std::string, std::string>& renamed) {
+    bool changed = false;
+    for (std::string& e : entries) {
+        const auto found = renamed.find(e);
+        if (found == renamed.end()) continue;
+        e = found->second;
+        changed = true;
+    }
+    return changed;
+}
+
+void checkMoves(AthleteRenamePlan& plan, const PlanOptions& options) {
+    std::map<fs::path, std::vector<fs::path>> onto;
+    for (const FileMove& m : plan.moves) onto[m.to].push_back(m.from);
+    std::set<fs::path> reported;
+    for (const FileMove& m : plan.moves) {
+        std::error_code ec;
+        const std::string newName = m.to.filename().string();
+        const std::size_t limit = nameLimit(m.to.parent_path(), options.maxNameBytes);
+        if (newName.size() > limit) {
+            plan.problems.push_back({{m.from}, shown(m.from) + ": the new name " + validUtf8(newName) + " has " +
+                                                   std::to_string(newName.size()) + " bytes, more than the " +
+                                                   std::to_string(limit) + " this folder takes"});
+        } else if (fs::exists(fs::symlink_status(m.to, ec))) {
+            plan.problems.push_back({{m.from}, shown(m.from) + ": " + shown(m.to) + " exists already"});
+        }
+        const auto& sources = onto[m.to];
+        if (sources.size() > 1 && reported.insert(m.to).second) {
+            std::string names;
+            for (const fs::path& s : sources) names += (names.empty() ? "" : ", ") + shown(s);
+            plan.problems.push_back({sources, names + ": all would become " + shown(m.to)});
+        }
+    }
+}
+
+}  // namespace
+
+VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName, std::string_view newNamePart) {
+    if (oldName.empty() || !hasFolderVideoExtension(fs::path(std::string(fileName)))) return {};
+    const Split s = splitName(fileName);
+    if (s.stem.substr(0, oldName.size()) != oldName) return {};
+    const std::string_view rest = s.stem.substr(oldName.size());
+    if (!rest.empty() && rest.front() != '_') return {};  // "OLDER_R1" is another athlete
+    const auto pieces = piecesAfter(rest);
+    if (pieces.empty() || pieces.size() > 2) return {VideoMatch::kept, {}};
+    std::string name(newNamePart);
+    for (std::string_view p : pieces) {
+        name += '_';
+        name += p;
+    }
+    name += '.';
+    name += s.extension;
+    return {VideoMatch::renamed, std::move(name)};
+}
+
+std::optional<std::string> athleteRecordingName(std::string_view fileName, std::string_view oldName,
+                                                std::string_view newNamePart) {
+    const Split s = splitName(fileName);
+    if (oldName.empty() || s.extension != "gkb" || s.stem != oldName) return std::nullopt;
+    return std::string(newNamePart) + ".gkb";
+}
+
+AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
+                                    const std::function<void(const PlanProgress&)>& progress,
+                                    const PlanOptions& options) {
+    AthleteRenamePlan plan;
+    {
+        std::set<fs::path> seen;
+        for (const fs::path& f : request.files)
+            if (seen.insert(f.lexically_normal()).second) plan.files.push_back(f);
+    }
+    const std::string newPart = sanitizeFileName(request.newName);
+    std::map<fs::path, FolderMoves> folders;
+    PlanProgress shownProgress;
+    shownProgress.files = plan.files.size();
+
+    readAnalysisFiles(plan.files, options.read, [&](AnalysisFileResult& r) {
+        const fs::path& file = *r.file;
+        if (r.note.upgraded) plan.upgradeNotes.emplace_back(file, r.note);
+        if (!r.record) {
+            log(r.record.error().message);
+            ++plan.unreadable;
+        } else {
+            const fs::path folder = file.parent_path().lexically_normal();
+            auto [at, fresh] = folders.try_emplace(folder);
+            if (fresh) {
+                at->second = scanFolder(folder.empty() ? fs::path(".") : folder, request.oldName, newPart);
+                if (folder.empty()) {
+                    // A bare file name lies in the working folder; keep its moves relative.
+                    for (auto* list : {&at->second.videos, &at->second.recordings})
+                        for (FileMove& m : *list) m = {m.from.filename(), m.to.filename()};
+                }
+                for (const FileMove& m : at->second.videos) plan.moves.push_back(m);
+                for (const FileMove& m : at->second.recordings) plan.moves.push_back(m);
+                plan.videosMatched += at->second.matched;
+                plan.videosKept += at->second.kept;
+                shownProgress.videosTotal += at->second.matched;
+                shownProgress.videosDone += at->second.matched;
+            }
+            splittakerdata031& record = *r.record;
+            bool changed = false;
+            for (athletedata031& a : record.athletes) {
+                if (!a.names.empty() && a.names.front() == request.selectedName && request.selectedName != request.newName) {
+                    a.names.front() = request.newName;
+                    ++plan.recordsRenamed;
+                    changed = true;
+                }
+                changed |= followMoves(a.videoname, at->second.renamedVideos);
+                changed |= followMoves(a.fixcameras, at->second.renamedVideos);
+            }
+            if (changed) {
+                auto bytes = readWholeFile(file, maxAnalysisFileBytes);
+                auto encoded = encodeDocument(record);
+                if (!bytes)
+                    plan.problems.push_back({{file}, shown(file) + ": " + bytes.error().reason});
+                else if (!encoded)
+                    plan.problems.push_back({{file}, shown(file) + ": " + encoded.error().message()});
+                else
+                    plan.rewrites.push_back({file, std::string(*bytes), std::move(*encoded)});
+            }
+        }
+        ++shownProgress.file;
+        if (progress) progress(shownProgress);
+    });
+    checkMoves(plan, options);
+    return plan;
+}
+
+std::string describeProblems(const std::vector<PlanProblem>& problems) {
+    std::string text;
+    for (const PlanProblem& p : problems) text += (text.empty() ? "" : "\n") + p.text;
+    return text;
+}
+
+}  // namespace gt::video_tools

@@ -1,0 +1,217 @@
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "rename_tree.h"
+#include "records/analysis/layouts_028_030.h"
+#include "support/log_capture.h"
+#include "support/scripted_dialogs.h"
+#include "video_tools/athleterenamer/athleterenamerVC.h"
+
+namespace gt::video_tools {
+namespace {
+using namespace gt::test;
+namespace fs = std::filesystem;
+
+class AthleteRenamerScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerAthleteRenamerScreens();
+        auto made = instantiateController(QStringLiteral("athleterenamer"));
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<athleterenamerVC*>(made.release()));
+        vc->show();
+        tester = std::make_unique<QAbstractItemModelTester>(vc->athleteTV->pickModel(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    void TearDown() override {
+        tester.reset();
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    void import(const fs::path& folder) {
+        dialogs->answerOpenPanel({QString::fromStdString(folder.string())});
+        vc->importA();
+    }
+    QStringList rows() const { return vc->athleteTV->pickModel()->titles(); }
+    void choose(const QString& name) {
+        const int row = int(rows().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        vc->athleteTV->clickRow(row);
+    }
+    bool renameAndWait() {
+        QSignalSpy finished(vc.get(), &athleterenamerVC::renameFinished);
+        vc->changeB->click();
+        if (!vc->isRenaming()) return finished.count() > 0;
+        return finished.wait(30000);
+    }
+    // A folder of three analysis files in three folders, the second without videos.
+    void threeFolders() {
+        writeFile(file("F/A/a.gkx"), analysisDocument({{"OLD", {"OLD_R1.MOV"}}, {"Ann"}}));
+        writeFile(file("F/A/OLD_R1.MOV"), "a1");
+        writeFile(file("F/A/OLD_R2.mp4"), "a2");
+        writeFile(file("F/B/b.gkx"), analysisDocument({{"Bo"}, {"OLD"}}));
+        writeFile(file("F/C/c.gkx"), analysisDocument({{"OLD", {"OLD_R3_S2.MOV"}}}));
+        writeFile(file("F/C/OLD_R3_S2.MOV"), "c1");
+        writeFile(file("F/C/OLD.gkb"), "recording");
+    }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<athleterenamerVC> vc;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(AthleteRenamerScreen, ImportListsEveryAthleteOnceInTheOrderFirstMet) {
+    writeFile(file("F/x/1.gkx"), analysisDocument({{"Ann"}, {"Bo"}}));
+    writeFile(file("F/y/2.gkx"), analysisDocument({{"Bo"}, {"ann"}, {"Cid"}}));
+    writeFile(file("F/y/deep/er/3.gkx"), analysisDocument({{"Eve"}}));
+    writeFile(file("F/4.GKX"), analysisDocument({{"Upper"}}));
+    writeFile(file("F/5.gkx.bak"), analysisDocument({{"Backup"}}));
+    writeFile(file("F/broken.gkx"), "{}");
+    auto old = full<splittakerdata030>();
+    old.athletes[0].names = {"Dee", "Other"};
+    writeFile(file("F/z/old.gkx"), encoded(old));
+    LogCapture log;
+    import(file("F"));
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
+    EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
+    EXPECT_EQ(rows(), (QStringList{"Ann", "Bo", "ann", "Cid", "Eve", "Dee"}));
+    EXPECT_EQ(vc->involvingFolder, file("F"));
+    EXPECT_TRUE(log.contains("THE ATHLETES\nAnn\nBo\nann\nCid\nEve\nDee"));
+
+    import(file("F"));  // the same folder again changes nothing
+    EXPECT_EQ(rows(), (QStringList{"Ann", "Bo", "ann", "Cid", "Eve", "Dee"}));
+    EXPECT_EQ(vc->filesURL.size(), 5u);
+
+    choose(QStringLiteral("ann"));
+    EXPECT_EQ(vc->selectedAthelte, 2);
+    EXPECT_EQ(vc->athleteTV->pickModel()->currentRow(), 2);
+    EXPECT_EQ(vc->oldnameTF->text(), QStringLiteral("ann"));
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Waiting"));
+
+    dialogs->cancelOpenPanel();
+    vc->importA();
+    EXPECT_EQ(rows().size(), 6);
+}
+
+TEST_F(AthleteRenamerScreen, ChangeRefusesMissingInputsAndTouchesNothing) {
+    threeFolders();
+    const TreeState before = treeState(dir());
+    struct Case {
+        const char* label;
+        std::function<void()> arrange;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {"no athlete", [] {}, "Choose an athlete first."},
+        {"empty old name",
+         [&] {
+             choose("OLD");
+             vc->oldnameTF->clear();
+             vc->newnameTF->setText("NEW");
+         },
+         "The old name is empty."},
+        {"empty new name",
+         [&] {
+             choose("OLD");
+             vc->newnameTF->clear();
+         },
+         "New name text field is empty. Please introduce a valid name."},
+    };
+    import(file("F"));
+    for (const Case& c : cases) {
+        dialogs->alerts.clear();
+        c.arrange();
+        vc->changeB->click();
+        ASSERT_EQ(dialogs->alerts.size(), 1u) << c.label;
+        EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
+        EXPECT_EQ(dialogs->alerts[0].informativeText, QString::fromLatin1(c.text)) << c.label;
+        EXPECT_EQ(vc->processL->text(), QStringLiteral("Working")) << c.label;
+        EXPECT_FALSE(vc->isRenaming());
+        EXPECT_EQ(treeState(dir()), before) << c.label;
+    }
+}
+
+TEST_F(AthleteRenamerScreen, ARenameShowsItsProgressFileByFileAndEndsDone) {
+    threeFolders();
+    import(file("F"));
+    choose("OLD");
+    vc->newnameTF->setText("NEW");
+    std::vector<std::pair<QString, QString>> shown;
+    QObject::connect(vc.get(), &athleterenamerVC::progressShown, [&](const QString& f, const QString& v) { shown.emplace_back(f, v); });
+    QSignalSpy finished(vc.get(), &athleterenamerVC::renameFinished);
+    vc->changeB->click();
+    EXPECT_TRUE(vc->isRenaming());
+    EXPECT_FALSE(vc->importB->isEnabled());
+    EXPECT_FALSE(vc->changeB->isEnabled());
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(vc->importB->isEnabled());
+    EXPECT_TRUE(vc->changeB->isEnabled());
+    EXPECT_EQ(shown, (std::vector<std::pair<QString, QString>>{
+                         {"1 / 3", "2 / 2"}, {"2 / 3", "2 / 2"}, {"3 / 3", "3 / 3"}}));
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Done!"));
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_TRUE(fs::exists(file("F/A/NEW_R1.MOV")));
+    EXPECT_TRUE(fs::exists(file("F/A/NEW_R2.mp4")));
+    EXPECT_TRUE(fs::exists(file("F/C/NEW_R3_S2.MOV")));
+    EXPECT_TRUE(fs::exists(file("F/C/NEW.gkb")));
+    EXPECT_EQ(readRecord(file("F/A/a.gkx")).athletes[0].videoname[0], "NEW_R1.MOV");
+    EXPECT_EQ(readRecord(file("F/B/b.gkx")).athletes[1].names[0], "NEW");
+    EXPECT_EQ(rows(), (QStringList{"NEW", "Ann", "Bo"}));
+    EXPECT_EQ(vc->selectedAthelte, 0);
+}
+
+TEST_F(AthleteRenamerScreen, ARefusedRenameListsTheClashesAndChangesNothing) {
+    threeFolders();
+    writeFile(file("F/C/NEW_R3_S2.MOV"), "another clip");
+    import(file("F"));
+    choose("OLD");
+    vc->newnameTF->setText("NEW");
+    const TreeState before = treeState(dir());
+    ASSERT_TRUE(renameAndWait());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QStringLiteral("Nothing was renamed:\nOLD_R3_S2.MOV: NEW_R3_S2.MOV exists already"));
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Nothing changed"));
+    EXPECT_EQ(treeState(dir()), before);
+    EXPECT_EQ(rows(), (QStringList{"OLD", "Ann", "Bo"}));
+}
+
+TEST_F(AthleteRenamerScreen, AFailureInTheMiddleIsUndoneAndEveryFileIsTold) {
+    threeFolders();
+    import(file("F"));
+    choose("OLD");
+    vc->newnameTF->setText("NEW");
+    vc->applyOptions.failStep = [](std::size_t step, bool undo) -> std::optional<std::string> {
+        if (!undo && step == 5) return std::string("Read-only file system");
+        return std::nullopt;
+    };
+    const auto before = treeContents(dir());
+    ASSERT_TRUE(renameAndWait());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QStringLiteral("The rename could not be finished; everything it had done was undone:\n"
+                             "OLD_R1.MOV: renamed back\n"
+                             "OLD_R2.mp4: renamed back\n"
+                             "OLD_R3_S2.MOV: renamed back\n"
+                             "OLD.gkb: renamed back\n"
+                             "a.gkx: not rewritten (Read-only file system)\n"
+                             "b.gkx: untouched\n"
+                             "c.gkx: untouched"));
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Nothing changed"));
+    EXPECT_EQ(treeContents(dir()), before);
+}
+
+}  // namespace
+}  // namespace gt::video_tools

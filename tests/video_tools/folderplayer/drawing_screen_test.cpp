@@ -1,0 +1,135 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "support/drag_and_drop.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/video_fixture.h"
+#include "video_tools/folderplayer/DrawingExpVC.h"
+
+namespace gt::video_tools {
+namespace {
+using namespace gt::test;
+
+int pixelsOf(const QImage& image, QColor want) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+                std::abs(c.blue() - want.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+void stroke(QWidget* w, QPoint from, QPoint to) {
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= 6; ++k) {
+        const QPointF at = from + (to - from) * (k / 6.0);
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+class DrawingScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerDrawingScreens();
+        auto made = instantiateController(QStringLiteral("drawingexp"));
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<DrawingExpVC*>(made.release()));
+        vc->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    QImage drawing() {
+        vc->drawerV->repaint();
+        return vc->drawerV->grab().toImage();
+    }
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<DrawingExpVC> vc;
+};
+
+TEST_F(DrawingScreen, EveryStrokeTakesTheColourChosenLast) {
+    ASSERT_GT(vc->drawerV->width(), 100);
+    stroke(vc->drawerV, {10, 10}, {90, 10});
+    EXPECT_GT(pixelsOf(drawing(), Qt::black), 60);
+    vc->colorSelectorB->setCurrentIndex(2);
+    vc->colorSelectorA();
+    stroke(vc->drawerV, {10, 60}, {90, 60});
+    const QImage both = drawing();
+    EXPECT_EQ(pixelsOf(both, Qt::black), 0);
+    EXPECT_GT(pixelsOf(both, Qt::red), 120);  // both strokes
+    // The first stroke's row is red too.
+    int firstRowRed = 0;
+    for (int x = 20; x < 80; ++x) firstRowRed += both.pixelColor(x, 10).red() > 200 && both.pixelColor(x, 10).green() < 60;
+    EXPECT_GT(firstRowRed, 50);
+
+    vc->cleanB->click();
+    EXPECT_TRUE(vc->drawerV->path().isEmpty());
+    EXPECT_EQ(pixelsOf(drawing(), Qt::red), 0);
+    stroke(vc->drawerV, {10, 30}, {90, 30});
+    EXPECT_GT(pixelsOf(drawing(), Qt::red), 60);  // the colour stays after a clear
+
+    vc->colorSelectorB->setCurrentIndex(1);
+    vc->colorSelectorA();
+    EXPECT_EQ(vc->drawerV->color(), QColor(Qt::blue));
+}
+
+TEST_F(DrawingScreen, TheDropZoneTakesMovInAnyCaseOnly) {
+    for (const char* n : {"clip.mov", "CLIP.MOV", "clip.mp4", "clip.Mov"}) writeFile(file(n), "x");
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    for (const Case& c : std::vector<Case>{{"clip.mov", true}, {"CLIP.MOV", true}, {"clip.Mov", true}, {"clip.mp4", false}}) {
+        const DropOutcome out = dragAndDrop(vc->dragV, std::vector<std::filesystem::path>{file(c.name)});
+        EXPECT_EQ(out.entered, c.accepted) << c.name;
+        EXPECT_EQ(out.taken, c.accepted) << c.name;
+    }
+    EXPECT_FALSE(vc->player());  // a drop opens nothing
+}
+
+TEST_F(DrawingScreen, OpeningAVideoNamesItAndRefillsTheColourMenu) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is not installed";
+    const auto clip = makeVideo(dir(), VideoSpec{});
+    ASSERT_FALSE(clip.empty());
+    vc->colorSelectorB->setCurrentIndex(2);
+    vc->colorSelectorA();
+    stroke(vc->drawerV, {10, 10}, {60, 10});
+    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
+    vc->importB->click();
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_TRUE(dialogs->openPanels[0].chooseFiles);
+    EXPECT_FALSE(dialogs->openPanels[0].chooseDirectories);
+    EXPECT_EQ(vc->nameLabel->text(), QStringLiteral("clip.mov"));
+    ASSERT_TRUE(vc->player());
+    EXPECT_TRUE(vc->player()->hasItem());
+    EXPECT_FALSE(vc->player()->isPlaying());
+    EXPECT_EQ(vc->colorSelectorB->count(), 3);
+    EXPECT_EQ(vc->colorSelectorB->currentText(), QStringLiteral("Black"));
+    EXPECT_EQ(vc->drawerV->color(), QColor(Qt::red));  // the drawing keeps its colour
+    EXPECT_FALSE(vc->drawerV->path().isEmpty());       // and its lines
+
+    dialogs->cancelOpenPanel();
+    vc->importB->click();
+    EXPECT_EQ(vc->nameLabel->text(), QStringLiteral("clip.mov"));
+}
+
+}  // namespace
+}  // namespace gt::video_tools

@@ -1,0 +1,313 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/preferences/preferences.h"
+#include "support/log_capture.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/video_fixture.h"
+#include "video_tools/folderplayer/folderplayerVC.h"
+
+namespace gt::video_tools {
+namespace {
+using namespace gt::test;
+namespace fs = std::filesystem;
+
+int frameNumber(media::Player* p) { return readFrameNumber(p->currentFrame().image); }
+
+bool settled(media::Player* p) { return p->hasItem() && !p->isBusy() && p->currentFrame().isValid(); }
+
+int countPixels(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const QColor want(colour);
+            if (c.alpha() > 200 && std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+                std::abs(c.blue() - want.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+void drag(QWidget* w, QPoint from, QPoint to) {
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= 8; ++k) {
+        const QPointF at = from + (to - from) * (k / 8.0);
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+class FolderPlayerScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        registerFolderPlayerScreens();
+        auto made = instantiateController(QStringLiteral("folderplayer"));
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<folderplayerVC*>(made.release()));
+        vc->show();
+        vc->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    void load(const fs::path& folder) {
+        dialogs->answerOpenPanel({QString::fromStdString(folder.string())});
+        key(Qt::Key_I);
+    }
+    void key(int k) { QTest::keyClick(vc.get(), Qt::Key(k)); }
+    // Three numbered clips of one second: A, B and C.
+    void clips() {
+        if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is not installed";
+        fs::create_directories(dir() / "clips");
+        for (const char* name : {"A.MOV", "B.mp4", "C.mov"}) {
+            VideoSpec spec;
+            spec.name = name;
+            spec.seconds = 1.0;
+            spec.width = 160;
+            spec.height = 120;
+            ASSERT_FALSE(makeVideo(dir() / "clips", spec).empty());
+        }
+        load(dir() / "clips");
+    }
+    QStringList rows() const { return vc->filesTV->pickModel()->titles(); }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<folderplayerVC> vc;
+};
+
+TEST_F(FolderPlayerScreen, ListsTheFoldersVideosByNameWithoutOpeningOne) {
+    for (const char* n : {"a.MOV", "B.mp4", "c.mts", "d.Mov", "e.MPG", "notes.txt", "run 3.MOV"})
+        writeFile(file(std::string("f/") + n), "not a video");
+    load(file("f"));
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
+    EXPECT_EQ(rows(), (QStringList{"B", "a", "e", "run 3"}));
+    EXPECT_EQ(vc->n, -1);
+    EXPECT_FALSE(vc->mainPlayer()->hasItem());
+    EXPECT_TRUE(vc->timer1.isActive());
+
+    // A folder that cannot be listed: its console line and an empty list, never the old names.
+    LogCapture log;
+    load(file("f/notes.txt"));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(vc->fileURLs.empty());
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].rfind("Error while enumerating files " + file("f/notes.txt").string() + ": ", 0), 0u);
+
+    dialogs->cancelOpenPanel();
+    LogCapture cancelled;
+    key(Qt::Key_I);
+    EXPECT_TRUE(cancelled.contains("NO"));
+}
+
+TEST_F(FolderPlayerScreen, ArrowsOpenTheFirstVideoThenStepAndStopAtTheEnds) {
+    key(Qt::Key_Down);  // nothing loaded: nothing happens
+    EXPECT_EQ(vc->n, -1);
+    clips();
+    key(Qt::Key_Up);
+    EXPECT_EQ(vc->n, 0);
+    EXPECT_EQ(vc->filesTV->pickModel()->currentRow(), 0);
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(vc->n, 0);
+    for (int k = 0; k < 4; ++k) key(Qt::Key_Down);
+    EXPECT_EQ(vc->n, 2);
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("C.mov"));
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());  // without "playonclick" a chosen video waits
+    // A new folder starts again from no row.
+    load(dir() / "clips");
+    EXPECT_EQ(vc->n, -1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(vc->n, 0);
+}
+
+TEST_F(FolderPlayerScreen, RateButtonsAndTheSlider) {
+    clips();
+    vc->butfunc(0);
+    QTRY_VERIFY(settled(vc->mainPlayer()));
+    vc->speedSlider->setValue(vc->speedSlider->maximum() / 3);
+    EXPECT_EQ(vc->speedL->text(), QStringLiteral("0.33"));
+    for (QPushButton* b : {vc->rate1B, vc->rate075B, vc->rate05B, vc->rate025B}) EXPECT_FALSE(b->isChecked());
+
+    vc->rate05B->click();
+    EXPECT_EQ(vc->speedL->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(vc->speedSlider->value(), 500);
+    EXPECT_TRUE(vc->rate05B->isChecked());
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());  // a paused player stays paused
+    key(Qt::Key_Space);
+    EXPECT_DOUBLE_EQ(vc->mainPlayer()->rate(), 0.5);
+    vc->rate025B->click();  // a playing one takes the rate at once
+    EXPECT_DOUBLE_EQ(vc->mainPlayer()->rate(), 0.25);
+    EXPECT_FALSE(vc->rate05B->isChecked());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());
+}
+
+TEST_F(FolderPlayerScreen, TheChronometerStartsAtTheNextPlay) {
+    clips();
+    vc->butfunc(0);
+    QTRY_VERIFY(settled(vc->mainPlayer()));
+    EXPECT_TRUE(vc->chrono1L->isHidden());
+    key(Qt::Key_T);
+    EXPECT_TRUE(vc->chrono1L->isVisible());
+    vc->timer1f();
+    EXPECT_EQ(vc->chrono1L->text(), QStringLiteral("0.00"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(vc->i, 1);
+    QTRY_VERIFY(vc->chrono1L->text() != QStringLiteral("0.00") && vc->chrono1L->text().toDouble() > 0.1);
+    key(Qt::Key_T);
+    EXPECT_TRUE(vc->chrono1L->isHidden());
+    EXPECT_EQ(vc->i, 0);
+    key(Qt::Key_T);
+    vc->timer1f();
+    EXPECT_EQ(vc->chrono1L->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(FolderPlayerScreen, FullViewTwiceRestoresThePlayerAndItsOverlay) {
+    const QRect player = vc->folderP->geometry();
+    EXPECT_EQ(vc->drawerV->geometry(), player);
+    key(Qt::Key_F);
+    EXPECT_TRUE(vc->isvideofullview);
+    EXPECT_EQ(vc->folderP->geometry(), vc->rect());
+    EXPECT_EQ(vc->drawerV->geometry(), vc->rect());
+    key(Qt::Key_F);
+    EXPECT_FALSE(vc->isvideofullview);
+    EXPECT_EQ(vc->folderP->geometry(), player);
+    EXPECT_EQ(vc->drawerV->geometry(), player);
+}
+
+TEST_F(FolderPlayerScreen, AutoplayOpensTheNextVideoPausedAndStopsAtTheLast) {
+    Preferences prefs;
+    prefs.setBool(pref::autoplaynext, true);
+    prefs.setBool(pref::playonclick, false);
+    clips();
+    key(Qt::Key_Down);
+    QTRY_VERIFY(settled(vc->mainPlayer()));
+    vc->mainPlayer()->setRate(1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(vc->n, 1, 10000);
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("B.mp4"));
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());
+    EXPECT_EQ(vc->filesTV->pickModel()->currentRow(), 1);
+
+    key(Qt::Key_Down);
+    QTRY_VERIFY(settled(vc->mainPlayer()));
+    vc->mainPlayer()->setRate(1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!vc->observesEndOfVideo(), 10000);
+    EXPECT_EQ(vc->n, 2);
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("C.mov"));
+}
+
+TEST_F(FolderPlayerScreen, TwoVideosComparedOneAboveTheOther) {
+    Preferences prefs;
+    prefs.setBool(pref::autoplaynext, true);
+    clips();
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->compphase, 1);
+    EXPECT_TRUE(vc->compP->isVisible());
+    EXPECT_TRUE(vc->compSV->isVisible());
+    EXPECT_EQ(vc->folderP->height(), vc->height() / 2);
+    EXPECT_EQ(vc->compP->geometry().top(), vc->folderP->geometry().bottom() + 1);
+    key(Qt::Key_C);  // no video chosen yet
+    EXPECT_EQ(vc->compphase, 1);
+    vc->butfunc(0);  // A, shown in the main player
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->compphase, 2);
+    vc->butfunc(2);  // C: the main player keeps A
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->compphase, 3);
+    ASSERT_EQ(vc->compTV->count(), 2);
+    EXPECT_EQ(vc->compTV->item(0)->text(), QStringLiteral("A"));
+    EXPECT_EQ(vc->compTV->item(1)->text(), QStringLiteral("C"));
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
+    EXPECT_TRUE(vc->compPlayer()->path().endsWith("C.mov"));
+    QTRY_VERIFY(settled(vc->mainPlayer()) && settled(vc->compPlayer()));
+    EXPECT_EQ(frameNumber(vc->mainPlayer()), 0);
+    EXPECT_EQ(frameNumber(vc->compPlayer()), 0);
+
+    key(Qt::Key_Space);  // both start
+    EXPECT_TRUE(vc->mainPlayer()->isPlaying());
+    EXPECT_TRUE(vc->compPlayer()->isPlaying());
+    QTRY_VERIFY(frameNumber(vc->mainPlayer()) > 3 && frameNumber(vc->compPlayer()) > 3);
+    vc->compPlayer()->pause();
+    key(Qt::Key_Space);  // one running: both pause
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());
+    EXPECT_FALSE(vc->compPlayer()->isPlaying());
+    EXPECT_EQ(vc->i, 0);  // the chronometer is not started here
+
+    // The end of a compared video moves nothing.
+    key(Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(!vc->mainPlayer()->isPlaying(), 10000);
+    QTest::qWait(100);
+    EXPECT_EQ(vc->n, 2);
+    EXPECT_EQ(vc->compphase, 3);
+
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->compphase, 0);
+    EXPECT_TRUE(vc->compURL.empty());
+    EXPECT_EQ(vc->compTV->count(), 0);
+    EXPECT_TRUE(vc->compP->isHidden());
+    EXPECT_EQ(vc->folderP->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
+}
+
+TEST_F(FolderPlayerScreen, AnEmptyListGoesStraightToTheComparedPairAndBack) {
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->compphase, 3);
+    key(Qt::Key_Space);  // no players: nothing
+    EXPECT_FALSE(vc->mainPlayer()->isPlaying());
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->compphase, 0);
+}
+
+TEST_F(FolderPlayerScreen, TheDrawingOverlayRecoloursItsLinesAndClears) {
+    EXPECT_TRUE(vc->drawerV->isHidden());
+    vc->allowdrawB->click();
+    EXPECT_TRUE(vc->drawerV->isVisible());
+    EXPECT_TRUE(vc->cleanB->isVisible());
+    EXPECT_TRUE(vc->coloroptions->isVisible());
+    drag(vc->drawerV, {20, 20}, {200, 120});
+    QImage picture = vc->drawerV->grab().toImage();
+    EXPECT_GT(countPixels(picture, qRgb(0, 0, 0)), 100);
+    vc->coloroptions->setCurrentIndex(2);
+    vc->coloroptionA();
+    vc->drawerV->repaint();
+    picture = vc->drawerV->grab().toImage();
+    EXPECT_GT(countPixels(picture, qRgb(255, 0, 0)), 100);
+    EXPECT_EQ(countPixels(picture, qRgb(0, 0, 0)), 0);
+
+    vc->allowdrawB->click();  // hidden with its lines, shown again with the same
+    EXPECT_TRUE(vc->drawerV->isHidden());
+    EXPECT_TRUE(vc->cleanB->isHidden());
+    vc->allowdrawB->click();
+    EXPECT_FALSE(vc->drawerV->path().isEmpty());
+    vc->cleanB->click();
+    EXPECT_TRUE(vc->drawerV->path().isEmpty());
+    EXPECT_EQ(vc->drawerV->color(), QColor(Qt::red));
+}
+
+TEST_F(FolderPlayerScreen, HelpAndItsButtonToggleThePanel) {
+    EXPECT_TRUE(vc->helpV->isHidden());
+    key(Qt::Key_H);
+    EXPECT_TRUE(vc->helpV->isVisible());
+    vc->helpB->click();
+    EXPECT_TRUE(vc->helpV->isHidden());
+}
+
+}  // namespace
+}  // namespace gt::video_tools
