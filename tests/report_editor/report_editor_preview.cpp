@@ -1,6 +1,9 @@
 // The report editor on a report of six runs, for looking at it under a virtual display (not a
-// test). "marks": the third run chosen with a few wrong values saved, so the field colours show.
+// test). "marks": the third run chosen with a few wrong values saved, so the field colours show;
+// "video FOLDER": the report written into FOLDER and the third run's video ("Cid_H1.MOV" there)
+// opened in its player window.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,7 +39,9 @@ int main(int argc, char** argv) {
     record.info.tags = {"wet", "high water", "gate 12 moved"};
     record.info.comments = "Fast water after the rain.\nGate 12 moved 1 m right.";
     for (auto& run : record.athletes) run.sectioninfo.pens = {0, 2, 0, 0, 50, 0, 2, 0, 0, 0};
-    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "splits_K1M_H1.gkx";
+    const bool video = mode == QLatin1String("video") && argc > 2;
+    const std::filesystem::path folder = video ? std::filesystem::path(argv[2]) : std::filesystem::path(dir.path().toStdString());
+    const std::filesystem::path file = folder / "splits_K1M_H1.gkx";
     test::writeAnalysis(file, record);
 
     auto made = instantiateController(QStringLiteral("reportModifier"));
@@ -44,6 +49,7 @@ int main(int argc, char** argv) {
     vc->presentInNewWindow();
     vc->move(20, 20);
     vc->openReportFromBrowser(fileUrlOf(file));
+    if (video) vc->openvideoB->setChecked(true);
     qobject_cast<QPushButton*>(vc->athletesTV->cellWidget(2, 0))->click();
     if (mode == QLatin1String("marks")) {
         vc->penTFs[1]->setText(QStringLiteral("3"));

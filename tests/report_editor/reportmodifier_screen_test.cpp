@@ -514,6 +514,49 @@ TEST_F(ReportEditorScreen, TheIKeyPrintsTheCommentLinesUnlessAFieldTakesIt) {
     }
 }
 
+// The failures a coach meets: odd file names, a file the editor cannot read, an older file on a
+// place where it cannot be rewritten.
+TEST_F(ReportEditorScreen, OddNamesOpenAndExportInPlace) {
+    for (const std::string& name : {std::string("Čiž 1 – ü #2.gkx"), std::string("caf\xe9 latin1.gkx")}) {
+        SCOPED_TRACE(name);
+        dialogs->alerts.clear();
+        reportmodifier* vc = openRecord(analysisRecord(), name);
+        ASSERT_EQ(vc->athletesTV->rowCount(), 3);
+        vc->catTF->setText(QStringLiteral("C1W"));
+        ASSERT_TRUE(vc->exportA());
+        auto back = readAnalysisFile(file(name));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->info.category, "C1W");
+        EXPECT_TRUE(dialogs->alerts.empty());
+    }
+}
+
+TEST_F(ReportEditorScreen, AHandOverThatCannotBeReadSaysWhyAndShowsNothing) {
+    std::filesystem::create_directory(file("folder.gkx"));
+    reportmodifier* vc = handOver(file("folder.gkx"));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The report could not be opened.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("folder.gkx: "));
+    EXPECT_FALSE(vc->reportState().toexport);
+    EXPECT_EQ(vc->athletesTV->rowCount(), 0);
+    EXPECT_TRUE(vc->penTFs.empty());
+}
+
+TEST_F(ReportEditorScreen, AnOlderFileThatCannotBeRewrittenOpensAndSaysSo) {
+    splittakerdata013 old = full<splittakerdata013>();
+    old.info.totalsplits = 2;
+    // No room for the writer's temporary name beside it: the upgrade cannot be written back.
+    const std::string name = std::string(245, 'o') + ".gkx";
+    writeFile(file(name), encoded(old));
+    const std::string bytes = readFile(file(name));
+    reportmodifier* vc = handOver(file(name));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Opened from an older file");
+    EXPECT_EQ(readFile(file(name)), bytes);
+    EXPECT_EQ(vc->athletesTV->rowCount(), 1);
+    EXPECT_EQ(vc->penTFs.size(), 2u);
+}
+
 TEST_F(ReportEditorScreen, TheMenuAndTheBrowserFindTheEditor) {
     EXPECT_TRUE(isControllerRegistered(QStringLiteral("reportModifier")));
     auto made = instantiateController(QStringLiteral("reportModifier"));
