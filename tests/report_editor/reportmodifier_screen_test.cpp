@@ -99,6 +99,7 @@ TEST_F(ReportEditorScreen, AFreshEditorIsEmptyWithSaveOff) {
     reportmodifier* vc = make();
     ASSERT_NE(vc, nullptr);
     EXPECT_FALSE(vc->saveB->isEnabled());
+    EXPECT_FALSE(vc->exportB->isEnabled());
     EXPECT_FALSE(vc->openvideoB->isChecked());
     EXPECT_EQ(vc->commentperSecPUP->count(), 0);
     EXPECT_TRUE(vc->penTFs.empty());
@@ -142,6 +143,7 @@ TEST_F(ReportEditorScreen, TheBrowsersHandOverShowsTheHeaderTheRunsAndTheirSplit
     EXPECT_EQ(items(vc->commentperSecPUP), (QStringList{"S1", "S2", "S3", "Run"}));
     EXPECT_EQ(vc->penTFs.size(), 3u);
     EXPECT_FALSE(vc->saveB->isEnabled());
+    EXPECT_TRUE(vc->exportB->isEnabled());
     EXPECT_FALSE(vc->hasUnexportedChanges());
 }
 
@@ -488,6 +490,7 @@ TEST_F(ReportEditorScreen, ARaceArchiveFillsTheColumnsAndShowsItsDateAndComment)
     EXPECT_EQ(vc->dateDP->dateTime().toMSecsSinceEpoch(), 978307200000 + 700000000000);
     EXPECT_EQ(vc->athletesTV->rowCount(), 0);
     EXPECT_EQ(vc->commentperSecPUP->count(), 0);
+    EXPECT_FALSE(vc->exportB->isEnabled());
     EXPECT_FALSE(vc->hasUnexportedChanges());
 }
 
@@ -555,6 +558,18 @@ TEST_F(ReportEditorScreen, AnOlderFileThatCannotBeRewrittenOpensAndSaysSo) {
     EXPECT_EQ(readFile(file(name)), bytes);
     EXPECT_EQ(vc->athletesTV->rowCount(), 1);
     EXPECT_EQ(vc->penTFs.size(), 2u);
+}
+
+TEST_F(ReportEditorScreen, ADateNoPickerHoldsIsKeptUnlessChanged) {
+    splittakerdata031 record = analysisRecord();
+    record.info.date = 1e300;
+    reportmodifier* vc = openRecord(record);
+    vc->eventTF->setText(QStringLiteral("Cup"));
+    ASSERT_TRUE(vc->exportA());
+    auto back = readAnalysisFile(file("session.gkx"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->info.date, 1e300);
+    EXPECT_EQ(back->info.event, "Cup");
 }
 
 TEST_F(ReportEditorScreen, TheMenuAndTheBrowserFindTheEditor) {

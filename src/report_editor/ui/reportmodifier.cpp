@@ -57,6 +57,7 @@ reportmodifier::reportmodifier(QWidget* parent) : ViewControllerBase(parent) {
     // first shown is not undone by it.
     openvideoB->setChecked(false);
     saveB->setEnabled(false);
+    exportB->setEnabled(false);
     commentperSecPUP->clear();
     showDate(createdAt);
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });

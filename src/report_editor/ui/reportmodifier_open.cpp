@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "core/file_urls.h"
@@ -55,7 +57,10 @@ bool reportmodifier::openReportFile(bool fromBrowser, const std::filesystem::pat
 
 void reportmodifier::showDate(double secondsSince2001) {
     settingDate = true;
-    dateDP->setDateTime(QDateTime::fromMSecsSinceEpoch(epoch2001Ms + qint64(secondsSince2001 * 1000.0)));
+    // A date no picker can hold (a damaged file) shows as near as it can; the record keeps its
+    // own value unless the coach changes the picker.
+    const double ms = std::isfinite(secondsSince2001) ? std::clamp(secondsSince2001 * 1000.0, -1e14, 1e14) : 0.0;
+    dateDP->setDateTime(QDateTime::fromMSecsSinceEpoch(epoch2001Ms + qint64(ms)));
     settingDate = false;
     dateEdited = false;
 }
@@ -82,6 +87,8 @@ void reportmodifier::showReport() {
     if (state.toexport) commentperSecPUP->addItems(report::sectionItems(state.toexport->info.totalsplits));
     clearRunFields();
     saveB->setEnabled(false);
+    // Only an analysis record is written back.
+    exportB->setEnabled(state.toexport.has_value());
 }
 
 void reportmodifier::clearRunFields() {
