@@ -8,8 +8,11 @@
 // its operations in its own block below and keeps its logic in src/analyzer/<concern>/.
 // An operation one concern calls in another that is not built yet has its smallest body in
 // mainAnalyzerVC_pending.cpp until its owner lands.
+#include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -55,6 +58,11 @@ class QTableView;
 namespace gt::charts {
 class ChartCanvas;
 }
+namespace gt::map {
+class TrackMapView;
+}
+class QMouseEvent;
+class QPainter;
 class QWheelEvent;
 
 namespace gt::media {
@@ -78,6 +86,10 @@ class Gauge2View;
 class HandSceneView;
 class ModeBadge;
 class movableNSView;
+class drawingView;
+class LineOverlayView;
+class SensorChartView;
+class SensorExtremesCache;
 
 }  // namespace analyzer
 
@@ -348,16 +360,87 @@ public:
     // ===================================================================================
 
     // ===================================================================================
-    // Overlays, drawing and line detection
+    // Overlays, drawing and line detection (mainAnalyzerVC_sensors.cpp, mainAnalyzerVC_drawing.cpp,
+    // mainAnalyzerVC_lines.cpp; logic in analyzer/overlays/)
     // ===================================================================================
+    // Sensor displays: every stream on the view's sensorClock. `startdate` is the caller's
+    // recording start of the run's video; the view's clock gives its other terms.
     void updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player, double startdate);
     void timerAction();
-    void startDrawingTimer();
+    void fullBMTimerAction();
+    void showRollAttitude();
+    void showPitchAttitude();
+    void showHandAngle();
+    void updateHeartRateLabel();
+    void updateAccelerationTarget();
+    void updateGauges();
+    void drawGPSTrack();
+    void updateMapPosition();
+    // How many times a sensor chart was built (paused ticks build none).
+    int sensorChartRebuilds = 0;
+
+    // Drawing over the main player. Points are the container's, bottom-left, y up.
+    void startDrawingTimer();  // U held or a press that reaches the screen, in drawing mode
     void handleDrawingMouseUp();
+    void handleDrawingDrag(QPointF windowPos);
     void toggleDrawingView();
-    void clearDetectionOverlay();
-    void renderDrawingLayer();
+    void drawingTimerTick();
+    void selectDrawingTool(QPushButton* toolButton);
+    void choosecolorA(const QColor& colour);
+    void removeDrawingsA() { resetDrawingViews(); }
+    void undoredoA(int tag);
+    void resetDrawingViews();
+    analyzer::drawingView* latestDrawingView() const;
+    // The pointer as mouse tracking last saw it over the container.
+    QPointF drawingPointer() const { return drawingPointer_; }
+    // Draws every drawing layer into `target` of the painter (the frame picture).
+    void renderDrawingLayer(QPainter& painter, const QRectF& target) const;
+    QPushButton* drawingColorWell = nullptr;
+    QPushButton* removeDrawingsB = nullptr;
+    QPushButton* undoB = nullptr;
+    QPushButton* redoB = nullptr;
+
+    // Line detection and the detected-line table.
+    void startLineDetection();
+    bool isDetectingLines() const { return lineTask_ != nullptr; }
+    void plotDetectedPoints();
     void applyLineOption();
+    void clearDetectionOverlay();
+    void lineHelpBA();
+    void addDetectedLine(QPushButton* sender);
+    void checkLine(int row);
+    void linecolor(int row, const QColor& colour);
+    void chooseLineColour(int row);  // the row's colour well, clicked
+    void drawDetectedLines();
+    void showSmallLineView();
+    void toggleLineViews();
+    analyzer::LineOverlayView* lineOverlay() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setUpOverlays();
+    void setUpDrawingOptions();
+    bool drawingEventFilter(QObject* watched, QEvent* event);
+    analyzer::drawingView* addDrawingView(int anglePhase = 0);
+    void drawStep(analyzer::drawingView* layer);
+    void finishStroke();
+    analyzer::LineOverlayView* ensureLineOverlay();
+    void lineDetectionFinished();
+    void applyChartRows(charts::ChartCanvas* chart, const std::vector<QString>* rows);
+    QPointF drawingPointer_;
+    QWidget* redoShelf_ = nullptr;
+    media::MediaTask* lineTask_ = nullptr;  // a child: cancelled and waited for with the screen
+    std::shared_ptr<std::vector<std::vector<QPointF>>> linePoints_;
+    // Shared pointers: the types stay incomplete in the screen's other files.
+    std::shared_ptr<analyzer::SensorExtremesCache> extremesCache_;
+    std::map<const charts::ChartCanvas*, std::shared_ptr<analyzer::SensorChartView>> sensorCharts_;
+    double rollShown_ = 0;
+    double pitchShown_ = 0;
+
+public:
 
     // ===================================================================================
     // Export
@@ -439,7 +522,7 @@ public:
     QWidget* rotationAnalysisV = nullptr;
     QWidget* smartBMV = nullptr;
     QWidget* linesV = nullptr;
-    QWidget* mapView = nullptr;
+    map::TrackMapView* mapView = nullptr;
     // Players (the playback concern gives them their players).
     analyzer::PPPlayerView* mainPV = nullptr;
     analyzer::PPPlayerView* compPV = nullptr;

@@ -8,16 +8,6 @@ namespace gt {
 // ---- runs chart, video file actions --------------------------------------------------------
 void mainAnalyzerVC::updateRunsChart() {}
 
-// ---- overlays, drawing and line detection ---------------------------------------------------
-void mainAnalyzerVC::updateSensorDisplays(int, charts::ChartCanvas*, media::PlayerView*, double) {}
-void mainAnalyzerVC::timerAction() {}
-void mainAnalyzerVC::startDrawingTimer() {}
-void mainAnalyzerVC::handleDrawingMouseUp() {}
-void mainAnalyzerVC::toggleDrawingView() {}
-void mainAnalyzerVC::clearDetectionOverlay() {}
-void mainAnalyzerVC::renderDrawingLayer() {}
-void mainAnalyzerVC::applyLineOption() {}
-
 // ---- export ---------------------------------------------------------------------------------
 void mainAnalyzerVC::updateExportPanel() {}
 QImage mainAnalyzerVC::athleteBoatImage(int) { return {}; }

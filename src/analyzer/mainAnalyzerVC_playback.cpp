@@ -188,6 +188,8 @@ void mainAnalyzerVC::showSelectedRun(int section) {
     loadVideoPair(mainPV, st.selectedAthlete, section);
     st.selectedFix = -1;
     name1L->show();
+    drawGPSTrack();
+    updateMapPosition();
     if (!validRun(st, st.selectedAthlete)) return;
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
     name1L->setText(runCaption(run, kind, section, false));

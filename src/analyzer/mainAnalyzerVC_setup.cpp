@@ -32,6 +32,7 @@
 #include "core/log.h"
 #include "platform/charts/chart_render.h"
 #include "platform/fonts/font_table.h"
+#include "platform/map/track_map_view.h"
 #include "platform/media/player_view.h"
 
 #include <QChart>
@@ -161,7 +162,7 @@ void mainAnalyzerVC::buildStoryboard() {
     drawingV = make<drawingTestView>(bg, "drawingV", {0, 450, 800, 550});
     exportV = make<QWidget>(bg, "exportV", {0, 0, 800, 250});
     expovname = make<QLineEdit>(exportV, "expovname", {10, 210, 300, 26});
-    mapView = make<QWidget>(bg, "mapView", {0, 0, 400, 300});
+    mapView = make<map::TrackMapView>(bg, "mapView", {0, 0, 400, 300});
     comparisonSlider = make<QSlider>(bg, "comparisonSlider", {0, 425, 800, 22}, Qt::Horizontal);
 
     // The right column, from the bottom up: the bottom bar, the comparison or fixed-camera table,
@@ -538,6 +539,7 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
 
     analyzeLinesPI->hide();
     layoutGauges();
+    setUpOverlays();
 }
 
 // ---- sensor displays ------------------------------------------------------------------------

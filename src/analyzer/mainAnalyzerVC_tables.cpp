@@ -260,11 +260,8 @@ void mainAnalyzerVC::tableCellClicked(QTableView* table, int row, const QString&
         tableModel(kayakCrossTV)->reload();
         return;
     }
-    if (table == linesTV && columnId == QLatin1String("checkLineID") && row >= 0 &&
-        std::size_t(row) < state_.linedetectiondata.size()) {
-        state_.linedetectiondata[std::size_t(row)].checked = !state_.linedetectiondata[std::size_t(row)].checked;
-        reloadLinesTable();
-    }
+    if (table == linesTV && columnId == QLatin1String("checkLineID")) return checkLine(row);
+    if (table == linesTV && columnId == QLatin1String("colorLineID")) return chooseLineColour(row);
 }
 
 void mainAnalyzerVC::splitsCellClicked(int row, const QString& columnId) {

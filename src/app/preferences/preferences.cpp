@@ -39,6 +39,8 @@ const std::vector<PreferenceSpec>& preferenceTable() {
         {pref::normalizedBMvalues, T::Bool, [] { return QVariant(false); }},
         {pref::gaugeImpulse, T::Bool, [] { return QVariant(true); }},
         {pref::gaugeStrokerate, T::Bool, [] { return QVariant(true); }},
+        {pref::poseModelFile, T::Text, [] { return QVariant(QString()); }},
+        {pref::poseModelInputSize, T::Text, [] { return QVariant(QStringLiteral("192x256")); }},
         {pref::predeterminatedsplits, T::Int, [] { return QVariant(7); }},
         {pref::savedtags, T::TextList, [] { return QVariant(QStringList{}); }},
         {pref::savedTLreasons, T::TextList, [] { return QVariant(QStringList{}); }},

@@ -217,6 +217,27 @@ void settingsVC::buildAnalyzerSection() {
         connect(sc, &SegmentedControl::activated, this, penalty ? &settingsVC::penaltySCA : &settingsVC::actioninsettings);
         if (outlet == QLatin1String("colormodeSC")) colormodeSC = sc;
     }
+    {
+        auto* row = new QWidget(mainanalyzerV);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        poseModelTF = new QLineEdit(row);
+        poseModelTF->setObjectName(QStringLiteral("poseModelTF"));
+        poseModelTF->setPlaceholderText(QStringLiteral("No model chosen (ONNX file)"));
+        poseModelB = new QPushButton(QStringLiteral("Choose..."), row);
+        poseModelB->setObjectName(QStringLiteral("poseModelB"));
+        poseModelSizeTF = new QLineEdit(row);
+        poseModelSizeTF->setObjectName(QStringLiteral("poseModelSizeTF"));
+        poseModelSizeTF->setPlaceholderText(QStringLiteral("192x256"));
+        poseModelSizeTF->setMaximumWidth(90);
+        line->addWidget(poseModelTF, 1);
+        line->addWidget(poseModelB);
+        line->addWidget(poseModelSizeTF);
+        form->addRow(QStringLiteral("Body-pose model (lines)"), row);
+        connect(poseModelB, &QPushButton::clicked, this, &settingsVC::poseModelBA);
+        connect(poseModelTF, &QLineEdit::textEdited, this, &settingsVC::enableSave);
+        connect(poseModelSizeTF, &QLineEdit::textEdited, this, &settingsVC::enableSave);
+    }
     penaltyExampleTV = makeTable(mainanalyzerV, "penaltyExampleTV", {{"nameID", "Athlete"}, {"splitID", "Split"}});
     penaltyExampleTV->setMaximumHeight(3 * settingsui::rowHeight + 8);
     form->addRow(QStringLiteral("Example"), penaltyExampleTV);
@@ -286,7 +307,20 @@ void settingsVC::loadSettings() {
     for (const SegmentPreference& s : segmentPreferences())
         segment(s.outlet)->setSelectedSegment(segmentForBool(prefs.boolValue(s.key), s.trueSegment));
     colormodeSC->setSelectedSegment(colorModeSegment(prefs.textValue(pref::colorMode)));
+    poseModelTF->setText(prefs.textValue(pref::poseModelFile));
+    poseModelSizeTF->setText(prefs.textValue(pref::poseModelInputSize));
     reloadPenaltyExample();
+}
+
+void settingsVC::poseModelBA() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Body-pose model");
+    request.message = QStringLiteral("An ONNX model of body-pose heat maps");
+    request.extensions = {QStringLiteral("onnx")};
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    poseModelTF->setText(chosen->front());
+    enableSave();
 }
 
 void settingsVC::settingsSCA() {
@@ -388,6 +422,9 @@ void settingsVC::saveA() {
     for (const SegmentPreference& s : segmentPreferences())
         prefs.setBool(s.key, boolForSegment(segment(s.outlet)->selectedSegment(), s.trueSegment));
     prefs.setText(pref::colorMode, colorModeForSegment(colormodeSC->selectedSegment()));
+    prefs.setText(pref::poseModelFile, poseModelTF->text().trimmed());
+    const QString poseSize = poseModelSizeTF->text().trimmed();
+    prefs.setText(pref::poseModelInputSize, poseSize.isEmpty() ? QStringLiteral("192x256") : poseSize);
     // 7.
     saveTeamLists(prefs);
     prefs.sync();

@@ -142,6 +142,11 @@ private:
     QTableWidget* timeLossTV;
     QCheckBox* autosavesCSVB;
     QCheckBox* autosavesPDFB;
+    // The body-pose model of the run analysis's line detection and its input size.
+    QLineEdit* poseModelTF;
+    QPushButton* poseModelB;
+    QLineEdit* poseModelSizeTF;
+    void poseModelBA();
     // General.
     QCheckBox* autoloadPlanningS;
     QPushButton* planningFileB;

@@ -1,0 +1,319 @@
+// Drawing over the main player: the drawing mode, the tools, the colour, the 1/60 s drawing
+// timer that samples the pointer, drags and the end of a stroke, clearing, undo and redo, and
+// the picture of the drawings for exported frames.
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/overlays/drawing_geometry.h"
+#include "analyzer/overlays/drawing_views.h"
+#include "app/helpers/key_event_views.h"
+#include "core/log.h"
+
+namespace gt {
+
+using namespace analyzer;
+
+namespace {
+
+// Hands the container's mouse moves to the screen: the drawing timer reads the pointer from
+// them (the window system may not tell a program where the pointer is otherwise).
+class PointerWatch : public QObject {
+public:
+    PointerWatch(QWidget* watched, std::function<void(QPointF)> moved) : QObject(watched), moved_(std::move(moved)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) moved_(static_cast<QMouseEvent*>(event)->position());
+        return false;
+    }
+
+private:
+    std::function<void(QPointF)> moved_;
+};
+
+void paintWell(QPushButton* well, const QColor& colour) {
+    well->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px solid rgb(90, 90, 90); "
+                                       "border-radius: 5px; }")
+                            .arg(colour.name()));
+    well->setProperty("gtColour", colour);
+}
+
+}  // namespace
+
+void mainAnalyzerVC::setUpDrawingOptions() {
+    // The panel holds the eight tools, the colour well and the remove, undo and redo buttons.
+    Frame panel = frameOf(drawingopcionV);
+    panel.h = 590;
+    panel.y = (backgroundV->height() - panel.h) / 2;
+    setFrame(drawingopcionV, panel);
+    for (std::size_t k = 0; k < drawingbuttons.size(); ++k) {
+        QPushButton* b = drawingbuttons[k];
+        setButtonTag(b, int(k));
+        setFrame(b, {6, 542.0 - double(k) * 46, 60, 40});
+        connect(b, &QPushButton::clicked, this, [this, b] { selectDrawingTool(b); });
+    }
+    auto add = [this](const char* name, const QString& title, double y) {
+        auto* b = new QPushButton(title, drawingopcionV);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        setFrame(b, {6, y, 60, 40});
+        return b;
+    };
+    drawingColorWell = add("drawingColorWell", QString(), 176);
+    paintWell(drawingColorWell, state_.currentDrawingColor);
+    connect(drawingColorWell, &QPushButton::clicked, this, [this] {
+        // Not modal: the screen keeps working while the coach picks.
+        auto* dialog = new QColorDialog(state_.currentDrawingColor, this);
+        dialog->setObjectName(QStringLiteral("drawingColorDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor& c) { choosecolorA(c); });
+        dialog->open();
+    });
+    removeDrawingsB = add("removeDrawingsB", QStringLiteral("Clear"), 130);
+    connect(removeDrawingsB, &QPushButton::clicked, this, [this] { removeDrawingsA(); });
+    undoB = add("undoB", QStringLiteral("Undo"), 84);
+    setButtonTag(undoB, 0);
+    connect(undoB, &QPushButton::clicked, this, [this] { undoredoA(0); });
+    redoB = add("redoB", QStringLiteral("Redo"), 38);
+    setButtonTag(redoB, 1);
+    connect(redoB, &QPushButton::clicked, this, [this] { undoredoA(1); });
+
+    // Undone shapes wait here, hidden, until redone or replaced by a new one.
+    redoShelf_ = new QWidget(this);
+    redoShelf_->setObjectName(QStringLiteral("redoShelf"));
+    redoShelf_->hide();
+    drawingV->setMouseTracking(true);
+    new PointerWatch(drawingV, [this](QPointF p) { drawingPointer_ = QPointF(p.x(), drawingV->height() - p.y()); });
+    fakedrawing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fakedrawing->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 1px solid rgb(120, 120, 120); }"));
+    drawingTimer.setTimerType(Qt::PreciseTimer);
+    drawingTimer.setInterval(16);
+    connect(&drawingTimer, &QTimer::timeout, this, &mainAnalyzerVC::drawingTimerTick);
+}
+
+// ---- the mode, the tools and the colour ------------------------------------------------------------
+
+void mainAnalyzerVC::toggleDrawingView() {
+    const bool show = drawingV->isHidden();
+    drawingV->setVisible(show);
+    fakedrawing->setVisible(show);
+    if (show) {
+        fakedrawing->setGeometry(drawingV->geometry());
+        drawingV->raise();
+        fakedrawing->raise();
+        drawingopcionV->raise();
+    }
+    // The panel slides in from the left edge over a second, and out again.
+    auto* slide = drawingopcionV->findChild<QPropertyAnimation*>(QStringLiteral("slideDrawingOptions"));
+    if (!slide) {
+        slide = new QPropertyAnimation(drawingopcionV, "pos", drawingopcionV);
+        slide->setObjectName(QStringLiteral("slideDrawingOptions"));
+        slide->setDuration(1000);
+    }
+    const QPoint from = drawingopcionV->pos();
+    const QPoint base = slide->state() == QAbstractAnimation::Running ? slide->endValue().toPoint() : from;
+    slide->stop();
+    slide->setStartValue(from);
+    slide->setEndValue(base + QPoint(show ? 72 : -72, 0));
+    slide->start();
+}
+
+drawingView* mainAnalyzerVC::latestDrawingView() const {
+    const auto children = drawingV->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* v = qobject_cast<drawingView*>(*it)) return v;
+    return nullptr;
+}
+
+drawingView* mainAnalyzerVC::addDrawingView(int anglePhase) {
+    auto* v = new drawingView(drawingV);
+    v->setGeometry(0, 0, mainPV->width(), mainPV->height());
+    v->color = state_.currentDrawingColor;
+    const QWidget* covered = state_.iscomparing ? static_cast<QWidget*>(compPV) : static_cast<QWidget*>(mainPV);
+    v->correctionPoint = QPointF(frameOf(covered).x, frameOf(covered).y);
+    v->anglePhase = anglePhase;
+    v->show();
+    v->raise();
+    // A new shape ends what could be redone.
+    qDeleteAll(redoShelf_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    return v;
+}
+
+void mainAnalyzerVC::selectDrawingTool(QPushButton* sender) {
+    for (QPushButton* b : drawingbuttons) b->setStyleSheet(QString());
+    drawingView* v = addDrawingView();
+    const int tag = buttonTag(sender);
+    if (state_.drawingStyle != tag) {
+        sender->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 240, 100); border-radius: 10px; }"));
+        state_.drawingStyle = tag;
+        if (tag != 0) v->drawingstyle = tag;
+        v->isFreePath = tag == 0;
+        v->isStraightLine = tag == 1;
+        v->isAngle = tag == 2;
+        v->isArrow = tag == 3;
+    } else {
+        state_.drawingStyle = -1;
+    }
+}
+
+void mainAnalyzerVC::choosecolorA(const QColor& colour) {
+    if (!colour.isValid()) return;
+    state_.currentDrawingColor = colour;
+    paintWell(drawingColorWell, colour);
+}
+
+void mainAnalyzerVC::resetDrawingViews() {
+    qDeleteAll(drawingV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    addDrawingView();
+}
+
+void mainAnalyzerVC::undoredoA(int tag) {
+    // Undo takes the latest shape away, redo puts it back; a new shape ends the redo list.
+    if (tag == 0) {
+        const auto children = drawingV->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* v = qobject_cast<drawingView*>(*it);
+            if (!v || (v->layers().empty() && !v->angleLabel())) continue;
+            v->setParent(redoShelf_);
+            return;
+        }
+    } else if (const auto shelved = redoShelf_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+               !shelved.isEmpty()) {
+        QWidget* v = shelved.back();
+        // Back under the empty layer the next stroke draws into.
+        drawingView* latest = latestDrawingView();
+        v->setParent(drawingV);
+        if (latest && latest->layers().empty()) v->stackUnder(latest);
+        v->show();
+    }
+}
+
+// ---- strokes ---------------------------------------------------------------------------------------
+
+void mainAnalyzerVC::startDrawingTimer() {
+    if (drawingV->isHidden() || drawingTimer.isActive()) return;
+    drawingTimer.start();
+}
+
+void mainAnalyzerVC::drawStep(drawingView* layer) {
+    AnalyzerState& st = state_;
+    if (!layer || !st.endpoint) return;
+    const QPointF end = *st.endpoint;
+    switch (st.drawingStyle) {
+    case 0:
+        if (st.previousPoint) layer->drawPathSegment(*st.previousPoint, end);
+        break;
+    case 1:
+    case 6:
+    case 7:
+        if (st.startpoint) layer->drawStraightLine(*st.startpoint, end);
+        break;
+    case 2:
+        if (layer->anglePhase == 0) {
+            layer = addDrawingView(1);
+            layer->didFinish = false;
+        }
+        layer->drawAngle(end);
+        break;
+    case 3:
+        if (st.startpoint) layer->drawArrow(*st.startpoint, end);
+        break;
+    case 4:
+        if (st.startpoint) layer->drawRectangle(spannedRect(*st.startpoint, end));
+        break;
+    case 5:
+        if (st.startpoint) layer->drawOval(spannedRect(*st.startpoint, end));
+        break;
+    default:
+        break;
+    }
+}
+
+void mainAnalyzerVC::drawingTimerTick() {
+    AnalyzerState& st = state_;
+    const QPointF p = drawingPointer_;
+    if (!st.endpoint) {
+        if (!st.startpoint) st.startpoint = p;
+        st.previousPoint = p;
+        if (drawingView* latest = latestDrawingView())
+            if (!(latest->anglePhase != 0 && st.drawingStyle == 2)) addDrawingView();
+        const int tool = st.drawingStyle;
+        if (tool == 1 || (tool >= 3 && tool <= 7)) {
+            st.startpoint = p;
+            if (drawingView* v = latestDrawingView()) v->point1 = p;
+        } else if (tool == 2) {
+            st.startpoint = p;
+            drawingView* v = latestDrawingView();
+            if (v && v->anglePhase == 0) {
+                v->anglePoints[0] = p;
+                log("adding start point");
+                v->anglePhase = 1;
+                v->didFinish = false;
+            }
+            if (v) v->point1 = p;
+        }
+    } else {
+        st.previousPoint = st.endpoint;
+    }
+    st.endpoint = p;
+    drawStep(latestDrawingView());
+}
+
+void mainAnalyzerVC::handleDrawingDrag(QPointF windowPos) {
+    AnalyzerState& st = state_;
+    st.previousPoint = st.endpoint ? st.endpoint : st.startpoint;
+    const QPointF local = drawingV->mapFrom(this, windowPos);
+    st.endpoint = QPointF(local.x(), drawingV->height() - local.y());
+    drawStep(latestDrawingView());
+}
+
+void mainAnalyzerVC::handleDrawingMouseUp() {
+    log("Mouse up 1");
+    finishStroke();
+}
+
+void mainAnalyzerVC::finishStroke() {
+    AnalyzerState& st = state_;
+    drawingTimer.stop();
+    if (drawingV->isHidden()) {
+        st.endpoint.reset();
+        return;
+    }
+    if (st.drawingStyle == -1) return;
+    if (drawingView* layer = latestDrawingView()) {
+        layer->didFinish = true;
+        if (st.startpoint && st.endpoint) {
+            if (st.drawingStyle == 7) layer->drawExtendedLine(*st.startpoint, *st.endpoint);
+            if (st.drawingStyle == 6) layer->drawLineToTopAndBottom(*st.startpoint, *st.endpoint);
+        }
+        if (st.drawingStyle == 2) layer->anglePhase = 2;
+    }
+    st.endpoint.reset();
+}
+
+void mainAnalyzerVC::mouseMoveEvent(QMouseEvent* event) {
+    // Drags that reach the screen draw (a press on the container is the container's own).
+    if (event->buttons() & Qt::LeftButton) handleDrawingDrag(event->position());
+    ViewControllerBase::mouseMoveEvent(event);
+}
+
+void mainAnalyzerVC::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) handleDrawingMouseUp();
+    ViewControllerBase::mouseReleaseEvent(event);
+}
+
+void mainAnalyzerVC::renderDrawingLayer(QPainter& painter, const QRectF& target) const {
+    if (drawingV->width() <= 0 || drawingV->height() <= 0) return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / drawingV->width(), target.height() / drawingV->height());
+    drawingV->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
+}  // namespace gt

@@ -1,0 +1,567 @@
+// The run analysis's overlays on a generated clip and a run with synthetic sensor streams:
+// the chart's rows and series, the full-screen displays and gauges, the map, paused ticks,
+// every drawing tool as U and the mouse drive them, and the hip-line detection on a tiny
+// ONNX model.
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <cmath>
+#include <numbers>
+
+#include "analyzer/gauge2_view.h"
+#include "analyzer/overlays/drawing_views.h"
+#include "analyzer/overlays/line_overlay.h"
+#include "analyzer/overlays/sensor_readout.h"
+#include "analyzer/overlays/sensor_views.h"
+#include "app/helpers/key_event_views.h"
+#include "app/preferences/preferences.h"
+#include "platform/charts/chart_render.h"
+#include "platform/map/track_map_view.h"
+#include "platform/media/player.h"
+#include "platform/media/player_view.h"
+#include "platform/media/video_encoder.h"
+#include "platform/pose/tiny_pose_model.h"
+#include "support/log_capture.h"
+#include "support/video_fixture.h"
+#include "../screen_fixture.h"
+
+namespace gt::test {
+namespace {
+
+constexpr double clipStart = 1688996434.0;  // the clip's recording start, seconds since 1970
+
+struct Clips {
+    QTemporaryDir dir;
+    QString dated;
+    QString undated;
+    QString hips;  // red (left hip) and green (right hip) blocks that move right by 4 a frame
+};
+
+Clips& clips() {
+    static Clips* c = [] {
+        auto* out = new Clips;
+        const std::filesystem::path folder(out->dir.path().toStdString());
+        VideoSpec spec;
+        spec.name = "run.mov";
+        spec.seconds = 6.0;
+        spec.gop = 20;
+        spec.copyright = QString::number(clipStart, 'f', 2);
+        out->dated = QString::fromStdString(makeVideo(folder, spec).string());
+        VideoSpec undated;
+        undated.name = "undated.mov";
+        undated.seconds = 2.0;
+        out->undated = QString::fromStdString(makeVideo(folder, undated).string());
+        media::EncoderSettings e;
+        e.destination = out->dir.filePath(QStringLiteral("hips.mov"));
+        e.size = QSize(128, 128);
+        e.timescale = 10;
+        e.frameRate = {10, 1};
+        e.crf = 0;
+        auto encoder = media::VideoEncoder::create(e);
+        if (encoder) {
+            for (int i = 0; i < 5; ++i)
+                (void)(*encoder)->write(hipPicture(QSize(128, 128), QRect(16 + 4 * i, 32, 32, 32), QRect(80, 64, 32, 32)), i, 1);
+            if ((*encoder)->finish()) out->hips = e.destination;
+        }
+        return out;
+    }();
+    return *c;
+}
+
+CMTime seconds(double s) { return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0}; }
+Url urlOf(const QString& path) { return Url{QUrl::fromLocalFile(path).toString().toStdString()}; }
+
+// Boat samples at 10 Hz over the clip: x acceleration and yaw ramps, a fixed roll and pitch; a
+// watch at 10 Hz, heart rate, strokes (every other one without impulse) and a GPS track.
+analyzerdata sensorRun(const QString& video) {
+    analyzerdata r{};
+    r.name = "Ana";
+    r.phase = "Final";
+    r.videoname = {urlOf(video)};
+    r.sectioninfo.times = {10.0};
+    r.sectioninfo.cmtimes = {{seconds(0)}};
+    for (int i = 0; i < 60; ++i) {
+        boatmotionrawdata_v5 b{};
+        b.timestamp = clipStart + i * 0.1;
+        b.acceleration.x = -0.1 * i;
+        b.rotationRate.z = -1.0;
+        b.attitude.roll = 0.123;
+        b.attitude.pitch = -0.123;
+        r.bm.push_back(b);
+        watchmotiondata_v5 w{};
+        w.timestamp = clipStart + i * 0.1;
+        w.gravity.x = 0.5;
+        w.attitude.pitch = 0.123;
+        r.watch.push_back(w);
+    }
+    const double since2001 = clipStart - analyzer::seconds1970To2001;
+    for (int i = 0; i < 6; ++i) r.heart.push_back({since2001 + i, 140.7 + i});
+    for (int i = 0; i < 6; ++i) {
+        smartBMdata_v4 s{};
+        s.timestamp = clipStart + i;
+        s.stroke.hand = i % 2 ? 1 : -1;
+        s.stroke.impulse = i % 2 ? 48.5 : 0;
+        r.sbm.strokesData.push_back(s);
+        r.sbm.gps.push_back({since2001 + i, 3, 45.0 + 0.0001 * i, 7.0});
+    }
+    return r;
+}
+
+class OverlaysScreenTest : public AnalyzerScreenTest {
+protected:
+    void SetUp() override {
+        AnalyzerScreenTest::SetUp();
+        ASSERT_TRUE(ffmpegAvailable());
+        ASSERT_FALSE(clips().dated.isEmpty());
+        // The defaults the start-up writes.
+        Preferences prefs;
+        for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenBMPitch, pref::fullscreenHR, pref::gaugeImpulse,
+                                pref::gaugeStrokerate})
+            prefs.setBool(key, true);
+        open();
+        auto& st = vc->state();
+        st.alldata = {sensorRun(clips().dated), sensorRun(clips().undated)};
+        st.currentGKXdata = analyzer::placeholderAnalysis(0);
+        st.currentGKXdata->info.session = "Race";
+        st.totalsplits = 1;
+    }
+    // Shows run `row` and waits until its video stands still at `at` seconds.
+    void showRunAt(int row, double at) {
+        vc->butfunc(row, "idS1");
+        media::Player* p = vc->mainPV->player();
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->hasItem() && !p->isBusy(); }, 10000));
+        p->pause();
+        p->seek(media::MediaTime::fromSeconds(at, 600));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy() && std::abs(p->currentTime().seconds() - at) < 0.03; },
+                                    10000));
+    }
+    void showBoatChart() {
+        vc->chartView->show();
+        vc->state().ischartvisible = true;
+        vc->graphchoicePUB->setCurrentIndex(1);
+        vc->graphchoicePUBA();
+        vc->bmtimer.stop();  // ticked by hand
+    }
+    QLabel* row(charts::ChartCanvas* chart, int k) { return chart->findChild<QLabel*>(QStringLiteral("sensorRow%1").arg(k)); }
+    QLineSeries* series(charts::ChartCanvas* chart, const QString& name) {
+        for (QAbstractSeries* s : chart->chart()->series())
+            if (s->name() == name && s->isVisible()) return qobject_cast<QLineSeries*>(s);
+        return nullptr;
+    }
+};
+
+TEST_F(OverlaysScreenTest, TheChartReadsTheSampleAtTheVideoTimeAndPausedTicksRebuildNothing) {
+    vc->state().syncCorrection = 0.25;
+    showRunAt(0, 1.75);
+    vc->state().bmcontrolBsState[0] = 1;  // xacce on the left axis
+    showBoatChart();
+    const int before = vc->sensorChartRebuilds;
+    vc->timerAction();
+    EXPECT_EQ(vc->sensorChartRebuilds, before + 1);
+    vc->timerAction();  // paused: the same instant
+    vc->timerAction();
+    EXPECT_EQ(vc->sensorChartRebuilds, before + 1);
+
+    // The sample recorded 1.5 s in shows at 1.75 with the correction: −(−0.15) → 1.5 m/s².
+    QLabel* first = row(vc->chartView, 1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text(), QStringLiteral("  X acceleration: 1.5 m/s²"));
+    EXPECT_EQ(first->y(), vc->chartView->height() - 22);
+    EXPECT_EQ(row(vc->chartView, 2)->y(), vc->chartView->height() - 44);
+    EXPECT_EQ(row(vc->chartView, 4)->text(), QStringLiteral("  x rotation: 0.0 º/s"));
+    EXPECT_EQ(row(vc->chartView, 10)->text(), QString());  // sbm: empty row, swatch kept
+    EXPECT_TRUE(vc->chartView->findChild<QWidget*>(QStringLiteral("sensorSwatch10"))->isVisible());
+    EXPECT_EQ(vc->state().index1, 15);
+
+    // Only the four seconds around the cursor (and one sample more each side) are fed.
+    QLineSeries* xacce = series(vc->chartView, QStringLiteral("xacce"));
+    ASSERT_TRUE(xacce);
+    const auto points = xacce->points();
+    EXPECT_NEAR(points.front().x(), 0.25, 1e-6);  // the first sample, at 0 s + 0.25
+    EXPECT_LE(points.back().x(), 3.85 + 1e-6);
+    auto* x = qobject_cast<QValueAxis*>(vc->chartView->chart()->axes(Qt::Horizontal).front());
+    EXPECT_NEAR(x->min(), -0.25, 0.03);
+    EXPECT_NEAR(x->max(), 3.75, 0.03);
+    EXPECT_EQ(vc->chartView->chart()->title(), QStringLiteral("Boat motion analysis"));
+    ASSERT_TRUE(series(vc->chartView, QStringLiteral("video")));
+
+    // A seek rebuilds once.
+    vc->mainPV->player()->seek(media::MediaTime::fromSeconds(3.0, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->mainPV->player()->isBusy(); }, 10000));
+    vc->timerAction();
+    vc->timerAction();
+    EXPECT_EQ(vc->sensorChartRebuilds, before + 2);
+}
+
+TEST_F(OverlaysScreenTest, NormalisedValuesHideTheAxesAndAVideoOfUnknownStartReadsNothing) {
+    Preferences().setBool(pref::normalizedBMvalues, true);
+    showRunAt(0, 1.0);
+    vc->state().bmcontrolBsState[3] = 1;
+    showBoatChart();
+    vc->updateSensorDisplays(0, vc->chartView, vc->mainPV, vc->state().startdate);
+    for (QAbstractAxis* a : vc->chartView->chart()->axes(Qt::Vertical)) EXPECT_FALSE(a->isVisible());
+
+    // The undated clip: no sample has a time, so the rows stay empty, the pictures, labels and
+    // gauges keep what they showed.
+    vc->toggleFullScreenSensorMode();
+    vc->fullBMTimerAction();
+    const QString roll = vc->fullscreenRollL->text();
+    EXPECT_EQ(roll, QStringLiteral("7.05º"));
+    vc->gaugeRotationHV->setValue(11);
+    vc->state().index1 = 42;
+    showRunAt(1, 0.5);
+    EXPECT_FALSE(vc->state().startdateKnown);
+    vc->updateSensorDisplays(1, vc->chartView, vc->mainPV, vc->state().startdate);
+    EXPECT_EQ(row(vc->chartView, 1)->text(), QString());
+    vc->fullBMTimerAction();
+    EXPECT_EQ(vc->fullscreenRollL->text(), roll);
+    EXPECT_EQ(vc->gaugeRotationHV->value(), 11);
+    EXPECT_EQ(vc->state().index1, 42);
+}
+
+TEST_F(OverlaysScreenTest, FullScreenPicturesLabelsTargetAndGaugesFollowTheVideo) {
+    Preferences().setBool(pref::fullscreenBMScatter, true);
+    showRunAt(0, 1.0);
+    vc->toggleFullScreenSensorMode();
+    vc->fullBMTimerAction();
+    EXPECT_EQ(vc->fullscreenRollL->text(), QStringLiteral("7.05º"));
+    EXPECT_EQ(vc->fullscreenBoatPitchL->text(), QStringLiteral("-7.05º"));
+    EXPECT_EQ(vc->hrInfoL->text(), QStringLiteral("141"));
+    EXPECT_EQ(vc->gaugeImpulseHV->value(), 48.5);  // the stroke at 1 s
+    EXPECT_NEAR(vc->gaugeRotationHV->value(), 57.3, 0.05);
+    // The picture turns about its centre, clockwise for a positive roll.
+    auto* turn = vc->boatforRollIV->findChild<analyzer::TurnedPicture*>();
+    ASSERT_TRUE(turn);
+    EXPECT_NEAR(turn->targetAngle(), 0.123 * 180 / std::numbers::pi, 1e-9);
+    QTRY_COMPARE(turn->shownAngle(), turn->targetAngle());
+    // The target's point: the boat's horizontal acceleration with the chart's signs.
+    const auto sets = vc->fullscreenbmchartView1->chart()->series();
+    ASSERT_EQ(sets.size(), 3);
+    EXPECT_EQ(sets[2]->name(), QStringLiteral("Point"));
+    EXPECT_NEAR(static_cast<QScatterSeries*>(sets[2])->points().front().x(), 1.0, 1e-9);
+    // The watch's hand angle is the sensor timer's in the full-screen mode.
+    vc->timerAction();
+    EXPECT_EQ(vc->fullscreenHandL->text(), QStringLiteral("7.05º"));
+}
+
+TEST_F(OverlaysScreenTest, TheMapHoldsTheTrackAndOnePositionAtTheVideoTime) {
+    showRunAt(0, 2.0);
+    vc->drawGPSTrack();
+    ASSERT_EQ(vc->mapView->overlays().size(), 1u);
+    EXPECT_EQ(vc->mapView->overlays()[0].coordinates.size(), 6u);
+    EXPECT_EQ(vc->mapView->region().center, (map::GeoCoordinate{45.0, 7.0}));
+    vc->updateMapPosition();
+    ASSERT_EQ(vc->mapView->overlays().size(), 2u);
+    vc->updateMapPosition();
+    ASSERT_EQ(vc->mapView->overlays().size(), 2u);
+    const auto& circle = vc->mapView->overlays()[1];
+    EXPECT_EQ(circle.kind, map::MapOverlay::Kind::circle);
+    EXPECT_NEAR(circle.coordinates.front().latitude, 45.0002, 1e-9);
+    EXPECT_EQ(vc->mapView->rendererFor(circle).strokeColor, QColor(20, 20, 220));
+}
+
+// ---- drawing -----------------------------------------------------------------------------------
+
+class DrawingScreenTest : public OverlaysScreenTest {
+protected:
+    // The pointer at Qt point (x, y) of the container, as mouse tracking reports it.
+    void pointerAt(QPointF p) {
+        QMouseEvent move(QEvent::MouseMove, p, vc->drawingV->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vc->drawingV, &move);
+    }
+    // One stroke as U held over `points` and released: a tick at every point.
+    void stroke(const std::vector<QPointF>& points) {
+        pointerAt(points.front());
+        vc->startDrawingTimer();
+        for (QPointF p : points) {
+            pointerAt(p);
+            vc->drawingTimerTick();
+        }
+        vc->handleDrawingMouseUp();
+    }
+    QPointF up(QPointF qt) const { return {qt.x(), vc->drawingV->height() - qt.y()}; }
+    std::vector<analyzer::drawingView*> drawn() const {
+        std::vector<analyzer::drawingView*> out;
+        for (QObject* o : vc->drawingV->children())
+            if (auto* v = qobject_cast<analyzer::drawingView*>(o); v && !v->layers().empty()) out.push_back(v);
+        return out;
+    }
+    void tool(QPushButton* b) { vc->selectDrawingTool(b); }
+};
+
+TEST_F(DrawingScreenTest, EveryToolDrawsItsShapeAndEarlierShapesStay) {
+    gt::test::LogCapture log;
+    vc->toggleDrawingView();
+    ASSERT_TRUE(vc->drawingV->isVisible());
+    EXPECT_TRUE(vc->fakedrawing->isVisible());
+    vc->choosecolorA(QColor(255, 128, 0));
+
+    tool(vc->lineB);  // free path: one segment a tick
+    stroke({{10, 10}, {20, 20}, {30, 25}, {40, 40}});
+    ASSERT_EQ(drawn().size(), 1u);
+    EXPECT_EQ(drawn()[0]->layers().size(), 4u);  // the first tick draws a dot
+    EXPECT_EQ(drawn()[0]->layers()[0].stroke, QColor(255, 128, 0));
+    EXPECT_FALSE(vc->drawingTimer.isActive());
+
+    tool(vc->line2B);  // straight line: follows the pointer from the start
+    stroke({{100, 100}, {150, 120}, {200, 150}});
+    ASSERT_EQ(drawn().size(), 2u);
+    const auto& line = drawn()[1]->layers();
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(line[0].path.elementAt(0), up({100, 100}));
+    EXPECT_EQ(line[0].path.elementAt(1), up({200, 150}));
+
+    tool(vc->arrowB);
+    stroke({{300, 300}, {400, 300}});
+    EXPECT_EQ(drawn().size(), 3u);
+    EXPECT_EQ(drawn()[2]->layers()[0].path.elementCount(), 5);  // line and two head strokes
+
+    tool(vc->boxB);
+    stroke({{50, 300}, {120, 350}});
+    tool(vc->circleB);
+    stroke({{150, 300}, {220, 350}});
+    EXPECT_EQ(drawn().size(), 5u);
+    EXPECT_EQ(drawn()[4]->layers()[0].path.boundingRect().size(), QSizeF(70, 50));
+
+    tool(vc->pasilloB);  // band: a straight line until the release
+    pointerAt({100, 450});
+    vc->startDrawingTimer();
+    vc->drawingTimerTick();
+    pointerAt({200, 500});
+    vc->drawingTimerTick();
+    EXPECT_EQ(drawn().back()->layers().size(), 1u);
+    vc->handleDrawingMouseUp();
+    EXPECT_EQ(drawn().back()->layers().size(), 2u);  // area and outline
+    EXPECT_TRUE(log.contains("Checking points"));
+
+    tool(vc->planeLineB);
+    stroke({{100, 200}, {200, 250}});
+    const auto& extended = drawn().back()->layers()[0].path;
+    EXPECT_EQ(extended.elementAt(0).x, 0);
+    EXPECT_EQ(extended.elementAt(1).x, vc->drawingV->width());
+    EXPECT_EQ(drawn().size(), 7u);
+    EXPECT_TRUE(log.contains("Mouse up 1"));
+
+    // The drawings show in the frame picture.
+    QImage picture(vc->drawingV->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    vc->renderDrawingLayer(p, QRectF(QPointF(0, 0), QSizeF(vc->drawingV->size())));
+    p.end();
+    EXPECT_EQ(picture.pixelColor(150, 125).rgb(), QColor(255, 128, 0).rgb());
+
+    // Undo takes the latest shape away and redo brings it back; clearing leaves one empty layer.
+    vc->undoredoA(0);
+    EXPECT_EQ(drawn().size(), 6u);
+    vc->undoredoA(1);
+    EXPECT_EQ(drawn().size(), 7u);
+    vc->removeDrawingsA();
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_EQ(vc->drawingV->findChildren<analyzer::drawingView*>().size(), 1);
+    EXPECT_EQ(vc->latestDrawingView()->color, QColor(255, 128, 0));
+}
+
+TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
+    gt::test::LogCapture log;
+    vc->toggleDrawingView();
+    tool(vc->compassB);
+    stroke({{100, 400}, {150, 400}, {200, 400}});  // the vertex, then the first leg
+    EXPECT_TRUE(log.contains("adding start point"));
+    analyzer::drawingView* angle = vc->latestDrawingView();
+    EXPECT_EQ(angle->anglePhase, 2);
+    stroke({{100, 350}, {100, 300}});  // the second leg, same layer
+    EXPECT_EQ(vc->latestDrawingView(), angle);
+    ASSERT_EQ(angle->layers().size(), 2u);
+    ASSERT_TRUE(angle->angleLabel());
+    EXPECT_EQ(angle->angleLabel()->text(), QStringLiteral("90.0º"));
+
+    // The release stops the timer and empties the end point.
+    tool(vc->line2B);
+    pointerAt({10, 10});
+    vc->startDrawingTimer();
+    EXPECT_TRUE(vc->drawingTimer.isActive());
+    vc->drawingTimerTick();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), vc->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vc.get(), &release);
+    EXPECT_FALSE(vc->drawingTimer.isActive());
+    EXPECT_FALSE(vc->state().endpoint);
+
+    // Drawing mode off: the release empties the end point; the timer does not start.
+    vc->toggleDrawingView();
+    vc->state().endpoint = QPointF(1, 1);
+    vc->handleDrawingMouseUp();
+    EXPECT_FALSE(vc->state().endpoint);
+    vc->startDrawingTimer();
+    EXPECT_FALSE(vc->drawingTimer.isActive());
+}
+
+TEST_F(DrawingScreenTest, ADragBeforeAnyStrokeDrawsNothingAndNoToolDrawsNothing) {
+    vc->toggleDrawingView();
+    tool(vc->line2B);
+    vc->handleDrawingDrag(vc->drawingV->mapTo(vc.get(), QPointF(50, 50)));
+    EXPECT_TRUE(drawn().empty());
+    // With no tool, holding U draws nothing and the release keeps the end point.
+    tool(vc->line2B);  // deselects
+    EXPECT_EQ(vc->state().drawingStyle, -1);
+    pointerAt({10, 10});
+    vc->drawingTimerTick();
+    vc->handleDrawingMouseUp();
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_TRUE(vc->state().endpoint);
+}
+
+// ---- the hip lines ---------------------------------------------------------------------------------
+
+class LinesScreenTest : public OverlaysScreenTest {
+protected:
+    void SetUp() override {
+        OverlaysScreenTest::SetUp();
+        ASSERT_FALSE(clips().hips.isEmpty());
+        QString error;
+        model = makeTinyPoseModel(qdir(), 64, 64, 17, &error);
+        ASSERT_FALSE(model.isEmpty()) << error.toStdString();
+        vc->state().alldata.push_back(sensorRun(clips().hips));
+    }
+    void detect() {
+        vc->startLineDetection();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, 30000));
+    }
+    QString model;
+};
+
+TEST_F(LinesScreenTest, WithoutAModelOrAVideoTheCoachIsToldWhatToDo) {
+    vc->startLineDetection();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Line detection"));
+    EXPECT_EQ(dialogs->alerts[0].informativeText, QStringLiteral("Choose a body-pose model (ONNX file) in the settings first."));
+    Preferences().setText(pref::poseModelFile, model);
+    vc->startLineDetection();  // nothing in the player
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_FALSE(vc->isDetectingLines());
+    // A model file that is not one: the reason, and nothing detected.
+    const QString junk = qdir() + QStringLiteral("/junk.onnx");
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a model");
+    f.close();
+    Preferences().setText(pref::poseModelFile, junk);
+    Preferences().setText(pref::poseModelInputSize, QStringLiteral("64x64"));
+    showRunAt(2, 0);
+    detect();
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_TRUE(dialogs->alerts[2].informativeText.contains(QStringLiteral("not an ONNX model")));
+    EXPECT_TRUE(vc->state().pointsPerImage.empty());
+    EXPECT_TRUE(vc->analyzeLinesB->isEnabled());
+}
+
+TEST_F(LinesScreenTest, EveryFrameGivesItsHipsInTheViewAndRowsTickByTheOption) {
+    Preferences().setText(pref::poseModelFile, model);
+    Preferences().setText(pref::poseModelInputSize, QStringLiteral("64x64"));
+    showRunAt(2, 0);
+    detect();
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_FALSE(vc->analyzeLinesPI->isVisible());
+    const auto& points = vc->state().pointsPerImage;
+    ASSERT_EQ(points.size(), 5u);  // one person in each of the five frames
+    const QSizeF view = vc->mainPV->size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ASSERT_EQ(points[i].size(), 3u);
+        // Left hip (red block, moving right) and right hip (green), y up in the view.
+        const QPointF left = points[i][2], right = points[i][1];
+        EXPECT_GE(left.x(), (16.0 + 4 * i) / 128 * view.width() - 1);
+        EXPECT_LE(left.x(), (48.0 + 4 * i) / 128 * view.width() + 1);
+        EXPECT_GE(left.y(), (1 - 64.0 / 128) * view.height() - 1);
+        EXPECT_LE(left.y(), (1 - 32.0 / 128) * view.height() + 1);
+        EXPECT_GE(right.x(), 80.0 / 128 * view.width() - 1);
+        EXPECT_LE(right.y(), (1 - 64.0 / 128) * view.height() + 1);
+    }
+    ASSERT_TRUE(vc->lineOverlay());
+    EXPECT_EQ(vc->lineOverlay()->dots().size(), 5u);  // "1 point": the first point of each list
+
+    // Two rows in "3 points": only the latest is ticked, three dots a frame.
+    vc->lineOptionPUB->setCurrentIndex(1);
+    vc->applyLineOption();
+    EXPECT_TRUE(vc->lineLeftHipB->isHidden());
+    vc->addDetectedLine(vc->lineAddB);
+    vc->addDetectedLine(vc->lineAddB);
+    const auto& rows = vc->state().linedetectiondata;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].athlete, QStringLiteral("Ana, Final"));
+    EXPECT_EQ(rows[0].cam, QStringLiteral("Main"));
+    EXPECT_FALSE(rows[0].checked);
+    EXPECT_TRUE(rows[1].checked);
+    EXPECT_EQ(vc->lineOverlay()->dots().size(), 15u);
+    EXPECT_FALSE(vc->lineAddB->isEnabled());
+    // Arrows: the direction line of each frame and the add button back.
+    vc->lineOptionPUB->setCurrentIndex(2);
+    vc->applyLineOption();
+    EXPECT_EQ(vc->lineOverlay()->lines().size(), 5u);
+    EXPECT_TRUE(vc->lineAddB->isEnabled());
+    // A colour shows at the next drawing; unticking the last row in "3 points" leaves nothing.
+    vc->linecolor(1, QColor(0, 0, 255));
+    EXPECT_EQ(vc->lineOverlay()->lines()[0].colour, QColor(255, 0, 0));
+    vc->checkLine(0);  // both rows ticked: the first row's lines, then the second's in its new colour
+    ASSERT_EQ(vc->lineOverlay()->lines().size(), 10u);
+    EXPECT_EQ(vc->lineOverlay()->lines()[0].colour, QColor(255, 0, 0));
+    EXPECT_EQ(vc->lineOverlay()->lines()[5].colour, QColor(0, 0, 255));
+    vc->lineOptionPUB->setCurrentIndex(1);
+    vc->applyLineOption();
+    vc->checkLine(0);
+    EXPECT_FALSE(rows[0].checked);
+    EXPECT_FALSE(rows[1].checked);
+    EXPECT_TRUE(vc->lineOverlay()->dots().empty());
+    // Leaving the fixed-camera view forgets the overlay.
+    vc->clearDetectionOverlay();
+    EXPECT_FALSE(vc->lineOverlay());
+}
+
+TEST_F(LinesScreenTest, ASecondStartWhileOneRunsIsRefused) {
+    Preferences().setText(pref::poseModelFile, model);
+    Preferences().setText(pref::poseModelInputSize, QStringLiteral("64x64"));
+    showRunAt(2, 0);
+    vc->startLineDetection();
+    ASSERT_TRUE(vc->isDetectingLines());
+    EXPECT_FALSE(vc->analyzeLinesB->isEnabled());
+    vc->startLineDetection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, 30000));
+    EXPECT_EQ(vc->state().pointsPerImage.size(), 5u);
+}
+
+TEST_F(LinesScreenTest, TheSummaryInTheFullViewListsTheTickedRows) {
+    gt::test::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        analyzer::lineDecStruct r;
+        r.athlete = QStringLiteral("Run %1").arg(i);
+        r.checked = i != 1;
+        r.color = QColor(0, 0, 255);
+        vc->state().linedetectiondata.push_back(r);
+    }
+    vc->linesV->show();
+    vc->showSmallLineView();  // not in the full view: no summary to swap to
+    EXPECT_FALSE(vc->smallLineView);
+    EXPECT_TRUE(log.contains("GO2"));
+    vc->state().isfullview = true;
+    vc->showSmallLineView();
+    ASSERT_TRUE(vc->smallLineView);
+    EXPECT_EQ(vc->smallLineView->height(), 75);
+    EXPECT_TRUE(vc->linesV->isHidden());
+    QTRY_VERIFY(!vc->findChild<QWidget*>(QStringLiteral("lineViewsCover")));
+    EXPECT_TRUE(vc->smallLineView->isVisible());
+    vc->toggleLineViews();  // back to the panel
+    QTRY_VERIFY(!vc->smallLineView);
+    EXPECT_TRUE(vc->linesV->isVisible());
+}
+
+}  // namespace
+}  // namespace gt::test
