@@ -28,6 +28,7 @@
 #include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
+#include "planning/week/microcreatorVC.h"
 #include "platform/charts/chart_render.h"
 
 namespace gt {
@@ -384,6 +385,7 @@ void registerPlanningScreens() {
     registerController(QStringLiteral("exportID"), [] { return std::make_unique<exportPlanningVC>(); });
     registerController(QStringLiteral("planningGoalsID"), [] { return std::make_unique<planningGoalsVC>(); });
     registerController(QStringLiteral("plangraphID"), [] { return std::make_unique<plangraphVC>(); });
+    registerWeekPlanningScreens();
 }
 
 }  // namespace gt

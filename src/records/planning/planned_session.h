@@ -81,8 +81,6 @@ std::optional<CanvasSlot> canvasSlotOf(std::int64_t dayPosition);
 // Hour at which a session made on the canvas in that slot starts: 07:00 + 3 h per slot.
 inline constexpr int canvasStartHour(int slot) { return 7 + 3 * (slot - 1); }
 
-inline constexpr std::string_view newSessionTimeZone = "Europe/Ljubljana";
-
 // --- Weeks and seasons ------------------------------------------------------------------------
 inline constexpr int weeksPerSeason = 52;
 inline constexpr std::array<std::string_view, 8> planningEvents = {

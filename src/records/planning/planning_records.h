@@ -28,7 +28,7 @@ GT_RECORD(testdataplanning_v5, blood, endurance, water)
 struct sessioninmicro_v5 {
     std::vector<std::int64_t> dateinInts;       // [year, month, day]
     std::vector<std::int64_t> trainingtimeInt;  // [hour, minute] in the session's time zone
-    std::string trainingtimezones;              // a time-zone identifier, "Europe/Ljubljana" when new
+    std::string trainingtimezones;              // a time-zone identifier (a new one: the computer's)
     double trainingtime;                        // start (date)
     std::string trainingplace;
     std::vector<std::string> titleanddes;  // [0] title, [1] description, [2] kind of session

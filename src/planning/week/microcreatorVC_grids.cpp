@@ -1,0 +1,212 @@
+// The week grid (seven days of six slots) and the time grid (seven columns of hours).
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <map>
+
+#include "app/helpers/view_helpers.h"
+#include "app/images.h"
+#include "core/log.h"
+#include "planning/week/canvas_geometry.h"
+#include "planning/week/microcreatorVC.h"
+#include "planning/week/week_canvas_views.h"
+#include "planning/week/week_sessions.h"
+
+namespace gt {
+
+namespace planning_ui {
+
+QColor toQColor(const planning::Rgba& c) {
+    QColor q;
+    q.setRgbF(static_cast<float>(c.r / 255), static_cast<float>(c.g / 255), static_cast<float>(c.b / 255),
+              static_cast<float>(c.a));
+    return q;
+}
+
+const QPixmap& kindImage(const char* name) {
+    static std::map<std::string, QPixmap> images;
+    auto it = images.find(name);
+    if (it == images.end()) it = images.emplace(name, productImage(QString::fromLatin1(name), QSize(50, 50))).first;
+    return it->second;
+}
+
+QWidget* canvasBox(QWidget* parent, const planning::Frame& f, double parentHeight, const QColor& colour) {
+    auto* box = new QWidget(parent);
+    box->setGeometry(planning::toQt(f, parentHeight).toRect());
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, colour);
+    box->setPalette(p);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+QLabel* canvasLabel(QWidget* parent, const planning::Frame& f, double parentHeight, const QString& text,
+                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(planning::toQt(f, parentHeight).toRect());
+    label->setAlignment(alignment);
+    // The canvas is laid out in pixels: its type sizes are pixel sizes too.
+    QFont font = label->font();
+    font.setPixelSize(pointSize > 0 ? pointSize : 13);
+    font.setBold(bold);
+    label->setFont(font);
+    if (blackText) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(p);
+    }
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// The session's labels in a slot or a time-grid box: image, place, title, time, description,
+// in this order (a dragged box's time label is its fourth child).
+void fillSessionBox(QWidget* box, const sessioninmicro_v5& s, const planning::BoxLabels& frames, double height,
+                    const QString& time, bool dark) {
+    const planning::SessionLook look = planning::sessionLook(s);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, toQColor(look.colour));
+    box->setPalette(p);
+    auto* image = new QLabel(box);
+    image->setGeometry(planning::toQt(frames.image, height).toRect());
+    image->setPixmap(kindImage(look.image));
+    image->setAlignment(Qt::AlignCenter);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const Qt::Alignment centre = Qt::AlignCenter;
+    canvasLabel(box, frames.place, height, QString::fromStdString(s.trainingplace), centre, 0, false, dark);
+    canvasLabel(box, frames.title, height, QString::fromStdString(planning::sessionText(s, 0)), centre, 14, true, dark);
+    canvasLabel(box, frames.time, height, time, centre, 0, false, dark);
+    auto* description = canvasLabel(box, frames.description, height, QString::fromStdString(planning::sessionText(s, 1)),
+                                    Qt::AlignLeft | Qt::AlignTop, 0, false, dark);
+    description->setWordWrap(true);
+    for (QObject* child : box->children())
+        if (auto* w = qobject_cast<QWidget*>(child)) w->show();
+}
+
+void RoundedBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawRoundedRect(QRectF(rect()), 5, 5);
+}
+
+}  // namespace planning_ui
+
+using namespace planning_ui;
+
+namespace {
+
+void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& dayFrame, const planning::Frame& nameFrame,
+                  int day, std::vector<QLabel*>& labels, bool dark) {
+    const QDate date = monday.addDays(day);
+    labels.push_back(canvasLabel(canvas, dayFrame, planning::canvasHeight, QString::number(date.day()), Qt::AlignCenter,
+                                 14, true, false));
+    labels.push_back(canvasLabel(canvas, nameFrame, planning::canvasHeight, QLocale().toString(date, QStringLiteral("dddd")),
+                                 Qt::AlignCenter, 14, false, false));
+    (void)dark;
+}
+
+}  // namespace
+
+void microcreatorVC::buildWeekGrid() {
+    day2TFs.clear();
+    trainingsVs.clear();
+    const microsplanning_v5* week = shownWeek();
+    const bool dark = isDarkAppearance(this);
+    const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
+    for (int d = 0; d < 7; ++d) {
+        if (week)
+            addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d), planning::weekGridWeekdayFrame(d), d, day2TFs, dark);
+    }
+    const QColor empty = dark ? QColor(Qt::black) : QColor(220, 220, 220);
+    for (int d = 0; d < 7; ++d)
+        for (int k = 0; k < 6; ++k) {
+            QWidget* slot = canvasBox(submainV, planning::slotFrame(d, k), planning::canvasHeight, empty);
+            slot->setProperty("vTag", planning::slotTag(d, k));
+            slot->setObjectName(QString::number(planning::slotTag(d, k)));
+            trainingsVs.push_back(slot);
+        }
+    fillWeekGrid();
+    for (QWidget* slot : trainingsVs) slot->show();
+    for (QLabel* label : day2TFs) label->show();
+    fillHeader(selectedMicro);
+    drawWeekChart();
+}
+
+void microcreatorVC::fillWeekGrid() {
+    const microsplanning_v5* week = shownWeek();
+    if (!week) return;
+    const bool dark = isDarkAppearance(this);
+    for (const sessioninmicro_v5& s : week->sessions) {
+        if (planning::sessionText(s, 0).empty()) continue;
+        if (s.dayPosition < 0 || s.dayPosition >= static_cast<std::int64_t>(trainingsVs.size())) continue;
+        QWidget* slot = trainingsVs[static_cast<std::size_t>(s.dayPosition)];
+        const QString time = planning::localDateTime(s.trainingtime).toString(QStringLiteral("HH:mm"));
+        fillSessionBox(slot, s, planning::slotLabelFrames(), 120, time, dark);
+    }
+}
+
+void microcreatorVC::buildTimeGrid() {
+    day3TFs.clear();
+    day3TrainingVs.clear();
+    setup3Vs.clear();
+    const microsplanning_v5* week = shownWeek();
+    const bool dark = isDarkAppearance(this);
+    const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
+    for (int d = 0; d < 7; ++d)
+        if (week)
+            addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d), planning::timeGridWeekdayFrame(d), d, day3TFs, dark);
+    for (int d = 0; d < 7; ++d) {
+        const planning::Frame column = planning::timeGridColumnFrame(d);
+        QWidget* view = canvasBox(submainV, column, planning::canvasHeight, dark ? QColor(Qt::black) : QColor(240, 240, 240));
+        for (int i = 0; i <= 14; ++i) canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200));
+        day3TrainingVs.push_back(view);
+    }
+    for (int j = 0; j <= 4; ++j)
+        canvasLabel(submainV, planning::hourLabelFrame(j), planning::canvasHeight, planning::hourLabelText(j),
+                    Qt::AlignRight | Qt::AlignVCenter, 0, false, false);
+    fillTimeGrid();
+    for (QObject* child : submainV->children())
+        if (auto* w = qobject_cast<QWidget*>(child)) w->show();
+    for (QWidget* column : day3TrainingVs)
+        for (QObject* line : column->children())
+            if (auto* w = qobject_cast<QWidget*>(line)) w->show();
+}
+
+void microcreatorVC::fillTimeGrid() {
+    const microsplanning_v5* week = shownWeek();
+    if (!week || day3TFs.empty()) return;
+    const bool dark = isDarkAppearance(this);
+    for (std::size_t s = 0; s < week->sessions.size(); ++s) {
+        const sessioninmicro_v5& session = week->sessions[s];
+        const std::string& title = planning::sessionText(session, 0);
+        if (title.empty()) continue;
+        // The column whose day label shows the session's day of the month; Monday otherwise.
+        double x = day3TFs[0]->x();
+        const QString day = QString::number(planning::sessionDatePart(session, 2));
+        for (std::size_t i = 0; i < day3TFs.size(); i += 2)
+            if (day3TFs[i]->text() == day) x = day3TFs[i]->x();
+        const double hour = static_cast<double>(planning::sessionTimePart(session, 0));
+        const planning::Frame frame = planning::timeBoxFrame(x, hour);
+        log(QStringLiteral("ADDING VIEW for %1 [%2, %3, %4] [%5, %6] %7")
+                .arg(QString::fromStdString(title))
+                .arg(planning::sessionDatePart(session, 0))
+                .arg(planning::sessionDatePart(session, 1))
+                .arg(planning::sessionDatePart(session, 2))
+                .arg(hour)
+                .arg(planning::sessionTimePart(session, 1))
+                .arg(frame.y));
+        QWidget* box = new RoundedBox(submainV);
+        box->setGeometry(planning::toQt(frame).toRect());
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QString time = QString::number(planning::sessionTimePart(session, 0)) + QLatin1Char(':') +
+                             QString::asprintf("%02d", static_cast<int>(planning::sessionTimePart(session, 1)));
+        fillSessionBox(box, session, planning::timeBoxLabelFrames(), 70, time, dark);
+        box->setProperty("vTag", static_cast<int>(s));
+        setup3Vs.push_back(box);
+    }
+}
+
+}  // namespace gt

@@ -1,0 +1,125 @@
+#pragma once
+// The session editor: one planned session of a week, white water, flat water or dry (with its
+// gym workout), opened by the week canvas on a slot. Its save writes the form into the week of
+// the planning in use (appState().curPlanning), brings the week's totals and order up to date
+// and redraws the canvas and the season screen; nothing is written to a file here.
+//
+// One class over three files: the form (newsessionVC.cpp), the gym panel (newsessionVC_gym.cpp)
+// and the buttons (newsessionVC_actions.cpp). The favourites window fills the form through the
+// public controls and `quantitiesA` (it reaches the editor through screens.curNewsessionVC).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/view_controller.h"
+#include "planning/week/session_form.h"
+#include "records/planning/planning_records.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace gt {
+
+class newsessionVC final : public ViewControllerBase {
+    Q_OBJECT
+public:
+    explicit newsessionVC(QWidget* parent = nullptr);
+    void viewDidLoad() override;
+
+    // ---- The form (newsessionVC.cpp) ----------------------------------------------------------
+    void fillFormFromSession();
+    void applyEnvironment();  // environmentA:
+    void steperA(QSpinBox* sender);
+    void timeplusA();
+    // Checks the sender's, the volume's and the intensity's texts and shows TS; a refused text
+    // turns its field red.
+    void quantitiesA(QLineEdit* sender);
+    // The form as values, and the form's type text.
+    planning::SessionForm formValues() const;
+    bool isDry() const;
+
+    // ---- Gym panel (newsessionVC_gym.cpp) -----------------------------------------------------
+    void refreshExerciseSuggestions();
+    void lookUpGymRecord();
+    void addexA();
+    void besureisint(QLineEdit* sender);
+    void reloadExercises();
+
+    // ---- Buttons (newsessionVC_actions.cpp) ---------------------------------------------------
+    // True when the session was stored (the window then closes).
+    bool saveSessionIntoWeek();
+    void removeSessionFromWeek();
+    void openFavouritesWindow();
+    microsplanning_v5* editedWeek() const;
+
+    // The one switch of the editor's delays and window animation; tests turn it off.
+    static inline bool animate = true;
+
+    int selectedMicro = 0;
+    int selectedAthlete = 0;
+    int selectedYear = 0;
+    int selectedT = -1;
+    bool exists = false;
+    std::optional<sessioninmicro_v5> currentSession;
+    std::optional<gymdataplanning_v1> xgymdata;
+
+    // Controls (their outlet names are their object names).
+    QComboBox* environmentPUB = nullptr;
+    QComboBox* typeCB = nullptr;
+    QDateTimeEdit* timeDP = nullptr;
+    QPushButton* timeplusB = nullptr;
+    QComboBox* gmtPUB = nullptr;
+    QLineEdit* titleTF = nullptr;
+    QPlainTextEdit* descriptionTextV = nullptr;
+    QLineEdit* locationTF = nullptr;
+    QWidget* focusV = nullptr;
+    QLineEdit* btTF = nullptr;
+    QSpinBox* btS = nullptr;
+    QLineEdit* ttfTF = nullptr;
+    QSpinBox* ttfS = nullptr;
+    QLineEdit* rpTF = nullptr;
+    QSpinBox* rpS = nullptr;
+    QWidget* rhytmV = nullptr;
+    QComboBox* rhythmPUB = nullptr;
+    QComboBox* weigthPUB = nullptr;
+    QComboBox* drytypesPUB = nullptr;
+    QLineEdit* volumeTF = nullptr;
+    QLineEdit* intensityTF = nullptr;
+    QLineEdit* tsTF = nullptr;
+    QWidget* dryexercisesV = nullptr;
+    QTableWidget* exTV = nullptr;
+    QComboBox* exnameCB = nullptr;
+    QLineEdit* setsTF = nullptr;
+    QLineEdit* repsTF = nullptr;
+    QLineEdit* weightTF = nullptr;
+    QPushButton* addexB = nullptr;
+    QPushButton* saveB = nullptr;
+    QPushButton* emptyB = nullptr;
+    QPushButton* cancelB = nullptr;
+    QPushButton* favsB = nullptr;
+
+    std::vector<std::string> environments;
+    std::vector<std::string> wwtypes;
+    std::vector<std::string> fwtypes;
+    std::vector<std::string> drytypes;
+    std::vector<std::string> rhythms;
+    std::vector<std::string> sugexercises;
+
+private:
+    bool handleKey(QKeyEvent* event);
+    void resizeWindowBy(int height);
+    void buildGymPanel();
+    // The trainingtime the edited session had when the editor opened (its gym record's date).
+    std::optional<double> storedTime_;
+};
+
+// A number field's check colour: white when accepted, red when refused.
+void markSessionField(QLineEdit* field, bool accepted);
+
+}  // namespace gt

@@ -1,0 +1,81 @@
+// The editor's buttons: save the form into the week, empty the session, the favourites window.
+#include <QLineEdit>
+
+#include "app/app_state.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "planning/season_view.h"
+#include "planning/ui/planningVC.h"
+#include "planning/week/gym.h"
+#include "planning/week/microcreatorVC.h"
+#include "planning/week/newsessionVC.h"
+#include "planning/week/week_sessions.h"
+#include "planning/week/week_totals.h"
+
+namespace gt {
+namespace {
+
+void redrawWeekScreens(int week) {
+    AppState& state = appState();
+    if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data())) canvas->showWeek(week);
+    if (auto* season = qobject_cast<planningVC*>(state.screens.curPlanningVC.data())) season->refreshPlaceFields();
+}
+
+}  // namespace
+
+bool newsessionVC::saveSessionIntoWeek() {
+    // Intensity, volume, TS: the first that is no finite number is marked and stops the save.
+    for (QLineEdit* field : {intensityTF, volumeTF, tsTF}) {
+        const bool number = parseDecimalNumber(field->text().toStdString()).has_value();
+        markSessionField(field, number);
+        if (!number) return false;
+    }
+    microsplanning_v5* week = editedWeek();
+    yearsplannings_v6* season =
+        const_cast<yearsplannings_v6*>(planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
+    if (!week || !season || !currentSession) {
+        appState().dialogs().message(QStringLiteral("The session could not be saved."),
+                                     QStringLiteral("Its week is no longer in the planning in use."));
+        return false;
+    }
+    const planning::SessionForm form = formValues();
+    const QString when = planning::localDateTime(form.time).toString(Qt::ISODate);
+    log(QStringLiteral("OLD ") + when);
+    log(QStringLiteral("NEW ") + when);
+    const bool replaces = selectedT >= 0 && static_cast<std::size_t>(selectedT) < week->sessions.size();
+    if (isDry() && xgymdata && !xgymdata->exercise.empty()) {
+        // The workout of a stored session replaces the record of its earlier start, so a
+        // second save or a changed time leaves one record, dated with the session.
+        xgymdata->date = form.time;
+        planning::storeGymRecord(*season, *xgymdata, replaces && storedTime_.has_value(), storedTime_.value_or(0));
+    }
+    if (planning::saveFormIntoSession(*currentSession, form) != planning::FormField::none) return false;
+    log(QStringLiteral("Training ints [%1, %2]")
+            .arg(planning::sessionTimePart(*currentSession, 0))
+            .arg(planning::sessionTimePart(*currentSession, 1)));
+    log("NEW SESSION");
+    log(planning::localDateTime(currentSession->trainingtime).toString(Qt::ISODate));
+    if (replaces) week->sessions[static_cast<std::size_t>(selectedT)] = *currentSession;
+    else week->sessions.push_back(*currentSession);
+    planning::recomputeWeekTotals(*week);
+    planning::sortWeekSessions(*week);
+    redrawWeekScreens(selectedMicro);
+    return true;
+}
+
+void newsessionVC::removeSessionFromWeek() {
+    microsplanning_v5* week = editedWeek();
+    if (!week || selectedT < 0 || static_cast<std::size_t>(selectedT) >= week->sessions.size()) return;
+    week->sessions.erase(week->sessions.begin() + selectedT);
+    // The season screen shows the week's totals: they follow the removal.
+    planning::recomputeWeekTotals(*week);
+    redrawWeekScreens(selectedMicro);
+    close();
+}
+
+void newsessionVC::openFavouritesWindow() {
+    if (!isControllerRegistered(QStringLiteral("favouriteSessionsID"))) return;
+    instantiateController(QStringLiteral("favouriteSessionsID")).release()->presentInNewWindow();
+}
+
+}  // namespace gt

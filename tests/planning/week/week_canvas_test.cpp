@@ -1,0 +1,295 @@
+// The week canvas offscreen: dragging and Ctrl-dropping sessions, the double click into the
+// editor and back, the three views, the week buttons, the picture export and the keys.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+#include <QScrollBar>
+#include <QTableView>
+#include <QWheelEvent>
+
+#include "planning/week/addtestVC.h"
+#include "planning/week/copymicroVC.h"
+
+#include "app/helpers/segmented_control.h"
+#include "support/log_capture.h"
+#include "week_screens_fixture.h"
+
+namespace gt {
+namespace {
+
+using test::plannedSession;
+
+QStringList labelTexts(QWidget* box) {
+    QStringList texts;
+    for (QLabel* label : box->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!label->text().isEmpty()) texts << label->text();
+    return texts;
+}
+
+class WeekCanvas : public test::WeekScreens {};
+
+TEST_F(WeekCanvas, DragMovesAndCtrlDropCopiesWithTheSeasonTotals) {
+    week().sessions.push_back(plannedSession(monday, 7, 0, "Gates"));
+    openCanvas();
+    ASSERT_EQ(canvas->trainingsVs.size(), 42u);
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[0]).contains("Gates"));
+
+    // Picked up: a red ghost follows the pointer without snapping.
+    mouse(QEvent::MouseMove, slotCentre(11));
+    mouse(QEvent::MouseButtonPress, slotCentre(11));
+    ASSERT_TRUE(canvas->dragging);
+    ASSERT_TRUE(canvas->shadowExample);
+    const QPoint start = canvas->shadowExample->pos();
+    mouse(QEvent::MouseMove, slotCentre(11) + QPoint(13, 7));
+    EXPECT_EQ(canvas->shadowExample->pos(), start + QPoint(13, 7));
+    mouse(QEvent::MouseMove, slotCentre(33));
+    mouse(QEvent::MouseButtonRelease, slotCentre(33));
+    EXPECT_FALSE(canvas->dragging);
+    EXPECT_FALSE(canvas->shadowExample);
+
+    ASSERT_EQ(week().sessions.size(), 1u);
+    const sessioninmicro_v5& moved = week().sessions[0];
+    EXPECT_EQ(moved.dayPosition, 14);
+    EXPECT_EQ(moved.dateinInts, (std::vector<std::int64_t>{2026, 3, 25}));
+    EXPECT_EQ(moved.trainingtimeInt, (std::vector<std::int64_t>{13, 0}));
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[14]).contains("Gates"));
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[14]).contains("13:00"));
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[0]).isEmpty());
+
+    // Ctrl alone copies; the week's counters follow at once (the season screen shows them).
+    drag(33, 34, Qt::ControlModifier);
+    ASSERT_EQ(week().sessions.size(), 2u);
+    EXPECT_EQ(week().sessions[0].dayPosition, 14);
+    EXPECT_EQ(week().sessions[1].dayPosition, 15);
+    EXPECT_EQ(week().sessions[1].trainingtimeInt, (std::vector<std::int64_t>{16, 0}));
+    EXPECT_EQ(week().total, (std::vector<std::int64_t>{2, 2, 0, 0}));
+    EXPECT_EQ(week().totalq[0], 2);
+
+    // Ctrl with Shift moves; a release outside every slot changes nothing.
+    drag(34, 44, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(week().sessions.size(), 2u);
+    EXPECT_EQ(week().sessions[1].dayPosition, 21);
+    const auto before = week().sessions;
+    mouse(QEvent::MouseMove, slotCentre(44));
+    mouse(QEvent::MouseButtonPress, slotCentre(44));
+    mouse(QEvent::MouseMove, QPoint(10, 10));
+    mouse(QEvent::MouseButtonRelease, QPoint(10, 10));
+    EXPECT_EQ(week().sessions[1].dayPosition, 21);
+    EXPECT_EQ(week().sessions[1].trainingtime, before[1].trainingtime);
+}
+
+TEST_F(WeekCanvas, DoubleClickOpensTheEditorAndItsSaveShowsInTheGrid) {
+    openCanvas();
+    doubleClick(76);  // Sunday, bottom slot
+    auto editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    newsessionVC* editor = editors[0];
+    EXPECT_EQ(editor->selectedT, -1);
+    EXPECT_FALSE(editor->exists);
+    ASSERT_TRUE(editor->currentSession);
+    EXPECT_EQ(editor->currentSession->dayPosition, 41);
+    EXPECT_EQ(editor->currentSession->dateinInts, (std::vector<std::int64_t>{2026, 3, 29}));
+    EXPECT_EQ(editor->timeDP->time(), QTime(22, 0));
+    EXPECT_FALSE(editor->emptyB->isEnabled()) << "nothing stored yet to empty";
+    EXPECT_FALSE(editor->favsB->isEnabled());
+
+    editor->titleTF->setText(QStringLiteral("Evening loops"));
+    editor->saveB->click();
+    ASSERT_EQ(week().sessions.size(), 1u);
+    EXPECT_EQ(week().sessions[0].titleanddes[0], "Evening loops");
+    EXPECT_EQ(week().sessions[0].dayPosition, 41);
+    EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{22, 0}));
+    EXPECT_EQ(week().total[0], 1);
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[41]).contains("Evening loops"));
+    QApplication::processEvents();
+    EXPECT_TRUE(windows<newsessionVC>().empty()) << "the editor closes after a save";
+
+    // Opened again, it edits the stored session in place.
+    doubleClick(76);
+    editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    editor = editors[0];
+    EXPECT_EQ(editor->selectedT, 0);
+    EXPECT_TRUE(editor->exists);
+    EXPECT_EQ(editor->titleTF->text(), "Evening loops");
+    EXPECT_TRUE(editor->emptyB->isEnabled());
+    editor->emptyB->click();
+    EXPECT_TRUE(week().sessions.empty());
+    EXPECT_EQ(week().total[0], 0) << "the removal updates the counters";
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[41]).isEmpty());
+}
+
+TEST_F(WeekCanvas, ViewsFollowTheWeek) {
+    week().sessions.push_back(plannedSession(monday, 7, 0, "Gates"));
+    sessioninmicro_v5 dry = plannedSession(monday.addDays(2), 16, 15, "Gym", -1);
+    dry.data[19] = 1, dry.data[28] = 1.5, dry.data[29] = 2;
+    week().sessions.push_back(dry);
+    week().sessions.push_back(plannedSession(monday.addDays(3), 10, 19, ""));  // untitled: not drawn
+    openCanvas();
+
+    // Day parts: rows of the slots, titles on the buttons, values in the cells, zeros empty.
+    canvas->viewselectionSC->clickSegment(1);
+    canvas->viewselectionSC->clickSegment(1);
+    ASSERT_EQ(canvas->trainingsTFs.size(), 42u);
+    EXPECT_EQ(canvas->dayTFs.size(), 7u);
+    EXPECT_EQ(canvas->daynamesTFs.size(), 14u);
+    EXPECT_EQ(canvas->titlesTFs.size(), 32u);
+    EXPECT_EQ(canvas->dayTFs[6]->text(), "\n\n29");
+    auto* row16 = qobject_cast<QPushButton*>(canvas->trainingsTFs[15][0]);
+    ASSERT_TRUE(row16);
+    EXPECT_EQ(row16->text(), "Gym");
+    EXPECT_EQ(qobject_cast<QLabel*>(canvas->trainingsTFs[15][20])->text(), "1");    // FLX
+    EXPECT_EQ(qobject_cast<QLabel*>(canvas->trainingsTFs[15][29])->text(), "1.5");  // V
+    EXPECT_EQ(qobject_cast<QLabel*>(canvas->trainingsTFs[15][1])->text(), "");
+    auto* dryGroup = child<QLabel>(canvas->submainV, "DRY SESSIONS");
+    ASSERT_TRUE(dryGroup);
+    EXPECT_EQ(dryGroup->width(), 554);
+    EXPECT_EQ(canvas->trainingsTFs[0][0]->geometry(), planning::toQt({136, 1018, 190, 22}).toRect());
+
+    // A row button opens its slot's session, as the double click does.
+    row16->click();
+    auto editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0]->selectedT, 1);
+    EXPECT_TRUE(editors[0]->exists);
+    EXPECT_EQ(editors[0]->environmentPUB->currentText(), "Dry Session");
+    EXPECT_EQ(editors[0]->drytypesPUB->currentText(), "Flexibility");
+    editors[0]->close();
+    qobject_cast<QPushButton*>(canvas->trainingsTFs[41][0])->click();
+    editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0]->selectedT, -1);
+    EXPECT_EQ(editors[0]->currentSession->dayPosition, 41);
+    editors[0]->close();
+
+    // Time grid: a box per titled session at its hour, in its day's column.
+    canvas->viewselectionSC->clickSegment(2);
+    ASSERT_EQ(canvas->setup3Vs.size(), 2u);
+    EXPECT_EQ(canvas->setup3Vs[0]->geometry(), planning::toQt(planning::timeBoxFrame(62, 7)).toRect());
+    EXPECT_EQ(canvas->setup3Vs[1]->x(), 62 + 178 * 2);
+    EXPECT_EQ(canvas->setup3Vs[1]->property("vTag").toInt(), 1);
+
+    // A box dragged up shows the time of its top edge; nothing is stored.
+    const QPoint inBox = canvas->setup3Vs[0]->geometry().center();
+    mouse(QEvent::MouseMove, inBox);
+    mouse(QEvent::MouseButtonPress, inBox);
+    ASSERT_TRUE(canvas->dragging);
+    mouse(QEvent::MouseMove, inBox + QPoint(0, 435));  // 435 points lower: 14:00
+    const QLabel* time = qobject_cast<QLabel*>(canvas->setup3Vs[0]->children().at(3));
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->text(), "14:00");
+    mouse(QEvent::MouseButtonRelease, inBox + QPoint(0, 435));
+    EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{7, 0}));
+
+    // Back in the week grid, the week's data again.
+    canvas->viewselectionSC->clickSegment(0);
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[0]).contains("Gates"));
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[19]).isEmpty());
+}
+
+TEST_F(WeekCanvas, WeekButtonsStopAtTheSeasonsEnds) {
+    state->planningSelectedMicro = 0;
+    openCanvas();
+    EXPECT_EQ(canvas->selectedmicroTF->text(), "1");
+    canvas->previousB->click();
+    EXPECT_EQ(canvas->selectedMicro, 0);
+    canvas->nextB->click();
+    EXPECT_EQ(canvas->selectedMicro, 1);
+    EXPECT_EQ(canvas->selectedmicroTF->text(), "2");
+    canvas->viewselectionSC->clickSegment(1);
+    canvas->selectedMicro = 51;
+    canvas->nextB->click();
+    EXPECT_EQ(canvas->selectedMicro, 51);
+    EXPECT_EQ(canvas->selectedmicroTF->text(), "52");
+    EXPECT_EQ(canvas->trainingsTFs.size(), 42u) << "the day parts are drawn for the new week";
+    EXPECT_EQ(canvas->dayTFs[0]->text(), QStringLiteral("\n\n%1").arg(QDate(2026, 12, 28).day()));
+}
+
+TEST_F(WeekCanvas, AWeekGoneShowsAnEmptyCanvas) {
+    week().sessions.push_back(plannedSession(monday, 7, 0, "Gates"));
+    openCanvas();
+    doubleClick(11);
+    auto editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    state->curPlanning = planningdatac_v6{};  // another planning was opened meanwhile
+    editors[0]->saveB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The session could not be saved.");
+    editors[0]->close();
+    canvas->nextB->click();
+    for (int segment : {1, 2, 0}) canvas->viewselectionSC->clickSegment(segment);
+    EXPECT_EQ(canvas->trainingsVs.size(), 42u);
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[0]).isEmpty());
+    drag(11, 12);
+    EXPECT_TRUE(canvas->setup3Vs.empty());
+}
+
+TEST_F(WeekCanvas, PictureAndItsPdf) {
+    openCanvas();
+    const QString png = qdir() + QStringLiteral("/Ana week 12.png");
+    const QString pdf = qdir() + QStringLiteral("/Ana week 12.pdf");
+    dialogs->answerSavePanel(png);
+    canvas->printtestB->click();
+    ASSERT_TRUE(dialogs->alerts.empty());
+    QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(1500, 1124));
+    const std::string written = test::readFile(pdf.toStdString());
+    EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+
+    // An existing PDF is asked about; "Cancel" keeps its bytes.
+    test::writeFile(pdf.toStdString(), "the coach's own file");
+    dialogs->answerSavePanel(png);
+    canvas->printtestB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Cancel", "Replace"}));
+    EXPECT_EQ(test::readFile(pdf.toStdString()), "the coach's own file");
+    dialogs->answerSavePanel(png);
+    dialogs->answerAlert(1);
+    canvas->printtestB->click();
+    EXPECT_EQ(test::readFile(pdf.toStdString()).rfind("%PDF-", 0), 0u);
+
+    // A folder that is not there: the coach is told, nothing else happens.
+    dialogs->answerSavePanel(qdir() + QStringLiteral("/gone/week"));
+    canvas->printtestB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts[2].message, "The week could not be saved as a picture.");
+    EXPECT_TRUE(dialogs->alerts[2].informativeText.contains("week.png"));
+    EXPECT_TRUE(dialogs->alerts[2].informativeText.contains("week.pdf"));
+
+    dialogs->cancelSavePanel();
+    canvas->printtestB->click();
+    EXPECT_EQ(dialogs->alerts.size(), 3u);
+}
+
+TEST_F(WeekCanvas, KeysWheelAndOpeners) {
+    openCanvas();
+    test::LogCapture log;
+    week().sessions.push_back(plannedSession(monday, 7, 0, "Late"));
+    canvas->submainV->setFocus();
+    QTest::keyClick(canvas->submainV, Qt::Key_I);
+    EXPECT_TRUE(labelTexts(canvas->trainingsVs[0]).contains("Late")) << "I redraws the week";
+    QTest::keyClick(canvas->submainV, Qt::Key_A);
+    QTest::keyClick(canvas->submainV, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(log.contains("nocom a"));
+    EXPECT_TRUE(log.contains("Com a"));
+
+    QWheelEvent wheel(QPointF(100, 100), canvas->mainSV->viewport()->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas->mainSV->viewport(), &wheel);
+    EXPECT_TRUE(log.contains("-120"));
+    EXPECT_GT(canvas->mainSV->verticalScrollBar()->value(), 0) << "the wheel scrolls the canvas";
+
+    EXPECT_FALSE(canvas->exporttocalendarB->isEnabled()) << "no calendar export here yet";
+    canvas->addtestB->click();
+    ASSERT_EQ(windows<addtestVC>().size(), 1u);
+    EXPECT_EQ(windows<addtestVC>()[0]->selectedMicro, shownWeek);
+    canvas->importweekB->click();
+    ASSERT_EQ(windows<copymicroVC>().size(), 1u);
+    EXPECT_EQ(windows<copymicroVC>()[0]->tocopyMicro, shownWeek);
+}
+
+}  // namespace
+}  // namespace gt

@@ -1,0 +1,205 @@
+// The session editor offscreen: a new session's form, the environments, the number checks, the
+// save into the week, the gym workout, the keys.
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeZone>
+
+#include "week_screens_fixture.h"
+
+namespace gt {
+namespace {
+
+using test::plannedSession;
+
+QColor baseOf(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
+
+class SessionEditor : public test::WeekScreens {
+protected:
+    newsessionVC* openEditor(int tag) {
+        if (!canvas) openCanvas();
+        doubleClick(tag);
+        auto editors = windows<newsessionVC>();
+        EXPECT_EQ(editors.size(), 1u);
+        return editors.empty() ? nullptr : editors.back();
+    }
+    void choose(QComboBox* box, const QString& text) {
+        box->setCurrentIndex(box->findText(text));
+        emit box->activated(box->currentIndex());
+    }
+};
+
+TEST_F(SessionEditor, NewSessionFormAndItsEnvironments) {
+    newsessionVC* editor = openEditor(22);  // Tuesday 10:00
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->environmentPUB->currentText(), "White Water");
+    EXPECT_EQ(editor->typeCB->count(), 6);
+    EXPECT_EQ(editor->rhythmPUB->currentText(), "--");
+    EXPECT_EQ(editor->rhythmPUB->count(), 9);
+    for (QLineEdit* f : {editor->volumeTF, editor->intensityTF, editor->tsTF}) EXPECT_EQ(f->text(), "1");
+    EXPECT_TRUE(editor->drytypesPUB->isHidden());
+    EXPECT_TRUE(editor->dryexercisesV->isHidden());
+    EXPECT_EQ(editor->gmtPUB->currentText(), QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+    EXPECT_EQ(editor->timeDP->dateTime(), QDateTime(monday.addDays(1), QTime(10, 0)));
+    EXPECT_EQ(editor->btTF->text(), "1");
+    editor->btS->setValue(3);
+    EXPECT_EQ(editor->btTF->text(), "3");
+    editor->timeplusB->click();
+    editor->timeplusB->click();
+    EXPECT_EQ(editor->timeDP->displayFormat(), "HH:mm");
+
+    const int height = editor->window()->height();
+    choose(editor->environmentPUB, "Flat Water");
+    EXPECT_EQ(editor->typeCB->count(), 3);
+    EXPECT_EQ(editor->window()->height(), height);
+    choose(editor->environmentPUB, "Dry Session");
+    EXPECT_EQ(editor->volumeTF->text(), "1.5");
+    EXPECT_EQ(editor->tsTF->text(), "1.5");
+    EXPECT_EQ(editor->window()->height(), height + 218);
+    EXPECT_FALSE(editor->dryexercisesV->isHidden());
+    EXPECT_TRUE(editor->focusV->isHidden());
+    EXPECT_TRUE(editor->rhytmV->isHidden());
+    EXPECT_EQ(editor->exnameCB->count(), 5);
+    choose(editor->environmentPUB, "White Water");
+    EXPECT_EQ(editor->window()->height(), height);
+    EXPECT_TRUE(editor->dryexercisesV->isHidden());
+    EXPECT_EQ(editor->volumeTF->text(), "1");
+}
+
+TEST_F(SessionEditor, SavesAWhiteWaterSessionIntoTheWeek) {
+    newsessionVC* editor = openEditor(22);
+    ASSERT_TRUE(editor);
+    editor->typeCB->setCurrentText(QStringLiteral("Loops"));
+    editor->descriptionTextV->setPlainText(QStringLiteral("Gates 1-12"));
+    editor->rhythmPUB->setCurrentIndex(2);
+    editor->btS->setValue(3), editor->ttfS->setValue(2), editor->rpS->setValue(4);
+    editor->volumeTF->setText("1.5"), editor->intensityTF->setText("2"), editor->tsTF->setText("3");
+    editor->saveB->click();
+    ASSERT_EQ(week().sessions.size(), 1u);
+    const sessioninmicro_v5& s = week().sessions[0];
+    EXPECT_EQ(s.titleanddes, (std::vector<std::string>{"Loops", "Gates 1-12", "Loops"}));
+    for (std::size_t i = 0; i <= 30; ++i) {
+        const double expected = i == 0 ? 3 : i == 1 ? 2 : i == 2 ? 4 : (i == 5 || i == 11) ? 1 : i == 28 ? 1.5 : i == 29 ? 2 : i == 30 ? 3 : 0;
+        EXPECT_EQ(s.data[i], expected) << i;
+    }
+    EXPECT_EQ(s.dayPosition, 7);
+    EXPECT_EQ(week().totalq[0], 1.5);
+    QApplication::processEvents();
+    EXPECT_TRUE(windows<newsessionVC>().empty());
+}
+
+TEST_F(SessionEditor, NumbersMustBeFinite) {
+    newsessionVC* editor = openEditor(22);
+    ASSERT_TRUE(editor);
+    const QColor volumeBefore = baseOf(editor->volumeTF);
+    editor->intensityTF->setText("abc");
+    editor->volumeTF->setText("x");
+    editor->saveB->click();
+    EXPECT_EQ(baseOf(editor->intensityTF), QColor(Qt::red));
+    EXPECT_EQ(baseOf(editor->volumeTF), volumeBefore) << "only the first refused field is marked";
+    EXPECT_TRUE(week().sessions.empty());
+    EXPECT_TRUE(editor->isVisible());
+
+    editor->intensityTF->setText("2");
+    editor->volumeTF->setText("nan");
+    editor->quantitiesA(editor->volumeTF);
+    EXPECT_EQ(baseOf(editor->volumeTF), QColor(Qt::red));
+    editor->volumeTF->setText("1e200");
+    editor->intensityTF->setText("1e200");
+    const QString ts = editor->tsTF->text();
+    editor->quantitiesA(editor->intensityTF);
+    EXPECT_EQ(baseOf(editor->intensityTF), QColor(Qt::red)) << "the product would be infinite";
+    EXPECT_EQ(editor->tsTF->text(), ts);
+    editor->volumeTF->setText("2");
+    editor->intensityTF->setText("1.5");
+    editor->quantitiesA(editor->volumeTF);
+    EXPECT_EQ(editor->tsTF->text(), "3.0");
+    EXPECT_EQ(baseOf(editor->volumeTF), QColor(Qt::white));
+    editor->tsTF->setText("inf");
+    editor->saveB->click();
+    EXPECT_EQ(baseOf(editor->tsTF), QColor(Qt::red));
+    EXPECT_TRUE(week().sessions.empty());
+}
+
+TEST_F(SessionEditor, GymWorkoutIsOneRecordOfTheSession) {
+    newsessionVC* editor = openEditor(33);  // Wednesday 13:00
+    ASSERT_TRUE(editor);
+    choose(editor->environmentPUB, "Dry Session");
+    editor->drytypesPUB->setCurrentIndex(7);  // Coordination
+    editor->weigthPUB->setCurrentIndex(1);    // TRX
+    auto add = [&](const char* name, const char* sets, const char* reps, const char* weight) {
+        editor->exnameCB->setCurrentText(QString::fromLatin1(name));
+        editor->setsTF->setText(sets), editor->repsTF->setText(reps), editor->weightTF->setText(weight);
+        editor->addexB->click();
+    };
+    add("Squats", "3", "-3", "100");
+    EXPECT_EQ(baseOf(editor->repsTF), QColor(Qt::red));
+    EXPECT_EQ(editor->exTV->rowCount(), 0);
+    add("Squats", "3", "5", "100");
+    add("Squats", "3", "5", "100");
+    add("Dips", "3", "2", "1e308");
+    EXPECT_EQ(baseOf(editor->weightTF), QColor(Qt::red));
+    ASSERT_EQ(editor->exTV->rowCount(), 1);
+    EXPECT_EQ(editor->exTV->item(0, 4)->text(), "117.46");
+    EXPECT_EQ(editor->exTV->item(0, 3)->text(), "100.0");
+    editor->setsTF->setText("2.5");
+    editor->besureisint(editor->setsTF);
+    EXPECT_EQ(baseOf(editor->setsTF), QColor(Qt::red));
+    editor->setsTF->setText("-3");
+    editor->besureisint(editor->setsTF);
+    EXPECT_EQ(baseOf(editor->setsTF), QColor(Qt::white));
+    editor->saveB->click();
+
+    yearsplannings_v6& season = state->curPlanning.athletes[0].year[0];
+    ASSERT_EQ(week().sessions.size(), 1u);
+    EXPECT_EQ(week().sessions[0].titleanddes[0], "Coordination");
+    EXPECT_EQ(week().sessions[0].data[20], 1);
+    EXPECT_EQ(week().sessions[0].data[25], 1);
+    ASSERT_EQ(season.gymdata.size(), 1u);
+    EXPECT_EQ(season.gymdata[0].date, week().sessions[0].trainingtime);
+
+    // Opened again: the workout and the gym kind are back; saved with a later time, the one
+    // record moves with the session.
+    editor = openEditor(33);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->weigthPUB->currentText(), "TRX");
+    EXPECT_EQ(editor->drytypesPUB->currentText(), "Coordination");
+    EXPECT_EQ(editor->exTV->rowCount(), 1);
+    editor->saveB->click();
+    EXPECT_EQ(season.gymdata.size(), 1u) << "saving again replaces the record";
+    EXPECT_EQ(week().sessions[0].data[25], 1) << "the gym kind stays";
+    editor = openEditor(33);
+    ASSERT_TRUE(editor);
+    editor->timeDP->setDateTime(editor->timeDP->dateTime().addSecs(3600));
+    editor->saveB->click();
+    ASSERT_EQ(season.gymdata.size(), 1u);
+    EXPECT_EQ(season.gymdata[0].date, week().sessions[0].trainingtime);
+    EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{14, 0}));
+    EXPECT_EQ(week().sessions[0].dayPosition, 14);
+}
+
+TEST_F(SessionEditor, TypingIntoAFieldIsText) {
+    QWidget season;
+    auto* middle = new QTableView(&season);
+    middle->setObjectName(QStringLiteral("middleTV"));
+    state->screens.curPlanningVC = &season;
+    const QColor before = middle->palette().color(QPalette::Base);
+    newsessionVC* editor = openEditor(22);
+    ASSERT_TRUE(editor);
+    editor->titleTF->setFocus();
+    QTest::keyClicks(editor->titleTF, QStringLiteral("Intervals I"));
+    EXPECT_EQ(editor->titleTF->text(), "Intervals I");
+    EXPECT_EQ(middle->palette().color(QPalette::Base), before);
+    editor->saveB->setFocus();
+    QTest::keyClick(editor->saveB, Qt::Key_I);
+    EXPECT_EQ(middle->palette().color(QPalette::Base), QColor(Qt::red));
+    state->screens.curPlanningVC = nullptr;
+}
+
+}  // namespace
+}  // namespace gt
