@@ -2,6 +2,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "course/designer/courserdesignerVC.h"
+#include "crosstaker/crosstakerVC.h"
 #include "downloader/ui/downloaderproVC.h"
 #include "performance/performanceanalysisVC.h"
 #include "physical_tests/physical_tests_screens.h"
@@ -38,6 +39,7 @@ void registerAllScreens() {
     registerPlanningScreens();
     downloader::registerDownloaderScreens();
     registerReportEditorScreens();
+    registerCrosstakerScreens();
 }
 
 }  // namespace gt

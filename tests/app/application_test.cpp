@@ -14,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/launcher/launcher_view_controller.h"
 #include "app/launcher/launcher_window.h"
+#include "crosstaker/crosstakerVC.h"
 #include "log_capture.h"
 #include "settings_fixture.h"
 
@@ -100,6 +101,7 @@ StartupSeen startAndWaitForCompletion(gt::test::LogCapture& capture, int& status
 TEST(Application, FirstStartCreatesThePreferencesReachesCompleteAndEnablesTheMenu) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gt::test::ScopedSettings settings;
+    gt::registerCrosstakerScreens();
     int status = -1;
     {
         gt::test::LogCapture capture;
@@ -111,7 +113,7 @@ TEST(Application, FirstStartCreatesThePreferencesReachesCompleteAndEnablesTheMen
         EXPECT_FALSE(seen.items.at("Analyzer/BM Analyzer"));
         EXPECT_FALSE(seen.items.at("Analyzer/BM smart session"));
         EXPECT_FALSE(seen.items.at("Analyzer/Boat Motion"));
-        EXPECT_FALSE(seen.items.at("Data creation/CrossTaker"));
+        EXPECT_TRUE(seen.items.at("Data creation/CrossTaker")) << "the kayak-cross screen saves what it times";
         EXPECT_TRUE(seen.items.at("Gate Tracer/Quit Gate Tracer"));
         EXPECT_TRUE(capture.contains("Creating autoplaynext"));
         EXPECT_TRUE(capture.contains("Creating LastVersionCheck"));

@@ -52,8 +52,7 @@ const std::vector<MainMenuItem>& applicationMenuScreens() {
 
 const std::vector<MenuItemRef>& itemsDisabledAfterStartup() {
     static const std::vector<MenuItemRef> items = {
-        {"Analyzer", "BM Analyzer"}, {"Analyzer", "BM smart session"}, {"Analyzer", "Boat Motion"},
-        {"Data creation", "CrossTaker"}};
+        {"Analyzer", "BM Analyzer"}, {"Analyzer", "BM smart session"}, {"Analyzer", "Boat Motion"}};
     return items;
 }
 

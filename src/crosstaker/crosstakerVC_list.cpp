@@ -1,0 +1,150 @@
+// The time-trial list: its columns, adding a run, the save status and saving the list into an
+// analysis file.
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "app/app_state.h"
+#include "app/dialogs.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "crosstaker/cross_file.h"
+#include "crosstaker/cross_stepper.h"
+#include "crosstaker/crosstakerVC.h"
+#include "platform/media/player.h"
+#include "crosstaker/time_trial_model.h"
+#include "records/coding/equality.h"
+
+namespace gt {
+
+using namespace crosstaker;
+
+namespace {
+
+QPixmap lamp(const QColor& colour) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(130), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    return p;
+}
+
+std::filesystem::path filePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+}  // namespace
+
+void crosstakerVC::rebuildSplitColumns(bool show) {
+    if (gatesBs.empty()) return;
+    if (!show) {
+        model_->setColumns({}, {});
+        return;
+    }
+    model_->setColumns(timeTrialColumns(row_), row_);
+    const auto& columns = model_->columns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        splitsTV->horizontalHeader()->resizeSection(static_cast<int>(i), columns[i].width);
+}
+
+void crosstakerVC::setSaveStatus(const QString& status) {
+    const bool notSaved = status.contains(QLatin1String("Not"));
+    const QColor tint = notSaved ? QColor(255, 149, 0) : QColor(52, 199, 89);
+    savefilestatusB->setProperty("tintColor", tint);
+    savefilestatusB->setIcon(QIcon(lamp(tint)));
+    savefileB->setChecked(notSaved);
+    savefileB->setText(status);
+    savefileB->adjustSize();
+}
+
+void crosstakerVC::addTimeTrialRun() {
+    ttdata030& run = *curCrossTTAthlete;
+    const QString name = ath1CB->currentText();
+    if (!name.isEmpty()) {
+        run.athlete = name.toStdString();
+        ath1CB->setCurrentIndex(-1);
+        ath1CB->clearEditText();
+    }
+    if (const auto pos = parseWholeNumber(posTF->text().toStdString())) run.pos = *pos;
+    if (const auto time = parseDecimalNumber(timeTF->text().toStdString())) run.time = *time;
+    curCrossData->timetrials.push_back(run);
+    model_->reload();
+    setSaveStatus(QStringLiteral("Not saved"));
+}
+
+bool crosstakerVC::hasUnsavedChanges() const {
+    if (!curCrossData) return false;
+    if (!lastWritten_) return !curCrossData->timetrials.empty();
+    const crossdata030 now = blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value());
+    return !sameRecord(now, *lastWritten_);
+}
+
+bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
+    if (!curCrossData) return false;
+    QString target = splitsfile.value_or(QString());
+    if (chooseAgain || !splitsfile) {
+        SavePanelRequest request;
+        request.title = QStringLiteral("Save the time trials");
+        request.suggestedName = QStringLiteral("crossfiletest");
+        request.extensions = {QStringLiteral("gkx")};
+        if (splitsfile) request.directory = QFileInfo(*splitsfile).absolutePath();
+        const auto chosen = appState().dialogs().savePanel(request);
+        if (!chosen || chosen->isEmpty()) return false;
+        log("OK");
+        target = *chosen;
+        if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".gkx");
+    }
+    const crossdata030 block = blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value());
+    const auto saved = saveCrossFile(filePath(target), block, locationCB->currentText(), catPUB->currentText(),
+                                     nowSince2001());
+    if (!saved) {
+        const QString name = QFileInfo(target).fileName();
+        const QString reason = QString::fromStdString(saved.error().reason);
+        QString text;
+        switch (saved.error().kind) {
+            case CrossSaveError::unreadable:
+                text = QStringLiteral("\"%1\" could not be read as an analysis file, so the time trials were not "
+                                      "saved into it. The file was left as it was.\n%2")
+                           .arg(name, reason);
+                break;
+            case CrossSaveError::unencodable:
+                text = QStringLiteral("The time trials could not be written: %1").arg(reason);
+                break;
+            case CrossSaveError::unwritable:
+                text = QStringLiteral("The time trials could not be saved to \"%1\": %2").arg(name, reason);
+                break;
+        }
+        log(QStringLiteral("Not saved: ") + text);
+        appState().dialogs().message(QStringLiteral("Careful!"), text);
+        setSaveStatus(QStringLiteral("Not saved"));
+        return false;
+    }
+    splitsfile = target;
+    lastWritten_ = block;
+    setSaveStatus(QStringLiteral("Saved"));
+    return true;
+}
+
+void crosstakerVC::closeEvent(QCloseEvent* event) {
+    if (hasUnsavedChanges()) {
+        const int answer = appState().dialogs().alert(
+            {QStringLiteral("Save the timed runs before closing?"), {},
+             {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")}});
+        if (answer == 2 || (answer == 0 && !saveTimeTrials(false))) {
+            event->ignore();
+            return;
+        }
+    }
+    if (player_) player_->pause();
+    ViewControllerBase::closeEvent(event);
+}
+
+}  // namespace gt

@@ -1,0 +1,73 @@
+// Opens the kayak-cross screen on a generated clip with three timed runs in its list, for a
+// look at the screen (crosstaker_preview [--elimination] [--empty]).
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/app_state.h"
+#include "app/qt_dialogs.h"
+#include "crosstaker/crosstakerVC.h"
+#include "platform/media/player.h"
+#include "support/video_fixture.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    gt::AppState state;
+    gt::installAppState(&state);
+    state.setDialogs(std::make_unique<gt::QtDialogs>());
+    state.icfRankingList = {{"Zoe Rider", "FRA", {1}, {"WX1"}, {1.0f}},
+                            {"Adam Mora", "CZE", {1}, {"MX1"}, {1.0f}},
+                            {"Jiri Prskavec", "CZE", {2}, {"MX1"}, {1.0f}},
+                            {"Joe Clarke", "GBR", {3}, {"MX1"}, {1.0f}}};
+    QTemporaryDir dir;
+    gt::crosstakerVC vc;
+    vc.show();
+    const QStringList args = app.arguments();
+    if (!args.contains(QStringLiteral("--empty"))) {
+        gt::test::VideoSpec spec;
+        spec.name = "race.mov";
+        spec.seconds = 8;
+        spec.width = 640;
+        spec.height = 360;
+        const auto clip = gt::test::makeVideo(dir.path().toStdString(), spec);
+        vc.openDroppedVideo(QString::fromStdString(clip.string()));
+        auto press = [&](int key, int times = 1) {
+            for (int i = 0; i < times; ++i) {
+                QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+                vc.handleKey(&e);
+                app.processEvents();
+                while (vc.player()->isBusy()) app.processEvents();
+            }
+        };
+        // Gate 7 upstream.
+        vc.editGatesForUpsB->click();
+        vc.gatesBs[8]->click();
+        vc.editGatesForUpsB->click();
+        const char* names[] = {"Adam Mora", "Jiri Prskavec", "Joe Clarke"};
+        const char* times[] = {"58.12", "59.40", "61.03"};
+        for (int r = 0; r < 3; ++r) {
+            press(Qt::Key_D, 2);
+            for (int n = 0; n < 13; ++n) {
+                press(Qt::Key_S);
+                press(Qt::Key_D, 2 + (n + r) % 3);
+            }
+            vc.ath1CB->setEditText(QString::fromLatin1(names[r]));
+            vc.timeTF->setText(QString::fromLatin1(times[r]));
+            vc.posTF->setText(QString::number(r + 1));
+            vc.saveB->click();
+        }
+        press(Qt::Key_S);
+        press(Qt::Key_D, 3);
+        press(Qt::Key_S);
+    }
+    if (args.contains(QStringLiteral("--elimination"))) {
+        vc.eventPUB->setCurrentIndex(1);
+        emit vc.eventPUB->activated(1);
+    }
+    QTimer::singleShot(60000, &app, &QApplication::quit);
+    return app.exec();
+}

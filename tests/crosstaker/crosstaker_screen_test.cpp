@@ -1,0 +1,406 @@
+// The kayak-cross screen offscreen: its set-up, the category and event choices, the gate row
+// and its upstream editing, marking a run by keys on a numbered clip, adding runs to the list.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+#include "analyzer/playback/pp_player_view.h"
+#include "app/helpers/values.h"
+#include "crosstaker/cross_lists.h"
+#include "crosstaker/cross_stepper.h"
+#include "crosstaker/time_trial_marking.h"
+#include "crosstaker_fixture.h"
+#include "records/coding/equality.h"
+#include "support/log_capture.h"
+
+using namespace gt;
+
+namespace {
+
+class CrossTakerScreen : public gt::test::CrossTakerFixture {};
+
+const std::vector<std::string> defaultTitles = {"S", "1", "2", "3", "4", "5", "6", "Roll", "7", "8", "F"};
+const std::vector<std::string> defaultHeaders = {"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6",
+                                                 "Roll", "Roll-7", "7-8", "8-F", "Total"};
+
+QStringList items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+TEST_F(CrossTakerScreen, SetUpShowsTheTimeTrialPanelWithTheDefaultRow) {
+    EXPECT_EQ(items(vc->catPUB), (QStringList{"MX1", "WX1"}));
+    EXPECT_EQ(vc->catPUB->currentText(), QStringLiteral("MX1"));
+    EXPECT_EQ(items(vc->eventPUB), (QStringList{"Time Trials", "Elimination phase"}));
+    EXPECT_EQ(vc->eventPUB->currentIndex(), 0);
+    EXPECT_TRUE(vc->ath1CB->isVisible());
+    for (QComboBox* box : {vc->ath2CB, vc->ath3CB, vc->ath4CB}) EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+    EXPECT_EQ(vc->gatesS->value(), 8);
+    EXPECT_EQ(vc->rollAfterS->value(), 6);
+    EXPECT_EQ(vc->gatesL->text(), QStringLiteral("8"));
+    EXPECT_EQ(vc->rollAfterL->text(), QStringLiteral("6"));
+    EXPECT_EQ(gateTitles(), defaultTitles);
+    EXPECT_EQ(headers(), defaultHeaders);
+    EXPECT_EQ(vc->splitsTV->horizontalHeader()->sectionSize(0), 100);
+    EXPECT_EQ(vc->splitsTV->horizontalHeader()->sectionSize(1), 40);
+    EXPECT_EQ(vc->splitsTV->horizontalHeader()->sectionSize(11), 50);
+
+    // The gate row's frames, and its colours.
+    for (std::size_t i = 0; i < vc->gatesBs.size(); ++i)
+        EXPECT_EQ(vc->gatesBs[i]->geometry(), QRect(450 + 45 * int(i), 30, 40, 22)) << i;
+    EXPECT_EQ(gate("3")->palette().color(QPalette::ButtonText), QColor(0, 200, 0));
+    EXPECT_EQ(gate("S")->palette().color(QPalette::Button), QColor(255, 45, 85)) << "the start is current";
+    EXPECT_NE(gate("1")->palette().color(QPalette::Button), QColor(255, 45, 85));
+
+    // The panels: time trials beside the event pop-up, elimination in its place, hidden.
+    EXPECT_TRUE(vc->ttview->isVisible());
+    EXPECT_TRUE(vc->eliPhaseV->isHidden());
+    EXPECT_EQ(vc->ttview->x(), vc->eventPUB->x() + vc->eventPUB->width());
+    EXPECT_EQ(vc->eliPhaseV->x(), vc->ttview->x());
+    EXPECT_TRUE(vc->ttUpOrRollV->isHidden());
+
+    // Four gate-order rows under their label, 30 apart.
+    ASSERT_EQ(vc->eliGenOrderCBs.size(), 4u);
+    const int below = vc->eliGenOrderL->y() + vc->eliGenOrderL->height();
+    for (int k = 0; k < 4; ++k) {
+        QComboBox* box = vc->eliGenOrderCBs[std::size_t(k)];
+        EXPECT_EQ(box->geometry(), QRect(30, below + 30 * k, 151, 30)) << k;
+        EXPECT_EQ(box->lineEdit()->placeholderText(), QStringLiteral("Athlete %1").arg(k + 1));
+    }
+
+    EXPECT_EQ(items(vc->locationCB), crosstaker::crossVenues());
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+    EXPECT_TRUE(vc->savefileB->isChecked());
+    EXPECT_EQ(vc->savefilestatusB->property("tintColor").value<QColor>(), QColor(255, 149, 0));
+    EXPECT_EQ(vc->curCrossData->crossinfo.rollaftergate, 6);
+    EXPECT_TRUE(runs().empty());
+    EXPECT_TRUE(vc->curCrossRoundData && vc->curCrossRoundData->athletes.empty());
+}
+
+TEST_F(CrossTakerScreen, CategoryFillsTheFourAthleteBoxesInRankingOrder) {
+    const QStringList men = {"Adam Mora", "Dan Vik"};     // by the first category only
+    const QStringList women = {"Zoe Rider", "Bea Kral"};
+    for (QComboBox* box : vc->athletesCBs) EXPECT_EQ(items(box), men);
+    vc->ath1CB->setEditText(QStringLiteral("typed"));
+    vc->catPUB->setCurrentIndex(1);
+    emit vc->catPUB->activated(1);
+    ASSERT_EQ(vc->athletesCBs.size(), 4u);
+    for (QComboBox* box : vc->athletesCBs) {
+        EXPECT_EQ(items(box), women) << box->objectName().toStdString();
+        EXPECT_TRUE(box->currentText().isEmpty());
+    }
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+}
+
+TEST_F(CrossTakerScreen, EliminationEventEmptiesTheColumnsAndTimeTrialsRebuildThem) {
+    vc->ath2CB->setEditText(QStringLiteral("Second"));
+    vc->eventPUB->setCurrentIndex(1);
+    emit vc->eventPUB->activated(1);
+    for (QComboBox* box : vc->athletesCBs) EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(vc->ttview->isHidden());
+    EXPECT_TRUE(vc->eliPhaseV->isVisible());
+    EXPECT_EQ(vc->timeTrialModel()->columnCount(), 0);
+
+    // The heat's gate order: the athlete boxes' names, in box order.
+    vc->ath1CB->setEditText(QStringLiteral("Ana"));
+    vc->ath2CB->setEditText(QString());
+    vc->ath3CB->setEditText(QStringLiteral("Eva"));
+    emit vc->ath3CB->lineEdit()->editingFinished();
+    for (QComboBox* box : vc->eliGenOrderCBs) EXPECT_EQ(items(box), (QStringList{"Ana", "Eva"}));
+    // Its pages.
+    vc->eliDataPUB->setCurrentIndex(1);
+    emit vc->eliDataPUB->activated(1);
+    EXPECT_TRUE(vc->eliGeneralV->isHidden());
+    EXPECT_TRUE(vc->eliActionsV->isVisible());
+    vc->eliDataPUB->setCurrentIndex(0);
+    emit vc->eliDataPUB->activated(0);
+    EXPECT_TRUE(vc->eliGeneralV->isVisible());
+
+    vc->ath2CB->setEditText(QStringLiteral("Second"));
+    vc->eventPUB->setCurrentIndex(0);
+    emit vc->eventPUB->activated(0);
+    EXPECT_EQ(headers(), defaultHeaders);
+    for (QComboBox* box : {vc->ath2CB, vc->ath3CB, vc->ath4CB}) EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(vc->ath2CB->currentText(), QStringLiteral("Second")) << "hidden, not cleared";
+    EXPECT_TRUE(vc->eliPhaseV->isHidden());
+}
+
+TEST_F(CrossTakerScreen, SteppersRebuildTheRowAndEditingTogglesUpstreamGates) {
+    vc->gatesS->setValue(7);
+    vc->gatesS->stepBy(-1);
+    vc->rollAfterS->stepBy(4);  // 10: beyond the gates
+    EXPECT_EQ(gateTitles(), (std::vector<std::string>{"S", "1", "2", "3", "4", "5", "6", "7", "F"}));
+    EXPECT_EQ(vc->gatesL->text(), QStringLiteral("6"));
+    EXPECT_EQ(vc->rollAfterL->text(), QStringLiteral("10"));
+    vc->gatesS->setValue(7);
+    vc->gatesS->stepBy(1);
+    vc->rollAfterS->setValue(7);
+    vc->rollAfterS->stepBy(-1);
+    ASSERT_EQ(gateTitles(), defaultTitles);
+
+    vc->curCrossTTAthlete->splittimes[1][0] = CMTime{20, 20, CMTime::Valid, 0};
+    click(vc->editGatesForUpsB);
+    EXPECT_EQ(vc->editGatesForUpsB->text(), QStringLiteral("Editing"));
+    EXPECT_EQ(vc->curSection, 0);
+    click(gate("3"));
+    EXPECT_EQ(gate("3")->property("tag").toLongLong(), 301);
+    EXPECT_EQ(gate("3")->palette().color(QPalette::ButtonText), QColor(200, 0, 0));
+    EXPECT_EQ(vc->upGates, (std::vector<std::int64_t>{3}));
+    EXPECT_TRUE(crosstaker::isUnmarked(vc->curCrossTTAthlete->splittimes[1][0])) << "the marks were reset";
+    EXPECT_EQ(vc->curCrossTTAthlete->splittimes[3].size(), 2u);
+    click(gate("3"));
+    EXPECT_EQ(gate("3")->property("tag").toLongLong(), 300);
+    EXPECT_EQ(gate("3")->palette().color(QPalette::ButtonText), QColor(0, 200, 0));
+    EXPECT_TRUE(vc->upGates.empty());
+
+    click(gate("S"));
+    EXPECT_EQ(vc->upGates, (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(gateTitles(), defaultTitles);
+    click(gate("6"));
+    click(gate("7"));
+    ASSERT_EQ(vc->upGates, (std::vector<std::int64_t>{0, 6, 7}));
+    click(gate("Roll"));
+    EXPECT_EQ(vc->upGates, (std::vector<std::int64_t>{0, 7})) << "the roll removes the gate before it";
+    EXPECT_EQ(headers(), (std::vector<std::string>{"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6", "Roll", "Roll-7",
+                                                   "7-8", "Up 8", "8-F", "Total"}));
+    click(vc->editGatesForUpsB);
+    EXPECT_EQ(vc->editGatesForUpsB->text(), QStringLiteral("Edit"));
+
+    // Without editing a click only makes the button current.
+    click(gate("7"));
+    EXPECT_EQ(vc->curSection, 8);
+    EXPECT_EQ(vc->ttgateL->text(), QStringLiteral("Upstream 7"));
+    EXPECT_TRUE(vc->ttUpOrRollV->isVisible());
+    EXPECT_EQ(gate("7")->palette().color(QPalette::Button), QColor(255, 45, 85));
+    click(gate("Roll"));
+    EXPECT_EQ(vc->ttgateL->text(), QStringLiteral("Roll"));
+    click(gate("4"));
+    EXPECT_EQ(vc->ttgateL->text(), QStringLiteral("4"));
+    EXPECT_TRUE(vc->ttUpOrRollV->isHidden());
+    EXPECT_EQ(vc->upGates, (std::vector<std::int64_t>{0, 7}));
+
+    // Fewer gates than the current point: the next press is the start.
+    vc->gatesS->setValue(9);
+    vc->gatesS->stepBy(1);
+    ASSERT_EQ(vc->gatesBs.size(), 13u);
+    click(gate("F"));
+    ASSERT_EQ(vc->curSection, 12);
+    vc->gatesS->setValue(7);
+    vc->gatesS->stepBy(-1);
+    EXPECT_EQ(vc->gatesBs.size(), 9u);
+    EXPECT_EQ(vc->curSection, 0);
+    EXPECT_EQ(gate("S")->palette().color(QPalette::Button), QColor(255, 45, 85));
+}
+
+TEST_F(CrossTakerScreen, RunMarkedByKeysGivesEachSectionTheDifferenceOfItsFrames) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    ASSERT_FALSE(openClip().empty());
+    ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+    gt::test::LogCapture capture;
+    // Frames to mark the twelve points at: S, 1 to 6, roll in and out, 7, 8, F.
+    const std::vector<int> frames = {2, 9, 15, 22, 26, 33, 40, 44, 49, 55, 61, 70};
+    int at = 0;
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        step(frames[i] - at);
+        at = frames[i];
+        marked.push_back(frameShown());
+        press(Qt::Key_S);
+        if (i == 0) {
+            EXPECT_EQ(vc->accuTimeL->text(), QStringLiteral("0.00"));
+        }
+        if (i == 1) {
+            EXPECT_EQ(vc->accuTimeL->text(), twoDecimalString((frames[1] - frames[0]) * 0.05));
+        }
+        if (i == 7) {
+            EXPECT_EQ(vc->ttgateL->text(), QStringLiteral("Roll"));
+            EXPECT_EQ(vc->curSection, 7) << "the roll stays current until its end";
+        }
+    }
+    EXPECT_EQ(marked, frames);
+    EXPECT_TRUE(capture.contains("LAST!"));
+    EXPECT_TRUE(capture.contains("ROLL"));
+    EXPECT_EQ(vc->curSection, 0);
+    EXPECT_EQ(gate("S")->palette().color(QPalette::Button), QColor(255, 45, 85));
+    EXPECT_EQ(vc->accuTimeL->text(), twoDecimalString((frames.back() - frames.front()) * 0.05));
+
+    vc->ath1CB->setEditText(QStringLiteral("Ana Ruiz"));
+    vc->timeTF->setText(QStringLiteral("61.5"));
+    vc->posTF->setText(QStringLiteral("1"));
+    click(vc->saveB);
+    ASSERT_EQ(runs().size(), 1u);
+    const auto diff = [&](int a, int b) { return twoDecimalString((frames[std::size_t(b)] - frames[std::size_t(a)]) * 0.05); };
+    EXPECT_EQ(cell(0, "idName"), QStringLiteral("Ana Ruiz"));
+    EXPECT_EQ(cell(0, "idS1"), diff(0, 1));
+    EXPECT_EQ(cell(0, "idS6"), diff(5, 6));
+    EXPECT_EQ(cell(0, "idS7"), diff(6, 7)) << "gate 6 to the roll's start";
+    EXPECT_EQ(cell(0, "idRoll"), diff(7, 8));
+    EXPECT_EQ(cell(0, "idS8"), diff(8, 9)) << "the roll's end to gate 7";
+    EXPECT_EQ(cell(0, "idS9"), diff(9, 10));
+    EXPECT_EQ(cell(0, "idTotal"), QStringLiteral("61.50"));
+    EXPECT_EQ(runs()[0].pos, 1);
+    EXPECT_TRUE(vc->ath1CB->currentText().isEmpty());
+
+    // The next start resets the run being timed; the row in the list keeps its marks.
+    step(2);
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 1);
+    EXPECT_EQ(cell(0, "idS1"), diff(0, 1));
+    press(Qt::Key_S, Qt::ShiftModifier);
+    EXPECT_EQ(vc->curSection, 1) << "Shift+S is no mark";
+    // A stretch whose end is not marked yet shows a negative cell.
+    click(vc->saveB);
+    ASSERT_EQ(runs().size(), 2u);
+    EXPECT_EQ(runs()[1].athlete, "Ana Ruiz");
+    EXPECT_TRUE(cell(1, "idS1").startsWith(QLatin1Char('-'))) << cell(1, "idS1").toStdString();
+}
+
+TEST_F(CrossTakerScreen, UpstreamGateOnTheScreenOpensARecordAndKeepsTheButton) {
+    ASSERT_FALSE(openClip().empty());
+    click(vc->editGatesForUpsB);
+    click(gate("2"));
+    click(vc->editGatesForUpsB);
+    int presses = 0;
+    while (true) {
+        step(2);
+        press(Qt::Key_S);
+        ++presses;
+        if (presses == 3) {
+            EXPECT_EQ(vc->curSection, 2);
+            EXPECT_EQ(vc->ttgateL->text(), QStringLiteral("Upstream 2"));
+            ASSERT_EQ(vc->curCrossTTAthlete->upstreams.size(), 1u);
+            EXPECT_EQ(vc->curCrossTTAthlete->upstreams[0].cmtimes.size(), 1u);
+        }
+        if (vc->curSection == 0 || presses > 20) break;
+    }
+    EXPECT_EQ(presses, 13);
+    click(vc->saveB);
+    EXPECT_EQ(cell(0, "idUp2"), QStringLiteral("0.10"));
+}
+
+TEST_F(CrossTakerScreen, StepKeysMoveOneFrameAndMarkingNeedsTimeTrialsAndAVideo) {
+    // No video: the keys do nothing.
+    press(Qt::Key_S);
+    press(Qt::Key_D);
+    EXPECT_EQ(vc->curSection, 0);
+    EXPECT_TRUE(crosstaker::isUnmarked(vc->curCrossTTAthlete->splittimes[0][0]));
+
+    ASSERT_FALSE(openClip().empty());
+    EXPECT_EQ(frameShown(), 0);
+    press(Qt::Key_D);
+    EXPECT_EQ(frameShown(), 1);
+    press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(frameShown(), 2);
+    press(Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_EQ(frameShown(), 3);
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(frameShown(), 2);
+    press(Qt::Key_A);
+    EXPECT_EQ(frameShown(), 1);
+
+    // In full screen the keys still reach the screen, and Escape brings the video back.
+    vc->crossPlayerV->toggleFullScreen();
+    QApplication::processEvents();
+    vc->crossPlayerV->activateWindow();
+    vc->crossPlayerV->setFocus();
+    press(Qt::Key_D);
+    EXPECT_EQ(frameShown(), 2);
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 1);
+    QTest::keyClick(vc->crossPlayerV, Qt::Key_Escape);
+    EXPECT_FALSE(vc->crossPlayerV->isShowingFullScreen());
+    EXPECT_EQ(vc->crossPlayerV->parentWidget()->objectName(), QStringLiteral("crossPlayerHostV"));
+    vc->curSection = 0;
+
+    vc->eventPUB->setCurrentIndex(1);
+    emit vc->eventPUB->activated(1);
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 0);
+    EXPECT_TRUE(crosstaker::isUnmarked(vc->curCrossTTAthlete->splittimes[1][0]));
+    vc->eventPUB->setCurrentIndex(0);
+    emit vc->eventPUB->activated(0);
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 1);
+}
+
+TEST_F(CrossTakerScreen, TypingANameIntoAFieldNeverMarksOrSteps) {
+    ASSERT_FALSE(openClip().empty());
+    step(3);
+    const std::size_t panels = dialogs->openPanels.size();
+    struct Field {
+        QWidget* widget;
+        std::function<QString()> text;
+    };
+    const std::vector<Field> fields = {
+        {vc->ath1CB, [&] { return vc->ath1CB->currentText(); }},
+        {vc->locationCB, [&] { return vc->locationCB->currentText(); }},
+        {vc->timeTF, [&] { return vc->timeTF->text(); }},
+        {vc->posTF, [&] { return vc->posTF->text(); }},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.widget->objectName().toStdString());
+        f.widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(focused() == f.widget || f.widget->isAncestorOf(focused()));
+        QTest::keyClicks(focused(), QStringLiteral("Sasa Dadi is"));
+        settle();
+        EXPECT_EQ(f.text(), QStringLiteral("Sasa Dadi is"));
+        EXPECT_EQ(frameShown(), 3);
+        EXPECT_EQ(vc->curSection, 0);
+        EXPECT_EQ(dialogs->openPanels.size(), panels);
+    }
+    // Ctrl+S still saves from a field.
+    dialogs->cancelSavePanel();
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->savePanels.size(), 1u);
+    // A click on the video ends the typing: the keys are the screen's again.
+    QTest::mouseClick(vc->crossTakerDragImageView, Qt::LeftButton);
+    EXPECT_EQ(focused(), static_cast<QWidget*>(vc->crossPlayerV));
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 1);
+}
+
+TEST_F(CrossTakerScreen, AddingRunsTakesTypedValuesOnlyWhenTheyAreNumbers) {
+    struct Case {
+        const char* name;
+        const char* athlete;
+        const char* time;
+        const char* pos;
+        std::string wantAthlete;
+        double wantTime;
+        std::int64_t wantPos;
+        const char* total;
+    } cases[] = {
+        {"first run", "Ana", "12.5", "3", "Ana", 12.5, 3, "12.50"},
+        {"empty box keeps the name, comma keeps the time", "", "12,5", "+4", "Ana", 12.5, 4, "12.50"},
+        {"blanks and words change nothing", "Eva", " 13", "4a", "Eva", 12.5, 4, "12.50"},
+        {"negative position, exponent", "", "1e2", "-1", "Eva", 100.0, -1, "100.00"},
+        {"infinity is no time", "", "inf", "", "Eva", 100.0, -1, "100.00"},
+    };
+    std::size_t n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vc->ath1CB->setEditText(QString::fromLatin1(c.athlete));
+        vc->timeTF->setText(QString::fromLatin1(c.time));
+        vc->posTF->setText(QString::fromLatin1(c.pos));
+        click(vc->saveB);
+        ASSERT_EQ(runs().size(), ++n);
+        EXPECT_EQ(runs().back().athlete, c.wantAthlete);
+        EXPECT_DOUBLE_EQ(runs().back().time, c.wantTime);
+        EXPECT_EQ(runs().back().pos, c.wantPos);
+        EXPECT_EQ(cell(int(n) - 1, "idTotal").toStdString(), c.total);
+        EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+    }
+    EXPECT_EQ(vc->timeTrialModel()->rowCount(), 5);
+    // Added twice without new marks: two equal rows.
+    click(vc->saveB);
+    EXPECT_TRUE(sameRecord(runs()[4], runs()[5]));
+    EXPECT_TRUE(runs()[5].videoname.empty());
+}
+
+}  // namespace
