@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int listWidth = 240;
 constexpr int compListHeight = 140;
-constexpr int controlsHeight = 44;
+constexpr int controlsHeight = 84;
 
 QString helpText() {
     return QStringLiteral(
@@ -63,8 +63,12 @@ folderplayerVC::folderplayerVC(QWidget* parent) : ViewControllerBase(parent) {
     compLayout->addWidget(compTV);
 
     controlsV = named(new QWidget(this), "controlsV");
-    auto* row = new QHBoxLayout(controlsV);
-    row->setContentsMargins(8, 4, 8, 4);
+    auto* rows = new QVBoxLayout(controlsV);
+    rows->setContentsMargins(8, 4, 8, 4);
+    auto* rateRow = new QHBoxLayout;
+    auto* toolRow = new QHBoxLayout;
+    rows->addLayout(rateRow);
+    rows->addLayout(toolRow);
     rate1B = named(new QPushButton(QStringLiteral("1x"), controlsV), "rate1B");
     rate075B = named(new QPushButton(QStringLiteral("0.75x"), controlsV), "rate075B");
     rate05B = named(new QPushButton(QStringLiteral("0.5x"), controlsV), "rate05B");
@@ -72,15 +76,15 @@ folderplayerVC::folderplayerVC(QWidget* parent) : ViewControllerBase(parent) {
     speedSlider = named(new QSlider(Qt::Horizontal, controlsV), "speedSlider");
     speedSlider->setRange(10, 1000);  // thousandths of the normal rate
     speedSlider->setValue(1000);
-    speedSlider->setMinimumWidth(120);
+    speedSlider->setMinimumWidth(100);
     speedL = named(new QLabel(QStringLiteral("1"), controlsV), "speedL");
-    speedL->setMinimumWidth(40);
+    speedL->setMinimumWidth(speedL->fontMetrics().horizontalAdvance(QStringLiteral("0.000")));
     chrono1L = named(new QLabel(QStringLiteral("0.00"), controlsV), "chrono1L");
     QFont big = chrono1L->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     chrono1L->setFont(big);
-    chrono1L->setMinimumWidth(90);
+    chrono1L->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("-000.00")));
     allowdrawB = named(new QPushButton(QStringLiteral("Draw"), controlsV), "allowdrawB");
     allowdrawB->setCheckable(true);
     coloroptions = named(new QComboBox(controlsV), "coloroptions");
@@ -90,17 +94,17 @@ folderplayerVC::folderplayerVC(QWidget* parent) : ViewControllerBase(parent) {
     helpB->setFixedWidth(32);
     for (QPushButton* b : {rate1B, rate075B, rate05B, rate025B}) {
         b->setCheckable(true);
-        row->addWidget(b);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 18);
+        rateRow->addWidget(b);
     }
-    row->addWidget(speedSlider);
-    row->addWidget(speedL);
-    row->addSpacing(12);
-    row->addWidget(chrono1L);
-    row->addStretch(1);
-    row->addWidget(allowdrawB);
-    row->addWidget(coloroptions);
-    row->addWidget(cleanB);
-    row->addWidget(helpB);
+    rateRow->addWidget(speedSlider, 1);
+    rateRow->addWidget(speedL);
+    toolRow->addWidget(chrono1L);
+    toolRow->addStretch(1);
+    toolRow->addWidget(allowdrawB);
+    toolRow->addWidget(coloroptions);
+    toolRow->addWidget(cleanB);
+    toolRow->addWidget(helpB);
     for (QWidget* w : controlsV->findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
 
     drawerV = named(new DrawView(this), "drawerV");

@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "rename_tree.h"
@@ -245,28 +240,25 @@ TEST_F(AthleteRenameTree, AnAnalysisFileChangedAfterThePlanIsNotOverwritten) {
     EXPECT_EQ(treeContents(dir()), before);
 }
 
-// A file the system itself refuses to move (immutable, so even root cannot): the moves before it
-// go back.
-TEST_F(AthleteRenameTree, AFileTheSystemWillNotMoveUndoesTheRename) {
-    const fs::path stuck = file("B/OLD_R1.MOV");
-    const int fd = ::open(stuck.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    int flags = 0;
-    const bool canLock = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                         (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (!canLock) {
-        ::close(fd);
-        GTEST_SKIP() << "this file system cannot make a file immutable here";
+// Files the system itself refuses to move or replace (immutable, so even root cannot), found
+// only when the rename is under way: every step before goes back.
+TEST_F(AthleteRenameTree, AReadOnlyFileInTheMiddleUndoesTheRename) {
+    for (const char* locked : {"B/OLD_R1.MOV", "A/a.gkx", "B/c.gkx"}) {
+        const auto before = treeContents(dir());
+        const AthleteRenamePlan plan = planAthleteRename(request());
+        ASSERT_TRUE(plan.problems.empty()) << describeProblems(plan.problems);
+        ApplyOutcome out;
+        {
+            ImmutableFile lock(file(locked));
+            if (!lock.held()) GTEST_SKIP() << "this file system cannot make a file immutable here";
+            out = applyAthleteRename(plan);
+        }
+        EXPECT_FALSE(out.complete) << locked;
+        EXPECT_TRUE(out.allRestored) << locked;
+        EXPECT_EQ(treeContents(dir()), before) << locked;
+        const std::string told = describeOutcome(out);
+        EXPECT_NE(told.find("(Operation not permitted)"), std::string::npos) << told;
     }
-    const auto before = treeContents(dir());
-    const AthleteRenamePlan plan = planAthleteRename(request());
-    const ApplyOutcome out = applyAthleteRename(plan);
-    flags &= ~FS_IMMUTABLE_FL;
-    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    ::close(fd);
-    EXPECT_FALSE(out.complete);
-    EXPECT_TRUE(out.allRestored);
-    EXPECT_EQ(treeContents(dir()), before);
 }
 
 TEST_F(AthleteRenameTree, AnOlderLayoutIsReadThroughTheVersionedReaderAndRenamed) {

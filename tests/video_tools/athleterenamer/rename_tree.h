@@ -1,6 +1,11 @@
 #pragma once
 // Temporary trees for the athlete rename's tests: analysis files of named runs with their video
 // names, and a snapshot of every file's name, bytes (hashed) and modification time.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <filesystem>
 #include <map>
@@ -65,5 +70,34 @@ inline std::map<std::string, std::string> treeContents(const std::filesystem::pa
     for (const auto& [name, state] : treeState(root)) out[name] = state.hash;
     return out;
 }
+
+// Makes a file or folder immutable while it lives, so that even root can neither change, move
+// nor replace it (nor, for a folder, add or move its entries): the read-only file or folder of a
+// test that runs as root. `held()` is false where the file system or the rights do not allow it.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            held_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ImmutableFile() {
+        int flags = 0;
+        if (held_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
 
 }  // namespace gt::test

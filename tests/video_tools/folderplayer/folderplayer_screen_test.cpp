@@ -100,6 +100,9 @@ TEST_F(FolderPlayerScreen, ListsTheFoldersVideosByNameWithoutOpeningOne) {
     EXPECT_EQ(vc->n, -1);
     EXPECT_FALSE(vc->mainPlayer()->hasItem());
     EXPECT_TRUE(vc->timer1.isActive());
+    vc->butfunc(1);  // not a video after all: the view says so
+    EXPECT_FALSE(vc->mainPlayer()->hasItem());
+    EXPECT_TRUE(vc->folderP->message().startsWith("Cannot play a.MOV: ")) << vc->folderP->message().toStdString();
 
     // A folder that cannot be listed: its console line and an empty list, never the old names.
     LogCapture log;

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "../athleterenamer/rename_tree.h"
 #include "app/app_state.h"
 #include "support/log_capture.h"
 #include "support/scripted_dialogs.h"
@@ -133,6 +134,29 @@ TEST_F(RenamerScreen, ANameTakenAlreadyIsRefusedAndBothFilesStay) {
     EXPECT_EQ(readFile(file("s/clip.MOV")), "mine");
     EXPECT_EQ(readFile(file("s/Paddler_R3_S2.MOV")), "someone else's");
     EXPECT_EQ(rows()[1], QStringLiteral("clip"));
+}
+
+// A read-only folder (immutable, so even root cannot add or move its entries): the reason in an
+// alert, the file as it was.
+TEST_F(RenamerScreen, AFolderThatRefusesTheRenameSaysWhy) {
+    writeFile(file("s/caf\xe9 clip.MOV"), "mine");
+    load(file("s"));
+    vc->butfunc(0);
+    choose("Loops", "Paddler", "1", "1");
+    {
+        ImmutableFile lock(file("s"));
+        if (!lock.held()) GTEST_SKIP() << "this file system cannot make a folder immutable here";
+        vc->saveB->click();
+    }
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.endsWith("could not be renamed Paddler_R1_S1.MOV: Operation not permitted"))
+        << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_EQ(namesIn(file("s")), (std::vector<std::string>{"caf\xe9 clip.MOV"}));
+    // Once the folder takes it, the same file (a name that is not UTF-8) is renamed.
+    vc->saveB->click();
+    EXPECT_EQ(namesIn(file("s")), (std::vector<std::string>{"Paddler_R1_S1.MOV"}));
+    EXPECT_EQ(readFile(file("s/Paddler_R1_S1.MOV")), "mine");
 }
 
 TEST_F(RenamerScreen, TypedNamesStayInTheirFolder) {
