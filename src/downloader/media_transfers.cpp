@@ -48,7 +48,13 @@ public:
     std::function<void(int, std::vector<GateClip>)> listedFn;
 
     ~TransferWorker() override {
-        for (auto& [reply, t] : running_) {
+        // An abort emits finished at once: taken out of the map and cut off from the handlers
+        // first, so a window closed mid-download neither walks a changing map nor keeps a
+        // partial file.
+        auto running = std::move(running_);
+        running_.clear();
+        for (auto& [reply, t] : running) {
+            reply->disconnect(this);
             reply->abort();
             t->file.close();
             QFile::remove(t->file.fileName());

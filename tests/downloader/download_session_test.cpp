@@ -212,6 +212,24 @@ TEST_F(Transfers_, aPresentVideoIsNeverReplaced) {
     EXPECT_TRUE(leftovers().empty());
 }
 
+TEST_F(Transfers_, closingMidDownloadLeavesNoPartialFile) {
+    test::HttpReply slow{200, mp4(200000)};
+    slow.chunkSize = 1000;
+    slow.chunkInterval = std::chrono::milliseconds(20);
+    server.setReply("/even/a.mp4", slow);
+    server.setReply("/even/b.mp4", slow);
+    transfers->fetch({1, server.url("/even/a.mp4"), {}, file("a.mp4")});
+    transfers->fetch({2, server.url("/even/b.mp4"), {}, file("b.mp4")});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto parts = leftovers();
+        return parts.size() == 2 && fs::file_size(parts[0]) > 0 && fs::file_size(parts[1]) > 0;
+    }, 20000));
+    transfers.reset();  // the window closes with both transfers running
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_FALSE(fs::exists(file("a.mp4")));
+    EXPECT_TRUE(outcomes.empty());
+}
+
 TEST_F(Transfers_, aRunCodeTravelsAsOneSegment) {
     auto service = *parseMediaService(server.base().toString());
     const QUrl url = runVideoUrl(service, "even", "men's kayak/cross? 3");

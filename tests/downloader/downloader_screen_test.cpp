@@ -20,9 +20,12 @@
 #include "app/view_controller.h"
 #include "downloader/start_list_pdf.h"
 #include "downloader/ui/download_table_model.h"
+#include "downloader/ui/downloader_drop_targets.h"
 #include "downloader/ui/downloaderproVC.h"
 #include "records/coding/coding.h"
 #include "records/lists/download_list.h"
+#include "formats/analysis/analysis.h"
+#include "support/drag_and_drop.h"
 #include "support/local_http_server.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -253,6 +256,92 @@ TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
         }
     }
     EXPECT_TRUE(smith);
+}
+
+TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {
+    writeFile(file("list.gkd"), R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":false}]})");
+    splittakerdata031 base;
+    base.info.place = "Tacen";
+    base.info.event = "WC2";
+    base.info.siwicode = "RC7";
+    writeFile(file("base.gkx"), *encodeDocument(base));
+    fs::create_directories(dir() / "folder.gkd");
+
+    // The list target takes a download list and refuses a folder and a base.
+    EXPECT_FALSE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(dir() / "folder.gkd")}).taken);
+    EXPECT_FALSE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(file("base.gkx"))}).entered);
+    EXPECT_TRUE(vc->rows().empty());
+    EXPECT_TRUE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(file("list.gkd"))}).taken);
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_EQ(vc->rows()[0].name, "Ann");
+    EXPECT_EQ(vc->downloadTV->model()->rowCount(), 1);
+
+    // The base target takes a base and fills the session's place from it; a list is not a base.
+    EXPECT_FALSE(dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("list.gkd"))}).entered);
+    EXPECT_EQ(vc->addBaseB->text(), "Add base");
+    EXPECT_TRUE(dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("base.gkx"))}).taken);
+    EXPECT_EQ(vc->addBaseB->text(), "Remove base");
+    EXPECT_EQ(vc->locationCB->currentText(), "Tacen");
+    EXPECT_EQ(vc->eventCB->currentText(), "WC2");
+    EXPECT_EQ(vc->siwicodeTF->text(), "RC7");
+}
+
+TEST_F(DownloaderScreen, aSelectedRowIsChangedThroughTheFields) {
+    add("MK1", "H1", "12", "Ann");
+    add("MK1", "H1", "3", "Bea");
+    vc->rows()[1].status = "Downloaded";
+    vc->downloadTV->selectRow(1);  // Ann, after Bea's bib 3
+    EXPECT_EQ(vc->addB->text(), "Change");
+    EXPECT_EQ(vc->nameCB->currentText(), "Ann");
+    EXPECT_EQ(vc->bibTF->text(), "12");
+
+    vc->bibTF->setText("1");
+    vc->nameCB->setEditText("Ann Berg");
+    vc->phasePUB->setCurrentText("SF");
+    vc->addB->click();
+    ASSERT_EQ(vc->rows().size(), 2u);
+    EXPECT_EQ(vc->rows()[0].name, "Ann Berg");  // bib 1 now comes first
+    EXPECT_EQ(vc->rows()[0].bib, 1);
+    EXPECT_EQ(vc->rows()[0].phase, "sf");
+    EXPECT_EQ(vc->rows()[0].status, "Waiting");
+    EXPECT_EQ(vc->rows()[1].name, "Bea");
+    EXPECT_EQ(vc->addB->text(), "Add");
+    EXPECT_TRUE(vc->bibTF->text().isEmpty());
+    EXPECT_EQ(vc->downloadTV->model()->index(0, 2).data().toString(), "Ann Berg");
+}
+
+TEST_F(DownloaderScreen, theInterestButtonAddsTheChosenCategorysAthletes) {
+    vc->addPoIB->click();  // no list: nothing
+    EXPECT_TRUE(vc->rows().empty());
+    state->myPoIList = poiStruct{{{"MK1", {{"Ann", 1}, {"Bea", 2}}}, {"WK1", {{"Cid", 1}}}}};
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    vc->categoryPUB->setCurrentText("MK1");
+    vc->phasePUB->setCurrentText("H1");
+    vc->addPoIB->click();
+    ASSERT_EQ(vc->rows().size(), 2u);
+    EXPECT_EQ(vc->rows()[0].name, "Ann");
+    EXPECT_EQ(vc->rows()[1].name, "Bea");
+    EXPECT_EQ(vc->rows()[0].cat, "mk1");
+    EXPECT_EQ(vc->downloadTV->model()->rowCount(), 2);
+    EXPECT_TRUE(vc->startB->isEnabled());
+}
+
+TEST_F(DownloaderScreen, anUnreadableAnalysisFileIsNamedAfterStartAndLeftAsItIs) {
+    const fs::path folder = dir() / "WC1 Tacen" / "H1" / "MK1";
+    fs::create_directories(folder);
+    writeFile(folder / "splits_MK1_H1.gkx", "not json");
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    add("MK1", "H1", "12", "Ann");
+    vc->setDownloadFolder(QString::fromStdString(dir().string()));
+    vc->startB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("splits_MK1_H1.gkx"));
+    EXPECT_EQ(readFile(folder / "splits_MK1_H1.gkx"), "not json");
+    EXPECT_EQ(vc->startB->text(), "Stop");  // the other runs still download
+    vc->startB->click();
 }
 
 }  // namespace

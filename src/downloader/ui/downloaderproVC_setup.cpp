@@ -110,6 +110,7 @@ void downloaderproVC::buildControls() {
     downloadTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     downloadTV->setSelectionMode(QAbstractItemView::ExtendedSelection);
     downloadTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    downloadTV->horizontalHeader()->setMinimumSectionSize(60);
     downloadTV->verticalHeader()->hide();
     model_ = new DownloadTableModel(dData, this);
     model_->onFixToggled = [this](int r, bool on) { toggleFix(r, on); };
@@ -164,8 +165,8 @@ void downloaderproVC::buildControls() {
     left->addLayout(statusRow);
     left->addStretch();
     auto* main = new QHBoxLayout(this);
-    main->addLayout(left);
-    main->addWidget(downloadTV, 1);
+    main->addLayout(left, 2);
+    main->addWidget(downloadTV, 3);  // the runs and their status are what a coach watches
     addGKDIV->hide();  // the table's viewport takes its drags
     importgkxdownloaderDragImageView->hide();
 
