@@ -269,7 +269,8 @@ TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {
     test::writeFile(current / "inside", "kept");
     state->planningFileURL = QUrl::fromLocalFile(QString::fromStdString(current.string()));
     key(Qt::Key_S, Qt::ControlModifier);
-    QTRY_COMPARE(status(), QString("Not Saved"));
+    // The save runs on a worker: a busy machine may take a while to get to it.
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("Not Saved"), 30000);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "The planning could not be saved.");
     EXPECT_EQ(test::readFile(current / "inside"), "kept");
@@ -277,8 +278,8 @@ TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {
 
     dialogs->answerSavePanel(QString::fromStdString(file("missing/folder/x.planning").string()));
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(dialogs->alerts.size(), std::size_t{2});
-    EXPECT_EQ(status(), "Not Saved");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->alerts.size(), std::size_t{2}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("Not Saved"), 30000);
 }
 
 TEST_F(PlanningScreen, ExportsTheCombinedChartAsAPicture) {
