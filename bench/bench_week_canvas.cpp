@@ -16,6 +16,7 @@
 
 #include "app/app_state.h"
 #include "app/images.h"
+#include "core/log.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     gt::installAppState(&appState);
     gt::registerPlanningScreens();
     gt::microcreatorVC::animate = false;
+    gt::ScopedLogSink quiet([](std::string_view) {});  // the screens' console lines would drown the table
     {
         // The bare paint reads the same week the canvas shows.
         appState.curPlanning = filledPlanning();

@@ -43,7 +43,6 @@ void copymicroVC::viewDidLoad() {
     auto* note = new QLabel(QStringLiteral("The week's sessions are replaced by the copies."), this);
     note->setEnabled(false);
     root->addWidget(note);
-    root->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cancelB = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelB");
@@ -52,6 +51,7 @@ void copymicroVC::viewDidLoad() {
     buttons->addWidget(cancelB);
     buttons->addWidget(acceptB);
     root->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(560, 140)));
 
     const planningdatac_v6& planning = appState().curPlanning;
     for (const auto& athlete : planning.athletes) copynamePUB->addItem(QString::fromStdString(athlete.name));

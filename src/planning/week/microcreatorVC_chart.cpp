@@ -27,6 +27,7 @@ void microcreatorVC::drawWeekChart() {
     spec.xAxis.enabled = false;
     spec.leftAxis.minimum = 30;
     spec.leftAxis.maximum = 110;
+    spec.leftAxis.truncateLabels = false;  // a small chart: its few labels are drawn whole
     spec.rightAxis.enabled = false;
     QChart* chart = charts::makeChart(spec);
     chart->setBackgroundBrush(isDarkAppearance(this) ? darkGrayColor() : QColor(Qt::white));

@@ -60,36 +60,79 @@ QLabel* canvasLabel(QWidget* parent, const planning::Frame& f, double parentHeig
     return label;
 }
 
-// The session's labels in a slot or a time-grid box: image, place, title, time, description,
-// in this order (a dragged box's time label is its fourth child).
-void fillSessionBox(QWidget* box, const sessioninmicro_v5& s, const planning::BoxLabels& frames, double height,
-                    const QString& time, bool dark) {
-    const planning::SessionLook look = planning::sessionLook(s);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Window, toQColor(look.colour));
-    box->setPalette(p);
-    auto* image = new QLabel(box);
-    image->setGeometry(planning::toQt(frames.image, height).toRect());
-    image->setPixmap(kindImage(look.image));
-    image->setAlignment(Qt::AlignCenter);
-    image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const Qt::Alignment centre = Qt::AlignCenter;
-    canvasLabel(box, frames.place, height, QString::fromStdString(s.trainingplace), centre, 0, false, dark);
-    canvasLabel(box, frames.title, height, QString::fromStdString(planning::sessionText(s, 0)), centre, 14, true, dark);
-    canvasLabel(box, frames.time, height, time, centre, 0, false, dark);
-    auto* description = canvasLabel(box, frames.description, height, QString::fromStdString(planning::sessionText(s, 1)),
-                                    Qt::AlignLeft | Qt::AlignTop, 0, false, dark);
-    description->setWordWrap(true);
-    for (QObject* child : box->children())
-        if (auto* w = qobject_cast<QWidget*>(child)) w->show();
+SessionBox::SessionBox(QWidget* parent, const planning::BoxLabels& frames, bool rounded)
+    : QWidget(parent), frames_(frames), rounded_(rounded) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent, !rounded);
 }
 
-void RoundedBox::paintEvent(QPaintEvent*) {
+void SessionBox::setColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+}
+
+void SessionBox::addSession(const sessioninmicro_v5& s, const QString& time) {
+    const planning::SessionLook look = planning::sessionLook(s);
+    colour_ = toQColor(look.colour);
+    contents_.push_back({&kindImage(look.image), QString::fromStdString(s.trainingplace),
+                         QString::fromStdString(planning::sessionText(s, 0)), time,
+                         QString::fromStdString(planning::sessionText(s, 1))});
+    update();
+}
+
+void SessionBox::setTimeText(const QString& time) {
+    if (contents_.empty()) return;
+    contents_.back().time = time;
+    update();
+}
+
+QStringList SessionBox::texts() const {
+    QStringList all;
+    for (const Content& c : contents_)
+        for (const QString* t : {&c.place, &c.title, &c.time, &c.description})
+            if (!t->isEmpty()) all << *t;
+    return all;
+}
+
+void SessionBox::paintEvent(QPaintEvent*) {
+    static const QFont plain = [] {
+        QFont f;
+        f.setPixelSize(13);
+        return f;
+    }();
+    static const QFont bold = [] {
+        QFont f;
+        f.setPixelSize(14);
+        f.setBold(true);
+        return f;
+    }();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette().color(QPalette::Window));
-    painter.drawRoundedRect(QRectF(rect()), 5, 5);
+    if (rounded_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour_);
+        painter.drawRoundedRect(QRectF(rect()), 5, 5);
+    } else {
+        painter.fillRect(rect(), colour_);
+    }
+    if (contents_.empty()) return;
+    const double h = height();
+    painter.setPen(blackText_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+    for (const Content& c : contents_) {
+        if (c.image) {
+            const QRectF area = planning::toQt(frames_.image, h);
+            painter.drawPixmap(area.topLeft() + QPointF((area.width() - c.image->width()) / 2.0,
+                                                        (area.height() - c.image->height()) / 2.0),
+                               *c.image);
+        }
+        painter.setFont(plain);
+        painter.drawText(planning::toQt(frames_.place, h), Qt::AlignCenter, c.place);
+        painter.drawText(planning::toQt(frames_.time, h), Qt::AlignCenter, c.time);
+        painter.drawText(planning::toQt(frames_.description, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         c.description);
+        painter.setFont(bold);
+        painter.drawText(planning::toQt(frames_.title, h), Qt::AlignCenter, c.title);
+    }
 }
 
 }  // namespace planning_ui
@@ -99,13 +142,12 @@ using namespace planning_ui;
 namespace {
 
 void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& dayFrame, const planning::Frame& nameFrame,
-                  int day, std::vector<QLabel*>& labels, bool dark) {
+                  int day, std::vector<QLabel*>& labels) {
     const QDate date = monday.addDays(day);
     labels.push_back(canvasLabel(canvas, dayFrame, planning::canvasHeight, QString::number(date.day()), Qt::AlignCenter,
                                  14, true, false));
     labels.push_back(canvasLabel(canvas, nameFrame, planning::canvasHeight, QLocale().toString(date, QStringLiteral("dddd")),
                                  Qt::AlignCenter, 14, false, false));
-    (void)dark;
 }
 
 }  // namespace
@@ -118,12 +160,15 @@ void microcreatorVC::buildWeekGrid() {
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int d = 0; d < 7; ++d) {
         if (week)
-            addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d), planning::weekGridWeekdayFrame(d), d, day2TFs, dark);
+            addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d), planning::weekGridWeekdayFrame(d), d, day2TFs);
     }
     const QColor empty = dark ? QColor(Qt::black) : QColor(220, 220, 220);
     for (int d = 0; d < 7; ++d)
         for (int k = 0; k < 6; ++k) {
-            QWidget* slot = canvasBox(submainV, planning::slotFrame(d, k), planning::canvasHeight, empty);
+            auto* slot = new SessionBox(submainV, planning::slotLabelFrames(), false);
+            slot->setGeometry(planning::toQt(planning::slotFrame(d, k)).toRect());
+            slot->setColour(empty);
+            slot->setBlackText(dark);
             slot->setProperty("vTag", planning::slotTag(d, k));
             slot->setObjectName(QString::number(planning::slotTag(d, k)));
             trainingsVs.push_back(slot);
@@ -138,13 +183,11 @@ void microcreatorVC::buildWeekGrid() {
 void microcreatorVC::fillWeekGrid() {
     const microsplanning_v5* week = shownWeek();
     if (!week) return;
-    const bool dark = isDarkAppearance(this);
     for (const sessioninmicro_v5& s : week->sessions) {
         if (planning::sessionText(s, 0).empty()) continue;
         if (s.dayPosition < 0 || s.dayPosition >= static_cast<std::int64_t>(trainingsVs.size())) continue;
-        QWidget* slot = trainingsVs[static_cast<std::size_t>(s.dayPosition)];
-        const QString time = planning::localDateTime(s.trainingtime).toString(QStringLiteral("HH:mm"));
-        fillSessionBox(slot, s, planning::slotLabelFrames(), 120, time, dark);
+        auto* slot = static_cast<SessionBox*>(trainingsVs[static_cast<std::size_t>(s.dayPosition)]);
+        slot->addSession(s, planning::localDateTime(s.trainingtime).toString(QStringLiteral("HH:mm")));
     }
 }
 
@@ -157,7 +200,7 @@ void microcreatorVC::buildTimeGrid() {
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int d = 0; d < 7; ++d)
         if (week)
-            addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d), planning::timeGridWeekdayFrame(d), d, day3TFs, dark);
+            addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d), planning::timeGridWeekdayFrame(d), d, day3TFs);
     for (int d = 0; d < 7; ++d) {
         const planning::Frame column = planning::timeGridColumnFrame(d);
         QWidget* view = canvasBox(submainV, column, planning::canvasHeight, dark ? QColor(Qt::black) : QColor(240, 240, 240));
@@ -198,12 +241,12 @@ void microcreatorVC::fillTimeGrid() {
                 .arg(hour)
                 .arg(planning::sessionTimePart(session, 1))
                 .arg(frame.y));
-        QWidget* box = new RoundedBox(submainV);
+        auto* box = new SessionBox(submainV, planning::timeBoxLabelFrames(), true);
         box->setGeometry(planning::toQt(frame).toRect());
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setBlackText(dark);
         const QString time = QString::number(planning::sessionTimePart(session, 0)) + QLatin1Char(':') +
                              QString::asprintf("%02d", static_cast<int>(planning::sessionTimePart(session, 1)));
-        fillSessionBox(box, session, planning::timeBoxLabelFrames(), 70, time, dark);
+        box->addSession(session, time);
         box->setProperty("vTag", static_cast<int>(s));
         setup3Vs.push_back(box);
     }

@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
+#include "planning/week/week_canvas_views.h"
 #include "planning/week/week_sessions.h"
 
 namespace gt {
@@ -81,9 +82,7 @@ void microcreatorVC::canvasMoved(QMouseEvent* event) {
         submainV->setCursor(Qt::ClosedHandCursor);
         const double h = draggedBox->height();
         draggedBox->move(planning::toQt({origin.x(), origin.y(), 0, h}).topLeft().toPoint());
-        const QObjectList& children = draggedBox->children();
-        if (children.size() >= 4)
-            if (auto* time = qobject_cast<QLabel*>(children.at(3))) time->setText(planning::dragTimeText(origin.y() + h));
+        if (auto* box = dynamic_cast<planning_ui::SessionBox*>(draggedBox.data())) box->setTimeText(planning::dragTimeText(origin.y() + h));
     }
 }
 

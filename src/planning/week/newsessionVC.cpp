@@ -187,7 +187,7 @@ void newsessionVC::viewDidLoad() {
     else timeDP->setDateTime(planning::localDateTime(s.trainingtime));
     s.trainingtime = planning::secondsSince2001(timeDP->dateTime());
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) gmtPUB->addItem(QString::fromLatin1(id));
-    gmtPUB->setCurrentIndex(gmtPUB->findText(QString::fromLatin1(QTimeZone::systemTimeZoneId())));
+    selectTimeZone(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
     titleTF->setPlaceholderText(typeCB->currentText());
     emptyB->setEnabled(selectedT >= 0);  // nothing stored yet: nothing to empty
     favsB->setEnabled(isControllerRegistered(QStringLiteral("favouriteSessionsID")));
@@ -209,9 +209,21 @@ void newsessionVC::viewDidLoad() {
     connect(cancelB, &QPushButton::clicked, this, [this] { close(); });
     connect(favsB, &QPushButton::clicked, this, [this] { openFavouritesWindow(); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
+    resize(600, 430);
 
     if (animate) QTimer::singleShot(200, this, [this] { fillFormFromSession(); });
     else fillFormFromSession();
+}
+
+void newsessionVC::selectTimeZone(const QString& zone) {
+    // A zone the system's list lacks (a bare "UTC", a file from elsewhere) is offered too, so
+    // the session keeps the zone it names.
+    int index = gmtPUB->findText(zone);
+    if (index < 0 && !zone.isEmpty()) {
+        gmtPUB->insertItem(0, zone);
+        index = 0;
+    }
+    gmtPUB->setCurrentIndex(index);
 }
 
 microsplanning_v5* newsessionVC::editedWeek() const {
@@ -227,8 +239,7 @@ void newsessionVC::fillFormFromSession() {
     const sessioninmicro_v5& stored = week->sessions[static_cast<std::size_t>(selectedT)];
     const planning::SessionForm form = planning::formFromSession(stored);
     timeDP->setDateTime(planning::localDateTime(stored.trainingtime));
-    if (const int zone = gmtPUB->findText(QString::fromStdString(stored.trainingtimezones)); zone >= 0)
-        gmtPUB->setCurrentIndex(zone);
+    if (!stored.trainingtimezones.empty()) selectTimeZone(QString::fromStdString(stored.trainingtimezones));
     locationTF->setText(QString::fromStdString(stored.trainingplace));
     if (form.environment != 2) rhythmPUB->setCurrentIndex(form.rhythm);
     if (form.environment == 2) {

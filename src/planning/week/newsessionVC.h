@@ -114,6 +114,7 @@ public:
 private:
     bool handleKey(QKeyEvent* event);
     void resizeWindowBy(int height);
+    void selectTimeZone(const QString& zone);
     void buildGymPanel();
     // The trainingtime the edited session had when the editor opened (its gym record's date).
     std::optional<double> storedTime_;

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 #include "planning/season_view.h"
 #include "planning/week/canvas_geometry.h"
@@ -22,17 +24,37 @@ QWidget* canvasBox(QWidget* parent, const planning::Frame& frame, double parentH
 // the dark appearance.
 QLabel* canvasLabel(QWidget* parent, const planning::Frame& frame, double parentHeight, const QString& text,
                     Qt::Alignment alignment, int pointSize, bool bold, bool blackText);
-// A session's image, place, title, time and description in its box, which takes the kind's colour.
-void fillSessionBox(QWidget* box, const sessioninmicro_v5& session, const planning::BoxLabels& frames, double height,
-                    const QString& time, bool dark);
-
-// A time-grid box: its palette's window colour with corners of radius 5.
-class RoundedBox final : public QWidget {
+// A week-grid slot or a time-grid box: its colour, and for each session drawn into it the
+// kind's image, place, title (bold), start time and description, at the frames of its kind of
+// box. Painted in one pass rather than made of labels, so a rebuilt week shows at once.
+class SessionBox final : public QWidget {
 public:
-    using QWidget::QWidget;
+    SessionBox(QWidget* parent, const planning::BoxLabels& frames, bool rounded);
+
+    struct Content {
+        const QPixmap* image = nullptr;
+        QString place, title, time, description;
+    };
+    // A session into the box, which takes the colour of its kind; a second one is drawn over
+    // the first.
+    void addSession(const sessioninmicro_v5& session, const QString& time);
+    void setColour(const QColor& colour);
+    void setBlackText(bool black) { blackText_ = black; }
+    // The time shown by the last session (a dragged box shows the time of its top edge).
+    void setTimeText(const QString& time);
+    const std::vector<Content>& contents() const { return contents_; }
+    // Every text shown, session by session: place, title, time, description (empty ones left out).
+    QStringList texts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    planning::BoxLabels frames_;
+    bool rounded_;
+    bool blackText_ = false;
+    QColor colour_;
+    std::vector<Content> contents_;
 };
 
 }  // namespace gt::planning_ui

@@ -12,6 +12,7 @@
 
 #include "planning/week/addtestVC.h"
 #include "planning/week/copymicroVC.h"
+#include "planning/week/week_canvas_views.h"
 
 #include "app/helpers/segmented_control.h"
 #include "support/log_capture.h"
@@ -23,10 +24,8 @@ namespace {
 using test::plannedSession;
 
 QStringList labelTexts(QWidget* box) {
-    QStringList texts;
-    for (QLabel* label : box->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!label->text().isEmpty()) texts << label->text();
-    return texts;
+    auto* painted = dynamic_cast<planning_ui::SessionBox*>(box);
+    return painted ? painted->texts() : QStringList{};
 }
 
 class WeekCanvas : public test::WeekScreens {};
@@ -178,9 +177,7 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     mouse(QEvent::MouseButtonPress, inBox);
     ASSERT_TRUE(canvas->dragging);
     mouse(QEvent::MouseMove, inBox + QPoint(0, 435));  // 435 points lower: 14:00
-    const QLabel* time = qobject_cast<QLabel*>(canvas->setup3Vs[0]->children().at(3));
-    ASSERT_TRUE(time);
-    EXPECT_EQ(time->text(), "14:00");
+    EXPECT_TRUE(labelTexts(canvas->setup3Vs[0]).contains("14:00"));
     mouse(QEvent::MouseButtonRelease, inBox + QPoint(0, 435));
     EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{7, 0}));
 

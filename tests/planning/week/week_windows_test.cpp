@@ -6,6 +6,7 @@
 
 #include "planning/week/addtestVC.h"
 #include "planning/week/copymicroVC.h"
+#include "planning/week/week_canvas_views.h"
 #include "week_screens_fixture.h"
 
 namespace gt {
@@ -54,7 +55,8 @@ TEST_F(WeekWindows, CopyMovesTheSessionsToTheTargetWeek) {
     EXPECT_EQ(week().sessions[1].trainingtimeInt, (std::vector<std::int64_t>{18, 0}));
     EXPECT_EQ(week().total, (std::vector<std::int64_t>{2, 1, 1, 0}));
     EXPECT_EQ(week(9).sessions.size(), 2u);
-    EXPECT_FALSE(canvas->trainingsVs[6]->findChildren<QLabel*>().isEmpty()) << "the canvas shows the copy";
+    EXPECT_TRUE(static_cast<planning_ui::SessionBox*>(canvas->trainingsVs[6])->texts().contains("Tuesday gates"))
+        << "the canvas shows the copy";
 
     // Another athlete: its own seasons; its 2025 week 12 lands on this week's days.
     state->curPlanning.athletes[1].year[0].micros[11].sessions.push_back(
