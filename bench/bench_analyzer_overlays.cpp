@@ -136,13 +136,14 @@ BENCHMARK(BM_UpdateSensorDisplaysOfATenMinuteRun)->Iterations(60)->Unit(benchmar
 
 void BM_BareReadRange10s1080p(benchmark::State& state) {
     for (auto _ : state) {
+        // Opening counts on both sides: the detection opens its reader (and its model) too.
+        const auto t0 = Clock::now();
         media::FrameReader::Options options;
         options.decodeAhead = false;
         auto reader = media::FrameReader::open(clip10, options);
         if (!reader) return state.SkipWithError("no clip");
         const auto& info = (*reader)->info();
         std::uint64_t sum = 0;
-        const auto t0 = Clock::now();
         const auto n = (*reader)->readRange(media::MediaTime::zero(info.timescale), info.duration,
                                             [&](const media::VideoFrame& f) {
                                                 sum += f.image.constBits()[0];

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <QTransform>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/media/frame_reader.h"
 #include "platform/pose/onnx_pose_detector.h"
@@ -129,41 +133,76 @@ QRectF summaryFrame(QSizeF parent, double height) {
     return {parent.width() - 225 - 20, parent.height() - height - 20, 225, height};
 }
 
-// The whole video, frame by frame, each frame upright as the player shows it and dropped after
-// its detection; the points scaled to the player view.
+// Frames are decoded on the calling thread and detected on a second one, four frames at most
+// in between, so the detection costs little more than the decoding; the points keep the
+// frames' order.
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
-                                        std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
-                                        const media::ProgressFn& progress) {
+                                               std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
+                                               const media::ProgressFn& progress) {
     auto detector = pose::OnnxPoseDetector::open(model, inputSize);
     if (!detector) return media::mediaError(media::MediaError::Kind::OpenFailed, {}, detector.error().message.toStdString());
     media::FrameReader::Options options;
     options.decodeAhead = false;
     auto reader = media::FrameReader::open(video, options);
     if (!reader) return Unexpected(reader.error());
-    (*reader)->setCancelFlag(&cancel);
     const media::MediaAssetInfo info = (*reader)->info();
     const double duration = info.duration.seconds();
     QTransform upright;
     upright.rotate(info.rotation);
+
+    std::mutex m;
+    std::condition_variable changed;
+    std::deque<media::VideoFrame> waiting;
+    bool finished = false;
+    std::atomic<bool> stop{false};  // the detection failed or was cancelled: the reading ends too
     std::optional<QString> failed;
+    std::thread detecting([&] {
+        for (;;) {
+            media::VideoFrame frame;
+            {
+                std::unique_lock lock(m);
+                changed.wait(lock, [&] { return !waiting.empty() || finished; });
+                if (waiting.empty()) return;
+                frame = std::move(waiting.front());
+                waiting.pop_front();
+            }
+            changed.notify_all();
+            if (cancel || stop) continue;
+            const QImage picture = info.rotation ? frame.image.transformed(upright) : frame.image;
+            frame.image = QImage();  // the frame goes as soon as its picture is made
+            auto found = (*detector)->detect(picture);
+            if (!found) {
+                std::lock_guard lock(m);
+                failed = found.error().message;
+                stop = true;
+                continue;
+            }
+            for (auto& list : collectHipPoints(*found, view)) out.push_back(std::move(list));
+            if (progress && duration > 0) progress(frame.time.seconds() / duration);
+        }
+    });
+    (*reader)->setCancelFlag(&cancel);
     const auto read = (*reader)->readRange(media::MediaTime::zero(info.timescale), info.duration,
                                            [&](const media::VideoFrame& frame) {
-                                               const QImage picture = info.rotation ? frame.image.transformed(upright)
-                                                                                    : frame.image;
-                                               auto found = (*detector)->detect(picture);
-                                               if (!found) {
-                                                   failed = found.error().message;
-                                                   return false;
-                                               }
-                                               for (auto& list : collectHipPoints(*found, view)) out.push_back(std::move(list));
-                                               if (progress && duration > 0) progress(frame.time.seconds() / duration);
+                                               std::unique_lock lock(m);
+                                               changed.wait(lock, [&] { return waiting.size() < 4 || stop || cancel; });
+                                               if (stop || cancel) return false;
+                                               waiting.push_back(frame);
+                                               lock.unlock();
+                                               changed.notify_all();
                                                return true;
                                            });
+    {
+        std::lock_guard lock(m);
+        finished = true;
+    }
+    changed.notify_all();
+    detecting.join();
+    if (cancel) return media::mediaError(media::MediaError::Kind::Cancelled, video.toStdString(), "cancelled");
     if (failed) return media::mediaError(media::MediaError::Kind::DecodeFailed, {}, failed->toStdString());
     if (!read) return Unexpected(read.error());
     if (*read == 0) return media::mediaError(media::MediaError::Kind::NoVideo, video.toStdString(), "no frame could be read");
     return {};
 }
-
 
 }  // namespace gt::analyzer

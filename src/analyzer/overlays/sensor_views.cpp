@@ -110,6 +110,12 @@ void SensorChartView::setRows(const std::vector<QString>* rows) {
             label = new QLabel(canvas_);
             label->setObjectName(QStringLiteral("sensorRow%1").arg(k));
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // Readable over the curves and the axis labels beneath.
+            label->setAutoFillBackground(true);
+            QPalette lp = label->palette();
+            lp.setColor(QPalette::Window, QColor(255, 255, 255, 170));
+            lp.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(lp);
             swatch = new QWidget(canvas_);
             swatch->setObjectName(QStringLiteral("sensorSwatch%1").arg(k));
             swatch->setAutoFillBackground(true);

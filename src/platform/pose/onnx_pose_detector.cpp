@@ -78,7 +78,17 @@ Expected<std::vector<BodyPoseObservation>, PoseError> OnnxPoseDetector::detect(c
         // Qt's 32-bit pixels lie in memory as B, G, R, A on this machine's byte order.
         const cv::Mat view(bgra.height(), bgra.width(), CV_8UC4, const_cast<uchar*>(bgra.constBits()),
                            static_cast<std::size_t>(bgra.bytesPerLine()));
-        cv::resize(view, d->resized, cv::Size(d->inputSize.width(), d->inputSize.height()), 0, 0, cv::INTER_AREA);
+        // Exact halvings average 2 × 2 blocks cheaply; the last step to the model's size is
+        // linear. (One area resize by an uneven factor costs more than decoding the frame.)
+        const cv::Size target(d->inputSize.width(), d->inputSize.height());
+        cv::Mat from = view;
+        while (from.cols % 2 == 0 && from.rows % 2 == 0 && from.cols / 2 >= target.width &&
+               from.rows / 2 >= target.height) {
+            cv::Mat half;
+            cv::resize(from, half, cv::Size(from.cols / 2, from.rows / 2), 0, 0, cv::INTER_AREA);
+            from = half;
+        }
+        cv::resize(from, d->resized, target, 0, 0, from.size() == target ? cv::INTER_NEAREST : cv::INTER_LINEAR);
         cv::cvtColor(d->resized, d->rgb, cv::COLOR_BGRA2RGB);
         cv::dnn::blobFromImage(d->rgb, d->blob, 1.0 / 255.0, cv::Size(), cv::Scalar(), false, false, CV_32F);
         d->net.setInput(d->blob);

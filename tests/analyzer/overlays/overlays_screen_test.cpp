@@ -9,6 +9,8 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QTransform>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -26,6 +28,7 @@
 #include "app/preferences/preferences.h"
 #include "platform/charts/chart_render.h"
 #include "platform/map/track_map_view.h"
+#include "platform/media/media_asset.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
 #include "platform/media/video_encoder.h"
@@ -524,6 +527,39 @@ TEST_F(LinesScreenTest, EveryFrameGivesItsHipsInTheViewAndRowsTickByTheOption) {
     // Leaving the fixed-camera view forgets the overlay.
     vc->clearDetectionOverlay();
     EXPECT_FALSE(vc->lineOverlay());
+}
+
+TEST_F(LinesScreenTest, EachFrameIsTurnedUprightAsThePlayerShowsIt) {
+    // A clip stored 128 × 64 and shown turned by its rotation: red block at (8, 8, 24, 24) as stored.
+    const QString flat = qdir() + QStringLiteral("/flat.mov"), turned = qdir() + QStringLiteral("/turned.mov");
+    QProcess make;
+    make.start(QStringLiteral("ffmpeg"),
+               {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=black:s=128x64:r=10:d=0.3", "-vf",
+                "drawbox=x=8:y=8:w=24:h=24:color=red@1:t=fill,drawbox=x=80:y=32:w=24:h=24:color=0x00FF00@1:t=fill",
+                "-c:v", "libx264", "-crf", "0", "-pix_fmt", "yuv444p", flat});
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    make.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", flat, "-c", "copy",
+                                          "-metadata:s:v:0", "rotate=90", turned});
+    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    const auto asset = media::MediaAsset::open(turned);
+    ASSERT_TRUE(asset);
+    ASSERT_NE(asset->rotation(), 0);
+    vc->state().alldata[2] = sensorRun(turned);
+    Preferences().setText(pref::poseModelFile, model);
+    Preferences().setText(pref::poseModelInputSize, QStringLiteral("64x64"));
+    showRunAt(2, 0);
+    detect();
+    ASSERT_FALSE(vc->state().pointsPerImage.empty());
+    // Where the red block's centre lies in the picture the player shows, normalised, y up.
+    QTransform t;
+    t.rotate(asset->rotation());
+    const QRectF shown = t.mapRect(QRectF(0, 0, 128, 64));
+    const QPointF centre = t.map(QPointF(20, 20)) - shown.topLeft();
+    const QSizeF view = vc->mainPV->size();
+    const QPointF expected(centre.x() / shown.width() * view.width(), (1 - centre.y() / shown.height()) * view.height());
+    const QPointF left = vc->state().pointsPerImage[0].back();
+    EXPECT_NEAR(left.x(), expected.x(), 0.1 * view.width());
+    EXPECT_NEAR(left.y(), expected.y(), 0.1 * view.height());
 }
 
 TEST_F(LinesScreenTest, ASecondStartWhileOneRunsIsRefused) {

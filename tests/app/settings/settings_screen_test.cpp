@@ -191,6 +191,33 @@ TEST_F(SettingsScreen, AutoLoadNeedsAChosenLocation) {
     EXPECT_EQ(prefs.urlValue(gt::pref::autoloadMainFolderURL), QUrl("file:///data/sessions"));
 }
 
+TEST_F(SettingsScreen, TheBodyPoseModelIsChosenShownAndSaved) {
+    open();
+    EXPECT_EQ(get<QLineEdit>("poseModelTF")->text(), QString());
+    EXPECT_EQ(get<QLineEdit>("poseModelSizeTF")->text(), "192x256");
+    // A name with blanks and letters beyond ASCII stays as chosen.
+    dialogs->answerOpenPanel({"/data/modèles pose/hrnet w32.onnx"});
+    get<QPushButton>("poseModelB")->click();
+    EXPECT_EQ(dialogs->openPanels.back().extensions, QStringList{"onnx"});
+    EXPECT_TRUE(saveEnabled());
+    get<QLineEdit>("poseModelSizeTF")->setText(" 256x192 ");
+    save();
+    {
+        const gt::Preferences prefs;
+        EXPECT_EQ(prefs.textValue(gt::pref::poseModelFile), "/data/modèles pose/hrnet w32.onnx");
+        EXPECT_EQ(prefs.textValue(gt::pref::poseModelInputSize), "256x192");
+    }
+    // A cancelled panel changes nothing; an emptied size goes back to the default.
+    open();
+    EXPECT_EQ(get<QLineEdit>("poseModelTF")->text(), "/data/modèles pose/hrnet w32.onnx");
+    dialogs->cancelOpenPanel();
+    get<QPushButton>("poseModelB")->click();
+    EXPECT_EQ(get<QLineEdit>("poseModelTF")->text(), "/data/modèles pose/hrnet w32.onnx");
+    get<QLineEdit>("poseModelSizeTF")->clear();
+    save();
+    EXPECT_EQ(gt::Preferences().textValue(gt::pref::poseModelInputSize), "192x256");
+}
+
 TEST_F(SettingsScreen, PlanningOffSwitchesTheOnlineAndOfflineLoadsOff) {
     gt::Preferences prefs;
     prefs.setBool(gt::pref::autoloadPlanning, true);

@@ -50,6 +50,16 @@ TEST_F(OnnxPoseDetectorTest, HipsAtTheBlocksRootBetweenThemConfidenceTheScore) {
     EXPECT_NEAR(torso[0]->confidence, 1.0, 0.02);
 }
 
+TEST_F(OnnxPoseDetectorTest, AModelUnderAnOddNameOpens) {
+    const QString odd = qdir() + QStringLiteral("/modèle de pose (copie).onnx");
+    ASSERT_TRUE(QFile::copy(model, odd));
+    auto detector = OnnxPoseDetector::open(odd, QSize(64, 64));
+    ASSERT_TRUE(detector) << detector.error().message.toStdString();
+    const auto found = (*detector)->detect(gt::test::hipPicture(QSize(64, 64), QRect(0, 0, 16, 16), QRect(48, 48, 16, 16)));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->size(), 1u);
+}
+
 TEST_F(OnnxPoseDetectorTest, SwappedColoursSwapTheHips) {
     // Catches a picture fed as BGR: the red block must stay the left hip.
     auto detector = open();
