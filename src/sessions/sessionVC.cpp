@@ -21,6 +21,7 @@
 #include "app/helpers/segmented_control.h"
 #include "sessions/advanced_search.h"
 #include "sessions/session_drop_target.h"
+#include "sessions/traininganalysisVC.h"
 #include "sessions/watched_marks.h"
 
 namespace gt {
@@ -215,30 +216,6 @@ QWidget* sessionVC::buildToolPane() {
     return pane;
 }
 
-QWidget* sessionVC::buildExportPane() {
-    exportgroupV = new QWidget(this);
-    exportgroupV->setObjectName(QStringLiteral("exportgroupV"));
-    auto* row = new QHBoxLayout(exportgroupV);
-    destfolderL = new QLineEdit(exportgroupV);
-    destfolderL->setObjectName(QStringLiteral("destfolderL"));
-    destfolderL->setReadOnly(true);
-    exportquantityL = new QLineEdit(exportgroupV);
-    exportquantityL->setObjectName(QStringLiteral("exportquantityL"));
-    exportquantityL->setReadOnly(true);
-    exportOptionSC = new SegmentedControl({QStringLiteral("Copies"), QStringLiteral("Tagged moments"),
-                                           QStringLiteral("One session")}, exportgroupV);
-    exportOptionSC->setObjectName(QStringLiteral("exportOptionSC"));
-    exportLengthOptionSC = new SegmentedControl({QStringLiteral("Short"), QStringLiteral("Long")}, exportgroupV);
-    exportLengthOptionSC->setObjectName(QStringLiteral("exportLengthOptionSC"));
-    exportPI = new QProgressBar(exportgroupV);
-    exportPI->setObjectName(QStringLiteral("exportPI"));
-    exportB = button(exportgroupV, "exportB", QStringLiteral("Export"));
-    for (QWidget* w : std::initializer_list<QWidget*>{destfolderL, exportquantityL, exportOptionSC, exportLengthOptionSC,
-                                                      exportPI, exportB})
-        row->addWidget(w);
-    return exportgroupV;
-}
-
 void sessionVC::viewDidLoad() {
     AppState& state = appState();
     state.screens.curSessionVC = this;
@@ -292,6 +269,7 @@ void sessionVC::setFullList(std::vector<eventdataRef> rows) {
 
 void registerSessionScreens() {
     registerController(QStringLiteral("sessionID"), [] { return std::make_unique<sessionVC>(); });
+    registerTrainingAnalysisScreen();
 }
 
 }  // namespace gt

@@ -6,11 +6,14 @@
 #include <QPointer>
 #include <QUrl>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/session_index/session_browser.h"
 #include "app/view_controller.h"
+#include "sessions/export_job.h"
 #include "sessions/session_filters.h"
 #include "sessions/session_loading.h"
 #include "sessions/session_table_model.h"
@@ -90,8 +93,22 @@ public:
     void courseDesignA();
     void pdfshow(int row);
 
+    // The export panel (sessionVC_export.cpp). An export reads the shown list and the searches
+    // when it starts, then plans, copies, writes and cuts on a worker; `exportFinished` follows
+    // its summary.
+    void toggleSessionExportPanel();
+    void desfolA();
+    void chooseExportFolder();
+    void exportA();
+    void exportLenghtOptionSCA(int index);
+    void exportSessions();
+    void exportSessionFiles();
+    bool isExporting() const { return exporting_ != nullptr; }
+    const std::optional<ExportReport>& lastExportReport() const { return lastExportReport_; }
+
 signals:
     void sessionsLoaded();
+    void exportFinished();
 
 private:
     // sessionVC.cpp
@@ -114,6 +131,13 @@ private:
     // sessionVC_loading.cpp
     void startLoading(std::vector<std::filesystem::path> folders, bool coachStarted);
     void finishLoading();
+    // sessionVC_export.cpp
+    struct Exporting;
+    void startExport(std::function<ExportPlan()> planner, bool progressByClips, bool stepAfterCopies);
+    void runPlannedExport(ExportPlan plan);
+    void finishExport(ExportReport report);
+    void showBadStretch();
+    std::vector<std::filesystem::path> shownSessionFiles() const;
 
     struct Loading {
         std::shared_ptr<std::atomic<std::size_t>> found = std::make_shared<std::atomic<std::size_t>>(0);
@@ -153,7 +177,11 @@ private:
     SegmentedControl* filterSC = nullptr;
     QPushButton* markallB = nullptr;
     QPushButton* resetB = nullptr;
-    // export panel (laid out here; the export itself is its own feature)
+    // export panel
+    std::optional<QUrl> destinationfolder;
+    std::shared_ptr<Exporting> exporting_;  // shared: its type is complete only in sessionVC_export.cpp
+    std::optional<ExportReport> lastExportReport_;
+    QPushButton* desfolB = nullptr;
     QWidget* exportgroupV = nullptr;
     QLineEdit *destfolderL = nullptr, *exportquantityL = nullptr;
     SegmentedControl *exportOptionSC = nullptr, *exportLengthOptionSC = nullptr;

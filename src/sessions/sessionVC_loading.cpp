@@ -17,8 +17,6 @@ namespace gt {
 namespace fs = std::filesystem;
 
 
-sessionVC::~sessionVC() = default;
-
 void sessionVC::reloadSessions(bool useImportingFolders) {
     if (loading_) return;  // one load at a time; the running one reads the same folders
     if (!useImportingFolders) {

@@ -162,6 +162,10 @@ bool sessionVC::handleKey(QKeyEvent* event) {
         reloadSessions(false);
         return true;
     }
+    if (mods == Qt::ControlModifier && event->key() == Qt::Key_E) {
+        toggleSessionExportPanel();
+        return true;
+    }
     return false;
 }
 
