@@ -203,7 +203,10 @@ TEST_F(SessionExportScreenTest, TagClipsFillTheBarAndABadStretchSaysUpsOnce) {
     QSignalSpy done(vc.get(), &sessionVC::exportFinished);
     child<QPushButton>("exportB")->click();
     EXPECT_FALSE(child<QPushButton>("exportB")->isEnabled());  // off while the export runs
+    vc->exportA();                                              // and no second export meanwhile
     ASSERT_TRUE(done.wait(60000));
+    QTest::qWait(100);
+    EXPECT_EQ(done.count(), 1);
     auto* bar = child<QProgressBar>("exportPI");
     EXPECT_EQ(bar->maximum(), 4);
     EXPECT_EQ(bar->value(), 2);

@@ -14,6 +14,7 @@
 #include "sessions/mixed_export.h"
 #include "sessions/session_export.h"
 #include "support/log_capture.h"
+#include "support/video_fixture.h"
 
 namespace gt::test {
 namespace {
@@ -277,6 +278,41 @@ TEST_F(SessionExportTest, MomentsWithoutASourceOrTimesAreSkippedAndNamed) {
 }
 
 class ExportRunTest : public SessionExportTest {};
+
+TEST_F(ExportRunTest, EveryMixedModeWritesTheVideosItsFileNames) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is not installed";
+    fs::create_directories(dir() / "Sessions/A");
+    VideoSpec v;
+    v.name = "R1.mov";
+    v.seconds = 2;
+    ASSERT_FALSE(makeVideo(dir() / "Sessions/A", v).empty());
+    const fs::path a = put("A/a.gkx", session("Tacen", "Training", "K1W",
+                                              {run("Ana", {"R1.mov"}, {tagMark({"A"}, 0.5, 1.0), tagMark({"B"}, 1.0, 1.5)})}));
+    struct Case {
+        MixedMode mode;
+        const char* technique;
+        std::vector<std::string> files;
+    } cases[] = {
+        {MixedMode::wholeRuns, "Slalom", {"R1.mov", "mixedDataFile.gkx"}},
+        {MixedMode::tagsWithWholeVideos, "Tags", {"R1.mov", "mixedDataFile.gkx"}},
+        {MixedMode::tagClips, "extractedTags", {"R1_1.mov", "mixedDataFile.gkx"}},
+        {MixedMode::allTagClips, "extractedTags", {"R1_1.mov", "R1_2.mov", "mixedDataFile.gkx"}},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = dir() / ("out" + std::to_string(static_cast<int>(c.mode)));
+        const MixedExport m = planMixedExport({{a}, {}, {{"A", false, false}}, c.mode, out, 1, 2});
+        const ExportReport r = runExport(m.plan, false);
+        EXPECT_TRUE(r.complete()) << r.text().toStdString();
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(out)) files.push_back(e.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.files) << static_cast<int>(c.mode);
+        const splittakerdata031 mixed = readSession(out / "mixedDataFile.gkx");
+        EXPECT_EQ(mixed.info.techniquetype, c.technique);
+        for (const athletedata031& r2 : mixed.athletes)
+            for (const std::string& name : r2.videoname) EXPECT_TRUE(fs::exists(out / name)) << name;
+    }
+}
 
 TEST_F(ExportRunTest, ASecondExportAsksAndKeepOrReplaceDecides) {
     const fs::path a = put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"})}), {"R1.mov"});

@@ -2,6 +2,7 @@
 // the counts under the other pies' filters, the entries and the slice labels.
 #include <gtest/gtest.h>
 
+#include "../records/analysis/analysis_fixture.h"
 #include "session_files.h"
 #include "sessions/training_charts.h"
 #include "sessions/training_data.h"
@@ -144,6 +145,23 @@ TEST_F(TrainingReadTest, AnUnreadableFileBetweenTwoGoodOnesIsSkipped) {
     EXPECT_EQ(read.files[0].event, "Ups");
     EXPECT_EQ(read.files[1].event, "Gates");
     EXPECT_EQ(read.skipped, (std::vector<fs::path>{dir() / "b.gkx"}));
+}
+
+TEST_F(TrainingReadTest, ACurrentFileWithKayakCrossTimeTrialsIsRead) {
+    // Time-trial split times and heat entries of the current layout are read as they are.
+    auto record = decodeDocument<splittakerdata031>(twoRunFile());
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->crossracedata.timetrials.empty());
+    record->info.session = "Training";
+    const fs::path file = writeSession(dir() / "cross.gkx", *record);
+    const TrainingRead read = readTrainingFiles({file});
+    ASSERT_EQ(read.files.size(), 1u);
+    TrainingData data;
+    EXPECT_TRUE(mergeTrainingFile(data, read.files[0]).counted);
+    ASSERT_EQ(data.savathletes.size(), 2u);
+    // The second run's fifty at gate 9 is gathered but never counted; its touch at 12 is.
+    const std::vector<std::int64_t> gate = trainingCounts(data.savathletes[1], TrainingChart::gateKind, {}, {true});
+    EXPECT_EQ(gate, (std::vector<std::int64_t>{1, 0}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/app_state.h"
+#include "platform/charts/number_format.h"
 #include "platform/charts/pie_chart.h"
 #include "session_files.h"
 #include "sessions/traininganalysisVC.h"
@@ -163,6 +164,7 @@ TEST_F(TrainingScreenTest, SlicesFilterTheOtherPies) {
     auto* series = qobject_cast<QPieSeries*>(part->chart()->series().value(0));
     ASSERT_NE(series, nullptr);
     EXPECT_TRUE(series->slices().value(1)->label().contains("50 %")) << series->slices().value(1)->label().toStdString();
+    EXPECT_EQ(charts::formatNumber(37.5, part->spec().valueStyle, QLocale::c()), "37.5 %");
 
     // A filter matching nothing: every other pie without entries.
     vc->clearChartFilter(TrainingChart::penaltyKind);
