@@ -196,16 +196,18 @@ void folderplayerVC::overlayOnPlayer() {
 
 void folderplayerVC::resizeEvent(QResizeEvent* event) {
     ViewControllerBase::resizeEvent(event);
+    // The layout of the new size: the normal frames first, then the comparison's or the full view.
+    layoutNormal();
+    if (compphase != 0)
+        applyCompareFrames(stepComparison(0, n, int(fileURLs.size()), width(), height(), compareFrames()).frames);
     if (isvideofullview) {
+        oldsize = folderP->size();
+        oldorigin = folderP->pos();
         setFrame(folderP, fullViewFrame(width(), height()));
-        overlayOnPlayer();
-    } else if (compphase == 0) {
-        layoutNormal();
-        overlayOnPlayer();
-    } else {
-        const CompareStep entered = stepComparison(0, n, int(fileURLs.size()), width(), height(), compareFrames());
-        applyCompareFrames(entered.frames);
+        folderP->raise();
+        placeControls();
     }
+    if (compphase == 0 || isvideofullview) overlayOnPlayer();
 }
 
 void folderplayerVC::hideEvent(QHideEvent* event) {

@@ -104,6 +104,32 @@ TEST_F(AthleteRenamerScreen, ImportListsEveryAthleteOnceInTheOrderFirstMet) {
     EXPECT_EQ(rows().size(), 6);
 }
 
+// An older file on a stick that cannot be written: listed from memory, told once, and a rename
+// that would have to rewrite it stops and undoes what it did.
+TEST_F(AthleteRenamerScreen, AnOlderFileThatCannotBeRewrittenIsListedToldAndNeverHalfRenamed) {
+    auto old = full<splittakerdata030>();
+    old.athletes[0].names = {"Dee"};
+    old.athletes[0].videoname = {"Dee_R1.MOV"};
+    writeFile(file("F/z/old.gkx"), encoded(old));
+    writeFile(file("F/z/Dee_R1.MOV"), "clip");
+    ImmutableFile lock(file("F/z/old.gkx"));
+    if (!lock.held()) GTEST_SKIP() << "this file system cannot make a file immutable here";
+    const auto before = treeContents(dir());
+    import(file("F"));
+    EXPECT_EQ(rows(), (QStringList{"Dee"}));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Opened from an older file"));
+
+    choose("Dee");
+    vc->newnameTF->setText("Dea");
+    ASSERT_TRUE(renameAndWait());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);  // the notice is not repeated
+    EXPECT_NE(dialogs->alerts[1].informativeText.indexOf("old.gkx: not rewritten"), -1)
+        << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Nothing changed"));
+    EXPECT_EQ(treeContents(dir()), before);
+}
+
 TEST_F(AthleteRenamerScreen, ChangeRefusesMissingInputsAndTouchesNothing) {
     threeFolders();
     const TreeState before = treeState(dir());

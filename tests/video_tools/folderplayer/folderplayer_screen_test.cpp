@@ -227,6 +227,11 @@ TEST_F(FolderPlayerScreen, TwoVideosComparedOneAboveTheOther) {
     EXPECT_EQ(vc->compP->geometry().top(), vc->folderP->geometry().bottom() + 1);
     key(Qt::Key_C);  // no video chosen yet
     EXPECT_EQ(vc->compphase, 1);
+    vc->resize(1000, 600);  // the split layout follows the window
+    EXPECT_EQ(vc->folderP->geometry(), QRect(0, 0, 533, 300));
+    EXPECT_EQ(vc->compP->geometry(), QRect(0, 300, 533, 300));
+    EXPECT_EQ(vc->filesSV->geometry(), QRect(760, 0, 240, 460));
+    EXPECT_EQ(vc->compSV->geometry(), QRect(760, 460, 240, 140));
     vc->butfunc(0);  // A, shown in the main player
     key(Qt::Key_C);
     EXPECT_EQ(vc->compphase, 2);
@@ -265,7 +270,8 @@ TEST_F(FolderPlayerScreen, TwoVideosComparedOneAboveTheOther) {
     EXPECT_TRUE(vc->compURL.empty());
     EXPECT_EQ(vc->compTV->count(), 0);
     EXPECT_TRUE(vc->compP->isHidden());
-    EXPECT_EQ(vc->folderP->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(vc->folderP->geometry(), QRect(0, 0, 760, 428));
+    EXPECT_EQ(vc->filesSV->geometry(), QRect(760, 0, 240, 600));
     EXPECT_TRUE(vc->mainPlayer()->path().endsWith("A.MOV"));
 }
 
