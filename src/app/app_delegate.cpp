@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QWidget>
 
 #include "app/app_state.h"
 #include "app/quit_protocol.h"
@@ -30,6 +32,20 @@ void AppDelegate::lastWindowClosed() {
 }
 
 void AppDelegate::terminate() {
+    // Closing the windows below ends in lastWindowClosed, which comes back here.
+    if (terminating_) return;
+    QScopedValueRollback<bool> guard(terminating_, true);
+    // Every screen first asks about its own unsaved work: one that stays open keeps the program
+    // running, with the launcher still there, so a quit never loses what a screen holds.
+    const QWidget* launcher = mainMenu ? mainMenu->window() : nullptr;
+    QList<QPointer<QWidget>> windows;  // a close may delete other windows on the way
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w || w == launcher || !w->isVisible()) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
+        if (!w->close()) return;
+    }
     if (applicationShouldTerminate(state_) == TerminateReply::Now) QCoreApplication::exit(0);
 }
 

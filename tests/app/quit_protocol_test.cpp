@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "app/app_delegate.h"
 #include "app/object_store.h"
 #include "log_capture.h"
 #include "scripted_dialogs.h"
@@ -13,7 +19,11 @@ public:
     bool commits = true;
     bool changed = false;
     bool saves = true;
-    bool commitEditing() override { return commits; }
+    int commitCalls = 0;
+    bool commitEditing() override {
+        ++commitCalls;
+        return commits;
+    }
     bool hasChanges() const override { return changed; }
     gt::Expected<void, QString> save() override {
         if (saves) return {};
@@ -84,6 +94,45 @@ TEST(OpenDocuments, AreRecordedAndOpenNothing) {
     EXPECT_EQ(state.openedFilesText, "[/a/one.gkx, /b/two.gkx]");
     EXPECT_TRUE(gt::applicationOpenFile(state, "/c/three.gkx"));
     EXPECT_EQ(state.openedFilesText, "/c/three.gkx");
+}
+
+// A screen holding unsaved work: it stays open while `refuses` is set, as after "Cancel".
+class WindowWithWork : public QWidget {
+public:
+    bool refuses = true;
+    int asked = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++asked;
+        if (refuses) event->ignore();
+        else event->accept();
+    }
+};
+
+TEST_F(QuitProtocol, AQuitClosesEveryWindowFirstAndAWindowThatStaysOpenKeepsTheProgram) {
+    auto& store = useStore();
+    gt::AppDelegate delegate(state);
+    QWidget launcher;
+    delegate.mainMenu = new QMenuBar(&launcher);
+    QWidget plain;
+    WindowWithWork screen;
+    launcher.show();
+    plain.show();
+    screen.show();
+
+    delegate.terminate();
+    EXPECT_EQ(screen.asked, 1);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(launcher.isVisible());
+    EXPECT_EQ(store.commitCalls, 0);  // the store's quit question never came
+
+    screen.refuses = false;
+    delegate.terminate();
+    EXPECT_EQ(screen.asked, 2);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(plain.isVisible());
+    EXPECT_EQ(store.commitCalls, 1);  // once, although the last window's close also asks to quit
 }
 
 }  // namespace
