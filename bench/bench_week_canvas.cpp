@@ -174,7 +174,6 @@ int main(int argc, char** argv) {
     gt::AppState appState;
     gt::installAppState(&appState);
     gt::registerPlanningScreens();
-    gt::microcreatorVC::animate = false;
     gt::ScopedLogSink quiet([](std::string_view) {});  // the screens' console lines would drown the table
     {
         // The bare paint reads the same week the canvas shows.

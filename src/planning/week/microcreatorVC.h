@@ -94,9 +94,6 @@ public:
     // ---- Day parts (microcreatorVC_dayparts.cpp) --------------------------------------------
     void buildDayPartsView();
 
-    // The one switch of the canvas's animations and delays; tests turn it off.
-    static inline bool animate = true;
-
     int selectedMicro = 0;
     int selectedAthlete = 0;
     int selectedYear = 0;

@@ -56,6 +56,7 @@ public:
     bool saveSessionIntoWeek();
     void removeSessionFromWeek();
     void openFavouritesWindow();
+    void favsA() { openFavouritesWindow(); }
     microsplanning_v5* editedWeek() const;
 
     // The one switch of the editor's delays and window animation; tests turn it off.

@@ -15,6 +15,7 @@
 #include "planning/week/week_canvas_views.h"
 
 #include "app/helpers/segmented_control.h"
+#include "planning/ui/planning_views.h"
 #include "support/log_capture.h"
 #include "week_screens_fixture.h"
 
@@ -286,6 +287,27 @@ TEST_F(WeekCanvas, KeysWheelAndOpeners) {
     canvas->importweekB->click();
     ASSERT_EQ(windows<copymicroVC>().size(), 1u);
     EXPECT_EQ(windows<copymicroVC>()[0]->tocopyMicro, shownWeek);
+}
+
+TEST_F(WeekCanvas, TheSeasonScreenShowsTheWeeksNewCounts) {
+    week().sessions.push_back(plannedSession(monday, 7, 0, "Gates"));
+    week().total = {1, 1, 0, 0};
+    planningVC season;
+    season.show();
+    QApplication::processEvents();
+    state->screens.curPlanningVC = &season;
+    auto* middle = child<QTableView>(&season, "middleTV");
+    ASSERT_TRUE(middle);
+    int column = -1;
+    for (int c = 0; c < middle->model()->columnCount(); ++c)
+        if (middle->model()->headerData(c, Qt::Horizontal, planning_ui::columnIdentifierRole).toString() == "idenM12") column = c;
+    ASSERT_GE(column, 0);
+    auto sessionsShown = [&] { return middle->model()->index(0, column).data().toString(); };
+    EXPECT_EQ(sessionsShown(), "1");
+    openCanvas();
+    drag(11, 12, Qt::ControlModifier);
+    EXPECT_EQ(sessionsShown(), "2");
+    state->screens.curPlanningVC = nullptr;
 }
 
 }  // namespace

@@ -201,5 +201,17 @@ TEST_F(SessionEditor, TypingIntoAFieldIsText) {
     state->screens.curPlanningVC = nullptr;
 }
 
+TEST_F(SessionEditor, AStoredZoneTheSystemListLacksIsKept) {
+    sessioninmicro_v5 s = plannedSession(monday, 10, 1, "Gates");
+    s.trainingtimezones = "Local/Club time";
+    week().sessions.push_back(s);
+    newsessionVC* editor = openEditor(12);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->gmtPUB->currentText(), "Local/Club time");
+    editor->saveB->click();
+    EXPECT_EQ(week().sessions[0].trainingtimezones, "Local/Club time");
+    EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{10, 0}));
+}
+
 }  // namespace
 }  // namespace gt

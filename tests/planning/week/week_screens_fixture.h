@@ -37,7 +37,6 @@ class WeekScreens : public TempDirTest {
 protected:
     static constexpr int shownWeek = 11;
     void SetUp() override {
-        microcreatorVC::animate = false;
         newsessionVC::animate = false;
         state = std::make_unique<AppState>();
         installAppState(state.get());
