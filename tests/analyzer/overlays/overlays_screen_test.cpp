@@ -206,6 +206,49 @@ TEST_F(OverlaysScreenTest, TheChartReadsTheSampleAtTheVideoTimeAndPausedTicksReb
     EXPECT_EQ(vc->sensorChartRebuilds, before + 2);
 }
 
+TEST_F(OverlaysScreenTest, InAComparisonEachChartIsRebuiltOnlyWhenItsOwnPlayerMoves) {
+    showRunAt(0, 1.0);
+    vc->state().bmcontrolBsState[0] = 1;
+    showBoatChart();
+    auto& st = vc->state();
+    st.iscomparing = true;
+    st.compIndex1 = 0;
+    st.compIndex2 = 0;
+    vc->loadVideoPair(vc->compPV, 0, 1);
+    media::Player* second = vc->compPV->player();
+    ASSERT_TRUE(second);
+    auto seekSecond = [&](double at) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasItem() && !second->isBusy(); }, 10000));
+        second->pause();
+        second->seek(media::MediaTime::fromSeconds(at, 600));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !second->isBusy() && std::abs(second->currentTime().seconds() - at) < 0.03; },
+                                    10000));
+    };
+    seekSecond(2.0);
+    EXPECT_TRUE(st.startdate2Known);
+    const int before = vc->sensorChartRebuilds;
+    vc->timerAction();  // both players stand at new times
+    EXPECT_EQ(vc->sensorChartRebuilds, before + 2);
+    EXPECT_EQ(row(vc->chartView, 1)->text(), QStringLiteral("  X acceleration: 1.0 m/s²"));
+    EXPECT_EQ(row(vc->compchartView, 1)->text(), QStringLiteral("  X acceleration: 2.0 m/s²"));
+    seekSecond(2.5);
+    vc->timerAction();  // only the compared video moved
+    EXPECT_EQ(vc->sensorChartRebuilds, before + 3);
+    EXPECT_EQ(row(vc->compchartView, 1)->text(), QStringLiteral("  X acceleration: 2.5 m/s²"));
+    EXPECT_EQ(row(vc->chartView, 1)->text(), QStringLiteral("  X acceleration: 1.0 m/s²"));
+    // The second chart reads on the first one's scales.
+    for (Qt::Alignment side : {Qt::AlignLeft, Qt::AlignRight}) {
+        QValueAxis* a = nullptr;
+        QValueAxis* b = nullptr;
+        for (QAbstractAxis* x : vc->chartView->chart()->axes(Qt::Vertical))
+            if (x->alignment() == side) a = qobject_cast<QValueAxis*>(x);
+        for (QAbstractAxis* x : vc->compchartView->chart()->axes(Qt::Vertical))
+            if (x->alignment() == side) b = qobject_cast<QValueAxis*>(x);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->max(), b->max());
+    }
+}
+
 TEST_F(OverlaysScreenTest, NormalisedValuesHideTheAxesAndAVideoOfUnknownStartReadsNothing) {
     Preferences().setBool(pref::normalizedBMvalues, true);
     showRunAt(0, 1.0);
