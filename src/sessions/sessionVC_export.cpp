@@ -1,6 +1,7 @@
 // The export panel (Ctrl+E): the destination, the kind of export, and the export itself, planned
 // and run on a worker while the screen stays usable; one summary at the end.
 #include <QDateTime>
+#include <algorithm>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
@@ -89,17 +90,22 @@ QWidget* sessionVC::buildExportPane() {
 }
 
 void sessionVC::toggleSessionExportPanel() {
+    // The panel's state is what the last toggle asked for, so a press during an animation
+    // reverses it.
+    const bool open = !exportgroupV->property("gtExportPanelOpen").toBool();
+    exportgroupV->setProperty("gtExportPanelOpen", open);
+    for (QPropertyAnimation* running : exportgroupV->findChildren<QPropertyAnimation*>()) running->stop();
     auto* grow = new QPropertyAnimation(exportgroupV, "maximumHeight", exportgroupV);
     grow->setDuration(animationMs);
-    if (exportgroupV->isHidden()) {
+    if (open) {
         applySessionFilters();
         if (!destinationfolder || isExporting()) exportB->setEnabled(false);
-        exportgroupV->setMaximumHeight(1);
+        if (exportgroupV->isHidden()) exportgroupV->setMaximumHeight(1);
         exportgroupV->show();
-        grow->setStartValue(1);
+        grow->setStartValue(exportgroupV->maximumHeight());
         grow->setEndValue(openHeight);
     } else {
-        grow->setStartValue(exportgroupV->height());
+        grow->setStartValue(std::min(exportgroupV->maximumHeight(), openHeight));
         grow->setEndValue(1);
         connect(grow, &QPropertyAnimation::finished, exportgroupV, &QWidget::hide);
     }

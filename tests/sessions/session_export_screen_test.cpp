@@ -124,6 +124,13 @@ TEST_F(SessionExportScreenTest, CtrlETogglesThePanelAndTheButtonWaitsForADestina
     field->setFocus();
     QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(panel->isHidden(), 3000);
+
+    // A press while the panel closes opens it again, and it stays open.
+    QTest::keyClick(child<QTableView>("infoTV"), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(child<QTableView>("infoTV"), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(child<QTableView>("infoTV"), Qt::Key_E, Qt::ControlModifier);
+    QTest::qWait(1300);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(SessionExportScreenTest, CopiesRunOnTheWorkerAndASecondExportAsksOnce) {

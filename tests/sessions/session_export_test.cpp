@@ -340,6 +340,19 @@ TEST_F(ExportRunTest, ASecondExportAsksAndKeepOrReplaceDecides) {
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
 }
 
+TEST_F(ExportRunTest, FileNamesThatAreNotUtf8AreCopiedByteForByte) {
+    // A folder named in Latin-1 ("Tac\xe9n") and a video with a space and an accent.
+    const fs::path folder = dir() / "Sessions" / "2024" / std::string("Tac\xe9n");
+    const fs::path a = writeSession(folder / "a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R 1 \xc3\xa9.mov"})}));
+    writeFile(folder / "R 1 \xc3\xa9.mov", "video");
+    const ExportReport r = runExport(planCopyExport({a}, {}, dest()), false);
+    EXPECT_TRUE(r.complete()) << r.text().toStdString();
+    const fs::path mirrored = mirroredFolder(dest(), a);
+    EXPECT_EQ(mirrored.filename().string(), std::string("Tac\xe9n"));
+    EXPECT_EQ(readFile(mirrored / "R 1 \xc3\xa9.mov"), "video");
+    EXPECT_EQ(readFile(mirrored / "a.gkx"), readFile(a));
+}
+
 TEST_F(ExportRunTest, ADestinationAboveTheSessionsChangesNoSource) {
     // The mirrored folder of dir()/Sessions/... below dir()'s fourth component can be the
     // session's own folder: the export must not write the searched runs over it.
