@@ -102,6 +102,9 @@ public:
     std::optional<double> onlinePlanningDate;
     // -1: the whole planning was loaded; k >= 0: only the athlete at index k.
     int onlinePlanningPermission = -1;
+    // The group planning's modification time on the server (seconds since 1970) as the load or
+    // the last online save saw it.
+    std::optional<qint64> onlinePlanningModified;
     // The week the week planner opens, written by the planning screen before it makes one.
     int planningSelectedMicro = 1;
     int planningSelectedAthlete = 1;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <mutex>
 
@@ -33,6 +34,9 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     out.ftpServer = text("planningServer/address");
     out.ftpUser = text("planningServer/user");
     out.ftpRequireTls = ini.value(QStringLiteral("planningServer/requireTls"), false).toBool();
+    // A relative certificate file lies beside the settings file.
+    if (const QString ca = text("planningServer/caFile"); !ca.isEmpty())
+        out.ftpCaFile = QFileInfo(ca).isAbsolute() ? ca : QFileInfo(path).absoluteDir().filePath(ca);
     out.versionCheckURL = text("update/versionURL");
     out.installerFolderURL = text("update/installerFolderURL");
     out.downloadPageURL = text("update/downloadPageURL");

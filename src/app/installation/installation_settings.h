@@ -12,6 +12,7 @@ struct InstallationSettings {
     QString ftpServer;        // [planningServer] address: "host", "host:port" or "ftp://host:port"
     QString ftpUser;          // [planningServer] user
     bool ftpRequireTls = false;  // [planningServer] requireTls: refuse servers without TLS
+    QString ftpCaFile;           // [planningServer] caFile: PEM certificate(s) of a server's own CA
     QString versionCheckURL;      // [update] versionURL
     QString installerFolderURL;   // [update] installerFolderURL
     QString downloadPageURL;      // [update] downloadPageURL

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/preferences/preferences.h"
+#include "planning/group_membership.h"
 #include "platform/keychain/secret_store.h"
 #include "records/planning/planning_old_layouts.h"
 
@@ -60,6 +61,7 @@ Expected<QStringList, QString> planningAthleteNames(const QByteArray& bytes) {
 Expected<QStringList, QString> checkOnlineGroup(const PlanningFetch& fetch, const QString& group) {
     if (group.trimmed().isEmpty()) return Unexpected(QStringLiteral("No planning group name"));
     if (!fetch) return Unexpected(QStringLiteral("No planning server"));
+    if (!planning::isPlainGroupName(group)) return Unexpected(QStringLiteral("Not a plain group name"));
     auto bytes = fetch(planningGroupRemotePath(group, QStringLiteral("planning")));
     if (!bytes) return Unexpected(bytes.error());
     return planningAthleteNames(*bytes);

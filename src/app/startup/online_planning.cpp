@@ -1,8 +1,7 @@
 #include "app/startup/online_planning.h"
 
-#include "core/file_names.h"
 #include "core/log.h"
-#include "platform/crypto/password_hash.h"
+#include "planning/group_membership.h"
 #include "records/planning/planning_group.h"
 
 namespace gt {
@@ -17,18 +16,23 @@ Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& byte
 }
 
 QString planningGroupRemotePath(const QString& group, const QString& extension) {
-    return QStringLiteral("plannings/") + sanitizeFileName(group.toLower()) + QLatin1Char('.') + extension;
+    return planning::groupRemotePath(group, extension);
 }
 
 OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group, const QString& user,
                                               const QString& password, const planningdatac_v6& current,
                                               const std::function<void()>& groupFileRead,
-                                              const PlanningDecoder& decode) {
+                                              const PlanningDecoder& decode,
+                                              const PlanningModificationTime& modificationTime) {
     OnlinePlanningOutcome out;
     auto fail = [](const QString& error) {
         log(error);
         log("JSONDecoder NO");
     };
+    if (!planning::isPlainGroupName(group)) {
+        fail(QStringLiteral("Not a plain group name: \"%1\"").arg(group));
+        return out;
+    }
     const auto groupBytes = fetch(planningGroupRemotePath(group, QStringLiteral("planinfo")));
     if (!groupBytes) {
         fail(groupBytes.error());
@@ -41,20 +45,18 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
     }
     if (groupFileRead) groupFileRead();
 
-    planningdatac_v6 planning = current;
-    const std::string userName = user.toStdString();
-    const std::string typed = password.toStdString();
-    const std::size_t members = std::min({info->people.size(), info->passwords.size(), info->permissions.size()});
-    for (std::size_t i = 0; i < members; ++i) {
-        // An empty password never admits anyone, whatever an entry holds.
-        if (info->people[i] != userName || typed.empty()) continue;
-        if (!crypto::verifyPassword(typed, info->passwords[i])) continue;
+    const auto admitted = planning::admitMember(*info, user, password);
+    if (admitted) {
         log("you should load everythign");
-        bool ok = false;
-        const int permission = QString::fromStdString(info->permissions[i]).trimmed().toInt(&ok);
-        if (!ok || permission < -1) continue;
-
-        const auto bytes = fetch(planningGroupRemotePath(group, QStringLiteral("planning")));
+        const QString planningPath = planningGroupRemotePath(group, QStringLiteral("planning"));
+        // Read before the planning itself: an upload in between then shows as newer at the next
+        // save, never as already seen.
+        std::optional<qint64> modified;
+        if (modificationTime) {
+            if (auto time = modificationTime(planningPath)) modified = *time;
+            else log(time.error());
+        }
+        const auto bytes = fetch(planningPath);
         if (!bytes) {
             fail(bytes.error());
             return out;
@@ -64,17 +66,23 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
             fail(decoded.error());
             return out;
         }
+        const int permission = admitted->permission;
         if (permission == -1) {
-            planning = std::move(*decoded);
-        } else {
-            if (static_cast<std::size_t>(permission) >= decoded->athletes.size()) continue;  // no such athlete
+            out.planning = std::move(*decoded);
+        } else if (static_cast<std::size_t>(permission) < decoded->athletes.size()) {
+            planningdatac_v6 planning = current;
             planning.coach = decoded->coach;
             planning.athletes.push_back(decoded->athletes[static_cast<std::size_t>(permission)]);
             planning.favintses = decoded->favintses;
+            out.planning = std::move(planning);
+        } else {
+            log(QStringLiteral("The group planning has no athlete %1").arg(permission));
         }
-        out.planning = planning;
-        out.permission = permission;
-        out.savedDate = info->savedDate;
+        if (out.planning) {
+            out.permission = permission;
+            out.savedDate = info->savedDate;
+            out.planningModified = modified;
+        }
     }
     log("JSONDecoder YES");
     return out;

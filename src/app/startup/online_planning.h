@@ -4,6 +4,7 @@
 // planning server's account; each entry of the group file whose member is the user and whose
 // password entry admits the user's password (a salted hash, or a secret as written in older
 // files) loads the whole planning (permission -1) or the athlete at its permission's index.
+// The first such entry decides (planning::admitMember), as for the online save.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -20,6 +21,8 @@ class FtpClient;
 
 using PlanningFetch = std::function<Expected<QByteArray, QString>(const QString& remotePath)>;
 using PlanningDecoder = std::function<Expected<planningdatac_v6, QString>(const QByteArray& bytes)>;
+// Seconds since 1970 of a server file's last change; none when the server does not tell.
+using PlanningModificationTime = std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)>;
 
 // The planning layout of the files in the group folder, today planningdatac_v6.
 Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes);
@@ -28,9 +31,13 @@ struct OnlinePlanningOutcome {
     std::optional<planningdatac_v6> planning;  // the new curPlanning; none: leave it as it is
     std::optional<int> permission;
     std::optional<double> savedDate;
+    // The group planning's modification time on the server when it was read (seconds since
+    // 1970), for the online save's check of uploads made since.
+    std::optional<qint64> planningModified;
 };
 
-// The remote file of a group: "plannings/" + the group's name in lower case, sanitised, + ext.
+// The remote file of a group: "plannings/" + the group's name in lower case + ext; empty for a
+// name that is not a plain file-name stem (it is refused, never cleaned into another name).
 QString planningGroupRemotePath(const QString& group, const QString& extension);
 
 // `groupFileRead` runs once the group file has decoded (the launcher shows "Importing online
@@ -39,7 +46,8 @@ QString planningGroupRemotePath(const QString& group, const QString& extension);
 OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group, const QString& user,
                                               const QString& password, const planningdatac_v6& current,
                                               const std::function<void()>& groupFileRead = {},
-                                              const PlanningDecoder& decode = decodeCurrentPlanning);
+                                              const PlanningDecoder& decode = decodeCurrentPlanning,
+                                              const PlanningModificationTime& modificationTime = {});
 
 // Everything the start-up needs for the online load, gathered on the main thread.
 struct OnlinePlanningSetup {
@@ -48,6 +56,8 @@ struct OnlinePlanningSetup {
     QString user;
     // Read on the worker thread (the secure store may block).
     std::function<QString()> password;
+    // The modification time (seconds since 1970) of a file on the server; runs on a worker.
+    PlanningModificationTime modificationTime;
 };
 
 }  // namespace gt

@@ -8,6 +8,18 @@
 
 namespace gt {
 
+net::FtpAccount planningServerAccount(const InstallationSettings& installation, keychain::SecretStore& secrets) {
+    net::FtpAccount account;
+    account.server = installation.ftpServer;
+    account.user = installation.ftpUser;
+    account.requireTls = installation.ftpRequireTls;
+    account.caFile = installation.ftpCaFile;
+    auto stored = secrets.read(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation));
+    if (stored && *stored) account.password = **stored;
+    if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
+    return account;
+}
+
 std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, const Preferences& prefs,
                                                              const InstallationSettings& installation) {
     const QStringList membership = prefs.textList(pref::planningOnline);
@@ -24,14 +36,16 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
         return olderEntry;
     };
     setup->fetch = [secrets, installation](const QString& remotePath) -> Expected<QByteArray, QString> {
-        QString accountPassword;
-        auto stored = secrets->read(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation));
-        if (stored && *stored) accountPassword = **stored;
-        if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
-        net::FtpClient client({installation.ftpServer, installation.ftpUser, accountPassword, installation.ftpRequireTls});
+        net::FtpClient client(planningServerAccount(installation, *secrets));
         auto bytes = client.download(remotePath);
         if (!bytes) return Unexpected(bytes.error().message);
         return std::move(*bytes);
+    };
+    setup->modificationTime = [secrets, installation](const QString& remotePath) -> Expected<std::optional<qint64>, QString> {
+        net::FtpClient client(planningServerAccount(installation, *secrets));
+        auto time = client.modificationTime(remotePath);
+        if (!time) return Unexpected(time.error().message);
+        return *time;
     };
     return setup;
 }

@@ -10,6 +10,17 @@ namespace gt {
 
 class AppState;
 class Preferences;
+namespace keychain {
+class SecretStore;
+}
+namespace net {
+struct FtpAccount;
+}
+
+// The planning server's account: address, user, TLS rule and certificate from the
+// installation settings, the password from the secure store (empty when it holds none; a
+// store error is printed without any secret). May block: call it off the main thread.
+net::FtpAccount planningServerAccount(const InstallationSettings& installation, keychain::SecretStore& secrets);
 
 // The member's password: the secure store's item for the group and user, else a non-empty
 // third entry of "planningOnline" (kept there by older versions).

@@ -129,13 +129,15 @@ void StartupSequence::loadOnlinePlanning() {
             }, Qt::QueuedConnection);
         };
         auto outcome = std::make_shared<OnlinePlanningOutcome>(
-            loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, password, current, showLabel));
+            loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, password, current, showLabel,
+                                    decodeCurrentPlanning, setup->modificationTime));
         if (!self) return;
         QMetaObject::invokeMethod(self.data(), [self, outcome] {
             if (!self) return;
             if (outcome->planning) self->state_.curPlanning = std::move(*outcome->planning);
             if (outcome->permission) self->state_.onlinePlanningPermission = *outcome->permission;
             if (outcome->savedDate) self->state_.onlinePlanningDate = outcome->savedDate;
+            if (outcome->planningModified) self->state_.onlinePlanningModified = outcome->planningModified;
             self->view_.advanceStartupProgress();
             self->buildSessionIndex();
         }, Qt::QueuedConnection);

@@ -49,8 +49,14 @@ Expected<void, net::FtpError> FTPUpload::uploadFile(const QByteArray& bytes, con
         log(QStringLiteral("Not a plain file name: \"%1\"").arg(name));
         return Unexpected(net::FtpError{QStringLiteral("Not a plain file name: \"%1\"").arg(name)});
     }
-    net::FtpAccount account{trimmedSlashes(ftpBaseUrl_.trimmed()), username_, password_, requireTls_,
-                            connectTimeoutSeconds, transferTimeoutSeconds};
+    net::FtpAccount account;
+    account.server = trimmedSlashes(ftpBaseUrl_.trimmed());
+    account.user = username_;
+    account.password = password_;
+    account.requireTls = requireTls_;
+    account.caFile = caFile;
+    account.connectTimeoutSeconds = connectTimeoutSeconds;
+    account.transferTimeoutSeconds = transferTimeoutSeconds;
     net::FtpClient client(std::move(account));
     auto result = client.upload(bytes, remotePath(name));
     if (result) {

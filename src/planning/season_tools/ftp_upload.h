@@ -28,6 +28,7 @@ public:
 
     long connectTimeoutSeconds = 15;
     long transferTimeoutSeconds = 60;
+    QString caFile;  // the server's own certificate(s), PEM; empty: the system's only
 
 private:
     QString ftpBaseUrl_;

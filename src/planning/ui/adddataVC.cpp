@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/startup/online_planning_setup.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/installation/installation_settings.h"
@@ -204,10 +205,7 @@ void adddataVC::readRankings() {
     QPointer<adddataVC> screen(this);
     progressInd->show();
     QThreadPool::globalInstance()->start([=] {
-        QString password;
-        auto stored = secrets->read(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation));
-        if (stored && *stored) password = **stored;
-        net::FtpClient client({installation.ftpServer, installation.ftpUser, password, installation.ftpRequireTls});
+        net::FtpClient client(planningServerAccount(installation, *secrets));
         auto result = std::make_shared<planning::RankingReadResult>(planning::readRankingRecords(client, year, name, category));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -42,6 +42,10 @@ namespace charts {
 class ChartCanvas;
 }
 
+namespace planning {
+struct OnlineSaveOutcome;
+}
+
 namespace planning_ui {
 class WeekTableModel;
 class LoadChartView;
@@ -130,9 +134,16 @@ public:
     // ---- Help ("Season planning windows": planningVC_help.cpp) -------------------------------
     void showPlanningHelp();  // helpA:
 
-    // ---- Online save ("Planning groups and online planning": planningVC_online.cpp) ---------
-    // Ctrl+S of a planning that belongs to an online group.
+    // ---- Online save and the group editor's refresh (planningVC_online.cpp) ------------------
+    // Ctrl+S of a planning that belongs to an online group: the steps on a worker, the outcome
+    // in planningUploadFinished on the main thread.
     void saveOnline();
+    // "Careful!" / "There is a newer version in the server. ...": true for "Save anyway".
+    bool askOverwriteNewer();
+    void planningUploadFinished(const planning::OnlineSaveOutcome& outcome, const QString& group, const QString& user);
+    void showOnlineSaveProblem();  // "Oooops!"
+    // After the group editor's Save: pop-ups, chart and controls from the changed planning.
+    void refreshAfterGroupEdit();
 
     // Selection and working fields.
     std::vector<int> values;

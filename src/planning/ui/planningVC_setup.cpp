@@ -27,6 +27,7 @@
 #include "planning/season_tools/planningGoalsVC.h"
 #include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
+#include "planning/ui/newgroupVC.h"
 #include "planning/ui/planning_views.h"
 #include "planning/week/microcreatorVC.h"
 #include "platform/charts/chart_render.h"
@@ -386,6 +387,7 @@ void registerPlanningScreens() {
     registerController(QStringLiteral("planningGoalsID"), [] { return std::make_unique<planningGoalsVC>(); });
     registerController(QStringLiteral("plangraphID"), [] { return std::make_unique<plangraphVC>(); });
     registerWeekPlanningScreens();
+    registerController(QStringLiteral("newgroupID"), [] { return std::make_unique<newgroupVC>(); });
 }
 
 }  // namespace gt

@@ -40,6 +40,7 @@ QString FtpOperation::description() const {
     case FtpOperationKind::Upload: return QStringLiteral("upload");
     case FtpOperationKind::Copy: return QStringLiteral("copy");
     case FtpOperationKind::Remove: return QStringLiteral("remove");
+    case FtpOperationKind::ModificationTime: return QStringLiteral("modification time");
     }
     return {};
 }
@@ -61,6 +62,9 @@ struct FtpClient::Transfer {
     qsizetype sent = 0;
     bool upload = false;
     bool listOnly = false;
+    bool fileTime = false;
+    curl_off_t remoteTime = -1;
+    bool missing = false;
     QString removePath;
 };
 
@@ -100,6 +104,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     curl_easy_setopt(curl.h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl.h, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(curl.h, CURLOPT_USE_SSL, account_.requireTls ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    const QByteArray caFile = account_.caFile.toLocal8Bit();
+    if (!caFile.isEmpty()) curl_easy_setopt(curl.h, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(curl.h, CURLOPT_CONNECTTIMEOUT, account_.connectTimeoutSeconds);
     curl_easy_setopt(curl.h, CURLOPT_TIMEOUT, account_.transferTimeoutSeconds);
     curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
@@ -146,7 +152,17 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
     }
 
+    if (t.fileTime) {
+        curl_easy_setopt(curl.h, CURLOPT_FILETIME, 1L);
+        curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
+    }
+
     const CURLcode code = curl_easy_perform(curl.h);
+    if (t.fileTime && code == CURLE_OK) curl_easy_getinfo(curl.h, CURLINFO_FILETIME_T, &t.remoteTime);
+    if (t.fileTime && code == CURLE_REMOTE_FILE_NOT_FOUND) {
+        t.missing = true;
+        return QByteArray();
+    }
     if (code != CURLE_OK) {
         const QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
         return Unexpected(FtpError{reason + QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')')});
@@ -269,6 +285,21 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     auto done = perform(session, t);
     Expected<void, FtpError> result;
     if (!done) result = Unexpected(done.error());
+    return report(op, std::move(result));
+}
+
+Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QString& remotePath) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::ModificationTime, url->toString(), {}};
+    Transfer t;
+    t.fileTime = true;
+    auto done = perform(op, t);
+    Expected<std::optional<qint64>, FtpError> result = std::optional<qint64>();
+    if (!done)
+        result = Unexpected(done.error());
+    else if (!t.missing && t.remoteTime >= 0)
+        result = std::optional<qint64>(static_cast<qint64>(t.remoteTime));
     return report(op, std::move(result));
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 #include "core/expected.h"
 
@@ -20,15 +21,16 @@ struct FtpAccount {
     bool requireTls = false;
     long connectTimeoutSeconds = 15;
     long transferTimeoutSeconds = 120;
+    QString caFile{};  // PEM certificates to trust for a server with its own; empty: the system's
 };
 
-enum class FtpOperationKind { List, Download, Upload, Copy, Remove };
+enum class FtpOperationKind { List, Download, Upload, Copy, Remove, ModificationTime };
 
 struct FtpOperation {
     FtpOperationKind kind;
     QString source;       // URL text: ftp://host/path or file:///path; never with a user part
     QString destination;  // empty when the operation has none
-    QString description() const;  // "list", "download", "upload", "copy", "remove"
+    QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time"
 };
 
 struct FtpError {
@@ -56,6 +58,9 @@ public:
     Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
     Expected<void, FtpError> copy(const QString& fromRemotePath, const QString& toRemotePath);
     Expected<void, FtpError> remove(const QString& remotePath);
+    // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none
+    // when the file does not exist or the server does not tell.
+    Expected<std::optional<qint64>, FtpError> modificationTime(const QString& remotePath);
 
     // The URL of a remote path, for messages: no user information in it.
     Expected<QUrl, FtpError> urlFor(const QString& remotePath, bool folder = false) const;

@@ -2,6 +2,7 @@
 #include "app/startup/online_planning.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
@@ -73,7 +74,8 @@ protected:
         auto setup = gt::makeOnlinePlanningSetup(state, prefs, install);
         groupFileRead = false;
         return gt::loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, setup->password(),
-                                           planningWith({}), [this] { groupFileRead = true; });
+                                           planningWith({}), [this] { groupFileRead = true; }, gt::decodeCurrentPlanning,
+                                           setup->modificationTime);
     }
     void expectNoSecretPrinted() {
         for (const auto& line : capture.lines()) {
@@ -95,19 +97,28 @@ TEST_F(OnlinePlanning, MemberWithWholePlanningPermission) {
     EXPECT_EQ(names(*out.planning), (std::vector<std::string>{"Ana", "Ben", "Cara"}));
     EXPECT_EQ(out.permission, -1);
     EXPECT_EQ(out.savedDate, 7.5e8);
+    // The group planning's time on the server, for the next online save's check.
+    ASSERT_TRUE(out.planningModified);
+    EXPECT_EQ(*out.planningModified, QFileInfo(qdir() + "/root/plannings/slalom.planning").lastModified().toSecsSinceEpoch());
     EXPECT_TRUE(groupFileRead);
     EXPECT_TRUE(capture.contains("JSONDecoder YES"));
     expectNoSecretPrinted();
 }
 
-TEST_F(OnlinePlanning, MemberListedTwiceGetsBothAthletesInOrder) {
-    // An older group file holds the secret as written; it still admits the member.
+TEST_F(OnlinePlanning, TheFirstAdmittingEntryDecidesAsForTheOnlineSave) {
+    // Listed twice: the first entry admits, the second is not looked at.
     writeGroup({"Ana", "Ana"}, {hashed, kMemberPassword.toStdString()}, {"0", "2"});
     const auto out = load("Ana");
     ASSERT_TRUE(out.planning);
     EXPECT_EQ(out.planning->coach, "Coach Vale");
-    EXPECT_EQ(names(*out.planning), (std::vector<std::string>{"Ana", "Cara"}));
-    EXPECT_EQ(out.permission, 2);
+    EXPECT_EQ(names(*out.planning), (std::vector<std::string>{"Ana"}));
+    EXPECT_EQ(out.permission, 0);
+    // An older group file holds the secret as written; it still admits the member.
+    writeGroup({"Ana", "Ana"}, {"other", kMemberPassword.toStdString()}, {"0", "2"});
+    const auto older = load("Ana");
+    ASSERT_TRUE(older.planning);
+    EXPECT_EQ(names(*older.planning), (std::vector<std::string>{"Cara"}));
+    EXPECT_EQ(older.permission, 2);
 }
 
 TEST_F(OnlinePlanning, NoMatchLoadsNothing) {
@@ -147,12 +158,23 @@ TEST_F(OnlinePlanning, MissingGroupFileOrServerPrintsTheErrorWithoutPasswords) {
     expectNoSecretPrinted();
 }
 
-TEST(OnlinePlanningPaths, GroupNamesAreLowerCasedAndSanitised) {
+TEST(OnlinePlanningPaths, GroupNamesAreLowerCasedAndOnlyPlainStemsArePaths) {
     EXPECT_EQ(gt::planningGroupRemotePath("Slalom", "planinfo"), "plannings/slalom.planinfo");
-    const QString evil = gt::planningGroupRemotePath("../../etc/Passwd", "planning");
-    EXPECT_TRUE(evil.startsWith("plannings/"));
-    EXPECT_FALSE(evil.mid(10).contains('/'));
-    EXPECT_TRUE(gt::net::isSafeRemotePath(evil));  // one file name inside the folder
+    // Never cleaned into another group's name ("a/b" is not the group "a_b"): no path at all.
+    for (const char* evil : {"../../etc/Passwd", "a/b", "..", ".", ".slalom", ""})
+        EXPECT_TRUE(gt::planningGroupRemotePath(evil, "planning").isEmpty()) << evil;
+}
+
+TEST_F(OnlinePlanning, AGroupNameThatIsNoPlainStemReadsNothing) {
+    // The group "a_b" would admit Ana: the name "a/b" must not be cleaned into it.
+    auto json = gt::encodeDocument(gt::planninginfo_v1{{"Ana"}, {hashed}, {"-1"}, 7.5e8});
+    ASSERT_TRUE(json);
+    gt::test::writeFile(file("root/plannings/a_b.planinfo"), *json);
+    gt::test::writeFile(file("root/plannings/a_b.planning"), gt::test::readFile(file("root/plannings/slalom.planning")));
+    const auto out = load("Ana", "a/b");
+    EXPECT_FALSE(out.planning);
+    EXPECT_FALSE(groupFileRead);
+    EXPECT_TRUE(capture.contains("JSONDecoder NO"));
 }
 
 }  // namespace

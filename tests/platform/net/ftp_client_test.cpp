@@ -1,7 +1,10 @@
 // The FTP client against a local pyftpdlib server.
 #include "platform/net/ftp_client.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -93,6 +96,47 @@ TEST_F(FtpClient, RequiredTlsRefusesAPlainServer) {
     EXPECT_FALSE(client.list("plannings"));
     gt::net::FtpClient tryTls(account());  // asked for, not offered: goes on in the clear
     EXPECT_TRUE(tryTls.list("plannings"));
+}
+
+TEST_F(FtpClient, ModificationTimeOfAFileAndNoneForAMissingOne) {
+    gt::test::writeFile(file("root/plannings/slalom.planning"), "{}");
+    QFile f(qdir() + "/root/plannings/slalom.planning");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime when(QDate(2025, 3, 30), QTime(1, 59, 58), QTimeZone::utc());
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    f.close();
+    gt::net::FtpClient client(account());
+    auto time = client.modificationTime("plannings/slalom.planning");
+    ASSERT_TRUE(time) << time.error().message.toStdString();
+    EXPECT_EQ(*time, when.toSecsSinceEpoch());
+    auto missing = client.modificationTime("plannings/none.planning");
+    ASSERT_TRUE(missing) << missing.error().message.toStdString();
+    EXPECT_FALSE(*missing);
+    gt::net::FtpClient refused(account("wrong"));
+    auto denied = refused.modificationTime("plannings/slalom.planning");
+    ASSERT_FALSE(denied);
+    EXPECT_FALSE(denied.error().message.contains(kPassword));
+}
+
+TEST_F(FtpClient, AServerWithItsOwnCertificateIsTrustedThroughTheCaFile) {
+    const auto cert = gt::test::makeTestCertificate(qdir());
+    ASSERT_FALSE(cert.serverPem.isEmpty());
+    QDir().mkpath(qdir() + "/tls/plannings");
+    gt::test::LocalFtpServer secure(qdir() + "/tls", kUser, kPassword, {cert.serverPem, true});
+    ASSERT_TRUE(secure.running()) << secure.output().toStdString();
+    gt::net::FtpAccount acc{secure.address(), kUser, kPassword, true, 5, 20};
+    gt::net::FtpClient unknownCa(acc);
+    auto untrusted = unknownCa.upload("x", "plannings/a.txt");  // not trusted without it
+    ASSERT_FALSE(untrusted);
+    EXPECT_FALSE(untrusted.error().message.contains(kPassword));
+    EXPECT_FALSE(QFile::exists(qdir() + "/tls/plannings/a.txt"));
+    acc.caFile = cert.caFile;
+    gt::net::FtpClient trusted(acc);
+    ASSERT_TRUE(trusted.upload("bytes", "plannings/a.txt"));
+    auto back = trusted.download("plannings/a.txt");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, "bytes");
+    EXPECT_TRUE(trusted.modificationTime("plannings/a.txt"));
 }
 
 TEST(FtpRemotePaths, ControlCharactersAndParentPartsAreRefused) {

@@ -1,0 +1,179 @@
+// The online save of a large group planning (12 athletes with 4 seasons of 52 weeks, sessions
+// every week and daily heart data: about 15 MB of JSON) against pyftpdlib on 127.0.0.1, compared
+// in the same run with what it cannot do without: one group-file download plus one planning
+// download and one upload with the FTP client. The coach's save (the whole planning) and an
+// athlete's save (one athlete put into the server's planning) are both measured.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "core/atomic_file.h"
+#include "ftp_server.h"
+#include "planning/online_save.h"
+#include "planning_fixture.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/net/ftp_client.h"
+#include "records/coding/coding.h"
+#include "records/planning/planning_group.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+const QString kUser = "planner";
+const QString kPassword = "bench-Secret-1";
+const QString kMember = "member-Secret-2";
+
+gt::sessioninmicro_v5 session(double start, int slot) {
+    gt::sessioninmicro_v5 s{};
+    s.dateinInts = {2025, 3, 4};
+    s.trainingtimeInt = {7, 30};
+    s.trainingtimezones = "Europe/Ljubljana";
+    s.trainingtime = start;
+    s.trainingplace = "Tacen";
+    s.titleanddes = {"Gates", "Upstream combinations on the left side", "Technique"};
+    for (int i = 0; i < 42; ++i) s.data.push_back(i % 7 == 0 ? 12.5 + slot : static_cast<double>(i % 3));
+    s.dayPosition = slot;
+    return s;
+}
+
+gt::planningdatac_v6 largePlanning() {
+    gt::planningdatac_v6 p{};
+    p.coach = "Coach";
+    for (int a = 0; a < 12; ++a) {
+        auto athlete = gt::test::plannedAthlete("Athlete " + std::to_string(a), {2023, 2024, 2025, 2026});
+        for (auto& season : athlete.year) {
+            for (auto& week : season.micros)
+                for (int k = 0; k < 14; ++k) week.sessions.push_back(session(week.monday + k * 40000.0, k * 4));
+            for (int d = 0; d < 364; ++d)
+                season.heartdata.variability.push_back(
+                    {season.micros[0].monday + d * 86400.0, 812.5, 61.25, 40.0 + d % 30, 21.5, 1200.25, 900.75});
+        }
+        p.athletes.push_back(std::move(athlete));
+    }
+    return p;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<gt::test::LocalFtpServer> server;
+    gt::planningdatac_v6 planning;
+    gt::planningdatac_v6 onePlanning;  // an athlete's own: one athlete
+    std::string bytes;
+    QString local;
+    Fixture() {
+        QDir().mkpath(dir.path() + "/root/plannings");
+        QDir().mkpath(dir.path() + "/local");
+        local = dir.path() + "/local/season.planning";
+        planning = largePlanning();
+        onePlanning.coach = planning.coach;
+        onePlanning.athletes.push_back(planning.athletes[3]);
+        bytes = *gt::encodeDocument(planning);
+        const std::string hashed = *gt::crypto::hashPassword(kMember.toStdString(), 1000);
+        (void)gt::writeFileAtomically(std::filesystem::path(dir.path().toStdString()) / "root/plannings/slalom.planinfo",
+                                      *gt::encodeDocument(gt::planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "3"}, 1.0}));
+        server = std::make_unique<gt::test::LocalFtpServer>(dir.path() + "/root", kUser, kPassword);
+        if (!server->running()) std::cerr << "FTP server did not start\n";
+        resetServerPlanning();
+    }
+    void resetServerPlanning() const {
+        (void)gt::writeFileAtomically(std::filesystem::path(dir.path().toStdString()) / "root/plannings/slalom.planning", bytes);
+    }
+    gt::net::FtpAccount account() const { return {server->address(), kUser, kPassword, false, 10, 120}; }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+gt::planning::OnlineSaveServer serverOver(std::shared_ptr<gt::net::FtpClient> client) {
+    gt::planning::OnlineSaveServer s;
+    s.fetch = [client](const QString& p) -> gt::Expected<QByteArray, QString> {
+        auto b = client->download(p);
+        if (!b) return gt::Unexpected(b.error().message);
+        return std::move(*b);
+    };
+    s.modificationTime = [client](const QString& p) -> gt::Expected<std::optional<qint64>, QString> {
+        auto t = client->modificationTime(p);
+        if (!t) return gt::Unexpected(t.error().message);
+        return *t;
+    };
+    s.upload = [client](const QString& l, const QString& r) -> gt::Expected<void, QString> {
+        auto x = client->uploadFile(l, r);
+        if (!x) return gt::Unexpected(x.error().message);
+        return {};
+    };
+    s.askOverwrite = [] { return true; };
+    return s;
+}
+
+double referenceSeconds() {
+    Fixture& f = fixture();
+    gt::net::FtpClient client(f.account());
+    const auto t0 = Clock::now();
+    auto info = client.download("plannings/slalom.planinfo");
+    auto planning = client.download("plannings/slalom.planning");
+    auto sent = client.upload(QByteArray::fromStdString(f.bytes), "plannings/slalom.planning");
+    const double s = since(t0);
+    if (!info || !planning || !sent) std::cerr << "reference transfer failed\n";
+    return s;
+}
+
+double onlineSaveSeconds(bool athlete) {
+    Fixture& f = fixture();
+    gt::planning::OnlineSaveRequest request;
+    request.group = "Slalom";
+    request.user = athlete ? "Ana" : "Coach";
+    request.password = kMember;
+    request.planning = athlete ? &f.onePlanning : &f.planning;
+    request.athleteIndex = athlete ? 3 : -1;
+    request.loadedSavedDate = 1.0;
+    request.seenPlanningModified = 0;  // as seen at the load: the check asks the server each time
+    request.localPlanningFile = f.local;
+    auto client = std::make_shared<gt::net::FtpClient>(f.account());
+    const auto t0 = Clock::now();
+    const auto out = gt::planning::saveOnline(request, serverOver(client));
+    const double s = since(t0);
+    if (out.result != gt::planning::OnlineSaveResult::Saved) std::cerr << "online save failed\n";
+    return s;
+}
+
+// Both in every iteration, so the machine's load falls on both alike.
+void compare(benchmark::State& state, bool athlete) {
+    double saves = 0, references = 0;
+    for (auto _ : state) {
+        const double reference = referenceSeconds();
+        const double save = onlineSaveSeconds(athlete);
+        references += reference;
+        saves += save;
+        state.SetIterationTime(save);
+    }
+    fixture().resetServerPlanning();
+    state.counters["reference_s"] = references / static_cast<double>(state.iterations());
+    state.counters["ratio"] = saves / references;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture().bytes.size()));
+}
+
+void BM_OnlineSaveCoach(benchmark::State& state) { compare(state, false); }
+void BM_OnlineSaveAthlete(benchmark::State& state) { compare(state, true); }
+
+BENCHMARK(BM_OnlineSaveCoach)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OnlineSaveAthlete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    fixture();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

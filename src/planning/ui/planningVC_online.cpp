@@ -1,0 +1,164 @@
+// Ctrl+S of a planning that belongs to an online group: the save's steps run on a worker over
+// the planning server; the "Careful!" question, the status and the alerts are the main thread's.
+// And the refresh after the group editor's Save.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QThreadPool>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/installation/installation_settings.h"
+#include "app/preferences/preferences.h"
+#include "app/settings/online_group_settings.h"
+#include "app/startup/online_planning_setup.h"
+#include "core/log.h"
+#include "planning/online_save.h"
+#include "planning/planning_files.h"
+#include "planning/ui/planningVC.h"
+#include "platform/keychain/secret_store.h"
+#include "platform/net/ftp_client.h"
+
+namespace gt {
+
+namespace {
+
+// One online save at a time, so two quick Ctrl+S never race on the server.
+QThreadPool& onlineSavePool() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+planning::OnlineSaveServer serverOver(std::shared_ptr<net::FtpClient> client, std::function<bool()> ask) {
+    planning::OnlineSaveServer server;
+    server.fetch = [client](const QString& path) -> Expected<QByteArray, QString> {
+        auto bytes = client->download(path);
+        if (!bytes) return Unexpected(bytes.error().message);
+        return std::move(*bytes);
+    };
+    server.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
+        auto time = client->modificationTime(path);
+        if (!time) return Unexpected(time.error().message);
+        return *time;
+    };
+    server.upload = [client](const QString& local, const QString& remote) -> Expected<void, QString> {
+        auto sent = client->uploadFile(local, remote);
+        if (!sent) return Unexpected(sent.error().message);
+        return {};
+    };
+    server.askOverwrite = std::move(ask);
+    return server;
+}
+
+}  // namespace
+
+void planningVC::saveOnline() {
+    AppState& state = appState();
+    const QStringList membership = Preferences().textList(pref::planningOnline);
+    auto job = std::make_shared<planning::OnlineSaveRequest>();
+    // The copy is taken here, so edits made while the worker runs never race with it.
+    auto copy = std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(state.curPlanning));
+    job->group = membership.value(0);
+    job->user = membership.value(1);
+    job->planning = copy.get();
+    job->athleteIndex = state.onlinePlanningPermission;
+    job->loadedSavedDate = state.onlinePlanningDate;
+    job->seenPlanningModified = state.onlinePlanningModified;
+    job->localPlanningFile = state.planningFileURL->toLocalFile();
+    const QString olderEntry = membership.value(2);
+    const InstallationSettings installation = loadInstallationSettings();
+    std::shared_ptr<keychain::SecretStore> secrets = state.sharedSecrets();
+    QPointer<planningVC> screen(this);
+
+    onlineSavePool().start([job, copy, olderEntry, installation, secrets, screen] {
+        if (auto password = readOnlineGroupPassword(*secrets, job->group, job->user, olderEntry))
+            job->password = *password;
+        else
+            log(QStringLiteral("Secure store: ") + password.error());
+        auto client = std::make_shared<net::FtpClient>(planningServerAccount(installation, *secrets));
+        // The question waits on the main thread; the worker goes on with its answer.
+        auto ask = [screen] {
+            bool overwrite = false;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [screen, &overwrite] { overwrite = screen && screen->askOverwriteNewer(); },
+                Qt::BlockingQueuedConnection);
+            return overwrite;
+        };
+        auto outcome = std::make_shared<planning::OnlineSaveOutcome>(planning::saveOnline(*job, serverOver(client, ask)));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [screen, outcome, group = job->group, user = job->user] {
+                if (screen) screen->planningUploadFinished(*outcome, group, user);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool planningVC::askOverwriteNewer() {
+    const int answer = appState().dialogs().alert(
+        {QStringLiteral("Careful!"), QStringLiteral("There is a newer version in the server. Are you sure you want to overwrite it?"),
+         {QStringLiteral("Save anyway"), QStringLiteral("Cancel")}});
+    return answer == 0;
+}
+
+void planningVC::showOnlineSaveProblem() {
+    appState().dialogs().message(QStringLiteral("Oooops!"),
+                                 QStringLiteral("There was a problem saving the planning file online. Check the internet "
+                                                "connection and try again :)"));
+}
+
+void planningVC::planningUploadFinished(const planning::OnlineSaveOutcome& outcome, const QString& group,
+                                        const QString& user) {
+    using planning::OnlineSaveResult;
+    Dialogs& dialogs = appState().dialogs();
+    switch (outcome.result) {
+    case OnlineSaveResult::Saved:
+        // Our own upload is the version seen now: the next save is not warned about it.
+        if (outcome.planningModified) appState().onlinePlanningModified = outcome.planningModified;
+        setSaveStatus(true);
+        break;
+    case OnlineSaveResult::Cancelled: setSaveStatus(saved_); break;
+    case OnlineSaveResult::NotMember:
+        setSaveStatus(false);
+        dialogs.message(
+            outcome.writtenLocally ? QStringLiteral("The planning was saved on this computer only.")
+                                   : QStringLiteral("The planning could not be saved."),
+            QStringLiteral("The planning server's group \"%1\" did not accept the user \"%2\" with the password kept for "
+                           "them. Check the group, the user name and the password in the settings.")
+                    .arg(group, user) +
+                (outcome.writtenLocally ? QString() : QStringLiteral("\n\n") + outcome.reason));
+        break;
+    case OnlineSaveResult::GroupFileUnreadable:
+    case OnlineSaveResult::UploadFailed:
+        setSaveStatus(false);
+        showOnlineSaveProblem();
+        break;
+    case OnlineSaveResult::NoSuchAthlete:
+        setSaveStatus(false);
+        dialogs.message(QStringLiteral("The planning was not saved online."), outcome.reason);
+        break;
+    case OnlineSaveResult::EncodeFailed:
+    case OnlineSaveResult::UploadCopyFailed:
+        setSaveStatus(false);
+        dialogs.message(QStringLiteral("The planning could not be saved."), outcome.reason);
+        break;
+    }
+    emit planningSaveFinished(outcome.result == OnlineSaveResult::Saved);
+}
+
+void planningVC::refreshAfterGroupEdit() {
+    loadAthletes();
+    refreshLoadChart();
+    const bool any = !appState().curPlanning.athletes.empty();
+    setTopControlsEnabled(any);
+    if (any) newgroupB->setText(QStringLiteral("Modify group"));
+    // The planning in memory changed: it is not the file's any more.
+    setSaveStatus(false);
+}
+
+}  // namespace gt

@@ -1,0 +1,332 @@
+// The online save against pyftpdlib on 127.0.0.1, with the FTP client the screen uses, asserting
+// on the files in the server's folder. Also over TLS.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/startup/online_planning_setup.h"
+#include "log_capture.h"
+#include "planning/online_save.h"
+#include "planning_fixture.h"
+#include "planning_server.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/net/ftp_client.h"
+#include "records/coding/equality.h"
+#include "records/planning/planning_group.h"
+
+namespace gt::planning {
+namespace {
+
+planningdatac_v6 groupPlanning(int athletes, const char* coach = "Coach Vale") {
+    planningdatac_v6 p{};
+    p.coach = coach;
+    for (int i = 0; i < athletes; ++i) p.athletes.push_back(test::plannedAthlete("Server " + std::to_string(i), {2025}));
+    p.favintses.push_back(favInvervalSessions_v2{});
+    return p;
+}
+
+class OnlineSave : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        server = std::make_unique<test::PlanningServer>(qdir() + "/root");
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+        std::filesystem::create_directories(file("local"));
+        mine.coach = "Coach Local";
+        mine.athletes.push_back(test::plannedAthlete("Mine", {2026}));
+        request.group = "Slalom";
+        request.user = "Ana";
+        request.password = test::kMemberPassword;
+        request.planning = &mine;
+        request.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
+        hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
+    }
+    void writeGroup(const std::string& permission, double savedDate = 7.5e8) {
+        server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana"}, {"x", hashed}, {"-1", permission}, savedDate});
+    }
+    net::FtpAccount account(bool requireTls = false) const {
+        net::FtpAccount a;
+        a.server = server->address();
+        a.user = test::kServerUser;
+        a.password = test::kServerPassword;
+        a.requireTls = requireTls;
+        a.caFile = caFile;
+        a.connectTimeoutSeconds = 5;
+        a.transferTimeoutSeconds = 30;
+        return a;
+    }
+    OnlineSaveOutcome save(bool answer = true, bool requireTls = false) {
+        auto client = std::make_shared<net::FtpClient>(account(requireTls));
+        OnlineSaveServer s;
+        s.fetch = [client](const QString& path) -> Expected<QByteArray, QString> {
+            auto b = client->download(path);
+            if (!b) return Unexpected(b.error().message);
+            return *b;
+        };
+        s.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
+            auto t = client->modificationTime(path);
+            if (!t) return Unexpected(t.error().message);
+            return *t;
+        };
+        s.upload = [client](const QString& local, const QString& remote) -> Expected<void, QString> {
+            auto r = client->uploadFile(local, remote);
+            if (!r) return Unexpected(r.error().message);
+            return {};
+        };
+        s.askOverwrite = [this, answer] {
+            ++asked;
+            return answer;
+        };
+        return saveOnline(request, s);
+    }
+    std::optional<planningdatac_v6> serverPlanning() const {
+        if (!server->has("slalom.planning")) return std::nullopt;
+        auto p = decodeDocument<planningdatac_v6>(server->read("slalom.planning"));
+        if (!p) return std::nullopt;
+        return std::move(*p);
+    }
+    void expectNoSecretPrinted(const OnlineSaveOutcome& out) const {
+        for (const auto& line : capture.lines()) {
+            EXPECT_EQ(line.find(test::kServerPassword.toStdString()), std::string::npos) << line;
+            EXPECT_EQ(line.find(test::kMemberPassword.toStdString()), std::string::npos) << line;
+        }
+        EXPECT_FALSE(out.reason.contains(test::kServerPassword));
+        EXPECT_FALSE(out.reason.contains(test::kMemberPassword));
+    }
+    std::string localCopy() const { return test::readFile(file("local/savetest.planning")); }
+
+    std::unique_ptr<test::PlanningServer> server;
+    planningdatac_v6 mine{};
+    OnlineSaveRequest request;
+    std::string hashed;
+    QString caFile;
+    int asked = 0;
+    test::LogCapture capture;
+};
+
+TEST_F(OnlineSave, TheCoachReplacesTheGroupPlanningWhole) {
+    request.user = "Coach";
+    server->put("slalom.planinfo", planninginfo_v1{{"Coach"}, {hashed}, {"-1"}, 7.5e8});
+    server->put("slalom.planning", groupPlanning(3));
+    const auto out = save();
+    ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+    const auto uploaded = serverPlanning();
+    ASSERT_TRUE(uploaded);
+    EXPECT_TRUE(sameRecord(*uploaded, mine));
+    EXPECT_EQ(localCopy(), server->read("slalom.planning"));  // the upload copy stays beside the file
+    EXPECT_FALSE(std::filesystem::exists(file("local/season.planning")));  // the member's file is not written
+    EXPECT_TRUE(out.planningModified);
+    EXPECT_TRUE(capture.contains("Saved online!!"));
+    EXPECT_EQ(asked, 0);
+    expectNoSecretPrinted(out);
+}
+
+TEST_F(OnlineSave, AnAthleteReplacesOnlyItsOwnEntry) {
+    writeGroup("2");
+    const planningdatac_v6 onServer = groupPlanning(5);
+    server->put("slalom.planning", onServer);
+    request.athleteIndex = 2;
+    const auto out = save();
+    ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+    const auto uploaded = serverPlanning();
+    ASSERT_TRUE(uploaded);
+    ASSERT_EQ(uploaded->athletes.size(), 5u);
+    EXPECT_EQ(uploaded->coach, "Coach Vale");
+    EXPECT_EQ(uploaded->favintses.size(), 1u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto& expected = i == 2 ? mine.athletes[0] : onServer.athletes[i];
+        EXPECT_TRUE(sameRecord(uploaded->athletes[i], expected)) << i;
+    }
+}
+
+TEST_F(OnlineSave, NewerOnTheServerAsksFirst) {
+    struct Case {
+        const char* why;
+        std::optional<double> loaded;
+        bool touchPlanning;  // another member's upload after the load
+        bool answer;
+        int asks;
+        OnlineSaveResult result;
+    };
+    const Case cases[] = {
+        {"group file saved again, Cancel", 7.0e8, false, false, 1, OnlineSaveResult::Cancelled},
+        {"group file saved again, Save anyway", 7.0e8, false, true, 1, OnlineSaveResult::Saved},
+        {"same saved date", 7.5e8, false, false, 0, OnlineSaveResult::Saved},
+        {"not loaded online", std::nullopt, false, false, 0, OnlineSaveResult::Saved},
+        {"another member uploaded since the load, Cancel", 7.5e8, true, false, 1, OnlineSaveResult::Cancelled},
+        {"another member uploaded since the load, Save anyway", 7.5e8, true, true, 1, OnlineSaveResult::Saved},
+    };
+    net::FtpClient client(account());
+    for (const Case& c : cases) {
+        writeGroup("-1");
+        request.user = "Ana";
+        server->put("slalom.planning", groupPlanning(2));
+        const std::string before = server->read("slalom.planning");
+        auto seen = client.modificationTime("plannings/slalom.planning");
+        ASSERT_TRUE(seen && *seen) << c.why;
+        request.loadedSavedDate = c.loaded;
+        request.seenPlanningModified = **seen;
+        if (c.touchPlanning) {
+            QFile f(QString::fromStdString(server->path("slalom.planning").string()));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(**seen + 120), QFileDevice::FileModificationTime));
+        }
+        asked = 0;
+        const auto overwritingLines = [this] {
+            const auto lines = capture.lines();
+            return static_cast<int>(std::count(lines.begin(), lines.end(), "overwriting"));
+        };
+        const int overwritingBefore = overwritingLines();
+        const auto out = save(c.answer);
+        const int overwriting = overwritingLines() - overwritingBefore;
+        EXPECT_EQ(asked, c.asks) << c.why;
+        EXPECT_EQ(out.result, c.result) << c.why;
+        if (c.result == OnlineSaveResult::Cancelled) {
+            EXPECT_EQ(server->read("slalom.planning"), before) << c.why;
+        } else {
+            EXPECT_NE(server->read("slalom.planning"), before) << c.why;
+            EXPECT_EQ(overwriting, c.asks) << c.why;
+        }
+    }
+}
+
+TEST_F(OnlineSave, ANonMemberKeepsThePlanningLocallyAndUploadsNothing) {
+    struct Case {
+        const char* why;
+        QString user, password;
+    };
+    const Case cases[] = {{"unknown user", "Nobody", test::kMemberPassword},
+                          {"wrong password", "Ana", "guess"},
+                          {"no password kept", "Ana", ""}};
+    for (const Case& c : cases) {
+        writeGroup("-1");
+        request.user = c.user;
+        request.password = c.password;
+        std::filesystem::remove(file("local/season.planning"));
+        const auto out = save();
+        EXPECT_EQ(out.result, OnlineSaveResult::NotMember) << c.why;
+        EXPECT_TRUE(out.writtenLocally) << c.why;
+        auto local = decodeDocument<planningdatac_v6>(test::readFile(file("local/season.planning")));
+        ASSERT_TRUE(local) << c.why;
+        EXPECT_TRUE(sameRecord(*local, mine)) << c.why;
+        EXPECT_FALSE(server->has("slalom.planning")) << c.why;
+        EXPECT_FALSE(std::filesystem::exists(file("local/savetest.planning"))) << c.why;
+        expectNoSecretPrinted(out);
+    }
+}
+
+TEST_F(OnlineSave, FailuresSayWhyAndWriteNothingTheyShouldNot) {
+    // No group file: nothing written anywhere.
+    auto out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable);
+    EXPECT_FALSE(std::filesystem::exists(file("local/savetest.planning")));
+    EXPECT_FALSE(std::filesystem::exists(file("local/season.planning")));
+    EXPECT_TRUE(server->files().isEmpty());
+
+    // A group name that is not a plain stem is never sent.
+    request.group = "../Slalom";
+    writeGroup("-1");
+    out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable);
+    EXPECT_EQ(server->files(), QStringList{"slalom.planinfo"});
+    request.group = "Slalom";
+
+    // The member's athlete is not in the group's planning, or there is none to send.
+    writeGroup("7");
+    request.athleteIndex = 7;
+    server->put("slalom.planning", groupPlanning(5));
+    const std::string five = server->read("slalom.planning");
+    out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::NoSuchAthlete);
+    EXPECT_TRUE(out.reason.contains("5")) << out.reason.toStdString();
+    EXPECT_EQ(server->read("slalom.planning"), five);
+    writeGroup("1");
+    request.athleteIndex = 1;
+    const planningdatac_v6 none{};
+    request.planning = &none;
+    out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::NoSuchAthlete);
+    EXPECT_EQ(server->read("slalom.planning"), five);
+    request.planning = &mine;
+
+    // The server refuses the upload (a folder stands where the planning goes): "Oooops!" then.
+    std::filesystem::remove(server->path("slalom.planning"));
+    std::filesystem::create_directories(server->path("slalom.planning"));
+    writeGroup("-1");
+    request.athleteIndex = -1;
+    out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::UploadFailed);
+    EXPECT_FALSE(localCopy().empty());  // written before the upload, left there
+    std::filesystem::remove(server->path("slalom.planning"));
+
+    // The upload copy cannot be written (its folder is gone): nothing uploaded.
+    request.localPlanningFile = QString::fromStdString(file("gone/season.planning").string());
+    out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::UploadCopyFailed);
+    EXPECT_FALSE(server->has("slalom.planning"));
+    expectNoSecretPrinted(out);
+}
+
+TEST_F(OnlineSave, AMissingGroupPlanningIsCreatedFromThisOne) {
+    writeGroup("0");
+    request.athleteIndex = 0;
+    const auto out = save();
+    ASSERT_EQ(out.result, OnlineSaveResult::Saved);
+    const auto uploaded = serverPlanning();
+    ASSERT_TRUE(uploaded);
+    EXPECT_TRUE(sameRecord(*uploaded, mine));
+    EXPECT_TRUE(capture.contains("create a new one"));
+}
+
+class OnlineSaveTls : public test::TempDirTest {};
+
+TEST_F(OnlineSaveTls, AServerRequiringTlsTakesTheUploadAndRequireTlsRefusesAPlainOne) {
+    const auto cert = test::makeTestCertificate(qdir());
+    ASSERT_FALSE(cert.serverPem.isEmpty());
+    const test::LocalFtpServer::Tls tls{cert.serverPem, true};
+    test::PlanningServer secure(qdir() + "/secure", &tls);
+    ASSERT_TRUE(secure.running()) << secure.output().toStdString();
+    test::PlanningServer plain(qdir() + "/plain");
+    ASSERT_TRUE(plain.running());
+    const std::string hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
+    for (auto* s : {&secure, &plain}) s->put("slalom.planinfo", planninginfo_v1{{"Coach"}, {hashed}, {"-1"}, 1.0});
+    std::filesystem::create_directories(file("local"));
+    planningdatac_v6 mine = groupPlanning(1);
+
+    auto run = [&](const test::PlanningServer& s, bool requireTls) {
+        net::FtpAccount a{s.address(), test::kServerUser, test::kServerPassword, requireTls, 5, 30, cert.caFile};
+        auto client = std::make_shared<net::FtpClient>(a);
+        OnlineSaveServer srv;
+        srv.fetch = [client](const QString& p) -> Expected<QByteArray, QString> {
+            auto b = client->download(p);
+            if (!b) return Unexpected(b.error().message);
+            return *b;
+        };
+        srv.upload = [client](const QString& l, const QString& r) -> Expected<void, QString> {
+            auto x = client->uploadFile(l, r);
+            if (!x) return Unexpected(x.error().message);
+            return {};
+        };
+        OnlineSaveRequest req;
+        req.group = "Slalom";
+        req.user = "Coach";
+        req.password = test::kMemberPassword;
+        req.planning = &mine;
+        req.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
+        return saveOnline(req, srv);
+    };
+    test::LogCapture capture;
+    EXPECT_EQ(run(secure, true).result, OnlineSaveResult::Saved);
+    EXPECT_TRUE(secure.has("slalom.planning"));
+    const auto refused = run(plain, true);
+    EXPECT_EQ(refused.result, OnlineSaveResult::GroupFileUnreadable);
+    EXPECT_FALSE(plain.has("slalom.planning"));
+    for (const auto& line : capture.lines()) {
+        EXPECT_EQ(line.find(test::kServerPassword.toStdString()), std::string::npos) << line;
+        EXPECT_EQ(line.find(test::kMemberPassword.toStdString()), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace gt::planning

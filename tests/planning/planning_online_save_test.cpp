@@ -1,0 +1,184 @@
+// Ctrl+S on the season planning screen of a planning that belongs to an online group, against
+// pyftpdlib on 127.0.0.1: the status, the alerts and the files on both sides.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/preferences/preferences.h"
+#include "log_capture.h"
+#include "planning/ui/planningVC.h"
+#include "planning_fixture.h"
+#include "planning_server.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/net/ftp_client.h"
+#include "records/coding/equality.h"
+#include "records/planning/planning_group.h"
+#include "support/scripted_dialogs.h"
+
+namespace gt {
+namespace {
+
+class PlanningOnlineSave : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        state = std::make_unique<AppState>();
+        installAppState(state.get());
+        auto d = std::make_unique<test::ScriptedDialogs>();
+        dialogs = d.get();
+        state->setDialogs(std::move(d));
+        state->setSecrets(secrets);
+        server = std::make_unique<test::PlanningServer>(qdir() + "/root");
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+        server->install(qdir() + "/gatetracer.ini", *secrets);
+        Preferences prefs;
+        prefs.setBool(pref::autoloadPlanningOnline, true);
+        prefs.setTextList(pref::planningOnline, {"Slalom", "Ana", "", "-1"});
+        ASSERT_TRUE(secrets->write(QLatin1String(planningGroupSecretService), planningGroupSecretAccount("Slalom", "Ana"),
+                                   test::kMemberPassword));
+        hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
+        state->curPlanning.coach = "Coach";
+        state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025}));
+        state->planningFileURL = QUrl::fromLocalFile(qdir() + "/season.planning");
+        registerPlanningScreens();
+        vc = std::make_unique<planningVC>();
+        vc->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        vc.reset();
+        QApplication::processEvents();
+        installAppState(nullptr);
+        state.reset();
+    }
+    void group(const std::string& permission, double savedDate = 7.5e8) {
+        server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana"}, {"x", hashed}, {"-1", permission}, savedDate});
+    }
+    // Ctrl+S, then the end of the save.
+    bool save() {
+        QSignalSpy finished(vc.get(), &planningVC::planningSaveFinished);
+        vc->setFocus();
+        QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
+        if (!finished.wait(30000)) return false;
+        QApplication::processEvents();  // the status is set on the next turn of the loop
+        return finished.front().front().toBool();
+    }
+    QString status() const { return vc->findChild<QLabel*>("saveStatusL")->text(); }
+
+    std::unique_ptr<AppState> state;
+    std::shared_ptr<keychain::MemorySecretStore> secrets = std::make_shared<keychain::MemorySecretStore>();
+    test::ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<test::PlanningServer> server;
+    std::unique_ptr<planningVC> vc;
+    std::string hashed;
+};
+
+TEST_F(PlanningOnlineSave, AMemberSavesToTheGroupAndTheNextSaveIsNotWarnedAboutItsOwnUpload) {
+    group("-1");
+    server->put("slalom.planning", planningdatac_v6{});
+    {
+        // Loaded a while ago: the upload below is newer than what was seen.
+        QFile loaded(QString::fromStdString(server->path("slalom.planning").string()));
+        ASSERT_TRUE(loaded.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(loaded.setFileTime(QDateTime::currentDateTime().addSecs(-100), QFileDevice::FileModificationTime));
+    }
+    net::FtpClient client({server->address(), test::kServerUser, test::kServerPassword});
+    state->onlinePlanningModified = **client.modificationTime("plannings/slalom.planning");
+    state->onlinePlanningDate = 7.5e8;
+    test::LogCapture capture;
+    ASSERT_TRUE(save());
+    EXPECT_EQ(status(), "Saved");
+    auto uploaded = decodeDocument<planningdatac_v6>(server->read("slalom.planning"));
+    ASSERT_TRUE(uploaded);
+    EXPECT_TRUE(sameRecord(*uploaded, state->curPlanning));
+    EXPECT_TRUE(QFile::exists(qdir() + "/savetest.planning"));
+    EXPECT_FALSE(QFile::exists(qdir() + "/season.planning"));
+    EXPECT_TRUE(dialogs->alerts.empty());
+    // Our own upload is the version seen now.
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(dialogs->alerts.empty());
+    for (const auto& line : capture.lines()) {
+        EXPECT_EQ(line.find(test::kServerPassword.toStdString()), std::string::npos) << line;
+        EXPECT_EQ(line.find(test::kMemberPassword.toStdString()), std::string::npos) << line;
+    }
+    QSettings().sync();
+    QFile settings(QSettings().fileName());
+    if (settings.open(QIODevice::ReadOnly)) {
+        const QByteArray text = settings.readAll();
+        EXPECT_FALSE(text.contains(test::kMemberPassword.toUtf8()));
+        EXPECT_FALSE(text.contains(test::kServerPassword.toUtf8()));
+    }
+}
+
+TEST_F(PlanningOnlineSave, ANewerGroupOnTheServerIsAskedAboutOnTheMainThread) {
+    group("-1", 8.0e8);
+    state->onlinePlanningDate = 7.5e8;
+    server->put("slalom.planning", planningdatac_v6{});
+    const std::string before = server->read("slalom.planning");
+    dialogs->answerAlert(1);  // "Cancel"
+    EXPECT_FALSE(save());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "There is a newer version in the server. Are you sure you want to overwrite it?");
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Save anyway", "Cancel"}));
+    EXPECT_EQ(server->read("slalom.planning"), before);
+    EXPECT_NE(status(), "Saving...");
+    dialogs->answerAlert(0);  // "Save anyway"
+    EXPECT_TRUE(save());
+    EXPECT_NE(server->read("slalom.planning"), before);
+}
+
+TEST_F(PlanningOnlineSave, ANonMemberIsToldAndKeepsTheFileLocally) {
+    server->put("slalom.planinfo", planninginfo_v1{{"Coach"}, {hashed}, {"-1"}, 1.0});
+    EXPECT_FALSE(save());
+    EXPECT_EQ(status(), "Not Saved");
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The planning was saved on this computer only.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("\"Slalom\""));
+    EXPECT_FALSE(dialogs->alerts[0].informativeText.contains(test::kMemberPassword));
+    auto local = decodeDocument<planningdatac_v6>(test::readFile(file("season.planning")));
+    ASSERT_TRUE(local);
+    EXPECT_TRUE(sameRecord(*local, state->curPlanning));
+    EXPECT_FALSE(server->has("slalom.planning"));
+}
+
+TEST_F(PlanningOnlineSave, ServerProblemsEndInOoopsAndNotSaved) {
+    // No group file.
+    EXPECT_FALSE(save());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Oooops!");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "There was a problem saving the planning file online. Check the internet connection and try again :)");
+    EXPECT_EQ(status(), "Not Saved");
+    EXPECT_TRUE(server->files().isEmpty());
+    EXPECT_FALSE(QFile::exists(qdir() + "/savetest.planning"));
+    // The server refuses the upload.
+    group("-1");
+    QDir().mkpath(QString::fromStdString(server->path("slalom.planning").string()));
+    EXPECT_FALSE(save());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "Oooops!");
+    EXPECT_TRUE(QFile::exists(qdir() + "/savetest.planning"));
+}
+
+TEST_F(PlanningOnlineSave, AnAthleteBeyondTheGroupsPlanningIsNotSent) {
+    group("4");
+    state->onlinePlanningPermission = 4;
+    planningdatac_v6 two{};
+    two.athletes.push_back(test::plannedAthlete("A", {2025}));
+    two.athletes.push_back(test::plannedAthlete("B", {2025}));
+    server->put("slalom.planning", two);
+    const std::string before = server->read("slalom.planning");
+    EXPECT_FALSE(save());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The planning was not saved online.");
+    EXPECT_EQ(server->read("slalom.planning"), before);
+    EXPECT_EQ(status(), "Not Saved");
+}
+
+}  // namespace
+}  // namespace gt
