@@ -15,6 +15,7 @@
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_model.h"
 #include "platform/media/player.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -24,11 +25,7 @@ namespace gt::test {
 class CrossTakerFixture : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         state->icfRankingList = {
             {"Zoe Rider", "FRA", {1}, {"WX1"}, {1.0f}},  {"Adam Mora", "CZE", {1}, {"MX1"}, {1.0f}},
             {"Bea Kral", "CZE", {3}, {"WK1", "MX1"}, {1.0f}}, {"No Category", "GER", {}, {}, {}},

@@ -27,6 +27,7 @@
 #include "formats/analysis/analysis.h"
 #include "support/drag_and_drop.h"
 #include "support/local_http_server.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -48,11 +49,7 @@ protected:
         writeFile(file("gatetracer.ini"), "[downloader]\nmediaServiceURL=" + server.base().toString().toStdString() +
                                               "\n[results]\nserviceURL=" + server.base().toString().toStdString() + "\n");
         setInstallationSettingsPath(QString::fromStdString(file("gatetracer.ini").string()));
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         state->icfRankingList = {{"Ann", "SLO", {3}, {"MK1"}, {1}}, {"Bea", "FRA", {1}, {"MK1"}, {1}},
                                  {"Cid", "GER", {2}, {"WK1"}, {1}}};
         registerDownloaderScreens();

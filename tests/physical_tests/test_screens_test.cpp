@@ -17,6 +17,7 @@
 #include "physical_tests/testimport/testmanagerVC.h"
 #include "physical_tests/testimport/tests_file.h"
 #include "records/sensors/test_session.h"
+#include "scripted_app_state.h"
 #include "scripted_dialogs.h"
 #include "temp_dir.h"
 #include "test_samples.h"
@@ -50,11 +51,7 @@ vorlanTestAlldata eightSession() {
 class TestScreens : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerPhysicalTestsScreens();
     }
     void TearDown() override {

@@ -25,6 +25,7 @@
 #include "report_editor/ui/reportmodifier.h"
 #include "report_editor/ui/run_player_window.h"
 #include "report_fixtures.h"
+#include "scripted_app_state.h"
 #include "scripted_dialogs.h"
 
 namespace gt {
@@ -35,11 +36,7 @@ using namespace gt::test;
 class ReportEditorScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerReportEditorScreens();
     }
     void TearDown() override {

@@ -24,6 +24,7 @@
 #include "season/ui/season_ui_kit.h"
 #include "season_fixtures.h"
 #include "season_summary_fixtures.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -35,11 +36,7 @@ using namespace gt::test;
 class SeasonScreens : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerSeasonScreens();
         SeasonChartView::setAnimationsEnabled(false);
         charts::PieChartView::setAnimationsEnabled(false);

@@ -15,6 +15,7 @@
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
 #include "support/drag_and_drop.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -23,11 +24,7 @@ namespace gt::test {
 class SplitTakerFixture : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerReportScreens();
         settingsPath = qdir() + QStringLiteral("/gatetracer.ini");
         setInstallationSettingsPath(settingsPath);

@@ -22,6 +22,7 @@
 #include "app/installation/installation_settings.h"
 #include "records/coding/coding.h"
 #include "support/log_capture.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "team/ui/myTeamVC.h"
@@ -36,11 +37,7 @@ using namespace gt::test;
 class TeamScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerTeamScreens();
         state->myTeamList = {
             athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2022), seasonOf(2024, {mtRaceStruct{"Pau", "WC2", 5,

@@ -7,6 +7,7 @@
 #include "rename_tree.h"
 #include "records/analysis/layouts_028_030.h"
 #include "support/log_capture.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "video_tools/athleterenamer/athleterenamerVC.h"
 
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 class AthleteRenamerScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerAthleteRenamerScreens();
         auto made = instantiateController(QStringLiteral("athleterenamer"));
         ASSERT_NE(made, nullptr);

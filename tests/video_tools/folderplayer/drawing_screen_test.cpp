@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "support/drag_and_drop.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -39,11 +40,7 @@ void stroke(QWidget* w, QPoint from, QPoint to) {
 class DrawingScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerDrawingScreens();
         auto made = instantiateController(QStringLiteral("drawingexp"));
         ASSERT_NE(made, nullptr);

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "support/log_capture.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -46,11 +47,7 @@ void drag(QWidget* w, QPoint from, QPoint to) {
 class FolderPlayerScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerFolderPlayerScreens();
         auto made = instantiateController(QStringLiteral("folderplayer"));
         ASSERT_NE(made, nullptr);

@@ -6,6 +6,7 @@
 #include "../athleterenamer/rename_tree.h"
 #include "app/app_state.h"
 #include "support/log_capture.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -19,11 +20,7 @@ namespace fs = std::filesystem;
 class RenamerScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         state->icfRankingList = {{"Ann Paddle", "SLO", {3}, {"K1W"}, {1}}, {"Paddler", "FRA", {1}, {"K1M"}, {1}}};
         registerRenamerScreens();
         auto made = instantiateController(QStringLiteral("renamer"));
