@@ -214,6 +214,18 @@ TEST_F(GroupEditor, FieldsAreFlaggedAndNothingIsAdded) {
     EXPECT_TRUE(dialogs->alerts.empty());
 }
 
+TEST_F(GroupEditor, TheNameFieldIsFlaggedOnlyByTheCoachsOwnEdit) {
+    open();
+    auto* name = child<QComboBox>("athletenameCB");
+    EXPECT_FALSE(name->property("flagged").toBool());  // an editor just opened shows no mistake
+    QTest::keyClicks(name->lineEdit(), "A");
+    EXPECT_FALSE(name->property("flagged").toBool());
+    QTest::keyClick(name->lineEdit(), Qt::Key_Backspace);
+    EXPECT_TRUE(name->property("flagged").toBool());
+    QTest::keyClicks(name->lineEdit(), "Ana");
+    EXPECT_FALSE(name->property("flagged").toBool());
+}
+
 TEST_F(GroupEditor, TheStepperMovesTheStartDayIntoTheYearBefore) {
     open();
     child<QDateEdit>("startdayDP")->setDate(QDate(2024, 10, 7));

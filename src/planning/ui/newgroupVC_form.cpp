@@ -172,7 +172,8 @@ void newgroupVC::buildViews() {
     connect(saveB, &QPushButton::clicked, this, [this] { saveA(); });
     connect(cancelB, &QPushButton::clicked, this, [this] { cancelA(); });
     connect(seasonyearStepper, &QSpinBox::valueChanged, this, [this] { seasonyearstepperA(); });
-    connect(athletenameCB, &QComboBox::editTextChanged, this, [this] { nameCBA(); });
+    // The coach's own edits only: the form clearing the field is no mistake to show.
+    connect(athletenameCB->lineEdit(), &QLineEdit::textEdited, this, [this] { nameCBA(); });
     connect(cat1PUB, &QComboBox::activated, this, [this] { cat1PUBA(); });
     connect(startdayDP, &QDateEdit::dateChanged, this, [this] { startdayDPA(); });
     connect(onlineS, &QCheckBox::toggled, this, [this](bool on) { onlineSwitchA(on); });
