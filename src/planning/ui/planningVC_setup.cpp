@@ -28,6 +28,8 @@
 #include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
+#include "planning/calendar/exportcalendarVC.h"
+#include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/week/microcreatorVC.h"
 #include "platform/charts/chart_render.h"
 
@@ -386,6 +388,8 @@ void registerPlanningScreens() {
     registerController(QStringLiteral("planningGoalsID"), [] { return std::make_unique<planningGoalsVC>(); });
     registerController(QStringLiteral("plangraphID"), [] { return std::make_unique<plangraphVC>(); });
     registerWeekPlanningScreens();
+    registerFavouriteScreens();
+    registerCalendarExportScreens();
 }
 
 }  // namespace gt
