@@ -62,8 +62,9 @@ void exportcalendarVC::viewDidLoad() {
     showfileB = named(new QPushButton(QStringLiteral("Show file"), this), "showfileB");
     showfileB->setToolTip(QStringLiteral("Shows the calendar file, to import it into a calendar application"));
     exportPI = named(new QProgressBar(this), "exportPI");
-    exportPI->setRange(0, 0);
-    exportPI->setMaximum(0);
+    // Idle until a run: a range of 0 to 0 would show the bar busy.
+    exportPI->setRange(0, 1);
+    exportPI->setValue(0);
     exportPI->setTextVisible(false);
     exportL = named(new QLabel(this), "exportL");
 
@@ -208,6 +209,11 @@ void exportcalendarVC::startCalendarExport() {
     });
     connect(relay_.get(), &CalendarExportRelay::finished, this, [this] {
         running_ = false;
+        // A run with nothing to send is complete, not busy.
+        if (exportPI->maximum() == 0) {
+            exportPI->setRange(0, 1);
+            exportPI->setValue(1);
+        }
         reloadTable();
         exportL->setText(QStringLiteral("Exporting task finished!"));
         updateExportButton();
