@@ -29,6 +29,8 @@ struct SavePanelRequest {
     QString directory;
     QString suggestedName;
     QStringList extensions;
+    QString prompt = {};          // the save button's title; empty: the panel's own
+    QString nameFieldLabel = {};  // the label of the name field; empty: the panel's own
 };
 
 class Dialogs {

@@ -73,6 +73,10 @@ std::optional<QString> QtDialogs::savePanel(const SavePanelRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(request.suggestedName);
     if (!request.extensions.isEmpty()) dialog.setDefaultSuffix(request.extensions.front());
+    // The desktop's own panel shows neither text: the panel of Qt's own does.
+    if (!request.prompt.isEmpty() || !request.nameFieldLabel.isEmpty()) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (!request.nameFieldLabel.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.nameFieldLabel);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
 }

@@ -53,6 +53,8 @@ inline constexpr char mt[] = "mt";
 // Read elsewhere but never created, so a missing value reads as false.
 inline constexpr char autoloadMainFolder[] = "autoloadMainFolder";
 inline constexpr char fullscreenBMAcce[] = "fullscreenBMAcce";
+// The folder of the calendar files the week planner exports to; unset: <AppDataLocation>/calendars.
+inline constexpr char calendarFolder[] = "calendarFolder";
 }  // namespace pref
 
 // How a key is stored. Dates are QDateTime; a date list holds seconds since 2001 as reals, the

@@ -29,6 +29,8 @@
 #include "planning/ui/planningVC.h"
 #include "planning/ui/newgroupVC.h"
 #include "planning/ui/planning_views.h"
+#include "planning/calendar/exportcalendarVC.h"
+#include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/week/microcreatorVC.h"
 #include "platform/charts/chart_render.h"
 
@@ -388,6 +390,8 @@ void registerPlanningScreens() {
     registerController(QStringLiteral("plangraphID"), [] { return std::make_unique<plangraphVC>(); });
     registerWeekPlanningScreens();
     registerController(QStringLiteral("newgroupID"), [] { return std::make_unique<newgroupVC>(); });
+    registerFavouriteScreens();
+    registerCalendarExportScreens();
 }
 
 }  // namespace gt

@@ -94,7 +94,7 @@ TEST_F(WeekCanvas, DoubleClickOpensTheEditorAndItsSaveShowsInTheGrid) {
     EXPECT_EQ(editor->currentSession->dateinInts, (std::vector<std::int64_t>{2026, 3, 29}));
     EXPECT_EQ(editor->timeDP->time(), QTime(22, 0));
     EXPECT_FALSE(editor->emptyB->isEnabled()) << "nothing stored yet to empty";
-    EXPECT_FALSE(editor->favsB->isEnabled());
+    EXPECT_TRUE(editor->favsB->isEnabled()) << "the favourites window is there";
 
     editor->titleTF->setText(QStringLiteral("Evening loops"));
     editor->saveB->click();
@@ -280,7 +280,7 @@ TEST_F(WeekCanvas, KeysWheelAndOpeners) {
     EXPECT_TRUE(log.contains("-120"));
     EXPECT_GT(canvas->mainSV->verticalScrollBar()->value(), 0) << "the wheel scrolls the canvas";
 
-    EXPECT_FALSE(canvas->exporttocalendarB->isEnabled()) << "no calendar export here yet";
+    EXPECT_TRUE(canvas->exporttocalendarB->isEnabled()) << "the calendar export is there";
     canvas->addtestB->click();
     ASSERT_EQ(windows<addtestVC>().size(), 1u);
     EXPECT_EQ(windows<addtestVC>()[0]->selectedMicro, shownWeek);

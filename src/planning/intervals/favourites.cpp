@@ -1,0 +1,51 @@
+#include "planning/intervals/favourites.h"
+
+#include "core/atomic_file.h"
+#include "records/coding/coding.h"
+#include "records/planning/planning_group.h"
+
+namespace gt::planning {
+
+namespace {
+bool passes(const std::string& value, const std::string& filter) {
+    return filter.empty() || value.find(filter) != std::string::npos;
+}
+// Larger files are no favourites list a coach keeps.
+constexpr std::uint64_t maxFavouritesBytes = 64ull << 20;
+}  // namespace
+
+std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_v2>& all, const FavouriteFilters& f) {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const favInvervalSessions_v2& e = all[i];
+        if (passes(e.title, f.title) && passes(e.target, f.target) && passes(e.rhythm, f.rhythm) &&
+            passes(e.brake, f.brake))
+            shown.push_back(i);
+    }
+    return shown;
+}
+
+bool removeFavourite(std::vector<favInvervalSessions_v2>& all, std::size_t index) {
+    if (index >= all.size()) return false;
+    all.erase(all.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& path,
+                                                const std::vector<favInvervalSessions_v2>& list) {
+    const auto json = encodeDocument(planningtrainings_v1{list});
+    if (!json) return Unexpected(std::string(json.error().message()));
+    const auto written = writeFileAtomically(path, *json);
+    if (!written) return Unexpected(std::string(written.error().reason));
+    return {};
+}
+
+Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(const std::filesystem::path& path) {
+    const auto bytes = readWholeFile(path, maxFavouritesBytes);
+    if (!bytes) return Unexpected(std::string(bytes.error().reason));
+    auto decoded = decodeDocument<planningtrainings_v1>(*bytes);
+    if (!decoded) return Unexpected(std::string(decoded.error().message()));
+    return std::move(decoded->favintses);
+}
+
+}  // namespace gt::planning
