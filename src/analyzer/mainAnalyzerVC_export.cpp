@@ -55,7 +55,9 @@ bool confirmedReplace(const QString& destination) { return QFileInfo::exists(des
 
 QLabel* panelLabel(QWidget* panel, const QString& text) {
     auto* l = new QLabel(text, panel);
-    l->setFont(fonts::boldSystemFont(15));
+    QFont font = fonts::boldSystemFont(15);
+    font.setPixelSize(15);  // the panel's frames are in pixels: 15 points would not fit them
+    l->setFont(font);
     l->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
     return l;
 }
