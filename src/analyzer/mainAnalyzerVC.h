@@ -45,6 +45,7 @@
 #include "app/session_index/analyzer_session_target.h"
 #include "app/view_controller.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -443,10 +444,44 @@ private:
 public:
 
     // ===================================================================================
-    // Export
+    // Export (mainAnalyzerVC_export.cpp): the export panel and the video exports it starts
     // ===================================================================================
+    // Opens the panel in the form the screen calls for (comparing: the comparison form; one
+    // run with boat-motion data: the sensor form), or closes it.
     void updateExportPanel();
+    void buildComparisonExportPanel();
+    void buildSensorExportPanel();
+    void exportPUBaction(QComboBox* sender) { applyExportLayoutChoice(sender); }
+    void applyExportLayoutChoice(QComboBox* sender);
+    void exportBMcheckAction() { updateExportSensorOptions(); }
+    void updateExportSensorOptions();
+    // A section button ("S<n>") or "Full": the two runs' clips of that stretch.
+    void exportbuttonsaction(QPushButton* sender) { exportComparisonClip(sender); }
+    void exportComparisonClip(QPushButton* sender);
+    void exportbuttonsactionExtendedFull() { exportFullComparisonVideo(); }
+    void exportFullComparisonVideo();
+    // "Set start", "Set end", "Export": the stretch between marks taken on the two players.
+    void exportbuttonsactionTraining(QPushButton* sender) { customExportStep(sender); }
+    void customExportStep(QPushButton* sender);
+    // "Test export": the shown run's video with the chosen sensor overlays.
+    void exportwithBM() { exportVideoTask(); }
+    void exportVideoTask();
+    // The side-view boat picture of a run's athlete (the run display, the overlay videos).
     QImage athleteBoatImage(int run);
+    // Video exports still running; each ends in its alert.
+    int runningExports() const { return int(exportTasks_.size()); }
+    QComboBox* exportPUB = nullptr;  // the layout choice of the open form
+
+private:
+    // Keeps a started export until it ends, then reports it as `fullComparison` asks.
+    void watchExport(media::MediaTask* task, const QString& destination, bool fullComparison);
+    void exportComparisonClipTask(int sectionIndex, const QString& destination, bool replaceExisting);
+    void exportFullComparisonTask(const QString& destination, bool replaceExisting);
+    void exportOverlayTask(bool horizontal, const QString& destination, bool replaceExisting);
+    void clearExportPanel();
+    std::vector<media::MediaTask*> exportTasks_;
+
+public:
 
     // ===================================================================================
     // Pictures, reports and sharing
@@ -637,7 +672,7 @@ public:
     QPointer<QWidget> pathView;
     std::vector<QPushButton*> drawingbuttons;
     std::vector<QPointer<QPushButton>> bmcontrolBs;
-    std::vector<QPushButton*> exportBMcheckBs;
+    std::vector<QCheckBox*> exportBMcheckBs;
     std::vector<QPushButton*> lineHipBs;
     std::vector<QLabel*> timerTFs;
     std::vector<QWidget*> drawingSubVs;

@@ -8,10 +8,6 @@ namespace gt {
 // ---- runs chart, video file actions --------------------------------------------------------
 void mainAnalyzerVC::updateRunsChart() {}
 
-// ---- export ---------------------------------------------------------------------------------
-void mainAnalyzerVC::updateExportPanel() {}
-QImage mainAnalyzerVC::athleteBoatImage(int) { return {}; }
-
 // ---- pictures, reports and sharing ----------------------------------------------------------
 void mainAnalyzerVC::savegraph() {}
 void mainAnalyzerVC::savepictureto2() {}

@@ -40,7 +40,7 @@ MediaResult<Composition> Composition::twoClips(Layout layout, const ClipRange& f
         const MediaTime end = (r.end.isValid() && start < r.end) ? std::min(r.end, asset.duration()) : asset.duration();
         return CompositionSegment{r.source, start, end - start, MediaTime::zero(asset.timescale())};
     };
-    const QSize cell = a->size();
+    const QSize cell = a->info().displaySize();
     Composition c;
     CompositionTrack t1{{segment(first, *a)}, QPointF(0, 0), 1.0};
     CompositionTrack t2{{segment(second, *b)}, QPointF(0, 0), 1.0};

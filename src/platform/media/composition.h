@@ -1,7 +1,8 @@
 #pragma once
 // What an export shows: time ranges of one or more assets placed on tracks, and drawables
-// painted over every frame. Tracks are painted in order (the last on top), each at its offset
-// in the render picture, unscaled and as stored (no rotation), with its opacity.
+// painted over every frame. Tracks are painted in order (the last on top), each turned upright
+// by its asset's rotation (as the players show it), scaled, placed at its offset in the render
+// picture and cut at its edges, with its opacity.
 #include <QPainter>
 #include <QPointF>
 #include <QSize>
@@ -23,8 +24,9 @@ struct CompositionSegment {
 
 struct CompositionTrack {
     std::vector<CompositionSegment> segments;  // in time order, not overlapping
-    QPointF offset;
+    QPointF offset;   // where the upright picture's top-left corner lies, after scaling
     qreal opacity = 1.0;
+    qreal scale = 1.0;  // of the upright picture, in both directions
 };
 
 // A picture painted over the video from `begin` to `end` (invalid end: to the end of the
@@ -62,7 +64,7 @@ struct Composition {
 
     // Two clips starting together: `first` on top (Stacked) or on the left (SideBySide) and
     // `second` below or on the right; Blended lays `second` at half opacity over `first`.
-    // The cell is the size of `first` as stored; the movie lasts as long as the longer clip.
+    // The cell is the upright size of `first`; the movie lasts as long as the longer clip.
     static MediaResult<Composition> twoClips(Layout layout, const ClipRange& first, const ClipRange& second);
 };
 

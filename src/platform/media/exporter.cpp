@@ -1,5 +1,7 @@
 #include "platform/media/exporter.h"
 
+#include "platform/media/ffmpeg_handles.h"
+
 #include "platform/media/frame_reader.h"
 #include "platform/media/media_task.h"
 #include "platform/media/video_encoder.h"
@@ -27,39 +29,84 @@ std::vector<std::pair<QString, QString>> exportableMetadata(const MediaMetadata&
 
 namespace {
 
-// The decoding side of one track: the reader of the segment in use.
+// The decoding side of one track: the reader of the segment in use, opened when the segment
+// starts and closed when it ends, so a composition of many tracks keeps only the readers of
+// the segments on screen.
 class TrackSource {
 public:
-    TrackSource(const CompositionTrack& track, const std::atomic<bool>* cancel) : track_(track), cancel_(cancel) {}
+    TrackSource(const CompositionTrack& track, const std::atomic<bool>* cancel) : track_(track), cancel_(cancel) {
+        for (const auto& s : track_.segments)
+            if (!end_.isValid() || end_ < s.at + s.duration) end_ = s.at + s.duration;
+    }
 
-    // The picture of this track at composition time `t`; a null image when no segment covers it.
+    // The picture of this track at composition time `t`, as stored; a null image when no
+    // segment covers it. rotation() tells how to turn it upright.
     MediaResult<QImage> pictureAt(MediaTime t) {
         for (std::size_t i = 0; i < track_.segments.size(); ++i) {
             const CompositionSegment& s = track_.segments[i];
             if (t < s.at || !(t < s.at + s.duration)) continue;
             if (int(i) != segment_) {
+                reader_.reset();
                 FrameReader::Options options;
-                options.cacheBytes = 0;  // the frame on screen and the next: time only moves on
+                // A few frames in the decoder's format: a slower source shows one frame twice.
+                options.cacheBytes = 24 << 20;
                 options.decodeAhead = false;
                 auto opened = FrameReader::open(s.source, options);
                 if (!opened) return gt::Unexpected(opened.error());
                 reader_ = std::move(*opened);
                 reader_->setCancelFlag(cancel_);
+                rotation_ = reader_->info().rotation;
                 segment_ = int(i);
             }
             auto frame = reader_->frameAt(s.sourceStart + (t - s.at));
             if (!frame) return gt::Unexpected(frame.error());
             return std::move(frame->image);
         }
+        if (reader_ && !(t < end_)) {
+            reader_.reset();  // the track is over
+            segment_ = -1;
+        }
         return QImage();
     }
+    int rotation() const { return rotation_; }
 
 private:
     const CompositionTrack& track_;
     const std::atomic<bool>* cancel_;
     std::unique_ptr<FrameReader> reader_;
     int segment_ = -1;
+    int rotation_ = 0;
+    MediaTime end_;
 };
+
+// Where a track's picture lies once turned upright and scaled.
+QRectF uprightRect(const CompositionTrack& track, QSize stored, int rotation) {
+    const QSize upright = (rotation == 90 || rotation == 270) ? stored.transposed() : stored;
+    return QRectF(track.offset, QSizeF(upright) * track.scale);
+}
+
+// Paints a stored picture upright (turned clockwise by `rotation`), scaled, at the track's
+// offset; the canvas cuts what lies outside it.
+void paintUpright(QPainter& painter, const CompositionTrack& track, const QImage& picture, int rotation) {
+    if (rotation == 0 && track.scale == 1.0) {
+        painter.drawImage(track.offset, picture);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(track.offset);
+    painter.scale(track.scale, track.scale);
+    const qreal w = picture.width(), h = picture.height();
+    switch (rotation) {
+    case 90: painter.translate(h, 0); break;
+    case 180: painter.translate(w, h); break;
+    case 270: painter.translate(0, w); break;
+    default: break;
+    }
+    painter.rotate(rotation);
+    painter.drawImage(QPointF(0, 0), picture);
+    painter.restore();
+}
 
 using Pictures = MediaResult<std::vector<QImage>>;
 
@@ -113,8 +160,8 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
 
     // Three stages overlap: the sources of frame i+1 are decoded, frame i is painted, and
     // frame i-1 is converted and handed to the encoder. Two canvases take turns.
-    QImage canvases[2] = {QImage((*encoder)->size(), QImage::Format_RGB32),
-                          QImage((*encoder)->size(), QImage::Format_RGB32)};
+    const QSize size = (*encoder)->size();
+    QImage canvases[2] = {ff::paddedImage(size.width(), size.height()), ff::paddedImage(size.width(), size.height())};
     std::future<MediaResult<void>> writing;
     const auto waitForWrite = [&]() -> MediaResult<void> {
         return writing.valid() ? writing.get() : MediaResult<void>();
@@ -132,14 +179,14 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
         QRegion uncovered(canvas.rect());
         for (std::size_t k = 0; k < c.tracks.size(); ++k)
             if (!(*pictures)[k].isNull() && c.tracks[k].opacity >= 1.0)
-                uncovered -= QRect(c.tracks[k].offset.toPoint(), (*pictures)[k].size());
+                uncovered -= uprightRect(c.tracks[k], (*pictures)[k].size(), sources[k].rotation()).toAlignedRect();
         if (!uncovered.isEmpty()) canvas.fill(Qt::black);
         {
             QPainter painter(&canvas);
             for (std::size_t k = 0; k < c.tracks.size(); ++k) {
                 if ((*pictures)[k].isNull()) continue;
                 painter.setOpacity(c.tracks[k].opacity);
-                painter.drawImage(c.tracks[k].offset, (*pictures)[k]);
+                paintUpright(painter, c.tracks[k], (*pictures)[k], sources[k].rotation());
             }
             for (const Drawable& drawable : c.drawables) {
                 const qreal opacity = drawable.opacityAt(t);

@@ -5,10 +5,12 @@
 // on several threads; the sources are decoded on their own threads while the previous frame
 // is painted and encoded.
 //
-// Memory: bounded by the render size, not the length. Each track's reader keeps only the
-// frame on screen and the next (no cache, no decode-ahead); besides those, the export holds
-// the two canvases and the encoder's own look-ahead and reference pictures (libx264 at its
-// own thread count: an export is long, its speed counts more than a cut's).
+// Memory: bounded by the render size, not the length or the number of tracks. A track's reader
+// is open only while one of its segments is on screen and keeps a few decoded frames (no
+// decode-ahead); besides those, the export holds the two canvases and the encoder's own
+// look-ahead and reference pictures (libx264 at its own thread count: an export is long, its
+// speed counts more than a cut's). The movie is written with its index first
+// ("faststart"), to a hidden file that becomes the destination only when complete.
 #include <QObject>
 #include <atomic>
 

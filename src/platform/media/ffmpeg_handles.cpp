@@ -67,6 +67,14 @@ Sws makeSws(int sw, int sh, AVPixelFormat sf, int dw, int dh, AVPixelFormat df) 
 }
 }  // namespace
 
+QImage paddedImage(int width, int height, QImage::Format format) {
+    if (width <= 0 || height <= 0) return {};
+    const qsizetype bytesPerLine = (qsizetype(width) * 4 + 63) / 64 * 64;
+    void* bits = av_malloc(std::size_t(bytesPerLine) * std::size_t(height) + 256);
+    if (!bits) return {};
+    return QImage(static_cast<uchar*>(bits), width, height, bytesPerLine, format, [](void* p) { av_free(p); }, bits);
+}
+
 QImage ImageConverter::toImage(const AVFrame* frame) {
     if (!frame || frame->width <= 0 || frame->height <= 0) return {};
     if (!toRgb_ || frame->width != srcW_ || frame->height != srcH_ || frame->format != srcFmt_) {
@@ -77,7 +85,7 @@ QImage ImageConverter::toImage(const AVFrame* frame) {
         srcFmt_ = frame->format;
         if (!toRgb_) return {};
     }
-    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+    QImage image = paddedImage(frame->width, frame->height);
     if (image.isNull()) return {};
     auto dst = makeFrame();
     if (!wrapImage(dst.get(), image.bits(), int(image.bytesPerLine()), frame->width, frame->height, false)) return {};

@@ -61,4 +61,9 @@ private:
 
 int conversionThreads();
 
+// An RGB32 picture whose rows start 64-byte aligned, with room after its last row: swscale's
+// vector code reads and writes whole blocks, past the last pixel of a row whose width is not a
+// multiple of 16 (1080 wide portraits), so a picture it touches needs that slack.
+QImage paddedImage(int width, int height, QImage::Format format = QImage::Format_RGB32);
+
 }  // namespace gt::media::ff

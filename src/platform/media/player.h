@@ -51,6 +51,8 @@ public:
     MediaResult<void> open(const Composition& composition);
     // True when the item is a stretch opened from a composition.
     bool isStretch() const { return stretchStart_.isValid(); }
+    // Where the stretch's time 0 lies in its source (invalid for a whole file).
+    MediaTime stretchStart() const { return stretchStart_; }
     bool hasItem() const { return asset_.has_value(); }
     const MediaAssetInfo* asset() const { return asset_ ? &*asset_ : nullptr; }
     QString path() const { return asset_ ? asset_->path : QString(); }

@@ -115,8 +115,9 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
     if (int r = avio_open(&raw->pb, d->temporary.c_str(), AVIO_FLAG_WRITE); r < 0)
         return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot write in the folder (" + ff::errorText(r) + ")");
     AVDictionary* options = nullptr;
-    // Without use_metadata_tags the MOV muxer drops the description item.
-    av_dict_set(&options, "movflags", "use_metadata_tags", 0);
+    // Without use_metadata_tags the MOV muxer drops the description item; faststart puts the
+    // index first, so the movie plays while it is still being read (over a network share).
+    av_dict_set(&options, "movflags", "use_metadata_tags+faststart", 0);
     const int r = avformat_write_header(raw, &options);
     av_dict_free(&options);
     if (r < 0) return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot start the movie (" + ff::errorText(r) + ")");

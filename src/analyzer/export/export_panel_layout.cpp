@@ -1,0 +1,124 @@
+#include "analyzer/export/export_panel_layout.h"
+
+#include <algorithm>
+
+namespace gt::analyzer {
+
+const QStringList& comparisonLayouts() {
+    static const QStringList l{QStringLiteral("Vertical"), QStringLiteral("Horizontal"), QStringLiteral("Overlay")};
+    return l;
+}
+
+const QStringList& sensorLayouts() {
+    static const QStringList l{QStringLiteral("Horizontal"), QStringLiteral("Vertical")};
+    return l;
+}
+
+const QStringList& sensorOptions() {
+    static const QStringList l{QStringLiteral("HR"),        QStringLiteral("Roll"),    QStringLiteral("Pitch"),
+                               QStringLiteral("Rotations"), QStringLiteral("Strokes"), QStringLiteral("Acceleration")};
+    return l;
+}
+
+namespace {
+
+using Kind = PanelControl::Kind;
+
+PanelControl make(Kind kind, const QString& title, const Frame& frame, PanelAction action = PanelAction::None,
+                  int tag = 0) {
+    PanelControl c;
+    c.kind = kind;
+    c.title = title;
+    c.frame = frame;
+    c.action = action;
+    c.tag = tag;
+    return c;
+}
+
+void addLayoutChoice(std::vector<PanelControl>& out, const QStringList& layouts, double H) {
+    out.push_back(make(Kind::Label, QStringLiteral("Export mode:"), {25, H - 35, 120, 22}));
+    PanelControl popUp = make(Kind::PopUp, {}, {130, H - 35, 120, 22}, PanelAction::Layout);
+    popUp.items = layouts;
+    out.push_back(popUp);
+}
+
+}  // namespace
+
+std::vector<PanelControl> comparisonPanelControls(int totalsplits, const std::vector<QString>& sectiontitles,
+                                                  int selectedSection, double H) {
+    std::vector<PanelControl> out;
+    addLayoutChoice(out, comparisonLayouts(), H);
+    out.push_back(make(Kind::Label, QStringLiteral("Fast export"), {25, H - 85, 120, 22}));
+    const int count = std::max(0, totalsplits) + 2;
+    double x = 25, y = H - 115;
+    for (int i = 0; i < count; ++i) {
+        PanelControl b = make(Kind::Button, {}, {x, y, 70, 22}, PanelAction::SectionExport);
+        if (i < totalsplits) {
+            b.title = std::size_t(i) < sectiontitles.size() ? sectiontitles[std::size_t(i)] : QString();
+            b.tag = i + 1;
+        } else if (i == totalsplits) {
+            b.title = QStringLiteral("Full");
+            b.tag = 11;
+        } else {
+            b.title = QStringLiteral("Full extended");
+            b.frame.w = 150;
+            b.action = PanelAction::FullExtended;
+        }
+        b.enabled = totalsplits > 0;
+        out.push_back(b);
+        x += 75;
+        if (i == 6) {
+            y -= 40;
+            x = 25;
+        }
+    }
+    out.push_back(make(Kind::Label, QStringLiteral("Custom export"), {25, y - 50, 120, 22}));
+    out.push_back(make(Kind::Button, QStringLiteral("Set start"), {25, y - 80, 100, 22}, PanelAction::CustomExport,
+                       selectedSection));
+    out.push_back(make(Kind::TextField, QStringLiteral("Video name"), {165, y - 80, 200, 22}));
+    return out;
+}
+
+std::vector<PanelControl> sensorPanelControls(int selectedSection, double H) {
+    std::vector<PanelControl> out;
+    addLayoutChoice(out, sensorLayouts(), H);
+    out.push_back(make(Kind::Button, QStringLiteral("Test export"), {25, H - 85, 100, 22}, PanelAction::TestExport,
+                       selectedSection));
+    out.push_back(make(Kind::Label, QStringLiteral("Include"), {125, H - 83, 110, 22}));
+    for (int i = 0; i < sensorOptions().size(); ++i)
+        out.push_back(make(Kind::CheckBox, sensorOptions()[i], {125, H - 115 - 25.0 * i, 100, 22},
+                           PanelAction::SensorOption, i + 1));
+    return out;
+}
+
+namespace {
+
+// Walks the boxes: each enabled, the ones found on from the fourth switched off; gives how many
+// were found on.
+int keepThree(std::vector<OptionBox>& boxes) {
+    int on = 0;
+    for (OptionBox& b : boxes) {
+        b.enabled = true;
+        if (b.on) ++on;
+        if (on >= 4) b.on = false;
+    }
+    return on;
+}
+
+void disableOff(std::vector<OptionBox>& boxes) {
+    for (OptionBox& b : boxes)
+        if (!b.on) b.enabled = false;
+}
+
+}  // namespace
+
+void limitAfterLayoutChoice(std::vector<OptionBox>& boxes) {
+    if (keepThree(boxes) >= 4) disableOff(boxes);
+}
+
+void limitAfterOptionClick(std::vector<OptionBox>& boxes, int viewchoice) {
+    if (viewchoice != 0) return;
+    if (keepThree(boxes) >= 3) disableOff(boxes);
+}
+
+}  // namespace gt::analyzer

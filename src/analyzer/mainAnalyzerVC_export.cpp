@@ -1,0 +1,478 @@
+// Export: the export panel in its two forms and the video exports it starts. Every export reads
+// the screen here, on the main thread, and then runs on the thread pool with copies of what it
+// needs; it ends in an alert. An export never costs a file: it writes a hidden file and moves it
+// into place when complete, over an existing one only when the coach confirmed replacing it in
+// the save panel.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "analyzer/export/comparison_export.h"
+#include "analyzer/export/export_alerts.h"
+#include "analyzer/export/export_names.h"
+#include "analyzer/export/export_panel_layout.h"
+#include "analyzer/export/overlay_drawables.h"
+#include "analyzer/export/sensor_overlay_export.h"
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/playback/video_files.h"
+#include "app/app_state.h"
+#include "core/file_urls.h"
+#include "core/log.h"
+#include "platform/fonts/font_table.h"
+#include "platform/media/media_task.h"
+#include "platform/media/player.h"
+
+namespace gt {
+
+using namespace analyzer;
+
+namespace {
+
+media::MediaTime mediaTimeOf(const CMTime& t) { return media::fromRecordTime({t.value, t.timescale, t.flags, t.epoch}); }
+
+CMTime recordTimeOf(media::MediaTime t) {
+    const media::RecordMediaTime r = media::toRecordTime(t);
+    return CMTime{r.value, r.timescale, r.flags, r.epoch};
+}
+
+bool validRun(const AnalyzerState& st, int row) { return row >= 0 && std::size_t(row) < st.alldata.size(); }
+
+QString folderOf(const AnalyzerState& st) {
+    return st.folderpath ? QString::fromStdString(localPathOf(*st.folderpath).string()) : QString();
+}
+
+QString inFolder(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+const QStringList movieTypes{QStringLiteral("MOV"), QStringLiteral("mov"), QStringLiteral("mp4"), QStringLiteral("MP4")};
+
+// A destination the save panel returned that exists was confirmed as a replacement there.
+bool confirmedReplace(const QString& destination) { return QFileInfo::exists(destination); }
+
+QLabel* panelLabel(QWidget* panel, const QString& text) {
+    auto* l = new QLabel(text, panel);
+    QFont font = fonts::boldSystemFont(15);
+    font.setPixelSize(15);  // the panel's frames are in pixels: 15 points would not fit them
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
+    return l;
+}
+
+// What a run lacks for the clip of section k: empty when it has it.
+QString missingForSection(const analyzerdata& run, std::size_t k) {
+    const QString who = QString::fromStdString(run.name);
+    const QString section = QString::number(k + 1);
+    if (k >= run.videoname.size() || run.videoname[k].text.empty())
+        return who + QStringLiteral(" has no video for section ") + section + QLatin1Char('.');
+    const QString stored = videoPathOf(run.videoname[k].text);
+    if (!findVideoFile(stored)) return QStringLiteral("The video ") + stored + QStringLiteral(" was not found.");
+    if (k >= run.sectioninfo.cmtimes.size() || run.sectioninfo.cmtimes[k].size() < 2)
+        return who + QStringLiteral(" has no start and end marks in section ") + section + QLatin1Char('.');
+    return {};
+}
+
+ClipPiece pieceOf(const analyzerdata& run, std::size_t k) {
+    const auto& cm = run.sectioninfo.cmtimes[k];
+    return {*findVideoFile(videoPathOf(run.videoname[k].text)), mediaTimeOf(cm[0]), mediaTimeOf(cm[1]), {}};
+}
+
+// A run's whole course: each section's clip from its own video in order; sections sharing one
+// video are one stretch of it, from the first start to the last end.
+std::vector<ClipPiece> wholeRun(const analyzerdata& run, std::size_t sections) {
+    std::vector<ClipPiece> pieces;
+    for (std::size_t k = 0; k < sections; ++k) {
+        ClipPiece p = pieceOf(run, k);
+        if (!pieces.empty() && pieces.back().path == p.path) pieces.back().end = p.end;
+        else pieces.push_back(std::move(p));
+    }
+    return pieces;
+}
+
+}  // namespace
+
+// ---- the panel --------------------------------------------------------------------------------
+
+void mainAnalyzerVC::clearExportPanel() {
+    const auto children = exportV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : children) {
+        // The sender of the action that closes the panel may still be in its click.
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    }
+    exportPUB = nullptr;
+    exportBMcheckBs.clear();
+    // The name field lives with the comparison form; between forms it is a detached empty one.
+    if (expovname && expovname->parentWidget() != this) {
+        expovname = new QLineEdit(this);
+        expovname->setObjectName(QStringLiteral("expovname"));
+        expovname->hide();
+    }
+}
+
+void mainAnalyzerVC::updateExportPanel() {
+    AnalyzerState& st = state_;
+    if (st.alldata.empty() || !validRun(st, st.selectedAthlete)) return;
+    const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
+    if (run.bm.empty() && !st.iscomparing) return;
+    if (!st.iscomparing) log("I have BM and I should");
+
+    if (!exportV->isHidden()) {
+        exportV->hide();
+        layoutPanes();
+        clearExportPanel();
+    } else {
+        exportV->show();
+        clearExportPanel();
+        const QWidget* parent = exportV->parentWidget();
+        Frame f = frameOf(exportV);
+        f.x = (parent ? parent->width() : width()) - f.w;
+        f.y = 0;
+        setFrame(exportV, f);
+        for (QWidget* pane : {lowcontrolV, comparisonSV, fixcamerasSV, controlV, splitsSV}) {
+            Frame p = frameOf(pane);
+            p.y += f.h;
+            setFrame(pane, p);
+        }
+        Frame s = frameOf(splitsSV);
+        s.h -= f.h;
+        setFrame(splitsSV, s);
+        exportV->raise();
+        if (st.iscomparing) buildComparisonExportPanel();
+        else buildSensorExportPanel();
+    }
+    placeDropTarget(frameOf(splitsSV));
+}
+
+void mainAnalyzerVC::buildComparisonExportPanel() {
+    AnalyzerState& st = state_;
+    clearExportPanel();
+    st.viewchoice = 0;
+    const double H = frameOf(exportV).h;
+    for (const PanelControl& c :
+         comparisonPanelControls(int(st.totalsplits), st.sectiontitles, st.selectedSection, H)) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case PanelControl::Kind::Label:
+            w = panelLabel(exportV, c.title);
+            break;
+        case PanelControl::Kind::PopUp: {
+            auto* p = new QComboBox(exportV);
+            p->setObjectName(QStringLiteral("exportPUB"));
+            p->addItems(c.items);
+            connect(p, &QComboBox::activated, this, [this, p] { exportPUBaction(p); });
+            exportPUB = p;
+            w = p;
+            break;
+        }
+        case PanelControl::Kind::Button: {
+            auto* b = new QPushButton(c.title, exportV);
+            setButtonTag(b, c.tag);
+            b->setEnabled(c.enabled);
+            if (c.action == PanelAction::SectionExport) {
+                b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
+                                                     : QStringLiteral("exportS%1B").arg(c.tag));
+                connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsaction(b); });
+            } else if (c.action == PanelAction::FullExtended) {
+                b->setObjectName(QStringLiteral("exportFullExtendedB"));
+                connect(b, &QPushButton::clicked, this, [this] { exportbuttonsactionExtendedFull(); });
+            } else {
+                b->setObjectName(QStringLiteral("exportCustomB"));
+                connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsactionTraining(b); });
+            }
+            w = b;
+            break;
+        }
+        case PanelControl::Kind::TextField: {
+            if (expovname && expovname->parentWidget() == this) delete expovname;
+            expovname = new QLineEdit(exportV);
+            expovname->setObjectName(QStringLiteral("expovname"));
+            expovname->setPlaceholderText(c.title);
+            w = expovname;
+            break;
+        }
+        case PanelControl::Kind::CheckBox: break;
+        }
+        if (!w) continue;
+        setFrame(w, c.frame);
+        w->show();
+    }
+}
+
+void mainAnalyzerVC::buildSensorExportPanel() {
+    AnalyzerState& st = state_;
+    clearExportPanel();
+    st.viewchoice = 0;
+    const double H = frameOf(exportV).h;
+    for (const PanelControl& c : sensorPanelControls(st.selectedSection, H)) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case PanelControl::Kind::Label:
+            w = panelLabel(exportV, c.title);
+            break;
+        case PanelControl::Kind::PopUp: {
+            auto* p = new QComboBox(exportV);
+            p->setObjectName(QStringLiteral("exportPUB"));
+            p->addItems(c.items);
+            connect(p, &QComboBox::activated, this, [this, p] { exportPUBaction(p); });
+            exportPUB = p;
+            w = p;
+            break;
+        }
+        case PanelControl::Kind::Button: {
+            auto* b = new QPushButton(c.title, exportV);
+            b->setObjectName(QStringLiteral("exportTestB"));
+            setButtonTag(b, c.tag);
+            connect(b, &QPushButton::clicked, this, [this] { exportwithBM(); });
+            w = b;
+            break;
+        }
+        case PanelControl::Kind::CheckBox: {
+            auto* box = new QCheckBox(c.title, exportV);
+            box->setObjectName(QStringLiteral("exportBMcheckB%1").arg(c.tag));
+            box->setChecked(true);
+            setButtonTag(box, c.tag);
+            connect(box, &QCheckBox::clicked, this, [this] { exportBMcheckAction(); });
+            exportBMcheckBs.push_back(box);
+            w = box;
+            break;
+        }
+        case PanelControl::Kind::TextField: break;
+        }
+        if (!w) continue;
+        setFrame(w, c.frame);
+        w->show();
+    }
+}
+
+namespace {
+
+std::vector<OptionBox> boxesOf(const std::vector<QCheckBox*>& boxes) {
+    std::vector<OptionBox> out;
+    for (const QCheckBox* b : boxes) out.push_back({b->isChecked(), b->isEnabled()});
+    return out;
+}
+
+void applyBoxes(const std::vector<QCheckBox*>& boxes, const std::vector<OptionBox>& states) {
+    for (std::size_t i = 0; i < boxes.size() && i < states.size(); ++i) {
+        boxes[i]->setChecked(states[i].on);
+        boxes[i]->setEnabled(states[i].enabled);
+    }
+}
+
+}  // namespace
+
+void mainAnalyzerVC::applyExportLayoutChoice(QComboBox* sender) {
+    state_.viewchoice = sender ? sender->currentIndex() : 0;
+    auto boxes = boxesOf(exportBMcheckBs);
+    limitAfterLayoutChoice(boxes);
+    applyBoxes(exportBMcheckBs, boxes);
+}
+
+void mainAnalyzerVC::updateExportSensorOptions() {
+    auto boxes = boxesOf(exportBMcheckBs);
+    limitAfterOptionClick(boxes, state_.viewchoice);
+    applyBoxes(exportBMcheckBs, boxes);
+}
+
+// ---- comparison exports -------------------------------------------------------------------------
+
+void mainAnalyzerVC::exportComparisonClip(QPushButton* sender) {
+    AnalyzerState& st = state_;
+    if (!sender || !validRun(st, st.compIndex1) || !validRun(st, st.compIndex2)) return;
+    const analyzerdata& a = st.alldata[std::size_t(st.compIndex1)];
+    const analyzerdata& b = st.alldata[std::size_t(st.compIndex2)];
+    const int tag = buttonTag(sender);
+    const bool full = tag == fullRunTag;
+    const std::size_t sections = full ? std::size_t(std::max<std::int64_t>(0, st.totalsplits)) : 1;
+    const std::size_t first = full ? 0 : std::size_t(std::max(0, tag - 1));
+    // Every stretch asked for needs its video and marks in both runs.
+    for (std::size_t k = first; k < first + sections; ++k)
+        for (const analyzerdata* run : {&a, &b})
+            if (const QString missing = missingForSection(*run, k); !missing.isEmpty()) return showVideoExportError(missing);
+
+    const QString folder = folderOf(st);
+    const QString name = proposedClipName(comparisonClipName(tag, QString::fromStdString(a.name), QString::fromStdString(b.name)),
+                                          st.isFromApp, st.isCustomExport, expovname ? expovname->text() : QString());
+    const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folder, name, {}});
+    if (!destination) return;
+    const bool replace = confirmedReplace(*destination);
+
+    const std::size_t last = first + sections - 1;
+    st.startCMtimes = {a.sectioninfo.cmtimes[first][0], b.sectioninfo.cmtimes[first][0]};
+    st.endCMtimes = {a.sectioninfo.cmtimes[last][1], b.sectioninfo.cmtimes[last][1]};
+    exportComparisonClipTask(full ? -1 : int(first), *destination, replace);
+    updateExportPanel();
+}
+
+void mainAnalyzerVC::customExportStep(QPushButton* sender) {
+    AnalyzerState& st = state_;
+    if (!sender) return;
+    st.isCustomExport = true;
+    const auto now = [](const std::shared_ptr<media::Player>& p) {
+        return recordTimeOf(p && p->hasItem() ? p->currentTime() : media::MediaTime::zero());
+    };
+    const QString title = sender->text();
+    if (title == QLatin1String("Set start")) {
+        st.startCMtimes.clear();
+        st.endCMtimes.clear();
+        st.startCMtimes = {now(mainPlayer_), now(compPlayer_)};
+        sender->setText(QStringLiteral("Set end"));
+        return;
+    }
+    if (title == QLatin1String("Set end")) {
+        st.endCMtimes.push_back(now(mainPlayer_));
+        st.endCMtimes.push_back(now(compPlayer_));
+        sender->setText(QStringLiteral("Export"));
+        return;
+    }
+    if (!mainPlayer_ || !mainPlayer_->hasItem() || !compPlayer_ || !compPlayer_->hasItem())
+        return showVideoExportError(QStringLiteral("Both players need a video for a custom export."));
+    if (st.startCMtimes.size() < 2 || st.endCMtimes.size() < 2)
+        return showVideoExportError(QStringLiteral("Set the start and the end of the stretch first."));
+    const QString name = proposedClipName(QStringLiteral("customExport.MOV"), st.isFromApp, st.isCustomExport,
+                                          expovname ? expovname->text() : QString());
+    const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, {}});
+    if (!destination) return;
+    exportComparisonClipTask(-2, *destination, confirmedReplace(*destination));
+    updateExportPanel();
+}
+
+// sectionIndex: a section from 0, -1 the whole runs, -2 the players' items between the marks.
+void mainAnalyzerVC::exportComparisonClipTask(int sectionIndex, const QString& destination, bool replaceExisting) {
+    const AnalyzerState& st = state_;
+    RangeComparisonRequest request;
+    request.viewchoice = st.viewchoice;
+    request.destination = destination;
+    request.replaceExisting = replaceExisting;
+    const analyzerdata& a = st.alldata[std::size_t(st.compIndex1)];
+    const analyzerdata& b = st.alldata[std::size_t(st.compIndex2)];
+    if (sectionIndex >= 0) {
+        request.main = {pieceOf(a, std::size_t(sectionIndex))};
+        request.compared = {pieceOf(b, std::size_t(sectionIndex))};
+    } else if (sectionIndex == -1) {
+        request.main = wholeRun(a, std::size_t(st.totalsplits));
+        request.compared = wholeRun(b, std::size_t(st.totalsplits));
+    } else {
+        // A player may show a tag's stretch: its marks count from the stretch's start.
+        const auto itemPiece = [](const media::Player& p, const CMTime& start, const CMTime& end) {
+            const media::MediaTime offset = p.isStretch() ? p.stretchStart() : media::MediaTime::zero();
+            const media::MediaTime limit = p.isStretch() ? offset + p.duration() : media::MediaTime{};
+            return ClipPiece{p.path(), offset + mediaTimeOf(start), offset + mediaTimeOf(end), limit};
+        };
+        request.main = {itemPiece(*mainPlayer_, st.startCMtimes[0], st.endCMtimes[0])};
+        request.compared = {itemPiece(*compPlayer_, st.startCMtimes[1], st.endCMtimes[1])};
+    }
+    watchExport(media::MediaTask::start(
+                    [request](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
+                        return exportRangeComparisonVideo(request, &cancel, progress);
+                    },
+                    this),
+                destination, false);
+}
+
+void mainAnalyzerVC::exportFullComparisonVideo() {
+    AnalyzerState& st = state_;
+    if (!validRun(st, st.compIndex1) || !validRun(st, st.compIndex2)) return;
+    if (!st.currentGKXdata) return showVideoExportError(QStringLiteral("No analysis file is open for the section titles."));
+    const QString name = fullComparisonName(QString::fromStdString(st.alldata[std::size_t(st.compIndex1)].name),
+                                            QString::fromStdString(st.alldata[std::size_t(st.compIndex2)].name));
+    const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, movieTypes});
+    if (!destination) return;
+    exportFullComparisonTask(*destination, confirmedReplace(*destination));
+    updateExportPanel();
+}
+
+void mainAnalyzerVC::exportFullComparisonTask(const QString& destination, bool replaceExisting) {
+    const AnalyzerState& st = state_;
+    FullComparisonRequest request;
+    request.runA = st.alldata[std::size_t(st.compIndex1)];
+    request.runB = st.alldata[std::size_t(st.compIndex2)];
+    request.totalsplits = int(st.totalsplits);
+    request.viewchoice = st.viewchoice;
+    request.splitTitles = st.currentGKXdata->info.splitTitles;
+    request.destination = destination;
+    request.replaceExisting = replaceExisting;
+    watchExport(media::MediaTask::start(
+                    [request](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
+                        return exportComparisonVideo(request, &cancel, progress);
+                    },
+                    this),
+                destination, true);
+}
+
+// ---- the sensor-overlay export -------------------------------------------------------------------
+
+void mainAnalyzerVC::exportVideoTask() {
+    AnalyzerState& st = state_;
+    if (!validRun(st, st.selectedAthlete)) return;
+    if (!mainPlayer_ || !mainPlayer_->hasItem())
+        return showVideoExportError(QStringLiteral("There is no video in the player to export."));
+    if (!(media::MediaTime::zero() < mainPlayer_->duration()))
+        return showVideoExportError(QStringLiteral("The length of the video ") + mainPlayer_->path() +
+                                    QStringLiteral(" could not be read."));
+    const bool horizontal = st.viewchoice == 0;
+    const QString source = QFileInfo(mainPlayer_->path()).fileName();
+    const QString folder = folderOf(st);
+    if (!folder.isEmpty() && writesWithoutAsking(folder)) {
+        // Written straight into the analysis folder, never over a file already there.
+        exportOverlayTask(horizontal,
+                          inFolder(folder, overlayExportName(source, horizontal ? OverlayName::Horizontal : OverlayName::Vertical)),
+                          false);
+        return;
+    }
+    const auto destination = appState().dialogs().savePanel(
+        {QStringLiteral("Export"), folder, overlayExportName(source, OverlayName::Proposed), movieTypes});
+    if (!destination) return;
+    exportOverlayTask(horizontal, *destination, confirmedReplace(*destination));
+    updateExportPanel();
+}
+
+void mainAnalyzerVC::exportOverlayTask(bool horizontal, const QString& destination, bool replaceExisting) {
+    const AnalyzerState& st = state_;
+    const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
+    OverlayExportRequest request;
+    request.name = QString::fromStdString(run.name);
+    request.source = mainPlayer_->path();
+    request.sourceStart = mainPlayer_->isStretch() ? mainPlayer_->stretchStart() : media::MediaTime::zero();
+    request.clipLength = mainPlayer_->duration();
+    request.session = run.sbm;
+    request.boatMotion = run.bm;
+    request.clock = sensorClock(mainPV);
+    for (const QCheckBox* box : exportBMcheckBs)
+        if (box->isChecked()) request.options << box->text();
+    request.destination = destination;
+    request.replaceExisting = replaceExisting;
+    if (!request.options.isEmpty() && !request.clock.startKnown)
+        return showVideoExportError(QStringLiteral("The video ") + QFileInfo(request.source).fileName() +
+                                    QStringLiteral(" has no recording date, so its sensor data cannot be placed on it."));
+    watchExport(media::MediaTask::start(
+                    [request, horizontal](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
+                        return horizontal ? exportAnalyzerOverlayVideo(request, &cancel, progress)
+                                          : exportOverlayVideo(request, &cancel, progress);
+                    },
+                    this),
+                destination, false);
+}
+
+void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destination, bool fullComparison) {
+    exportTasks_.push_back(task);
+    connect(task, &media::MediaTask::finished, this, [this, task, destination, fullComparison] {
+        std::erase(exportTasks_, task);
+        const media::MediaResult<void> result = task->result().value_or(media::MediaResult<void>());
+        task->deleteLater();
+        reportExportStatus(result, destination, fullComparison ? ExportReport::FullComparison : ExportReport::Movie);
+    });
+}
+
+QImage mainAnalyzerVC::athleteBoatImage(int run) {
+    const QString name = validRun(state_, run) ? QString::fromStdString(state_.alldata[std::size_t(run)].name) : QString();
+    QImage picture = overlayDrawing(boatPictureName(name), QSize(366, 270));
+    return picture.isNull() ? overlayDrawing(QStringLiteral("boat"), QSize(366, 270)) : picture;
+}
+
+}  // namespace gt
