@@ -4,8 +4,6 @@
 
 namespace gt::boatmotion {
 
-void registerViewerScreens() {}
-void registerSmartBoatScreens() {}
 void registerSprintCreatorScreens() {}
 void registerSessionCreatorScreens() {}
 void registerAnalyzerScreens() {}

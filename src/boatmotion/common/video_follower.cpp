@@ -18,7 +18,7 @@ VideoFollower::VideoFollower(QWidget* parent, QWidget* screen) : QWidget(parent)
     panel_->setPlayer(player_);
     fullScreenB_ = new QToolButton(this);
     fullScreenB_->setObjectName(QStringLiteral("fullScreenB"));
-    fullScreenB_->setText(QStringLiteral("⛶"));
+    fullScreenB_->setText(QStringLiteral("Full screen"));
     fullScreenB_->setToolTip(QStringLiteral("Full screen"));
     fullScreenB_->setFocusPolicy(Qt::NoFocus);
     connect(fullScreenB_, &QToolButton::clicked, this, &VideoFollower::toggleFullScreen);
