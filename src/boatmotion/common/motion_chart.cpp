@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -178,6 +179,8 @@ void MotionChart::replace() {
     }
     viewport()->update();
 }
+
+void MotionChart::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 QList<QPointF> MotionChart::shownPoints(std::size_t set) const {
     return set < shown_.size() ? shown_[set] : QList<QPointF>{};

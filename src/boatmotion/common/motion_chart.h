@@ -80,6 +80,8 @@ public:
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // The wheel belongs to the screen (it moves the cursor), never to the chart's scrolling.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool ascendingColumn(const Column& x);

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -241,6 +243,32 @@ TEST_F(SmartBoatScreen, DistanceChartsTakeThePaletteInOrder) {
     const double before = vc->sliderSeconds();
     QTest::keyClick(vc.get(), Qt::Key_Right);
     EXPECT_EQ(vc->sliderSeconds(), before);
+}
+
+TEST_F(SmartBoatScreen, TheWheelOverTheChartMovesTheCursorOnTheTimeAxisOnly) {
+    open({path(sessionFile("Lake_3.bms"))});
+    select({0});
+    vc->xAxisSC->clickSegment(1);
+    vc->setSliderSeconds(10);
+    // The chart hands the wheel on (the window system then gives it to the screen).
+    {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(120, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vc->chartView->viewport(), &e);
+        EXPECT_FALSE(e.isAccepted());
+    }
+    auto wheel = [&](QPoint at, int dx) {
+        QWheelEvent e(at, vc->mapToGlobal(at), QPoint(), QPoint(dx, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(vc.get(), &e);
+    };
+    wheel(vc->chartView->geometry().center(), 240);  // two notches to the right
+    EXPECT_DOUBLE_EQ(vc->sliderSeconds(), 12);
+    wheel(vc->mapView->geometry().center(), 240);  // outside the chart
+    EXPECT_DOUBLE_EQ(vc->sliderSeconds(), 12);
+    vc->xAxisChooseSC->clickSegment(1);
+    wheel(vc->chartView->geometry().center(), 240);
+    EXPECT_DOUBLE_EQ(vc->sliderSeconds(), 12);
 }
 
 TEST_F(SmartBoatScreen, CtrlNOpensTheAnalyzerWhenItIsThere) {
