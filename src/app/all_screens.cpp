@@ -1,6 +1,7 @@
 #include "app/all_screens.h"
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "boatmotion/boatmotion_screens.h"
 #include "course/designer/courserdesignerVC.h"
 #include "crosstaker/crosstakerVC.h"
 #include "downloader/ui/downloaderproVC.h"
@@ -40,6 +41,7 @@ void registerAllScreens() {
     downloader::registerDownloaderScreens();
     registerReportEditorScreens();
     registerCrosstakerScreens();
+    registerBoatMotionScreens();
 }
 
 }  // namespace gt

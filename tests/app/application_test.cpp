@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
+#include "app/view_controller.h"
 #include "app/launcher/launcher_view_controller.h"
 #include "app/launcher/launcher_window.h"
 #include "crosstaker/crosstakerVC.h"
@@ -102,6 +103,8 @@ TEST(Application, FirstStartCreatesThePreferencesReachesCompleteAndEnablesTheMen
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gt::test::ScopedSettings settings;
     gt::registerCrosstakerScreens();
+    // The boat-motion rows follow their registration like every other row.
+    gt::registerController("boatMotion", [] { return std::make_unique<gt::ViewControllerBase>(); });
     int status = -1;
     {
         gt::test::LogCapture capture;
@@ -110,9 +113,11 @@ TEST(Application, FirstStartCreatesThePreferencesReachesCompleteAndEnablesTheMen
         EXPECT_TRUE(seen.menusDisabledWhileLoading);
         EXPECT_EQ(seen.finalLabel, "Complete!");
         EXPECT_TRUE(seen.toolMenusEnabled);
-        EXPECT_FALSE(seen.items.at("Analyzer/BM Analyzer"));
+        EXPECT_TRUE(seen.items.at("Analyzer/Boat Motion"));
+        EXPECT_FALSE(seen.items.at("Analyzer/BM Analyzer"));      // not registered here
         EXPECT_FALSE(seen.items.at("Analyzer/BM smart session"));
-        EXPECT_FALSE(seen.items.at("Analyzer/Boat Motion"));
+        EXPECT_FALSE(seen.items.at("Analyzer/BM viewer"));
+        EXPECT_FALSE(seen.items.at("Tests/Sprint test"));
         EXPECT_TRUE(seen.items.at("Data creation/CrossTaker")) << "the kayak-cross screen saves what it times";
         EXPECT_TRUE(seen.items.at("Gate Tracer/Quit Gate Tracer"));
         EXPECT_TRUE(capture.contains("Creating autoplaynext"));

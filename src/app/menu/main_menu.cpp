@@ -16,7 +16,8 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
           {"Race report", "reportModifier"},
           {"BM Analyzer", "bmAnalyzer"},
           {"BM smart session", "sbmCreator"},
-          {"Boat Motion", "boatMotion"}}},
+          {"Boat Motion", "boatMotion"},
+          {"BM viewer", "smartBM"}}},
         {"Sessions", {{"Sessions", "sessionID"}, {"Training analysis", "traininganalysis"}}},
         {"Team",
          {{"My team", "myTeam"},
@@ -31,7 +32,9 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
          {{"Physical tests", "testID"},
           {"Test manager", "testmanagerID"},
           {"Video tools", "normalplayer"},
-          {"Side-by-side video", "videocreator"}}},
+          {"Side-by-side video", "videocreator"},
+          {"Sprint test creator", "smartBMCreator"},
+          {"Sprint test", "sprinttest"}}},
         {"Video utilities",
          {{"Folder player", "folderplayer"},
           {"Video renamer", "renamer"},
@@ -51,8 +54,7 @@ const std::vector<MainMenuItem>& applicationMenuScreens() {
 }
 
 const std::vector<MenuItemRef>& itemsDisabledAfterStartup() {
-    static const std::vector<MenuItemRef> items = {
-        {"Analyzer", "BM Analyzer"}, {"Analyzer", "BM smart session"}, {"Analyzer", "Boat Motion"}};
+    static const std::vector<MenuItemRef> items = {};
     return items;
 }
 

@@ -27,6 +27,15 @@ std::optional<Layout> attempt(const Expected<std::string, FileError>& bytes, std
     return std::move(*decoded);
 }
 
+// The layout-1 record of a recording with fixes: every sample without its location.
+bmrawdata withoutFixes(const bmdata& old) {
+    bmrawdata plain{old.info, {}, old.watchmotion, old.heart};
+    plain.boatmotion.reserve(old.boatmotion.size());
+    for (const boatmotiondata& s : old.boatmotion)
+        plain.boatmotion.push_back({s.date, s.acceleration, s.rotationRate, s.attitude, s.gravity});
+    return plain;
+}
+
 }  // namespace
 
 std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note) {
@@ -49,6 +58,15 @@ std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& r
                     upgraded = toCurrentRecording(*v2, athleteName);
                 } else {
                     log("Trying version 1");
+                    // A layout-1 file whose samples carry location fixes also decodes as plain
+                    // layout 1; the current layout has no place for a fix, so such a file is
+                    // never rewritten: it is converted in memory only and keeps its bytes.
+                    std::string fixError;
+                    auto withFixes = attempt<bmdata>(bytes, fixError);
+                    if (withFixes && !withFixes->boatmotion.empty()) {
+                        log("Recording with location fixes kept as it is: " + fileUrlText(recording));
+                        return toCurrentRecording(withoutFixes(*withFixes), athleteName);
+                    }
                     if (auto v1 = attempt<bmrawdata>(bytes, lastError)) upgraded = toCurrentRecording(*v1, athleteName);
                 }
             }

@@ -20,6 +20,9 @@ struct SensorReadError {
 // rewrites the file atomically; the upgraded recording is returned even when the rewrite fails
 // (the file then keeps its bytes and the console says why). A file no older layout decodes is
 // left untouched and gives nothing. Callers decode bmrawdata_v5 first (readBoatMotionFile).
+// A layout-1 file whose samples carry location fixes (bmdata) is never rewritten, since the
+// current layout would lose the fixes: its conversion is returned from memory, with a console
+// line and no note, and the file keeps its bytes for the screens that read bmdata directly.
 std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note = nullptr);
 
 // Brings a fixed-camera file ("gkf") of layout 3, 2 or 1 to fixcamerafile_v4 and rewrites it

@@ -119,6 +119,32 @@ TEST_F(BoatMotionUpgradeTest, AFileOfNoKnownLayoutIsLeftAsItIs) {
     }
 }
 
+TEST_F(BoatMotionUpgradeTest, ARecordingWithLocationFixesIsConvertedInMemoryAndKeepsItsBytes) {
+    const gt::locationCodable fix{50.0875, 14.4213, 190, 5, 8, 3.5, 90, 0.1};
+    const std::string content = doc(gt::bmdata{{736250400},
+                                               {{0, kAcc, kRot, kAtt, kGrav, fix}, {0.125, kAcc, kRot, kAtt, kGrav, fix}},
+                                               kWatch,
+                                               kHeart});
+    const auto path = file("Lake run 3.gkb");
+    writeFile(path, content);
+    LogCapture log;
+    gt::UpgradeNote note;
+    const auto upgraded = gt::upgradeBoatMotionFile(path, &note);
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(readFile(path), content);  // the fixes are still on disk
+    EXPECT_FALSE(note.upgraded);         // nothing for the coach to be told
+    EXPECT_TRUE(log.contains("Recording with location fixes kept as it is: " + gt::fileUrlText(path)));
+    ASSERT_EQ(upgraded->boatmotion.size(), 2u);
+    EXPECT_EQ(upgraded->boatmotion[1].timestamp, 978307200.125);
+    EXPECT_EQ(upgraded->athleteinfo.name, "Lake run 3");
+
+    // The reader gives the same samples from memory and leaves the file alone too.
+    const auto read = gt::readBoatMotionFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->boatmotion.size(), 2u);
+    EXPECT_EQ(readFile(path), content);
+}
+
 TEST_F(BoatMotionUpgradeTest, AMissingFileIsReportedAndNotCreated) {
     const auto path = file("gone.gkb");
     LogCapture log;

@@ -1,0 +1,204 @@
+// The boat-motion screens on a one-hour 100 Hz recording (360,000 boat samples,
+// boat_motion_recording.h), each against a bare reference measured in the same run:
+//  - opening (read, decode, chart columns) at most 1.2 times readWholeFile + decodeDocument;
+//  - a redraw (nine series, a 20 s window, rendered 1200 x 400) at most 1.5 times the same
+//    redraw over a one-minute recording, and under 16 ms;
+//  - a series change (the point-by-point range of a 360,000-sample column worked out again) at
+//    most 0.05 of the bare decode.
+// Over its limit a benchmark ends with an error. Peak memory (VmHWM) and the file's size are
+// reported as counters of the opening.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "boat_motion_recording.h"
+#include "boatmotion/common/axis_ranges.h"
+#include "boatmotion/common/motion_chart.h"
+#include "boatmotion/common/motion_series.h"
+#include "boatmotion/common/recording_reader.h"
+#include "core/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double megabytesOf(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
+    return 0;
+}
+
+struct Files {
+    fs::path folder;
+    fs::path hour;
+    fs::path minute;
+    Files() {
+        folder = fs::temp_directory_path() / ("gt-bench-boatmotion-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        hour = gt::bench::writeBoatMotionRecording(folder / "hour.gkb", gt::bench::makeBoatMotionRecording(3600));
+        minute = gt::bench::writeBoatMotionRecording(folder / "minute.gkb", gt::bench::makeBoatMotionRecording(60));
+        (void)gt::readWholeFile(hour);  // in the page cache for every run alike
+    }
+    ~Files() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+Files& files() {
+    static Files f;
+    return f;
+}
+
+double bareDecodeSeconds = 0;
+double minuteRedrawSeconds = 0;
+
+void BM_BareDecode(benchmark::State& state) {
+    {  // once untimed: the first decode of a process also maps the allocator's arenas
+        auto bytes = gt::readWholeFile(files().hour);
+        if (bytes) benchmark::DoNotOptimize(gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity()));
+        gt::coding::releaseLargeParserMemory();
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto bytes = gt::readWholeFile(files().hour);
+        if (!bytes) state.SkipWithError("the recording could not be read");
+        auto r = gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity());
+        if (!r) state.SkipWithError("the recording did not decode");
+        benchmark::DoNotOptimize(r);
+        // The parser gives its buffers back after a large document, in the reader as here, so
+        // every open starts as the coach's first one does.
+        gt::coding::releaseLargeParserMemory();
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    bareDecodeSeconds = seconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_OpenRecording(benchmark::State& state) {
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto read = gt::boatmotion::readRecording(files().hour);
+        if (!read) state.SkipWithError("the recording could not be opened");
+        const auto series = gt::boatmotion::boatMotionSeries(read->recording);
+        benchmark::DoNotOptimize(series.size());
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    const double mean = seconds / static_cast<double>(state.iterations());
+    state.counters["peak_rss_mb"] = megabytesOf("VmHWM:");
+    state.counters["file_mb"] = static_cast<double>(fs::file_size(files().hour)) / (1024.0 * 1024.0);
+    if (bareDecodeSeconds > 0) {
+        const double ratio = mean / bareDecodeSeconds;
+        state.counters["ratio_vs_bare_decode"] = ratio;  // at most 1.2
+        if (ratio > 1.2) state.SkipWithError("opening takes more than 1.2 times the bare decode");
+    }
+}
+BENCHMARK(BM_OpenRecording)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// Nine series of the recording in a 20 s window moving on 0.05 s a redraw, as the follow timer
+// moves it, rendered at 1200 x 400.
+double redrawSeconds(benchmark::State& state, const fs::path& file) {
+    auto read = gt::boatmotion::readRecording(file);
+    if (!read) {
+        state.SkipWithError("the recording could not be opened");
+        return 0;
+    }
+    const auto series = gt::boatmotion::boatMotionSeries(read->recording);
+    gt::boatmotion::MotionChart chart;
+    chart.resize(1200, 400);
+    std::vector<gt::boatmotion::MotionDataSet> sets;
+    const QColor colors[] = {Qt::blue, Qt::green, Qt::red, Qt::black, Qt::darkYellow,
+                             Qt::magenta, Qt::cyan, Qt::darkGreen, Qt::gray};
+    int k = 0;
+    for (const std::string& name : gt::boatmotion::boatMotionColumnNames())
+        sets.push_back({series.times(), series.column(name), QString::fromStdString(name), colors[k++], 2.5, k > 4});
+    chart.setDataSets(sets);
+    chart.setLeftRange({-2, 2});
+    chart.setRightRange({-7, 7});
+    QImage image = chart.renderImage(QSize(1200, 400), 1.0);  // laid out once before the first replace
+    const double length = series.times()->back();
+    double t = 10;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        chart.setXRange(t, t + 20);
+        chart.setVerticalLines({{t + 10, Qt::black, 4}});
+        chart.replace();
+        image = chart.renderImage(QSize(1200, 400), 1.0);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        t += 0.05;
+        if (t + 20 > length) t = 10;
+    }
+    return seconds / static_cast<double>(state.iterations());
+}
+
+void BM_RedrawMinute(benchmark::State& state) { minuteRedrawSeconds = redrawSeconds(state, files().minute); }
+BENCHMARK(BM_RedrawMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_RedrawHour(benchmark::State& state) {
+    const double mean = redrawSeconds(state, files().hour);
+    state.counters["redraw_ms"] = mean * 1000;  // under 16
+    if (minuteRedrawSeconds > 0) {
+        const double ratio = mean / minuteRedrawSeconds;
+        state.counters["ratio_vs_minute"] = ratio;  // at most 1.5
+        if (ratio > 1.5) state.SkipWithError("a redraw over an hour takes more than 1.5 times one over a minute");
+    }
+    if (mean > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
+}
+BENCHMARK(BM_RedrawHour)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// A series button switched: the axis it lands on is ranged again, point by point, over all
+// 360,000 samples (the cache missing, as after a change).
+void BM_SeriesChangeRerange(benchmark::State& state) {
+    auto read = gt::boatmotion::readRecording(files().hour);
+    if (!read) {
+        state.SkipWithError("the recording could not be opened");
+        return;
+    }
+    const auto series = gt::boatmotion::boatMotionSeries(read->recording);
+    gt::boatmotion::AxisRangeCache cache;
+    std::uint64_t version = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const auto& column = *series.column("y acce");
+        const auto bounds = cache.pointByPoint("left:y acce", ++version, [&] {
+            gt::boatmotion::AxisBounds b;
+            gt::boatmotion::widenPointByPoint(b, column);
+            return b;
+        });
+        benchmark::DoNotOptimize(bounds);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    const double mean = seconds / static_cast<double>(state.iterations());
+    state.counters["samples"] = static_cast<double>(series.size());
+    if (bareDecodeSeconds > 0) {
+        const double ratio = mean / bareDecodeSeconds;
+        state.counters["ratio_vs_bare_decode"] = ratio;  // at most 0.05
+        if (ratio > 0.05) state.SkipWithError("re-ranging takes more than 0.05 of the bare decode");
+    }
+}
+BENCHMARK(BM_SeriesChangeRerange)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    gt::ScopedLogSink quiet([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

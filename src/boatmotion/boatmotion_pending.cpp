@@ -1,0 +1,12 @@
+// Registration of the boat-motion folders not built yet: each folder deletes its function here
+// when it lands, and the last one deletes this file (and its line in CMakeLists.txt).
+#include "boatmotion/boatmotion_screens.h"
+
+namespace gt::boatmotion {
+
+void registerSprintCreatorScreens() {}
+void registerSessionCreatorScreens() {}
+void registerAnalyzerScreens() {}
+void registerSprintTestScreens() {}
+
+}  // namespace gt::boatmotion
