@@ -15,6 +15,7 @@
 #include "core/atomic_file.h"
 #include "ftp_server.h"
 #include "planning/online_save.h"
+#include "large_planning.h"
 #include "planning_fixture.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/net/ftp_client.h"
@@ -30,36 +31,6 @@ const QString kUser = "planner";
 const QString kPassword = "bench-Secret-1";
 const QString kMember = "member-Secret-2";
 
-gt::sessioninmicro_v5 session(double start, int slot) {
-    gt::sessioninmicro_v5 s{};
-    s.dateinInts = {2025, 3, 4};
-    s.trainingtimeInt = {7, 30};
-    s.trainingtimezones = "Europe/Ljubljana";
-    s.trainingtime = start;
-    s.trainingplace = "Tacen";
-    s.titleanddes = {"Gates", "Upstream combinations on the left side", "Technique"};
-    for (int i = 0; i < 42; ++i) s.data.push_back(i % 7 == 0 ? 12.5 + slot : static_cast<double>(i % 3));
-    s.dayPosition = slot;
-    return s;
-}
-
-gt::planningdatac_v6 largePlanning() {
-    gt::planningdatac_v6 p{};
-    p.coach = "Coach";
-    for (int a = 0; a < 12; ++a) {
-        auto athlete = gt::test::plannedAthlete("Athlete " + std::to_string(a), {2023, 2024, 2025, 2026});
-        for (auto& season : athlete.year) {
-            for (auto& week : season.micros)
-                for (int k = 0; k < 14; ++k) week.sessions.push_back(session(week.monday + k * 40000.0, k * 4));
-            for (int d = 0; d < 364; ++d)
-                season.heartdata.variability.push_back(
-                    {season.micros[0].monday + d * 86400.0, 812.5, 61.25, 40.0 + d % 30, 21.5, 1200.25, 900.75});
-        }
-        p.athletes.push_back(std::move(athlete));
-    }
-    return p;
-}
-
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<gt::test::LocalFtpServer> server;
@@ -71,7 +42,7 @@ struct Fixture {
         QDir().mkpath(dir.path() + "/root/plannings");
         QDir().mkpath(dir.path() + "/local");
         local = dir.path() + "/local/season.planning";
-        planning = largePlanning();
+        planning = gt::bench::largePlanning();
         onePlanning.coach = planning.coach;
         onePlanning.athletes.push_back(planning.athletes[3]);
         bytes = *gt::encodeDocument(planning);
