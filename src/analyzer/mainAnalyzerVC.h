@@ -451,6 +451,7 @@ public:
     void updateExportPanel();
     void buildComparisonExportPanel();
     void buildSensorExportPanel();
+    QComboBox* makeExportLayoutPopUp(const QStringList& items);
     void exportPUBaction(QComboBox* sender) { applyExportLayoutChoice(sender); }
     void applyExportLayoutChoice(QComboBox* sender);
     void exportBMcheckAction() { updateExportSensorOptions(); }

@@ -148,6 +148,16 @@ void mainAnalyzerVC::updateExportPanel() {
     placeDropTarget(frameOf(splitsSV));
 }
 
+// The layout choice both forms of the panel open with.
+QComboBox* mainAnalyzerVC::makeExportLayoutPopUp(const QStringList& items) {
+    auto* p = new QComboBox(exportV);
+    p->setObjectName(QStringLiteral("exportPUB"));
+    p->addItems(items);
+    connect(p, &QComboBox::activated, this, [this, p] { exportPUBaction(p); });
+    exportPUB = p;
+    return p;
+}
+
 void mainAnalyzerVC::buildComparisonExportPanel() {
     AnalyzerState& st = state_;
     clearExportPanel();
@@ -160,15 +170,9 @@ void mainAnalyzerVC::buildComparisonExportPanel() {
         case PanelControl::Kind::Label:
             w = panelLabel(exportV, c.title);
             break;
-        case PanelControl::Kind::PopUp: {
-            auto* p = new QComboBox(exportV);
-            p->setObjectName(QStringLiteral("exportPUB"));
-            p->addItems(c.items);
-            connect(p, &QComboBox::activated, this, [this, p] { exportPUBaction(p); });
-            exportPUB = p;
-            w = p;
+        case PanelControl::Kind::PopUp:
+            w = makeExportLayoutPopUp(c.items);
             break;
-        }
         case PanelControl::Kind::Button: {
             auto* b = new QPushButton(c.title, exportV);
             setButtonTag(b, c.tag);
@@ -214,15 +218,9 @@ void mainAnalyzerVC::buildSensorExportPanel() {
         case PanelControl::Kind::Label:
             w = panelLabel(exportV, c.title);
             break;
-        case PanelControl::Kind::PopUp: {
-            auto* p = new QComboBox(exportV);
-            p->setObjectName(QStringLiteral("exportPUB"));
-            p->addItems(c.items);
-            connect(p, &QComboBox::activated, this, [this, p] { exportPUBaction(p); });
-            exportPUB = p;
-            w = p;
+        case PanelControl::Kind::PopUp:
+            w = makeExportLayoutPopUp(c.items);
             break;
-        }
         case PanelControl::Kind::Button: {
             auto* b = new QPushButton(c.title, exportV);
             b->setObjectName(QStringLiteral("exportTestB"));
