@@ -1,0 +1,181 @@
+// The key table: what each key does with which modifiers on which state, by position or by the
+// layout's character, as a coach presses them with the eyes on the video.
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "analyzer/input/key_table.h"
+
+namespace gt::analyzer {
+namespace {
+
+using P = KeyPosition;
+using K = KeyCommand;
+
+// A key at a position, the US layout's character there.
+KeyFacts key(P p, Qt::KeyboardModifiers mods = Qt::NoModifier, int layoutKey = 0) {
+    KeyFacts f;
+    f.position = p;
+    f.modifiers = mods;
+    f.layoutKey = layoutKey;
+    return f;
+}
+// A letter key that is not a position rule's: only its character counts.
+KeyFacts letter(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    return key(positionOfUsKey(qtKey), mods, qtKey);
+}
+std::vector<K> commandsOf(const std::vector<Command>& cs) {
+    std::vector<K> out;
+    for (const Command& c : cs) out.push_back(c.command);
+    return out;
+}
+
+KeyContext withRun() {
+    KeyContext c;
+    c.selectedAthlete = 0;
+    return c;
+}
+
+TEST(KeyTableTest, EveryKeyRunsItsCommands) {
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
+    const struct {
+        const char* what;
+        KeyFacts key;
+        std::vector<K> commands;
+    } cases[] = {
+        {"A", letter(Qt::Key_A), {K::stepBack}},
+        {"Ctrl+A steps back as A", letter(Qt::Key_A, ctrl), {K::stepBack}},
+        {"D", letter(Qt::Key_D), {K::stepForward}},
+        {"Ctrl+D", letter(Qt::Key_D, ctrl), {K::stepForward}},
+        {"F", letter(Qt::Key_F), {K::toggleFullScreenSensorMode}},
+        {"Ctrl+F", letter(Qt::Key_F, ctrl), {K::toggleFullScreenSensorMode}},
+        {"C", letter(Qt::Key_C), {K::toggleComparison}},
+        {"Ctrl+C", letter(Qt::Key_C, ctrl), {K::toggleComparison}},
+        {"O", letter(Qt::Key_O), {K::toggleOverlayMode}},
+        {"Return", key(P::Return), {K::togglePlayPause}},
+        {"Space", key(P::Space), {K::togglePlayPause}},
+        {"Escape", key(P::Escape), {K::toggleWindowFullScreen}},
+        {"S on the rate", letter(Qt::Key_S), {K::cyclePlaybackRate}},
+        {"Backspace removes the run", key(P::Backspace), {K::removeSelectedRun}},
+        {"Ctrl+E", letter(Qt::Key_E, ctrl), {K::updateExportPanel}},
+        {"Ctrl+Shift+E locks", letter(Qt::Key_E, ctrl | shift), {K::lockComparison}},
+        {"plain E is swallowed", letter(Qt::Key_E), {}},
+        {"plain P is swallowed", letter(Qt::Key_P), {}},
+        {"Ctrl+P", letter(Qt::Key_P, ctrl), {K::toggleDrawingView}},
+        {"Ctrl+X", letter(Qt::Key_X, ctrl), {K::toggleFixCamerasView}},
+        {"Ctrl+L", letter(Qt::Key_L, ctrl), {K::selectFixCamerasSection}},
+        {"plain L does nothing", letter(Qt::Key_L), {}},
+        {"Ctrl+R", letter(Qt::Key_R, ctrl), {K::markRotationAnalysis}},
+        {"Ctrl+N", letter(Qt::Key_N, ctrl), {K::openNewWindow}},
+        {"Ctrl+I", letter(Qt::Key_I, ctrl), {K::loadAnalyzerSession}},
+        {"T", letter(Qt::Key_T), {K::toggleChronometer}},
+        {"Ctrl+T", letter(Qt::Key_T, ctrl), {K::toggleTimeLossView}},
+        {"Shift+T", letter(Qt::Key_T, shift), {}},
+        {"Alt+T", letter(Qt::Key_T, alt), {}},
+        {"Ctrl+G", letter(Qt::Key_G, ctrl), {K::toggleSensorChart}},
+        {"Ctrl+M", letter(Qt::Key_M, ctrl), {K::toggleMulti21Mode}},
+        {"W", letter(Qt::Key_W), {K::toggleWatchedPanel}},
+        {"Ctrl+W", letter(Qt::Key_W, ctrl), {K::closeWindow}},
+        {"Ctrl+Alt+W", letter(Qt::Key_W, ctrl | alt), {}},
+        {"Ctrl+Shift+A: stage 1 only", letter(Qt::Key_A, ctrl | shift), {K::stepBack}},
+        {"an arrow press does nothing", key(P::Right), {}},
+        {"U with no drawing", letter(Qt::Key_U), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(commandsOf(keyDownCommand(c.key, withRun())), c.commands) << c.what;
+}
+
+TEST(KeyTableTest, DigitsJumpToMarksAndCtrlStoresThemButKeypadDigitsDoNothing) {
+    const struct {
+        P position;
+        int mark;
+    } row[] = {{P::Digit1, 1}, {P::Digit2, 2}, {P::Digit3, 3}, {P::Digit4, 4}, {P::Digit5, 5},
+               {P::Digit6, 6}, {P::Digit7, 7}, {P::Digit8, 8}, {P::Digit9, 9}, {P::Digit0, 10}};
+    for (const auto& r : row) {
+        EXPECT_EQ(keyDownCommand(key(r.position), withRun()), (std::vector<Command>{{K::jumpToMark, r.mark}}));
+        EXPECT_EQ(keyDownCommand(key(r.position, Qt::ControlModifier), withRun()),
+                  (std::vector<Command>{{K::storeMark, r.mark}}));
+        KeyFacts pad = key(r.position);
+        pad.keypad = true;
+        EXPECT_TRUE(keyDownCommand(pad, withRun()).empty());
+    }
+    KeyFacts padEnter = key(P::Return);
+    padEnter.keypad = true;
+    EXPECT_TRUE(keyDownCommand(padEnter, withRun()).empty());
+    EXPECT_TRUE(keyDownCommand(key(P::Digit1, Qt::ShiftModifier), withRun()).empty());
+}
+
+TEST(KeyTableTest, ConditionsChooseAmongTheRowsOfAKey) {
+    const struct {
+        const char* what;
+        KeyFacts key;
+        KeyContext screen;
+        std::vector<K> commands;
+    } cases[] = {
+        {"C with no run ends the press", letter(Qt::Key_C, Qt::ControlModifier), KeyContext{}, {}},
+        {"U in drawing mode", letter(Qt::Key_U), {true, false, 0, false, 0, true, false}, {K::startDrawingTimer}},
+        {"U held: the timer runs", letter(Qt::Key_U), {true, true, 0, false, 0, true, false}, {}},
+        {"S on the tags pane", letter(Qt::Key_S), {false, false, 0, true, 0, true, false}, {K::markTagAtCurrentTime}},
+        {"S on time losses", letter(Qt::Key_S), {false, false, 0, true, 1, true, false}, {K::markTimeLoss}},
+        {"S on comments", letter(Qt::Key_S), {false, false, 0, true, 2, true, false}, {}},
+        {"Backspace on tags", key(P::Backspace), {false, false, 0, true, 0, true, false}, {K::deleteSelectedTag}},
+        {"Backspace on time losses", key(P::Backspace), {false, false, 0, true, 1, true, false},
+         {K::deleteSelectedTimeLoss}},
+        {"Backspace on comments", key(P::Backspace), {false, false, 0, true, 2, true, false}, {}},
+        {"Escape outside a window", key(P::Escape), {false, false, 0, false, 0, false, false}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(commandsOf(keyDownCommand(c.key, c.screen)), c.commands) << c.what;
+}
+
+TEST(KeyTableTest, OnAnotherLayoutLettersGoByCharacterAndPositionKeysStay) {
+    // AZERTY: the key where US has W gives "z", the one where US has Z gives "w".
+    KeyFacts whereUsZIs = key(P::none, Qt::ControlModifier, Qt::Key_W);
+    EXPECT_EQ(commandsOf(keyDownCommand(whereUsZIs, withRun())), std::vector<K>{K::closeWindow});
+    KeyFacts whereUsWIs = key(P::none, Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_TRUE(keyDownCommand(whereUsWIs, withRun()).empty());
+    // T and I are found where they are on US keyboards, whatever the layout prints on them.
+    EXPECT_EQ(commandsOf(keyDownCommand(key(P::T, Qt::NoModifier, Qt::Key_Y), withRun())),
+              std::vector<K>{K::toggleChronometer});
+    EXPECT_EQ(commandsOf(keyDownCommand(key(P::I, Qt::ControlModifier, Qt::Key_Ampersand), withRun())),
+              std::vector<K>{K::loadAnalyzerSession});
+    // Stage 1 by position: the key where AZERTY prints "q" steps back, its "a" (US Q) does not.
+    EXPECT_EQ(commandsOf(keyDownCommand(key(P::A, Qt::NoModifier, Qt::Key_Q), withRun())),
+              std::vector<K>{K::stepBack});
+    EXPECT_TRUE(keyDownCommand(key(P::none, Qt::NoModifier, Qt::Key_A), withRun()).empty());
+}
+
+TEST(KeyTableTest, ReleasesStepOnceAndEndTheDrawing) {
+    KeyContext screen = withRun();
+    EXPECT_EQ(keyUpCommand(key(P::Up), screen)->command, K::stepAthleteUp);
+    EXPECT_EQ(keyUpCommand(key(P::Down, Qt::ShiftModifier), screen)->command, K::stepAthleteDown);
+    EXPECT_EQ(keyUpCommand(key(P::Left), screen)->command, K::stepSectionLeft);
+    EXPECT_EQ(keyUpCommand(key(P::Right, Qt::ControlModifier), screen)->command, K::stepSectionRight);
+    EXPECT_EQ(keyUpCommand(letter(Qt::Key_U), screen)->command, K::endDrawing);
+    EXPECT_FALSE(keyUpCommand(letter(Qt::Key_D), screen));
+    KeyFacts repeat = key(P::Right);
+    repeat.autoRepeat = true;
+    EXPECT_FALSE(keyUpCommand(repeat, screen));  // the held arrow steps when it is let go
+    screen.isEditingText = true;
+    EXPECT_FALSE(keyUpCommand(key(P::Up), screen));
+}
+
+TEST(KeyTableTest, EventsAreReadByKeycodeWhenThereIsOne) {
+    // X keycodes are evdev codes + 8: 38 is the US A position, 25 the US W position.
+    QKeyEvent atA(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 38, 0, 0, QStringLiteral("q"));
+    EXPECT_EQ(keyFactsOf(atA).position, P::A);
+    EXPECT_EQ(keyFactsOf(atA).layoutKey, Qt::Key_Q);
+    QKeyEvent noCode(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(keyFactsOf(noCode).position, P::A);
+    EXPECT_TRUE(keyFactsOf(noCode).keypad);
+    EXPECT_EQ(keyFactsOf(noCode).modifiers, Qt::ControlModifier);
+    const struct {
+        int evdev;
+        P position;
+    } codes[] = {{2, P::Digit1}, {10, P::Digit9}, {11, P::Digit0}, {14, P::Backspace}, {1, P::Escape},
+                 {103, P::Up},   {108, P::Down},  {105, P::Left},  {106, P::Right},   {57, P::Space},
+                 {28, P::Return}, {96, P::none},  {79, P::none}};
+    for (const auto& c : codes) EXPECT_EQ(positionOfEvdevCode(c.evdev), c.position) << c.evdev;
+    EXPECT_EQ(positionOfUsKey(Qt::Key_ParenRight), P::Digit0);
+    EXPECT_EQ(positionOfUsKey(Qt::Key_Enter), P::none);
+}
+
+}  // namespace
+}  // namespace gt::analyzer
