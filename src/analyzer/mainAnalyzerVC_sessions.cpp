@@ -147,6 +147,7 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
         appState().updateChecker().showIncompatibleFileAlert();
         return;
     }
+    appState().olderFileNotices.tell(appState().dialogs(), opened.file, opened.upgradeNote);
     if (!state_.alldata.empty()) state_.importedMoreThan1GKX = true;
     state_.currentGKXdata = *opened.record;
     const infodata031& info = opened.record->info;
@@ -237,6 +238,7 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
             [self, done, random](MixedBuild build) {
                 if (!self) return;
                 auto& st = self->state_;
+                appState().olderFileNotices.tellAll(appState().dialogs(), build.upgraded);
                 st.wantsRandom = random;
                 st.multiImport = true;
                 if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
@@ -279,6 +281,7 @@ void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringLi
             [self, done](TaggedBuild build) {
                 if (!self) return;
                 auto& st = self->state_;
+                appState().olderFileNotices.tellAll(appState().dialogs(), build.upgraded);
                 if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
                 if (build.anyFileRead) st.isTagMode = true;
                 if (build.hasSensorData) self->graphchoicePUB->setEnabled(true);

@@ -250,6 +250,7 @@ private:
         std::filesystem::path file;
         std::optional<RaceFileContribution> contribution;
         bool unreadable = false;
+        UpgradeNote note;
     };
     QFutureWatcher<std::vector<LoadedFile>> loadWatcher_;
     std::vector<std::vector<std::filesystem::path>> pendingLoads_;  // drops during a load

@@ -20,8 +20,8 @@ void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::pat
     loadWatcher_.setFuture(QtConcurrent::run([files] {
         std::vector<LoadedFile> out;
         out.reserve(files.size());
-        readRaceFiles(files, {}, [&](const std::filesystem::path& file, RaceContributionRead& r) {
-            LoadedFile loaded{file, std::nullopt, !r};
+        readRaceFiles(files, {}, [&](const std::filesystem::path& file, RaceContributionRead& r, const UpgradeNote& note) {
+            LoadedFile loaded{file, std::nullopt, !r, note};
             if (r) loaded.contribution = std::move(*r);
             else log(std::string_view(r.error().message));
             out.push_back(std::move(loaded));
@@ -33,9 +33,11 @@ void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::pat
 void performanceanalysisVC::finishLoad() {
     std::vector<LoadedFile> loaded = loadWatcher_.result();
     std::vector<std::filesystem::path> unreadable;
+    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;
     int raceFiles = 0;
     for (LoadedFile& f : loaded) {
         if (f.unreadable) unreadable.push_back(f.file);
+        if (f.note.upgraded) upgraded.emplace_back(f.file, f.note);
         if (!f.contribution) continue;
         ++raceFiles;
         addRaceFile(data, std::move(*f.contribution), appState().icfRankingList);
@@ -51,6 +53,7 @@ void performanceanalysisVC::finishLoad() {
     if (!unreadable.empty())
         appState().dialogs().message(QStringLiteral("Some files could not be read"),
                                      QString::fromStdString(unreadableFilesMessage(unreadable)));
+    appState().olderFileNotices.tellAll(appState().dialogs(), upgraded);
     emit racesLoaded(raceFiles, static_cast<int>(unreadable.size()));
 
     if (!pendingLoads_.empty()) {

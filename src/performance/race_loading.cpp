@@ -192,7 +192,7 @@ void finishRaceLoad(PerformanceData& data) {
 }
 
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
-                   const std::function<void(const std::filesystem::path&, RaceContributionRead&)>& onEach) {
+                   const std::function<void(const std::filesystem::path&, RaceContributionRead&, const UpgradeNote&)>& onEach) {
     // The readers leave each contribution here under its file's place in the list; the
     // hand-over takes it. Building it on the reader keeps the calling thread to the filing.
     std::vector<std::optional<RaceFileContribution>> built(files.size());
@@ -227,14 +227,15 @@ void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFi
             if (!c && r.record->info.session == "Race") c = buildContribution(*r.file, std::move(*r.record));
             out = std::move(c);
         }
-        onEach(*r.file, out);
+        onEach(*r.file, out, r.note);
     });
 }
 
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,
                              const std::vector<rankingCodable>& icfRankingList, const RaceFileReader& read) {
     RaceLoadResult result;
-    readRaceFiles(files, read, [&](const std::filesystem::path& file, RaceContributionRead& r) {
+    readRaceFiles(files, read, [&](const std::filesystem::path& file, RaceContributionRead& r, const UpgradeNote& note) {
+        if (note.upgraded) result.upgraded.emplace_back(file, note);
         if (!r) {
             log(r.error().message);
             result.unreadable.push_back(file);

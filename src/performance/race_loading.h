@@ -17,9 +17,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/analysis/analysis.h"
+#include "formats/upgrade_note.h"
 #include "performance/performance_records.h"
 #include "records/analysis/splittakerdata031.h"
 #include "records/rankings/ranking_records.h"
@@ -75,15 +77,17 @@ void finishRaceLoad(PerformanceData& data);
 // analysis files (readAnalysisFiles). Each file's contribution is built by the reader that
 // decoded it, so only the filing is left to the caller; results come in the order of `files`,
 // on the calling thread (nullopt for a file that is not a race). A reader's "Caution! ..."
-// lines join its file's console block.
+// lines join its file's console block. The note says whether a file was of an older layout and
+// whether it could be rewritten.
 using RaceFileReader = std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)>;
 using RaceContributionRead = Expected<std::optional<RaceFileContribution>, AnalysisReadError>;
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
-                   const std::function<void(const std::filesystem::path&, RaceContributionRead&)>& onEach);
+                   const std::function<void(const std::filesystem::path&, RaceContributionRead&, const UpgradeNote&)>& onEach);
 
 struct RaceLoadResult {
     std::vector<std::filesystem::path> unreadable;  // still unreadable after the upgrade: skipped
     std::size_t raceFiles = 0;
+    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;  // older layouts, in file order
 };
 // The whole load on one thread. A file that stays unreadable is skipped and the load goes on.
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,

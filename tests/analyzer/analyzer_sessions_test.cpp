@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "records/analysis/older_layouts_fixture.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
@@ -96,6 +97,25 @@ TEST_F(AnalyzerSessionsTest, AnUnreadableFileShowsTheIncompatibleAlertAndLosesNo
     ASSERT_EQ(vc->state().alldata.size(), 1u);  // the earlier file's runs stay
     EXPECT_EQ(vc->state().currentGKXdata->athletes[0].names[0], "A");
     EXPECT_EQ(readFile(file("bad/splits.gkx")), "{\"info\": 3}");
+}
+
+// An older file on a stick that cannot be written opens from memory; the coach is told once, and
+// the mixed build of the same file says nothing more.
+TEST_F(AnalyzerSessionsTest, AnOlderFileThatCannotBeRewrittenOpensAndIsToldOnce) {
+    open();
+    // A name at the length limit leaves no room for the rewrite's temporary name.
+    const auto stuck = file("stick/" + std::string(246, 'x') + ".gkx");
+    const std::string oldBytes = encoded(full<splittakerdata025>());
+    writeFile(stuck, oldBytes);
+    vc->loadAnalyzerSession(url(stuck));
+    waitForLoads();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Opened from an older file");
+    EXPECT_TRUE(vc->state().currentGKXdata);
+    vc->loadMixedSession({url(stuck)}, {}, {}, false);
+    waitForLoads();
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(readFile(stuck), oldBytes);
 }
 
 TEST_F(AnalyzerSessionsTest, AFixedCameraFileOpensTheLastAnalysisFileOfItsFolder) {

@@ -7,6 +7,7 @@
 #include "analyzer/sessions/run_list_builders.h"
 #include "analyzer/sessions/session_open.h"
 #include "records/analysis/run_analysis.h"
+#include "records/analysis/older_layouts_fixture.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/log_capture.h"
@@ -82,6 +83,36 @@ TEST_F(MixedReadTest, SkipsUnreadableFilesAndKeepsOrder) {
     EXPECT_EQ(test::readFile(file("two/splits.gkx")), "broken");
     // A mixed file whose runs are all filtered out does not make the session mixed.
     EXPECT_FALSE(readMixedSession({file("three/splits.gkx")}, {"Nobody"}, {}, 0).mixedSession);
+}
+
+// An older file on a stick that cannot be written opens from memory; every way of opening it
+// says so, so the screen can tell the coach once.
+TEST_F(MixedReadTest, AnOlderFileThatCannotBeRewrittenIsReadAndNamedByEveryBuilder) {
+    // A name at the length limit leaves no room for the rewrite's temporary name.
+    const std::filesystem::path stuck = file(std::string(246, 'x') + ".gkx");
+    const std::string oldBytes = test::encoded(test::full<splittakerdata025>());
+    test::writeFile(stuck, oldBytes);
+    const std::filesystem::path current = file("current.gkx");
+    test::writeFile(current, *encodeDocument(makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})})));
+    test::LogCapture logs;
+
+    const OpenedSession opened = openSessionFile(stuck);
+    ASSERT_TRUE(opened.record) << opened.error;
+    EXPECT_TRUE(opened.upgradeNote.keptOlderLayout());
+    EXPECT_FALSE(openSessionFile(current).upgradeNote.upgraded);
+
+    for (const bool sideBySide : {false, true}) {
+        std::vector<std::filesystem::path> files{current, stuck};
+        files.resize(sideBySide ? minFilesSideBySide : 2, current);
+        const MixedBuild mixed = readMixedSession(files, {}, {}, 0, sideBySide);
+        ASSERT_EQ(mixed.upgraded.size(), 1u) << sideBySide;
+        EXPECT_EQ(mixed.upgraded[0].first, stuck);
+        EXPECT_TRUE(mixed.upgraded[0].second.keptOlderLayout());
+    }
+    const TaggedBuild tagged = readTaggedSession({current, stuck}, {}, {}, 0);
+    ASSERT_EQ(tagged.upgraded.size(), 1u);
+    EXPECT_EQ(tagged.upgraded[0].first, stuck);
+    EXPECT_EQ(test::readFile(stuck), oldBytes);  // never half rewritten
 }
 
 TEST(RunListPercentages, MixedExample) {

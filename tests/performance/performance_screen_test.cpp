@@ -22,6 +22,7 @@
 #include "platform/charts/chart_selection.h"
 #include "platform/charts/pie_chart.h"
 #include "race_fixture.h"
+#include "records/analysis/older_layouts_fixture.h"
 #include "scripted_dialogs.h"
 
 namespace gt::test {
@@ -194,6 +195,23 @@ TEST_F(PerformanceScreenTest, DropChooseAnAthleteAndReadTheSections) {
     EXPECT_FALSE(vc->exportV->isHidden());
     EXPECT_EQ(items(vc->exportSeasonPUB), (QStringList{"All", "2025", "2024"}));
     EXPECT_EQ(vc->exportSeasonPUB->currentText(), "2025");
+}
+
+// An older race file that cannot be rewritten loads from memory and the coach is told once.
+TEST_F(PerformanceScreenTest, AnOlderRaceFileThatCannotBeRewrittenIsLoadedAndToldOnce) {
+    auto old = full<splittakerdata030>();
+    old.info.session = "Race";
+    // A name at the length limit leaves no room for the rewrite's temporary name.
+    writeFile(file("stick/" + std::string(246, 'x') + ".gkx"), encoded(old));
+    writeRace(file("stick/cup.gkx"), raceFile("Cup", 2024, {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1")}));
+    LogCapture log;
+    auto* vc = open();
+    ASSERT_TRUE(drop(vc, dir() / "stick"));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Opened from an older file");
+    EXPECT_EQ(vc->racesModel->rowCount(), 2);
+    ASSERT_TRUE(drop(vc, dir() / "stick"));
+    EXPECT_EQ(dialogs->alerts.size(), 1u);  // told once per file
 }
 
 TEST_F(PerformanceScreenTest, AnEmptyHistoryAndAnUnrankedAthlete) {

@@ -6,6 +6,7 @@
 #include "log_capture.h"
 #include "performance/race_loading.h"
 #include "race_fixture.h"
+#include "records/analysis/older_layouts_fixture.h"
 
 namespace gt::test {
 namespace {
@@ -123,6 +124,26 @@ TEST_F(RaceLoadingTest, LoadsRaceFilesSkipsOthersAndNamesTheUnreadable) {
     EXPECT_EQ(data.races[0].year, 2024);
     EXPECT_EQ(data.races[1].event, "Euros");
     EXPECT_EQ(data.yearTitles, (std::vector<std::string>{"All", "2025", "2024"}));
+}
+
+// An older race file on a stick that cannot be written is loaded from memory and named, so the
+// screen can tell the coach it keeps its older layout.
+TEST_F(RaceLoadingTest, AnOlderRaceFileThatCannotBeRewrittenIsLoadedAndNamed) {
+    auto old = full<splittakerdata030>();
+    old.info.session = "Race";
+    const std::string oldBytes = encoded(old);
+    // A name at the length limit leaves no room for the rewrite's temporary name.
+    const fs::path stuck = file(std::string(246, 'x') + ".gkx");
+    writeFile(stuck, oldBytes);
+    writeRace(file("cup.gkx"), raceFile("Cup", 2025, {raceRun("Ana RANKED", "H1", {20})}));
+    LogCapture log;
+    const RaceLoadResult r = loadRaceFiles(data, {file("cup.gkx"), stuck}, ranking);
+    EXPECT_TRUE(r.unreadable.empty());
+    EXPECT_EQ(r.raceFiles, 2u);
+    ASSERT_EQ(r.upgraded.size(), 1u);
+    EXPECT_EQ(r.upgraded[0].first, stuck);
+    EXPECT_TRUE(r.upgraded[0].second.keptOlderLayout());
+    EXPECT_EQ(readFile(stuck), oldBytes);
 }
 
 TEST_F(RaceLoadingTest, ALoadedFileReplacesItsRecordsAndRowsKeepTheFirstPlace) {

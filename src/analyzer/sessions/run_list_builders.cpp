@@ -62,11 +62,12 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
         std::vector<analyzerdata> runs;
         bool read = false;
         bool mixedSession = false;
+        UpgradeNote note;
         QString error;
     };
     const std::function<FileRuns(const fs::path&)> readOne = [&](const fs::path& file) {
         FileRuns out;
-        auto record = readAnalysisFile(file);
+        auto record = readAnalysisFile(file, &out.note);
         if (!record) {
             out.error = QString::fromStdString(record.error().message);
             return out;
@@ -93,6 +94,7 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
             continue;
         }
         build.lastFolder = files[i].parent_path();
+        if (f.note.upgraded) build.upgraded.emplace_back(files[i], f.note);
         if (f.mixedSession) build.mixedSession = true;
         std::move(f.runs.begin(), f.runs.end(), std::back_inserter(build.runs));
     }
@@ -185,6 +187,7 @@ TaggedBuild readTaggedSession(const std::vector<fs::path>& files, const std::vec
         }
         build.anyFileRead = true;
         build.lastFolder = r.file->parent_path();
+        if (r.note.upgraded) build.upgraded.emplace_back(*r.file, r.note);
         std::vector<QString> lines;
         auto rows = taggedRows(*r.record, *r.file, athletes, tags, sessionDate, lines);
         for (const auto& l : lines) log(l);

@@ -204,7 +204,7 @@ std::vector<fs::path> videosToOpen(const splittakerdata031& record, const fs::pa
 OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader videoReader) {
     OpenedSession out;
     out.file = file;
-    auto read = readAnalysisFile(file);
+    auto read = readAnalysisFile(file, &out.upgradeNote);
     if (!read) {
         out.error = read.error().message;
         log(QStringLiteral("%1 %2").arg(QString::fromStdString(out.error), QString::fromStdString(fileUrl(file).text)));

@@ -11,6 +11,7 @@
 
 #include "analyzer/sessions/fix_clip_extraction.h"
 #include "analyzer/sessions/video_facts.h"
+#include "formats/upgrade_note.h"
 #include "records/analysis/analyzerdata.h"
 #include "records/analysis/splittakerdata031.h"
 
@@ -70,6 +71,7 @@ struct OpenedSession {
     bool hasSmartSession = false; // a run's boat-motion session has strokes
     std::string saveError;        // why the file could not take the samples and cameras
     std::size_t videosOpened = 0;
+    UpgradeNote upgradeNote;      // an older layout read from memory when it could not be rewritten
     std::string error;
 };
 OpenedSession openSessionFile(const std::filesystem::path& file, VideoFactsCache::Reader videoReader = {});
