@@ -13,7 +13,9 @@ const std::vector<QString>& videoExtensions() {
     return v;
 }
 
-std::optional<QString> findVideoFile(const QString& storedPath) {
+std::optional<QString> findVideoFile(const QString& storedPath) { return findVideoFile(storedPath, videoExtensions()); }
+
+std::optional<QString> findVideoFile(const QString& storedPath, const std::vector<QString>& extensions) {
     if (storedPath.isEmpty()) return std::nullopt;
     const QFileInfo stored(storedPath);
     if (stored.isFile()) return storedPath;
@@ -23,12 +25,12 @@ std::optional<QString> findVideoFile(const QString& storedPath) {
     const QString base = stored.suffix().isEmpty() ? stored.fileName() : stored.completeBaseName();
     // Exact spellings first (the usual case, and the only one when two spellings exist), then
     // any other case of the same extension.
-    for (const QString& ext : videoExtensions()) {
+    for (const QString& ext : extensions) {
         const QString candidate = folder.filePath(base + QLatin1Char('.') + ext);
         if (QFileInfo(candidate).isFile()) return candidate;
     }
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& ext : videoExtensions()) {
+    for (const QString& ext : extensions) {
         for (const QString& entry : entries) {
             const QFileInfo e(entry);
             if (e.completeBaseName() == base && e.suffix().compare(ext, Qt::CaseInsensitive) == 0)

@@ -17,6 +17,8 @@ const std::vector<QString>& videoExtensions();
 // file of the same folder and base name whose extension is one of videoExtensions (in that
 // order; the letters' case does not matter). None when no such file exists.
 std::optional<QString> findVideoFile(const QString& storedPath);
+// The same with another list of extensions, tried in its order.
+std::optional<QString> findVideoFile(const QString& storedPath, const std::vector<QString>& extensions);
 
 // The local path of a stored video URL ("file:///..." or a bare path).
 QString videoPathOf(const std::string& urlText);
