@@ -1,0 +1,186 @@
+#include "physical_tests/eight/eight_archive.h"
+
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "core/log.h"
+#include "formats/legacy/keyed_archive.h"
+#include "formats/legacy/legacy_split_archive.h"
+#include "physical_tests/eight/eight_values.h"
+#include "physical_tests/eight/turn_peaks.h"
+
+namespace gt::eight {
+
+namespace {
+
+using legacy::ArchiveError;
+using legacy::LegacySplitArchive;
+
+template <class T>
+using Result = Expected<T, ArchiveError>;
+
+// Takes the value of a result into `out`, or keeps its error in `fault`.
+template <class T>
+bool take(Result<T> r, T& out, std::string& fault) {
+    if (!r) {
+        fault = r.error().reason;
+        return false;
+    }
+    out = std::move(*r);
+    return true;
+}
+
+Expected<BoatMotionLists, std::string> boatMotionLists(const legacy::ArchivedValue& root) {
+    auto archive = LegacySplitArchive::fromRoot(root);
+    if (!archive) return Unexpected(archive.error().reason);
+    auto inner = archive->list(0);
+    if (!inner) return Unexpected(inner.error().reason);
+    BoatMotionLists lists;
+    auto dates = inner->entry(0);
+    if (!dates) return Unexpected(dates.error().reason);
+    std::string fault;
+    if (!take(dates->dates(), lists[0], fault)) return Unexpected(fault);
+    for (std::size_t k = 1; k < 13; ++k) {
+        auto entry = inner->entry(k);
+        if (!entry) return Unexpected(entry.error().reason);
+        if (!take(entry->reals(), lists[k], fault)) return Unexpected(fault);
+    }
+    return lists;
+}
+
+}  // namespace
+
+BoatMotionLists readBoatMotionArchive(const std::filesystem::path& file) {
+    const auto bytes = readWholeFile(file, legacy::maxArchiveBytes);
+    if (!bytes) {
+        log(file.string() + ": " + bytes.error().reason);
+        return {};
+    }
+    log("Works");
+    log(std::to_string(bytes->size()) + " bytes");
+    const auto root = legacy::readKeyedArchive(*bytes);
+    if (!root) {
+        log(file.string() + ": " + root.error().reason);
+        return {};
+    }
+    if (!root->list()) return {};
+    auto lists = boatMotionLists(*root);
+    if (!lists) {
+        log(file.string() + ": " + lists.error());
+        return {};
+    }
+    return std::move(*lists);
+}
+
+std::filesystem::path boatMotionArchiveOf(const std::filesystem::path& video) {
+    std::filesystem::path p = video;
+    p.replace_extension("gkb");
+    return p;
+}
+
+Expected<std::vector<Datafor8Ref>, std::string> readEightTestArchive(const std::filesystem::path& file) {
+    auto archive = LegacySplitArchive::readFile(file);
+    if (!archive) return Unexpected(archive.error().reason);
+    // Every position up to 39 has its kind, read or not.
+    if (auto ok = legacy::checkLayout(*archive, legacy::gkwLayout(), 40); !ok) return Unexpected(ok.error().reason);
+
+    std::string fault;
+    std::vector<std::string> names;
+    if (!take(archive->texts(1), names, fault)) return Unexpected(fault);
+    const std::size_t runs = names.size();
+
+    const auto perRun = [&](std::size_t position) { return archive->perRun(position, runs); };
+    const auto reals = [&](std::size_t position, std::vector<double>& out) {
+        auto p = perRun(position);
+        if (!p) {
+            fault = p.error().reason;
+            return false;
+        }
+        return take(p->reals(), out, fault);
+    };
+    const auto texts = [&](std::size_t position, std::vector<std::string>& out) {
+        auto p = perRun(position);
+        if (!p) {
+            fault = p.error().reason;
+            return false;
+        }
+        return take(p->texts(), out, fault);
+    };
+    const auto times = [&](std::size_t position, std::vector<CMTime>& out) {
+        auto p = perRun(position);
+        if (!p) {
+            fault = p.error().reason;
+            return false;
+        }
+        return take(p->mediaTimes(), out, fault);
+    };
+
+    std::vector<std::string> phases, videos;
+    std::array<std::vector<double>, 5> splits;
+    std::vector<double> totals;
+    std::array<std::vector<CMTime>, 10> marks;
+    if (!texts(2, phases)) return Unexpected(fault);
+    static constexpr std::size_t splitPositions[] = {3, 5, 7, 9, 11};
+    for (std::size_t k = 0; k < 5; ++k)
+        if (!reals(splitPositions[k], splits[k])) return Unexpected(fault);
+    if (!reals(23, totals)) return Unexpected(fault);
+    if (!texts(28, videos)) return Unexpected(fault);
+    for (std::size_t k = 0; k < 10; ++k)
+        if (!times(29 + k, marks[k])) return Unexpected(fault);
+    auto info = archive->list(39);
+    if (!info) return Unexpected(info.error().reason);
+    std::string category;
+    {
+        auto entry = info->entry(8);
+        if (!entry) return Unexpected(entry.error().reason);
+        if (!take(entry->text(), category, fault)) return Unexpected(fault);
+    }
+
+    const std::filesystem::path folder = file.parent_path();
+    std::vector<Datafor8Ref> rows;
+    rows.reserve(runs);
+    for (std::size_t i = 0; i < runs; ++i) {
+        auto row = std::make_shared<datafor8>();
+        row->athlete = names[i];
+        row->phase = phases[i];
+        row->cat = category;
+        row->sp1 = splits[0][i];
+        row->sp2 = splits[1][i];
+        row->sp3 = splits[2][i];
+        row->sp4 = splits[3][i];
+        row->sp5 = splits[4][i];
+        row->totalsplit = totals[i];
+        row->sdv = sampleSpread({row->sp1, row->sp2, row->sp3, row->sp4, row->sp5}).value_or(0);
+        row->videoname = videos[i];
+        row->videourl = folder / sanitizeFileName(videos[i]);
+        row->videotimes1 = marks[0][i];
+        row->videotimes2 = marks[1][i];
+        row->videotimes3 = marks[2][i];
+        row->videotimes4 = marks[3][i];
+        row->videotimes5 = marks[4][i];
+        BoatMotionLists motion = readBoatMotionArchive(boatMotionArchiveOf(row->videourl));
+        row->date = std::move(motion[0]);
+        row->xacceleration = std::move(motion[1]);
+        row->yacceleration = std::move(motion[2]);
+        row->zacceleration = std::move(motion[3]);
+        row->xrotation = std::move(motion[4]);
+        row->yrotation = std::move(motion[5]);
+        row->zrotation = std::move(motion[6]);
+        row->pitch = std::move(motion[7]);
+        row->roll = std::move(motion[8]);
+        row->yaw = std::move(motion[9]);
+        row->xgravity = std::move(motion[10]);
+        row->ygravity = std::move(motion[11]);
+        row->zgravity = std::move(motion[12]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void computeTurnPeaks(const std::vector<Datafor8Ref>& rows) {
+    for (const auto& row : rows) {
+        row->zrotsubmaxR = rightTurnPeaks(row->zrotation);
+        row->zrotsubmaxL = leftTurnPeaks(row->zrotation);
+    }
+}
+
+}  // namespace gt::eight
