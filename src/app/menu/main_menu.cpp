@@ -31,6 +31,8 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
         {"Tests",
          {{"Physical tests", "testID"},
           {"Test manager", "testmanagerID"},
+          {"Figure-eight test", "eighttest"},
+          {"Figure-eight analyzer", "eighttestanalyzer"},
           {"Video tools", "normalplayer"},
           {"Side-by-side video", "videocreator"},
           {"Sprint test creator", "smartBMCreator"},

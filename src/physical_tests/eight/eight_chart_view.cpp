@@ -1,0 +1,69 @@
+#include "physical_tests/eight/eight_chart_view.h"
+
+#include <QChart>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+
+namespace gt::eight {
+
+namespace {
+
+QImage circleImage(const PointCircles& c) {
+    const int size = int(std::ceil(2 * c.radius)) * 2;  // drawn at twice the size, scaled down
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QPointF centre(size / 2.0, size / 2.0);
+    p.setBrush(c.circle);
+    p.drawEllipse(centre, c.radius * 2, c.radius * 2);
+    p.setBrush(c.hole);
+    p.drawEllipse(centre, c.holeRadius * 2, c.holeRadius * 2);
+    return image;
+}
+
+}  // namespace
+
+EightChartView::EightChartView(QWidget* parent) : charts::ChartCanvas(charts::makeChart(charts::LineChartSpec{}), parent) {
+    setRenderHint(QPainter::Antialiasing);
+}
+
+void EightChartView::setSpec(const charts::LineChartSpec& spec, std::vector<std::optional<PointCircles>> circles) {
+    spec_ = spec;
+    circles_ = std::move(circles);
+    QChart* next = charts::makeChart(spec_);
+    std::size_t set = 0;
+    for (QAbstractSeries* s : next->series()) {
+        auto* line = qobject_cast<QLineSeries*>(s);
+        if (!line) continue;
+        if (set < circles_.size() && circles_[set]) {
+            line->setPointsVisible(true);
+            line->setMarkerSize(2 * circles_[set]->radius);
+            line->setLightMarker(circleImage(*circles_[set]));
+        }
+        ++set;
+    }
+    QChart* old = chart();
+    setChart(next);
+    delete old;
+    viewport()->update();
+}
+
+void EightChartView::setDescription(const QString& text) {
+    description_ = text;
+    viewport()->update();
+}
+
+void EightChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    charts::ChartCanvas::drawForeground(painter, rect);
+    if (description_.isEmpty()) return;
+    painter->save();
+    const QRectF area = chart()->mapToScene(chart()->plotArea()).boundingRect();
+    painter->setPen(QColor(90, 90, 90));
+    painter->drawText(area.adjusted(0, 0, -4, -2), Qt::AlignRight | Qt::AlignBottom, description_);
+    painter->restore();
+}
+
+}  // namespace gt::eight

@@ -1,0 +1,249 @@
+#include "physical_tests/eight/eighttestanalyzerVC.h"
+
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "app/helpers/highlight_header.h"
+#include "app/helpers/key_commands.h"
+#include "app/helpers/view_helpers.h"
+#include "core/atomic_file.h"
+#include "core/log.h"
+#include "physical_tests/eight/eight_chart_view.h"
+#include "physical_tests/eight/eight_models.h"
+
+namespace gt::eight {
+
+namespace {
+
+QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model, HighlightHeaderView*& header) {
+    auto* table = named(new QTableView(parent), name);
+    header = new HighlightHeaderView(Qt::Horizontal, table);
+    table->setHorizontalHeader(header);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    return table;
+}
+
+// The series of a record by selectedData, and its label.
+std::pair<std::vector<double>, QString> seriesOf(const eighttestcodable& r, int selectedData, int totalsplits) {
+    switch (selectedData) {
+    case 1:
+    case 2: {
+        std::vector<double> s(r.splits.begin(), r.splits.begin() + std::min<std::ptrdiff_t>(totalsplits, std::ptrdiff_t(r.splits.size())));
+        return {s, QStringLiteral("Splits")};
+    }
+    case 3: return {r.allturns, QStringLiteral("All rotations")};
+    case 4: return {r.leftturns, QStringLiteral("Left rotations")};
+    case 5: return {r.rightturns, QStringLiteral("Right rotations")};
+    default: return {{}, QString()};
+    }
+}
+
+}  // namespace
+
+eighttestanalyzerVC::eighttestanalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
+    setObjectName(QStringLiteral("eighttestanalyzer"));
+    setWindowTitle(QStringLiteral("Figure-eight analyzer"));
+    resize(1200, 800);
+    resultsModel = new AnalyzerTableModel(&alldata, this);
+    compareModel = new AnalyzerTableModel(&compareAthletes, this);
+    resultsTV = makeTable(this, "resultsTV", resultsModel, resultsHeader_);
+    compresultsTV = makeTable(this, "compresultsTV", compareModel, compareHeader_);
+    compresultsTV->setFixedHeight(90);
+    chartView = new EightChartView(this);
+    chartView->setObjectName(QStringLiteral("chartView"));
+    chartView->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* hint = named(new QLabel(QStringLiteral("I: load a test (.gkx)    Up/Down: athlete    Left/Right: value    "
+                                                 "C: compare    right click on the chart: save it"),
+                                  this),
+                       "hintL");
+    hint->setStyleSheet(QStringLiteral("color: gray"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(resultsTV, 3);
+    layout->addWidget(compresultsTV);
+    layout->addWidget(chartView, 3);
+    layout->addWidget(hint);
+    new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
+}
+
+void eighttestanalyzerVC::viewDidLoad() {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+bool eighttestanalyzerVC::handleKey(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const int count = int(alldata.size());
+    switch (event->key()) {
+    case Qt::Key_I: loadEightTestSession(false); return true;
+    case Qt::Key_C: toggleCompareAthlete(); return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (count > 0) {
+            selectedAthlete = event->key() == Qt::Key_Up ? std::max(selectedAthlete - 1, 0)
+                                                         : std::min(selectedAthlete + 1, count - 1);
+            resultsTV->selectRow(selectedAthlete);
+            showEightTestChart();
+        }
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        selectedData = event->key() == Qt::Key_Left ? std::max(selectedData - 1, 1) : std::min(selectedData + 1, 6);
+        highlightDataColumn();
+        showEightTestChart();
+        return true;
+    default: return false;
+    }
+}
+
+void eighttestanalyzerVC::loadEightTestSession(bool useSessionURL) {
+    if (useSessionURL) {
+        if (fromsessionURL) loadEightTestFile(*fromsessionURL);
+        return;
+    }
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Load a figure-eight test");
+    request.extensions = {QStringLiteral("gkx")};
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    loadEightTestFile(QFile::encodeName(chosen->front()).toStdString());
+}
+
+void eighttestanalyzerVC::loadEightTestFile(const std::filesystem::path& file) {
+    folderpath = file.parent_path();
+    auto session = readEightTestSession(file);
+    if (!session) {
+        log(file.string() + ": " + session.error());
+        appState().dialogs().message(QStringLiteral("The file could not be read as a figure-eight test."),
+                                     QFile::decodeName(file.filename().c_str()) + QStringLiteral(": ") +
+                                         QString::fromStdString(session.error()));
+        return;
+    }
+    if (session->session != "Test")
+        appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("This is not a test!"));
+    // The table and the chart fill athlete by athlete.
+    const EightTestScores scores = scoreSession(*session, *folderpath, [this](const eighttestcodable& r) {
+        alldata.push_back(r);
+        const int row = selectedAthlete;
+        resultsModel->reload();
+        if (row >= 0) resultsTV->selectRow(row);
+        showEightTestChart();
+    });
+    if (!scores.unreadable.empty()) {
+        QStringList lines;
+        for (const auto& line : scores.unreadable) lines << QString::fromStdString(line);
+        appState().dialogs().message(QStringLiteral("Some boat-motion recordings could not be read."),
+                                     QStringLiteral("These athletes are listed without turns:\n") + lines.join('\n'));
+    }
+}
+
+void eighttestanalyzerVC::showEightTestChart() {
+    if (selectedAthlete < 0 || selectedAthlete >= int(alldata.size())) return;
+    charts::LineChartSpec spec;
+    spec.xAxis.minimum = 1;
+    spec.legend = true;
+    std::vector<std::optional<PointCircles>> circles;
+    QString description;
+    const auto addSet = [&](const eighttestcodable& r, QString label, QColor line, PointCircles c) {
+        charts::LineDataSet set;
+        const auto series = seriesOf(r, selectedData, totalsplits);
+        for (std::size_t i = 0; i < series.first.size(); ++i) set.points.append(QPointF(double(i + 1), series.first[i]));
+        set.label = std::move(label);
+        set.color = line;
+        set.width = 2.5;
+        spec.dataSets.push_back(std::move(set));
+        circles.push_back(c);
+    };
+    if (compareAthletes.empty()) {
+        const eighttestcodable& r = alldata[std::size_t(selectedAthlete)];
+        const QString label = seriesOf(r, selectedData, totalsplits).second;
+        const QColor green(0, 255, 0);
+        addSet(r, label, green, {QColor(0, 0, 0), green, 6.0, 5.5});
+        description = label;
+    } else {
+        const QColor colors[] = {QColor(255, 0, 0), QColor(0, 0, 255)};
+        for (std::size_t k = 0; k < compareAthletes.size(); ++k) {
+            const eighttestcodable& r = compareAthletes[k];
+            const QColor c = colors[std::min<std::size_t>(k, 1)];
+            addSet(r, QString::fromStdString(r.athlete) + QLatin1Char(' ') + QString::number(r.season), c, {c, c, 6.0, 5.5});
+            log("selectedData " + std::to_string(selectedData) + " " + r.athlete + " " + std::to_string(totalsplits));
+        }
+    }
+    chartView->setSpec(spec, std::move(circles));
+    chartView->setDescription(description);
+}
+
+void eighttestanalyzerVC::toggleCompareAthlete() {
+    if (compareAthletes.size() == 2)
+        compareAthletes.clear();
+    else if (selectedAthlete >= 0 && selectedAthlete < int(alldata.size()))
+        compareAthletes.push_back(alldata[std::size_t(selectedAthlete)]);
+    compareModel->reload();
+    showEightTestChart();
+}
+
+void eighttestanalyzerVC::highlightDataColumn() {
+    for (int column = 0; column < compareModel->columnCount(); ++column)
+        log("Titlte " + compareModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    resultsHeader_->setMarkedSection(selectedData);
+    compareHeader_->setMarkedSection(selectedData);
+    const int row = selectedAthlete;
+    resultsModel->reload();
+    if (row >= 0) resultsTV->selectRow(row);
+}
+
+QMenu* eighttestanalyzerVC::showChartMenu(const QPoint& pos, bool popUp) {
+    if (!chartView->geometry().contains(pos)) return nullptr;
+    delete menu_;
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("chartMenu"));
+    menu_->addAction(QStringLiteral("Save graph"), this, &eighttestanalyzerVC::savegraphto)
+        ->setObjectName(QStringLiteral("savegraphto"));
+    if (popUp) menu_->popup(mapToGlobal(pos));
+    return menu_;
+}
+
+void eighttestanalyzerVC::contextMenuEvent(QContextMenuEvent* event) {
+    showChartMenu(event->pos());
+    event->accept();
+}
+
+void eighttestanalyzerVC::savegraphto() {
+    SavePanelRequest request;
+    request.title = QStringLiteral("Save graph");
+    request.suggestedName = QStringLiteral("graph.png");
+    request.extensions = {QStringLiteral("png")};
+    const auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chartView->grab().toImage().save(&buffer, "PNG")) return;
+    const std::filesystem::path target(QFile::encodeName(*chosen).toStdString());
+    if (auto written = writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
+        !written) {
+        log("save file error: " + written.error().reason);
+        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
+                                     QFileInfo(*chosen).fileName() + QStringLiteral(": ") +
+                                         QString::fromStdString(written.error().reason));
+    }
+}
+
+}  // namespace gt::eight
