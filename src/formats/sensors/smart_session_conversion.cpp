@@ -15,6 +15,7 @@
 
 #include "core/log.h"
 #include "formats/sensors/sensors.h"
+#include "formats/sensors/stroke_integral.h"
 #include "records/sensors/segment_marks.h"
 #include "records/sensors/session_record_kinds.h"
 
@@ -43,20 +44,10 @@ std::string consoleNumber(double v) {
     return s;
 }
 
-// The weighted sum over the values, with the weights 1, 2, 4, 2, 4, ..., 1 (by index: odd 2,
-// even 4), scaled by the time span over 3 n with n the number of samples. The recorder's
-// weights, not Simpson's; kept so that sessions match those already made.
+// The stroke integral of a list of values over their times (the span of the times).
 double weightedIntegral(const std::vector<double>& v, const std::vector<double>& t) {
     if (v.empty()) return 0.0;
-    const std::size_t n = v.size();
-    double s = v[0];
-    if (n > 1) {
-        double inner = 0.0;
-        for (std::size_t k = 1; k + 1 < n; ++k) inner += (k % 2 == 1 ? 2.0 : 4.0) * v[k];
-        s = v[0] + v[n - 1] + inner;
-    }
-    if (t.empty()) return s;
-    return s * (t.back() - t.front()) / (3.0 * static_cast<double>(n));
+    return strokeIntegral(v, t.empty() ? 0.0 : t.back() - t.front());
 }
 
 double mean(const std::vector<double>& v) {
