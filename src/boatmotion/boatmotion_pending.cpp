@@ -4,7 +4,6 @@
 
 namespace gt::boatmotion {
 
-void registerSprintCreatorScreens() {}
 void registerSessionCreatorScreens() {}
 void registerAnalyzerScreens() {}
 void registerSprintTestScreens() {}

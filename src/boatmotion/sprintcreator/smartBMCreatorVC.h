@@ -1,0 +1,163 @@
+#pragma once
+// The sprint-test creator "smartBMCreator": a 30-second sprint's boat-motion recording in step
+// with its video, cut to the sprint, its strokes and turns found, its intervals numbered, saved
+// as a session file ("<athlete>_Sprint.bms") and printed as a report.
+//
+// Keys (never while a field has the focus, Ctrl chords excepted): I opens the video, Ctrl+I
+// imports a recording ("gkb"), Ctrl+T numbers the intervals, Ctrl+E saves the session file,
+// Ctrl+R makes the report. Any other modifier with these keys does nothing.
+//
+// Chart time: a sample's date minus the video's recording start, without a video minus the
+// first sample's date. The slider holds that time in seconds; with a video the 0.05 s timer
+// puts it at the video's time and redraws the boat-motion chart.
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "app/view_controller.h"
+#include "boatmotion/common/axis_ranges.h"
+#include "boatmotion/common/motion_chart.h"
+#include "boatmotion/common/recording_reader.h"
+#include "boatmotion/common/series_button_bar.h"
+#include "boatmotion/common/stepper_field.h"
+#include "boatmotion/common/video_follower.h"
+#include "records/sensors/boat_motion_session.h"
+
+class QKeyEvent;
+
+namespace gt::boatmotion {
+
+class smartBMCreatorVC : public ViewControllerBase {
+    Q_OBJECT
+public:
+    explicit smartBMCreatorVC(QWidget* parent = nullptr);
+
+    // ---- set-up, keys and settings (smartBMCreatorVC_setup.cpp)
+    bool handleKey(QKeyEvent* event);
+    void sensibilityTFA(QLineEdit* field);
+    void sensibilityStepperA();
+    // The four steppers in the order turn sensitivity, stroke sensitivity, weight, upper limit.
+    std::array<StepperField*, 4> steppers() const;
+
+    // ---- video and recording (smartBMCreatorVC_loading.cpp)
+    void openVideo();
+    bool openVideoFile(const QString& path);
+    void importRecording();
+    // Reads the file on the thread pool; the result is applied on this screen's thread.
+    void importRecordingFile(const QString& path);
+    bool isImporting() const { return importsRunning_ > 0; }
+    void followPlayingVideo();
+
+    // ---- charts (smartBMCreatorVC_charts.cpp)
+    void buildSeriesButtons();
+    void toggleSeries(int tag);
+    void redrawBoatMotionChart();
+    void redrawSmartChart();
+    void controlSliderA();
+    void toggleFullView();
+    double chartOrigin() const;   // seconds since 2001 of chart time 0
+    double cursorTime() const;    // the video's time, else the slider's
+    double sliderSeconds() const { return sliderValue_; }
+    double sliderMinimum() const { return sliderMin_; }
+    double sliderMaximum() const { return sliderMax_; }
+    void setSliderSeconds(double seconds);
+    void setSliderRange(double minimum, double maximum);
+
+    // ---- detection, points and intervals (smartBMCreatorVC_detection.cpp)
+    void convertBA();
+    void startPointBA();
+    void endPointBA();
+    void numberSprintIntervals();
+
+    // ---- session file and report (smartBMCreatorVC_output.cpp)
+    QString athleteName() const;  // the field's text, else its placeholder
+    void saveSprintTestSession();
+    void makeSprintTestReportPDF();
+
+    // Outlets.
+    VideoFollower* bmPlayerV = nullptr;
+    MotionChart* chartView = nullptr;
+    MotionChart* smartChartView = nullptr;
+    SeriesButtonBar* chartOptionsV = nullptr;
+    QSlider* controlSlider = nullptr;  // hundredths of a second
+    QDateTimeEdit* testDateP = nullptr;
+    QLineEdit* athleteNameTF = nullptr;
+    QLineEdit* turnSensibilityTF = nullptr;
+    StepperField* turnSensibilityS = nullptr;
+    QLineEdit* strokeSensibilityTF = nullptr;
+    StepperField* strokeSensibilityS = nullptr;
+    QLineEdit* weightTF = nullptr;
+    StepperField* weightS = nullptr;
+    QLineEdit* upperLimitTF = nullptr;
+    StepperField* upperLimitS = nullptr;
+    QLineEdit* startTimeTF = nullptr;
+    QLineEdit* endTimeTF = nullptr;
+    QLineEdit* turnsTF = nullptr;
+    QPushButton* fullViewB = nullptr;
+    QPushButton* convertB = nullptr;
+    QPushButton* startPointB = nullptr;
+    QPushButton* endPointB = nullptr;
+    QLabel* hintL = nullptr;
+
+    // State (dates in seconds since 2001).
+    std::vector<smartBMdata_v3> curStrokesData;
+    std::vector<boatmotionrawdata> curBMdata;
+    std::vector<gpsrawdata> curGPSdata;
+    std::vector<heartmotiondata> curHRdata;
+    std::vector<smartBMdata> curSmartBMdata;
+    double startdate = 0;  // the video's recording start: chart time 0 while a video is open
+    double startDate = 0;  // the sprint's start point
+    double endDate = 0;    // the sprint's end point
+    double testDate = 0;   // what testDateP shows
+
+    // The series keys of the two charts, in drawing order.
+    static const std::array<const char*, 10> toshowValues;
+    static const std::array<const char*, 3> toshowSmartValues;
+
+signals:
+    void recordingImported(bool loaded);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setUpSettings();
+    void layOut();
+    void applyRecording(const QString& path, DatedRecordingResult result);
+    void recordingChanged();      // the samples changed: the chart columns are built again
+    void strokesChanged();        // the turn samples changed
+    void setRejected(QLineEdit* field, bool rejected);
+    const Column& boatTimes();    // chart times of curBMdata for the current origin
+    const Column& smartTimes();   // chart times of curSmartBMdata for the current origin
+
+    double sliderValue_ = 0;
+    double sliderMin_ = 0;
+    double sliderMax_ = 0;
+    int importsRunning_ = 0;
+    std::uint64_t importGeneration_ = 0;
+
+    // Chart columns, built when their data change.
+    std::uint64_t dataVersion_ = 0;
+    std::array<Column, 9> boatValues_;
+    Column boatTimes_;
+    double boatTimesOrigin_ = 0;
+    std::uint64_t boatTimesVersion_ = ~std::uint64_t{0};
+    AxisRangeCache axisCache_;
+    std::uint64_t smartVersion_ = 0;
+    Column smartStrokeRate_;
+    Column smartRotation_;
+    AxisBounds smartStrokeBounds_;
+    AxisBounds smartRotationBounds_;
+    Column smartTimes_;
+    double smartTimesOrigin_ = 0;
+    std::uint64_t smartTimesVersion_ = ~std::uint64_t{0};
+    QPalette fieldPalette_;
+};
+
+}  // namespace gt::boatmotion

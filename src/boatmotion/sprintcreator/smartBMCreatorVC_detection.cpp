@@ -1,0 +1,47 @@
+#include "app/helpers/values.h"
+#include "boatmotion/sprintcreator/smartBMCreatorVC.h"
+#include "boatmotion/sprintcreator/sprint_detection.h"
+#include "boatmotion/sprintcreator/sprint_intervals.h"
+#include "boatmotion/sprintcreator/sprint_points.h"
+
+namespace gt::boatmotion {
+
+void smartBMCreatorVC::convertBA() {
+    if (curBMdata.empty()) return;  // nothing to detect in, and no first sample to start from
+    SprintDetectionSettings settings;
+    settings.turnSensitivity = turnSensibilityS->value();
+    settings.strokeSensitivity = strokeSensibilityS->value();
+    settings.weight = weightS->value();
+    settings.upperLimit = upperLimitS->value();
+    // Each run replaces the last: records of an earlier run would be saved and printed twice.
+    SprintDetection found = detectStrokesAndTurns(curBMdata, curGPSdata, {startDate, endDate}, settings);
+    curStrokesData = std::move(found.records);
+    curSmartBMdata = std::move(found.turnSamples);
+    strokesChanged();
+    turnsTF->setText(QString::number(found.turnCount));
+    redrawSmartChart();
+}
+
+void smartBMCreatorVC::startPointBA() {
+    const auto cut = cutAtStart(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
+    if (!cut) return;
+    startDate = cut->date;
+    recordingChanged();
+    setSliderSeconds(0);
+    setSliderRange(0, cut->duration);
+    redrawBoatMotionChart();
+    startTimeTF->setText(twoDecimalString(curBMdata.front().date - startDate));
+}
+
+void smartBMCreatorVC::endPointBA() {
+    const auto cut = cutAtEnd(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
+    if (!cut) return;
+    endDate = cut->date;
+    recordingChanged();
+    redrawBoatMotionChart();
+    endTimeTF->setText(twoDecimalString(curBMdata.back().date - endDate));
+}
+
+void smartBMCreatorVC::numberSprintIntervals() { boatmotion::numberSprintIntervals(curStrokesData); }
+
+}  // namespace gt::boatmotion

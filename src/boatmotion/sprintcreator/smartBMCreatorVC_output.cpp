@@ -1,0 +1,63 @@
+#include <QDateTime>
+#include <QFile>
+
+#include "app/app_state.h"
+#include "boatmotion/sprintcreator/smartBMCreatorVC.h"
+#include "boatmotion/sprintcreator/sprint_report.h"
+#include "boatmotion/sprintcreator/sprint_session.h"
+#include "core/log.h"
+#include "platform/pdf/pdf_document.h"
+#include "records/sensors/sensor_samples.h"
+
+namespace gt::boatmotion {
+
+namespace {
+
+void tellWriteFailure(const QString& reason) {
+    log("Failed to create file");
+    log(reason.toStdString());
+    appState().dialogs().message(QStringLiteral("Failed to create file"), reason);
+}
+
+}  // namespace
+
+QString smartBMCreatorVC::athleteName() const {
+    return athleteNameTF->text().isEmpty() ? athleteNameTF->placeholderText() : athleteNameTF->text();
+}
+
+void smartBMCreatorVC::saveSprintTestSession() {
+    const QString athlete = athleteName();
+    SavePanelRequest request;
+    request.title = QStringLiteral("Save the sprint test");
+    request.suggestedName = sprintSessionFileName(athlete);
+    request.extensions = {QStringLiteral("bms")};
+    const auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen) return;
+    const smartAlldata_v3 session =
+        sprintTestSession(athlete.toStdString(), testDate, weightS->value(), curStrokesData, curHRdata, curGPSdata);
+    if (auto written = writeSprintTestSession(QFile::encodeName(*chosen).toStdString(), session); !written) {
+        tellWriteFailure(QString::fromStdString(written.error()));
+        return;
+    }
+    log("Autosaved! (added)");
+}
+
+void smartBMCreatorVC::makeSprintTestReportPDF() {
+    const QString athlete = athleteName();
+    SavePanelRequest request;
+    request.title = QStringLiteral("Save the sprint test report");
+    request.suggestedName = sprintReportFileName(athlete);
+    request.extensions = {QStringLiteral("pdf")};
+    const auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen) return;
+    const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+    auto pages = sprintReportPages(athlete, testDate, curStrokesData, curGPSdata, now);
+    if (auto written = pdf::writePdfFile(reports::pagesOf(std::move(pages)), QFile::encodeName(*chosen).toStdString());
+        !written) {
+        tellWriteFailure(written.error().reason);
+        return;
+    }
+    log("Report written to " + chosen->toStdString());
+}
+
+}  // namespace gt::boatmotion

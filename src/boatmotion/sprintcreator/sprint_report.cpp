@@ -1,0 +1,173 @@
+#include "boatmotion/sprintcreator/sprint_report.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "app/helpers/values.h"
+#include "app/images.h"
+#include "core/log.h"
+#include "platform/fonts/font_table.h"
+#include "records/sensors/sensor_samples.h"
+
+namespace gt::boatmotion {
+
+namespace {
+
+const QString introduction = QStringLiteral(
+    "The test consist in 30'' sprint in a straight line. Athletes are told to start at maximum speed and keep it was "
+    "long as they can until the time is up.");
+
+void addText(pdf::Page& page, const pdf::PageRect& frame, const QString& text, const QFont& font,
+             Qt::Alignment alignment = Qt::AlignLeft) {
+    page.add(pdf::TextItem{frame, text, font, alignment});
+}
+
+void addPageNumber(pdf::Page& page, int number) {
+    addText(page, {pdf::pageWidth * 0.5 - 15, 20, 30, 20}, QString::number(number), fonts::systemFont(10),
+            Qt::AlignRight);
+}
+
+QDateTime localDateTime(double secondsSince2001) {
+    return QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(std::llround((secondsSince2001 + secondsFrom1970To2001) * 1000.0)));
+}
+
+charts::LineChartSpec blockChart(const MetricBlock& block) {
+    charts::LineChartSpec spec;
+    charts::LineDataSet set;
+    set.points = block.points;
+    set.label = block.title;
+    set.color = Qt::black;
+    set.width = 2.5;
+    set.horizontalBezier = true;
+    spec.dataSets.push_back(std::move(set));
+    spec.rightAxis.enabled = false;
+    spec.xAxis.granularity = 1;
+    spec.legend = false;
+    return spec;
+}
+
+MetricBlock blockOf(QString title, QString suffix, QList<QPointF> points) {
+    MetricBlock b{std::move(title), std::move(points), 0, std::nullopt, std::move(suffix)};
+    double sum = 0;
+    for (const QPointF& p : b.points) {
+        b.peak = std::max(b.peak, p.y());
+        sum += p.y();
+    }
+    if (!b.points.isEmpty()) b.average = sum / static_cast<double>(b.points.size());
+    return b;
+}
+
+}  // namespace
+
+QString MetricBlock::peakText() const { return QStringLiteral("Peak: ") + twoDecimalString(peak) + suffix; }
+
+QString MetricBlock::averageText() const {
+    return QStringLiteral("Average: ") + (average ? twoDecimalString(*average) + suffix : QStringLiteral("-"));
+}
+
+std::int64_t reportIntervalCount(const std::vector<smartBMdata_v3>& records) {
+    std::int64_t n = 1;
+    for (const smartBMdata_v3& r : records) n = std::max(n, r.segment);
+    return n;
+}
+
+IntervalBounds intervalBounds(const std::vector<smartBMdata_v3>& records, std::int64_t s, double now) {
+    IntervalBounds b{now, now};
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        if (records[k].segment != s) continue;
+        if (k == 0 || records[k - 1].segment != s) b.start = records[k].date;
+        if (k + 1 == records.size() || records[k + 1].segment != s) b.end = records[k].date;
+    }
+    return b;
+}
+
+std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& records, const std::vector<gpsrawdata>& gps,
+                                          std::int64_t s, double now) {
+    QList<QPointF> rate, maxAcce, aveAcce, speed;
+    const double firstRecord = records.empty() ? 0.0 : records.front().date;
+    for (const smartBMdata_v3& r : records) {
+        if (r.segment != s) continue;
+        const double x = r.date - firstRecord;
+        rate.append({x, r.stroke.strokeRate});
+        maxAcce.append({x, r.stroke.maxAcce});
+        aveAcce.append({x, r.stroke.aveAcce});
+    }
+    const IntervalBounds bounds = intervalBounds(records, s, now);
+    const double from = std::min(bounds.start, bounds.end), to = std::max(bounds.start, bounds.end);
+    const double firstGps = gps.empty() ? 0.0 : gps.front().date;
+    for (const gpsrawdata& g : gps)
+        if (g.date >= from && g.date <= to) speed.append({g.date - firstGps, g.speed});
+    const QString acce = QStringLiteral(" (m/s\u00b2)");
+    return {blockOf(QStringLiteral("Stroke rate (stroke/min)"), QStringLiteral(" strokes/min"), std::move(rate)),
+            blockOf(QStringLiteral("Speed (m/s)"), QStringLiteral(" m/s"), std::move(speed)),
+            blockOf(QStringLiteral("Max acce") + acce, acce, std::move(maxAcce)),
+            blockOf(QStringLiteral("Ave acce") + acce, acce, std::move(aveAcce))};
+}
+
+QString reportMonthText(double secondsSince2001) {
+    // The calendar year: a week-numbering year reads 2025 on 30 December 2024.
+    return QLocale().toString(localDateTime(secondsSince2001), QStringLiteral("MMMM yyyy"));
+}
+
+reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate) {
+    reports::ChartedPage cover;
+    pdf::Page& page = cover.page;
+    addText(page, {100, 500, 400, 200}, QStringLiteral("REPORT TEST"), fonts::systemFont(60), Qt::AlignRight);
+    addText(page, {100, 300, 400, 100}, QStringLiteral("Report - Beta version"), fonts::systemFont(30), Qt::AlignRight);
+    addText(page, {250, 160, 300, 30}, QStringLiteral("Athlete: ") + athlete, fonts::systemFont(14), Qt::AlignHCenter);
+    addText(page, {300, 130, 250, 30}, QStringLiteral("Location: ?"), fonts::systemFont(14), Qt::AlignHCenter);
+    addText(page, {300, 100, 250, 30}, QStringLiteral("Date: ") + reportMonthText(testDate), fonts::systemFont(14),
+            Qt::AlignHCenter);
+    page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(QStringLiteral("logo2022_base"), QSize(100, 100)).toImage()});
+    addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6), Qt::AlignRight);
+    return cover;
+}
+
+reports::ChartedPage sprintIntroductionPage() {
+    reports::ChartedPage intro;
+    addText(intro.page, {20, 700, 400, 50}, QStringLiteral("Introduction"), fonts::systemFont(30));
+    addText(intro.page, {20, 580, 540, 90}, introduction, fonts::systemFont(10));
+    addPageNumber(intro.page, 1);
+    return intro;
+}
+
+reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& records, const std::vector<gpsrawdata>& gps,
+                                        std::int64_t s, std::int64_t count, int pageNumber, double now) {
+    reports::ChartedPage out;
+    pdf::Page& page = out.page;
+    const auto blocks = intervalBlocks(records, gps, s, now);
+    // Left column, right column 5 higher, then the next row 345 lower.
+    const std::array<QPointF, 4> origins{QPointF(20, 640), QPointF(300, 645), QPointF(20, 300), QPointF(300, 305)};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const double x = origins[i].x(), y = origins[i].y();
+        addText(page, {x, y, 200, 20}, blocks[i].title, fonts::boldSystemFont(14));
+        reports::addChart(out, {x, y - 250, 250, 250}, blockChart(blocks[i]));
+        addText(page, {x, y - 275, 200, 20}, blocks[i].peakText(), fonts::systemFont(10));
+        addText(page, {x, y - 295, 200, 20}, blocks[i].averageText(), fonts::systemFont(10));
+    }
+    addPageNumber(page, pageNumber);
+    addText(page, {20, 750, 400, 50}, QStringLiteral("Interval %1/%2").arg(s).arg(count), fonts::systemFont(30));
+    const IntervalBounds bounds = intervalBounds(records, s, now);
+    addText(page, {20, 660, 540, 40},
+            QStringLiteral("Total interval time: ") + twoDecimalString(bounds.end - bounds.start) + QStringLiteral("s"),
+            fonts::systemFont(10));
+    return out;
+}
+
+std::vector<reports::ChartedPage> sprintReportPages(const QString& athlete, double testDate,
+                                                    const std::vector<smartBMdata_v3>& records,
+                                                    const std::vector<gpsrawdata>& gps, double now) {
+    const std::int64_t count = reportIntervalCount(records);
+    log("segments to print");
+    std::vector<reports::ChartedPage> pages;
+    pages.push_back(sprintCoverPage(athlete, testDate));
+    pages.push_back(sprintIntroductionPage());
+    for (std::int64_t s = 1; s <= count; ++s)
+        pages.push_back(sprintIntervalPage(records, gps, s, count, static_cast<int>(pages.size()), now));
+    return pages;
+}
+
+}  // namespace gt::boatmotion

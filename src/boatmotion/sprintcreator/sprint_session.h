@@ -1,0 +1,31 @@
+#pragma once
+// The sprint test as a boat-motion session of layout 3 (smartAlldata_v3): the detected records
+// with their interval numbers, the recording's heart samples, the GPS track as the start and
+// end points cut it, and the test's date, athlete and weight ("test", no location, paddle 0).
+//
+// It is saved as "<athlete>_Sprint.bms", the name the test import looks for beside the test's
+// analysis file.
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/expected.h"
+#include "records/sensors/boat_motion_session.h"
+
+namespace gt::boatmotion {
+
+smartAlldata_v3 sprintTestSession(const std::string& athlete, double testDate, double weight,
+                                  std::vector<smartBMdata_v3> records, std::vector<heartmotiondata> heart,
+                                  std::vector<gpsrawdata> gps);
+
+// The name a save panel proposes: the athlete's name made safe, "_Sprint.bms".
+QString sprintSessionFileName(const QString& athlete);
+// The report's: "<athlete>_report.pdf".
+QString sprintReportFileName(const QString& athlete);
+
+// Encodes and writes atomically; the reason when either fails.
+Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path, const smartAlldata_v3& session);
+
+}  // namespace gt::boatmotion

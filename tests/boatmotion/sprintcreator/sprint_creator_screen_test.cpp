@@ -1,0 +1,511 @@
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <set>
+
+#include "app/app_state.h"
+#include "core/atomic_file.h"
+#include "boatmotion/boatmotion_screens.h"
+#include "boatmotion/common/recording_reader.h"
+#include "boatmotion/sprintcreator/smartBMCreatorVC.h"
+#include "formats/sensors/recording_builder.h"
+#include "log_capture.h"
+#include "platform/media/player.h"
+#include "records/coding/coding.h"
+#include "scripted_app_state.h"
+#include "sprint_samples.h"
+#include "temp_dir.h"
+#include "video_fixture.h"
+
+namespace {
+
+using namespace gt;
+using namespace gt::test;
+using gt::boatmotion::smartBMCreatorVC;
+namespace fs = std::filesystem;
+
+// Sensor samples with acceleration x of `x` (drawn as -x on "x acce").
+bmrawdata_v5 recordingOfX(const std::vector<double>& x, double dt = 0.5) {
+    RecordingBuilder b;
+    for (double v : x) {
+        const std::size_t i = b.sample(0.3, 0.05, 0.1, 0.0, 0.02, dt);
+        b.recording().boatmotion[i].acceleration.x = v;
+    }
+    return b.recording();
+}
+
+class SprintCreatorScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        dialogs = installScriptedState(state);
+        boatmotion::registerSprintCreatorScreens();
+        auto made = instantiateController(QStringLiteral("smartBMCreator"));
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<smartBMCreatorVC*>(made.release()));
+        vc->show();
+        vc->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    template <class Record>
+    fs::path write(const std::string& name, const Record& record) {
+        const auto path = file(name);
+        writeFile(path, *encodeDocument(record));
+        return path;
+    }
+    void import(const fs::path& path) {
+        dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+        QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isImporting(); }, 20000));
+    }
+    void typeInto(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    std::vector<QString> fieldTexts() const {
+        return {vc->turnSensibilityTF->text(), vc->strokeSensibilityTF->text(), vc->weightTF->text(),
+                vc->upperLimitTF->text()};
+    }
+    static bool isRed(const QLineEdit* field) { return field->palette().color(QPalette::Base) == QColor(Qt::red); }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<smartBMCreatorVC> vc;
+};
+
+TEST_F(SprintCreatorScreen, TheSettingsStartTheirFieldsAndSteppers) {
+    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"1.50", "0.10", "80.00", "500.00"}));
+    EXPECT_EQ(vc->turnSensibilityS->value(), 1.5);
+    EXPECT_EQ(vc->turnSensibilityS->minimum(), 0.5);
+    EXPECT_EQ(vc->turnSensibilityS->maximum(), 2.5);
+    EXPECT_EQ(vc->strokeSensibilityS->step(), 0.05);
+    EXPECT_EQ(vc->weightS->minimum(), 30);
+    EXPECT_EQ(vc->upperLimitS->step(), 5);
+    EXPECT_EQ(vc->fullViewB->text(), "Full View");
+    EXPECT_FALSE(vc->chartOptionsV->isBuilt());  // the series buttons come with the first import
+    for (const char* name : {"bmPlayerV", "chartView", "smartChartView", "chartOptionsV", "controlSlider", "testDateP",
+                             "athleteNameTF", "turnSensibilityTF", "turnSensibilityS", "strokeSensibilityTF",
+                             "strokeSensibilityS", "startTimeTF", "endTimeTF", "turnsTF", "fullViewB", "weightTF",
+                             "weightS", "upperLimitTF", "upperLimitS"})
+        EXPECT_NE(vc->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(SprintCreatorScreen, TypedSettingsAreCheckedAgainstTheirSteppers) {
+    typeInto(vc->turnSensibilityTF, "3");
+    EXPECT_EQ(vc->turnSensibilityTF->text(), "2.50");
+    EXPECT_EQ(vc->turnSensibilityS->value(), 1.5);  // the detection keeps the old value
+    typeInto(vc->weightTF, "29");
+    EXPECT_EQ(vc->weightTF->text(), "30.00");
+    EXPECT_EQ(vc->weightS->value(), 80);
+    typeInto(vc->turnSensibilityTF, "1.234");
+    EXPECT_EQ(vc->turnSensibilityS->value(), 1.234);
+    EXPECT_EQ(vc->turnSensibilityTF->text(), "1.234");
+    for (const QString& junk : {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral(" 1")}) {
+        SCOPED_TRACE(junk.toStdString());
+        typeInto(vc->upperLimitTF, junk);
+        EXPECT_TRUE(isRed(vc->upperLimitTF));
+        EXPECT_EQ(vc->upperLimitS->value(), 500);
+        EXPECT_EQ(vc->upperLimitTF->text(), junk);
+    }
+    typeInto(vc->upperLimitTF, "250");
+    EXPECT_FALSE(isRed(vc->upperLimitTF));
+    EXPECT_EQ(vc->upperLimitS->value(), 250);
+
+    // A stepper's click writes every field from its stepper and clears the red.
+    typeInto(vc->upperLimitTF, "x");
+    typeInto(vc->weightTF, "77.777");
+    QTest::mouseClick(vc->strokeSensibilityS->upButton(), Qt::LeftButton);
+    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"1.23", "0.15", "77.78", "250.00"}));
+    EXPECT_FALSE(isRed(vc->upperLimitTF));
+    EXPECT_DOUBLE_EQ(vc->strokeSensibilityS->value(), 0.15);
+    // At its maximum a click still rewrites the fields.
+    typeInto(vc->turnSensibilityTF, "2.5");
+    typeInto(vc->weightTF, "99");
+    QTest::mouseClick(vc->turnSensibilityS->upButton(), Qt::LeftButton);
+    EXPECT_EQ(vc->turnSensibilityS->value(), 2.5);
+    EXPECT_EQ(vc->turnSensibilityTF->text(), "2.50");
+    EXPECT_EQ(vc->weightTF->text(), "99.00");
+}
+
+TEST_F(SprintCreatorScreen, KeysWithExactModifiersAndNeverFromAField) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int openPanels, savePanels;
+    } cases[] = {
+        {Qt::Key_I, Qt::NoModifier, 1, 0},      {Qt::Key_I, Qt::ControlModifier, 1, 0},
+        {Qt::Key_E, Qt::ControlModifier, 0, 1}, {Qt::Key_R, Qt::ControlModifier, 0, 1},
+        {Qt::Key_I, Qt::ShiftModifier, 0, 0},   {Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier, 0, 0},
+        {Qt::Key_I, Qt::AltModifier, 0, 0},     {Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier, 0, 0},
+        {Qt::Key_E, Qt::NoModifier, 0, 0},      {Qt::Key_R, Qt::ControlModifier | Qt::AltModifier, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        dialogs->openPanels.clear();
+        dialogs->savePanels.clear();
+        QTest::keyClick(vc.get(), c.key, c.modifiers);
+        EXPECT_EQ(static_cast<int>(dialogs->openPanels.size()), c.openPanels);
+        EXPECT_EQ(static_cast<int>(dialogs->savePanels.size()), c.savePanels);
+    }
+    // Ctrl+T before anything is loaded numbers nothing.
+    LogCapture log;
+    QTest::keyClick(vc.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(log.contains("I calculated 0 segments"));
+
+    // "Ian" typed into the athlete field opens nothing; Ctrl+E from the field still saves.
+    dialogs->openPanels.clear();
+    dialogs->savePanels.clear();
+    vc->athleteNameTF->setFocus();
+    QTest::keyClicks(vc->athleteNameTF, "Ian");
+    EXPECT_EQ(vc->athleteNameTF->text(), "Ian");
+    EXPECT_TRUE(dialogs->openPanels.empty());
+    QTest::keyClick(vc->athleteNameTF, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "Ian_Sprint.bms");
+    EXPECT_EQ(dialogs->savePanels[0].extensions, QStringList{"bms"});
+}
+
+TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
+    RecordingBuilder builder;
+    for (int i = 0; i < 40; ++i) builder.sample(0.3);
+    builder.recording().gps = {{builder.recording().info.date + 1, 3.5, 46, 14}};
+    builder.recording().heart = {{builder.recording().info.date + 1, 150}};
+    const bmrawdata_v5 v5 = builder.recording();
+    const auto dated = boatmotion::datedSamples(v5);
+    std::vector<boatmotiondata> withFixes;
+    for (const auto& s : dated) withFixes.push_back({s.date, s.acceleration, s.rotationRate, s.attitude, s.gravity, {}});
+    struct Case {
+        const char* name;
+        fs::path path;
+        std::size_t gps;
+    };
+    const std::vector<Case> cases{
+        {"layout 5", write("Lake five.gkb", v5), 1},
+        {"layout 4", write("four.gkb", bmrawdata_v4{{dated[0].date, "Tacen", "Ana", "Race", 61, 2, 0.7, 0.5, 0.3},
+                                                     dated, {}, v5.gps, v5.heart}),
+         1},
+        {"fixes", write("fixes.gkb", bmdata{{dated[0].date}, withFixes, {}, v5.heart}), 0},
+        {"layout 3", write("three.gkb", bmrawdata_v3{{dated[0].date, "Tacen", 61, 2, 0.7, 0.5, 0.3}, dated, {}, v5.gps,
+                                                      v5.heart}),
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->alerts.clear();
+        import(c.path);
+        EXPECT_TRUE(dialogs->alerts.empty());
+        ASSERT_EQ(vc->curBMdata.size(), 40u);
+        EXPECT_NEAR(vc->curBMdata.front().date, dated.front().date, 1e-6);
+        EXPECT_EQ(vc->curGPSdata.size(), c.gps);
+        EXPECT_EQ(vc->athleteNameTF->placeholderText(), QString::fromStdString(c.path.stem().string()));
+        EXPECT_NEAR(vc->sliderMaximum(), 39 * kDt, 1e-6);
+        EXPECT_EQ(vc->sliderSeconds(), 0);
+        EXPECT_NEAR(vc->testDate, dated.front().date, 1e-6);
+        EXPECT_EQ(vc->chartOptionsV->buttons().size(), 12u);
+    }
+    // Built once: the bar holds twelve buttons after four imports.
+    EXPECT_EQ(vc->chartOptionsV->findChildren<QPushButton*>().size(), 12);
+    EXPECT_EQ(vc->chartOptionsV->button(9)->text(), "HR");
+    EXPECT_EQ(vc->chartOptionsV->button(11)->geometry(),
+              QRect(20 + 51 * 5, vc->chartOptionsV->height() - 22, 50, 22));  // odd tags in the lower row
+    EXPECT_EQ(vc->chartOptionsV->button(2)->geometry(), QRect(20 + 51, vc->chartOptionsV->height() - 45, 50, 22));
+
+    const auto junk = file("junk.gkb");
+    writeFile(junk, "{\"boatmotion\": 12}");
+    const auto empty = file("empty.gkb");
+    writeFile(empty, "");
+    for (const fs::path& bad : {junk, empty, file("gone.gkb")}) {
+        SCOPED_TRACE(bad.filename().string());
+        dialogs->alerts.clear();
+        vc->athleteNameTF->setPlaceholderText("three");
+        import(bad);
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, "The recording could not be imported.");
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(QString::fromStdString(bad.filename().string()) + ": "));
+        EXPECT_GT(dialogs->alerts[0].informativeText.size(), static_cast<qsizetype>(bad.filename().string().size()) + 2);
+        EXPECT_EQ(vc->curBMdata.size(), 40u);
+        EXPECT_EQ(vc->curGPSdata.size(), 1u);
+        EXPECT_EQ(vc->athleteNameTF->placeholderText(), "three");
+    }
+}
+
+TEST_F(SprintCreatorScreen, TheBoatMotionChartWithoutAVideo) {
+    // x acce draws minus x: -2 then -2.1 widen the left axis to -2.2, the other order to -2.31.
+    import(write("a.gkb", recordingOfX({0.5, 2, 2.1, 0.1, 0.2, 0.3, 0.1, 0.2, 0.1, 0.1, 0.1})));  // 5 s
+    EXPECT_EQ(vc->chartView->leftRange(), (boatmotion::AxisBounds{-1, 1}));
+    EXPECT_EQ(vc->chartView->description(), "Boat motion analysis");
+    QPushButton* xAcce = vc->chartOptionsV->button(0);
+    EXPECT_EQ(xAcce->text(), "x acce");
+    QTest::mouseClick(xAcce, Qt::LeftButton);
+    EXPECT_EQ(vc->chartOptionsV->state(0), 1);
+    EXPECT_NEAR(vc->chartView->leftRange().min, -2.2, 1e-12);
+    EXPECT_EQ(vc->chartView->rightRange(), (boatmotion::AxisBounds{-1, 1}));
+    QTest::mouseClick(xAcce, Qt::LeftButton);
+    EXPECT_EQ(vc->chartOptionsV->state(0), 2);
+    EXPECT_NEAR(vc->chartView->rightRange().min, -2.2, 1e-12);
+    EXPECT_EQ(vc->chartView->leftRange(), (boatmotion::AxisBounds{-1, 1}));
+    EXPECT_TRUE(vc->chartView->dataSets()[1].rightAxis);
+    QTest::mouseClick(xAcce, Qt::LeftButton);
+    EXPECT_EQ(vc->chartOptionsV->state(0), 0);
+    EXPECT_TRUE(vc->chartView->dataSets()[1].y->empty());  // hidden: an empty set
+    ASSERT_EQ(vc->chartView->dataSets().size(), 10u);
+    EXPECT_EQ(vc->chartView->dataSets()[0].label, "video");
+    EXPECT_EQ(vc->chartView->dataSets()[0].width, 4);
+
+    import(write("b.gkb", recordingOfX({0.5, 2.1, 2, 0.1, 0.2, 0.3, 0.1, 0.2, 0.1, 0.1, 0.1})));
+    QTest::mouseClick(xAcce, Qt::LeftButton);
+    EXPECT_NEAR(vc->chartView->leftRange().min, -2.31, 1e-12);
+
+    // "HR", "Speed" and "More" change colour and draw nothing.
+    QPushButton* hr = vc->chartOptionsV->button(9);
+    const QString before = hr->styleSheet();
+    QTest::mouseClick(hr, Qt::LeftButton);
+    EXPECT_NE(hr->styleSheet(), before);
+    EXPECT_EQ(vc->chartView->dataSets().size(), 10u);
+
+    // The four-second window follows the slider inside the recording.
+    struct Case {
+        double slider, from, to;
+    };
+    for (const Case& c : {Case{1, 0, 4}, Case{2.5, 0.5, 4.5}, Case{3, 1, 5}, Case{4, 1, 5}}) {
+        SCOPED_TRACE(c.slider);
+        vc->controlSlider->setValue(static_cast<int>(c.slider * 100));
+        EXPECT_EQ(vc->sliderSeconds(), c.slider);
+        EXPECT_DOUBLE_EQ(vc->chartView->xMin(), c.from);
+        EXPECT_DOUBLE_EQ(vc->chartView->xMax(), c.to);
+    }
+    // The first sample is at chart time 0 without a video.
+    QTest::mouseClick(xAcce, Qt::LeftButton);
+    EXPECT_EQ(vc->chartView->dataSets()[1].x->front(), 0);
+}
+
+TEST_F(SprintCreatorScreen, PointsCutTheRecordingAndNothingWorksWithoutSamples) {
+    // Without a recording Convert, Start and End point do nothing.
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    QTest::mouseClick(vc->endPointB, Qt::LeftButton);
+    EXPECT_TRUE(vc->turnsTF->text().isEmpty());
+    EXPECT_TRUE(vc->startTimeTF->text().isEmpty());
+
+    std::vector<double> x(21, 0.1);  // 0 to 10 s, 0.5 s apart
+    auto recording = recordingOfX(x);
+    for (int i = 0; i < 11; ++i) recording.gps.push_back({recording.info.date + i, 3, 0, 0});
+    import(write("cut.gkb", recording));
+    const double first = vc->curBMdata.front().date;
+    vc->controlSlider->setValue(200);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    EXPECT_EQ(vc->startDate, first + 2);
+    EXPECT_EQ(vc->curBMdata.size(), 17u);
+    EXPECT_EQ(vc->startTimeTF->text(), "0.00");
+    EXPECT_EQ(vc->sliderSeconds(), 0);
+    EXPECT_EQ(vc->sliderMaximum(), 8);
+    // Between two samples: the nearest, not the recording's first.
+    vc->controlSlider->setValue(526);
+    QTest::mouseClick(vc->endPointB, Qt::LeftButton);
+    EXPECT_EQ(vc->endDate, first + 7.5);
+    EXPECT_EQ(vc->curBMdata.size(), 12u);
+    EXPECT_EQ(vc->endTimeTF->text(), "0.00");
+    EXPECT_EQ(vc->sliderMaximum(), 8);  // the end point leaves the slider's range
+    for (const gpsrawdata& g : vc->curGPSdata) {
+        EXPECT_GE(g.date, vc->startDate);
+        EXPECT_LE(g.date, vc->endDate);
+    }
+}
+
+TEST_F(SprintCreatorScreen, ConvertingAgainReplacesTheStrokesAndTheTurnChartFollows) {
+    RecordingBuilder builder;
+    builder.recovery(4);
+    for (int i = 0; i < 6; ++i) builder.cycle({1, 6});
+    for (int i = 0; i < 6; ++i) builder.sample(-0.3, 2);  // a turn, rotating at 2 rad/s, out of the water
+    builder.sample(-0.3, -0.5);
+    for (int i = 0; i < 4; ++i) builder.cycle({1, 6});
+    builder.recovery(1);
+    import(write("strokes.gkb", builder.recording()));
+    vc->controlSlider->setValue(0);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    const std::size_t once = vc->curStrokesData.size();
+    ASSERT_EQ(strokesOf(vc->curStrokesData).size(), 10u);
+    EXPECT_EQ(vc->turnsTF->text(), "1");
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    EXPECT_EQ(vc->curStrokesData.size(), once);  // not twice the strokes
+
+    // The turn's rotation of 2 ends the right axis at 2.2; the stroke rate stays on 0.
+    ASSERT_EQ(vc->smartChartView->dataSets().size(), 3u);
+    EXPECT_NEAR(vc->smartChartView->rightRange().max, 2.2, 1e-12);
+    EXPECT_EQ(vc->smartChartView->leftRange(), (boatmotion::AxisBounds{-1, 1}));
+    EXPECT_EQ(vc->smartChartView->dataSets()[0].label, "strokerate");
+    EXPECT_EQ(vc->smartChartView->dataSets()[0].width, 4);
+    EXPECT_TRUE(vc->smartChartView->dataSets()[1].rightAxis);
+    const auto cursor = vc->smartChartView->dataSets()[2];
+    EXPECT_EQ(cursor.y->back(), 4);  // up to the largest of 4 and both maxima
+    // The full view spans the recording; the focus view follows the slider.
+    EXPECT_EQ(vc->smartChartView->xMin(), 0);
+    EXPECT_NEAR(vc->smartChartView->xMax(), vc->curBMdata.back().date - vc->curBMdata.front().date, 1e-9);
+    QTest::mouseClick(vc->fullViewB, Qt::LeftButton);
+    EXPECT_EQ(vc->fullViewB->text(), "Focus View");
+    EXPECT_EQ(vc->smartChartView->xMax(), 4);
+    QTest::mouseClick(vc->fullViewB, Qt::LeftButton);
+    EXPECT_EQ(vc->fullViewB->text(), "Full View");
+
+    // A turn the other way starts the axis at -3.3.
+    RecordingBuilder back;
+    for (int i = 0; i < 6; ++i) back.sample(0.3, -3);
+    back.sample(0.3, 0.5);
+    back.sample(0.3, 0.5);
+    import(write("back.gkb", back.recording()));
+    vc->controlSlider->setValue(0);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    EXPECT_NEAR(vc->smartChartView->rightRange().min, -3.3, 1e-12);
+
+    // A run without a turn leaves the chart as it was.
+    const auto shown = vc->smartChartView->rightRange();
+    RecordingBuilder calm;
+    for (int i = 0; i < 20; ++i) calm.sample(0.3);
+    import(write("calm.gkb", calm.recording()));
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    EXPECT_EQ(vc->turnsTF->text(), "0");
+    EXPECT_TRUE(vc->curSmartBMdata.empty());
+    EXPECT_EQ(vc->smartChartView->rightRange(), shown);
+}
+
+TEST_F(SprintCreatorScreen, AFailedSaveSaysWhy) {
+    dialogs->answerSavePanel(QString::fromStdString((dir() / "missing" / "x_Sprint.bms").string()));
+    LogCapture log;
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Failed to create file");
+    EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
+    EXPECT_TRUE(log.contains("Failed to create file"));
+    EXPECT_FALSE(log.contains("Autosaved! (added)"));
+
+    dialogs->answerSavePanel(QString::fromStdString((dir() / "missing" / "x_report.pdf").string()));
+    QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "Failed to create file");
+}
+
+// A sprint recording 2 s after the clip's creation date, played, cut, detected, numbered,
+// saved and printed.
+TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
+    ASSERT_TRUE(ffmpegAvailable());
+    VideoSpec spec;
+    spec.name = "sprint.mov";
+    spec.seconds = 4;
+    spec.width = 160;
+    spec.height = 120;
+    spec.creationTime = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(kStart) - 2, QTimeZone::utc())
+                            .toString(Qt::ISODate);
+    const auto clip = makeVideo(dir(), spec);
+    ASSERT_FALSE(clip.empty());
+
+    RecordingBuilder builder;
+    builder.recovery(12);  // 1.5 s before the sprint
+    const Cycle slow{10, 6}, fast{1, 6};
+    builder.cycle(slow);
+    for (int i = 0; i < 12; ++i) builder.cycle(fast);
+    builder.cycle(slow);
+    builder.cycle(slow);
+    for (int i = 0; i < 12; ++i) builder.cycle(fast);
+    builder.cycle(slow);
+    builder.recovery(2);
+    bmrawdata_v5& rec = builder.recording();
+    for (int i = 0; i < 60; ++i) {
+        rec.gps.push_back({kStart - secondsFrom1970To2001 + i, 4.0 + 0.01 * i, 46, 14});
+        rec.heart.push_back({kStart - secondsFrom1970To2001 + i, 150.0 + i});
+    }
+    import(write("Ian sprint.gkb", rec));
+    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(vc->bmPlayerV->hasVideo());
+    EXPECT_TRUE(vc->bmPlayerV->isFollowing());
+    EXPECT_DOUBLE_EQ(vc->startdate, kStart - 2 - secondsFrom1970To2001);
+
+    // At the video's start the chart shows -2 to 2, the first sample at 2.
+    QTest::mouseClick(vc->chartOptionsV->button(1), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(vc->chartView->xMin(), -2);
+    EXPECT_DOUBLE_EQ(vc->chartView->xMax(), 2);
+    EXPECT_DOUBLE_EQ(vc->chartView->dataSets()[2].x->front(), 2);
+
+    // Playing, the timer moves the slider with the video.
+    vc->bmPlayerV->player()->setRate(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->sliderSeconds() > 0.3; }, 10000));
+    vc->bmPlayerV->player()->setRate(0);
+    vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(3, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 3) < 0.01; }, 10000));
+    EXPECT_DOUBLE_EQ(vc->chartView->xMin(), 1);
+
+    // The start point at video time 3: the sample recorded 1 s after the recording began.
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    EXPECT_NEAR(vc->startDate, kStart + 1 - secondsFrom1970To2001, 1e-6);
+    EXPECT_EQ(vc->startTimeTF->text(), "0.00");
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    const auto strokes = strokesOf(vc->curStrokesData);
+    ASSERT_EQ(strokes.size(), 28u);
+    LogCapture log;
+    QTest::keyClick(vc.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(log.contains("I calculated 2 segments"));
+
+    const fs::path session = file("Ian sprint_Sprint.bms");
+    dialogs->answerSavePanel(QString::fromStdString(session.string()));
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels.back().suggestedName, "Ian sprint_Sprint.bms");  // the placeholder's name
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_TRUE(log.contains("Autosaved! (added)"));
+    const auto saved = decodeDocument<smartAlldata_v3>(*readWholeFile(session));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->info.name, "Ian sprint");
+    EXPECT_EQ(saved->info.sessionKind, "test");
+    EXPECT_EQ(saved->info.weight, 80);
+    EXPECT_NEAR(saved->info.date, kStart - secondsFrom1970To2001, 1e-6);
+    EXPECT_EQ(saved->strokesData.size(), vc->curStrokesData.size());
+    std::set<double> dates;
+    for (const auto& r : saved->strokesData) EXPECT_TRUE(dates.insert(r.date).second) << "a stroke twice";
+    EXPECT_EQ(saved->heart.size(), 60u);
+    EXPECT_EQ(saved->gps.front().date, vc->startDate);  // the track as the start point cut it
+    std::int64_t most = 0;
+    for (const auto& r : saved->strokesData) most = std::max(most, r.segment);
+    EXPECT_EQ(most, 2);
+
+    const fs::path report = file("Ian sprint_report.pdf");
+    dialogs->answerSavePanel(QString::fromStdString(report.string()));
+    QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(fs::exists(report));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(report.string())});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(A4)"))) << text.toStdString();
+
+    // Shift+Ctrl+E does nothing.
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs->savePanels.size(), 2u);
+    vc->close();
+    EXPECT_FALSE(vc->bmPlayerV->isFollowing());
+}
+
+TEST(SprintCreatorRegistration, TheScreenIsRegisteredByTheBoatMotionScreens) {
+    registerBoatMotionScreens();
+    EXPECT_TRUE(isControllerRegistered(QStringLiteral("smartBMCreator")));
+}
+
+}  // namespace
