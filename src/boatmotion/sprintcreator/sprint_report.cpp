@@ -45,6 +45,8 @@ charts::LineChartSpec blockChart(const MetricBlock& block) {
     spec.dataSets.push_back(std::move(set));
     spec.rightAxis.enabled = false;
     spec.xAxis.granularity = 1;
+    // A label a second on a 250-point chart: a smaller font rather than labels cut to "...".
+    spec.xAxis.labelWidth = 11;
     spec.legend = false;
     return spec;
 }
