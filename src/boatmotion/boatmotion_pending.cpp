@@ -5,7 +5,5 @@
 namespace gt::boatmotion {
 
 void registerSessionCreatorScreens() {}
-void registerAnalyzerScreens() {}
-void registerSprintTestScreens() {}
 
 }  // namespace gt::boatmotion

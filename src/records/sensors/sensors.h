@@ -9,4 +9,5 @@
 #include "records/sensors/sensor_file_names.h"
 #include "records/sensors/sensor_samples.h"
 #include "records/sensors/session_record_kinds.h"
+#include "records/sensors/sprint_test_records.h"
 #include "records/sensors/test_session.h"
