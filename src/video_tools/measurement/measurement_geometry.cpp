@@ -92,7 +92,9 @@ void MeasurementSession::setMode(std::optional<MeasurementMode> mode) {
 void MeasurementSession::mouseDown(QPointF point) {
     if (!mode_) return;
     if (*mode_ == MeasurementMode::angle) {
+        // The point marker replaces every mark drawn before it; the lines stay until the drag.
         start_ = point;
+        marks_.clear();
         marks_.append({MeasurementMark::Kind::pointMarker, point, {}});
         return;
     }

@@ -138,6 +138,16 @@ TEST(MeasurementSessionTest, AngleKeepsTheMarkerAndIgnoresZeroLength) {
 
     s.mouseDragged({100, 20});
     EXPECT_EQ(labels(s), QStringList{"0.0º"});
+
+    // A new press marks its point alone: the old label and marker go, the lines wait for the drag.
+    s.mouseDown({300, 300});
+    ASSERT_EQ(s.marks().size(), 1);
+    EXPECT_EQ(s.marks().first().kind, Kind::pointMarker);
+    EXPECT_EQ(s.marks().first().at, QPointF(300, 300));
+    EXPECT_EQ(s.strokes().size(), 3);
+    s.mouseDragged({400, 300});
+    EXPECT_EQ(labels(s), QStringList{"90.0º"});
+    EXPECT_EQ(s.marks().first().at, QPointF(300, 300));
 }
 
 TEST(MeasurementSessionTest, ZeroLengthCalibrationAndNoModeChangeNothing) {

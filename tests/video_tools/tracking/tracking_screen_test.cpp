@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <atomic>
+
+#include "app/app_state.h"
+#include "support/log_capture.h"
+#include "support/scripted_app_state.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+#include "support/video_fixture.h"
+#include "tracking_clips.h"
+#include "video_tools/tracking/videotrackingtestVC.h"
+#include "video_tools/video_tools_screens.h"
+
+namespace gt::tracking {
+namespace {
+using namespace gt::test;
+using namespace gt::tracking::test;
+
+void drag(QWidget* w, QPoint from, QPoint to) {
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= 4; ++k) {
+        const QPointF at = from + (to - from) * (k / 4.0);
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+class TrackingScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        dialogs = installScriptedState(state);
+        registerVideoToolsScreens();
+        auto made = instantiateController(QStringLiteral("videotrackingtest"));
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<videotrackingtestVC*>(made.release()));
+        vc->framePause = 0;
+        vc->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+    void openClip(const std::filesystem::path& clip) {
+        dialogs->answerOpenPanel({pathText(clip)});
+        QTest::keyClick(vc.get(), Qt::Key_I);
+        QTRY_VERIFY_WITH_TIMEOUT(!vc->trackingView->image.isNull(), 10000);
+        vc->trackingView->repaint();  // lays the picture out
+    }
+    // A view point of a normalised frame point (y up).
+    QPoint at(double nx, double ny) const {
+        const QRectF a = vc->trackingView->imageAreaRect;
+        return QPointF(a.x() + nx * a.width(), a.y() + (1 - ny) * a.height()).toPoint();
+    }
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<videotrackingtestVC> vc;
+};
+
+TEST_F(TrackingScreen, BeforeAVideoNothingActsButTheOpenKey) {
+    EXPECT_FALSE(vc->entitySelector->isEnabled());
+    EXPECT_FALSE(vc->modeSelector->isEnabled());
+    EXPECT_FALSE(vc->clearButton->isEnabled());
+    EXPECT_FALSE(vc->startStopButton->isEnabled());
+    LogCapture log;
+    QTest::keyClick(vc.get(), Qt::Key_Right);
+    vc->haddleStartStopButton();
+    vc->handleEntitySelection(1);
+    QApplication::processEvents();
+    EXPECT_EQ(vc->state, videotrackingtestVC::State::stopped);
+    EXPECT_EQ(vc->trackedObjectType, TrackedObjectType::object);
+    EXPECT_TRUE(log.lines().empty());
+
+    // A file that is no video is refused with its reason; the screen stays as it was.
+    writeFile(dir() / "notes.mov", "no video here");
+    dialogs->answerOpenPanel({pathText(dir() / "notes.mov")});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Cannot create a Video Reader for selected video.");
+    EXPECT_FALSE(vc->visionProcessor);
+    EXPECT_FALSE(vc->startStopButton->isEnabled());
+}
+
+TEST_F(TrackingScreen, TwoBoxesAreTrackedUntilStopAndTheEndIsReported) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
+    const auto clip = movingBoxClip(dir(), 4.0);
+    ASSERT_FALSE(clip.empty());
+    openClip(clip);
+    EXPECT_TRUE(vc->startStopButton->isEnabled());
+    EXPECT_TRUE(vc->entitySelector->isEnabled());
+    EXPECT_EQ(vc->trackingView->image.size(), QSize(320, 240));
+
+    LogCapture log;
+    drag(vc->trackingView, at(30.0 / 320, 1 - 70.0 / 240), at(110.0 / 320, 1 - 150.0 / 240));
+    drag(vc->trackingView, at(200.0 / 320, 1 - 10.0 / 240), at(260.0 / 320, 1 - 60.0 / 240));
+    ASSERT_EQ(vc->objectsToTrack.size(), 2);
+    EXPECT_EQ(vc->objectsToTrack[0].color, paletteColor(0));
+    EXPECT_EQ(vc->objectsToTrack[1].color, paletteColor(1));
+    EXPECT_TRUE(log.contains("objectsToTrack 2"));
+    EXPECT_EQ(vc->trackingView->polyRects.size(), 2);
+    // A click without a drag adds nothing, nor does a drag begun beside the picture.
+    QTest::mouseClick(vc->trackingView, Qt::LeftButton, {}, at(0.5, 0.5));
+    EXPECT_EQ(vc->objectsToTrack.size(), 2);
+    ASSERT_GT(vc->trackingView->imageAreaRect.x(), 5);
+    drag(vc->trackingView, QPoint(2, vc->trackingView->height() / 2), at(0.5, 0.5));
+    EXPECT_EQ(vc->objectsToTrack.size(), 2);
+
+    // Pace the run as the video does so that Stop comes mid-run.
+    vc->visionProcessor->setFramePause(40000);
+    vc->startStopButton->click();
+    EXPECT_EQ(vc->state, videotrackingtestVC::State::tracking);
+    EXPECT_FALSE(vc->entitySelector->isEnabled());
+    EXPECT_FALSE(vc->frameCounterLabelBackplate->isHidden());
+    EXPECT_EQ(vc->startStopButton->text(), "Stop");
+    const auto shownNumber = [&] { return vc->frameCounterLabel->text().mid(7).toInt(); };
+    QTRY_VERIFY_WITH_TIMEOUT(vc->frameCounterLabel->text().startsWith("Frame: ") && shownNumber() >= 5, 10000);
+    EXPECT_EQ(vc->trackingView->polyRects.size(), 2);
+    // The right arrow waits for no one while the run reads the video.
+    QTest::keyClick(vc.get(), Qt::Key_Right);
+    vc->startStopButton->click();
+    EXPECT_EQ(vc->state, videotrackingtestVC::State::stopped);
+    EXPECT_TRUE(vc->entitySelector->isEnabled());
+    EXPECT_TRUE(vc->frameCounterLabelBackplate->isHidden());
+    // The run ends after its frame in hand; the reshow queued by Stop comes after it.
+    std::atomic<bool> drained{false};
+    vc->worker()->post([&] { drained = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(drained.load(), 10000);
+    QApplication::processEvents();
+    const int stoppedAt = shownNumber();
+    EXPECT_GE(stoppedAt, 5);
+    EXPECT_LT(stoppedAt, 90);
+
+    // A run to the end: no pause now, and the reshow after it finds no frame.
+    vc->visionProcessor->setFramePause(0);
+    vc->startStopButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains("Cannot read the first frame from selected video."), 30000);
+    EXPECT_TRUE(log.contains("Vision Processor Error"));
+    EXPECT_EQ(vc->state, videotrackingtestVC::State::stopped);
+    QTest::keyClick(vc.get(), Qt::Key_Right);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains("firstFrameReadFailed"), 10000);
+}
+
+TEST_F(TrackingScreen, RectangleModeShowsTheFoundRectanglesAndClearIsOff) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
+    const auto clip = boxesClip(dir(), {"20:20:300:200", "380:40:200:150", "60:300:120:100"});
+    ASSERT_FALSE(clip.empty());
+    openClip(clip);
+    EXPECT_TRUE(vc->trackingView->polyRects.isEmpty());
+    vc->entitySelector->clickSegment(1);
+    EXPECT_EQ(vc->trackedObjectType, TrackedObjectType::rectangle);
+    EXPECT_FALSE(vc->clearButton->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(vc->trackingView->polyRects.size(), 3, 10000);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(vc->trackingView->polyRects[i].color, paletteColor(i));
+    vc->entitySelector->clickSegment(0);
+    EXPECT_TRUE(vc->clearButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(vc->trackingView->polyRects.isEmpty(), 10000);
+}
+
+TEST_F(TrackingScreen, TheVideoUtilityRowsAreRegistered) {
+    for (const char* id : {"measurementplayer", "videotrackingtest", "testclass", "singlerecording"})
+        EXPECT_TRUE(isControllerRegistered(QString::fromLatin1(id))) << id;
+}
+
+}  // namespace
+}  // namespace gt::tracking
