@@ -1,6 +1,7 @@
 // The screen's life: construction, the events it answers itself (full screen, appearance,
 // pinch and Ctrl + wheel, resizing), closing, and what it does with dropped files.
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/videocreator/videocreatorVC.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -58,6 +59,7 @@ void mainAnalyzerVC::closeEvent(QCloseEvent* event) {
 
 void registerAnalyzerScreens() {
     registerController(QStringLiteral("mainAnalyzer"), [] { return std::make_unique<mainAnalyzerVC>(); });
+    registerVideoCreatorScreens();
 }
 
 // ---- events ---------------------------------------------------------------------------------

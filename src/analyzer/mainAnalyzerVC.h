@@ -485,13 +485,43 @@ private:
 public:
 
     // ===================================================================================
-    // Pictures, reports and sharing
+    // Pictures, reports and sharing (mainAnalyzerVC_pictures.cpp; names and the report choice
+    // in analyzer/pictures/). Every picture is PNG, every file written atomically; a failed
+    // write is printed and shown as "Failed!", success is silent.
     // ===================================================================================
+    // The chart into the analysis folder under its data type's name ("data_per_graph.png").
     void savegraph();
+    // Save panels: the chart, the main player as the screen draws it, the main player's area
+    // with the drawing options out of the way, the exact frame shown with the drawings on it.
+    void savegraphto();
+    void savepictureto();
     void savepictureto2();
     void savepictureto3();
+    // The splits table as "splits.png" in the temporary folder, offered with offerFile.
     void AirDropPicture();
-    void writeSessionReport();
+    // The session's files: the splits picture, the PDF report, the training results, a course.
+    void savesplitspictureto();
+    void saveReportTo();
+    void saveTrainingResultsReportTo();
+    void saveTrackDominance();
+    // No run selected, no section highlighted, the splits table redrawn so.
+    void resetSplitsSelection();
+    // What the screen shows in `view`'s rectangle, overlapping views included, at the window's
+    // device pixel ratio.
+    QImage regionPicture(const QWidget* view);
+    QImage splitsTablePicture();
+    // The frame the main player shows, upright, stretched to the player's size, with the
+    // drawing layer over it; null without a video (the reason in `error`).
+    QImage currentFrameWithDrawings(QString* error = nullptr);
+    // When the drawing options come back after savepictureto2's picture, and when it is taken.
+    int screenshotHideMs = 500;
+    int screenshotShowMs = 1000;
+
+private:
+    // Writes a picture, or prints the failure and shows "Failed!".
+    bool writePicture(const QImage& picture, const QString& destination);
+
+public:
 
 protected:
     void changeEvent(QEvent* event) override;

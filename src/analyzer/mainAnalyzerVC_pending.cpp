@@ -8,11 +8,4 @@ namespace gt {
 // ---- runs chart, video file actions --------------------------------------------------------
 void mainAnalyzerVC::updateRunsChart() {}
 
-// ---- pictures, reports and sharing ----------------------------------------------------------
-void mainAnalyzerVC::savegraph() {}
-void mainAnalyzerVC::savepictureto2() {}
-void mainAnalyzerVC::savepictureto3() {}
-void mainAnalyzerVC::AirDropPicture() {}
-void mainAnalyzerVC::writeSessionReport() {}
-
 }  // namespace gt

@@ -1,0 +1,228 @@
+// Pictures, reports and sharing: the chart, the players, the exact frame with the drawings and
+// the splits table as PNG pictures, the session's PDF reports and the picture of a course. All
+// run on the main thread from the screen's controls; each writes atomically, prints a failed
+// write and shows it as "Failed!" (the coach would otherwise believe the file saved), and says
+// nothing on success.
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTableView>
+#include <QTimer>
+
+#include "analyzer/export/export_alerts.h"
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/pictures/picture_names.h"
+#include "analyzer/pictures/session_reports.h"
+#include "app/helpers/key_event_views.h"
+#include "app/app_state.h"
+#include "app/helpers/offer_file.h"
+#include "core/file_urls.h"
+#include "core/log.h"
+#include "course/course_drawing.h"
+#include "course/course_file.h"
+#include "platform/charts/chart_render.h"
+#include "platform/media/frame_reader.h"
+#include "platform/media/player.h"
+
+namespace gt {
+
+using namespace analyzer;
+
+namespace {
+
+std::filesystem::path pathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+QString folderPathOf(const AnalyzerState& st) {
+    return st.folderpath ? QString::fromStdString(localPathOf(*st.folderpath).string()) : QString();
+}
+
+std::optional<QString> pngSavePanel(const QString& directory = {}, const QString& name = {}) {
+    return appState().dialogs().savePanel({QStringLiteral("Save picture"), directory, name, {QStringLiteral("png")}});
+}
+
+}  // namespace
+
+// ---- the steps every picture shares ---------------------------------------------------------
+
+bool mainAnalyzerVC::writePicture(const QImage& picture, const QString& destination) {
+    const auto written = writePngPicture(picture, pathOf(destination));
+    if (written) return true;
+    showExportFailureAlert(written.error());
+    return false;
+}
+
+QImage mainAnalyzerVC::regionPicture(const QWidget* view) {
+    if (!view || view->width() <= 0 || view->height() <= 0) return {};
+    // The root view draws the rectangle: whatever lies over the view there is in the picture.
+    const QRect rectangle(view->mapTo(this, QPoint(0, 0)), view->size());
+    return grab(rectangle).toImage();
+}
+
+void mainAnalyzerVC::resetSplitsSelection() {
+    state_.selectedAthlete = -1;
+    state_.selectedSection = 0;
+    highlightSectionHeader(0);
+    reloadRunTables();
+}
+
+QImage mainAnalyzerVC::splitsTablePicture() { return regionPicture(splitsSV); }
+
+// ---- pictures of the screen ------------------------------------------------------------------
+
+void mainAnalyzerVC::savegraph() {
+    const QString folder = folderPathOf(state_);
+    if (folder.isEmpty()) return;
+    const QString name = chartPictureName(datatypePUB ? datatypePUB->currentIndex() : 0);
+    if (name.isEmpty()) return;
+    // The chart of the same data type is replaced without asking, as the coach expects.
+    writePicture(regionPicture(chartView), QDir(folder).filePath(name));
+}
+
+void mainAnalyzerVC::savegraphto() {
+    if (const auto destination = pngSavePanel()) writePicture(regionPicture(chartView), *destination);
+}
+
+void mainAnalyzerVC::savepictureto() {
+    if (const auto destination = pngSavePanel()) writePicture(regionPicture(mainPV), *destination);
+}
+
+void mainAnalyzerVC::savepictureto2() {
+    const auto destination = pngSavePanel();
+    if (!destination) return;
+    // The player's area as the screen draws it, taken a moment after the panel has gone, with
+    // the drawing options out of the picture; they come back a moment later. Both steps die
+    // with the screen.
+    const QString path = *destination;
+    QTimer::singleShot(screenshotHideMs, this, [this, path] {
+        if (drawingopcionV) drawingopcionV->hide();
+        writePicture(regionPicture(mainPV), path);
+    });
+    QTimer::singleShot(screenshotShowMs, this, [this] {
+        if (drawingopcionV) drawingopcionV->show();
+    });
+}
+
+QImage mainAnalyzerVC::currentFrameWithDrawings(QString* error) {
+    const auto fail = [error](const QString& reason) {
+        if (error) *error = reason;
+        return QImage();
+    };
+    if (!mainPlayer_ || !mainPlayer_->hasItem() || !mainPV) return fail(QStringLiteral("There is no video in the player."));
+    const QSize size = mainPV->size();
+    if (size.isEmpty()) return fail(QStringLiteral("The player has no size."));
+    // The exact frame on screen at the player's time, in the file's own time (a tag's
+    // stretch counts from its start).
+    media::MediaTime at = mainPlayer_->currentTime();
+    if (mainPlayer_->isStretch()) at = mainPlayer_->stretchStart() + at;
+    media::FrameReader::Options options;
+    options.decodeAhead = false;
+    auto reader = media::FrameReader::open(mainPlayer_->path(), options);
+    if (!reader) return fail(QString::fromStdString(reader.error().message()));
+    auto frame = (*reader)->frameAt(at);
+    if (!frame) return fail(QString::fromStdString(frame.error().message()));
+    // Upright as the player shows it: the coach drew over that picture.
+    QImage picture = frame->image;
+    if (const int rotation = (*reader)->info().rotation; rotation != 0)
+        picture = picture.transformed(QTransform().rotate(rotation));
+
+    const qreal ratio = devicePixelRatioF();
+    QImage out(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Stretched to the view's shape, each side on its own.
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture);
+    if (drawingV) {
+        const QPoint offset = mainPV->mapFromGlobal(drawingV->mapToGlobal(QPoint(0, 0)));
+        renderDrawingLayer(painter, QRectF(QPointF(offset), QSizeF(drawingV->size())));
+    }
+    painter.end();
+    return out;
+}
+
+void mainAnalyzerVC::savepictureto3() {
+    if (!mainPlayer_ || !mainPlayer_->hasItem()) return;
+    const auto destination = pngSavePanel();
+    if (!destination) return;
+    QString error;
+    const QImage picture = currentFrameWithDrawings(&error);
+    if (picture.isNull()) {
+        log(error);
+        showExportFailureAlert(error);
+        return;
+    }
+    writePicture(picture, *destination);
+}
+
+void mainAnalyzerVC::AirDropPicture() {
+    resetSplitsSelection();
+    // No nearby-device sharing here: the picture is written where the sharing would have taken
+    // it from and offered to the coach. A link planted under that name is never followed.
+    const QString path = QDir(QDir::tempPath()).filePath(sharedSplitsPictureName);
+    if (QFileInfo(path).isSymLink()) {
+        const QString reason = path + QStringLiteral(" is a link; the picture was not written.");
+        log(QStringLiteral("save file error: ") + reason);
+        showExportFailureAlert(reason);
+        return;
+    }
+    if (!writePicture(splitsTablePicture(), path)) return;
+    offerFile(path);
+}
+
+// ---- the session's files ---------------------------------------------------------------------
+
+void mainAnalyzerVC::savesplitspictureto() {
+    resetSplitsSelection();
+    if (!state_.currentGKXdata) return;
+    const auto destination = pngSavePanel({}, defaultReportName(*state_.currentGKXdata));
+    if (!destination) return;
+    writePicture(splitsTablePicture(), *destination);
+}
+
+void mainAnalyzerVC::saveReportTo() {
+    resetSplitsSelection();
+    if (!state_.currentGKXdata) return;
+    const auto destination = appState().dialogs().savePanel(
+        {QStringLiteral("Save report"), {}, defaultReportName(*state_.currentGKXdata), {QStringLiteral("pdf")}});
+    if (!destination) return;
+    if (const auto written = writeSessionReport(*state_.currentGKXdata, pathOf(*destination)); !written)
+        showExportFailureAlert(written.error());
+}
+
+void mainAnalyzerVC::saveTrainingResultsReportTo() {
+    resetSplitsSelection();
+    if (!state_.currentGKXdata) return;
+    const auto destination = appState().dialogs().savePanel(
+        {QStringLiteral("Save training results"), folderPathOf(state_),
+         defaultReportName(*state_.currentGKXdata, ReportName::TrainingResults), {QStringLiteral("pdf")}});
+    if (!destination) return;
+    if (const auto written = writeTrainingResults(*state_.currentGKXdata, pathOf(*destination)); !written)
+        showExportFailureAlert(written.error());
+}
+
+void mainAnalyzerVC::saveTrackDominance() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Open course");
+    request.directory = folderPathOf(state_);
+    request.extensions = {QStringLiteral("cdtf")};
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    const auto course = course::readCourseFile(pathOf(chosen->front()));
+    if (!course) {
+        // Said before the save panel: nothing could be drawn after it.
+        const QString reason = QString::fromStdString(course.error().message());
+        log(reason);
+        showExportFailureAlert(reason);
+        return;
+    }
+    if (!state_.currentGKXdata) return;
+    const auto destination = pngSavePanel({}, defaultReportName(*state_.currentGKXdata));
+    if (!destination) return;
+    if (const auto written = course::renderCourseToPNG(pathOf(*destination), *course); !written)
+        showExportFailureAlert(QString::fromStdString(written.error().reason));
+}
+
+}  // namespace gt
