@@ -194,7 +194,7 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
         std::size_t gps;
     };
     const std::vector<Case> cases{
-        {"layout 5", write("Lake five.gkb", v5), 1},
+        {"layout 5, an odd name", write("T\u00edm #2 (kopija).gkb", v5), 1},
         {"layout 4", write("four.gkb", bmrawdata_v4{{dated[0].date, "Tacen", "Ana", "Race", 61, 2, 0.7, 0.5, 0.3},
                                                      dated, {}, v5.gps, v5.heart}),
          1},
@@ -383,6 +383,18 @@ TEST_F(SprintCreatorScreen, ConvertingAgainReplacesTheStrokesAndTheTurnChartFoll
     EXPECT_EQ(vc->turnsTF->text(), "0");
     EXPECT_TRUE(vc->curSmartBMdata.empty());
     EXPECT_EQ(vc->smartChartView->rightRange(), shown);
+}
+
+TEST_F(SprintCreatorScreen, AVideoThatDoesNotOpenIsToldAndStartsNoTimer) {
+    const auto junk = file("broken.mov");
+    writeFile(junk, "not a video");
+    dialogs->answerOpenPanel({QString::fromStdString(junk.string())});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The video could not be opened.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("broken.mov: "));
+    EXPECT_FALSE(vc->bmPlayerV->hasVideo());
+    EXPECT_FALSE(vc->bmPlayerV->isFollowing());
 }
 
 TEST_F(SprintCreatorScreen, AFailedSaveSaysWhy) {
