@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QtConcurrent>
 #include <memory>
+#include <optional>
 
 #include "core/atomic_file.h"
 #include "core/log.h"
@@ -27,11 +28,35 @@ std::vector<boatmotionrawdata> datedSamples(const bmrawdata_v5& recording) {
     return samples;
 }
 
+namespace {
+
+// One parsed document decoded as a layout: the parse is the costly part, so every layout tried
+// reads the same parse.
+template <class T>
+std::optional<T> decodeParsed(coding::element root, std::string& failure) {
+    coding::FailureTrail trail;
+    T out{};
+    bool ok = false;
+    try {
+        ok = coding::decodeValue(root, out, trail);
+    } catch (const std::bad_alloc&) {
+        trail.failDocument("not enough memory to decode it");
+    }
+    if (ok) return out;
+    failure = DecodeError{trail.path(), trail.reason()}.message();
+    return std::nullopt;
+}
+
+}  // namespace
+
 Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesystem::path& path) {
     {
         const auto bytes = readWholeFile(path);
-        if (bytes) {
-            if (auto v4 = decodeDocument<bmrawdata_v4>(*bytes, bytes->capacity())) {
+        coding::element root;
+        coding::FailureTrail parse;
+        if (bytes && coding::parseDocument(*bytes, root, parse, bytes->capacity())) {
+            std::string why;
+            if (auto v4 = decodeParsed<bmrawdata_v4>(root, why)) {
                 coding::releaseLargeParserMemory();
                 DatedRecording dated;
                 dated.layout = DatedRecording::Layout::version4;
@@ -39,10 +64,9 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
                 dated.gps = std::move(v4->gps);
                 dated.heart = std::move(v4->heart);
                 return dated;
-            } else {
-                log(v4.error().message());
             }
-            if (auto fixes = decodeDocument<bmdata>(*bytes, bytes->capacity())) {
+            log(why);
+            if (auto fixes = decodeParsed<bmdata>(root, why)) {
                 coding::releaseLargeParserMemory();
                 DatedRecording dated;
                 dated.layout = DatedRecording::Layout::withFixes;
@@ -53,11 +77,20 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
                     dated.locations.push_back(s.location);
                 }
                 return dated;
-            } else {
-                log(fixes.error().message());
             }
-            coding::releaseLargeParserMemory();
+            log(why);
+            // The current layout from the same parse, as readRecording would decode it first.
+            if (auto current = decodeParsed<bmrawdata_v5>(root, why)) {
+                coding::releaseLargeParserMemory();
+                DatedRecording dated;
+                dated.layout = DatedRecording::Layout::current;
+                dated.boatmotion = datedSamples(*current);
+                dated.gps = std::move(current->gps);
+                dated.heart = std::move(current->heart);
+                return dated;
+            }
         }
+        coding::releaseLargeParserMemory();
     }
     auto current = readRecording(path);
     if (!current) return Unexpected(current.error());

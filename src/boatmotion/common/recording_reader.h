@@ -7,8 +7,9 @@
 //
 // readDatedRecording: the samples as dates (seconds since 2001), as the sprint screens keep them:
 // layout 4 first (samples, GPS and heart kept), then the layout with location fixes (samples and
-// their fixes; no GPS or heart), then readRecording with each sample's date = its timestamp
-// minus secondsFrom1970To2001.
+// their fixes; no GPS or heart), then the current layout, all three from one parse of the
+// file, and last readRecording (the older layouts upgraded); each sample's date of the current
+// layout = its timestamp minus secondsFrom1970To2001.
 //
 // Both read on any thread; the *Async forms run on the thread pool and hand the result to
 // `apply` on the thread of `context` (the screen), never after the context is gone.

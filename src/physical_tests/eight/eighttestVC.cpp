@@ -121,11 +121,15 @@ void eighttestVC::buildLayout() {
                        "hintL");
     hint->setStyleSheet(QStringLiteral("color: gray"));
 
+    statusL = named(new QLabel(this), "statusL");
+    statusL->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0)"));
+
     auto* top = new QHBoxLayout;
     top->addWidget(eightplayer, 1);
     top->addWidget(chartView, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(hint, 1);
+    bottom->addWidget(statusL, 1);
     bottom->addWidget(fullresultsB);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);

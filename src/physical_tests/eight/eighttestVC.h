@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -63,6 +64,8 @@ public:
     void togglePlayback();
     void timerAction();
     void updateSensorChart();
+    // The chart of the chosen run around video time t (what updateSensorChart draws).
+    void drawSensorChart(double t);
 
     // ---- Tables (eighttestVC_tables.cpp) ----
     void singleClickOnTable(int column);     // a header click of the splits table
@@ -82,6 +85,7 @@ public:
     HighlightHeaderView* splitsHeader = nullptr;
     std::array<QCheckBox*, 9> seriesButtons{};  // xacceB, yacceB, zacceB, xrotB, yrotB, zrotB, pitchB, rollB, yawB
     QPushButton* fullresultsB = nullptr;
+    QLabel* statusL = nullptr;  // why the chosen run's video is not shown, when it is not
     SplitsTableModel* splitsModel = nullptr;
     SummaryTableModel* dataModel = nullptr;
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTableView>
 #include <algorithm>
 
@@ -73,8 +74,12 @@ void eighttestVC::loadVideoAtSplit(int split) {
     if (run && split <= totalsplits) {
         const QString path = QFile::decodeName(run->videourl.c_str());
         if (auto opened = eightplayer->open(path); !opened) {
+            // The follower keeps the video it had; the coach must see that it is not this run's.
             log(run->videourl.string() + ": " + opened.error().reason);
+            statusL->setText(QStringLiteral("The video %1 could not be opened: %2")
+                                 .arg(QString::fromStdString(run->videoname), QString::fromStdString(opened.error().reason)));
         } else {
+            statusL->clear();
             if (const auto start = eightplayer->start()) startdate = *start - secondsFrom1970To2001;
             const CMTime t = videoTimeForSplit(split);
             eightplayer->player()->seek(t.timescale > 0 ? media::MediaTime{t.value, t.timescale} : media::MediaTime::zero());
@@ -122,10 +127,13 @@ const eighttestVC::ChartColumns& eighttestVC::chartColumns(const datafor8& run) 
 }
 
 void eighttestVC::updateSensorChart() {
-    const auto run = selectedRun();
     const auto now = eightplayer->currentSeconds();
-    if (!run || !now) return;
-    const double t = *now;
+    if (now) drawSensorChart(*now);
+}
+
+void eighttestVC::drawSensorChart(double t) {
+    const auto run = selectedRun();
+    if (!run) return;
     const ChartColumns& columns = chartColumns(*run);
     static const boatmotion::Column none = std::make_shared<const std::vector<double>>();
     std::vector<boatmotion::MotionDataSet> sets;

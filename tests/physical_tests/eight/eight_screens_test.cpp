@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -308,6 +309,13 @@ TEST_F(EightScreens, SplitsTableBandsAndSorts) {
     vc->splitsHeader->sectionClicked(vc->splitsModel->columnOf("idenTot"));
     EXPECT_EQ(order(), (std::vector<std::string>{"Ben", "Anna", "carl"})) << "then ascending, whatever column";
     EXPECT_EQ(vc->splitsTV->selectionModel()->selectedColumns().size(), 0);
+
+    // A run whose video is missing: the coach is told, the split still marked.
+    key(Qt::Key_Down);
+    EXPECT_FALSE(vc->eightplayer->hasVideo());
+    EXPECT_TRUE(vc->statusL->text().contains(QString::fromStdString(vc->selectedRun()->videoname)))
+        << vc->statusL->text().toStdString();
+    EXPECT_TRUE(vc->splitsHeader->isMarked(splitColumn(1)));
 }
 
 TEST_F(EightScreens, MalformedArchivesAlertAndAddNothing) {
