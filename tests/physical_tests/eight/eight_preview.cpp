@@ -1,5 +1,5 @@
 // Opens the figure-eight test screen (or, with --analyzer, the analyzer) on a generated test,
-// for a look at it (not a test): eight_preview [--analyzer | --results].
+// for a look at it (not a test): eight_preview [--analyzer | --results | --chart].
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -67,5 +67,6 @@ int main(int argc, char** argv) {
     screen->seriesButtons[5]->setChecked(true);
     screen->loadVideoAtSplit(2);
     if (app.arguments().contains(QStringLiteral("--results"))) screen->fullresultsA();
+    if (app.arguments().contains(QStringLiteral("--chart"))) screen->singleClickOnTableDos(2);
     return app.exec();
 }
