@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "core/atomic_file.h"
 #include "core/log.h"
@@ -14,6 +16,26 @@ namespace gt::planning {
 namespace {
 
 std::string_view view(const QByteArray& b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
+
+using Encoded = Expected<std::string, EncodeError>;
+
+// The coach's whole planning is encoded while the server is asked; whatever way the save ends,
+// the encoding is waited for, since it reads the request's planning.
+class EncodingAhead {
+public:
+    explicit EncodingAhead(const planningdatac_v6* planning)
+        : future_(QtConcurrent::run([planning] { return encodePlanning(*planning); })) {}
+    // A taken result leaves the future invalid (and waiting on it would never return).
+    ~EncodingAhead() {
+        if (future_.isValid()) future_.waitForFinished();
+    }
+    EncodingAhead(const EncodingAhead&) = delete;
+    EncodingAhead& operator=(const EncodingAhead&) = delete;
+    Encoded take() { return future_.takeResult(); }
+
+private:
+    QFuture<Encoded> future_;
+};
 
 OnlineSaveOutcome outcome(OnlineSaveResult result, QString reason = {}) {
     OnlineSaveOutcome out;
@@ -63,6 +85,9 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         log(why);
         return outcome(OnlineSaveResult::GroupFileUnreadable, why);
     }
+
+    std::optional<EncodingAhead> coachPayload;
+    if (request.athleteIndex < 0) coachPayload.emplace(request.planning);
 
     // 1. The group file.
     auto infoBytes = server.fetch(infoPath);
@@ -114,7 +139,7 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
             if (!payload) return payload.error();
             memberPlanning = std::move(*payload);
         }
-        const auto json = encodeDocument(memberPlanning ? *memberPlanning : *request.planning);
+        const Encoded json = coachPayload ? coachPayload->take() : encodePlanning(*memberPlanning);
         if (!json) {
             log("Failed to create file");
             log(QString::fromStdString(json.error().message()));

@@ -1,6 +1,9 @@
 #include "planning/planning_files.h"
 
 #include <QtConcurrent/QtConcurrentMap>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "formats/planning/planning.h"
@@ -40,8 +43,43 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning) {
     return copy;
 }
 
+Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning) {
+    if (planning.athletes.size() < 2) return encodeDocument(planning);
+    // The document without its athletes, then each athlete on its own: the writer is compact and
+    // keeps no state between values, so an athlete's own encoding is the bytes it has inside the
+    // document, and they go between the brackets of the empty list.
+    planningdatac_v6 shell;
+    shell.coach = planning.coach;
+    shell.favintses = planning.favintses;
+    auto outer = encodeDocument(shell);
+    constexpr std::string_view emptyList = "\"athletes\":[]";
+    const std::size_t at = outer ? outer->find(emptyList) : std::string::npos;
+    if (at == std::string::npos) return encodeDocument(planning);
+    std::vector<std::optional<std::string>> parts(planning.athletes.size());
+    std::vector<std::size_t> indices(parts.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    QtConcurrent::blockingMap(indices, [&](std::size_t i) {
+        if (auto json = encodeDocument(planning.athletes[i])) parts[i] = std::move(*json);
+    });
+    std::size_t size = outer->size() + parts.size();
+    for (const auto& p : parts) {
+        if (!p) return encodeDocument(planning);  // the whole document names the failing value
+        size += p->size();
+    }
+    const std::size_t open = at + emptyList.size() - 2;  // the '[' of the list
+    std::string out;
+    out.reserve(size);
+    out.append(*outer, 0, open + 1);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        out.append(*parts[i]);
+    }
+    out.append(*outer, open + 1);
+    return out;
+}
+
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning) {
-    auto json = encodeDocument(planning);
+    auto json = encodePlanning(planning);
     if (!json) return Unexpected(PlanningFileError{json.error().message()});
     auto written = writeFileAtomically(file, *json);
     if (!written) return Unexpected(PlanningFileError{written.error().reason});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/expected.h"
+#include "records/coding/coding.h"
 #include "records/planning/planning_records.h"
 
 namespace gt::planning {
@@ -19,6 +20,11 @@ Expected<planningdatac_v6, PlanningFileError> openPlanningFile(const std::filesy
 // A copy of the planning for a writer on another thread, its seasons copied in parallel so the
 // thread that owns the planning waits as little as possible.
 planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning);
+
+// The planning's JSON, byte for byte what encodeDocument gives, its athletes encoded side by side:
+// a group planning of a dozen athletes with four seasons each is some 15 MB, and one thread
+// encoding it was most of an online save. A failure names the value as encodeDocument does.
+Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning);
 
 // The planning encoded and written in one atomic write.
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "planning/planning_files.h"
@@ -62,6 +64,42 @@ TEST_F(PlanningFilesTest, SnapshotsCopyEveryAthleteAndSeason) {
     }
     EXPECT_TRUE(gt::sameRecord(gt::planning::snapshotPlanning(p), p));
     EXPECT_TRUE(gt::sameRecord(gt::planning::snapshotPlanning(gt::planningdatac_v6{}), gt::planningdatac_v6{}));
+}
+
+// The planning's athletes are encoded side by side: the bytes must be encodeDocument's, whatever
+// the coach's name holds, and a value that cannot be written is named as encodeDocument names it.
+TEST(PlanningEncoding, BytesAreTheDocumentEncodersAndFailuresNameTheValue) {
+    auto planning = [](const std::string& coach, int athletes) {
+        gt::planningdatac_v6 p{};
+        p.coach = coach;
+        for (int a = 0; a < athletes; ++a) {
+            p.athletes.push_back({});
+            p.athletes.back().name = "A" + std::to_string(a);
+            p.athletes.back().photo.assign({0, 255, 34});
+            p.athletes.back().year.push_back({});
+            p.athletes.back().year.back().micros.push_back({});
+            p.athletes.back().year.back().micros.back().percentaje = 0.1 * a;
+        }
+        p.favintses.push_back({});
+        p.favintses[0].title = "\"athletes\":[]";  // the list's own text, inside a later string
+        return p;
+    };
+    for (const auto& p : {planning("Coach", 0), planning("Coach", 1), planning("Coach", 12),
+                          planning("\"athletes\":[],\"x\":", 3), planning("", 2)}) {
+        SCOPED_TRACE(p.coach + " / " + std::to_string(p.athletes.size()));
+        const auto parallel = gt::planning::encodePlanning(p);
+        ASSERT_TRUE(parallel);
+        const std::string serial = *gt::encodeDocument(p);
+        const auto differ = std::mismatch(parallel->begin(), parallel->end(), serial.begin(), serial.end());
+        EXPECT_TRUE(*parallel == serial) << "first difference at byte " << (differ.first - parallel->begin());
+    }
+
+    auto broken = planning("Coach", 4);
+    broken.athletes[2].year[0].micros[0].percentaje = std::nan("");
+    const auto failed = gt::planning::encodePlanning(broken);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().message(), gt::encodeDocument(broken).error().message());
+    EXPECT_NE(failed.error().path.find("athletes"), std::string::npos) << failed.error().path;
 }
 
 TEST_F(PlanningFilesTest, WrittenPlanningsReadBack) {
