@@ -64,7 +64,9 @@ TEST_F(OfferFile, EachAnswerDoesItsOneThing) {
         EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Copy Text", "Show in folder", "OK"}));
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied ? path : QStringLiteral("before"));
         ASSERT_EQ(revealed.size(), c.shown ? 1u : 0u);
-        if (c.shown) EXPECT_EQ(revealed[0].toLocalFile(), path);
+        if (c.shown) {
+            EXPECT_EQ(revealed[0].toLocalFile(), path);
+        }
     }
     EXPECT_TRUE(opened.empty());
 }
