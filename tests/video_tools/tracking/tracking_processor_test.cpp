@@ -205,6 +205,17 @@ TEST_F(TrackingProcessor, StepsShowTheFollowingFramesWithoutANewList) {
     EXPECT_NEAR(leftEdgeOfTheBox(shown[10].image), movingBoxLeft(10), 2);
 }
 
+TEST_F(TrackingProcessor, AVideoWithAnOddNameOpens) {
+    const auto clip = movingBoxClip(dir(), 0.4);
+    ASSERT_FALSE(clip.empty());
+    const auto odd = dir() / "Žan Kovač — run #2 (100%) 'final'.mp4";
+    std::filesystem::copy_file(clip, odd);
+    auto p = open(odd);
+    EXPECT_TRUE(p->hasReader());
+    EXPECT_TRUE(p->showFirstFrame(false));
+    EXPECT_EQ(recorder.shown().size(), 1u);
+}
+
 TEST_F(TrackingProcessor, WithoutAReaderEveryOperationFailsAndSaysWhy) {
     gt::test::writeFile(dir() / "notes.mp4", "not a video");
     const std::filesystem::path cases[] = {dir() / "missing.mp4", dir() / "notes.mp4"};

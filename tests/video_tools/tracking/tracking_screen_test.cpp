@@ -162,6 +162,24 @@ TEST_F(TrackingScreen, RectangleModeShowsTheFoundRectanglesAndClearIsOff) {
     QTRY_VERIFY_WITH_TIMEOUT(vc->trackingView->polyRects.isEmpty(), 10000);
 }
 
+TEST_F(TrackingScreen, BoxesTakeThePaletteThenRandomOpaqueColours) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
+    const auto clip = movingBoxClip(dir(), 0.4);
+    ASSERT_FALSE(clip.empty());
+    openClip(clip);
+    for (int i = 0; i < 17; ++i) {
+        const double x = 0.05 + (i % 6) * 0.15, y = 0.9 - (i / 6) * 0.3;
+        drag(vc->trackingView, at(x, y), at(x + 0.1, y - 0.2));
+    }
+    ASSERT_EQ(vc->objectsToTrack.size(), 17);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(vc->objectsToTrack[i].color, paletteColor(i)) << i;
+    EXPECT_EQ(vc->objectsToTrack[11].color.alpha(), 0);  // the clear entry: drawn, not seen
+    EXPECT_EQ(vc->objectsToTrack[16].color.alpha(), 255);
+    vc->clearA();
+    EXPECT_TRUE(vc->objectsToTrack.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(vc->trackingView->polyRects.isEmpty(), 10000);
+}
+
 TEST_F(TrackingScreen, TheVideoUtilityRowsAreRegistered) {
     for (const char* id : {"measurementplayer", "videotrackingtest", "testclass", "singlerecording"})
         EXPECT_TRUE(isControllerRegistered(QString::fromLatin1(id))) << id;
