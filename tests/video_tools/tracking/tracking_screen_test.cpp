@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSemaphore>
 #include <QTest>
 #include <atomic>
 
@@ -178,6 +179,32 @@ TEST_F(TrackingScreen, BoxesTakeThePaletteThenRandomOpaqueColours) {
     vc->clearA();
     EXPECT_TRUE(vc->objectsToTrack.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(vc->trackingView->polyRects.isEmpty(), 10000);
+}
+
+TEST_F(TrackingScreen, StopBeforeTheQueuedRunStartsMeansNoRun) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
+    const auto clip = movingBoxClip(dir(), 1.0);
+    ASSERT_FALSE(clip.empty());
+    openClip(clip);
+    // Hold the worker so that the run waits in its queue.
+    QSemaphore hold;
+    vc->worker()->post([&] { hold.acquire(); });
+    LogCapture log;
+    vc->startStopButton->click();
+    vc->startStopButton->click();
+    EXPECT_EQ(vc->state, videotrackingtestVC::State::stopped);
+    hold.release();
+    std::atomic<bool> drained{false};
+    vc->worker()->post([&] { drained = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(drained.load(), 10000);
+    QApplication::processEvents();
+    EXPECT_FALSE(log.contains("inputObservations 0"));  // the run never began
+    EXPECT_FALSE(vc->frameCounterLabel->text().startsWith("Frame: "));
+    // The next Start runs as usual.
+    vc->startStopButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(vc->state == videotrackingtestVC::State::stopped &&
+                                 vc->frameCounterLabel->text().startsWith("Frame: "), 20000);
+    EXPECT_TRUE(log.contains("inputObservations 0"));
 }
 
 TEST_F(TrackingScreen, TheVideoUtilityRowsAreRegistered) {
