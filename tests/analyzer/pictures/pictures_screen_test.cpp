@@ -133,6 +133,19 @@ TEST_F(Pictures, TheFrameShownIsPicturedWithTheDrawingsOverIt) {
     EXPECT_TRUE(dialogs->alerts.empty());
 }
 
+TEST_F(Pictures, AFrameOfATurnedVideoIsPicturedUpright) {
+    const QString rotated = exportclips::rotatedClip();  // stored 320 x 240, shown 240 x 320
+    ASSERT_FALSE(rotated.isEmpty());
+    vc->state().alldata[0].videoname = {Url{QUrl::fromLocalFile(rotated).toString().toStdString()}};
+    showRunAt(0.35);
+    dialogs->answerSavePanel(out("upright.png"));
+    vc->savepictureto3();
+    const QImage picture = loaded(out("upright.png"));
+    ASSERT_EQ(picture.size(), vc->mainPV->size());
+    // Upright, the numbers run along the picture's top as the player shows them.
+    EXPECT_EQ(readFrameNumber(picture), 7);
+}
+
 TEST_F(Pictures, ThePlayersAreaIsTakenWithTheDrawingOptionsOutOfTheWay) {
     vc->screenshotHideMs = 100;
     vc->screenshotShowMs = 400;

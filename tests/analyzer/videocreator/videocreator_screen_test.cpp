@@ -273,6 +273,19 @@ TEST_F(VideoCreatorScreen, TheTimingTestWritesTheSameMovieWithItsOwnTitle) {
     EXPECT_NE(timing, titled);
 }
 
+TEST_F(VideoCreatorScreen, ClosingDuringAnExportLeavesNoHalfMovie) {
+    importBoth();
+    const QString folder = out("exports");
+    QDir().mkdir(folder);
+    dialogs->answerOpenPanel({folder});
+    vc->try2A();
+    ASSERT_EQ(vc->runningExports(), 1);
+    vc.reset();  // cancels the export and waits for it
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+        << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(", ").toStdString();
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
 TEST_F(VideoCreatorScreen, FailuresAreToldAndCostNoFile) {
     // Nothing imported: the alert, and no folder is asked for.
     vc->try2A();
