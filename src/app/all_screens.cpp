@@ -18,6 +18,7 @@
 #include "video_tools/athleterenamer/athleterenamerVC.h"
 #include "video_tools/folderplayer/folderplayerVC.h"
 #include "video_tools/renamer/renamerVC.h"
+#include "video_tools/tableanalyzer/tableanalyzerVC.h"
 #include "video_tools/video_tools_screens.h"
 
 namespace gt {
@@ -32,6 +33,7 @@ void registerAllScreens() {
     video_tools::registerAthleteRenamerScreens();
     video_tools::registerFolderPlayerScreens();
     video_tools::registerRenamerScreens();
+    video_tools::registerTableAnalyzerScreens();
     registerSelectionScreens();
     registerTeamScreens();
     registerSessionScreens();

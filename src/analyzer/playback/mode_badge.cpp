@@ -19,6 +19,12 @@ ModeBadge::ModeBadge(QWidget* parent) : QWidget(parent) {
 
 void ModeBadge::clear() { qDeleteAll(findChildren<QLabel*>(Qt::FindDirectChildrenOnly)); }
 
+void ModeBadge::setColours(const QColor& panel, const QColor& text) {
+    panel_ = panel;
+    text_ = text;
+    update();
+}
+
 namespace {
 QRect qtRect(const QRectF& frame, int height) {
     return QRectF(frame.x(), height - frame.y() - frame.height(), frame.width(), frame.height()).toRect();
@@ -33,7 +39,7 @@ void ModeBadge::addText(const QRectF& frame, const QString& text, int pointSize)
     f.setPointSize(pointSize);
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
+    label->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(text_.name(QColor::HexArgb)));
     label->setGeometry(qtRect(frame, height()));
     label->setProperty("badgeFrame", frame);
     label->show();
@@ -91,7 +97,7 @@ void ModeBadge::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(rect(), 20, 20);
-    p.fillPath(path, QColor(150, 150, 150, int(0.9 * 255 + 0.5)));
+    p.fillPath(path, panel_);
 }
 
 QPixmap tintedImage(const QPixmap& source, const QColor& colour) {

@@ -20,6 +20,8 @@ public:
 
     // Removes every text and picture.
     void clear();
+    // The panel's colour (grey at 0.9 unless set) and the colour of texts added after this.
+    void setColours(const QColor& panel, const QColor& text);
     // A bold centred text of `pointSize` in the rectangle (bottom-left coordinates of the badge).
     void addText(const QRectF& frame, const QString& text, int pointSize);
     void addPicture(const QRectF& frame, const QPixmap& picture);
@@ -41,6 +43,8 @@ protected:
 private:
     QGraphicsOpacityEffect* effect_ = nullptr;
     QPointer<QPropertyAnimation> fade_;
+    QColor panel_{150, 150, 150, 230};
+    QColor text_{Qt::black};
 };
 
 // The picture in the colour, its transparent parts left transparent.

@@ -1,12 +1,19 @@
 #include "video_tools/tableanalyzer/table_runs.h"
 
 #include "analyzer/sessions/session_open.h"
+#include "core/file_names.h"
+#include "core/file_urls.h"
 #include "records/sensors/boat_motion_defaults.h"
 #include "video_tools/tableanalyzer/split_columns.h"
 #include "video_tools/tableanalyzer/table_derived.h"
 
 namespace gt::video_tools {
 namespace fs = std::filesystem;
+
+namespace {
+// The URL keeps the path's bytes, whatever their encoding.
+Url urlOf(const fs::path& path) { return Url{fileUrlOf(path).toString(QUrl::FullyEncoded).toStdString()}; }
+}  // namespace
 
 analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info, const fs::path& file) {
     analyzerdata run{};
@@ -17,9 +24,10 @@ analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info, 
     run.pos = std::to_string(athlete.pos);
     run.event = info.event;
     run.location = info.place;
-    const analyzer::FolderUrls folder(file.parent_path());
-    for (const std::string& v : athlete.videoname) run.videoname.push_back(folder.in(v));
-    for (const std::string& f : athlete.fixcameras) run.fixcameras.push_back(folder.in(f));
+    // A stored name is sanitised: it never leaves the file's folder.
+    const fs::path folder = file.parent_path();
+    for (const std::string& v : athlete.videoname) run.videoname.push_back(urlOf(folder / sanitizeFileName(v)));
+    for (const std::string& f : athlete.fixcameras) run.fixcameras.push_back(urlOf(folder / sanitizeFileName(f)));
 
     const sectiondata030& s = athlete.sectioninfo;
     sectionmaindata& m = run.sectioninfo;
@@ -41,7 +49,7 @@ analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info, 
 
     run.customData = athlete.customData;
     run.sbm = emptySession(info.date);
-    run.fileURL = analyzer::fileUrl(file);
+    run.fileURL = urlOf(file);
     run.athleteInt = -1;
     return run;
 }
