@@ -1,6 +1,8 @@
 // Opens the table analyzer on a generated race, for a look at it (not a test):
 //   table_analyzer_preview light|dark    the split table of twelve runs, a run selected
 //   table_analyzer_preview compare       two runs compared, the player window stacked, the chronometer on
+//   table_analyzer_preview big FILE      writes the race with 50000 boat-motion samples per run (about 90 MB)
+//   table_analyzer_preview load FILE     loads the file into the screen and ends (for a peak-memory look)
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -12,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
+#include "formats/analysis/analysis_files.h"
 #include "records/analysis/splittakerdata031.h"
 #include "video_fixture.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
@@ -63,7 +66,34 @@ splittakerdata031 race() {
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "light";
+    if (std::strcmp(mode, "big") == 0 && argc > 2) {
+        splittakerdata031 s = race();
+        for (auto& a : s.athletes)
+            for (int k = 0; k < 50000; ++k) {
+                boatmotionrawdata_v5 sample{};
+                sample.timestamp = 700000000 + k * 0.01;
+                a.bm.push_back(sample);
+            }
+        std::ofstream(argv[2], std::ios::binary) << *encodeDocument(s);
+        return 0;
+    }
+    if (std::strcmp(mode, "read") == 0 && argc > 2) {  // the shared reader alone, to compare with
+        std::size_t runs = 0;
+        readAnalysisFiles({fs::path(argv[2])}, {}, [&](AnalysisFileResult& r) { runs += r.record ? r.record->athletes.size() : 0; });
+        return runs > 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
+    if (std::strcmp(mode, "load") == 0 && argc > 2) {
+        AppState state;
+        installAppState(&state);
+        video_tools::registerTableAnalyzerScreens();
+        auto screen = instantiateController(QStringLiteral("tableanalyzer"));
+        static_cast<video_tools::tableanalyzerVC*>(screen.get())->loadAnalysisFiles({fs::path(argv[2])});
+        const std::size_t runs = static_cast<video_tools::tableanalyzerVC*>(screen.get())->st.alldata.size();
+        screen.reset();
+        installAppState(nullptr);
+        return runs > 0 ? 0 : 1;
+    }
     if (std::strcmp(mode, "dark") == 0) {
         app.setStyle(QStyleFactory::create("Fusion"));
         QPalette p;
