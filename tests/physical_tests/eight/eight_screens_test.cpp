@@ -318,6 +318,41 @@ TEST_F(EightScreens, SplitsTableBandsAndSorts) {
     EXPECT_TRUE(vc->splitsHeader->isMarked(splitColumn(1)));
 }
 
+TEST_F(EightScreens, ShortSeriesAndMissingTurnsInTheSummaryAndChart) {
+    openTestScreen();
+    QAbstractItemModelTester tester(vc->dataModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // A recording whose series are not parallel to its dates: every column is cut to the samples
+    // all of them have, never read past.
+    auto run = std::make_shared<datafor8>();
+    run->athlete = "Anna";
+    run->totalsplit = 95.0;
+    for (int i = 0; i < 100; ++i) run->date.push_back(videoStart2001 + 0.01 * i);
+    for (auto* list : {&run->xacceleration, &run->yacceleration, &run->zacceleration, &run->xrotation,
+                       &run->yrotation, &run->zrotation, &run->pitch, &run->roll, &run->yaw})
+        list->assign(100, 0.5);
+    run->yacceleration.resize(40);
+    run->zrotsubmaxR = {2.0};
+    vc->alldata.push_back(run);
+    vc->startdate = videoStart2001;
+    vc->reloadTables();
+    vc->splitsTV->selectRow(0);
+    vc->drawSensorChart(0.2);
+    ASSERT_EQ(vc->chartView->dataSets().size(), 16u);
+    EXPECT_EQ(vc->chartView->dataSets()[2].x->size(), 40u);
+    EXPECT_EQ(vc->chartView->dataSets()[2].y->size(), 40u);
+
+    ASSERT_EQ(vc->dataModel->rowCount(), 1);
+    const auto text = [&](const char* id) {
+        return vc->dataModel->data(vc->dataModel->index(0, vc->dataModel->columnOf(id)), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(text("idenRTurnSdv"), "-") << "one peak has no spread";
+    EXPECT_EQ(text("idenLTurnSdv"), "-");
+    EXPECT_EQ(text("idenTurnSdv"), "-");
+    EXPECT_EQ(text("idenTotal"), "-");
+    EXPECT_EQ(text("idenTimeP"), "4.14 %");
+    EXPECT_EQ(text("idenSdv"), "0.0");
+}
+
 TEST_F(EightScreens, MalformedArchivesAlertAndAddNothing) {
     openTestScreen();
     fig8::Run a("Anna", "a.mov");
