@@ -1,7 +1,6 @@
 #pragma once
 // Registration of the boat-motion screens: one function per tool folder, each called by
-// registerBoatMotionScreens(). A folder that is not built yet has an empty one in
-// boatmotion_pending.cpp; the folder's own file replaces it when the folder lands.
+// registerBoatMotionScreens().
 namespace gt::boatmotion {
 
 void registerViewerScreens();          // viewer/: "smartBM"

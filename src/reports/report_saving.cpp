@@ -1,17 +1,19 @@
 #include "reports/report_saving.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/app_state.h"
+#include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
 #include "platform/pdf/pdf_document.h"
 
 namespace gt::reports {
 
-SaveOutcome saveReport(const std::vector<pdf::Page>& pages, const QString& folder, const QString& fileName,
-                       const QString& panelDirectory) {
+SaveOutcome saveReport(std::string_view bytes, const QString& folder, const QString& fileName,
+                       const QString& panelDirectory, const SaveBytesOptions& options) {
     Dialogs& dialogs = appState().dialogs();
     const QString name = sanitizeFileName(fileName);
     QString target;
@@ -27,18 +29,31 @@ SaveOutcome saveReport(const std::vector<pdf::Page>& pages, const QString& folde
         SavePanelRequest request;
         request.directory = panelDirectory;
         request.suggestedName = name;
-        request.extensions = {QStringLiteral("pdf")};
+        request.extensions = options.extensions;
         const std::optional<QString> chosen = dialogs.savePanel(request);
         if (!chosen || chosen->isEmpty()) return {SaveOutcome::cancelled, {}, {}};
         target = *chosen;
     }
-    const auto written = pdf::writePdfFile(pages, std::filesystem::path(target.toStdString()));
+    const auto written = writeFileAtomically(std::filesystem::path(QFile::encodeName(target).toStdString()), bytes);
     if (!written) {
-        log(QStringLiteral("Could not write the report ") + target + QStringLiteral(": ") + written.error().reason);
-        dialogs.message(QStringLiteral("The report could not be saved."), written.error().reason);
-        return {SaveOutcome::failed, target, written.error().reason};
+        const QString reason = QString::fromStdString(written.error().path + ": " + written.error().reason);
+        log(QStringLiteral("Could not write ") + target + QStringLiteral(": ") + reason);
+        dialogs.message(options.failureMessage, reason);
+        return {SaveOutcome::failed, target, reason};
     }
     return {SaveOutcome::written, target, {}};
+}
+
+SaveOutcome saveReport(const std::vector<pdf::Page>& pages, const QString& folder, const QString& fileName,
+                       const QString& panelDirectory) {
+    const auto pdf = pdf::pdfFromPages(pages);
+    if (!pdf) {
+        log(QStringLiteral("Could not make the report ") + fileName + QStringLiteral(": ") + pdf.error().reason);
+        appState().dialogs().message(QStringLiteral("The report could not be saved."), pdf.error().reason);
+        return {SaveOutcome::failed, {}, pdf.error().reason};
+    }
+    return saveReport(std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())), folder, fileName,
+                      panelDirectory, SaveBytesOptions{QStringList{QStringLiteral("pdf")}});
 }
 
 }  // namespace gt::reports

@@ -4,6 +4,8 @@
 // folder is only a suggestion, and the coach picks the place in a save panel. A failed write
 // is said, never passed over.
 #include <QString>
+#include <QStringList>
+#include <string_view>
 #include <vector>
 
 #include "platform/pdf/page.h"
@@ -22,5 +24,14 @@ struct SaveOutcome {
 // program's dialogs.
 SaveOutcome saveReport(const std::vector<pdf::Page>& pages, const QString& folder, const QString& fileName,
                        const QString& panelDirectory);
+
+// The same flow for a file already made: `bytes` written atomically. The panel offers
+// `extensions` (empty: any file); a failed write shows `failureMessage` with the reason.
+struct SaveBytesOptions {
+    QStringList extensions;
+    QString failureMessage = QStringLiteral("The report could not be saved.");
+};
+SaveOutcome saveReport(std::string_view bytes, const QString& folder, const QString& fileName,
+                       const QString& panelDirectory, const SaveBytesOptions& options);
 
 }  // namespace gt::reports

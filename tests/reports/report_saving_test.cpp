@@ -118,3 +118,35 @@ TEST_F(SaveReport, ANameFromOutsideTextStaysInTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveReport, AFileAlreadyMadeTakesTheSameFlow) {
+    gt::reports::SaveBytesOptions options;
+    options.failureMessage = "Failed to create file";
+    // Downloads: written at once, asking before an existing file is replaced.
+    const QString dir = folder("Downloads");
+    SaveOutcome out = gt::reports::saveReport("one", dir, "s.bms", dir, options);
+    EXPECT_EQ(out.kind, SaveOutcome::written);
+    EXPECT_EQ(gt::test::readFile((dir + "/s.bms").toStdString()), "one");
+    dialogs->answerAlert(1);
+    out = gt::reports::saveReport("two", dir, "s.bms", dir, options);
+    EXPECT_EQ(out.kind, SaveOutcome::cancelled);
+    EXPECT_EQ(gt::test::readFile((dir + "/s.bms").toStdString()), "one");
+    // Elsewhere: the panel offers what the caller allows (any file here).
+    const QString other = folder("water");
+    dialogs->answerSavePanel(other + "/chosen.bms");
+    out = gt::reports::saveReport("three", other, "s.bms", other, options);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_TRUE(dialogs->savePanels[0].extensions.isEmpty());
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "s.bms");
+    EXPECT_EQ(gt::test::readFile((other + "/chosen.bms").toStdString()), "three");
+    // A failed write shows the caller's message.
+    dialogs->answerSavePanel(other + "/missing/chosen.bms");
+    out = gt::reports::saveReport("four", other, "s.bms", other, options);
+    EXPECT_EQ(out.kind, SaveOutcome::failed);
+    EXPECT_EQ(dialogs->alerts.back().message, "Failed to create file");
+    EXPECT_EQ(dialogs->alerts.back().informativeText, out.reason);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The session creator on a one-hour 100 Hz recording (360,000 boat samples,
+// boat_motion_recording.h), each against a reference measured in the same run:
+//  - convertToSmartSession of the whole hour at most 0.25 of the bare decode (read and decode);
+//  - the conversion with 40 marks (39 segments, each converted on its own) at most 1.2 times the
+//    whole hour's, its peak memory at most that of the loaded recording plus 50 MB;
+//  - the interval detection at most 0.1 of the bare decode;
+//  - a redraw of the screen's chart in the second half of the recording (where the cursor's
+//    sample is looked for from the end) at most 1.5 times one in the first half, under 16 ms.
+// Over its limit a benchmark ends with an error.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+
+#include "app/app_state.h"
+#include "boat_motion_recording.h"
+#include "boatmotion/sessioncreator/interval_autodetect.h"
+#include "boatmotion/sessioncreator/sbmCreatorVC.h"
+#include "boatmotion/sessioncreator/segment_conversion.h"
+#include "core/log.h"
+#include "formats/sensors/sensors.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double megabytesOf(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
+    return 0;
+}
+
+// Starts the peak (VmHWM) again from the memory in use now.
+void resetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+struct Files {
+    fs::path folder;
+    fs::path hour;
+    Files() {
+        folder = fs::temp_directory_path() / ("gt-bench-sessioncreator-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        hour = gt::bench::writeBoatMotionRecording(folder / "hour.gkb", gt::bench::makeBoatMotionRecording(3600));
+        (void)gt::readWholeFile(hour);  // in the page cache for every run alike
+    }
+    ~Files() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+Files& files() {
+    static Files f;
+    return f;
+}
+
+const gt::bmrawdata_v5& hourRecording() {
+    static const gt::bmrawdata_v5 r = [] {
+        auto bytes = gt::readWholeFile(files().hour);
+        auto decoded = gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity());
+        gt::coding::releaseLargeParserMemory();
+        return *decoded;
+    }();
+    return r;
+}
+
+double bareDecodeSeconds = 0;
+double wholeConversionSeconds = 0;
+double firstHalfRedrawSeconds = 0;
+
+void BM_BareDecode(benchmark::State& state) {
+    {
+        auto bytes = gt::readWholeFile(files().hour);
+        if (bytes) benchmark::DoNotOptimize(gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity()));
+        gt::coding::releaseLargeParserMemory();
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto bytes = gt::readWholeFile(files().hour);
+        if (!bytes) state.SkipWithError("the recording could not be read");
+        auto r = gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity());
+        if (!r) state.SkipWithError("the recording did not decode");
+        benchmark::DoNotOptimize(r);
+        gt::coding::releaseLargeParserMemory();
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    bareDecodeSeconds = seconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_ConvertWholeHour(benchmark::State& state) {
+    const gt::bmrawdata_v5& r = hourRecording();
+    double fastest = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto session = gt::convertToSmartSession(r);
+        benchmark::DoNotOptimize(session.strokesData.size());
+        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - t0).count());
+        state.counters["records"] = static_cast<double>(session.strokesData.size());
+    }
+    // The fastest run: on a machine shared with other work the slow ones measure the others.
+    wholeConversionSeconds = fastest;
+    state.counters["fastest_ms"] = fastest * 1000;
+    if (bareDecodeSeconds > 0) {
+        const double ratio = wholeConversionSeconds / bareDecodeSeconds;
+        state.counters["ratio_vs_bare_decode"] = ratio;  // at most 0.25
+        if (ratio > 0.25) state.SkipWithError("the whole conversion takes more than 0.25 of the bare decode");
+    }
+}
+BENCHMARK(BM_ConvertWholeHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+
+void BM_ConvertFortyMarks(benchmark::State& state) {
+    const gt::bmrawdata_v5& r = hourRecording();
+    std::vector<double> marks;
+    const std::size_t n = r.boatmotion.size();
+    for (std::size_t k = 0; k < 40; ++k) marks.push_back(r.boatmotion[k * (n - 1) / 39].timestamp);
+    // Taken in turns with the whole hour's conversion, so both meet the same load.
+    double fastest = 1e9, fastestWhole = 1e9;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        auto whole = gt::convertToSmartSession(r);
+        benchmark::DoNotOptimize(whole.strokesData.size());
+        fastestWhole = std::min(fastestWhole, std::chrono::duration<double>(Clock::now() - t0).count());
+        t0 = Clock::now();
+        auto converted = gt::boatmotion::convertMarkedRecording(r, marks, r.boatmotion.front().timestamp);
+        benchmark::DoNotOptimize(converted.session.strokesData.size());
+        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    // The memory once more, untimed, from what the recording holds: freed memory given back
+    // first, so that every page the conversion takes counts.
+    malloc_trim(0);
+    const double inUse = megabytesOf("VmRSS:");
+    resetPeakMemory();
+    {
+        auto converted = gt::boatmotion::convertMarkedRecording(r, marks, r.boatmotion.front().timestamp);
+        benchmark::DoNotOptimize(converted.session.strokesData.size());
+    }
+    const double peakAbove = megabytesOf("VmHWM:") - inUse;
+    const double mean = fastest;
+    state.counters["fastest_ms"] = fastest * 1000;
+    state.counters["peak_above_recording_mb"] = peakAbove;  // at most 50
+    state.counters["recording_rss_mb"] = megabytesOf("VmRSS:");
+    if (peakAbove > 50) state.SkipWithError("the conversion needs more than 50 MB beside the recording");
+    {
+        const double ratio = mean / fastestWhole;
+        state.counters["ratio_vs_whole"] = ratio;  // at most 1.2
+        if (ratio > 1.2) state.SkipWithError("40 marks take more than 1.2 times the whole conversion");
+    }
+}
+BENCHMARK(BM_ConvertFortyMarks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+
+void BM_AutoDetect(benchmark::State& state) {
+    const gt::bmrawdata_v5& r = hourRecording();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        std::vector<double> y(r.boatmotion.size());
+        for (std::size_t i = 0; i < y.size(); ++i) y[i] = r.boatmotion[i].acceleration.y;
+        auto marks = gt::boatmotion::detectIntervals(y);
+        benchmark::DoNotOptimize(marks.size());
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        state.counters["marks"] = static_cast<double>(marks.size());
+    }
+    const double mean = seconds / static_cast<double>(state.iterations());
+    if (bareDecodeSeconds > 0) {
+        const double ratio = mean / bareDecodeSeconds;
+        state.counters["ratio_vs_bare_decode"] = ratio;  // at most 0.1
+        if (ratio > 0.1) state.SkipWithError("the detection takes more than 0.1 of the bare decode");
+    }
+}
+BENCHMARK(BM_AutoDetect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The screen with the hour loaded; the cursor moves 0.05 s a redraw, the chart is rendered.
+gt::boatmotion::sbmCreatorVC& screen() {
+    // Both live to the end of the process, as the program's own do.
+    static gt::boatmotion::sbmCreatorVC* vc = [] {
+        gt::installAppState(new gt::AppState);
+        auto* v = new gt::boatmotion::sbmCreatorVC;
+        v->resize(1400, 900);
+        v->loadRecording(files().hour);
+        QElapsedTimer waited;
+        waited.start();
+        while (v->isLoadingRecording() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return v;
+    }();
+    return *vc;
+}
+
+double redrawSeconds(benchmark::State& state, double from) {
+    gt::boatmotion::sbmCreatorVC& vc = screen();
+    if (!vc.bmdata) {
+        state.SkipWithError("the recording could not be loaded");
+        return 0;
+    }
+    QImage image = vc.bmChartV->renderImage(QSize(1200, 400), 1.0);
+    double t = from, seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        vc.setSliderValue(t);  // the slider's change redraws
+        image = vc.bmChartV->renderImage(QSize(1200, 400), 1.0);
+        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        t += 0.05;
+        if (t > from + 600) t = from;
+    }
+    return seconds / static_cast<double>(state.iterations());
+}
+
+void BM_RedrawFirstHalf(benchmark::State& state) { firstHalfRedrawSeconds = redrawSeconds(state, 600); }
+BENCHMARK(BM_RedrawFirstHalf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_RedrawSecondHalf(benchmark::State& state) {
+    const double mean = redrawSeconds(state, 2400);
+    state.counters["redraw_ms"] = mean * 1000;  // under 16
+    if (firstHalfRedrawSeconds > 0) {
+        const double ratio = mean / firstHalfRedrawSeconds;
+        state.counters["ratio_vs_first_half"] = ratio;  // at most 1.5
+        if (ratio > 1.5) state.SkipWithError("a redraw in the second half takes more than 1.5 times one in the first");
+    }
+    if (mean > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
+}
+BENCHMARK(BM_RedrawSecondHalf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    gt::ScopedLogSink quiet([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

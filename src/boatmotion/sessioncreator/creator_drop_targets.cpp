@@ -1,0 +1,94 @@
+#include "boatmotion/sessioncreator/creator_drop_targets.h"
+
+#include <QString>
+#include <algorithm>
+#include <system_error>
+
+#include "core/log.h"
+
+namespace gt::boatmotion {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lowerExtensionOf(const fs::path& p) {
+    std::string ext = p.extension().string();
+    if (!ext.empty()) ext.erase(0, 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+void logDrop(const DraggedItem& item) {
+    log("imagePath " + item.path.string());
+    std::string all = "board [";
+    for (std::size_t i = 0; i < item.paths.size(); ++i) all += (i ? ", \"" : "\"") + item.paths[i].string() + "\"";
+    log(all + "]");
+}
+
+}  // namespace
+
+std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& extension) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        if (lowerExtensionOf(it->path()) == extension) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    return found;
+}
+
+std::optional<fs::path> onlyFileBelow(const fs::path& folder, const std::string& extension) {
+    auto found = filesBelow(folder, extension);
+    if (found.size() != 1) return std::nullopt;
+    return found.front();
+}
+
+RecordingDropTarget::RecordingDropTarget(QObject* screen, Handler loadRecording, QWidget* parent)
+    : DropTarget(screen, parent), load_(std::move(loadRecording)) {}
+
+bool RecordingDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
+    return item.kind == DroppedKind::folder || item.extension == QLatin1String("gkb");
+}
+
+bool RecordingDropTarget::takeDroppedItem(const DraggedItem& item) {
+    logDrop(item);
+    if (item.kind != DroppedKind::folder) {
+        load_(item.path);
+        return true;
+    }
+    if (const auto only = onlyFileBelow(item.path, "gkb")) {
+        log("I am a folder");
+        load_(*only);
+    }
+    return true;
+}
+
+SessionDropTarget::SessionDropTarget(QObject* screen, Handler loadSession, Handler mergePowerMeter, QWidget* parent)
+    : DropTarget(screen, parent), load_(std::move(loadSession)), merge_(std::move(mergePowerMeter)) {}
+
+bool SessionDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
+    return item.kind == DroppedKind::folder || item.extension == QLatin1String("bms") ||
+           item.extension == QLatin1String("csv");
+}
+
+bool SessionDropTarget::takeDroppedItem(const DraggedItem& item) {
+    logDrop(item);
+    if (item.kind != DroppedKind::folder) {
+        if (item.extension == QLatin1String("bms"))
+            load_(item.path);
+        else
+            merge_(item.path);
+        return true;
+    }
+    if (const auto only = onlyFileBelow(item.path, "bms")) {
+        log("I am a folder");
+        load_(*only);
+    }
+    return true;
+}
+
+}  // namespace gt::boatmotion

@@ -1,0 +1,101 @@
+#include "boatmotion/sessioncreator/segment_conversion.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include "core/log.h"
+#include "formats/sensors/sensors.h"
+
+namespace gt::boatmotion {
+
+std::string consoleNumber(double value) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+bool timestampsAscend(const std::vector<boatmotionrawdata_v5>& samples) {
+    return std::is_sorted(samples.begin(), samples.end(),
+                          [](const boatmotionrawdata_v5& a, const boatmotionrawdata_v5& b) { return a.timestamp < b.timestamp; });
+}
+
+void assignSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower, double upper,
+                          std::vector<boatmotionrawdata_v5>& out, bool ascending) {
+    out.clear();
+    if (ascending) {
+        const auto from = std::lower_bound(samples.begin(), samples.end(), lower,
+                                           [](const boatmotionrawdata_v5& s, double t) { return s.timestamp < t; });
+        const auto to = std::upper_bound(from, samples.end(), upper,
+                                         [](double t, const boatmotionrawdata_v5& s) { return t < s.timestamp; });
+        out.assign(from, to);
+        return;
+    }
+    for (const boatmotionrawdata_v5& s : samples)
+        if (s.timestamp >= lower && s.timestamp <= upper) out.push_back(s);
+}
+
+std::vector<boatmotionrawdata_v5> samplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower,
+                                                 double upper) {
+    std::vector<boatmotionrawdata_v5> slice;
+    assignSamplesBetween(samples, lower, upper, slice, timestampsAscend(samples));
+    return slice;
+}
+
+smartBMdata_v4 segmentEndRecord(double markTimestamp, std::int64_t segment) {
+    smartBMdata_v4 r{};
+    r.timestamp = markTimestamp + segmentEndOffset;
+    r.segment = segment;
+    return r;
+}
+
+MarkedConversion convertMarkedRecording(const bmrawdata_v5& recording, const std::vector<double>& marks,
+                                        std::optional<double> heartOrigin) {
+    MarkedConversion out;
+    if (marks.size() < 2) return out;
+    // One piece for every segment, its samples replaced each time: the copies reuse one buffer
+    // instead of touching fresh memory for each. The converter reads the GPS (stroke power),
+    // never the heart or watch samples, which the session takes from the recording once.
+    bmrawdata_v5 piece{recording.info, recording.athleteinfo, {}, {}, recording.gps, {}};
+    const bool ascending = timestampsAscend(recording.boatmotion);
+    for (std::size_t k = 1; k < marks.size(); ++k) {
+        const double lower = std::min(marks[k - 1], marks[k]);
+        const double upper = std::max(marks[k - 1], marks[k]);
+        assignSamplesBetween(recording.boatmotion, lower, upper, piece.boatmotion, ascending);
+        smartAlldata_v4 converted = convertToSmartSession(piece);
+        const auto segment = static_cast<std::int64_t>(k);
+        for (smartBMdata_v4& r : converted.strokesData) r.segment = segment;
+        converted.strokesData.push_back(segmentEndRecord(marks[k], segment));
+        if (k == 1) {
+            out.session = std::move(converted);
+            out.session.heart = recording.heart;
+            out.session.gps = recording.gps;
+        } else {
+            out.session.strokesData.insert(out.session.strokesData.end(),
+                                           std::make_move_iterator(converted.strokesData.begin()),
+                                           std::make_move_iterator(converted.strokesData.end()));
+        }
+    }
+    if (!out.session.heart.empty()) {
+        const double origin = heartOrigin ? *heartOrigin
+                              : recording.boatmotion.empty() ? out.session.heart.front().date + secondsFrom1970To2001
+                                                             : recording.boatmotion.front().timestamp;
+        const double correction = origin - (out.session.heart.front().date + secondsFrom1970To2001);
+        log("Correction " + consoleNumber(correction));
+        for (heartmotiondata& h : out.session.heart) h.date += correction;
+        out.heartCorrection = correction;
+    }
+    return out;
+}
+
+SessionFileName sessionFileFor(const std::filesystem::path& source) {
+    std::filesystem::path plain = source;
+    plain.replace_extension(".bms");
+    std::error_code ec;
+    if (!std::filesystem::exists(plain, ec)) return {plain, false};
+    std::filesystem::path redo = source.parent_path() / source.stem();
+    redo += "_redo_Converted.bms";
+    return {redo, true};
+}
+
+}  // namespace gt::boatmotion

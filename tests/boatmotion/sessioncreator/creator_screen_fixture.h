@@ -1,0 +1,86 @@
+#pragma once
+// The session creator on screen, with scripted dialogs and recordings written to a temporary
+// folder. Recordings load on the thread pool: load() waits until the screen has applied one.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "app/view_controller.h"
+#include "boatmotion/boatmotion_screens.h"
+#include "app/helpers/drop_target.h"
+#include "boatmotion/sessioncreator/creator_chart.h"
+#include "boatmotion/sessioncreator/sbmCreatorVC.h"
+#include "creator_recordings.h"
+#include "drag_and_drop.h"
+#include "log_capture.h"
+#include "records/coding/coding.h"
+#include "scripted_app_state.h"
+#include "temp_dir.h"
+
+namespace gt::test {
+
+class CreatorScreen : public TempDirTest {
+protected:
+    void SetUp() override {
+        dialogs = installScriptedState(state);
+        boatmotion::registerSessionCreatorScreens();
+        auto made = instantiateController(QStringLiteral("sbmCreator"));
+        ASSERT_NE(made, nullptr);
+        vc.reset(static_cast<boatmotion::sbmCreatorVC*>(made.release()));
+        vc->show();
+        vc->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+    }
+    void TearDown() override {
+        vc.reset();
+        installAppState(nullptr);
+        state.reset();
+    }
+
+    std::filesystem::path write(const std::filesystem::path& path, const bmrawdata_v5& r) {
+        writeFile(path, *encodeDocument(r));
+        return path;
+    }
+    // Loads and waits for the result to be applied (or refused).
+    bool load(const std::filesystem::path& path) {
+        vc->loadRecording(path);
+        return QTest::qWaitFor([&] { return !vc->isLoadingRecording(); }, 10000);
+    }
+    // One sample a second from kStart to kStart + seconds.
+    static bmrawdata_v5 perSecond(int seconds) {
+        bmrawdata_v5 r{};
+        r.info = {736250400, "Tacen", "Training", "Unknown"};
+        r.athleteinfo = {"Ana", "Slalom", 1, 1, 70, 2, 0.7, 0.5, 0.3};
+        for (int i = 0; i <= seconds; ++i) {
+            boatmotionrawdata_v5 s{};
+            s.timestamp = kStart + i;
+            s.acceleration = {0.01, 0.02, 0.98};
+            r.boatmotion.push_back(s);
+        }
+        return r;
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(vc.get(), static_cast<Qt::Key>(k), m);
+    }
+    QStringList markTitles() const {
+        QStringList t;
+        for (int r = 0; r < vc->segmentsTV->rowCount(); ++r) t << vc->segmentButton(r)->text();
+        return t;
+    }
+    std::vector<int> markTags() const {
+        std::vector<int> t;
+        for (int r = 0; r < vc->segmentsTV->rowCount(); ++r) t.push_back(vc->segmentButton(r)->property("tag").toInt());
+        return t;
+    }
+    void addMarkAt(double seconds) {
+        vc->setSliderValue(seconds);
+        QTest::mouseClick(vc->addSegmentB, Qt::LeftButton);
+    }
+
+    std::unique_ptr<AppState> state;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<boatmotion::sbmCreatorVC> vc;
+};
+
+}  // namespace gt::test
