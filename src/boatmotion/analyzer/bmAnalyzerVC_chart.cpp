@@ -136,7 +136,8 @@ void bmAnalyzerVC::showLegend() {
         html += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2%3")
                     .arg(s.color.name(), s.label.toHtmlEscaped(), s.rightAxis ? QStringLiteral(" (right)") : QString());
     }
-    legendL->setText(html);
+    // Laid out again only when it changes: a slider move keeps the same sets.
+    if (legendL->text() != html) legendL->setText(html);
 }
 
 void bmAnalyzerVC::wheelEvent(QWheelEvent* event) {

@@ -17,6 +17,17 @@ namespace {
 constexpr double kBezierGap = 3.0;   // pixels between points before a curve is sampled
 constexpr int kMaxBezierSamples = 24;
 
+// True when `p` lies within `tolerance` pixels of the segment from `a` to `b`.
+bool nearLine(const QPointF& a, const QPointF& b, const QPointF& p, double tolerance) {
+    const QPointF d = b - a;
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    if (length2 <= 0) return false;
+    const double t = ((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / length2;
+    if (t < 0 || t > 1) return false;
+    const double cross = (p.x() - a.x()) * d.y() - (p.y() - a.y()) * d.x();
+    return cross * cross <= tolerance * tolerance * length2;
+}
+
 QChart* newMotionChart() {
     auto* chart = new QChart;
     chart->legend()->hide();
@@ -209,6 +220,7 @@ void MotionChart::drawForeground(QPainter* painter, const QRectF& rect) {
     const auto toLeft = mapper(left_);
     const auto toRight = mapper(right_);
     QPolygonF polygon;
+    QVector<QLineF> segments;
     for (std::size_t i = 0; i < sets_.size() && i < shown_.size(); ++i) {
         const MotionDataSet& set = sets_[i];
         polygon.resize(shown_[i].size());
@@ -219,6 +231,24 @@ void MotionChart::drawForeground(QPainter* painter, const QRectF& rect) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter->setPen(pen);
+        if (set.color.alpha() == 255) {
+            // An opaque line as separate segments with square caps: the raster engine fills
+            // each one directly, about twice as fast as stroking an outline with joins, and the
+            // caps' overlap closes the seams (it would darken a translucent line at each point).
+            pen.setCapStyle(Qt::SquareCap);
+            painter->setPen(pen);
+            segments.clear();
+            // A point that lies within a fifth of a pixel of the line past it adds nothing a
+            // pen this wide shows: the segment runs on over it.
+            qsizetype kept = 0;
+            for (qsizetype k = 1; k < polygon.size(); ++k) {
+                if (k + 1 < polygon.size() && nearLine(polygon[kept], polygon[k + 1], polygon[k], 0.2)) continue;
+                segments.append(QLineF(polygon[kept], polygon[k]));
+                kept = k;
+            }
+            painter->drawLines(segments);
+            continue;
+        }
         // In short runs: a wide pen's outline is filled scan line by scan line, and one long
         // zigzag puts thousands of edges on every line.
         constexpr qsizetype run = 24;

@@ -18,8 +18,16 @@ std::optional<SprintMarks> orderedMarks(std::size_t first, std::size_t second, s
 std::vector<double> strokeRates(std::span<const double> t, std::span<const double> A, SprintMarks m) {
     const std::size_t n = std::min(t.size(), A.size());
     std::vector<double> rates;
-    std::vector<double> strokeTimes;
-    std::vector<double> peaks;
+    rates.reserve(n);
+    // The stroke-time list is only ever read at its end, and at most one entry is taken off
+    // before the next goes on: its last two entries are all of it that matters.
+    double lastTime = 0, previousTime = 0;
+    const auto pushTime = [&](double time) {
+        previousTime = lastTime;
+        lastTime = time;
+    };
+    double lastPeak = 0;
+    bool anyPeak = false;
     bool lock = false;
     std::size_t last = 0;
     for (std::size_t j = 0; j < n; ++j) {
@@ -28,22 +36,22 @@ std::vector<double> strokeRates(std::span<const double> t, std::span<const doubl
         bool stroke = false;
         if (!inside) {
             rates.push_back(0);
-            strokeTimes.push_back(t[j]);
+            pushTime(t[j]);
         } else if (!lock && A[j] > strokeThreshold && A[j - 1] < A[j] && A[j + 1] < A[j]) {
-            rates.push_back(1 / (t[j] - strokeTimes.back()));
-            strokeTimes.push_back(t[j]);
-            peaks.push_back(A[j]);
+            rates.push_back(1 / (t[j] - lastTime));
+            pushTime(t[j]);
+            lastPeak = A[j];
+            anyPeak = true;
             last = j;
             stroke = true;
         }
         // Only samples of the sprint take a stroke over: one after the end mark is no stroke.
         if (inside && (wasLocked || stroke)) {
-            if (j < last + strokeLockSamples && !peaks.empty() && A[j] > peaks.back()) {
-                rates.pop_back();
-                strokeTimes.pop_back();
-                rates.push_back(1 / (t[j] - strokeTimes.back()));
-                strokeTimes.push_back(t[j]);
-                peaks.back() = A[j];
+            if (j < last + strokeLockSamples && anyPeak && A[j] > lastPeak) {
+                // The latest stroke moves here: its rate counts from the stroke before it.
+                rates.back() = 1 / (t[j] - previousTime);
+                lastTime = t[j];
+                lastPeak = A[j];
             }
             lock = j <= last + strokeLockSamples ? true : A[j] >= 0;
         }

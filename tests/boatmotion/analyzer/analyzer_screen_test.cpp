@@ -229,6 +229,7 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     recording("folder/sub/deeper/a.gkb");
     recording("folder/.hidden.gkb");
     recording("folder/Z.GKB");
+    recording("folder/caf\xe9.gkb");  // a Latin-1 name: read by its bytes, shown as text
     writeFile(file("folder/notes.txt"), "no");
     writeFile(file("folder/broken.gkb"), "{\"info\": 1}");
     LogCapture log;
@@ -238,7 +239,8 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     ASSERT_TRUE(waitForLoads(vc.get()));
     QStringList names;
     for (QPushButton* b : vc->athleteBs) names << b->text();
-    EXPECT_EQ(names, (QStringList{".hidden", "Z", "b", "a"}));  // folder/.h, folder/Z, folder/b, folder/sub/...
+    EXPECT_EQ(names, (QStringList{".hidden", "Z", "b", QStringLiteral("caf\uFFFD"), "a"}));  // by the paths' bytes
+    EXPECT_EQ(vc->bmdata[3].url, file("folder/caf\xe9.gkb"));
     EXPECT_TRUE(log.contains("is directory"));
     // The file none reads is named in one alert after the drop.
     ASSERT_EQ(dialogs->alerts.size(), 1u);
@@ -258,7 +260,7 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     const DropOutcome other = dragAndDrop(vc->dataTV->viewport(), std::vector<fs::path>{file("folder/notes.txt")});
     EXPECT_FALSE(other.entered);
     EXPECT_FALSE(other.taken);
-    EXPECT_EQ(vc->athleteBs.size(), 5u);
+    EXPECT_EQ(vc->athleteBs.size(), 6u);
     EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
