@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analyzer/input/chronometer.h"
 #include "analyzer/sessions/session_open.h"
 #include "support/temp_dir.h"
 #include "video_tools/tableanalyzer/table_player_rules.h"
@@ -70,11 +71,30 @@ TEST(TablePlayerSpeeds, FourPressesComeBackToTheNormalSpeed) {
     EXPECT_FALSE(nextTableRate(0.6f));
 }
 
-TEST(TablePlayerChronometer, DifferenceColours) {
-    EXPECT_EQ(differenceColours(true).border, QColor(255, 0, 0));
-    EXPECT_EQ(differenceColours(true).text, QColor(255, 128, 0));
-    EXPECT_EQ(differenceColours(false).border, QColor(0, 0, 0));
-    EXPECT_EQ(differenceColours(false).text, QColor(0, 255, 0));
+TEST(TablePlayerChronometer, FieldsAndDifferenceColoursOfTwoRuns) {
+    struct Case {
+        double main, compared;
+        QString mainText, comparedText, difference;
+        QColor border, text;
+    };
+    const std::vector<Case> cases = {
+        {3.004, 2.5, "3.0", "2.5", "+0.5", QColor(255, 0, 0), QColor(255, 128, 0)},
+        {2.5, 3.004, "2.5", "3.0", "-0.5", QColor(0, 0, 0), QColor(0, 255, 0)},
+        {2.5, 2.5, "2.5", "2.5", "+0.0", QColor(255, 0, 0), QColor(255, 128, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difference.toStdString());
+        analyzer::Chronometer chrono;
+        chrono.start(10.0, 20.0);
+        const auto r = chrono.read(10.0 + c.main, 20.0 + c.compared);
+        ASSERT_TRUE(r.main && r.compared && r.difference);
+        EXPECT_EQ(*r.main, c.mainText);
+        EXPECT_EQ(*r.compared, c.comparedText);
+        EXPECT_EQ(r.difference->text, c.difference);
+        const DifferenceColours colours = differenceColours(r.difference->ahead);
+        EXPECT_EQ(colours.border, c.border);
+        EXPECT_EQ(colours.text, c.text);
+    }
 }
 
 }  // namespace
