@@ -3,7 +3,10 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include "analyzer/input/help_card.h"
 #include "analyzer/input/key_table.h"
+
+#include <map>
 
 namespace gt::analyzer {
 namespace {
@@ -175,6 +178,73 @@ TEST(KeyTableTest, EventsAreReadByKeycodeWhenThereIsOne) {
     for (const auto& c : codes) EXPECT_EQ(positionOfEvdevCode(c.evdev), c.position) << c.evdev;
     EXPECT_EQ(positionOfUsKey(Qt::Key_ParenRight), P::Digit0);
     EXPECT_EQ(positionOfUsKey(Qt::Key_Enter), P::none);
+}
+
+// Each card row names keys that do what the row says: pressed (or, for the arrows, released)
+// on a screen with a run selected, they run the row's commands.
+TEST(HelpCardTest, EveryRowNamesKeysThatDoWhatItSays) {
+    const std::map<QString, std::vector<K>> described{
+        {"Import split file", {K::loadAnalyzerSession}},
+        {"Change/select athlete", {K::stepAthleteUp, K::stepAthleteDown}},
+        {"Change/select section/course", {K::stepSectionLeft, K::stepSectionRight}},
+        {"Show/hide export options", {K::updateExportPanel}},
+        {"Compare function", {K::toggleComparison}},
+        {"Full window view", {K::toggleFullScreenSensorMode}},
+        {"Show/hide graph", {K::toggleSensorChart}},
+        {"Activate/deactivate drawing mode", {K::toggleDrawingView}},
+        {"Previous frame", {K::stepBack}},
+        {"Next frame", {K::stepForward}},
+        {"Show/hide timer", {K::toggleChronometer}},
+        {"Play/pause", {K::togglePlayPause, K::togglePlayPause, K::togglePlayPause}},
+        {"Full screen", {K::toggleWindowFullScreen}},
+        {"Change speed of video", {K::cyclePlaybackRate}},
+        {"Multi(21)view mode", {K::toggleMulti21Mode}},
+        {"Open new Main Analyzer window", {K::openNewWindow}},
+        {"Close Main Analyzer window", {K::closeWindow}},
+        {"Open tag mode", {K::toggleTimeLossView}},
+        {"Show fix cameras", {K::toggleFixCamerasView}},
+        {"Open line detection mode (BETA)", {K::selectFixCamerasSection}},
+    };
+    const std::map<QString, std::vector<KeyFacts>> named{
+        {"arrow up/down", {key(P::Up), key(P::Down)}},
+        {"arrow left/right", {key(P::Left), key(P::Right)}},
+        {"enter/return/space", {key(P::Return), key(P::Return), key(P::Space)}},
+        {"esc", {key(P::Escape)}},
+    };
+    const auto& rows = helpCardRows();
+    ASSERT_EQ(rows.size(), 21u);
+    for (const HelpRow& row : rows) {
+        std::vector<KeyFacts> keys;
+        if (auto it = named.find(row.key); it != named.end()) {
+            keys = it->second;
+        } else {
+            QString name = row.key;
+            Qt::KeyboardModifiers mods;
+            if (name.startsWith("ctrl + ")) {
+                mods = Qt::ControlModifier;
+                name = name.mid(7);
+            }
+            ASSERT_EQ(name.size(), 1) << row.key.toStdString();
+            keys = {letter(Qt::Key_A + (name[0].unicode() - 'a'), mods)};
+        }
+        std::vector<K> got;
+        for (const KeyFacts& k : keys) {
+            const bool arrow = k.position == P::Up || k.position == P::Down || k.position == P::Left || k.position == P::Right;
+            if (arrow) {
+                if (auto c = keyUpCommand(k, withRun())) got.push_back(c->command);
+            } else {
+                for (K c : commandsOf(keyDownCommand(k, withRun()))) got.push_back(c);
+            }
+        }
+        EXPECT_EQ(got, described.at(row.description)) << row.key.toStdString();
+        EXPECT_TRUE(helpKeyLabel(row).startsWith("Keyboard + "));
+        EXPECT_TRUE(helpKeyLabel(row).endsWith(":"));
+        EXPECT_FALSE(row.key.contains("cmd"));
+    }
+    EXPECT_EQ(helpKeyLabel(rows[0]), "Keyboard + ctrl + i:");
+    EXPECT_EQ(rows[4].key, rows[12].key);  // "c" is listed twice
+    // The 21 rows fit the card: the last one is above its lower edge.
+    EXPECT_GE(helpCardHeight - 50 - helpRowPitch * double(rows.size() - 1), 0.0);
 }
 
 }  // namespace
