@@ -6,8 +6,6 @@
 //
 // The class is split by concern into files mainAnalyzerVC_<concern>.cpp; each concern declares
 // its operations in its own block below and keeps its logic in src/analyzer/<concern>/.
-// An operation one concern calls in another that is not built yet has its smallest body in
-// mainAnalyzerVC_pending.cpp until its owner lands.
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -16,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <cstdint>
@@ -32,6 +31,10 @@
 
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/analyzer_state.h"
+#include "analyzer/input/chronometer.h"
+#include "analyzer/input/context_menus.h"
+#include "analyzer/input/key_table.h"
+#include "analyzer/input/selection_steps.h"
 #include "analyzer/playback/pp_player_view.h"
 #include "analyzer/playback/sensor_clock.h"
 #include "analyzer/tables/cell_values.h"
@@ -46,7 +49,11 @@
 #include "app/view_controller.h"
 
 class QCheckBox;
+class QChart;
 class QComboBox;
+class QContextMenuEvent;
+class QKeyEvent;
+class QMenu;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -201,8 +208,6 @@ public:
     bool isLoadingSession() const { return sessionLoadRunning_; }
     // Applies a file read off the main thread, in the loader's order.
     void applyOpenedSession(analyzer::OpenedSession opened, const QUrl& url);
-    // Ctrl+I: choose a folder and open its session.
-    void installSessionShortcuts();
 
     // Clip-mode fixed-camera files: the clips are cut one after another, each named in its run
     // and its file once written; one alert at the end lists the clips that failed.
@@ -357,8 +362,72 @@ private:
 public:
 
     // ===================================================================================
-    // Input: keys, mouse, chronometer
+    // Input (logic in analyzer/input/): keys, mouse, menus and the help card
+    // (mainAnalyzerVC_input.cpp); the chronometer, the turn analysis, the full-screen sensor
+    // mode, the chart toggle, the runs chart and the video file actions (mainAnalyzerVC_views.cpp)
     // ===================================================================================
+    // The key rule of every screen: keys typed into a field are the field's.
+    void setUpInput();
+    // Both take every key they are given: a key no rule names does nothing, silently.
+    bool keyDown(QKeyEvent* event);
+    bool keyUp(QKeyEvent* event);
+    void runKeyCommand(const analyzer::Command& command);
+    void stepAthlete(int step);
+    void stepSection(int step);
+    void removeSelectedRun();
+    void toggleWatchedPanel();
+    void openNewAnalyzerWindow();
+    void toggleWindowFullScreen();
+    // The help card: made at the first press, then shown and hidden.
+    void helpA();
+    void cbutfunc() { helpA(); }
+    // The right-click menu of the area at `pos` (the screen's coordinates), null where none
+    // opens; the caller shows it.
+    QMenu* contextMenuAt(QPoint pos);
+    void runMenuAction(analyzer::MenuAction action);
+    // The session's PDF report (or its training results) written into the screen's private
+    // temporary folder and offered there.
+    void shareSessionReport(bool trainingResults);
+    // The chronometer over the players, counting video time.
+    void toggleChronometer();
+    void chronotimerfunc();
+    // The turn analysis between two marks on the main video.
+    void markRotationAnalysis();
+    void copyRotationAnalysisfunc() { copyRotationAnalysis(); }
+    void copyRotationAnalysis();
+    void toggleSensorChart();
+    // The shown section's video: a copy where the coach chooses, shared, mirrored.
+    void exportvideo();
+    void AirDropvideo();
+    void flipvideo();
+    // How long the full-screen mode's frames take to change (0 in tests: at once).
+    int fullScreenAnimationMs = 500;
+    QPushButton* copyRotationB = nullptr;
+    // Video copies still running; each ends silently or in its alert.
+    int videoCopiesRunning() const { return videoCopiesRunning_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void showFixCameraView(int run, media::PlayerView* view, QLabel* caption);
+    analyzer::SelectionState selection() const;
+    analyzer::SelectionFacts selectionFacts() const;
+    void buildHelpCard();
+    // To the frame over `ms` milliseconds (at once for 0).
+    void animateFrame(QWidget* view, const analyzer::Frame& to, int ms);
+    void showRunsChartIn(QChart* chart);
+    void restoreSensorChart();
+    std::optional<double> shownSeconds(const media::PlayerView* view) const;
+    analyzer::Chronometer chronometer_;
+    QChart* sensorChart_ = nullptr;  // the chart under the video while the runs chart is shown
+    QChart* runsChart_ = nullptr;
+    std::unique_ptr<QTemporaryDir> shareDir_;  // the reports the share items offer
+    int videoCopiesRunning_ = 0;
+
+public:
 
     // ===================================================================================
     // Overlays, drawing and line detection (mainAnalyzerVC_sensors.cpp, mainAnalyzerVC_drawing.cpp,

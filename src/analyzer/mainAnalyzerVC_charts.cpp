@@ -52,6 +52,7 @@ void mainAnalyzerVC::resetNormalizedBMMaxima() {
 void mainAnalyzerVC::graphchoicePUBA() {
     const int choice = graphchoicePUB->currentIndex();
     if (choice != 0) {
+        restoreSensorChart();
         datatypePUB->hide();
         buildSensorChannelButtons();
         setAxisShown(chartView, Qt::AlignRight, true);

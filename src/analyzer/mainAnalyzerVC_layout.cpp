@@ -138,32 +138,6 @@ void mainAnalyzerVC::layoutGauges() {
     ++gaugeLayouts;
 }
 
-void mainAnalyzerVC::toggleFullScreenSensorMode() {
-    if (state_.isMulti21) {
-        appState().dialogs().message(QStringLiteral("Hello there!"),
-                                     QStringLiteral("Full screen mode is not available if multi21 command is on"));
-        return;
-    }
-    const std::vector<QWidget*> panels{fullscreeninfoV, fullscreenbpmchartContainerV, fullscreenHandV, fullscreenPitchV,
-                                       fullscreenbmchartView1};
-    if (!state_.isfullview) {
-        for (QWidget* w : panels) {
-            w->show();
-            w->raise();
-        }
-        gaugeImpulseHV->setVisible(prefs_.boolValue(pref::gaugeImpulse));
-        gaugeRotationHV->setVisible(prefs_.boolValue(pref::gaugeStrokerate));
-        gaugeImpulseHV->raise();
-        gaugeRotationHV->raise();
-        state_.isfullview = true;
-    } else {
-        for (QWidget* w : panels) w->hide();
-        gaugeImpulseHV->hide();
-        gaugeRotationHV->hide();
-        state_.isfullview = false;
-    }
-}
-
 void mainAnalyzerVC::showKayakCrossTable() {
     const KayakCrossFrames k = analyzer::showKayakCrossTable(width(), frameOf(splitsSV), frameOf(mainPV).w);
     setFrame(splitsSV, k.splits);

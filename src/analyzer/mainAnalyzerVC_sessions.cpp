@@ -5,7 +5,6 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QPointer>
-#include <QShortcut>
 #include <QtConcurrent>
 #include <algorithm>
 
@@ -42,13 +41,6 @@ void offMainThread(QObject* screen, std::function<Result()> work, std::function<
 }
 
 }  // namespace
-
-void mainAnalyzerVC::installSessionShortcuts() {
-    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
-    open->setObjectName(QStringLiteral("openSessionShortcut"));
-    open->setContext(Qt::WindowShortcut);
-    connect(open, &QShortcut::activated, this, [this] { loadAnalyzerSession(false); });
-}
 
 // ---- one load at a time -------------------------------------------------------------------
 

@@ -329,7 +329,7 @@ void mainAnalyzerVC::viewDidLoad() {
 
     smartBMV->hide();
     kayakCrossSV->hide();
-    installSessionShortcuts();
+    setUpInput();
     // The scene is made while the window is being shown, after Qt showed the children it had:
     // showing the background shows every pane the set-up left visible.
     backgroundV->show();

@@ -229,14 +229,23 @@ TEST_F(AnalyzerScreen, FullScreenOnAndOffPlaceTheGaugesOnceEach) {
 TEST_F(AnalyzerScreen, TheFullScreenSensorDisplay) {
     Preferences().setBool(pref::gaugeImpulse, true);
     Preferences().setBool(pref::gaugeStrokerate, true);
+    for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenHR, pref::fullscreenBMPitch, pref::fullscreenBMScatter})
+        Preferences().setBool(key, true);
     open();
+    // The displays show the selected run's boat-motion samples.
+    analyzerdata run{};
+    run.name = "Ana";
+    run.bm.resize(3);
+    vc->state().alldata = {run};
+    vc->state().selectedAthlete = 0;
     vc->toggleFullScreenSensorMode();
     EXPECT_TRUE(vc->state().isfullview);
     for (QWidget* w : std::vector<QWidget*>{vc->fullscreeninfoV, vc->fullscreenbpmchartContainerV,
-                                                      vc->fullscreenHandV, vc->fullscreenPitchV,
+                                                      vc->fullscreenPitchV,
                                                       vc->fullscreenbmchartView1, vc->gaugeImpulseHV,
                                                       vc->gaugeRotationHV})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(vc->bmtimerFull.isActive());
     // Comparing switches it off again.
     vc->state().iscomparing = true;
     vc->layoutPanes();
