@@ -85,10 +85,23 @@ void mainAnalyzerVC::setUpInput() {
     connect(helpB, &QPushButton::clicked, this, [this] { helpA(); });
     chronotimer.setInterval(200);
     connect(&chronotimer, &QTimer::timeout, this, &mainAnalyzerVC::chronotimerfunc);
+    // The turn panel: a caption over each value, and the button that copies them.
+    const std::pair<QLabel*, const char*> captions[] = {
+        {timeRotTF, "Rotation time"},   {maxRotTF, "Maximum rotation"}, {aveRotTF, "Average rotation"},
+        {maxPushTF, "Maximum push out"}, {avePushTF, "Average push out"}, {avePitchTF, "Average pitch"}};
+    for (const auto& [field, text] : captions) {
+        auto* caption = new QLabel(QString::fromLatin1(text), rotationAnalysisV);
+        caption->setObjectName(field->objectName() + QStringLiteral("Caption"));
+        QFont small = caption->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        caption->setFont(small);
+        caption->setStyleSheet(QStringLiteral("QLabel { color: rgb(60, 60, 60); background: transparent; }"));
+        caption->setGeometry(field->x(), field->y() - 14, field->width(), 16);
+    }
     copyRotationB = new QPushButton(QStringLiteral("Copy"), rotationAnalysisV);
     copyRotationB->setObjectName(QStringLiteral("copyRotationB"));
     copyRotationB->setFocusPolicy(Qt::NoFocus);
-    setFrame(copyRotationB, {frameOf(rotationAnalysisV).w - 70, 4, 60, 26});
+    copyRotationB->setGeometry(rotationAnalysisV->width() - 70, avePitchTF->y() + avePitchTF->height() + 8, 60, 26);
     connect(copyRotationB, &QPushButton::clicked, this, [this] { copyRotationAnalysisfunc(); });
 }
 

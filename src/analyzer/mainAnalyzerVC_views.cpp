@@ -12,6 +12,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QtConcurrent>
 
 #include "analyzer/analyzer_views.h"
@@ -231,6 +232,11 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
         const Frame video{0, 0, W, H};
         animateFrame(mainPV, video, fullScreenAnimationMs);
         placeBeside(video);
+        // The video covers the panes; what is drawn over it comes above it again.
+        mainPV->raise();
+        QWidget* raised[] = {drawingV, fakedrawing, linesV, helpB, watchedV};
+        for (QWidget* over : raised)
+            if (over) over->raise();
         if (st.iscomparing && (datatypePUB->currentText() == QLatin1String("Fix cameras") || st.overlayMode)) {
             if (!fade) {
                 fade = new QGraphicsOpacityEffect(mainPV);
@@ -270,6 +276,7 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
     video.h = H / 2;
     video.w = 1.779 * video.h;
     animateFrame(mainPV, video, fullScreenAnimationMs);
+    mainPV->stackUnder(compPV);  // back under the panes, where the set-up put it
     if (fade) fade->setOpacity(1.0);
     mainPV->prohibitScrolling = false;
     compPV->prohibitScrolling = false;
