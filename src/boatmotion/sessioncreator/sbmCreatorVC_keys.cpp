@@ -70,13 +70,17 @@ void sbmCreatorVC::buildQuickHelp() {
                                            "border-radius: 20px }"));
     // Centred on the screen as it is now; the overlay stays where it was built.
     helpView->setGeometry(width() / 2 - 300, height() / 2 - 150, 600, 300);
-    auto label = [this](const QString& text, bool bold, int size) {
+    // Sizes in pixels: the overlay's 600 x 300 were laid out for fonts of that many points at
+    // 72 per inch, which a desktop at 96 per inch would draw a third larger.
+    auto label = [this](const QString& text, bool bold, int pixels) {
         auto* l = new QLabel(text, helpView);
         QFont f = l->font();
         f.setBold(bold);
-        if (size > 0) f.setPointSize(size);
+        f.setPixelSize(pixels);
         l->setFont(f);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->resize(l->sizeHint().width(), 22);
         return l;
     };
     QLabel* title = label(QStringLiteral("Quick help"), true, 18);
@@ -87,11 +91,9 @@ void sbmCreatorVC::buildQuickHelp() {
     for (const QuickHelpRow& row : creatorQuickHelpRows()) {
         QLabel* key = label(QStringLiteral("Keyboard + ") + row.key + QStringLiteral(":"), true, 12);
         key->setObjectName(QStringLiteral("helpKeyL"));
-        key->adjustSize();
         key->move(10, 300 - y - 22);
-        QLabel* meaning = label(row.meaning, false, 0);
+        QLabel* meaning = label(row.meaning, false, 13);
         meaning->setObjectName(QStringLiteral("helpMeaningL"));
-        meaning->adjustSize();
         meaning->move(10 + key->width() + 10, 300 - y - 22);
         y -= 28;
     }

@@ -133,9 +133,9 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     reportSubtitleTF->setGeometry(10, y0 + 128, 220, 26);
     repspersetTF->setGeometry(10, y0 + 160, 220, 26);
     reportExplanationTextV->setGeometry(10, y0 + 192, 220, 120);
-    reportToIncludeSV->setGeometry(240, y0, 190, 274);
-    createPDFB->setGeometry(240, y0 + 282, 190, 30);
-    reportV->resize(440, y0 + 322);
+    reportToIncludeSV->setGeometry(236, y0, 210, 274);
+    createPDFB->setGeometry(236, y0 + 282, 210, 30);
+    reportV->resize(456, y0 + 322);
 
     connect(bmButtonsV, &SeriesButtonBar::stateChanged, this, [this](int i, int) { toggleSeries(i); });
     connect(bmSlider, &QSlider::valueChanged, this, [this] { redrawBoatMotionChart(); });
@@ -193,10 +193,14 @@ void sbmCreatorVC::setUpCreatorScreen() {
         auto* box = new QCheckBox(option.title, reportToIncludeV);
         box->setObjectName(QStringLiteral("reportOption_%1").arg(reportToInclude.size()));
         box->setFocusPolicy(Qt::NoFocus);
-        box->setGeometry(0, reportToIncludeV->height() - y - 22, 150, 22);  // bottom-left y
+        // 150 wide as laid out on the desktop it was made for; wider where the font needs it.
+        box->setGeometry(0, reportToIncludeV->height() - y - 22, std::max(150, box->sizeHint().width()), 22);
         box->setChecked(true);
         reportToInclude.push_back({box, option.toAddName, option.toAddNameN});
     }
+    int widest = reportToIncludeV->width();
+    for (const reportToIncludeStruct& option : reportToInclude) widest = std::max(widest, option.but->width());
+    reportToIncludeV->resize(widest, 375);
     reportToIncludeSV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     reportToIncludeSV->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none }"));
     reportToIncludeV->setStyleSheet(QStringLiteral("background: transparent"));
@@ -223,31 +227,34 @@ void sbmCreatorVC::layOut() {
     nameTF->setGeometry(10, 10, 240, 26);
     locationTF->setGeometry(260, 10, 240, 26);
     bmButtonsV->setGeometry(510, 6, std::max(300, chartW - 500), 60);
-    bmChartV->setGeometry(10, 70, chartW, h / 2);
-    bmChartSubV->setGeometry(bmChartV->geometry());
-    // The clock time sits 20 above the chart's bottom edge, just right of its black bar.
+    const int chartH = h / 2 - 20;
+    bmChartV->setGeometry(10, 70, chartW, chartH);
+    // Under the chart: the strip with the cursor's clock time, 20 above its bottom edge just
+    // right of its black bar.
+    bmChartSubV->setGeometry(10, 70 + chartH, chartW, 44);
     timeL->move(25, bmChartSubV->height() - 20 - 22);
     timeBarV->setGeometry(21, bmChartSubV->height() - 20 - 22, 4, 22);
     importDragIV->setGeometry(bmChartV->geometry());
-    sbmChartV->setGeometry(sideX, 70, sideW, h / 2);
+    sbmChartV->setGeometry(sideX, 70, sideW, chartH);
     importSMBDragIV->setGeometry(sbmChartV->geometry());
-    const int below = 80 + h / 2;
-    bmSlider->setGeometry(10, below, chartW, 22);
+    const int sliderY = 70 + chartH + 26;
+    bmSlider->setGeometry(10, sliderY, chartW, 22);
+    const int row1 = sliderY + 30, row2 = row1 + 32;
     int x = 10;
     for (QPushButton* b : jumpOneButtons) {
-        b->setGeometry(x, below + 30, 44, 26);
+        b->setGeometry(x, row1, 44, 26);
         x += 48;
     }
-    jumpToTF->setGeometry(x + 10, below + 30, 90, 26);
-    jumpToB->setGeometry(x + 104, below + 30, 80, 26);
-    x += 200;
+    jumpToTF->setGeometry(x + 10, row1, 90, 26);
+    jumpToB->setGeometry(x + 104, row1, 80, 26);
+    x = 10;
     for (QPushButton* b : {addSegmentB, deleteBeforeB, deleteAfterB, autodetectB, convertB}) {
-        b->setGeometry(x, below + 30, 100, 26);
-        x += 106;
+        b->setGeometry(x, row2, 110, 26);
+        x += 116;
     }
     helpB->setGeometry(w - 40, 10, 28, 26);
-    segmentsTV->setGeometry(10, below + 66, chartW, h - below - 76);
-    reportV->move(std::max(10, w - reportV->width() - 10), below);
+    segmentsTV->setGeometry(10, row2 + 36, chartW, h - row2 - 46);
+    reportV->move(std::max(sideX, w - reportV->width() - 10), std::max(70, std::min(row1, h - reportV->height() - 10)));
     importDragIV->raise();
     importSMBDragIV->raise();
     reportV->raise();

@@ -297,6 +297,8 @@ TEST_F(CreatorKeys, QuickHelpShowsAndHides) {
     for (QLabel* l : vc->helpView->findChildren<QLabel*>()) {
         texts << l->text();
         EXPECT_EQ(l->textInteractionFlags(), Qt::NoTextInteraction);
+        EXPECT_LE(l->geometry().right(), 600) << l->text().toStdString();  // every line fits
+        EXPECT_GE(l->width(), l->sizeHint().width());
     }
     EXPECT_TRUE(texts.contains("Quick help"));
     EXPECT_TRUE(texts.contains("Keyboard + Delete:"));
