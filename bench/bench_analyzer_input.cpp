@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <chrono>
 #include <filesystem>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -119,6 +120,8 @@ void BM_VideoCopyAgainstCp(benchmark::State& state) {
     const double speed = cp / mine;  // our speed as a share of cp's
     state.counters["speed_of_cp"] = speed;
     state.counters["MB_per_s"] = 1024.0 * double(state.iterations()) / mine;
+    std::fprintf(stderr, "copy %.0f ms, cp and sync %.0f ms per 1 GB\n", 1000.0 * mine / double(state.iterations()),
+                 1000.0 * cp / double(state.iterations()));
     if (speed < 0.8) state.SkipWithError("the copy runs at less than 0.8 of the speed of cp");
 }
 BENCHMARK(BM_VideoCopyAgainstCp)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
