@@ -76,7 +76,6 @@ const gt::bmrawdata_v5& hourRecording() {
 
 double bareDecodeSeconds = 0;
 double wholeConversionSeconds = 0;
-double firstHalfRedrawSeconds = 0;
 
 void BM_BareDecode(benchmark::State& state) {
     {
@@ -197,39 +196,39 @@ gt::boatmotion::sbmCreatorVC& screen() {
     return *vc;
 }
 
-double redrawSeconds(benchmark::State& state, double from) {
+// Redraws taken in turns, one in the first half and one in the second, so both meet the same
+// load; their medians are compared.
+void BM_RedrawBothHalves(benchmark::State& state) {
     gt::boatmotion::sbmCreatorVC& vc = screen();
     if (!vc.bmdata) {
         state.SkipWithError("the recording could not be loaded");
-        return 0;
+        return;
     }
     QImage image = vc.bmChartV->renderImage(QSize(1200, 400), 1.0);
-    double t = from, seconds = 0;
+    std::vector<double> first, second;
+    double offset = 0;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        vc.setSliderValue(t);  // the slider's change redraws
-        image = vc.bmChartV->renderImage(QSize(1200, 400), 1.0);
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        t += 0.05;
-        if (t > from + 600) t = from;
+        for (int half = 0; half < 2; ++half) {
+            const auto t0 = Clock::now();
+            vc.setSliderValue((half == 0 ? 600 : 2400) + offset);  // the slider's change redraws
+            image = vc.bmChartV->renderImage(QSize(1200, 400), 1.0);
+            (half == 0 ? first : second).push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        }
+        offset += 0.05;
+        if (offset > 600) offset = 0;
     }
-    return seconds / static_cast<double>(state.iterations());
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double a = median(first), b = median(second);
+    state.counters["first_half_ms"] = a * 1000;
+    state.counters["second_half_ms"] = b * 1000;  // under 16
+    state.counters["ratio_second_vs_first"] = b / a;  // at most 1.5
+    if (b / a > 1.5) state.SkipWithError("a redraw in the second half takes more than 1.5 times one in the first");
+    if (b > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
 }
-
-void BM_RedrawFirstHalf(benchmark::State& state) { firstHalfRedrawSeconds = redrawSeconds(state, 600); }
-BENCHMARK(BM_RedrawFirstHalf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-
-void BM_RedrawSecondHalf(benchmark::State& state) {
-    const double mean = redrawSeconds(state, 2400);
-    state.counters["redraw_ms"] = mean * 1000;  // under 16
-    if (firstHalfRedrawSeconds > 0) {
-        const double ratio = mean / firstHalfRedrawSeconds;
-        state.counters["ratio_vs_first_half"] = ratio;  // at most 1.5
-        if (ratio > 1.5) state.SkipWithError("a redraw in the second half takes more than 1.5 times one in the first");
-    }
-    if (mean > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
-}
-BENCHMARK(BM_RedrawSecondHalf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_RedrawBothHalves)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 
