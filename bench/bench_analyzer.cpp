@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "boat_motion_recording.h"
+#include "bench_boatmotion_common.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
 #include "boatmotion/analyzer/session_export.h"
 #include "boatmotion/common/recording_reader.h"
@@ -27,16 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double megabytesOf(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
-    return 0;
-}
-
-// Starts the peak (VmHWM) afresh at the present size.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using gt::bench::megabytesOf;
+using gt::bench::resetPeakMemory;
 
 // Four recordings of an hour (one file, read four times) and of a minute, and an hour of the
 // layout with location fixes for the sprint test.
@@ -96,7 +88,7 @@ void BM_BareDecodeFour(benchmark::State& state) {
     }
     bareDecodeFourSeconds = seconds / static_cast<double>(state.iterations());
     // The peak of one bare decode above where it started.
-    resetPeak();
+    resetPeakMemory();
     const double before = megabytesOf("VmRSS:");
     {
         auto bytes = gt::readWholeFile(files().hours.front());
@@ -189,7 +181,7 @@ void BM_ExportFourHours(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (const char* name : {"hour.bms", "hour_postv5.bms"}) fs::remove(files().folder / name);
-        resetPeak();
+        resetPeakMemory();
         const double before = megabytesOf("VmRSS:");
         state.ResumeTiming();
         const auto result = gt::boatmotion::exportSessions(files().hours);

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "boat_motion_recording.h"
+#include "bench_boatmotion_common.h"
 #include "boatmotion/common/axis_ranges.h"
 #include "boatmotion/common/motion_chart.h"
 #include "boatmotion/common/motion_series.h"
@@ -28,60 +28,17 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double megabytesOf(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
-    return 0;
-}
+using gt::bench::megabytesOf;
 
-struct Files {
-    fs::path folder;
-    fs::path hour;
-    fs::path minute;
-    Files() {
-        folder = fs::temp_directory_path() / ("gt-bench-boatmotion-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        hour = gt::bench::writeBoatMotionRecording(folder / "hour.gkb", gt::bench::makeBoatMotionRecording(3600));
-        minute = gt::bench::writeBoatMotionRecording(folder / "minute.gkb", gt::bench::makeBoatMotionRecording(60));
-        (void)gt::readWholeFile(hour);  // in the page cache for every run alike
-    }
-    ~Files() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
-
-Files& files() {
-    static Files f;
+gt::bench::BoatMotionFiles& files() {
+    static gt::bench::BoatMotionFiles f("gt-bench-boatmotion-", true);
     return f;
 }
 
 double bareDecodeSeconds = 0;
 double minuteRedrawSeconds = 0;
 
-void BM_BareDecode(benchmark::State& state) {
-    {  // once untimed: the first decode of a process also maps the allocator's arenas
-        auto bytes = gt::readWholeFile(files().hour);
-        if (bytes) benchmark::DoNotOptimize(gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity()));
-        gt::coding::releaseLargeParserMemory();
-    }
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        auto bytes = gt::readWholeFile(files().hour);
-        if (!bytes) state.SkipWithError("the recording could not be read");
-        auto r = gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity());
-        if (!r) state.SkipWithError("the recording did not decode");
-        benchmark::DoNotOptimize(r);
-        // The parser gives its buffers back after a large document, in the reader as here, so
-        // every open starts as the coach's first one does.
-        gt::coding::releaseLargeParserMemory();
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-    bareDecodeSeconds = seconds / static_cast<double>(state.iterations());
-}
+void BM_BareDecode(benchmark::State& state) { bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour); }
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_OpenRecording(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "bench_boatmotion_common.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
@@ -32,13 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double megabytesOf(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
-    return 0;
-}
+using gt::bench::megabytesOf;
 
 // ---- The chart tick ----
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "boat_motion_recording.h"
+#include "bench_boatmotion_common.h"
 #include "boatmotion/sessioncreator/interval_autodetect.h"
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
 #include "boatmotion/sessioncreator/segment_conversion.h"
@@ -30,37 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double megabytesOf(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
-    return 0;
-}
+using gt::bench::megabytesOf;
+using gt::bench::resetPeakMemory;
 
-// Starts the peak (VmHWM) again from the memory in use now.
-void resetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-}
-
-struct Files {
-    fs::path folder;
-    fs::path hour;
-    Files() {
-        folder = fs::temp_directory_path() / ("gt-bench-sessioncreator-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        hour = gt::bench::writeBoatMotionRecording(folder / "hour.gkb", gt::bench::makeBoatMotionRecording(3600));
-        (void)gt::readWholeFile(hour);  // in the page cache for every run alike
-    }
-    ~Files() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
-
-Files& files() {
-    static Files f;
+gt::bench::BoatMotionFiles& files() {
+    static gt::bench::BoatMotionFiles f("gt-bench-sessioncreator-", false);
     return f;
 }
 
@@ -77,25 +51,7 @@ const gt::bmrawdata_v5& hourRecording() {
 double bareDecodeSeconds = 0;
 double wholeConversionSeconds = 0;
 
-void BM_BareDecode(benchmark::State& state) {
-    {
-        auto bytes = gt::readWholeFile(files().hour);
-        if (bytes) benchmark::DoNotOptimize(gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity()));
-        gt::coding::releaseLargeParserMemory();
-    }
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        auto bytes = gt::readWholeFile(files().hour);
-        if (!bytes) state.SkipWithError("the recording could not be read");
-        auto r = gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity());
-        if (!r) state.SkipWithError("the recording did not decode");
-        benchmark::DoNotOptimize(r);
-        gt::coding::releaseLargeParserMemory();
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    }
-    bareDecodeSeconds = seconds / static_cast<double>(state.iterations());
-}
+void BM_BareDecode(benchmark::State& state) { bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour); }
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_ConvertWholeHour(benchmark::State& state) {
