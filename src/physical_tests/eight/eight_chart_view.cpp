@@ -1,9 +1,16 @@
 #include "physical_tests/eight/eight_chart_view.h"
 
+#include <QBuffer>
 #include <QChart>
+#include <QFile>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+
+#include "app/app_state.h"
+#include "app/dialogs.h"
+#include "core/atomic_file.h"
+#include "core/log.h"
 
 namespace gt::eight {
 
@@ -64,6 +71,30 @@ void EightChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->setPen(QColor(90, 90, 90));
     painter->drawText(area.adjusted(0, 0, -4, -2), Qt::AlignRight | Qt::AlignBottom, description_);
     painter->restore();
+}
+
+void EightChartView::writePicture(const std::filesystem::path& target) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!grab().toImage().save(&buffer, "PNG")) return;
+    if (auto written = writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
+        !written) {
+        log("save file error: " + written.error().reason);
+        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
+                                     QFile::decodeName(target.filename().c_str()) + QStringLiteral(": ") +
+                                         QString::fromStdString(written.error().reason));
+    }
+}
+
+void EightChartView::savePictureAs() {
+    SavePanelRequest request;
+    request.title = QStringLiteral("Save graph");
+    request.suggestedName = QStringLiteral("graph.png");
+    request.extensions = {QStringLiteral("png")};
+    const auto chosen = appState().dialogs().savePanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    writePicture(QFile::encodeName(*chosen).toStdString());
 }
 
 }  // namespace gt::eight

@@ -5,6 +5,7 @@
 // both windows save as PNG.
 #include <QColor>
 #include <QString>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
 
     void setDescription(const QString& text);
     QString description() const { return description_; }
+
+    // The chart as shown written as PNG in one atomic write; a failed write is logged and told
+    // ("The picture could not be saved."). No picture: nothing written, nothing said.
+    void writePicture(const std::filesystem::path& target);
+    // "Save graph" with "graph.png" offered, then writePicture to the chosen file.
+    void savePictureAs();
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;

@@ -1,9 +1,7 @@
 #include "physical_tests/eight/eighttestanalyzerVC.h"
 
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +15,6 @@
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
-#include "core/atomic_file.h"
 #include "core/log.h"
 #include "physical_tests/eight/eight_chart_view.h"
 #include "physical_tests/eight/eight_models.h"
@@ -225,25 +222,6 @@ void eighttestanalyzerVC::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void eighttestanalyzerVC::savegraphto() {
-    SavePanelRequest request;
-    request.title = QStringLiteral("Save graph");
-    request.suggestedName = QStringLiteral("graph.png");
-    request.extensions = {QStringLiteral("png")};
-    const auto chosen = appState().dialogs().savePanel(request);
-    if (!chosen || chosen->isEmpty()) return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!chartView->grab().toImage().save(&buffer, "PNG")) return;
-    const std::filesystem::path target(QFile::encodeName(*chosen).toStdString());
-    if (auto written = writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
-        !written) {
-        log("save file error: " + written.error().reason);
-        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
-                                     QFileInfo(*chosen).fileName() + QStringLiteral(": ") +
-                                         QString::fromStdString(written.error().reason));
-    }
-}
+void eighttestanalyzerVC::savegraphto() { chartView->savePictureAs(); }
 
 }  // namespace gt::eight

@@ -1,15 +1,9 @@
 #include "physical_tests/eight/graphVC.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QContextMenuEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 
-#include "app/app_state.h"
-#include "core/atomic_file.h"
-#include "core/log.h"
 #include "physical_tests/eight/eight_chart_view.h"
 
 namespace gt::eight {
@@ -76,33 +70,11 @@ void graphVC::contextMenuEvent(QContextMenuEvent* event) {
 
 QImage graphVC::picture() const { return chartView->grab().toImage(); }
 
-void graphVC::writePicture(const std::filesystem::path& target) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture().save(&buffer, "PNG")) return;  // no picture: nothing written, nothing said
-    if (auto written = writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
-        !written) {
-        log("save file error: " + written.error().reason);
-        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
-                                     QFile::decodeName(target.filename().c_str()) + QStringLiteral(": ") +
-                                         QString::fromStdString(written.error().reason));
-    }
-}
-
 void graphVC::savegraph() {
     if (!folderpath || fileNameFor(datatype).isEmpty()) return;
-    writePicture(*folderpath / fileNameFor(datatype).toStdString());
+    chartView->writePicture(*folderpath / fileNameFor(datatype).toStdString());
 }
 
-void graphVC::savegraphto() {
-    SavePanelRequest request;
-    request.title = QStringLiteral("Save graph");
-    request.suggestedName = QStringLiteral("graph.png");
-    request.extensions = {QStringLiteral("png")};
-    const auto chosen = appState().dialogs().savePanel(request);
-    if (!chosen || chosen->isEmpty()) return;
-    writePicture(QFile::encodeName(*chosen).toStdString());
-}
+void graphVC::savegraphto() { chartView->savePictureAs(); }
 
 }  // namespace gt::eight

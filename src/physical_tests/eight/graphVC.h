@@ -47,7 +47,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void writePicture(const std::filesystem::path& target);
     QMenu* menu_ = nullptr;
 };
 
