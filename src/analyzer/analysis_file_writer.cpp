@@ -3,10 +3,11 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
-#include "analyzer/sessions/side_by_side.h"
+#include "core/side_by_side.h"
 #include "core/atomic_file.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
+#include "records/coding/list_splice.h"
 
 namespace gt::analyzer {
 
@@ -22,28 +23,18 @@ Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& r
     if (samples < 100000 || record.athletes.size() < 2) return encodeDocument(record);
     std::vector<Expected<std::string, EncodeError>> athletes(record.athletes.size(), std::string());
     forEachSideBySide(record.athletes.size(), [&](std::size_t i) { athletes[i] = encodeDocument(record.athletes[i]); });
-    auto info = encodeDocument(record.info);
-    auto cross = encodeDocument(record.crossracedata);
-    if (!info) return info;
-    if (!cross) return cross;
-    std::size_t size = info->size() + cross->size() + 64;
-    for (const auto& a : athletes) {
-        if (!a) return a;
-        size += a->size() + 1;
+    splittakerdata031 shell;
+    shell.info = record.info;
+    shell.crossracedata = record.crossracedata;
+    auto outer = encodeDocument(shell);
+    std::vector<std::string> parts;
+    parts.reserve(athletes.size());
+    for (auto& a : athletes) {
+        if (!a || !outer) return encodeDocument(record);  // the whole document names the failing value
+        parts.push_back(std::move(*a));
     }
-    std::string out;
-    out.reserve(size);
-    out += "{\"info\":";
-    out += *info;
-    out += ",\"athletes\":[";
-    for (std::size_t i = 0; i < athletes.size(); ++i) {
-        if (i) out += ',';
-        out += *athletes[i];
-    }
-    out += "],\"crossracedata\":";
-    out += *cross;
-    out += '}';
-    return out;
+    if (auto spliced = coding::spliceEncodedList(*outer, "athletes", parts)) return std::move(*spliced);
+    return encodeDocument(record);
 }
 
 AnalysisFileWriter::AnalysisFileWriter(QObject* parent) : QObject(parent) {}

@@ -1,11 +1,11 @@
-#include "analyzer/sessions/side_by_side.h"
+#include "core/side_by_side.h"
 
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
-namespace gt::analyzer {
+namespace gt {
 
 void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
     const std::size_t threads =
@@ -23,4 +23,4 @@ void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>
     for (auto& t : pool) t.join();
 }
 
-}  // namespace gt::analyzer
+}  // namespace gt

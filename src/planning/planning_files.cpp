@@ -2,12 +2,13 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/side_by_side.h"
 #include "formats/planning/planning.h"
 #include "records/coding/coding.h"
+#include "records/coding/list_splice.h"
 
 namespace gt::planning {
 
@@ -45,37 +46,23 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning) {
 
 Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning) {
     if (planning.athletes.size() < 2) return encodeDocument(planning);
-    // The document without its athletes, then each athlete on its own: the writer is compact and
-    // keeps no state between values, so an athlete's own encoding is the bytes it has inside the
-    // document, and they go between the brackets of the empty list.
     planningdatac_v6 shell;
     shell.coach = planning.coach;
     shell.favintses = planning.favintses;
     auto outer = encodeDocument(shell);
-    constexpr std::string_view emptyList = "\"athletes\":[]";
-    const std::size_t at = outer ? outer->find(emptyList) : std::string::npos;
-    if (at == std::string::npos) return encodeDocument(planning);
     std::vector<std::optional<std::string>> parts(planning.athletes.size());
-    std::vector<std::size_t> indices(parts.size());
-    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
-    QtConcurrent::blockingMap(indices, [&](std::size_t i) {
+    forEachSideBySide(parts.size(), [&](std::size_t i) {
         if (auto json = encodeDocument(planning.athletes[i])) parts[i] = std::move(*json);
     });
-    std::size_t size = outer->size() + parts.size();
-    for (const auto& p : parts) {
+    std::vector<std::string> athletes;
+    athletes.reserve(parts.size());
+    for (auto& p : parts) {
         if (!p) return encodeDocument(planning);  // the whole document names the failing value
-        size += p->size();
+        athletes.push_back(std::move(*p));
     }
-    const std::size_t open = at + emptyList.size() - 2;  // the '[' of the list
-    std::string out;
-    out.reserve(size);
-    out.append(*outer, 0, open + 1);
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out.push_back(',');
-        out.append(*parts[i]);
-    }
-    out.append(*outer, open + 1);
-    return out;
+    if (!outer) return encodeDocument(planning);
+    if (auto spliced = coding::spliceEncodedList(*outer, "athletes", athletes)) return std::move(*spliced);
+    return encodeDocument(planning);
 }
 
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning) {

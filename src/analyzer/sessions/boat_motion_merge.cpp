@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analyzer/screen/screen_rules.h"
-#include "analyzer/sessions/side_by_side.h"
+#include "core/side_by_side.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"

@@ -17,7 +17,7 @@
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/boat_motion_merge.h"
 #include "analyzer/sessions/fix_camera_import.h"
-#include "analyzer/sessions/side_by_side.h"
+#include "core/side_by_side.h"
 
 namespace gt::analyzer {
 

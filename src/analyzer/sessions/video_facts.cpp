@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analyzer/sessions/side_by_side.h"
+#include "core/side_by_side.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/recording_start.h"
 

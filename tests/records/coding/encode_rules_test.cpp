@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "probe_records.h"
+#include "records/coding/list_splice.h"
 
 namespace {
 
@@ -138,6 +139,20 @@ TEST(EncodeRules, TextThatIsNotUTF8FailsWithItsPathSoNoUnreadableFileIsWritten) 
     ASSERT_TRUE(written);
     EXPECT_EQ(written->rfind("{", 0), 0u);  // no byte-order mark in front
     EXPECT_TRUE(gt::decodeDocument<gt::test::probe>(*written));
+}
+
+// The list's elements go between the brackets of its empty form; a shell without it gives nothing,
+// so the caller encodes the whole document instead.
+TEST(EncodeRules, EncodedElementsAreSplicedIntoTheEmptyList) {
+    using gt::coding::spliceEncodedList;
+    EXPECT_EQ(spliceEncodedList(R"({"a":"x","runs":[],"b":1})", "runs", {"{\"n\":1}", "{\"n\":2}"}),
+              std::optional<std::string>(R"({"a":"x","runs":[{"n":1},{"n":2}],"b":1})"));
+    EXPECT_EQ(spliceEncodedList(R"({"runs":[]})", "runs", {}), std::optional<std::string>(R"({"runs":[]})"));
+    // The marker's text inside a string value is escaped, so it is not taken for the list.
+    EXPECT_EQ(spliceEncodedList(R"({"a":"\"runs\":[]","runs":[]})", "runs", {"1"}),
+              std::optional<std::string>(R"({"a":"\"runs\":[]","runs":[1]})"));
+    EXPECT_EQ(spliceEncodedList(R"({"runs":[1]})", "runs", {"2"}), std::nullopt);
+    EXPECT_EQ(spliceEncodedList(R"({"other":[]})", "runs", {"2"}), std::nullopt);
 }
 
 }  // namespace
