@@ -7,6 +7,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/app_state.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -16,11 +17,7 @@ class AnalyzerScreenTest : public TempDirTest {
 protected:
     void SetUp() override {
         QSettings().clear();
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
     }
     void TearDown() override {
         extra.reset();

@@ -19,6 +19,7 @@
 #include "platform/keychain/secret_store.h"
 #include "records/analysis/splittakerdata031.h"
 #include "records/coding/coding.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -28,11 +29,7 @@ namespace {
 class DataImportScreen : public test::TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<test::ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = test::installScriptedState(state);
         registerPlanningScreens();
         state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2024, 2025}));
         state->curPlanning.athletes.push_back(test::plannedAthlete("Jan", {2025}));

@@ -20,6 +20,7 @@
 #include "planning_fixture.h"
 #include "records/coding/coding.h"
 #include "records/coding/equality.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -41,11 +42,7 @@ struct PlannerProbe final : ViewControllerBase {
 class PlanningScreen : public test::TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<test::ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = test::installScriptedState(state);
         registerPlanningScreens();
         registerController(QStringLiteral("microcreatorID"), [] { return std::make_unique<PlannerProbe>(); });
     }

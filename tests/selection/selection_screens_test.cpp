@@ -18,6 +18,7 @@
 #include "selection/screens/newselectionraceVC.h"
 #include "selection/screens/selectionracesVC.h"
 #include "series_fixture.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -38,11 +39,7 @@ bool drop(QWidget* target, const std::filesystem::path& path) {
 class SelectionScreen : public test::TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<test::ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = test::installScriptedState(state);
         registerSelectionScreens();
         vc.reset(static_cast<selectionracesVC*>(instantiateController("selectionraces").release()));
         vc->show();

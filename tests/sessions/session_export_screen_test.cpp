@@ -19,6 +19,7 @@
 #include "session_rows.h"
 #include "sessions/sessionVC.h"
 #include "sessions/session_export.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/video_fixture.h"
 
@@ -38,11 +39,7 @@ VideoSpec twoSecondVideo() {
 class SessionExportScreenTest : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         setInstallationSettingsPath(qdir() + "/gatetracer.ini");
     }
     void TearDown() override {

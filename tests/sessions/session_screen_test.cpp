@@ -33,6 +33,7 @@
 #include "sessions/sessionVC.h"
 #include "sessions/watched_marks.h"
 #include "splittaker/splittakerVC.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -80,11 +81,7 @@ namespace fs = std::filesystem;
 class SessionScreenTest : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         registerReportScreens();
         setInstallationSettingsPath(qdir() + "/gatetracer.ini");
         RecordingAnalyzer::calls.clear();

@@ -17,6 +17,7 @@
 #include "session_files.h"
 #include "sessions/traininganalysisVC.h"
 #include "support/drag_and_drop.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 
 namespace gt::test {
@@ -34,11 +35,7 @@ class TrainingScreenTest : public TempDirTest {
 protected:
     void SetUp() override {
         charts::PieChartView::setAnimationsEnabled(false);
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
     }
     void TearDown() override {
         vc.reset();

@@ -17,6 +17,7 @@
 #include "records/coding/coding.h"
 #include "splittaker/split_file.h"
 #include "splittaker/splittakerVC.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -28,11 +29,7 @@ namespace {
 class SplitTakerScreen : public gt::test::TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<gt::test::ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = test::installScriptedState(state);
         vc = std::make_unique<splittakerVC>();
         vc->show();
     }

@@ -15,6 +15,7 @@
 #include "drag_and_drop.h"
 #include "log_capture.h"
 #include "records/coding/coding.h"
+#include "active_screen.h"
 #include "scripted_app_state.h"
 #include "temp_dir.h"
 
@@ -25,12 +26,7 @@ protected:
     void SetUp() override {
         dialogs = installScriptedState(state);
         boatmotion::registerSessionCreatorScreens();
-        auto made = instantiateController(QStringLiteral("sbmCreator"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<boatmotion::sbmCreatorVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("sbmCreator"), vc));
     }
     void TearDown() override {
         vc.reset();

@@ -10,6 +10,8 @@
 #include "boatmotion/boatmotion_screens.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "log_capture.h"
+#include "active_screen.h"
+#include "scripted_app_state.h"
 #include "scripted_dialogs.h"
 #include "smart_session_builder.h"
 #include "temp_dir.h"
@@ -28,18 +30,9 @@ double localTime(int h, int mi, int s) {
 class SmartBoatScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         boatmotion::registerSmartBoatScreens();
-        auto made = instantiateController(QStringLiteral("boatMotion"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<smartBoatMotionVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("boatMotion"), vc));
     }
     void TearDown() override {
         vc.reset();

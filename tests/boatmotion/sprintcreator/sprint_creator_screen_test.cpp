@@ -20,6 +20,7 @@
 #include "log_capture.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"
+#include "active_screen.h"
 #include "scripted_app_state.h"
 #include "sprint_samples.h"
 #include "temp_dir.h"
@@ -47,12 +48,7 @@ protected:
     void SetUp() override {
         dialogs = installScriptedState(state);
         boatmotion::registerSprintCreatorScreens();
-        auto made = instantiateController(QStringLiteral("smartBMCreator"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<smartBMCreatorVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("smartBMCreator"), vc));
     }
     void TearDown() override {
         vc.reset();

@@ -10,6 +10,8 @@
 #include "boatmotion/viewer/smartBMVC.h"
 #include "log_capture.h"
 #include "platform/media/player.h"
+#include "active_screen.h"
+#include "scripted_app_state.h"
 #include "scripted_dialogs.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
@@ -26,18 +28,9 @@ smartBMdata stroke(double date, double value) { return {date, "Stroke", {value},
 class ViewerScreen : public TempDirTest {
 protected:
     void SetUp() override {
-        state = std::make_unique<AppState>();
-        installAppState(state.get());
-        auto d = std::make_unique<ScriptedDialogs>();
-        dialogs = d.get();
-        state->setDialogs(std::move(d));
+        dialogs = installScriptedState(state);
         boatmotion::registerViewerScreens();
-        auto made = instantiateController(QStringLiteral("smartBM"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<smartBMVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("smartBM"), vc));
     }
     void TearDown() override {
         vc.reset();
