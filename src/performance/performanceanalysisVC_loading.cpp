@@ -33,7 +33,7 @@ void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::pat
 void performanceanalysisVC::finishLoad() {
     std::vector<LoadedFile> loaded = loadWatcher_.result();
     std::vector<std::filesystem::path> unreadable;
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;
+    UpgradeNotes upgraded;
     int raceFiles = 0;
     for (LoadedFile& f : loaded) {
         if (f.unreadable) unreadable.push_back(f.file);

@@ -87,7 +87,7 @@ void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFi
 struct RaceLoadResult {
     std::vector<std::filesystem::path> unreadable;  // still unreadable after the upgrade: skipped
     std::size_t raceFiles = 0;
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;  // older layouts, in file order
+    UpgradeNotes upgraded;  // older layouts, in file order
 };
 // The whole load on one thread. A file that stays unreadable is skipped and the load goes on.
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,

@@ -29,7 +29,7 @@ struct SessionFolderLoad {
     std::size_t filesFound = 0;
     std::vector<std::filesystem::path> skippedFiles;  // unreadable even after the upgrade
     // Files of an older layout, and whether they could be rewritten (in the order read).
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;
+    UpgradeNotes upgraded;
 };
 
 struct SessionLoadProgress {

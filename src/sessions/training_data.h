@@ -67,7 +67,7 @@ MergeOutcome mergeTrainingFile(TrainingData& data, const TrainingFile& file);
 struct TrainingRead {
     std::vector<TrainingFile> files;                   // in the order given, the readable ones
     std::vector<std::filesystem::path> skipped;        // unreadable even after the upgrade
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;
+    UpgradeNotes upgraded;
 };
 
 // Reads the files through the shared reader (meant for a worker).

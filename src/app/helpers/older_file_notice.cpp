@@ -23,8 +23,8 @@ bool OlderFileNotices::tell(Dialogs& dialogs, const std::filesystem::path& file,
 }
 
 bool OlderFileNotices::tellAll(Dialogs& dialogs,
-                               const std::vector<std::pair<std::filesystem::path, UpgradeNote>>& files) {
-    std::vector<const std::pair<std::filesystem::path, UpgradeNote>*> untold;
+                               const UpgradeNotes& files) {
+    std::vector<const UpgradeNotes::value_type*> untold;
     for (const auto& entry : files)
         if (entry.second.keptOlderLayout() && told_.insert(entry.first).second) untold.push_back(&entry);
     if (untold.empty()) return false;

@@ -22,7 +22,7 @@ public:
     bool tell(Dialogs& dialogs, const std::filesystem::path& file, const UpgradeNote& note);
     // The same for the files of one load (a folder of sessions, a drop of race files): one alert
     // for all those not mentioned before, so a read-only stick of old files asks for one click.
-    bool tellAll(Dialogs& dialogs, const std::vector<std::pair<std::filesystem::path, UpgradeNote>>& files);
+    bool tellAll(Dialogs& dialogs, const UpgradeNotes& files);
 
     static QString message();
     static QString informativeText(const std::filesystem::path& file, const std::string& reason);

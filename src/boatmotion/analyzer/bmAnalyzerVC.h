@@ -136,7 +136,7 @@ private:
     bool loading_ = false;      // something is queued, listed or read
     bool readingFile_ = false;
     std::vector<Failure> failures_;
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> notes_;
+    UpgradeNotes notes_;
     bool showsVelocity_ = false;
     bool exporting_ = false;
     QPointer<bmAnalyzerVC> opened_;

@@ -78,7 +78,7 @@ void computeRaceRanking(RaceRankingState& state, const std::string& category, in
 
 struct RaceImportResult {
     std::vector<std::filesystem::path> unreadable;  // no layout decodes them: they add nothing
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;  // files upgraded on the way
+    UpgradeNotes upgraded;  // files upgraded on the way
 };
 
 // Reads one file (upgrading an older layout in place) and merges it; a file that stays

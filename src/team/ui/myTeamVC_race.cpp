@@ -117,7 +117,7 @@ void myTeamVC::finishImport(std::vector<RaceFileRead> reads) {
     const std::string unreadable = unreadableFilesMessage(report);
     if (!unreadable.empty())
         appState().dialogs().message(QStringLiteral("Some files could not be imported."), QString::fromStdString(unreadable));
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;
+    UpgradeNotes upgraded;
     for (const RaceFileRead& r : reads)
         if (r.note.upgraded) upgraded.emplace_back(r.file, r.note);
     appState().olderFileNotices.tellAll(appState().dialogs(), upgraded);

@@ -66,7 +66,7 @@ struct AthleteRenamePlan {
     std::vector<FileMove> moves;       // videos, then the recording, folder by folder
     std::vector<FileRewrite> rewrites; // analysis files that change, in list order
     std::vector<std::filesystem::path> files;  // the distinct analysis files, in list order
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgradeNotes;
+    UpgradeNotes upgradeNotes;
     std::vector<PlanProblem> problems; // a plan with problems must not be applied
     std::size_t videosMatched = 0;     // videos of the athlete found (renamed or kept)
     std::size_t videosKept = 0;        // of those, the ones whose name stays

@@ -90,7 +90,7 @@ void athleterenamerVC::collectFiles(const fs::path& folder) {
 }
 
 void athleterenamerVC::collectNames() {
-    std::vector<std::pair<fs::path, UpgradeNote>> older;
+    UpgradeNotes older;
     readAnalysisFiles(filesURL, {}, [&](AnalysisFileResult& r) {
         if (r.note.keptOlderLayout()) older.emplace_back(*r.file, r.note);
         if (!r.record) {

@@ -70,7 +70,7 @@ void athleterenamerVC::finishRename(const std::shared_ptr<AthleteRenameResult>& 
     setWorking(false);
     Dialogs& dialogs = appState().dialogs();
     const AthleteRenamePlan& plan = result->plan;
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> older;
+    UpgradeNotes older;
     for (const auto& [file, note] : plan.upgradeNotes)
         if (note.keptOlderLayout()) older.emplace_back(file, note);
     if (!plan.problems.empty()) {

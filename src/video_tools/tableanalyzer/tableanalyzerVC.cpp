@@ -70,7 +70,7 @@ bool tableanalyzerVC::appendFile(const fs::path& file, splittakerdata031 record)
 void tableanalyzerVC::loadAnalysisFiles(const std::vector<fs::path>& files) {
     if (files.empty()) return;
     bool laidOut = false;
-    std::vector<std::pair<fs::path, UpgradeNote>> older;
+    UpgradeNotes older;
     QStringList unreadable;
     readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) {
         if (r.note.keptOlderLayout()) older.emplace_back(*r.file, r.note);
