@@ -3,6 +3,7 @@
 // recordings in a temporary folder, and the bare read-and-decode every ratio is taken against.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "app/app_state.h"
 #include "boat_motion_recording.h"
+#include "core/log.h"
 #include "core/atomic_file.h"
 #include "records/coding/coding.h"
 
@@ -72,6 +75,23 @@ inline double bareDecodeSeconds(benchmark::State& state, const std::filesystem::
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     return seconds / static_cast<double>(state.iterations());
+}
+
+// The program of these benchmarks: an offscreen application (unless a platform is asked for)
+// with a program state for the screens, and the console lines silenced, since the screens'
+// lines would drown the table.
+inline int runScreenBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    AppState state;
+    installAppState(&state);
+    ScopedLogSink quiet([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    installAppState(nullptr);
+    return 0;
 }
 
 }  // namespace gt::bench

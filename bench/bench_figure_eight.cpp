@@ -213,16 +213,4 @@ BENCHMARK(BM_AnalyzerLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    gt::AppState state;
-    gt::installAppState(&state);
-    gt::ScopedLogSink quiet([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gt::installAppState(nullptr);
-    return 0;
-}
+int main(int argc, char** argv) { return gt::bench::runScreenBenchmarks(argc, argv); }

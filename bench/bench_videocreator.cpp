@@ -4,41 +4,17 @@
 // memory of this process: a 60 s export within 100 MB of a 10 s one.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QProcess>
 #include <functional>
 
 #include "analyzer/videocreator/side_by_side.h"
-#include "bench_media_common.h"
+#include "bench_camera_clips.h"
 
 using namespace gt;
 using namespace gt::analyzer;
 
-QTemporaryDir* folder = nullptr;
-
-bool ffmpeg(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 namespace {
 
-QString clip60, clip10;
-int outputs = 0;
 double peak10 = 0;
-
-QString output() { return folder->filePath(QStringLiteral("out%1.mov").arg(++outputs)); }
-
-bool makeClips() {
-    clip60 = folder->filePath("camera60.mov");
-    clip10 = folder->filePath("camera10.mov");
-    for (const auto& [path, seconds] : {std::pair{clip60, 60}, std::pair{clip10, 10}})
-        if (!ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=1920x1080:rate=50:duration=%1").arg(seconds), "-c:v",
-                     "libx264", "-preset", "ultrafast", "-g", "50", "-pix_fmt", "yuv420p", path}))
-            return false;
-    return true;
-}
 
 SideBySideRequest request(const QString& clip) {
     SideBySideRequest r;
@@ -89,19 +65,3 @@ void BM_SideBySide60s(benchmark::State& state) {
 BENCHMARK(BM_SideBySide60s)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    folder = &dir;
-    std::fprintf(stderr, "Making the 1080p50 clips...\n");
-    if (!makeClips()) {
-        std::fprintf(stderr, "ffmpeg could not make the clips\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
