@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "support/drag_and_drop.h"
 #include "support/scripted_app_state.h"
+#include "support/screen_probes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -14,28 +15,6 @@
 namespace gt::video_tools {
 namespace {
 using namespace gt::test;
-
-int pixelsOf(const QImage& image, QColor want) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() > 200 && std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
-                std::abs(c.blue() - want.blue()) < 40)
-                ++n;
-        }
-    return n;
-}
-
-void stroke(QWidget* w, QPoint from, QPoint to) {
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
-    for (int k = 1; k <= 6; ++k) {
-        const QPointF at = from + (to - from) * (k / 6.0);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
-    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
-}
 
 class DrawingScreen : public TempDirTest {
 protected:
@@ -64,14 +43,14 @@ protected:
 
 TEST_F(DrawingScreen, EveryStrokeTakesTheColourChosenLast) {
     ASSERT_GT(vc->drawerV->width(), 100);
-    stroke(vc->drawerV, {10, 10}, {90, 10});
-    EXPECT_GT(pixelsOf(drawing(), Qt::black), 60);
+    dragInSteps(vc->drawerV, {10, 10}, {90, 10});
+    EXPECT_GT(pixelsNear(drawing(), Qt::black), 60);
     vc->colorSelectorB->setCurrentIndex(2);
     vc->colorSelectorA();
-    stroke(vc->drawerV, {10, 60}, {90, 60});
+    dragInSteps(vc->drawerV, {10, 60}, {90, 60});
     const QImage both = drawing();
-    EXPECT_EQ(pixelsOf(both, Qt::black), 0);
-    EXPECT_GT(pixelsOf(both, Qt::red), 120);  // both strokes
+    EXPECT_EQ(pixelsNear(both, Qt::black), 0);
+    EXPECT_GT(pixelsNear(both, Qt::red), 120);  // both strokes
     // The first stroke's row is red too.
     int firstRowRed = 0;
     for (int x = 20; x < 80; ++x) firstRowRed += both.pixelColor(x, 10).red() > 200 && both.pixelColor(x, 10).green() < 60;
@@ -79,9 +58,9 @@ TEST_F(DrawingScreen, EveryStrokeTakesTheColourChosenLast) {
 
     vc->cleanB->click();
     EXPECT_TRUE(vc->drawerV->path().isEmpty());
-    EXPECT_EQ(pixelsOf(drawing(), Qt::red), 0);
-    stroke(vc->drawerV, {10, 30}, {90, 30});
-    EXPECT_GT(pixelsOf(drawing(), Qt::red), 60);  // the colour stays after a clear
+    EXPECT_EQ(pixelsNear(drawing(), Qt::red), 0);
+    dragInSteps(vc->drawerV, {10, 30}, {90, 30});
+    EXPECT_GT(pixelsNear(drawing(), Qt::red), 60);  // the colour stays after a clear
 
     vc->colorSelectorB->setCurrentIndex(1);
     vc->colorSelectorA();
@@ -108,7 +87,7 @@ TEST_F(DrawingScreen, OpeningAVideoNamesItAndRefillsTheColourMenu) {
     ASSERT_FALSE(clip.empty());
     vc->colorSelectorB->setCurrentIndex(2);
     vc->colorSelectorA();
-    stroke(vc->drawerV, {10, 10}, {60, 10});
+    dragInSteps(vc->drawerV, {10, 10}, {60, 10});
     dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
     vc->importB->click();
     ASSERT_EQ(dialogs->openPanels.size(), 1u);

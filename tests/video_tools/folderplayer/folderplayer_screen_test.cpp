@@ -6,7 +6,9 @@
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "support/log_capture.h"
+#include "support/active_screen.h"
 #include "support/scripted_app_state.h"
+#include "support/screen_probes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -21,40 +23,12 @@ int frameNumber(media::Player* p) { return readFrameNumber(p->currentFrame().ima
 
 bool settled(media::Player* p) { return p->hasItem() && !p->isBusy() && p->currentFrame().isValid(); }
 
-int countPixels(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const QColor want(colour);
-            if (c.alpha() > 200 && std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
-                std::abs(c.blue() - want.blue()) < 40)
-                ++n;
-        }
-    return n;
-}
-
-void drag(QWidget* w, QPoint from, QPoint to) {
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
-    for (int k = 1; k <= 8; ++k) {
-        const QPointF at = from + (to - from) * (k / 8.0);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
-    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
-}
-
 class FolderPlayerScreen : public TempDirTest {
 protected:
     void SetUp() override {
         dialogs = installScriptedState(state);
         registerFolderPlayerScreens();
-        auto made = instantiateController(QStringLiteral("folderplayer"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<folderplayerVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("folderplayer"), vc));
     }
     void TearDown() override {
         vc.reset();
@@ -287,15 +261,15 @@ TEST_F(FolderPlayerScreen, TheDrawingOverlayRecoloursItsLinesAndClears) {
     EXPECT_TRUE(vc->drawerV->isVisible());
     EXPECT_TRUE(vc->cleanB->isVisible());
     EXPECT_TRUE(vc->coloroptions->isVisible());
-    drag(vc->drawerV, {20, 20}, {200, 120});
+    dragInSteps(vc->drawerV, {20, 20}, {200, 120}, 8);
     QImage picture = vc->drawerV->grab().toImage();
-    EXPECT_GT(countPixels(picture, qRgb(0, 0, 0)), 100);
+    EXPECT_GT(pixelsNear(picture, Qt::black), 100);
     vc->coloroptions->setCurrentIndex(2);
     vc->coloroptionA();
     vc->drawerV->repaint();
     picture = vc->drawerV->grab().toImage();
-    EXPECT_GT(countPixels(picture, qRgb(255, 0, 0)), 100);
-    EXPECT_EQ(countPixels(picture, qRgb(0, 0, 0)), 0);
+    EXPECT_GT(pixelsNear(picture, Qt::red), 100);
+    EXPECT_EQ(pixelsNear(picture, Qt::black), 0);
 
     vc->allowdrawB->click();  // hidden with its lines, shown again with the same
     EXPECT_TRUE(vc->drawerV->isHidden());

@@ -6,6 +6,7 @@
 #include "../athleterenamer/rename_tree.h"
 #include "app/app_state.h"
 #include "support/log_capture.h"
+#include "support/active_screen.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -23,12 +24,7 @@ protected:
         dialogs = installScriptedState(state);
         state->icfRankingList = {{"Ann Paddle", "SLO", {3}, {"K1W"}, {1}}, {"Paddler", "FRA", {1}, {"K1M"}, {1}}};
         registerRenamerScreens();
-        auto made = instantiateController(QStringLiteral("renamer"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<renamerVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("renamer"), vc));
     }
     void TearDown() override {
         vc.reset();

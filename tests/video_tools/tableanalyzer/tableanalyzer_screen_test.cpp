@@ -19,6 +19,7 @@
 #include "formats/analysis/analysis.h"
 #include "support/drag_and_drop.h"
 #include "support/log_capture.h"
+#include "support/active_screen.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/settings_fixture.h"
@@ -51,12 +52,7 @@ protected:
     void SetUp() override {
         dialogs = installScriptedState(state);
         registerTableAnalyzerScreens();
-        auto made = instantiateController(QStringLiteral("tableanalyzer"));
-        ASSERT_NE(made, nullptr);
-        vc.reset(static_cast<tableanalyzerVC*>(made.release()));
-        vc->show();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+        ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("tableanalyzer"), vc));
     }
     void TearDown() override {
         vc.reset();

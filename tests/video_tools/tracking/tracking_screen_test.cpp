@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
+#include "support/screen_probes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -20,16 +21,6 @@ namespace gt::tracking {
 namespace {
 using namespace gt::test;
 using namespace gt::tracking::test;
-
-void drag(QWidget* w, QPoint from, QPoint to) {
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
-    for (int k = 1; k <= 4; ++k) {
-        const QPointF at = from + (to - from) * (k / 4.0);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
-    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
-}
 
 class TrackingScreen : public TempDirTest {
 protected:
@@ -98,8 +89,8 @@ TEST_F(TrackingScreen, TwoBoxesAreTrackedUntilStopAndTheEndIsReported) {
     EXPECT_EQ(vc->trackingView->image.size(), QSize(320, 240));
 
     LogCapture log;
-    drag(vc->trackingView, at(30.0 / 320, 1 - 70.0 / 240), at(110.0 / 320, 1 - 150.0 / 240));
-    drag(vc->trackingView, at(200.0 / 320, 1 - 10.0 / 240), at(260.0 / 320, 1 - 60.0 / 240));
+    dragInSteps(vc->trackingView, at(30.0 / 320, 1 - 70.0 / 240), at(110.0 / 320, 1 - 150.0 / 240), 4);
+    dragInSteps(vc->trackingView, at(200.0 / 320, 1 - 10.0 / 240), at(260.0 / 320, 1 - 60.0 / 240), 4);
     ASSERT_EQ(vc->objectsToTrack.size(), 2);
     EXPECT_EQ(vc->objectsToTrack[0].color, paletteColor(0));
     EXPECT_EQ(vc->objectsToTrack[1].color, paletteColor(1));
@@ -109,7 +100,7 @@ TEST_F(TrackingScreen, TwoBoxesAreTrackedUntilStopAndTheEndIsReported) {
     QTest::mouseClick(vc->trackingView, Qt::LeftButton, {}, at(0.5, 0.5));
     EXPECT_EQ(vc->objectsToTrack.size(), 2);
     ASSERT_GT(vc->trackingView->imageAreaRect.x(), 5);
-    drag(vc->trackingView, QPoint(2, vc->trackingView->height() / 2), at(0.5, 0.5));
+    dragInSteps(vc->trackingView, QPoint(2, vc->trackingView->height() / 2), at(0.5, 0.5), 4);
     EXPECT_EQ(vc->objectsToTrack.size(), 2);
 
     // Pace the run as the video does so that Stop comes mid-run.
@@ -170,7 +161,7 @@ TEST_F(TrackingScreen, BoxesTakeThePaletteThenRandomOpaqueColours) {
     openClip(clip);
     for (int i = 0; i < 17; ++i) {
         const double x = 0.05 + (i % 6) * 0.15, y = 0.9 - (i / 6) * 0.3;
-        drag(vc->trackingView, at(x, y), at(x + 0.1, y - 0.2));
+        dragInSteps(vc->trackingView, at(x, y), at(x + 0.1, y - 0.2), 4);
     }
     ASSERT_EQ(vc->objectsToTrack.size(), 17);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(vc->objectsToTrack[i].color, paletteColor(i)) << i;
