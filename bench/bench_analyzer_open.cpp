@@ -3,9 +3,11 @@
 //  - 40 runs of 20 athletes, 7 videos a run, a 5-minute 100 Hz boat-motion recording per
 //    athlete and a 40-entry fixed-camera file; a fresh copy of the folder per iteration, off the
 //    clock. Against a single-threaded read and simdjson parse of the analysis file and the
-//    recordings plus MediaAsset::open of every video. Target: at most 1.5 times.
-//    The main thread's part (applying the opened session to a screen) is timed on its own:
-//    target at most 100 ms.
+//    recordings plus MediaAsset::open of every video, the two taken in turns in the same run and
+//    compared by their medians. Target: at most 1.5 times.
+//    The main thread's part is timed on its own (applying the opened session to a screen), and
+//    as the longest stall of the main thread while the screen opens the session: target at most
+//    100 ms.
 //  - Ten 5 s clips cut from a 1080p50 recording (libx264, crf 18, preset medium) against the
 //    ffmpeg command line making the same clips. Target: at least 0.7 of its speed.
 #include <benchmark/benchmark.h>
@@ -14,6 +16,9 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -126,53 +131,61 @@ Session& session() {
     return s;
 }
 
-double bareSeconds = 0;
+double bareReadParseAndOpen(const Session& s, simdjson::dom::parser& parser) {
+    const auto start = Clock::now();
+    std::vector<fs::path> files = s.recordings;
+    files.push_back(s.source / "splits.gkx");
+    for (const auto& f : files) {
+        auto bytes = gt::readWholeFile(f);
+        simdjson::dom::element doc;
+        auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
+        benchmark::DoNotOptimize(error);
+    }
+    for (const auto& v : s.videos) benchmark::DoNotOptimize(gt::media::MediaAsset::open(q(v)).has_value());
+    return seconds(Clock::now() - start);
+}
 
-void BM_BareReadParseAndOpen(benchmark::State& state) {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each iteration opens a fresh copy of the session and does the bare work, in alternating
+// order; the reported time is the opening's, the ratio that of the two medians.
+void BM_OpenSessionAgainstBareWork(benchmark::State& state) {
     auto& s = session();
     if (!s.ok) return state.SkipWithError("ffmpeg could not make the session");
     simdjson::dom::parser parser;
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        std::vector<fs::path> files = s.recordings;
-        files.push_back(s.source / "splits.gkx");
-        for (const auto& f : files) {
-            auto bytes = gt::readWholeFile(f);
-            simdjson::dom::element doc;
-            auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
-            benchmark::DoNotOptimize(error);
-        }
-        for (const auto& v : s.videos) benchmark::DoNotOptimize(gt::media::MediaAsset::open(q(v)).has_value());
-        total += seconds(Clock::now() - start);
-        state.SetIterationTime(seconds(Clock::now() - start));
-    }
-    bareSeconds = total / double(state.iterations());
-}
-BENCHMARK(BM_BareReadParseAndOpen)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_OpenSessionWithMedia(benchmark::State& state) {
-    auto& s = session();
-    if (!s.ok) return state.SkipWithError("ffmpeg could not make the session");
-    double total = 0;
-    int n = 0;
+    std::vector<double> bare, open;
     std::size_t samples = 0;
+    int n = 0;
     for (auto _ : state) {
-        const fs::path work = s.freshCopy(n++);
-        const auto start = Clock::now();
-        auto opened = gt::analyzer::openSessionFile(work / "splits.gkx");
-        const double took = seconds(Clock::now() - start);
-        if (!opened.record || !opened.saveError.empty()) return state.SkipWithError("the session did not open");
-        samples = 0;
-        for (const auto& r : opened.runs) samples += r.bm.size();
-        total += took;
+        const fs::path work = s.freshCopy(n);
+        double took = 0;
+        for (int half = 0; half < 2; ++half) {
+            if ((half == 0) == (n % 2 == 0)) {
+                bare.push_back(bareReadParseAndOpen(s, parser));
+                continue;
+            }
+            const auto start = Clock::now();
+            auto opened = gt::analyzer::openSessionFile(work / "splits.gkx");
+            took = seconds(Clock::now() - start);
+            if (!opened.record || !opened.saveError.empty()) return state.SkipWithError("the session did not open");
+            samples = 0;
+            for (const auto& r : opened.runs) samples += r.bm.size();
+            open.push_back(took);
+        }
         state.SetIterationTime(took);
         fs::remove_all(work);
+        ++n;
     }
+    const double bareMedian = median(bare), openMedian = median(open);
     state.counters["samples_taken"] = double(samples);
-    if (bareSeconds > 0) state.counters["times_bare"] = total / double(state.iterations()) / bareSeconds;
+    state.counters["bare_ms"] = bareMedian * 1e3;
+    state.counters["open_ms"] = openMedian * 1e3;
+    state.counters["times_bare"] = bareMedian > 0 ? openMedian / bareMedian : 0;
 }
-BENCHMARK(BM_OpenSessionWithMedia)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSessionAgainstBareWork)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 class SilentDialogs final : public gt::Dialogs {
 public:
@@ -204,6 +217,50 @@ void BM_ApplyOpenedSessionOnTheMainThread(benchmark::State& state) {
     gt::installAppState(nullptr);
 }
 BENCHMARK(BM_ApplyOpenedSessionOnTheMainThread)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The longest time the main thread is held while the screen opens the session as a coach's
+// drop does: the load on the pool, the hand-over and the applying included. A 1 ms timer ticks
+// on the main thread; the largest gap between its ticks is the stall.
+void BM_LongestMainThreadStallWhileOpening(benchmark::State& state) {
+    auto& s = session();
+    if (!s.ok) return state.SkipWithError("ffmpeg could not make the session");
+    gt::AppState app;
+    gt::installAppState(&app);
+    app.setDialogs(std::make_unique<SilentDialogs>());
+    int n = 200;
+    double stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path work = s.freshCopy(n++);
+        auto screen = std::make_unique<gt::mainAnalyzerVC>();
+        screen->show();
+        state.ResumeTiming();
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(1);
+        auto last = Clock::now();
+        double longest = 0;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const auto now = Clock::now();
+            longest = std::max(longest, seconds(now - last));
+            last = now;
+            if (!screen->isLoadingSession()) loop.quit();
+        });
+        tick.start();
+        last = Clock::now();
+        screen->loadAnalyzerSession(QUrl::fromLocalFile(q(work / "splits.gkx")));
+        loop.exec();
+        if (screen->state().alldata.size() < std::size_t(athletes * runsPerAthlete))
+            return state.SkipWithError("the screen did not show the session's runs");
+        stall = std::max(stall, longest);
+        state.SetIterationTime(longest);
+        screen.reset();
+        fs::remove_all(work);
+    }
+    state.counters["longest_stall_ms"] = stall * 1e3;
+    gt::installAppState(nullptr);
+}
+BENCHMARK(BM_LongestMainThreadStallWhileOpening)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- clips ----------------------------------------------------------------------------------
 

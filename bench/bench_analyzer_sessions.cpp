@@ -1,13 +1,17 @@
-// The mixed build of the run analysis (40 files of 10 runs: read, decode, runs taken, the
+// The mixed build of the run analysis (40 files of 10 runs: read, decode, runs made, the
 // list's percentages) against a single-threaded bare simdjson parse of the same files.
-// Target: 1.3 times. On one thread the build cannot come near it: decoding into records costs
-// about twice the bare parse by itself; the rest (runs, file URLs, percentages) is now about as
-// much again. Side by side on free cores the build can; on a loaded machine waking the pool
-// costs more than it saves.
+// Target: 1.3 times, the build run as the screen runs it: a load job on the thread pool that
+// reads the files side by side with the pool's idle threads. The two halves are taken in turns
+// in the same run and compared by their medians, so the shared machine's load falls on both
+// alike. The build on one thread is measured the same way, for reference: the strict decode
+// alone costs about twice the bare parse, so only the side-by-side read can meet the target.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QtConcurrent>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -59,42 +63,80 @@ Files& files() {
     return f;
 }
 
-double bareSeconds = 0;
+using Clock = std::chrono::steady_clock;
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_BareParseSingleThread(benchmark::State& state) {
+double bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser) {
+    const auto t0 = Clock::now();
+    for (const auto& p : paths) {
+        auto bytes = gt::readWholeFile(p);
+        simdjson::dom::element doc;
+        auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
+        benchmark::DoNotOptimize(error);
+    }
+    return seconds(Clock::now() - t0);
+}
+
+// The screen's build: the files read by a load job on the pool (side by side, or on the job's
+// thread alone), then the list's percentages and maxima.
+double mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
+    const auto t0 = Clock::now();
+    auto job = QtConcurrent::run([&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide); });
+    auto build = job.takeResult();
+    gt::computeDerivedFields(build.runs, 0, true);
+    benchmark::DoNotOptimize(gt::analyzer::largestPercentages(build.runs, true));
+    const double took = seconds(Clock::now() - t0);
+    if (build.runs.size() != 400) return -1;
+    return took;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Argument 1: the files read side by side (the screen's way); 0: on the load job's thread alone.
+// Each iteration times the build and the bare parse, in alternating order; the reported time is
+// the build's.
+void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     const auto& paths = files().paths;
+    const bool sideBySide = state.range(0) != 0;
     simdjson::dom::parser parser;
-    double seconds = 0;
+    std::vector<double> bare, build;
+    bool buildFirst = false;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (const auto& p : paths) {
-            auto bytes = gt::readWholeFile(p);
-            simdjson::dom::element doc;
-            auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
-            benchmark::DoNotOptimize(error);
+        double b = 0, m = 0;
+        if (buildFirst) {
+            m = mixedBuild(paths, sideBySide);
+            b = bareParse(paths, parser);
+        } else {
+            b = bareParse(paths, parser);
+            m = mixedBuild(paths, sideBySide);
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (m < 0) return state.SkipWithError("the build did not make the 400 runs");
+        buildFirst = !buildFirst;
+        bare.push_back(b);
+        build.push_back(m);
+        state.SetIterationTime(m);
     }
-    bareSeconds = seconds / static_cast<double>(state.iterations());
+    const double bareMedian = median(bare), buildMedian = median(build);
+    state.counters["bare_ms"] = bareMedian * 1e3;
+    state.counters["build_ms"] = buildMedian * 1e3;
+    state.counters["times_bare_parse"] = bareMedian > 0 ? buildMedian / bareMedian : 0;
 }
-BENCHMARK(BM_BareParseSingleThread)->Unit(benchmark::kMillisecond);
-
-// Argument 1: the files read side by side on the pool (the screen's way); 0: on one thread.
-void BM_MixedBuild(benchmark::State& state) {
-    const auto& paths = files().paths;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        auto build = gt::analyzer::readMixedSession(paths, {}, {}, 0, state.range(0) != 0);
-        gt::computeDerivedFields(build.runs, 0, true);
-        benchmark::DoNotOptimize(gt::analyzer::largestPercentages(build.runs, true));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    const double mine = seconds / static_cast<double>(state.iterations());
-    if (bareSeconds > 0) state.counters["times_bare_parse"] = mine / bareSeconds;
-}
-BENCHMARK(BM_MixedBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedBuildAgainstBareParse)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QtConcurrent>
 #include <algorithm>
+#include <iterator>
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/sessions/fix_camera_conversion.h"
@@ -35,9 +36,19 @@ void offMainThread(QObject* screen, std::function<Result()> work, std::function<
     auto* watcher = new QFutureWatcher<Result>(screen);
     QObject::connect(watcher, &QFutureWatcher<Result>::finished, screen, [watcher, apply = std::move(apply)] {
         watcher->deleteLater();
-        apply(watcher->result());
+        apply(watcher->future().takeResult());  // moved: a result holds every run and its samples
     });
     watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
+// The built runs after those on show, each moved once (a run is a large record).
+void appendRuns(std::vector<analyzerdata>& shown, std::vector<analyzerdata>&& built) {
+    if (shown.empty()) {
+        shown = std::move(built);
+        return;
+    }
+    shown.reserve(shown.size() + built.size());
+    std::move(built.begin(), built.end(), std::back_inserter(shown));
 }
 
 }  // namespace
@@ -234,7 +245,7 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
                 st.wantsRandom = random;
                 st.multiImport = true;
                 if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
-                for (auto& r : build.runs) st.alldata.push_back(std::move(r));
+                appendRuns(st.alldata, std::move(build.runs));
                 computeDerivedFields(st.alldata, static_cast<std::size_t>(std::max<std::int64_t>(st.totalsplits, 0)),
                                      true);
                 auto maxima = largestPercentages(st.alldata, true);
@@ -277,7 +288,7 @@ void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringLi
                 if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
                 if (build.anyFileRead) st.isTagMode = true;
                 if (build.hasSensorData) self->graphchoicePUB->setEnabled(true);
-                for (auto& r : build.rows) st.alldata.push_back(std::move(r));
+                appendRuns(st.alldata, std::move(build.rows));
                 // Every row complete: the percentages of all rows against the best of the list.
                 computeDerivedFields(st.alldata, 0, true);
                 auto maxima = largestPercentages(st.alldata, true);

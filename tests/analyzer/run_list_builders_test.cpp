@@ -85,6 +85,69 @@ TEST_F(MixedReadTest, SkipsUnreadableFilesAndKeepsOrder) {
     EXPECT_FALSE(readMixedSession({file("three/splits.gkx")}, {"Nobody"}, {}, 0).mixedSession);
 }
 
+// The side-by-side read makes the list the one-thread read makes: runs in the order of the
+// files and of their athletes, each pointing back at its file and athlete, the search applied
+// per file, broken files skipped with their line, and no samples carried into a mixed run.
+TEST_F(MixedReadTest, SideBySideMakesTheListOfOneThread) {
+    std::vector<std::filesystem::path> files;
+    for (int f = 0; f < 12; ++f) {
+        const std::string name = "s" + std::to_string(f) + "/splits.gkx";
+        files.push_back(file(name));
+        if (f == 4) {
+            test::writeFile(files.back(), "broken");
+            continue;
+        }
+        std::vector<athletedata031> runs;
+        for (int r = 0; r < 3 + f % 3; ++r) {
+            runs.push_back(makeRun("A" + std::to_string(r), "H1", "K1", {10.0 + f, 20.0 + r}));
+            runs.back().pos = r + 1;
+            runs.back().videoname = {"v" + std::to_string(r) + ".mov"};
+            runs.back().bm.resize(50);
+            runs.back().hr.resize(5);
+        }
+        test::writeFile(files.back(), *encodeDocument(makeAnalysis(f % 2 ? "Race" : "Mixed session", 2, runs)));
+    }
+    files.push_back(files[1]);  // a file given twice gives its runs twice
+
+    struct Search {
+        std::vector<std::string> athletes;
+        std::vector<std::int64_t> positions;
+    };
+    for (const Search& search : {Search{}, Search{{"A0"}, {3}}, Search{{"Nobody"}, {}}}) {
+        test::LogCapture oneLogs;
+        const MixedBuild one = readMixedSession(files, search.athletes, search.positions, 0, false);
+        const auto oneLines = oneLogs.lines();
+        test::LogCapture sharedLogs;
+        const MixedBuild shared = readMixedSession(files, search.athletes, search.positions, 0, true);
+        EXPECT_EQ(sharedLogs.lines(), oneLines);
+        EXPECT_EQ(std::count_if(oneLines.begin(), oneLines.end(),
+                                [](const std::string& l) { return l.rfind("Import error ", 0) == 0; }),
+                  1);
+        ASSERT_EQ(shared.runs.size(), one.runs.size());
+        EXPECT_EQ(shared.mixedSession, one.mixedSession);
+        EXPECT_EQ(shared.lastFolder, one.lastFolder);
+        std::size_t expected = 0;
+        for (int f = 0; f < 13; ++f) {
+            const int k = f == 12 ? 1 : f;
+            if (k == 4) continue;
+            for (int r = 0; r < 3 + k % 3; ++r)
+                if (search.athletes.empty() || "A" + std::to_string(r) == search.athletes[0] || r + 1 == 3) ++expected;
+        }
+        if (search.athletes == std::vector<std::string>{"Nobody"}) expected = 0;
+        EXPECT_EQ(one.runs.size(), expected);
+        for (std::size_t i = 0; i < one.runs.size(); ++i) {
+            const analyzerdata& a = one.runs[i];
+            const analyzerdata& b = shared.runs[i];
+            EXPECT_EQ(b.name, a.name) << i;
+            EXPECT_EQ(b.fileURL, a.fileURL) << i;
+            EXPECT_EQ(b.athleteInt, a.athleteInt) << i;
+            EXPECT_EQ(b.videoname, a.videoname) << i;
+            EXPECT_EQ(b.sectioninfo.times, a.sectioninfo.times) << i;
+            EXPECT_TRUE(b.bm.empty() && b.heart.empty() && a.bm.empty()) << i;
+        }
+    }
+}
+
 // An older file on a stick that cannot be written opens from memory; every way of opening it
 // says so, so the screen can tell the coach once.
 TEST_F(MixedReadTest, AnOlderFileThatCannotBeRewrittenIsReadAndNamedByEveryBuilder) {

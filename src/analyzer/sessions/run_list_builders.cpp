@@ -1,11 +1,11 @@
 #include "analyzer/sessions/run_list_builders.h"
 
 #include <QString>
-#include <QtConcurrent>
 #include <functional>
 #include <iterator>
 #include <algorithm>
 
+#include "analyzer/sessions/pool_share.h"
 #include "analyzer/sessions/session_open.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
@@ -25,14 +25,16 @@ bool takesRun(const athletedata031& athlete, const std::vector<std::string>& ath
     return std::find(positions.begin(), positions.end(), athlete.pos) != positions.end();
 }
 
-std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, const fs::path& file,
-                                           const std::vector<std::string>& athletes,
-                                           const std::vector<std::int64_t>& positions, double sessionDate) {
+namespace {
+
+// The taken runs of one file, in order, each handed to `take` as it is made.
+template <class Take>
+void makeMixedSessionRuns(const splittakerdata031& record, const fs::path& file,
+                          const std::vector<std::string>& athletes, const std::vector<std::int64_t>& positions,
+                          double sessionDate, Take&& take) {
     const FolderUrls folder(file.parent_path());
     const Url fileURL = fileUrl(file);
     const bool appendsTotal = record.info.session == "Race" || record.info.session == "Mixed session";
-    std::vector<analyzerdata> runs;
-    runs.reserve(record.athletes.size());
     for (std::size_t i = 0; i < record.athletes.size(); ++i) {
         const auto& athlete = record.athletes[i];
         if (!takesRun(athlete, athletes, positions)) continue;
@@ -48,56 +50,91 @@ std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, cons
             run.sectioninfo.times.push_back(run.sectioninfo.totaltime);
             run.sectioninfo.pens.push_back(run.sectioninfo.totalpen);
         }
-        runs.push_back(std::move(run));
+        take(std::move(run));
     }
+}
+
+std::size_t takenRuns(const splittakerdata031& record, const std::vector<std::string>& athletes,
+                      const std::vector<std::int64_t>& positions) {
+    return static_cast<std::size_t>(std::count_if(record.athletes.begin(), record.athletes.end(),
+                                                  [&](const auto& a) { return takesRun(a, athletes, positions); }));
+}
+
+}  // namespace
+
+std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, const fs::path& file,
+                                           const std::vector<std::string>& athletes,
+                                           const std::vector<std::int64_t>& positions, double sessionDate) {
+    std::vector<analyzerdata> runs;
+    runs.reserve(takenRuns(record, athletes, positions));
+    makeMixedSessionRuns(record, file, athletes, positions, sessionDate,
+                         [&](analyzerdata&& run) { runs.push_back(std::move(run)); });
     return runs;
 }
 
 MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vector<std::string>& athletes,
                             const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide) {
-    // Each file is read and its runs built on the pool's warm threads (the calling thread
-    // takes part, so a load already on the pool never waits on it); the runs come back in the
-    // order of the files. Mixed sessions hold no sensor samples: the files are small.
-    struct FileRuns {
-        std::vector<analyzerdata> runs;
-        bool read = false;
-        bool mixedSession = false;
+    // Side by side, in two rounds shared with the pool's idle threads (the calling thread takes
+    // part and never waits for a thread that has not started): the files are read and decoded,
+    // then each file's runs are made straight into their places in the one list, so no run is
+    // moved twice. Mixed sessions hold no sensor samples: the files are small.
+    struct FileRecord {
+        Expected<splittakerdata031, AnalysisReadError> record = Unexpected(AnalysisReadError{});
         UpgradeNote note;
-        QString error;
+        std::size_t first = 0;  // the place of the file's first run in the list
     };
-    const std::function<FileRuns(const fs::path&)> readOne = [&](const fs::path& file) {
-        FileRuns out;
-        auto record = readAnalysisFile(file, &out.note);
-        if (!record) {
-            out.error = QString::fromStdString(record.error().message);
-            return out;
-        }
-        out.read = true;
-        out.runs = mixedSessionRuns(*record, file, athletes, positions, sessionDate);
-        out.mixedSession = !out.runs.empty() && record->info.session == "Mixed session";
-        return out;
+    const bool shared = sideBySide && files.size() >= minFilesSideBySide;
+    std::vector<FileRecord> perFile(files.size());
+    const std::function<void(std::size_t)> readOne = [&](std::size_t i) {
+        auto& f = perFile[i];
+        f.record = readAnalysisFile(files[i], &f.note);
+        // A mixed run takes no samples: every record is held until the runs are made, so a
+        // session of many recorded files must not hold all their samples at once.
+        if (f.record)
+            for (auto& a : f.record->athletes) {
+                a.bm = {};
+                a.hr = {};
+                a.watchmotion = {};
+                a.gps = {};
+            }
     };
-    std::vector<FileRuns> perFile;
-    if (sideBySide && files.size() >= minFilesSideBySide)
-        perFile = QtConcurrent::blockingMapped<std::vector<FileRuns>>(files, readOne);
+    if (shared)
+        shareOut(files.size(), readOne);
     else
-        for (const auto& f : files) perFile.push_back(readOne(f));
+        for (std::size_t i = 0; i < files.size(); ++i) readOne(i);
 
     MixedBuild build;
     std::size_t total = 0;
-    for (const auto& f : perFile) total += f.runs.size();
-    build.runs.reserve(total);
     for (std::size_t i = 0; i < perFile.size(); ++i) {
         auto& f = perFile[i];
-        if (!f.read) {
-            log(QStringLiteral("Import error %1").arg(f.error));
+        if (!f.record) {
+            log(QStringLiteral("Import error %1").arg(QString::fromStdString(f.record.error().message)));
             continue;
         }
         build.lastFolder = files[i].parent_path();
         if (f.note.upgraded) build.upgraded.emplace_back(files[i], f.note);
-        if (f.mixedSession) build.mixedSession = true;
-        std::move(f.runs.begin(), f.runs.end(), std::back_inserter(build.runs));
+        f.first = total;
+        const std::size_t taken = takenRuns(*f.record, athletes, positions);
+        if (taken > 0 && f.record->info.session == "Mixed session") build.mixedSession = true;
+        total += taken;
     }
+    if (!shared) {
+        build.runs.reserve(total);
+        for (std::size_t i = 0; i < perFile.size(); ++i)
+            if (perFile[i].record)
+                makeMixedSessionRuns(*perFile[i].record, files[i], athletes, positions, sessionDate,
+                                     [&](analyzerdata&& run) { build.runs.push_back(std::move(run)); });
+        return build;
+    }
+    build.runs.resize(total);
+    shareOut(files.size(), [&](std::size_t i) {
+        auto& f = perFile[i];
+        if (!f.record) return;
+        std::size_t at = f.first;
+        makeMixedSessionRuns(*f.record, files[i], athletes, positions, sessionDate,
+                             [&](analyzerdata&& run) { build.runs[at++] = std::move(run); });
+        f.record = Unexpected(AnalysisReadError{});  // the record's memory goes back on the thread that used it
+    });
     return build;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Work that splits into independent items, shared with the thread pool's idle threads while the
+// calling thread works through the items itself. The caller waits only for the items a helper
+// has taken: a helper the pool cannot spare, or one that a busy machine starts late, costs
+// nothing, so the whole never takes much longer than the caller alone would. Safe from a task
+// already on the pool: nothing waits for a pool thread to become free.
+#include <cstddef>
+#include <functional>
+
+class QThreadPool;
+
+namespace gt::analyzer {
+
+// Runs work(0) ... work(count - 1), each once, on the calling thread and up to `helpers` idle
+// threads of `pool` (the global pool when null), and returns when every item has finished. An
+// exception thrown by an item is thrown again here once the items taken have finished; the
+// items not yet taken are then left undone.
+void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t helpers = 7,
+              QThreadPool* pool = nullptr);
+
+}  // namespace gt::analyzer

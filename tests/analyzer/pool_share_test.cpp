@@ -1,0 +1,113 @@
+// Work shared with the pool's idle threads: every item once, the caller never held back by a
+// pool that has no thread to spare, and an item's failure handed back once the items taken
+// have finished.
+#include <gtest/gtest.h>
+
+#include <QThreadPool>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "analyzer/sessions/pool_share.h"
+
+namespace gt::analyzer {
+namespace {
+
+TEST(PoolShare, EveryItemRunsOnceBeforeTheCallReturns) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    struct Case {
+        std::size_t count, helpers;
+    };
+    for (const Case c : {Case{0, 7}, Case{1, 7}, Case{2, 0}, Case{2, 1}, Case{7, 7}, Case{1000, 3}, Case{1000, 0}}) {
+        std::vector<std::atomic<int>> runs(c.count);
+        shareOut(c.count, [&](std::size_t i) { ++runs[i]; }, c.helpers, &pool);
+        for (std::size_t i = 0; i < c.count; ++i) ASSERT_EQ(runs[i].load(), 1) << c.count << " items, item " << i;
+    }
+}
+
+// Each item waits until two threads have entered: only a helper can let the caller go on.
+TEST(PoolShare, AnIdleThreadTakesItems) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    std::mutex m;
+    std::condition_variable cv;
+    std::set<std::thread::id> threads;
+    bool metAnother = true;
+    shareOut(
+        4,
+        [&](std::size_t) {
+            std::unique_lock lock(m);
+            threads.insert(std::this_thread::get_id());
+            cv.notify_all();
+            if (!cv.wait_for(lock, std::chrono::seconds(60), [&] { return threads.size() >= 2; })) metAnother = false;
+        },
+        1, &pool);
+    EXPECT_TRUE(metAnother);
+    EXPECT_EQ(threads.size(), 2u);
+}
+
+// The pool's one thread is busy until the work is over: the caller does every item itself and
+// neither waits for the thread nor leaves work queued behind it.
+TEST(PoolShare, ABusyPoolLeavesTheWorkToTheCaller) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false, busy = false;
+    pool.start([&] {
+        std::unique_lock lock(m);
+        busy = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+    });
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return busy; });
+    }
+    const auto caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0}, done{0};
+    shareOut(50, [&](std::size_t) {
+        if (std::this_thread::get_id() != caller) ++elsewhere;
+        ++done;
+    }, 7, &pool);
+    EXPECT_EQ(done.load(), 50);
+    EXPECT_EQ(elsewhere.load(), 0);
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    pool.waitForDone();
+    EXPECT_EQ(done.load(), 50);
+}
+
+TEST(PoolShare, AFailingItemIsThrownOnceTheItemsTakenHaveFinished) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (const std::size_t helpers : {0u, 3u}) {
+        std::atomic<int> running{0}, started{0};
+        EXPECT_THROW(shareOut(
+                         200,
+                         [&](std::size_t i) {
+                             ++started;
+                             ++running;
+                             std::this_thread::sleep_for(std::chrono::microseconds(200));
+                             --running;
+                             if (i == 5) throw std::runtime_error("item 5");
+                         },
+                         helpers, &pool),
+                     std::runtime_error);
+        EXPECT_EQ(running.load(), 0) << helpers;
+        EXPECT_LT(started.load(), 200) << helpers;  // the items not yet taken are left undone
+        pool.waitForDone();
+    }
+}
+
+}  // namespace
+}  // namespace gt::analyzer
