@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "ftp_server.h"
@@ -116,27 +118,43 @@ double onlineSaveSeconds(bool athlete) {
     return s;
 }
 
-// Both in every iteration, so the machine's load falls on both alike.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// Both in every iteration, taking turns at going first, so the machine's load falls on both
+// alike; the ratio is the median of the iterations' own ratios, which one disturbed iteration
+// does not move.
 void compare(benchmark::State& state, bool athlete) {
-    double saves = 0, references = 0;
+    std::vector<double> saves, references, ratios;
     for (auto _ : state) {
-        const double reference = referenceSeconds();
-        const double save = onlineSaveSeconds(athlete);
-        references += reference;
-        saves += save;
+        const bool saveFirst = saves.size() % 2 == 1;
+        const double first = saveFirst ? onlineSaveSeconds(athlete) : referenceSeconds();
+        const double second = saveFirst ? referenceSeconds() : onlineSaveSeconds(athlete);
+        const double save = saveFirst ? first : second;
+        const double reference = saveFirst ? second : first;
+        saves.push_back(save);
+        references.push_back(reference);
+        ratios.push_back(save / reference);
         state.SetIterationTime(save);
+        // The server logs every command: its output is read off, or a full pipe stops it.
+        QCoreApplication::processEvents();
+        (void)fixture().server->output();
     }
     fixture().resetServerPlanning();
-    state.counters["reference_s"] = references / static_cast<double>(state.iterations());
-    state.counters["ratio"] = saves / references;
+    state.counters["save_median_s"] = median(saves);
+    state.counters["reference_median_s"] = median(references);
+    state.counters["ratio"] = median(ratios);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture().bytes.size()));
 }
 
 void BM_OnlineSaveCoach(benchmark::State& state) { compare(state, false); }
 void BM_OnlineSaveAthlete(benchmark::State& state) { compare(state, true); }
 
-BENCHMARK(BM_OnlineSaveCoach)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OnlineSaveAthlete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OnlineSaveCoach)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_OnlineSaveAthlete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 

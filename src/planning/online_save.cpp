@@ -1,13 +1,19 @@
 #include "planning/online_save.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <vector>
 
-#include "core/atomic_file.h"
 #include "core/log.h"
 #include "planning/group_membership.h"
+#include "planning/group_planning_bytes.h"
 #include "planning/planning_files.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_group.h"
@@ -19,12 +25,12 @@ std::string_view view(const QByteArray& b) { return {b.constData(), static_cast<
 
 using Encoded = Expected<std::string, EncodeError>;
 
-// The coach's whole planning is encoded while the server is asked; whatever way the save ends,
-// the encoding is waited for, since it reads the request's planning.
+// What the save sends is encoded while the server is asked: the coach's whole planning, or the
+// athlete's own entry. Whatever way the save ends, the encoding is waited for, since it reads
+// the request's planning.
 class EncodingAhead {
 public:
-    explicit EncodingAhead(const planningdatac_v6* planning)
-        : future_(QtConcurrent::run([planning] { return encodePlanning(*planning); })) {}
+    explicit EncodingAhead(std::function<Encoded()> encode) : future_(QtConcurrent::run(std::move(encode))) {}
     // A taken result leaves the future invalid (and waiting on it would never return).
     ~EncodingAhead() {
         if (future_.isValid()) future_.waitForFinished();
@@ -44,35 +50,88 @@ OnlineSaveOutcome outcome(OnlineSaveResult result, QString reason = {}) {
     return out;
 }
 
-// Either the server's group planning with the member's athlete put in, or a reason.
-Expected<planningdatac_v6, OnlineSaveOutcome> memberPayload(const OnlineSaveRequest& request, const OnlineSaveServer& server,
-                                                            const QString& planningPath) {
+OnlineSaveOutcome encodeFailed(const EncodeError& e) {
+    log("Failed to create file");
+    log(QString::fromStdString(e.message()));
+    return outcome(OnlineSaveResult::EncodeFailed, QString::fromStdString(e.message()));
+}
+
+// The upload copy only shows what went up: the next save replaces it and nothing reads it back,
+// so it is not synced to the disk (the local planning file's own save is). It is written to a
+// temporary file beside it, which takes its place by one rename once the bytes are the ones
+// to send, so it never holds half of an upload. The old copy is removed first: a rename over
+// a file makes the file system write the new one out at once.
+class UploadCopy {
+public:
+    explicit UploadCopy(QString path) : path_(std::move(path)) {}
+    void write(const std::vector<std::string_view>& pieces) {
+        part_ = std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX.part"));
+        written_ = part_->open();
+        for (std::string_view p : pieces)
+            written_ = written_ && part_->write(p.data(), static_cast<qint64>(p.size())) == static_cast<qint64>(p.size());
+        written_ = written_ && part_->flush();
+        if (!written_) error_ = part_->errorString();
+    }
+    // Drops what was written: the bytes are not the ones to send after all.
+    void discard() {
+        part_.reset();
+        written_ = false;
+    }
+    bool written() const { return written_; }
+    Expected<void, QString> commit() {
+        if (!written_) return Unexpected(path_ + QStringLiteral(": ") + error_);
+        part_->close();
+        part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const std::string from = QFile::encodeName(part_->fileName()).toStdString();
+        const std::string to = QFile::encodeName(path_).toStdString();
+        std::error_code error;
+        std::filesystem::remove(to, error);
+        std::filesystem::rename(from, to, error);
+        if (error) return Unexpected(path_ + QStringLiteral(": ") + QString::fromStdString(error.message()));
+        part_->setAutoRemove(false);
+        return {};
+    }
+
+private:
+    QString path_;
+    std::unique_ptr<QTemporaryFile> part_;  // removed with it unless it became the copy
+    bool written_ = false;
+    QString error_;
+};
+
+// The upload copy for a member's athlete: the server's group planning with the member's entry
+// swapped in, or this planning when the server has none it can read.
+Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& request, Expected<QByteArray, QString> bytes,
+                                                       EncodingAhead& athlete, UploadCopy& copy) {
     const planningdatac_v6& mine = *request.planning;
-    const auto index = static_cast<std::size_t>(request.athleteIndex);
-    if (mine.athletes.empty())
-        return Unexpected(outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send.")));
-    auto bytes = server.fetch(planningPath);
     if (bytes) {
-        auto decoded = decodeDocument<planningdatac_v6>(view(*bytes));
-        if (decoded) {
-            if (index >= decoded->athletes.size())
-                return Unexpected(outcome(OnlineSaveResult::NoSuchAthlete,
-                                          QStringLiteral("The group's planning has no athlete %1 (it holds %2).")
-                                              .arg(request.athleteIndex)
-                                              .arg(decoded->athletes.size())));
+        Encoded json = athlete.take();
+        if (!json) return Unexpected(encodeFailed(json.error()));
+        auto swapped = replaceEncodedAthlete(view(*bytes), static_cast<std::size_t>(request.athleteIndex), *json,
+                                             [&copy](const SplicedPlanning& b) { copy.write(b.pieces); });
+        if (swapped) {
             log(QStringLiteral("Replacing athlete %1 (%2)").arg(request.athleteIndex).arg(QString::fromStdString(mine.athletes.front().name)));
-            decoded->athletes[index] = mine.athletes.front();
-            return std::move(*decoded);
+            if (!copy.written()) copy.write(swapped->pieces);
+            return {};
         }
+        if (swapped.error().kind == AthleteSwapError::Kind::NoSuchAthlete)
+            return Unexpected(outcome(OnlineSaveResult::NoSuchAthlete,
+                                      QStringLiteral("The group's planning has no athlete %1 (it holds %2).")
+                                          .arg(request.athleteIndex)
+                                          .arg(swapped.error().athletes)));
+        copy.discard();
         log("Failed reading");
-        log(QString::fromStdString(decoded.error().message()));
+        log(QString::fromStdString(swapped.error().reason));
     } else {
         log("Failed reading");
         log(bytes.error());
     }
     // No group planning yet: this one becomes it.
     log("create a new one");
-    return mine;
+    Encoded whole = encodePlanning(mine);
+    if (!whole) return Unexpected(encodeFailed(whole.error()));
+    copy.write({*whole});
+    return {};
 }
 
 }  // namespace
@@ -86,8 +145,24 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         return outcome(OnlineSaveResult::GroupFileUnreadable, why);
     }
 
-    std::optional<EncodingAhead> coachPayload;
-    if (request.athleteIndex < 0) coachPayload.emplace(request.planning);
+    const planningdatac_v6* planning = request.planning;
+    const bool whole = request.athleteIndex < 0;
+    std::optional<EncodingAhead> payload;
+    if (whole) payload.emplace([planning] { return encodePlanning(*planning); });
+    else if (!planning->athletes.empty()) payload.emplace([planning] { return encodeDocument(planning->athletes.front()); });
+
+    // The server is asked side by side: the group planning's time while the group file comes,
+    // and for an athlete the group planning itself while the membership is checked (dropped
+    // when the save goes no further). A future of std::async waits for its answer when it goes,
+    // whatever way the save ends.
+    using Fetched = Expected<QByteArray, QString>;
+    using Time = Expected<std::optional<qint64>, QString>;
+    std::future<Time> timeAhead;
+    if (request.seenPlanningModified && server.modificationTime)
+        timeAhead = std::async(std::launch::async, [&server, &planningPath] { return server.modificationTime(planningPath); });
+    std::future<Fetched> planningAhead;
+    if (!whole && payload)
+        planningAhead = std::async(std::launch::async, [&server, &planningPath] { return server.fetch(planningPath); });
 
     // 1. The group file.
     auto infoBytes = server.fetch(infoPath);
@@ -105,8 +180,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // 2. Newer than what was loaded: the group file saved again by its editor, or the group
     // planning uploaded by another member since the load or the last save.
     bool newer = request.loadedSavedDate && *request.loadedSavedDate < info->savedDate;
-    if (!newer && request.seenPlanningModified && server.modificationTime) {
-        auto now = server.modificationTime(planningPath);
+    if (!newer && timeAhead.valid()) {
+        auto now = timeAhead.get();
         if (!now) log(now.error());
         else if (*now && **now > *request.seenPlanningModified) newer = true;
     }
@@ -131,30 +206,27 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
 
     // 4, 5, 6. The payload, encoded and written to the upload copy beside the local planning
     // file, which stays there. The coach's whole planning needs nothing from the server.
-    const QString copy = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
+    const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     {
-        std::optional<planningdatac_v6> memberPlanning;
-        if (request.athleteIndex >= 0) {
-            auto payload = memberPayload(request, server, planningPath);
-            if (!payload) return payload.error();
-            memberPlanning = std::move(*payload);
+        UploadCopy copy(copyPath);
+        if (!payload)
+            return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
+        if (whole) {
+            Encoded encoded = payload->take();
+            if (!encoded) return encodeFailed(encoded.error());
+            copy.write({*encoded});
+        } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy); !member) {
+            return member.error();
         }
-        const Encoded json = coachPayload ? coachPayload->take() : encodePlanning(*memberPlanning);
-        if (!json) {
+        if (auto committed = copy.commit(); !committed) {
             log("Failed to create file");
-            log(QString::fromStdString(json.error().message()));
-            return outcome(OnlineSaveResult::EncodeFailed, QString::fromStdString(json.error().message()));
-        }
-        if (auto written = writeFileAtomically(copy.toStdString(), *json); !written) {
-            const QString why = QString::fromStdString(written.error().path + ": " + written.error().reason);
-            log("Failed to create file");
-            log(why);
-            return outcome(OnlineSaveResult::UploadCopyFailed, why);
+            log(committed.error());
+            return outcome(OnlineSaveResult::UploadCopyFailed, committed.error());
         }
     }
 
     // 7, 8. The upload.
-    if (auto sent = server.upload(copy, planningPath); !sent) {
+    if (auto sent = server.upload(copyPath, planningPath); !sent) {
         log(sent.error());
         return outcome(OnlineSaveResult::UploadFailed, sent.error());
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "app/startup/online_planning_setup.h"
 #include "log_capture.h"
@@ -95,6 +97,15 @@ protected:
         EXPECT_FALSE(out.reason.contains(test::kMemberPassword));
     }
     std::string localCopy() const { return test::readFile(file("local/savetest.planning")); }
+    void writeLocalCopy(const std::string& bytes) const {
+        std::ofstream(file("local/savetest.planning"), std::ios::binary) << bytes;
+    }
+    std::vector<std::string> localFolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(file("local"))) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     std::unique_ptr<test::PlanningServer> server;
     planningdatac_v6 mine{};
@@ -277,6 +288,42 @@ TEST_F(OnlineSave, AMissingGroupPlanningIsCreatedFromThisOne) {
     ASSERT_TRUE(uploaded);
     EXPECT_TRUE(sameRecord(*uploaded, mine));
     EXPECT_TRUE(capture.contains("create a new one"));
+}
+
+TEST_F(OnlineSave, AnAthletesSaveOverAGroupPlanningThatIsNoPlanningStartsItAgain) {
+    writeGroup("1");
+    request.athleteIndex = 1;
+    std::string broken = encodeDocument(groupPlanning(3)).value();
+    broken.replace(broken.find("\"name\":\"Server 2\","), 18, "");  // the third athlete has no name
+    { std::ofstream(server->path("slalom.planning"), std::ios::binary) << broken; }
+    writeLocalCopy("an older upload");
+    const auto out = save();
+    ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+    const auto uploaded = serverPlanning();
+    ASSERT_TRUE(uploaded);
+    EXPECT_TRUE(sameRecord(*uploaded, mine));
+    EXPECT_TRUE(capture.contains("Failed reading"));
+    const auto lines = capture.lines();  // where the server's file is broken
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("athletes[2]", 0) == 0; }));
+    EXPECT_TRUE(capture.contains("create a new one"));
+    // The copy holds what went up, not the splice written beside the check; no temporary is left.
+    EXPECT_EQ(localCopy(), server->read("slalom.planning"));
+    EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"}));
+}
+
+TEST_F(OnlineSave, AnAthletesSaveKeepsTheOthersBytesAndLeavesOnlyTheCopy) {
+    writeGroup("0");
+    request.athleteIndex = 0;
+    const planningdatac_v6 onServer = groupPlanning(3);
+    server->put("slalom.planning", onServer);
+    writeLocalCopy("an older upload");
+    const auto out = save();
+    ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+    planningdatac_v6 expected = onServer;
+    expected.athletes[0] = mine.athletes[0];
+    EXPECT_EQ(server->read("slalom.planning"), encodeDocument(expected).value());
+    EXPECT_EQ(localCopy(), server->read("slalom.planning"));
+    EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"}));
 }
 
 class OnlineSaveTls : public test::TempDirTest {};

@@ -1,0 +1,49 @@
+#pragma once
+// An athlete's save into the group's planning on the server: the downloaded bytes keep every
+// other athlete, the coach and the favourites as they are, and only the member's own entry is
+// swapped for its freshly encoded bytes. Decoding and re-encoding the whole 15 MB planning for
+// one athlete's change was most of an athlete's online save.
+//
+// The downloaded file must still be a valid planning: its parts (the document without its
+// athletes, each athlete without its seasons, each season) are decoded side by side, strictly,
+// as the whole file would be. Bytes whose parts cannot be told apart are decoded whole.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/expected.h"
+
+namespace gt::planning {
+
+struct AthleteSwapError {
+    enum class Kind {
+        NotAPlanning,   // the bytes do not decode as a planning; `reason` says where
+        NoSuchAthlete,  // the planning has no entry `index`; `athletes` says how many it has
+    };
+    Kind kind = Kind::NotAPlanning;
+    std::string reason;
+    std::size_t athletes = 0;
+};
+
+// The new planning's bytes in pieces, so 15 MB need not be copied into one string to be written:
+// the pieces point into the arguments, or into `whole` when the planning had to be re-encoded.
+struct SplicedPlanning {
+    std::vector<std::string_view> pieces;
+    std::string whole;
+    std::string joined() const;
+};
+
+// `groupPlanning` (a planning file's bytes) with athlete `index` replaced by `athleteJson` (an
+// encoded athletesplanning_v6, from our encoder: not checked). For a file our encoder wrote,
+// the result is byte for byte the encoding of the decoded planning with that athlete replaced;
+// a leading byte-order mark is dropped.
+//
+// `besideTheCheck`, when given, gets the result on the calling thread while the check runs, so
+// work on it (writing it out) overlaps the check; the result counts only when the call succeeds.
+Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(
+    std::string_view groupPlanning, std::size_t index, std::string_view athleteJson,
+    const std::function<void(const SplicedPlanning&)>& besideTheCheck = {});
+
+}  // namespace gt::planning
