@@ -6,9 +6,12 @@
 //  - the same backwards, against the bare previousFrame median;
 //  - two players playing at 1x for 10 s with the process pinned to four cores (as
 //    `taskset -c 0-3` would): frames due and frames shown per player, none dropped.
-// Each case reports its median, the limit and `within_limit` (1 or 0). A step ends when the
-// last player has its frame; the views paint on the same thread meanwhile, as on screen. One
-// bare Player step is reported beside them: the cost of the player's own thread hops.
+// Each stepping case takes its bare steps in turns with its own (rounds of ten each, so the
+// machine's load falls on both alike) and reports both medians, their ratio, the limit and
+// `within_limit` (1 or 0), and the load average. A step ends when the last player has its
+// frame; the views paint on the same thread meanwhile, as on screen. The bare steps alone and
+// one bare Player step are reported beside them: the latter is the cost of the player's own
+// thread hops.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <sched.h>
 #include <vector>
@@ -34,7 +38,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 QString gopClip;
-double bareNextMs = 0, bareBackMs = 0;
 constexpr int steps = 60;
 
 class SilentDialogs final : public Dialogs {
@@ -74,8 +77,7 @@ void BM_BareNextFrame(benchmark::State& state) {
             if (!(*reader)->nextFrame()) return state.SkipWithError("step failed");
             t.push_back(ms(Clock::now() - t0));
         }
-        bareNextMs = median(t);
-        state.counters["median_ms"] = bareNextMs;
+        state.counters["median_ms"] = median(t);
     }
 }
 BENCHMARK(BM_BareNextFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -91,8 +93,7 @@ void BM_BareBackwardStep(benchmark::State& state) {
             if (!(*reader)->previousFrame()) return state.SkipWithError("step failed");
             t.push_back(ms(Clock::now() - t0));
         }
-        bareBackMs = median(t);
-        state.counters["median_ms"] = bareBackMs;
+        state.counters["median_ms"] = median(t);
     }
 }
 BENCHMARK(BM_BareBackwardStep)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -158,8 +159,31 @@ bool settle(const std::vector<media::Player*>& players) {
     return std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); });
 }
 
-// Each step asked of every screen at once, timed until every player has shown its frame.
-void stepScreens(benchmark::State& state, int screenCount, int direction, double bareMs, double factor) {
+// The bare reader's steps, taken in turns with the screens' so the machine's load falls on both
+// alike: a reader of its own at the same frame, stepping the same way.
+struct BareStepper {
+    std::unique_ptr<media::FrameReader> reader;
+    int direction = 1;
+
+    bool open(int dir) {
+        direction = dir;
+        auto opened = media::FrameReader::open(gopClip);
+        if (!opened) return false;
+        reader = std::move(*opened);
+        return bool(reader->frameAt(media::MediaTime::fromSeconds(startSeconds, reader->info().timescale)));
+    }
+    bool step(std::vector<double>& times) {
+        const auto t0 = Clock::now();
+        const bool ok = bool(direction > 0 ? reader->nextFrame() : reader->previousFrame());
+        times.push_back(ms(Clock::now() - t0));
+        return ok;
+    }
+};
+
+// Each step asked of every screen at once, timed until every player has shown its frame, in
+// rounds that take turns with the bare reader's steps; the medians of both are compared.
+void stepScreens(benchmark::State& state, int screenCount, int direction, double factor) {
+    constexpr int rounds = 6;
     for (auto _ : state) {
         std::vector<ComparingScreen> screens(static_cast<std::size_t>(screenCount));
         std::vector<media::Player*> players;
@@ -168,8 +192,10 @@ void stepScreens(benchmark::State& state, int screenCount, int direction, double
             for (media::PlayerView* v : s.views()) players.push_back(v->player());
         }
         if (!settle(players)) return state.SkipWithError("the seeks did not end");
+        BareStepper bare;
+        if (!bare.open(direction)) return state.SkipWithError("no clip");
         // Timed by the players' own frame signals: the step ends when the last player shows it.
-        std::vector<double> t;
+        std::vector<double> t, bareTimes;
         std::vector<bool> shown(players.size(), false);
         QEventLoop loop;
         for (std::size_t k = 0; k < players.size(); ++k)
@@ -177,27 +203,35 @@ void stepScreens(benchmark::State& state, int screenCount, int direction, double
                 shown[k] = true;
                 if (std::all_of(shown.begin(), shown.end(), [](bool b) { return b; })) loop.quit();
             });
-        for (int i = 0; i < steps; ++i) {
-            std::fill(shown.begin(), shown.end(), false);
-            const auto t0 = Clock::now();
-            for (auto& s : screens) s.vc->stepFrames(direction);
-            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-            loop.exec();
-            t.push_back(ms(Clock::now() - t0));
-            if (!settle(players)) return state.SkipWithError("a step did not end");
+        for (int round = 0; round < rounds; ++round) {
+            for (int i = 0; i < steps / rounds; ++i)
+                if (!bare.step(bareTimes)) return state.SkipWithError("a bare step failed");
+            for (int i = 0; i < steps / rounds; ++i) {
+                std::fill(shown.begin(), shown.end(), false);
+                const auto t0 = Clock::now();
+                for (auto& s : screens) s.vc->stepFrames(direction);
+                QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+                loop.exec();
+                t.push_back(ms(Clock::now() - t0));
+                if (!settle(players)) return state.SkipWithError("a step did not end");
+            }
         }
-        const double m = median(t);
+        const double m = median(t), bareMs = median(bareTimes);
+        double load[1] = {0};
+        getloadavg(load, 1);
         state.counters["median_ms"] = m;
         state.counters["bare_ms"] = bareMs;
+        state.counters["ratio"] = bareMs > 0 ? m / bareMs : 0;
         state.counters["limit_ms"] = bareMs * factor;
         state.counters["within_limit"] = m <= bareMs * factor ? 1 : 0;
+        state.counters["load_1min"] = load[0];
     }
 }
 
-void BM_TwoPlayersStepForward(benchmark::State& state) { stepScreens(state, 1, +1, bareNextMs, 2.5); }
-void BM_FourPlayersStepForward(benchmark::State& state) { stepScreens(state, 2, +1, bareNextMs, 5.0); }
-void BM_TwoPlayersStepBackward(benchmark::State& state) { stepScreens(state, 1, -1, bareBackMs, 2.5); }
-void BM_FourPlayersStepBackward(benchmark::State& state) { stepScreens(state, 2, -1, bareBackMs, 5.0); }
+void BM_TwoPlayersStepForward(benchmark::State& state) { stepScreens(state, 1, +1, 2.5); }
+void BM_FourPlayersStepForward(benchmark::State& state) { stepScreens(state, 2, +1, 5.0); }
+void BM_TwoPlayersStepBackward(benchmark::State& state) { stepScreens(state, 1, -1, 2.5); }
+void BM_FourPlayersStepBackward(benchmark::State& state) { stepScreens(state, 2, -1, 5.0); }
 BENCHMARK(BM_TwoPlayersStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FourPlayersStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoPlayersStepBackward)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -76,7 +76,7 @@ MediaResult<void> Player::openReader(const QString& path, MediaTime start, Media
     inFlight_ = false;
     queue_.clear();
     pendingTarget_.reset();
-    frame_ = {};
+    show({}, {}, {});
     asset_.reset();
     FrameReader::Options options;
     options.budget = budget_;
@@ -237,9 +237,10 @@ void Player::dispatch() {
     const quint64 token = token_;
     PlayerWorker* worker = worker_;
     const MediaTime begin = stretchStart_, end = stretchEnd_;
+    const PictureForm form = pictureForm_;
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, token, request, begin, end] {
+        [this, worker, token, request, begin, end, form] {
             FrameReader& reader = *worker->reader;
             MediaResult<VideoFrame> frame =
                 begin.isValid() ? readStretch(reader, request.op == Op::Next ? 1 : request.op == Op::Previous ? -1 : 0,
@@ -247,22 +248,34 @@ void Player::dispatch() {
                 : request.op == Op::Next     ? reader.nextFrame()
                 : request.op == Op::Previous ? reader.previousFrame()
                                              : reader.frameAt(request.time);
+            // Made here, so the view's paint on the player's thread only copies it.
+            QImage picture = frame ? makePicture(frame->image, form) : QImage();
             QMetaObject::invokeMethod(
-                this, [this, token, op = int(request.op), frame = std::move(frame)]() mutable {
-                    deliver(token, op, std::move(frame));
+                this,
+                [this, token, op = int(request.op), frame = std::move(frame), picture = std::move(picture), form]() mutable {
+                    deliver(token, op, std::move(frame), std::move(picture), form);
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void Player::deliver(quint64 token, int op, MediaResult<VideoFrame> frame) {
+void Player::show(VideoFrame frame, QImage picture, PictureForm form) {
+    frame_ = std::move(frame);
+    ++frameSerial_;
+    // A picture made for a form the view has left since is of no use to it.
+    const bool usable = !picture.isNull() && form == pictureForm_;
+    picture_ = usable ? std::move(picture) : QImage();
+    pictureMadeIn_ = usable ? form : PictureForm{};
+}
+
+void Player::deliver(quint64 token, int op, MediaResult<VideoFrame> frame, QImage picture, PictureForm form) {
     if (token != token_) return;  // from a file opened before
     inFlight_ = false;
     const bool seekLike = Op(op) != Op::PlayTo;
     const bool morePending = std::any_of(queue_.begin(), queue_.end(), [](const Request& r) { return r.op != Op::PlayTo; });
     if (frame) {
-        frame_ = std::move(*frame);
+        show(std::move(*frame), std::move(picture), form);
         emit frameChanged();
         if (seekLike && !morePending) {
             pendingTarget_.reset();

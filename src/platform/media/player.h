@@ -20,6 +20,7 @@
 #include "platform/media/composition.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/media_asset.h"
+#include "platform/media/picture_form.h"
 #include "platform/media/recording_start.h"
 #include "platform/media/transport.h"
 
@@ -61,6 +62,18 @@ public:
 
     MediaTime currentTime() const;
     const VideoFrame& currentFrame() const { return frame_; }
+    // Counts the frames shown: changes whenever currentFrame() does.
+    quint64 frameSerial() const { return frameSerial_; }
+
+    // The form the player's view shows pictures in. From then on the player's thread makes each
+    // frame's picture in that form beside the frame, so the view only copies it. An empty form
+    // (the default) makes none.
+    void setPictureForm(const PictureForm& form) { pictureForm_ = form; }
+    const PictureForm& pictureForm() const { return pictureForm_; }
+    // The current frame's picture and the form it was made in (null when none was made: no form
+    // was set, or the form changed after the frame was asked for).
+    const QImage& picture() const { return picture_; }
+    const PictureForm& pictureMadeIn() const { return pictureMadeIn_; }
 
     // Transport
     void setRate(double rate) override;
@@ -100,7 +113,8 @@ private:
     };
     void enqueue(Request request);
     void dispatch();
-    void deliver(quint64 token, int op, MediaResult<VideoFrame> frame);
+    void deliver(quint64 token, int op, MediaResult<VideoFrame> frame, QImage picture, PictureForm form);
+    void show(VideoFrame frame, QImage picture, PictureForm form);
     void tick();
     MediaTime clockTime() const;
     void notifyObservers();
@@ -120,6 +134,10 @@ private:
     std::optional<MediaTime> pendingTarget_;  // asked for, not shown yet
 
     VideoFrame frame_;
+    quint64 frameSerial_ = 0;
+    PictureForm pictureForm_;
+    QImage picture_;
+    PictureForm pictureMadeIn_;
     double rate_ = 0;
     Clock::time_point anchor_;
     MediaTime anchorTime_;  // media time at anchor_
