@@ -10,10 +10,11 @@
 namespace gt::media {
 
 namespace {
-// Enough to keep pace with the ffmpeg command line on 1080p; each thread holds pictures.
-const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 4);
-// A fifth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
-constexpr int cutLookahead = 10;
+// Each encoder thread holds pictures of its own (about 23 MB at 1080p): six keep pace with the
+// ffmpeg command line on a busy machine within the bound stated in the header.
+const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 6);
+// An eighth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
+constexpr int cutLookahead = 6;
 }  // namespace
 
 MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::atomic<bool>* cancel,
@@ -23,6 +24,7 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     options.cacheBytes = 0;
     options.decodeAhead = false;
     options.decoderThreads = 2;  // far faster than the encoder already; each holds a picture
+    options.rgbImages = false;   // the decoder's pictures go to the encoder as they are
     auto opened = FrameReader::open(request.source, options);
     if (!opened) return gt::Unexpected(opened.error());
     FrameReader& reader = **opened;
@@ -68,7 +70,7 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
         const std::int64_t from = std::max(f->time.value, start.value) - start.value;
         std::int64_t to = f->duration.value > 0 ? f->time.value + f->duration.value : end.value;
         to = std::min(to, end.value) - start.value;
-        if (auto written = (*encoder)->write(f->image, from, std::max<std::int64_t>(1, to - from)); !written) {
+        if (auto written = (*encoder)->write(*f->picture, from, std::max<std::int64_t>(1, to - from)); !written) {
             next.wait();
             return gt::Unexpected(written.error());
         }

@@ -6,9 +6,11 @@
 // recording can override them.
 //
 // Memory: bounded by the clip's resolution, not its length. The cut holds the decoder's
-// pictures (one per decoder thread, 4), the frame being encoded and the next one (each once in
-// YUV and once in RGB), and the encoder's own look-ahead and reference pictures (libx264 with
-// at most 8 threads: about rc-lookahead + threads + refs pictures). About 250 MB at 1080p.
+// pictures (one per decoder thread, two, and the pictures it refers to), the decoded picture
+// being encoded and the next one (handed to the encoder as they are, with no RGB copy), and the
+// encoder's own look-ahead and reference pictures: libx264 with at most 6 threads and a
+// look-ahead of 6 pictures, each thread about 23 MB at 1080p and each picture looked ahead
+// about 6 MB. About 280 MB at 1080p.
 #include <QString>
 #include <atomic>
 #include <functional>

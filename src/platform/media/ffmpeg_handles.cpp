@@ -7,6 +7,7 @@ extern "C" {
 }
 #include <QThread>
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace gt::media::ff {
@@ -112,6 +113,18 @@ bool ImageConverter::fromImage(const QImage& image, AVFrame* out) {
     if (!wrapImage(src.get(), image.constBits(), int(image.bytesPerLine()), image.width(), image.height(), true))
         return false;
     return sws_scale_frame(fromRgb_.get(), out, src.get()) >= 0;
+}
+
+bool ImageConverter::convert(const AVFrame* picture, AVFrame* out) {
+    if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+    const int key[6] = {picture->width, picture->height, picture->format, out->width, out->height, out->format};
+    if (!between_ || !std::equal(std::begin(key), std::end(key), std::begin(betweenKey_))) {
+        between_ = makeSws(picture->width, picture->height, AVPixelFormat(picture->format), out->width, out->height,
+                           AVPixelFormat(out->format));
+        std::copy(std::begin(key), std::end(key), std::begin(betweenKey_));
+        if (!between_) return false;
+    }
+    return sws_scale_frame(between_.get(), out, picture) >= 0;
 }
 
 }  // namespace gt::media::ff

@@ -52,9 +52,13 @@ public:
     QImage toImage(const AVFrame* frame);
     // Fills `out` (already allocated with its format and size) from an RGB32 image of the same size.
     bool fromImage(const QImage& image, AVFrame* out);
+    // Fills `out` (already allocated with its format and size) from a picture of any format
+    // and size, scaled to fit.
+    bool convert(const AVFrame* picture, AVFrame* out);
 
 private:
-    Sws toRgb_, fromRgb_;
+    Sws toRgb_, fromRgb_, between_;
+    int betweenKey_[6] = {-1, -1, -1, -1, -1, -1};
     int srcW_ = 0, srcH_ = 0, srcFmt_ = -1;
     int dstW_ = 0, dstH_ = 0, dstFmt_ = -1, fromW_ = 0, fromH_ = 0;
 };

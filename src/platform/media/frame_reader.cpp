@@ -175,8 +175,16 @@ MediaResult<VideoFrame> FrameReader::Impl::deliver(std::int64_t pts) {
         scheduleLocked();
     }
     out.duration = {av_rescale_q(d, st()->time_base, AVRational{1, info.timescale}), info.timescale};
-    if (picture) out.image = converter.toImage(picture.get());
-    if (out.image.isNull()) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the picture cannot be converted"));
+    if (picture && options.rgbImages) {
+        out.image = converter.toImage(picture.get());
+    } else if (picture) {
+        out.picture = std::shared_ptr<const AVFrame>(picture.release(), [](const AVFrame* f) {
+            AVFrame* owned = const_cast<AVFrame*>(f);
+            av_frame_free(&owned);
+        });
+    }
+    if (out.image.isNull() && !out.picture)
+        return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the picture cannot be converted"));
     return out;
 }
 

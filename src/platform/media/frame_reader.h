@@ -40,12 +40,17 @@
 #include "platform/media/media_error.h"
 #include "platform/media/media_time.h"
 
+struct AVFrame;
+
 namespace gt::media {
 
 struct VideoFrame {
     MediaTime time;      // presentation time from the stream's first frame
     MediaTime duration;  // until the next frame (or as the container says for the last one)
     QImage image;        // Format_RGB32, as stored (rotation is the asset's to apply)
+    // Instead of `image` when the reader is opened with rgbImages off: the decoder's own
+    // picture (a reference, its pixel format and size), for a consumer that wants no RGB.
+    std::shared_ptr<const AVFrame> picture;
     std::int64_t index = -1;  // position in the stream when known (readRange counts), else -1
 
     bool isValid() const { return time.isValid(); }
@@ -59,6 +64,7 @@ public:
         std::shared_ptr<FrameBudget> budget;  // shared with other readers (a player group)
         int decoderThreads = 0;               // 0: decoderThreads(), the machine shared out
         bool decodeAhead = true;              // false: no worker (cutting, exporting)
+        bool rgbImages = true;                // false: frames carry `picture`, not `image`
     };
 
     static MediaResult<std::unique_ptr<FrameReader>> open(const QString& path);

@@ -28,6 +28,8 @@ struct VideoEncoder::Impl {
     bool headerWritten = false, finished = false;
 
     MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, destination, std::move(reason)}; }
+    MediaResult<void> send(AVFrame* frame, std::int64_t pts, std::int64_t duration);
+    AVFrame* writableYuv();
 
     ~Impl() {
         out.reset();
@@ -132,28 +134,55 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
 
 QSize VideoEncoder::size() const { return {d->enc->width, d->enc->height}; }
 
+MediaResult<void> VideoEncoder::Impl::send(AVFrame* frame, std::int64_t pts, std::int64_t duration) {
+    frame->pts = pts;
+    durations[pts] = duration;
+    if (int r = avcodec_send_frame(enc.get(), frame); r < 0)
+        return gt::Unexpected(error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
+    return drain();
+}
+
+// The picture converted into: the encoder may still hold the previous one's buffer, then a
+// fresh one is taken.
+AVFrame* VideoEncoder::Impl::writableYuv() {
+    if (av_frame_is_writable(yuv.get())) return yuv.get();
+    av_frame_unref(yuv.get());
+    yuv->format = enc->pix_fmt;
+    yuv->width = enc->width;
+    yuv->height = enc->height;
+    return av_frame_get_buffer(yuv.get(), 0) < 0 ? nullptr : yuv.get();
+}
+
 MediaResult<void> VideoEncoder::write(const QImage& image, std::int64_t pts, std::int64_t duration) {
     if (d->finished) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
-    // The encoder may still hold the previous picture's buffer: then take a fresh one.
-    if (!av_frame_is_writable(d->yuv.get())) {
-        av_frame_unref(d->yuv.get());
-        d->yuv->format = d->enc->pix_fmt;
-        d->yuv->width = d->enc->width;
-        d->yuv->height = d->enc->height;
-        if (av_frame_get_buffer(d->yuv.get(), 0) < 0)
-            return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
-    }
+    AVFrame* yuv = d->writableYuv();
+    if (!yuv) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
     QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
                          image.format() == QImage::Format_ARGB32_Premultiplied
                      ? image
                      : image.convertToFormat(QImage::Format_RGB32);
-    if (!d->converter.fromImage(rgb, d->yuv.get()))
+    if (!d->converter.fromImage(rgb, yuv))
         return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the picture cannot be converted"));
-    d->yuv->pts = pts;
-    d->durations[pts] = duration;
-    if (int r = avcodec_send_frame(d->enc.get(), d->yuv.get()); r < 0)
-        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
-    return d->drain();
+    return d->send(yuv, pts, duration);
+}
+
+MediaResult<void> VideoEncoder::write(const AVFrame& picture, std::int64_t pts, std::int64_t duration) {
+    if (d->finished) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
+    if (picture.format == d->enc->pix_fmt && picture.width == d->enc->width && picture.height == d->enc->height) {
+        ff::Frame same = ff::makeFrame();
+        if (!same || av_frame_ref(same.get(), &picture) < 0)
+            return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
+        // The source's frame type would force the encoder's (a B-frame where none are made).
+        same->pict_type = AV_PICTURE_TYPE_NONE;
+        same->key_frame = 0;
+        while (same->nb_side_data > 0) av_frame_remove_side_data(same.get(), same->side_data[0]->type);
+        return d->send(same.get(), pts, duration);
+    }
+    AVFrame* yuv = d->writableYuv();
+    if (!yuv) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
+    if (!d->converter.convert(&picture, yuv))
+        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the picture cannot be converted"));
+    return d->send(yuv, pts, duration);
 }
 
 MediaResult<void> VideoEncoder::finish() {

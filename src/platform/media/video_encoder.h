@@ -11,6 +11,8 @@
 #include "platform/media/media_asset.h"
 #include "platform/media/media_error.h"
 
+struct AVFrame;
+
 namespace gt::media {
 
 struct EncoderSettings {
@@ -46,6 +48,10 @@ public:
     // is converted to the encoder's format (any size is scaled to fit). The encoder keeps a
     // copy of what it still needs (its look-ahead and reference pictures); not `image`.
     MediaResult<void> write(const QImage& image, std::int64_t pts, std::int64_t duration);
+    // The same for a decoded picture: sent as it is when it already has the encoder's format
+    // and size (no conversion, no copy of ours; the encoder copies what it keeps), else
+    // converted. Its frame type and side data are the source's and are not passed on.
+    MediaResult<void> write(const AVFrame& picture, std::int64_t pts, std::int64_t duration);
     // Flushes the encoder, completes the file and moves it to the destination.
     MediaResult<void> finish();
 

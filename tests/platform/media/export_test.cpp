@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,47 @@ TEST_F(MediaExport, CutKeepsVariableFrameTimes) {
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(gt::test::readFrameNumber(frames[i].image), 3 + i);
         EXPECT_EQ(frames[i].time, (MediaTime{vfr.startsMs[3 + i] - 150, 1000})) << i;
+    }
+}
+
+// The cut hands the decoder's pictures to the encoder: as they are when already 4:2:0 at the
+// clip's size, converted otherwise. Either way the frames are the source's, the clip is 4:2:0,
+// and the source's own frame types do not reach the encoder (no key frame of the source's
+// may turn up inside the clip: the standard clip has one at frame 25).
+TEST_F(MediaExport, CutsSourcesOfOtherPixelFormats) {
+    const QString standard = clips::standardClip();
+    ASSERT_FALSE(standard.isEmpty());
+    const auto transcoded = [&](const char* name, const QStringList& codec) {
+        const QString path = out(name);
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y", "-i", standard} + codec + QStringList{path});
+        return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
+    };
+    const QString sources[] = {
+        standard,
+        transcoded("full444.mov", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv444p"}),
+        transcoded("fullrange.mov", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuvj420p"}),
+        transcoded("mpeg4.mov", {"-c:v", "mpeg4", "-q:v", "2", "-g", "25", "-pix_fmt", "yuv420p"}),
+    };
+    int k = 0;
+    for (const QString& source : sources) {
+        ASSERT_FALSE(source.isEmpty());
+        ClipRequest request{source, {1, 1}, {2, 1}, out(("fmt" + std::to_string(k++) + ".mov").c_str()), {}, {}};
+        request.preset = QStringLiteral("veryfast");
+        auto cut = ClipCutter::cut(request);
+        ASSERT_TRUE(cut) << source.toStdString() << ": " << cut.error().message();
+        EXPECT_EQ(cut->frames, 20);
+        EXPECT_EQ(clips::probeVideo(request.destination, QStringLiteral("pix_fmt")), QStringLiteral("yuv420p"));
+        const auto frames = allFrames(request.destination);
+        ASSERT_EQ(frames.size(), 20u) << source.toStdString();
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(gt::test::readFrameNumber(frames[i].image), 20 + i) << source.toStdString();
+
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-skip_frame", "nokey",
+                                                 "-show_entries", "frame=pts", "-of", "csv=p=0", request.destination});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 1)
+            << source.toStdString() << ": key frames in the clip";
     }
 }
 
