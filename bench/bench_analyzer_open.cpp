@@ -9,7 +9,9 @@
 //    as the longest stall of the main thread while the screen opens the session: target at most
 //    100 ms.
 //  - Ten 5 s clips cut from a 1080p50 recording (libx264, crf 18, preset medium) against the
-//    ffmpeg command line making the same clips. Target: at least 0.7 of its speed.
+//    ffmpeg command line making the same clips. Target: at least 0.7 of its speed. Each clip
+//    is made by both in turn (ours_speed_ratio_in_turn); BM_FfmpegCutTenClips then makes all
+//    ten again on their own.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -301,7 +303,14 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         const auto start = Clock::now();
         const auto plan = gt::analyzer::buildFixClipJobs(a, gt::fixcamerafile_v4{{}, {{"", "long.mov", 0}}, 1, 1}, out, videos);
         if (plan.jobs.size() != 10) return state.SkipWithError("the plan has not ten clips");
+        // Each clip is also made by the ffmpeg command line right after ours, so that the
+        // machine's load falls on both alike; the ratio compares the two totals.
+        double oursTotal = seconds(Clock::now() - start), ffmpegTotal = 0;  // the plan is ours too
+        const fs::path theirs = fs::path(r.dir.path().toStdString()) / "ffmpeg_in_turn";
+        fs::create_directories(theirs);
+        int m = 0;
         for (const auto& job : plan.jobs) {
+            const auto oursStart = Clock::now();
             gt::media::ClipRequest request;
             request.source = q(job.recording);
             request.start = gt::media::MediaTime::fromSeconds(job.startSeconds, job.timescale);
@@ -311,8 +320,18 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
             request.copyrights = job.copyrights;
             auto cut = gt::media::ClipCutter::cut(request);
             if (!cut) return state.SkipWithError(cut.error().message().c_str());
+            oursTotal += seconds(Clock::now() - oursStart);
+            const auto ffmpegStart = Clock::now();
+            if (!ffmpeg({"-ss", QString::number(job.startSeconds, 'f', 3), "-i", q(r.file), "-t",
+                         QString::number(job.endSeconds - job.startSeconds, 'f', 3), "-an", "-c:v", "libx264", "-preset",
+                         "medium", "-crf", "18", "-pix_fmt", "yuv420p", q(theirs / ("c" + std::to_string(m++) + ".mov"))}))
+                return state.SkipWithError("ffmpeg failed");
+            ffmpegTotal += seconds(Clock::now() - ffmpegStart);
         }
-        oursCutSeconds = seconds(Clock::now() - start);
+        oursCutSeconds = oursTotal;
+        state.counters["ours_s"] = oursTotal;
+        state.counters["ffmpeg_in_turn_s"] = ffmpegTotal;
+        state.counters["ours_speed_ratio_in_turn"] = ffmpegTotal / oursTotal;
         state.SetIterationTime(oursCutSeconds);
     }
 }

@@ -1,7 +1,8 @@
 // Seeking in camera transport streams and cutting clips.
 //  - A 1080p50 .mts with a keyframe every 5 s: exact seeks into the middle of its GOPs against
 //    libavformat/libavcodec sent straight to the known keyframe's byte position and decoding
-//    on to the same frame. Target: ours at most 1.2 times that.
+//    on to the same frame. Target: ours at most 1.2 times that, compared by the medians of the
+//    two taken in turns (BM_MtsExactSeekInTurns).
 //  - The 2-second cut (frames 100 to 200 of the 1080p50 clip) against the ffmpeg command line
 //    doing the same cut and encode. Targets: peak memory <= 300 MB, speed >= 0.7 of ffmpeg's.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,8 @@ extern "C" {
 #include <QFile>
 #include <QThread>
 #include <map>
+
+#include <sys/resource.h>
 
 #include "bench_media_common.h"
 #include "platform/media/clip_cutter.h"
@@ -49,21 +52,25 @@ void BM_MtsExactSeek(benchmark::State& state) {
 BENCHMARK(BM_MtsExactSeek)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The limit: the demuxer sent to the key frame's byte position, the decoder run to the frame.
-void BM_MtsSeekFromKnownKeyFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        const QByteArray path = mtsClip.toUtf8();
-        AVFormatContext* fmt = nullptr;
-        if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0) return state.SkipWithError("open");
+struct BareMtsSeeker {
+    AVFormatContext* fmt = nullptr;
+    AVCodecContext* dec = nullptr;
+    AVStream* st = nullptr;
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    int index = -1;
+    std::int64_t firstPts = INT64_MAX;
+    std::map<std::int64_t, std::int64_t> keys;  // pts -> byte position
+
+    bool open(const QString& file) {
+        const QByteArray path = file.toUtf8();
+        if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0) return false;
         avformat_find_stream_info(fmt, nullptr);
         const AVCodec* codec = nullptr;
-        const int index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-        AVStream* st = fmt->streams[index];
-        AVPacket* pkt = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        // Where the key frames are (pts -> byte position), and the first pts.
-        std::map<std::int64_t, std::int64_t> keys;
+        index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        if (index < 0) return false;
+        st = fmt->streams[index];
         av_seek_frame(fmt, -1, 0, AVSEEK_FLAG_BYTE);
-        std::int64_t firstPts = INT64_MAX;
         while (av_read_frame(fmt, pkt) >= 0) {
             if (pkt->stream_index == index && pkt->pts != AV_NOPTS_VALUE) {
                 firstPts = std::min(firstPts, pkt->pts);
@@ -71,40 +78,91 @@ void BM_MtsSeekFromKnownKeyFrame(benchmark::State& state) {
             }
             av_packet_unref(pkt);
         }
-        AVCodecContext* dec = avcodec_alloc_context3(codec);
+        dec = avcodec_alloc_context3(codec);
         avcodec_parameters_to_context(dec, st->codecpar);
         dec->thread_count = decoderThreads();
         dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-        avcodec_open2(dec, codec, nullptr);
-        std::vector<double> times;
-        for (int n : mtsTargets) {
-            const std::int64_t target = firstPts + av_rescale_q(n, AVRational{1, 50}, st->time_base);
-            const std::int64_t pos = std::prev(keys.upper_bound(target))->second;
-            const auto t0 = Clock::now();
-            av_seek_frame(fmt, -1, pos, AVSEEK_FLAG_BYTE);
-            avcodec_flush_buffers(dec);
-            bool found = false;
-            while (!found && av_read_frame(fmt, pkt) >= 0) {
-                if (pkt->stream_index == index) avcodec_send_packet(dec, pkt);
-                av_packet_unref(pkt);
-                while (avcodec_receive_frame(dec, frame) == 0) {
-                    if (frame->best_effort_timestamp >= target) found = true;
-                    av_frame_unref(frame);
-                }
+        return avcodec_open2(dec, codec, nullptr) >= 0 && !keys.empty();
+    }
+    double seekMs(int n) {
+        const std::int64_t target = firstPts + av_rescale_q(n, AVRational{1, 50}, st->time_base);
+        const std::int64_t pos = std::prev(keys.upper_bound(target))->second;
+        const auto t0 = Clock::now();
+        av_seek_frame(fmt, -1, pos, AVSEEK_FLAG_BYTE);
+        avcodec_flush_buffers(dec);
+        bool found = false;
+        while (!found && av_read_frame(fmt, pkt) >= 0) {
+            if (pkt->stream_index == index) avcodec_send_packet(dec, pkt);
+            av_packet_unref(pkt);
+            while (avcodec_receive_frame(dec, frame) == 0) {
+                if (frame->best_effort_timestamp >= target) found = true;
+                av_frame_unref(frame);
             }
-            times.push_back(ms(Clock::now() - t0));
         }
-        const double bare = median(times);
-        state.counters["median_ms"] = bare;
-        state.counters["ours_over_bare"] = bare > 0 ? oursSeekMs / bare : 0;
+        return ms(Clock::now() - t0);
+    }
+    ~BareMtsSeeker() {
         av_frame_free(&frame);
         av_packet_free(&pkt);
         avcodec_free_context(&dec);
         avformat_close_input(&fmt);
-        state.SetIterationTime(bare / 1000);
+    }
+};
+
+void BM_MtsSeekFromKnownKeyFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        BareMtsSeeker bare;
+        if (!bare.open(mtsClip)) return state.SkipWithError("open");
+        std::vector<double> times;
+        for (int n : mtsTargets) times.push_back(bare.seekMs(n));
+        const double alone = median(times);
+        state.counters["median_ms"] = alone;
+        state.counters["ours_over_bare"] = alone > 0 ? oursSeekMs / alone : 0;
+        state.SetIterationTime(alone / 1000);
     }
 }
 BENCHMARK(BM_MtsSeekFromKnownKeyFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Both in turns, each target three times over: the machine's load falls on both alike.
+void BM_MtsExactSeekInTurns(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reader = FrameReader::open(mtsClip);
+        if (!reader) return state.SkipWithError(reader.error().message().c_str());
+        for (int i = 0; i < 2000 && (*reader)->indexedKeyFrames() < 4; ++i) QThread::msleep(10);
+        QThread::msleep(200);
+        BareMtsSeeker bare;
+        if (!bare.open(mtsClip)) return state.SkipWithError("open");
+        std::vector<double> ours, theirs;
+        long oursFaults = 0, bareFaults = 0;  // pages the process touched for the first time
+        for (int round = 0; round < 3; ++round) {
+            for (int base : mtsTargets) {
+                const int n = base + 3 * round;  // never a frame an earlier round left cached
+                const long f0 = minorFaults();
+                const auto t0 = Clock::now();
+                auto f = (*reader)->frameAt({n, 50});
+                ours.push_back(ms(Clock::now() - t0));
+                const long f1 = minorFaults();
+                if (!f) return state.SkipWithError(f.error().message().c_str());
+                theirs.push_back(bare.seekMs(n));
+                oursFaults += f1 - f0;
+                bareFaults += minorFaults() - f1;
+            }
+        }
+        state.counters["ours_median_ms"] = median(ours);
+        state.counters["bare_median_ms"] = median(theirs);
+        state.counters["ours_over_bare"] = median(ours) / median(theirs);
+        state.counters["ours_faults_per_seek"] = double(oursFaults) / double(ours.size());
+        state.counters["bare_faults_per_seek"] = double(bareFaults) / double(theirs.size());
+        state.SetIterationTime(median(ours) / 1000);
+    }
+}
+BENCHMARK(BM_MtsExactSeekInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CutTwoSeconds(benchmark::State& state) {
     for (auto _ : state) {
