@@ -2,17 +2,17 @@
 
 #include <QChart>
 #include <cmath>
+#include <memory>
 
-#include "platform/charts/chart_render.h"
+#include "platform/charts/chart_picture.h"
 #include "platform/pdf/page_renderer.h"
 
 namespace gt::reports {
 
 QImage chartImage(const ChartSpec& spec, QSizeF size) {
-    QChart* chart = std::visit([](const auto& s) { return charts::makeChart(s); }, spec);
-    charts::ChartCanvas canvas(chart);  // owns the chart from here
+    std::unique_ptr<QChart> chart(std::visit([](const auto& s) { return charts::makeChart(s); }, spec));
     const QSize layout(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())));
-    return canvas.renderImage(layout, pdf::renderScale, Qt::transparent);
+    return charts::renderChartImage(std::move(chart), layout, pdf::renderScale, Qt::transparent);
 }
 
 void addChart(ChartedPage& page, const pdf::PageRect& frame, ChartSpec spec) {

@@ -168,6 +168,7 @@ void addLineSet(QChart* chart, const LineDataSet& set, int bezierSamples, QCateg
     auto* series = new QLineSeries;
     series->setName(set.label);
     series->append(set.horizontalBezier ? sampleHorizontalBezier(set.points, bezierSamples) : set.points);
+    if (set.horizontalBezier) series->setProperty(bezierKnotsProperty, QVariant::fromValue(set.points));
     QPen pen(set.color);
     pen.setWidthF(set.width);
     pen.setCapStyle(Qt::RoundCap);

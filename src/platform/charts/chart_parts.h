@@ -15,6 +15,10 @@ class ChartDecorations;
 
 namespace parts {
 
+// A horizontal Bézier line's series carries the points it was sampled through (a
+// QList<QPointF>), so a picture can draw the curve itself.
+inline constexpr char bezierKnotsProperty[] = "horizontalBezierKnots";
+
 // The span of the values a set of series shows.
 struct ValueRange {
     double min = std::numeric_limits<double>::infinity();

@@ -1,0 +1,19 @@
+#pragma once
+// A chart drawn straight into a picture, without a view: for pictures nobody sees on screen (a
+// report page). It looks as the view's picture (ChartCanvas::renderImage) of the same chart,
+// decorations included, at a fraction of the cost.
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <memory>
+
+class QChart;
+
+namespace gt::charts {
+
+// The chart laid out at `size` and drawn at `scale` device pixels per unit over `background`.
+// The chart is used up: it is laid out in a scene of its own, which deletes it.
+QImage renderChartImage(std::unique_ptr<QChart> chart, QSize size, qreal scale = 2.0,
+                        const QColor& background = Qt::transparent);
+
+}  // namespace gt::charts
