@@ -1,10 +1,15 @@
 // The race report of one event of four phases (60, 40, 30 and 10 runs, 10 sections): per page
 // (overview, each phase's pages, upstream), building it against rendering the finished page
-// model alone, in the same run.
+// model alone, in the same run. BM_RaceReportPageInTurns builds and renders in turns and
+// compares the medians, so the shared machine's load falls on both alike: build_per_render is
+// the figure to hold to 4 at most.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/pdf/page_renderer.h"
 #include "reports/race/phase_analysis_pages.h"
@@ -99,7 +104,38 @@ void BM_RaceReportPageRender(benchmark::State& state) {
     state.counters["pages"] = double(pages.size());
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Each iteration: building the page, then rendering the page model made before the loop (the
+// same model every time, as BM_RaceReportPageRender).
+void BM_RaceReportPageInTurns(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    const int which = static_cast<int>(state.range(0));
+    const auto model = buildPage(which);
+    auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    std::vector<double> build, render;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        benchmark::DoNotOptimize(buildPage(which));
+        const auto t1 = clock::now();
+        for (const auto& page : model) benchmark::DoNotOptimize(pdf::renderPage(page.page));
+        const auto t2 = clock::now();
+        build.push_back(ms(t0, t1));
+        render.push_back(ms(t1, t2));
+    }
+    const double b = median(build), r = median(render);
+    state.counters["build_ms"] = b;
+    state.counters["render_ms"] = r;
+    state.counters["build_per_render"] = r > 0 ? b / r : 0;
+    state.SetLabel(nameOf(which));
+}
+
 BENCHMARK(BM_RaceReportPageBuild)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceReportPageInTurns)->DenseRange(0, 5)->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaceReportPageRender)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,16 @@
 // The season review of 30 races (three seasons of ten, 40 runs a race file, 10 sections) with
 // its seven sections: per section, the page's figures alone, the whole page (figures, layout
 // and chart pictures), and rendering the finished page model, so the three compare directly.
+// BM_SeasonSectionInTurns takes the three in turns in one run and compares their medians, so
+// the shared machine's load falls on all alike: build_per_render is the figure to hold to 4 at
+// most, data_per_build to a tenth.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/pdf/page_renderer.h"
 #include "reports/season/career_penalty_page.h"
@@ -80,20 +86,22 @@ const SeasonReportInput& input() {
     return in;
 }
 
+void sectionData(int section) {
+    const SeasonReportInput& in = input();
+    switch (section) {
+    case 0: benchmark::DoNotOptimize(overviewData(in, ReportKind::seasonReview)); break;
+    case 1: benchmark::DoNotOptimize(splitAnalysisData(in, ReportKind::seasonReview)); break;
+    case 2: benchmark::DoNotOptimize(splitDeviationData(in)); break;
+    case 3: benchmark::DoNotOptimize(penaltyAnalysisData(in)); break;
+    case 4: benchmark::DoNotOptimize(penaltyCausesData(in)); break;
+    case 5: benchmark::DoNotOptimize(upstreamAnalysisData(in)); break;
+    default: benchmark::DoNotOptimize(xTimesData(in, ReportKind::seasonReview)); break;
+    }
+}
+
 void BM_SeasonSectionData(benchmark::State& state) {
     const int section = static_cast<int>(state.range(0));
-    const SeasonReportInput& in = input();
-    for (auto _ : state) {
-        switch (section) {
-        case 0: benchmark::DoNotOptimize(overviewData(in, ReportKind::seasonReview)); break;
-        case 1: benchmark::DoNotOptimize(splitAnalysisData(in, ReportKind::seasonReview)); break;
-        case 2: benchmark::DoNotOptimize(splitDeviationData(in)); break;
-        case 3: benchmark::DoNotOptimize(penaltyAnalysisData(in)); break;
-        case 4: benchmark::DoNotOptimize(penaltyCausesData(in)); break;
-        case 5: benchmark::DoNotOptimize(upstreamAnalysisData(in)); break;
-        default: benchmark::DoNotOptimize(xTimesData(in, ReportKind::seasonReview)); break;
-        }
-    }
+    for (auto _ : state) sectionData(section);
     state.SetLabel(titles[section]);
 }
 
@@ -110,7 +118,44 @@ void BM_SeasonSectionRender(benchmark::State& state) {
     state.SetLabel(titles[state.range(0)]);
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Each iteration: the data function, building the section's pages, and rendering the section's
+// page model made before the loop (the same model every time, as the render benchmark above).
+void BM_SeasonSectionInTurns(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    const int section = static_cast<int>(state.range(0));
+    const QString title = QLatin1String(titles[section]);
+    const auto model = sectionPages(input(), title, ReportKind::seasonReview);
+    auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    std::vector<double> data, build, render;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        sectionData(section);
+        const auto t1 = clock::now();
+        benchmark::DoNotOptimize(sectionPages(input(), title, ReportKind::seasonReview));
+        const auto t2 = clock::now();
+        for (const auto& page : model) benchmark::DoNotOptimize(pdf::renderPage(page.page));
+        const auto t3 = clock::now();
+        data.push_back(ms(t0, t1));
+        build.push_back(ms(t1, t2));
+        render.push_back(ms(t2, t3));
+    }
+    const double b = median(build), r = median(render);
+    state.counters["data_ms"] = median(data);
+    state.counters["build_ms"] = b;
+    state.counters["render_ms"] = r;
+    state.counters["build_per_render"] = r > 0 ? b / r : 0;
+    state.counters["data_per_build"] = b > 0 ? median(data) / b : 0;
+    state.SetLabel(titles[section]);
+}
+
 BENCHMARK(BM_SeasonSectionData)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonSectionInTurns)->DenseRange(0, 6)->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonSectionBuild)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonSectionRender)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
