@@ -1,5 +1,6 @@
 #include "planning/group_planning_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -101,26 +102,33 @@ private:
     std::size_t i_ = 0;
 };
 
+struct ListAt {
+    std::size_t open = 0;  // the list's "["
+    std::vector<Span> elements;
+};
+
 // Where the elements of the object's member `key` lie, that member being a list of objects.
 // Nothing when the text is not such an object, or the key is missing, listed twice or escaped:
 // the whole decode then decides.
-std::optional<std::vector<Span>> listElements(std::string_view object, std::string_view key) {
+std::optional<ListAt> listElements(std::string_view object, std::string_view key) {
     Scanner sc(object);
-    std::optional<std::vector<Span>> found;
+    std::optional<ListAt> found;
     if (!sc.take('{')) return std::nullopt;
     if (sc.take('}')) return std::nullopt;
     for (;;) {
         std::string_view name;
         if (!sc.string(name) || name.find('\\') != std::string_view::npos || !sc.take(':')) return std::nullopt;
         if (name == key) {
-            if (found || !sc.take('[')) return std::nullopt;
+            if (found || !sc.next('[')) return std::nullopt;
             found.emplace();
+            found->open = sc.at();
+            sc.take('[');
             if (!sc.take(']')) {
                 for (;;) {
                     if (!sc.next('{')) return std::nullopt;
                     const std::size_t begin = sc.at();
                     if (!sc.value()) return std::nullopt;
-                    found->push_back({begin, sc.at()});
+                    found->elements.push_back({begin, sc.at()});
                     if (sc.take(',')) continue;
                     if (sc.take(']')) break;
                     return std::nullopt;
@@ -136,6 +144,12 @@ std::optional<std::vector<Span>> listElements(std::string_view object, std::stri
     return found;
 }
 
+std::size_t findBytes(std::string_view text, std::string_view what, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const void* at = memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+}
+
 // The text with the list's elements taken out: "[" and "]" with the space between the first
 // element's start and the last one's end gone.
 std::string withoutElements(std::string_view text, const std::vector<Span>& elements) {
@@ -144,6 +158,71 @@ std::string withoutElements(std::string_view text, const std::vector<Span>& elem
     out.reserve(text.size() - (elements.back().end - elements.front().begin));
     out.append(text.substr(0, elements.front().begin)).append(text.substr(elements.back().end));
     return out;
+}
+
+// All places of `what` in text[from, to), searched on several threads.
+std::vector<std::size_t> findAllSideBySide(std::string_view text, std::string_view what, std::size_t from, std::size_t to) {
+    constexpr std::size_t chunks = 8;
+    std::vector<std::vector<std::size_t>> found(chunks);
+    const std::size_t length = to - from;
+    forEachSideBySide(chunks, [&](std::size_t c) {
+        const std::size_t begin = from + length * c / chunks;
+        const std::size_t end = from + length * (c + 1) / chunks;  // matches starting before it
+        const std::string_view searched = text.substr(0, std::min(to, end + what.size() - 1));
+        for (std::size_t p = findBytes(searched, what, begin); p != std::string_view::npos && p < end;
+             p = findBytes(searched, what, p + 1))
+            found[c].push_back(p);
+    });
+    std::vector<std::size_t> all;
+    for (const auto& f : found) all.insert(all.end(), f.begin(), f.end());
+    return all;
+}
+
+// Our encoder writes a list of records one after the other, each opening with its first member,
+// so "},{"<first>":" stands between two of them: the boundaries are found by searching for
+// that, far quicker than following every value. The scan of what is left around them confirms
+// that they are the object's own `key` list; the parts' strict decoding confirms the rest.
+std::optional<std::vector<Span>> guessedElements(std::string_view object, std::string_view key, std::size_t begin,
+                                                 std::size_t end, std::string_view between, bool sideBySide) {
+    if (begin >= end) return std::nullopt;
+    std::vector<std::size_t> at;
+    if (sideBySide) {
+        at = findAllSideBySide(object, between, begin, end);
+    } else {
+        const std::string_view searched = object.substr(0, end);
+        for (std::size_t p = findBytes(searched, between, begin); p != std::string_view::npos; p = findBytes(searched, between, p + 1))
+            at.push_back(p);
+    }
+    std::vector<Span> spans;
+    std::size_t from = begin;
+    for (std::size_t p : at) {
+        spans.push_back({from, p + 1});
+        from = p + 2;
+    }
+    spans.push_back({from, end});
+    const auto around = listElements(withoutElements(object, spans), key);
+    if (!around || !around->elements.empty() || around->open != begin - 1) return std::nullopt;
+    return spans;
+}
+
+// The athletes, each opening with its name, the favourites after them.
+std::optional<std::vector<Span>> guessAthletes(std::string_view body) {
+    constexpr std::string_view list = "\"athletes\":[";
+    const std::size_t at = findBytes(body, "\"athletes\":[{\"name\":", 0);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t begin = at + list.size();
+    const std::size_t last = findBytes(body, "}],\"favintses\":", begin);
+    if (last == std::string_view::npos) return std::nullopt;
+    return guessedElements(body, "athletes", begin, last + 1, "},{\"name\":", true);
+}
+
+// An athlete's seasons, each opening with its year, the athlete's last member.
+std::optional<std::vector<Span>> guessSeasons(std::string_view athlete) {
+    constexpr std::string_view list = "\"year\":[";
+    if (!athlete.ends_with("}]}")) return std::nullopt;
+    const std::size_t at = findBytes(athlete, "\"year\":[{\"year\":", 0);
+    if (at == std::string_view::npos) return std::nullopt;
+    return guessedElements(athlete, "year", at + list.size(), athlete.size() - 2, "},{\"year\":", false);
 }
 
 std::string joinPath(const std::string& where, const std::string& path) {
@@ -180,9 +259,14 @@ std::optional<DecodeError> check(const Part& part) {
 
 // The planning's parts: the document without its athletes, each athlete without its seasons,
 // each season (an athlete whose seasons cannot be told apart is one part).
-std::vector<Part> partsOf(std::string_view body, const std::vector<Span>& athletes) {
+std::vector<Part> partsOf(std::string_view body, const std::vector<Span>& athletes, bool guess) {
     std::vector<std::optional<std::vector<Span>>> seasons(athletes.size());
-    forEachSideBySide(athletes.size(), [&](std::size_t a) { seasons[a] = listElements(athletes[a].in(body), "year"); });
+    forEachSideBySide(athletes.size(), [&](std::size_t a) {
+        const std::string_view athlete = athletes[a].in(body);
+        if (guess) seasons[a] = guessSeasons(athlete);
+        if (!seasons[a])
+            if (auto list = listElements(athlete, "year")) seasons[a] = std::move(list->elements);
+    });
     std::vector<Part> parts;
     parts.push_back({Part::Type::Planning, withoutElements(body, athletes), {}, {}, true});
     for (std::size_t a = 0; a < athletes.size(); ++a) {
@@ -192,9 +276,10 @@ std::vector<Part> partsOf(std::string_view body, const std::vector<Span>& athlet
             parts.push_back({Part::Type::Athlete, {}, athlete, where, false});
             continue;
         }
-        parts.push_back({Part::Type::Athlete, withoutElements(athlete, *seasons[a]), {}, where, true});
-        for (std::size_t y = 0; y < seasons[a]->size(); ++y)
-            parts.push_back({Part::Type::Season, {}, (*seasons[a])[y].in(athlete), where + ".year[" + std::to_string(y) + "]", false});
+        const std::vector<Span>& years = *seasons[a];
+        parts.push_back({Part::Type::Athlete, withoutElements(athlete, years), {}, where, true});
+        for (std::size_t y = 0; y < years.size(); ++y)
+            parts.push_back({Part::Type::Season, {}, years[y].in(athlete), where + ".year[" + std::to_string(y) + "]", false});
     }
     return parts;
 }
@@ -229,25 +314,24 @@ std::string SplicedPlanning::joined() const {
     return out;
 }
 
-Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(std::string_view groupPlanning, std::size_t index,
-                                                                  std::string_view athleteJson,
-                                                                  const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
-    using Kind = AthleteSwapError::Kind;
-    std::string_view body = groupPlanning;
-    if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
-    const auto athletes = listElements(body, "athletes");
-    if (!athletes) return replaceByDecoding(body, index, athleteJson);
+namespace {
 
+// The splice at the athletes found, checked part by part beside `besideTheCheck`; `guess` for
+// parts found by guessing.
+Expected<SplicedPlanning, AthleteSwapError> spliceChecked(std::string_view body, const std::vector<Span>& athletes, bool guess,
+                                                          std::size_t index, std::string_view athleteJson,
+                                                          const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
+    using Kind = AthleteSwapError::Kind;
     SplicedPlanning out;
-    const bool held = index < athletes->size();
+    const bool held = index < athletes.size();
     if (held) {
-        const Span& replaced = (*athletes)[index];
+        const Span& replaced = athletes[index];
         out.pieces = {body.substr(0, replaced.begin), athleteJson, body.substr(replaced.end)};
     }
 
     std::vector<std::optional<DecodeError>> failures;
     std::thread checking([&] {
-        const std::vector<Part> parts = partsOf(body, *athletes);
+        const std::vector<Part> parts = partsOf(body, athletes, guess);
         failures.resize(parts.size());
         forEachSideBySide(parts.size(), [&](std::size_t p) { failures[p] = check(parts[p]); });
     });
@@ -256,8 +340,25 @@ Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(std::string_vi
 
     for (const auto& failure : failures)
         if (failure) return Unexpected(AthleteSwapError{Kind::NotAPlanning, failure->message(), 0});
-    if (!held) return Unexpected(AthleteSwapError{Kind::NoSuchAthlete, {}, athletes->size()});
+    if (!held) return Unexpected(AthleteSwapError{Kind::NoSuchAthlete, {}, athletes.size()});
     return out;
+}
+
+}  // namespace
+
+Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(std::string_view groupPlanning, std::size_t index,
+                                                                  std::string_view athleteJson,
+                                                                  const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
+    std::string_view body = groupPlanning;
+    if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
+    // A part that fails after a guess may only be a wrong guess: the document is followed then.
+    if (const auto guessed = guessAthletes(body)) {
+        auto out = spliceChecked(body, *guessed, true, index, athleteJson, besideTheCheck);
+        if (out || out.error().kind != AthleteSwapError::Kind::NotAPlanning) return out;
+    }
+    const auto athletes = listElements(body, "athletes");
+    if (!athletes) return replaceByDecoding(body, index, athleteJson);
+    return spliceChecked(body, athletes->elements, false, index, athleteJson, besideTheCheck);
 }
 
 }  // namespace gt::planning

@@ -147,8 +147,18 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
 
     const planningdatac_v6* planning = request.planning;
     const bool whole = request.athleteIndex < 0;
+    // The upload copy beside the local planning file, which stays there. The coach's whole
+    // planning is written to it as soon as it is encoded; it takes the copy's place only once
+    // the save gets that far.
+    const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
+    UploadCopy copy(copyPath);
     std::optional<EncodingAhead> payload;
-    if (whole) payload.emplace([planning] { return encodePlanning(*planning); });
+    if (whole)
+        payload.emplace([planning, &copy] {
+            Encoded json = encodePlanning(*planning);
+            if (json) copy.write({*json});
+            return json;
+        });
     else if (!planning->athletes.empty()) payload.emplace([planning] { return encodeDocument(planning->athletes.front()); });
 
     // The server is asked side by side: the group planning's time while the group file comes,
@@ -204,25 +214,18 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     }
     log("you should load everythign");
 
-    // 4, 5, 6. The payload, encoded and written to the upload copy beside the local planning
-    // file, which stays there. The coach's whole planning needs nothing from the server.
-    const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
-    {
-        UploadCopy copy(copyPath);
-        if (!payload)
-            return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
-        if (whole) {
-            Encoded encoded = payload->take();
-            if (!encoded) return encodeFailed(encoded.error());
-            copy.write({*encoded});
-        } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy); !member) {
-            return member.error();
-        }
-        if (auto committed = copy.commit(); !committed) {
-            log("Failed to create file");
-            log(committed.error());
-            return outcome(OnlineSaveResult::UploadCopyFailed, committed.error());
-        }
+    // 4, 5, 6. The payload, encoded and written to the upload copy. The coach's whole planning
+    // needs nothing from the server.
+    if (!payload) return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
+    if (whole) {
+        if (Encoded encoded = payload->take(); !encoded) return encodeFailed(encoded.error());
+    } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy); !member) {
+        return member.error();
+    }
+    if (auto committed = copy.commit(); !committed) {
+        log("Failed to create file");
+        log(committed.error());
+        return outcome(OnlineSaveResult::UploadCopyFailed, committed.error());
     }
 
     // 7, 8. The upload.

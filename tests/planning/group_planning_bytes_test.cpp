@@ -77,7 +77,14 @@ TEST(GroupPlanningBytes, OtherWritersBytesAreKeptAndStillDecode) {
         if (c == ',' || c == ':' || c == '[' || c == '{') spaced += "\n  ";
     }
     const std::string unknown = "{\"version\":{\"major\":7,\"list\":[\"]\"]}," + encoded(onServer).substr(1);
-    const std::string cases[] = {spaced, unknown, "\xEF\xBB\xBF" + encoded(onServer)};
+    // Members we do not know that look like the boundaries of the athletes or seasons: before
+    // the athletes, inside an athlete, inside a season.
+    const std::string decoy = "{\"zzz\":{\"athletes\":[{\"name\":\"x\"}],\"favintses\":[]}," + encoded(onServer).substr(1);
+    std::string inner = encoded(onServer);
+    inner.replace(inner.find("{\"name\":\"A\","), 12, "{\"name\":\"A\",\"extra\":[{\"a\":1},{\"name\":\"q\"}],");
+    std::string inSeason = encoded(onServer);
+    inSeason.replace(inSeason.find("{\"year\":2025,"), 13, "{\"year\":2025,\"extra\":[{\"a\":1},{\"year\":3}],");
+    const std::string cases[] = {spaced, unknown, "\xEF\xBB\xBF" + encoded(onServer), decoy, inner, inSeason};
     for (const std::string& bytes : cases) {
         auto out = replaceEncodedAthlete(bytes, 2, mineJson);
         ASSERT_TRUE(out) << bytes.substr(0, 40) << ": " << out.error().reason;
