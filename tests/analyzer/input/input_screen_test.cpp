@@ -26,6 +26,7 @@
 #include "formats/analysis/analysis.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
+#include "platform/media/player_group.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/video_fixture.h"
@@ -104,13 +105,24 @@ protected:
     }
     void press(Qt::Key k) { QTest::keyPress(vc->splitsTV, k); }
     void release(Qt::Key k) { QTest::keyRelease(vc->splitsTV, k); }
-    static bool settled(const media::PlayerView* v) {
-        return QTest::qWaitFor([&] { return v->player() && v->player()->hasItem() && !v->player()->isBusy(); }, 10000);
+    static bool atRest(const media::PlayerView* v) {
+        return !v->player() || !v->player()->hasItem() || !v->player()->isBusy();
     }
-    static int shown(const media::PlayerView* v) {
+    // The view's player shows its frame; with two players in step, a step that waits for the
+    // slower one is still to come, so both must be at rest and no step left waiting.
+    bool settled(const media::PlayerView* v) const {
+        return QTest::qWaitFor(
+            [&] {
+                if (!v->player() || !v->player()->hasItem() || v->player()->isBusy()) return false;
+                const auto* group = dynamic_cast<const media::PlayerGroup*>(vc->transport());
+                return !group || (group->waitingSteps() == 0 && atRest(vc->mainPV) && atRest(vc->compPV));
+            },
+            10000);
+    }
+    int shown(const media::PlayerView* v) const {
         return settled(v) ? readFrameNumber(v->player()->currentFrame().image) : -1;
     }
-    static void frame(const media::PlayerView* v, int n) {
+    void frame(const media::PlayerView* v, int n) {
         v->player()->seek(MediaTime{n, 20});
         ASSERT_TRUE(settled(v));
     }
