@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -163,33 +164,79 @@ void BM_SessionImport(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-void BM_LargeTreeBareParseSingleThread(benchmark::State& state) {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Both halves in the same run, taken in turns, compared by their medians: the shared machine's
+// load falls on both alike.
+void BM_LargeTreeImportAgainstBareParse(benchmark::State& state) {
     ensureLargeTree();
     const auto files = largeFiles();
-    double seconds = 0;
-    for (auto _ : state) seconds += bareParse(files, state);
-    largeBareSeconds = seconds / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesOf(files)));
-}
-BENCHMARK(BM_LargeTreeBareParseSingleThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-void BM_LargeTreeSessionImport(benchmark::State& state) {
-    ensureLargeTree();
-    double seconds = 0;
+    std::vector<double> bare, import;
     for (auto _ : state) {
+        bare.push_back(bareParse(files, state));
         const auto t0 = std::chrono::steady_clock::now();
         const gt::SessionImport index = gt::importSessions(largeRoot());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (index.rows.size() != largeFiles().size() || index.skipped != 1) {
+        import.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (index.rows.size() != files.size() || index.skipped != 1) {
             state.SkipWithError("the large files were not indexed, or the sparse one not skipped");
             return;
         }
     }
-    largeImportSeconds = seconds / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesOf(largeFiles())));
-    if (largeBareSeconds > 0) state.counters["vs_bare_parse"] = largeImportSeconds / largeBareSeconds;
+    largeBareSeconds = median(bare);
+    largeImportSeconds = median(import);
+    state.counters["bare_parse_ms"] = largeBareSeconds * 1000.0;
+    state.counters["import_ms"] = largeImportSeconds * 1000.0;
+    state.counters["vs_bare_parse"] = largeImportSeconds / largeBareSeconds;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesOf(files)));
 }
-BENCHMARK(BM_LargeTreeSessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LargeTreeImportAgainstBareParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+
+// The largest file alone, in turns: the bare parse, the typed decode of the whole document on
+// one thread, and the typed decode with its runs side by side (what the readers do).
+void BM_LargestFileDecode(benchmark::State& state) {
+    ensureLargeTree();
+    simdjson::padded_string json;
+    if (simdjson::padded_string::load(largestFile().string()).get(json)) {
+        state.SkipWithError("read failed");
+        return;
+    }
+    const std::string_view bytes(json.data(), json.size());
+    const std::size_t capacity = json.size() + simdjson::SIMDJSON_PADDING;
+    std::vector<double> bare, whole, sideBySide;
+    auto seconds = [](auto&& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        {
+            simdjson::dom::parser parser;
+            bare.push_back(seconds([&] { benchmark::DoNotOptimize(parser.parse(json).error()); }));
+        }
+        bool ok = true;
+        whole.push_back(seconds([&] {
+            ok = ok && gt::coding::decodeGuarded<gt::splittakerdata031>(bytes, capacity, false).has_value();
+        }));
+        gt::coding::releaseLargeParserMemory();
+        sideBySide.push_back(seconds([&] {
+            ok = ok && gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(bytes, capacity).has_value();
+        }));
+        if (!ok) {
+            state.SkipWithError("the largest file did not decode");
+            return;
+        }
+    }
+    state.counters["bare_parse_ms"] = median(bare) * 1000.0;
+    state.counters["whole_decode_ms"] = median(whole) * 1000.0;
+    state.counters["side_by_side_ms"] = median(sideBySide) * 1000.0;
+    state.counters["whole_vs_bare"] = median(whole) / median(bare);
+    state.counters["side_by_side_vs_bare"] = median(sideBySide) / median(bare);
+}
+BENCHMARK(BM_LargestFileDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // --- memory, each measurement in a process of its own ---------------------------------------
 
@@ -330,8 +377,8 @@ int main(int argc, char** argv) {
         std::cout << "import / single-threaded bare parse (read and parse): " << importSeconds / bareSeconds
                   << ", against the parse alone: " << importSeconds / parseOnlySeconds << " (target at most 0.5)\n";
     if (largeBareSeconds > 0 && largeImportSeconds > 0)
-        std::cout << "large tree: import / single-threaded bare parse: " << largeImportSeconds / largeBareSeconds
-                  << " (target at most 0.5)\n";
+        std::cout << "large tree: import / single-threaded bare parse (medians of runs in turns): "
+                  << largeImportSeconds / largeBareSeconds << " (target at most 0.5)\n";
     benchmark::Shutdown();
     // About 530 MB of generated files: not kept between runs (GT_BENCH_LARGE_TREE_KEEP=1 keeps them).
     if (!std::getenv("GT_BENCH_LARGE_TREE_KEEP")) {

@@ -2,25 +2,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace gt {
 
-void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work) {
+void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t maxThreads) {
     const std::size_t threads =
-        std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), std::size_t{8}});
+        std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), maxThreads});
     if (threads <= 1) {
         for (std::size_t i = 0; i < count; ++i) work(i);
         return;
     }
     std::atomic<std::size_t> next{0};
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            for (std::size_t i = next++; i < count; i = next++) work(i);
-        });
-    for (auto& t : pool) t.join();
+    auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::jthread> pool;
+    pool.reserve(threads);
+    try {
+        for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(take);
+    } catch (const std::system_error&) {
+        // Out of threads: those started share the items; with none, the caller takes them.
+    }
+    if (pool.empty()) take();
 }
 
 }  // namespace gt

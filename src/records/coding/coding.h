@@ -14,6 +14,7 @@
 
 #include "core/expected.h"
 #include "records/coding/decode.h"
+#include "records/coding/decode_side_by_side.h"
 #include "records/coding/encode.h"
 #include "records/coding/equality.h"
 #include "records/coding/record_macros.h"
@@ -75,23 +76,49 @@ bool parseDocument(std::string_view json, element& root, FailureTrail& trail, st
 void releaseLargeParserMemory();
 }  // namespace coding
 
-// Decodes a whole document. Pass the capacity of the buffer holding `json` (for a std::string,
-// its capacity()) to let the parser read it in place. Running out of memory is a decoding
-// failure like any other, never an exception.
+namespace coding {
 template <class T>
-Expected<T, DecodeError> decodeDocument(std::string_view json, std::size_t capacity = 0) {
-    coding::FailureTrail trail;
+Expected<T, DecodeError> decodeGuarded(std::string_view json, std::size_t capacity, bool sideBySide) {
+    FailureTrail trail;
     T out{};
     bool ok = false;
     try {
-        coding::element root;
-        ok = coding::parseDocument(json, root, trail, capacity) && coding::decodeValue(root, out, trail);
+        auto outcome = side_by_side_detail::Outcome::decodeWhole;
+        if constexpr (Record<T>)
+            if (sideBySide) outcome = side_by_side_detail::decode(json, capacity, out, trail);
+        if (outcome == side_by_side_detail::Outcome::decodeWhole) {
+            out = T{};
+            trail = FailureTrail();
+            element root;
+            ok = parseDocument(json, root, trail, capacity) && decodeValue(root, out, trail);
+        } else {
+            ok = outcome == side_by_side_detail::Outcome::decoded;
+        }
     } catch (const std::bad_alloc&) {
+        trail = FailureTrail();
         trail.failDocument("not enough memory to decode it");
         ok = false;
     }
     if (!ok) return Unexpected(DecodeError{trail.path(), trail.reason()});
     return out;
+}
+
+// Decodes `json` as decodeDocument does, its biggest list of records side by side whatever its
+// size. `capacity` as for decodeDocument: without simdjson's padding after the bytes the
+// document is decoded whole.
+template <Record T>
+Expected<T, DecodeError> decodeDocumentSideBySide(std::string_view json, std::size_t capacity) {
+    return decodeGuarded<T>(json, capacity, true);
+}
+}  // namespace coding
+
+// Decodes a whole document. Pass the capacity of the buffer holding `json` (for a std::string,
+// its capacity()) to let the parser read it in place; a large one is then decoded on several
+// threads (decode_side_by_side.h). Running out of memory is a decoding failure like any other,
+// never an exception.
+template <class T>
+Expected<T, DecodeError> decodeDocument(std::string_view json, std::size_t capacity = 0) {
+    return coding::decodeGuarded<T>(json, capacity, json.size() >= coding::kSideBySideFrom);
 }
 
 template <class T>

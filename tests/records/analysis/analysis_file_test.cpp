@@ -89,6 +89,37 @@ TEST(AnalysisFile, RemovingAnyOneMemberFailsTheDocumentAtThatMember) {
     }
 }
 
+// A large file's runs are decoded side by side: the record, and each failure with its path,
+// must be the whole decode's, whichever member is missing.
+TEST(AnalysisFile, RunsDecodedSideBySideGiveTheWholeDecodesRecordOrFailure) {
+    auto padded = [](const std::string& json) {
+        std::string out;
+        out.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+        out.append(json);
+        return out;
+    };
+    auto describe = [](const gt::Expected<gt::splittakerdata031, gt::DecodeError>& r) {
+        return r ? *gt::encodeDocument(*r) : "error " + r.error().message();
+    };
+    const std::string doc = padded(gt::test::twoRunFile());
+    const auto whole = gt::decodeDocument<gt::splittakerdata031>(doc);
+    const auto sideBySide = gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(doc, doc.capacity());
+    ASSERT_TRUE(sideBySide) << sideBySide.error().message();
+    EXPECT_TRUE(gt::sameRecord(*sideBySide, *whole));
+
+    simdjson::dom::parser parser;
+    const simdjson::dom::element root = parser.parse(doc);
+    MemberDropper counter(static_cast<std::size_t>(-1));
+    counter.write(root);
+    for (std::size_t i = 0; i < counter.seen; ++i) {
+        MemberDropper dropper(i);
+        const std::string broken = padded(dropper.write(root));
+        EXPECT_EQ(describe(gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(broken, broken.capacity())),
+                  describe(gt::decodeDocument<gt::splittakerdata031>(broken)))
+            << "without member " << i << " (" << dropper.droppedKey << ")";
+    }
+}
+
 TEST(AnalysisFile, PenaltyDetailsWithoutEyeAreNotTheCurrentLayout) {
     std::string doc = gt::test::twoRunFile();
     const std::string eye = R"(,"eye":[1])";
