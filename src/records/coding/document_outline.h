@@ -24,11 +24,18 @@ struct DocumentOutline {
     std::vector<TopLevelMember> members;  // in document order
 };
 
-// The outline of a document whose root is an object, or false when the bytes are not one (not
-// valid JSON, nested deeper than the parser allows, a top-level key holding an escape): the
-// caller then parses the document whole, which tells the reason. `json` must be followed by
-// simdjson's padding in its buffer. Light checks only: an outline of invalid bytes may still
-// come back, so every stretch it gives must be parsed as a document of its own.
-bool outlineDocument(std::string_view json, DocumentOutline& outline);
+// The outline of a document whose root is an object, or false when the bytes are not one (an
+// unclosed string or list, nested deeper than the parser allows, a top-level key holding an
+// escape): the caller then parses the document whole, which tells the reason. Light checks
+// only: an outline of invalid bytes may still come back, so every stretch it gives must be
+// parsed as a document of its own.
+//
+// It reads the bytes in segments of about `segmentBytes` (at most 16 of them) side by side, in
+// three passes: the quotes, telling where each segment starts in a string or not; the
+// brackets, telling the depth it starts at; then the shallow bytes. No memory beyond the
+// outline itself.
+inline constexpr std::size_t kOutlineSegmentBytes = std::size_t{4} << 20;
+bool outlineDocument(std::string_view json, DocumentOutline& outline,
+                     std::size_t segmentBytes = kOutlineSegmentBytes);
 
 }  // namespace gt::coding

@@ -84,6 +84,11 @@ TEST(SideBySideDecode, GivesTheWholeDecodesRecordOrFailure) {
                                    R"("}],"tail":"t",)" + marks + "}"},
         {"nested too deep in a run",
          "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y","deep":)" + deep(1030) + R"(}],"tail":"t",)" + marks + "}"},
+        {"nested as deep as the parser allows, or one more",
+         "{" + head + R"(,"runs":[{"a":1,"b":"x","deep":)" + deep(1021) + R"(},{"a":2,"b":"y","deep":)" + deep(1022) +
+             R"(}],"tail":"t",)" + marks + "}"},
+        {"nested one more again",
+         "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y","deep":)" + deep(1023) + R"(}],"tail":"t",)" + marks + "}"},
         {"a root that is a list", "[" + runs + "]"},
         {"a missing comma between members", "{" + head + R"( "runs":)" + runs + R"(,"tail":"t",)" + marks + "}"},
     };
@@ -129,6 +134,37 @@ TEST(DocumentOutline, GivesEachElementsOwnBytes) {
     for (const char* refused : {"[1,2]", "{\"a\":1", "{\"a\" 1}", "{\"a\":1}}", "{\"a\\\"\":1}", "", "  "}) {
         const std::string bytes = padded(refused);
         EXPECT_FALSE(gt::coding::outlineDocument(bytes, outline)) << refused;
+    }
+}
+
+// However the bytes fall into segments (one boundary inside a string, in a run of backslashes,
+// in a number), the outline is the one of a single segment.
+TEST(DocumentOutline, IsTheSameWhateverTheSegments) {
+    const std::string documents[] = {
+        R"( { "k" : 1, "list" : [ {"a":[1,{"b":"]"}]} , 2,"x" ,[] ] ,"e":[]} )",
+        R"({"a":"x\\\\\"y{[","list":[{"b":"\\\\"},{"b":"\\\"],["},-12.5e3,true,null],"z":{"q":[1,[2,[3]]]}})",
+        R"({"s":"\"\"\"","n":[0.1234567,-9,1e-7],"deep":[[[[[["x"]]]]]],"t":"]]]}}}"})",
+        // Refused whatever the segments: an unclosed string, an unclosed list, one close too many.
+        R"({"a":"open,"list":[1,2]})", R"({"a":[1,2})", R"({"a":[1,2]]})", "[1,2]",
+    };
+    auto text = [](const std::string& json, const gt::coding::DocumentOutline& o) {
+        std::string t;
+        for (const auto& m : o.members) {
+            t += std::string(m.key) + (m.isList ? " list " + json.substr(m.list.begin, m.list.end - m.list.begin) : "");
+            for (const auto& e : m.elements) t += " <" + json.substr(e.begin, e.end - e.begin) + ">";
+            t += "\n";
+        }
+        return t;
+    };
+    for (const std::string& doc : documents) {
+        const std::string json = padded(doc);
+        gt::coding::DocumentOutline whole;
+        const bool outlined = gt::coding::outlineDocument(json, whole, json.size() + 1);
+        for (std::size_t segment = 1; segment <= json.size(); ++segment) {
+            gt::coding::DocumentOutline cut;
+            EXPECT_EQ(gt::coding::outlineDocument(json, cut, segment), outlined) << doc << " in " << segment;
+            EXPECT_EQ(text(json, cut), text(json, whole)) << doc << " in " << segment;
+        }
     }
 }
 
