@@ -9,6 +9,7 @@ extern "C" {
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <vector>
 
 namespace gt::media::ff {
 
@@ -76,6 +77,69 @@ QImage paddedImage(int width, int height, QImage::Format format) {
     return QImage(static_cast<uchar*>(bits), width, height, bytesPerLine, format, [](void* p) { av_free(p); }, bits);
 }
 
+// Keeps the memory of the last pictures let go, for the next ones of the same size: a
+// picture taken fresh from the system is all new pages (33 MB at 4K), faulted in and zeroed on
+// the way to the screen at every step.
+class RgbPictures : public std::enable_shared_from_this<RgbPictures> {
+public:
+    static constexpr std::size_t kept = 2;  // the one on screen goes back as the next arrives
+
+    ~RgbPictures() {
+        for (void* bits : spare_) av_free(bits);
+    }
+
+    QImage take(int width, int height) {
+        const qsizetype bytesPerLine = (qsizetype(width) * 4 + 63) / 64 * 64;
+        const std::size_t size = std::size_t(bytesPerLine) * std::size_t(height) + 256;
+        void* bits = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            if (size != size_) {
+                for (void* b : spare_) av_free(b);
+                spare_.clear();
+                size_ = size;
+            }
+            if (!spare_.empty()) {
+                bits = spare_.back();
+                spare_.pop_back();
+            }
+        }
+        if (!bits) bits = av_malloc(size);
+        if (!bits) return {};
+        auto* lease = new Lease{shared_from_this(), bits, size};
+        return QImage(static_cast<uchar*>(bits), width, height, bytesPerLine, QImage::Format_RGB32, giveBack, lease);
+    }
+
+private:
+    struct Lease {
+        std::shared_ptr<RgbPictures> owner;
+        void* bits;
+        std::size_t size;
+    };
+    static void giveBack(void* info) {
+        auto* lease = static_cast<Lease*>(info);
+        lease->owner->give(lease->bits, lease->size);
+        delete lease;
+    }
+    void give(void* bits, std::size_t size) {
+        {
+            std::lock_guard lock(mutex_);
+            if (size == size_ && spare_.size() < kept) {
+                spare_.push_back(bits);
+                return;
+            }
+        }
+        av_free(bits);
+    }
+
+    std::mutex mutex_;
+    std::vector<void*> spare_;
+    std::size_t size_ = 0;
+};
+
+ImageConverter::ImageConverter() : pictures_(std::make_shared<RgbPictures>()) {}
+ImageConverter::~ImageConverter() = default;
+
 QImage ImageConverter::toImage(const AVFrame* frame) {
     if (!frame || frame->width <= 0 || frame->height <= 0) return {};
     if (!toRgb_ || frame->width != srcW_ || frame->height != srcH_ || frame->format != srcFmt_) {
@@ -86,7 +150,7 @@ QImage ImageConverter::toImage(const AVFrame* frame) {
         srcFmt_ = frame->format;
         if (!toRgb_) return {};
     }
-    QImage image = paddedImage(frame->width, frame->height);
+    QImage image = pictures_->take(frame->width, frame->height);
     if (image.isNull()) return {};
     auto dst = makeFrame();
     if (!wrapImage(dst.get(), image.bits(), int(image.bytesPerLine()), frame->width, frame->height, false)) return {};

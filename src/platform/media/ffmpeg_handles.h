@@ -46,9 +46,17 @@ void quietLogs();
 std::int32_t timescaleOf(AVRational timeBase);
 
 // A converter from decoded frames to QImage (Format_RGB32) and back, reused while the formats
-// stay the same; the conversion runs on several threads.
+// stay the same; the conversion runs on several threads. The pictures it makes are padded
+// like paddedImage's, and their memory is reused for later ones once they are let go.
+class RgbPictures;
+
 class ImageConverter {
 public:
+    ImageConverter();
+    ~ImageConverter();
+    ImageConverter(const ImageConverter&) = delete;
+    ImageConverter& operator=(const ImageConverter&) = delete;
+
     QImage toImage(const AVFrame* frame);
     // Fills `out` (already allocated with its format and size) from an RGB32 image of the same size.
     bool fromImage(const QImage& image, AVFrame* out);
@@ -57,6 +65,8 @@ public:
     bool convert(const AVFrame* picture, AVFrame* out);
 
 private:
+    // The memory of the pictures toImage hands out, given back when the last copy goes.
+    std::shared_ptr<RgbPictures> pictures_;
     Sws toRgb_, fromRgb_, between_;
     int betweenKey_[6] = {-1, -1, -1, -1, -1, -1};
     int srcW_ = 0, srcH_ = 0, srcFmt_ = -1;
