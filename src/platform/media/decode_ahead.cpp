@@ -12,6 +12,8 @@ namespace {
 constexpr int keepOpposite = 4;
 // Stepping forward, the worker keeps this many decoded frames ahead of the playhead.
 constexpr int forwardAhead = 8;
+// Frames decoded in full before the first one a stretch may keep.
+constexpr int fullyDecodedBeforeKept = 8;
 
 // One pass over the packets of a transport stream, a slice at a time.
 class IndexScanner {
@@ -126,6 +128,24 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
         if (needsIndex) ahead->setKeyIndex(&keyIndex);
     }
     std::deque<DecodedFrame> kept;
+    // Only the last part of the stretch can be kept: at most the budget's worth of frames
+    // (from `keepFrom`, with room to spare for uneven frame times). Before it, frames that no
+    // other refers to are not decoded at all; none from there is kept, and every frame is
+    // decoded again for a while before `keepFrom`, so a skipped one never leaves a gap among
+    // the kept ones, even when the decoder learns its reordering late.
+    std::optional<std::int64_t> keepFrom, skipBefore;
+    {
+        std::lock_guard lock(mutex);
+        const AVRational rate = ahead->stream()->avg_frame_rate;
+        const std::int64_t frameBytes = cache.frameBytes();
+        if (rate.num > 0 && rate.den > 0 && frameBytes > 0) {
+            const std::int64_t capacity = limitLocked() / frameBytes;
+            const auto frames = [&](std::int64_t n) { return av_rescale_q(n, av_inv_q(rate), ahead->stream()->time_base); };
+            keepFrom = job.boundary - frames(capacity + capacity / 4 + 2);
+            skipBefore = *keepFrom - frames(fullyDecodedBeforeKept);
+        }
+    }
+    ahead->skipUnreferencedBefore(skipBefore);
     const auto drop = [&] {
         std::lock_guard lock(mutex);
         pendingBytes = 0;
@@ -149,7 +169,9 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
             reached = f->pts == job.boundary;
             break;
         }
-        {
+        if (keepFrom && f->pts < *keepFrom) {
+            if (stale()) return drop();
+        } else {
             std::lock_guard lock(mutex);
             if (stale()) {
                 pendingBytes = pendingFrames = 0;

@@ -200,6 +200,9 @@ MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelle
             continue;
         }
         if (pkt_->stream_index == stream_) {
+            // Per packet: frame threads take the setting with each packet they are given.
+            dec_->skip_frame = skipBefore_ && pkt_->pts != AV_NOPTS_VALUE && pkt_->pts < *skipBefore_ ? AVDISCARD_NONREF
+                                                                                                    : AVDISCARD_DEFAULT;
             r = avcodec_send_packet(dec_.get(), pkt_.get());
             if (r < 0 && r != AVERROR(EAGAIN) && ++bad > maxBadPackets) {
                 av_packet_unref(pkt_.get());

@@ -53,6 +53,9 @@ public:
     void release();
 
     void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }
+    // Frames presented before `pts` that no other frame refers to are not decoded at all (a
+    // stretch decoded only for its last part); nullopt decodes every frame. A seek keeps it.
+    void skipUnreferencedBefore(std::optional<std::int64_t> pts) { skipBefore_ = pts; }
 
 private:
     StreamDecoder() = default;
@@ -71,6 +74,7 @@ private:
     ff::Packet pkt_ = ff::makePacket();
     const KeyFrameIndex* index_ = nullptr;
 
+    std::optional<std::int64_t> skipBefore_;
     std::optional<std::int64_t> lastDecoded_;  // pts of the frame the decoder gave last, this run
     bool eof_ = false, flushSent_ = false, fromStart_ = false;
 };
