@@ -93,6 +93,15 @@ bool isAtomicWriteTemporary(std::string_view name, std::string_view target) {
 }
 
 Expected<void, FileError> writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    bool given = false;
+    return writeFileAtomically(path, [&]() -> Expected<std::optional<std::string_view>, std::string> {
+        if (given) return std::optional<std::string_view>();
+        given = true;
+        return std::optional<std::string_view>(bytes);
+    });
+}
+
+Expected<void, FileError> writeFileAtomically(const fs::path& path, const BytePieces& next) {
     const fs::path target = writeTarget(path);
     const fs::path folder = target.parent_path();
     const std::string name = target.filename().native();
@@ -118,7 +127,16 @@ Expected<void, FileError> writeFileAtomically(const fs::path& path, std::string_
     if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // refused on some shares: harmless
 
     int error = 0;
-    if (!writeAll(fd, bytes, error)) return fail(error);
+    for (;;) {
+        auto piece = next();
+        if (!piece) {
+            ::unlink(temp.c_str());
+            ::close(fd);
+            return Unexpected(FileError{path.string(), std::move(piece.error())});
+        }
+        if (!*piece) break;
+        if (!writeAll(fd, **piece, error)) return fail(error);
+    }
     // Network and some local file systems report a full disk only here.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) return fail(errno);
     if (auto hook = beforeRename.load()) hook(temp);

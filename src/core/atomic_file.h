@@ -5,6 +5,8 @@
 // down: a file name need not be UTF-8.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,12 @@ struct FileError {
 // permissions; a link is followed and its target replaced.
 Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path,
                                               std::string_view bytes);
+
+// writeFileAtomically for bytes still being made while the file is written: `next` gives the
+// pieces in order, each valid until the following call, and nothing after the last one. A piece
+// that cannot be made gives its reason instead; the target is then left as it was.
+using BytePieces = std::function<Expected<std::optional<std::string_view>, std::string>()>;
+Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path, const BytePieces& next);
 
 // True for a name writeFileAtomically gives its temporary files for `target` ("a.gkx.gt-x1Y2z3.tmp").
 bool isAtomicWriteTemporary(std::string_view name, std::string_view target);

@@ -4,6 +4,7 @@
 // screen test uses real ones.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "analyzer/analysis_file_writer.h"
@@ -77,6 +78,68 @@ std::vector<double> timestamps(const std::vector<boatmotionrawdata_v5>& bm) {
     std::vector<double> out;
     for (const auto& s : bm) out.push_back(s.timestamp - ten);
     return out;
+}
+
+// A window takes the samples from its start to its end, both included, in the recording's
+// order, whether or not a stream runs in time order; a window without a proper start and end
+// takes nothing.
+TEST(RecordingWindows, TheSamplesFromStartToEndInTheRecordingsOrder) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<double> times;  // seconds after 10:00, one sample of each stream at each
+        double from, to;            // seconds after 10:00
+        std::vector<double> taken;
+    };
+    const std::vector<Case> cases = {
+        {"ordered, both ends taken", {0, 1, 2, 2, 3, 4, 5}, 2, 4, {2, 2, 3, 4}},
+        {"ordered, between samples", {0, 1, 2, 3}, 0.5, 2.5, {1, 2}},
+        {"ordered, before and after all", {5, 6}, 0, 10, {5, 6}},
+        {"ordered, outside", {5, 6}, 7, 9, {}},
+        {"ordered, one instant", {1, 2, 2, 3}, 2, 2, {2, 2}},
+        {"out of order", {3, 1, 2, 5, 2.5}, 2, 3, {3, 2, 2.5}},
+        {"an undated sample", {1, nan, 2, 3}, 1, 2, {1, 2}},
+        {"a window ending before it starts", {1, 2, 3}, 3, 1, {}},
+        {"an undated window", {1, 2, 3}, nan, 3, {}},
+        {"no samples", {}, 0, 10, {}},
+    };
+    for (const Case& c : cases) {
+        bmrawdata_v5 held{};
+        for (const double t : c.times) {
+            boatmotionrawdata_v5 b{};
+            b.timestamp = ten + t;
+            held.boatmotion.push_back(b);
+            watchmotiondata_v5 w{};
+            w.timestamp = ten + t;
+            held.watchmotion.push_back(w);
+            held.heart.push_back({ten + t - secondsFrom1970To2001, 120});
+            held.gps.push_back({ten + t - secondsFrom1970To2001, 3, 43, 0});
+        }
+        RunStreams run;
+        EXPECT_EQ(appendWindow(held, ten + c.from, ten + c.to, run), !c.taken.empty()) << c.what;
+        std::vector<double> bm, watch, heart, gps;
+        for (const auto& s : run.bm) bm.push_back(s.timestamp - ten);
+        for (const auto& s : run.watch) watch.push_back(s.timestamp - ten);
+        for (const auto& s : run.heart) heart.push_back(s.date + secondsFrom1970To2001 - ten);
+        for (const auto& s : run.gps) gps.push_back(s.date + secondsFrom1970To2001 - ten);
+        EXPECT_EQ(bm, c.taken) << c.what;
+        EXPECT_EQ(watch, c.taken) << c.what;
+        ASSERT_EQ(heart.size(), c.taken.size()) << c.what;
+        ASSERT_EQ(gps.size(), c.taken.size()) << c.what;
+        for (std::size_t k = 0; k < c.taken.size(); ++k) {
+            EXPECT_NEAR(heart[k], c.taken[k], 1e-6) << c.what;
+            EXPECT_NEAR(gps[k], c.taken[k], 1e-6) << c.what;
+        }
+    }
+    // A second window appends after the first.
+    bmrawdata_v5 held{};
+    for (int t = 0; t < 10; ++t) held.boatmotion.push_back({ten + t, {}, {}, {}, {}});
+    RunStreams run;
+    appendWindow(held, ten + 6, ten + 7, run);
+    appendWindow(held, ten + 1, ten + 2, run);
+    ASSERT_EQ(run.bm.size(), 4u);
+    EXPECT_EQ(run.bm[0].timestamp, ten + 6);
+    EXPECT_EQ(run.bm[2].timestamp, ten + 1);
 }
 
 class OpenedWithMedia : public test::TempDirTest {
@@ -384,6 +447,33 @@ TEST(AnalysisFileBytes, ALargeRecordEncodedSideBySideGivesTheSameBytes) {
     const auto sideBySide = encodeAnalysisFile(r);
     ASSERT_TRUE(whole && sideBySide);
     EXPECT_TRUE(*whole == *sideBySide);
+}
+
+// Written while its athletes are still being encoded, the file holds encodeDocument's bytes, for
+// a large record and a small one; a value that cannot be encoded writes nothing, keeps the old
+// file and names the value.
+class AnalysisFileWrite : public test::TempDirTest {};
+TEST_F(AnalysisFileWrite, TheFileHoldsTheRecordsBytesOrStaysAsItWas) {
+    splittakerdata031 large = makeAnalysis("Training", 1, {});
+    for (int k = 0; k < 9; ++k) {
+        large.athletes.push_back(makeRun("A" + std::to_string(k), std::to_string(k + 1), "K1", {10.0 + k}));
+        for (int i = 0; i < 15000; ++i) large.athletes[k].bm.push_back(boatSample(ten + i * 0.01 + k));
+    }
+    const splittakerdata031 small = makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})});
+    for (const splittakerdata031* record : {static_cast<const splittakerdata031*>(&large), &small}) {
+        ASSERT_TRUE(writeAnalysisFile(file("s.gkx"), *record));
+        EXPECT_TRUE(test::readFile(file("s.gkx")) == *encodeDocument(*record)) << record->athletes.size();
+    }
+
+    for (const std::size_t broken : {std::size_t{0}, std::size_t{8}}) {
+        splittakerdata031 bad = large;
+        bad.athletes[broken].bm[7].acceleration.x = std::numeric_limits<double>::infinity();
+        const auto written = writeAnalysisFile(file("s.gkx"), bad);
+        ASSERT_FALSE(written) << broken;
+        EXPECT_NE(written.error().find("not a finite number"), std::string::npos) << written.error();
+        EXPECT_TRUE(test::readFile(file("s.gkx")) == *encodeDocument(small)) << broken;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir()), {}), 1) << broken;  // no temporary left
+    }
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "temp_dir.h"
@@ -29,6 +32,44 @@ TEST_F(AtomicFile, WritesAndReplacesWholeFiles) {
     EXPECT_EQ(*read, "second");
     // Nothing but the file itself is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), {}), 1);
+}
+
+// Bytes handed over in pieces make the file of their concatenation; a piece that cannot be made
+// leaves the old file and no temporary behind, and says why.
+TEST_F(AtomicFile, PiecesWriteTheirBytesInOrderAndAFailingPieceKeepsTheOldFile) {
+    using Piece = gt::Expected<std::optional<std::string_view>, std::string>;
+    const auto path = file("a.gkx");
+    ASSERT_TRUE(gt::writeFileAtomically(path, "old"));
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        int failAt;  // the call that fails, -1 for none
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"several pieces", {"{\"a\":", "", "[1,2]", "}"}, -1, "{\"a\":[1,2]}"},
+        {"no piece", {}, -1, ""},
+        {"the first piece fails", {"x"}, 0, "old"},
+        {"a later piece fails", {"new", "er"}, 1, "old"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(gt::writeFileAtomically(path, "old"));
+        std::size_t at = 0;
+        std::string held;
+        const auto written = gt::writeFileAtomically(path, [&]() -> Piece {
+            if (int(at) == c.failAt) return gt::Unexpected(std::string("no memory for the piece"));
+            if (at == c.pieces.size()) return std::optional<std::string_view>();
+            held = c.pieces[at++];  // valid until the next call only
+            return std::optional<std::string_view>(held);
+        });
+        EXPECT_EQ(bool(written), c.failAt < 0) << c.what;
+        if (!written) {
+            EXPECT_EQ(written.error().reason, "no memory for the piece") << c.what;
+            EXPECT_EQ(written.error().path, path.string()) << c.what;
+        }
+        EXPECT_EQ(*gt::readWholeFile(path), c.expected) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), {}), 1) << c.what;
+    }
 }
 
 TEST_F(AtomicFile, FailedWriteKeepsTheOldFile) {

@@ -73,17 +73,52 @@ void addPitchMarkers(std::vector<watchmotiondata_v5>& watch) {
     }
 }
 
-bool appendWindow(const bmrawdata_v5& held, double from, double to, RunStreams& run) {
+namespace {
+
+double timeOf(const boatmotionrawdata_v5& s) { return s.timestamp; }
+double timeOf(const watchmotiondata_v5& s) { return s.timestamp; }
+double timeOf(const heartmotiondata& s) { return s.date; }
+double timeOf(const gpsrawdata& s) { return s.date; }
+
+template <class Sample>
+bool inTimeOrder(const std::vector<Sample>& samples) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = timeOf(samples[i]);
+        if (std::isnan(t) || (i > 0 && t < timeOf(samples[i - 1]))) return false;
+    }
+    return true;
+}
+
+// The samples with from <= time <= to, in their order.
+template <class Sample>
+void appendWithin(const std::vector<Sample>& samples, bool ordered, double from, double to, std::vector<Sample>& out) {
+    if (!(from <= to)) return;  // an empty or undated window takes nothing
+    if (!ordered) {
+        for (const auto& s : samples)
+            if (from <= timeOf(s) && timeOf(s) <= to) out.push_back(s);
+        return;
+    }
+    const auto first = std::lower_bound(samples.begin(), samples.end(), from,
+                                        [](const Sample& s, double t) { return timeOf(s) < t; });
+    const auto last =
+        std::upper_bound(first, samples.end(), to, [](double t, const Sample& s) { return t < timeOf(s); });
+    out.insert(out.end(), first, last);
+}
+
+}  // namespace
+
+StreamOrder streamOrderOf(const bmrawdata_v5& recording) {
+    return {inTimeOrder(recording.boatmotion), inTimeOrder(recording.heart), inTimeOrder(recording.watchmotion),
+            inTimeOrder(recording.gps)};
+}
+
+bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double from, double to, RunStreams& run) {
     const std::size_t before = run.bm.size() + run.heart.size() + run.watch.size() + run.gps.size();
     const double from2001 = from - secondsFrom1970To2001, to2001 = to - secondsFrom1970To2001;
-    for (const auto& s : held.boatmotion)
-        if (from <= s.timestamp && s.timestamp <= to) run.bm.push_back(s);
-    for (const auto& s : held.heart)
-        if (from2001 <= s.date && s.date <= to2001) run.heart.push_back(s);
-    for (const auto& s : held.watchmotion)
-        if (from <= s.timestamp && s.timestamp <= to) run.watch.push_back(s);
-    for (const auto& s : held.gps)
-        if (from2001 <= s.date && s.date <= to2001) run.gps.push_back(s);
+    appendWithin(held.boatmotion, order.bm, from, to, run.bm);
+    appendWithin(held.heart, order.heart, from2001, to2001, run.heart);
+    appendWithin(held.watchmotion, order.watch, from, to, run.watch);
+    appendWithin(held.gps, order.gps, from2001, to2001, run.gps);
     return run.bm.size() + run.heart.size() + run.watch.size() + run.gps.size() > before;
 }
 
@@ -98,6 +133,7 @@ BoatMotionMerge::Decoded BoatMotionMerge::decode(const fs::path& recording) cons
         return d;
     }
     d.weight = note.upgraded ? placeholderWeight : read->athleteinfo.weight;
+    d.order = streamOrderOf(*read);
     d.recording = std::move(*read);
     return d;
 }
@@ -142,6 +178,7 @@ bool BoatMotionMerge::holdRecording(const fs::path& recording, const std::string
     }
     heldWeight_ = d.weight;
     held_ = &*d.recording;
+    heldOrder_ = d.order;
     heldName_ = name;
     return true;
 }
@@ -174,7 +211,7 @@ RunStreams BoatMotionMerge::attach(std::size_t athleteIndex, athletedata031& ath
                     const VideoFacts& facts = videos_.facts(videos[v]);
                     if (!facts.start1970) continue;
                     const double from = *facts.start1970;
-                    if (appendWindow(*held_, from, from + facts.durationSeconds, run)) took = true;
+                    if (appendWindow(*held_, heldOrder_, from, from + facts.durationSeconds, run)) took = true;
                 }
                 if (took) {
                     athlete.bm = run.bm;

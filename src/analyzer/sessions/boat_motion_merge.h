@@ -33,9 +33,20 @@ struct RunStreams {
 // -15 while the pitch rests low, 0 otherwise ("PROBLEM!!" and the index when both hold).
 void addPitchMarkers(std::vector<watchmotiondata_v5>& watch);
 
+// Which of a recording's streams run in time order (no step back, no time that is not a
+// number): a window of an ordered stream is found by halving instead of a pass over it all.
+struct StreamOrder {
+    bool bm = false, heart = false, watch = false, gps = false;
+};
+StreamOrder streamOrderOf(const bmrawdata_v5& recording);
+
 // The samples of `held` within [from, to] (seconds since 1970; the dated streams compared on
-// their own clock), appended to `run` stream by stream. True when any sample was taken.
-bool appendWindow(const bmrawdata_v5& held, double from, double to, RunStreams& run);
+// their own clock), appended to `run` stream by stream in their order. True when any sample was
+// taken. `order` is streamOrderOf(held).
+bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double from, double to, RunStreams& run);
+inline bool appendWindow(const bmrawdata_v5& held, double from, double to, RunStreams& run) {
+    return appendWindow(held, streamOrderOf(held), from, to, run);
+}
 
 // The run's boat-motion session, from the samples in the athlete's entry (empty without).
 smartAlldata_v4 boatMotionSessionOf(const athletedata031& athlete, double date, double weight);
@@ -68,6 +79,7 @@ private:
     VideoFactsCache& videos_;
     struct Decoded {
         std::optional<bmrawdata_v5> recording;
+        StreamOrder order;
         double weight = 73.0;
         std::string error;
     };
@@ -75,6 +87,7 @@ private:
     // Every recording decoded in this load, kept for the load's later runs of the same athlete.
     std::map<std::filesystem::path, Decoded> decodedRecordings_;
     const bmrawdata_v5* held_ = nullptr;
+    StreamOrder heldOrder_;
     std::string heldName_;
     double heldWeight_ = 73.0;
     std::string lastRunName_;

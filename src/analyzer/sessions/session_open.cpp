@@ -220,10 +220,15 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
 
     // What the runs will ask for, read side by side first: the recordings, and the videos of
     // the athletes that take a recording or may be matched by a fixed camera.
+    // Which athletes take a recording is known from the folder alone, so the videos are opened
+    // while the recordings are decoded.
     BoatMotionMerge merge(folder, videos);
-    merge.prefetch(record.athletes);
     const auto gkfs = unreadFixCameraFiles(folder);
-    videos.prefetch(videosToOpen(record, folder, merge, gkfs));
+    {
+        std::thread opener([&, wanted = videosToOpen(record, folder, merge, gkfs)] { videos.prefetch(wanted); });
+        merge.prefetch(record.athletes);
+        opener.join();
+    }
 
     // The runs, each with its sensor samples.
     const FolderUrls urls(folder);
