@@ -2,14 +2,9 @@
 
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 
 namespace gt::media {
-
-// Lives on the player's thread and owns the reader there.
-class PlayerWorker : public QObject {
-public:
-    std::unique_ptr<FrameReader> reader;
-};
 
 namespace {
 constexpr int tickMs = 4;
@@ -43,7 +38,74 @@ MediaResult<VideoFrame> readStretch(FrameReader& reader, int step, MediaTime tim
     frame->index = -1;
     return frame;
 }
-}
+}  // namespace
+
+// Lives on the player's thread and owns the reader there. After a step it reads on, in the
+// same direction, the frame the next step shows and makes its picture while the coach looks at
+// the one shown, so a held key gets each frame without waiting for the reader.
+class PlayerWorker : public QObject {
+public:
+    PlayerWorker(std::unique_ptr<FrameReader> r, MediaTime begin, MediaTime end, std::atomic<int>* servedAhead)
+        : reader(std::move(r)), begin_(begin), end_(end), servedAhead_(servedAhead) {
+        reader->setCancelFlag(&cancelAhead);
+    }
+
+    // Set by the player when it asks for something else than the frame being read ahead (a
+    // seek, a step the other way): the reading ahead ends at once rather than keep it waiting.
+    std::atomic<bool> cancelAhead{false};
+
+    struct Shown {
+        MediaResult<VideoFrame> frame;
+        QImage picture;
+    };
+
+    // `step`: +1 the next frame, -1 the previous one, 0 the frame at `time`.
+    Shown serve(int step, MediaTime time, const PictureForm& form) {
+        cancelAhead.store(false);
+        // Cut short: the reader still stands on the frame shown.
+        if (ahead_ && !ahead_->frame && ahead_->frame.error().kind == MediaError::Kind::Cancelled) ahead_.reset();
+        if (ahead_) {
+            Ahead a = std::move(*ahead_);
+            ahead_.reset();
+            if (step != 0 && step == a.direction) {
+                servedAhead_->fetch_add(1, std::memory_order_relaxed);
+                if (a.frame && !(a.form == form)) a.picture = makePicture(a.frame->image, form);
+                return {std::move(a.frame), std::move(a.picture)};
+            }
+            // The reader stands on the frame read ahead: back to the one shown first.
+            if (step != 0 && a.frame) (void)read(-a.direction, {});
+        }
+        MediaResult<VideoFrame> frame = read(step, time);
+        // Made here, so the view's paint on the player's thread only copies it.
+        QImage picture = frame ? makePicture(frame->image, form) : QImage();
+        return {std::move(frame), std::move(picture)};
+    }
+
+    void readAhead(int direction, const PictureForm& form) {
+        if (cancelAhead.load()) return;
+        MediaResult<VideoFrame> frame = read(direction, {});
+        QImage picture = frame ? makePicture(frame->image, form) : QImage();
+        ahead_ = Ahead{direction, std::move(frame), std::move(picture), form};
+    }
+
+    std::unique_ptr<FrameReader> reader;
+
+private:
+    MediaResult<VideoFrame> read(int step, MediaTime time) {
+        if (begin_.isValid()) return readStretch(*reader, step, time, begin_, end_);
+        return step > 0 ? reader->nextFrame() : step < 0 ? reader->previousFrame() : reader->frameAt(time);
+    }
+
+    struct Ahead {
+        int direction;
+        MediaResult<VideoFrame> frame;
+        QImage picture;
+        PictureForm form;
+    };
+    MediaTime begin_, end_;  // the stretch in the source, or invalid for a whole file
+    std::optional<Ahead> ahead_;
+    std::atomic<int>* servedAhead_;
+};
 
 Player::Player(QObject* parent) : QObject(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -109,8 +171,8 @@ MediaResult<void> Player::openReader(const QString& path, MediaTime start, Media
         delete thread_;
     }
     thread_ = new QThread(this);
-    worker_ = new PlayerWorker;
-    worker_->reader = std::move(*reader);
+    worker_ = new PlayerWorker(std::move(*reader), stretchStart_, stretchEnd_, &stepsServedAhead_);
+    aheadDirection_ = 0;
     worker_->moveToThread(thread_);
     thread_->start();
     anchorTime_ = MediaTime::zero(asset_->timescale);
@@ -236,26 +298,23 @@ void Player::dispatch() {
     inFlight_ = true;
     const quint64 token = token_;
     PlayerWorker* worker = worker_;
-    const MediaTime begin = stretchStart_, end = stretchEnd_;
     const PictureForm form = pictureForm_;
+    const int step = request.op == Op::Next ? 1 : request.op == Op::Previous ? -1 : 0;
+    // The frame read ahead after the last step serves only a step on the same way.
+    if (step != aheadDirection_) worker->cancelAhead.store(true);
+    aheadDirection_ = step;
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, token, request, begin, end, form] {
-            FrameReader& reader = *worker->reader;
-            MediaResult<VideoFrame> frame =
-                begin.isValid() ? readStretch(reader, request.op == Op::Next ? 1 : request.op == Op::Previous ? -1 : 0,
-                                              request.time, begin, end)
-                : request.op == Op::Next     ? reader.nextFrame()
-                : request.op == Op::Previous ? reader.previousFrame()
-                                             : reader.frameAt(request.time);
-            // Made here, so the view's paint on the player's thread only copies it.
-            QImage picture = frame ? makePicture(frame->image, form) : QImage();
+        [this, worker, token, request, step, form] {
+            PlayerWorker::Shown shown = worker->serve(step, request.time, form);
+            const bool stepped = step != 0 && shown.frame;
             QMetaObject::invokeMethod(
                 this,
-                [this, token, op = int(request.op), frame = std::move(frame), picture = std::move(picture), form]() mutable {
-                    deliver(token, op, std::move(frame), std::move(picture), form);
-                },
+                [this, token, op = int(request.op), frame = std::move(shown.frame), picture = std::move(shown.picture),
+                 form]() mutable { deliver(token, op, std::move(frame), std::move(picture), form); },
                 Qt::QueuedConnection);
+            // Shown: now the frame the next step in this direction shows.
+            if (stepped) worker->readAhead(step, form);
         },
         Qt::QueuedConnection);
 }

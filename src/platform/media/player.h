@@ -3,13 +3,15 @@
 // FrameReader; frames come back to the player's thread by queued signal. Requests are
 // coalesced: a seek supersedes seeks not yet started, steps are each carried out, and while
 // playing a frame is only asked for once the one before it has arrived, so a slow display
-// drops frames instead of falling behind.
+// drops frames instead of falling behind. After a step the player's thread reads on to the
+// frame the next step in that direction shows, so a held key is answered at once.
 //
 // currentTime(): while playing, the playback clock; after a seek or a step, the presentation
 // time of the frame shown (while the seek is under way, the time asked for). Always in the
 // asset's timescale.
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -94,6 +96,9 @@ public:
     int addPeriodicTimeObserver(MediaTime interval, std::function<void(MediaTime)> observer);
     void removeTimeObserver(int id);
 
+    // Steps whose frame was read ahead while the one before was shown (tests).
+    int stepsServedAhead() const { return stepsServedAhead_.load(std::memory_order_relaxed); }
+
     // True while requests are being decoded (for tests and busy indicators).
     bool isBusy() const { return inFlight_ || !queue_.empty(); }
 
@@ -128,6 +133,8 @@ private:
     std::shared_ptr<FrameBudget> budget_;
     QThread* thread_ = nullptr;
     PlayerWorker* worker_ = nullptr;
+    std::atomic<int> stepsServedAhead_{0};
+    int aheadDirection_ = 0;  // the way of the last step asked of the worker, 0 after a seek
     quint64 token_ = 0;
     bool inFlight_ = false;
     std::deque<Request> queue_;

@@ -1,6 +1,7 @@
 // The pictures a view shows: made in the view's form (size, turn, mirror) on the player's
 // thread beside each frame, so a paint only copies them; made once by the view itself when the
 // form has just changed (a resize), so the current frame is shown at the new size at once.
+// And the frames read ahead after a step, which must never change which frame a step shows.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ namespace clips = gt::test::media;
 namespace {
 
 bool settle(Player& player) { return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000); }
+
+MediaTime frameTime(int n) { return {n, clips::standardFps}; }
 
 // Red, green on top; blue, white below.
 QImage quadrants(int w = 40, int h = 20) {
@@ -146,6 +149,48 @@ TEST(Player, MakesEachFramesPictureInTheFormAskedFor) {
     ASSERT_FALSE(player.open(QStringLiteral("/no/such/clip.mov")));
     EXPECT_TRUE(player.picture().isNull());
     EXPECT_TRUE(player.currentFrame().image.isNull());
+}
+
+TEST(Player, StepsReadAheadShowEveryFrameOnceWhicheverWayTheyGo) {
+    Player player;
+    ASSERT_TRUE(player.open(clips::standardClip()));  // 60 frames, a keyframe every 25
+    ASSERT_TRUE(settle(player));
+    PictureForm form;
+    form.size = {160, 120};
+    player.setPictureForm(form);
+    // '+' a step forward, '-' one back, 's' a seek; then the frame shown.
+    struct Move {
+        char op;
+        int frame;
+    };
+    const Move moves[] = {{'s', 23}, {'+', 24}, {'+', 25}, {'+', 26}, {'-', 25}, {'-', 24}, {'-', 23}, {'-', 22},
+                          {'+', 23}, {'s', 57}, {'+', 58}, {'+', 59}, {'+', 59}, {'+', 59}, {'-', 58}, {'+', 59},
+                          {'s', 1},  {'-', 0},  {'-', 0},  {'+', 1},  {'+', 2},  {'s', 40}, {'-', 39}, {'+', 40}};
+    int i = 0;
+    for (const Move& m : moves) {
+        SCOPED_TRACE(testing::Message() << "move " << i++ << " " << m.op << " to " << m.frame);
+        if (m.op == 's') player.seek(frameTime(m.frame));
+        else if (m.op == '+') player.stepForward();
+        else player.stepBackward();
+        ASSERT_TRUE(settle(player));
+        EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), m.frame);
+        EXPECT_EQ(player.currentTime(), frameTime(m.frame));
+        EXPECT_EQ(player.picture(), makePicture(player.currentFrame().image, form));
+    }
+    // Steps on in one direction came from the frames read ahead.
+    EXPECT_GE(player.stepsServedAhead(), 6);
+
+    // A frame read ahead in the old form comes in the new one.
+    player.stepForward();
+    ASSERT_TRUE(settle(player));
+    form.size = {80, 60};
+    player.setPictureForm(form);
+    const int ahead = player.stepsServedAhead();
+    player.stepForward();
+    ASSERT_TRUE(settle(player));
+    EXPECT_EQ(player.stepsServedAhead(), ahead + 1);
+    EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), 42);
+    EXPECT_EQ(player.picture().size(), QSize(80, 60));
 }
 
 TEST(PlayerView, PaintsThePlayersPicturesAndRescalesTheCurrentFrameOnAResize) {
