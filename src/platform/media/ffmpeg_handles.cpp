@@ -50,7 +50,8 @@ bool wrapImage(AVFrame* f, const uchar* bits, int bytesPerLine, int width, int h
     return f->buf[0] != nullptr;
 }
 
-Sws makeSws(int sw, int sh, AVPixelFormat sf, int dw, int dh, AVPixelFormat df) {
+Sws makeSws(int sw, int sh, AVPixelFormat sf, int dw, int dh, AVPixelFormat df, int flags = SWS_BICUBIC,
+            int threads = conversionThreads()) {
     SwsContext* c = sws_alloc_context();
     if (!c) return {};
     av_opt_set_int(c, "srcw", sw, 0);
@@ -59,8 +60,8 @@ Sws makeSws(int sw, int sh, AVPixelFormat sf, int dw, int dh, AVPixelFormat df) 
     av_opt_set_int(c, "dstw", dw, 0);
     av_opt_set_int(c, "dsth", dh, 0);
     av_opt_set_int(c, "dst_format", df, 0);
-    av_opt_set_int(c, "sws_flags", SWS_BICUBIC, 0);
-    av_opt_set_int(c, "threads", conversionThreads(), 0);
+    av_opt_set_int(c, "sws_flags", flags, 0);
+    av_opt_set_int(c, "threads", threads, 0);
     if (sws_init_context(c, nullptr, nullptr) < 0) {
         sws_freeContext(c);
         return {};
@@ -140,20 +141,29 @@ private:
 ImageConverter::ImageConverter() : pictures_(std::make_shared<RgbPictures>()) {}
 ImageConverter::~ImageConverter() = default;
 
-QImage ImageConverter::toImage(const AVFrame* frame) {
+QImage ImageConverter::toImage(const AVFrame* frame, QSize size) {
     if (!frame || frame->width <= 0 || frame->height <= 0) return {};
-    if (!toRgb_ || frame->width != srcW_ || frame->height != srcH_ || frame->format != srcFmt_) {
-        toRgb_ = makeSws(frame->width, frame->height, AVPixelFormat(frame->format), frame->width, frame->height,
-                         AV_PIX_FMT_RGB32);
+    const int w = size.isEmpty() ? frame->width : size.width(), h = size.isEmpty() ? frame->height : size.height();
+    if (!toRgb_ || frame->width != srcW_ || frame->height != srcH_ || frame->format != srcFmt_ || w != toW_ ||
+        h != toH_) {
+        // Scaling down, each pixel averages the area it covers, on one thread: at a tenth of
+        // 1080p that costs a third of bicubic (which then costs more than the decoding), and
+        // slice threads only add their hand-overs to so small a picture.
+        const bool down = w < frame->width || h < frame->height;
+        toRgb_ = down ? makeSws(frame->width, frame->height, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
+                                SWS_AREA, 1)
+                      : makeSws(frame->width, frame->height, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32);
         srcW_ = frame->width;
         srcH_ = frame->height;
         srcFmt_ = frame->format;
+        toW_ = w;
+        toH_ = h;
         if (!toRgb_) return {};
     }
-    QImage image = pictures_->take(frame->width, frame->height);
+    QImage image = pictures_->take(w, h);
     if (image.isNull()) return {};
     auto dst = makeFrame();
-    if (!wrapImage(dst.get(), image.bits(), int(image.bytesPerLine()), frame->width, frame->height, false)) return {};
+    if (!wrapImage(dst.get(), image.bits(), int(image.bytesPerLine()), w, h, false)) return {};
     if (sws_scale_frame(toRgb_.get(), dst.get(), frame) < 0) return {};
     return image;
 }

@@ -57,7 +57,9 @@ public:
     ImageConverter(const ImageConverter&) = delete;
     ImageConverter& operator=(const ImageConverter&) = delete;
 
-    QImage toImage(const AVFrame* frame);
+    // At the frame's own size, or scaled to `size` in the same pass (far cheaper than a
+    // full-size picture scaled afterwards).
+    QImage toImage(const AVFrame* frame, QSize size = {});
     // Fills `out` (already allocated with its format and size) from an RGB32 image of the same size.
     bool fromImage(const QImage& image, AVFrame* out);
     // Fills `out` (already allocated with its format and size) from a picture of any format
@@ -69,7 +71,7 @@ private:
     std::shared_ptr<RgbPictures> pictures_;
     Sws toRgb_, fromRgb_, between_;
     int betweenKey_[6] = {-1, -1, -1, -1, -1, -1};
-    int srcW_ = 0, srcH_ = 0, srcFmt_ = -1;
+    int srcW_ = 0, srcH_ = 0, srcFmt_ = -1, toW_ = 0, toH_ = 0;
     int dstW_ = 0, dstH_ = 0, dstFmt_ = -1, fromW_ = 0, fromH_ = 0;
 };
 

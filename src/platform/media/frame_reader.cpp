@@ -176,7 +176,7 @@ MediaResult<VideoFrame> FrameReader::Impl::deliver(std::int64_t pts) {
     }
     out.duration = {av_rescale_q(d, st()->time_base, AVRational{1, info.timescale}), info.timescale};
     if (picture && options.rgbImages) {
-        out.image = converter.toImage(picture.get());
+        out.image = converter.toImage(picture.get(), options.pictureSize);
     } else if (picture) {
         out.picture = std::shared_ptr<const AVFrame>(picture.release(), [](const AVFrame* f) {
             AVFrame* owned = const_cast<AVFrame*>(f);

@@ -47,7 +47,7 @@ namespace gt::media {
 struct VideoFrame {
     MediaTime time;      // presentation time from the stream's first frame
     MediaTime duration;  // until the next frame (or as the container says for the last one)
-    QImage image;        // Format_RGB32, as stored (rotation is the asset's to apply)
+    QImage image;        // Format_RGB32, as stored (rotation is the asset's to apply), at Options::pictureSize if set
     // Instead of `image` when the reader is opened with rgbImages off: the decoder's own
     // picture (a reference, its pixel format and size), for a consumer that wants no RGB.
     std::shared_ptr<const AVFrame> picture;
@@ -65,6 +65,10 @@ public:
         int decoderThreads = 0;               // 0: decoderThreads(), the machine shared out
         bool decodeAhead = true;              // false: no worker (cutting, exporting)
         bool rgbImages = true;                // false: frames carry `picture`, not `image`
+        // Empty: pictures at the frame's own size. Else every picture comes scaled to this size
+        // (as stored, before rotation) in its colour conversion: a reader feeding a small
+        // analysis spares the full-size picture.
+        QSize pictureSize;
     };
 
     static MediaResult<std::unique_ptr<FrameReader>> open(const QString& path);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "media_clips.h"
@@ -147,6 +148,44 @@ TEST(FrameReader, ReadsAStretchFrameByFrame) {
     count = reader->readRange({0, 1}, {3, 1}, [&](const VideoFrame&) { return ++visited < 5; });
     ASSERT_TRUE(count);
     EXPECT_EQ(*count, 5);  // stopped early by the visitor
+}
+
+TEST(FrameReader, GivesPicturesScaledToTheAskedSize) {
+    FrameReader::Options options;
+    options.pictureSize = QSize(160, 240);  // half as wide: the frame-number strip stays readable
+    auto small = FrameReader::open(clips::standardClip(), options);
+    ASSERT_TRUE(small) << small.error().message();
+    auto full = openReader(clips::standardClip());
+    ASSERT_TRUE(full);
+    std::vector<int> seen;
+    auto count = (*small)->readRange({1, 1}, {2, 1}, [&](const VideoFrame& f) {
+        EXPECT_EQ(f.image.size(), QSize(160, 240));
+        EXPECT_EQ(f.image.format(), QImage::Format_RGB32);
+        seen.push_back(gt::test::readFrameNumber(f.image));
+        return true;
+    });
+    ASSERT_TRUE(count);
+    ASSERT_EQ(seen.size(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(seen[i], 20 + i);
+
+    // The same picture as the full-size frame scaled down, seeked or stepped to.
+    for (int n : {45, 12}) {
+        auto a = (*small)->frameAt(frameTime(n));
+        auto b = full->frameAt(frameTime(n));
+        ASSERT_TRUE(a && b);
+        const QImage expected = b->image.scaled(160, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const QRgb p = a->image.pixel(x, y), q = expected.pixel(x, y);
+                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        EXPECT_LT(difference / (160 * 240 * 3), 8.0) << n;
+        auto next = (*small)->nextFrame();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->image.size(), QSize(160, 240));
+        EXPECT_EQ(gt::test::readFrameNumber(next->image), n + 1);
+    }
 }
 
 TEST(FrameReader, OpensEveryContainerAndSeeksInIt) {
