@@ -10,9 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/overlays/hip_lines.h"
@@ -30,7 +34,6 @@ QString script;  // the tiny model's maker, beside the tests
 QString folder;
 QString smallClip, clip10, clip60, model;
 constexpr double clipStart = 1688996434.0;
-double bareReadMs = 0;
 
 class SilentDialogs final : public Dialogs {
 public:
@@ -40,6 +43,14 @@ public:
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The CPU time of every thread of this process so far, in ms: beside the wall times it tells
+// whether a half does more work or only waited longer for a loaded machine's cores.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 bool run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -134,43 +145,71 @@ void BM_UpdateSensorDisplaysOfATenMinuteRun(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateSensorDisplaysOfATenMinuteRun)->Iterations(60)->Unit(benchmark::kMillisecond);
 
-void BM_BareReadRange10s1080p(benchmark::State& state) {
-    for (auto _ : state) {
-        // Opening counts on both sides: the detection opens its reader (and its model) too.
-        const auto t0 = Clock::now();
-        media::FrameReader::Options options;
-        options.decodeAhead = false;
-        auto reader = media::FrameReader::open(clip10, options);
-        if (!reader) return state.SkipWithError("no clip");
-        const auto& info = (*reader)->info();
-        std::uint64_t sum = 0;
-        const auto n = (*reader)->readRange(media::MediaTime::zero(info.timescale), info.duration,
-                                            [&](const media::VideoFrame& f) {
-                                                sum += f.image.constBits()[0];
-                                                return true;
-                                            });
-        bareReadMs = ms(Clock::now() - t0);
-        if (!n) return state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(sum);
-        state.counters["frames"] = *n;
-        state.counters["ms"] = bareReadMs;
-    }
+// A bare read of every frame at full size, as a player or an export reads them. Opening counts
+// on both sides: the detection opens its reader (and its model) too.
+double bareReadMs(int& frames) {
+    const auto t0 = Clock::now();
+    media::FrameReader::Options options;
+    options.decodeAhead = false;
+    auto reader = media::FrameReader::open(clip10, options);
+    if (!reader) return -1;
+    const auto& info = (*reader)->info();
+    std::uint64_t sum = 0;
+    const auto n = (*reader)->readRange(media::MediaTime::zero(info.timescale), info.duration,
+                                        [&](const media::VideoFrame& f) {
+                                            sum += f.image.constBits()[0];
+                                            return true;
+                                        });
+    benchmark::DoNotOptimize(sum);
+    if (!n) return -1;
+    frames = *n;
+    return ms(Clock::now() - t0);
 }
-BENCHMARK(BM_BareReadRange10s1080p)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_DetectHipLines10s1080p(benchmark::State& state) {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The two halves in turns (which goes first alternates each round) and compared by their
+// medians, so the shared machine's load falls on both alike.
+void BM_DetectHipLinesAgainstBareRead10s1080p(benchmark::State& state) {
+    const int rounds = int(state.range(0));
     for (auto _ : state) {
-        std::vector<std::vector<QPointF>> points;
-        const std::atomic<bool> cancel{false};
-        const auto t0 = Clock::now();
-        const auto r = analyzer::detectHipLinesInVideo(clip10, model, QSize(192, 256), QSizeF(800, 550), points, cancel, {});
-        const double detectMs = ms(Clock::now() - t0);
-        if (!r) return state.SkipWithError(r.error().message().c_str());
-        state.counters["ms"] = detectMs;
-        state.counters["speed_of_bare_read"] = bareReadMs > 0 ? bareReadMs / detectMs : 0;  // at least 0.8
+        std::vector<double> bare, detect, bareCpu, detectCpu;
+        int frames = 0;
+        std::size_t people = 0;
+        for (int round = 0; round < rounds; ++round) {
+            for (int half = 0; half < 2; ++half) {
+                const double cpu0 = cpuMs();
+                if ((half == 0) == (round % 2 == 0)) {
+                    const double t = bareReadMs(frames);
+                    if (t < 0) return state.SkipWithError("the bare read failed");
+                    bare.push_back(t);
+                    bareCpu.push_back(cpuMs() - cpu0);
+                } else {
+                    std::vector<std::vector<QPointF>> points;
+                    const std::atomic<bool> cancel{false};
+                    const auto t0 = Clock::now();
+                    const auto r = analyzer::detectHipLinesInVideo(clip10, model, QSize(192, 256), QSizeF(800, 550),
+                                                                   points, cancel, {});
+                    detect.push_back(ms(Clock::now() - t0));
+                    detectCpu.push_back(cpuMs() - cpu0);
+                    if (!r) return state.SkipWithError(r.error().message().c_str());
+                    people = points.size();
+                }
+            }
+        }
+        state.counters["frames"] = frames;
+        state.counters["frames_with_hips"] = double(people);
+        state.counters["bare_read_ms"] = median(bare);
+        state.counters["detect_ms"] = median(detect);
+        state.counters["bare_read_cpu_ms"] = median(bareCpu);
+        state.counters["detect_cpu_ms"] = median(detectCpu);
+        state.counters["speed_of_bare_read"] = median(bare) / median(detect);  // at least 0.8
     }
 }
-BENCHMARK(BM_DetectHipLines10s1080p)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectHipLinesAgainstBareRead10s1080p)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DetectionPeakMemory60sAgainst10s(benchmark::State& state) {
     for (auto _ : state) {

@@ -135,14 +135,19 @@ QRectF summaryFrame(QSizeF parent, double height) {
 
 // Frames are decoded on the calling thread and detected on a second one, four frames at most
 // in between, so the detection costs little more than the decoding; the points keep the
-// frames' order.
+// frames' order. The reader converts each frame straight to the model's input size (turned
+// back for a clip stored on its side), sparing the full-size picture and its scaling.
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
                                                std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
                                                const media::ProgressFn& progress) {
     auto detector = pose::OnnxPoseDetector::open(model, inputSize);
     if (!detector) return media::mediaError(media::MediaError::Kind::OpenFailed, {}, detector.error().message.toStdString());
+    const auto asset = media::MediaAsset::open(video);
+    if (!asset) return Unexpected(asset.error());
+    const int turn = asset->rotation();
     media::FrameReader::Options options;
     options.decodeAhead = false;
+    options.pictureSize = turn == 90 || turn == 270 ? inputSize.transposed() : inputSize;
     auto reader = media::FrameReader::open(video, options);
     if (!reader) return Unexpected(reader.error());
     const media::MediaAssetInfo info = (*reader)->info();

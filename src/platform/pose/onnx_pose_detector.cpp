@@ -88,8 +88,11 @@ Expected<std::vector<BodyPoseObservation>, PoseError> OnnxPoseDetector::detect(c
             cv::resize(from, half, cv::Size(from.cols / 2, from.rows / 2), 0, 0, cv::INTER_AREA);
             from = half;
         }
-        cv::resize(from, d->resized, target, 0, 0, from.size() == target ? cv::INTER_NEAREST : cv::INTER_LINEAR);
-        cv::cvtColor(d->resized, d->rgb, cv::COLOR_BGRA2RGB);
+        if (from.size() != target) {
+            cv::resize(from, d->resized, target, 0, 0, cv::INTER_LINEAR);
+            from = d->resized;
+        }
+        cv::cvtColor(from, d->rgb, cv::COLOR_BGRA2RGB);
         cv::dnn::blobFromImage(d->rgb, d->blob, 1.0 / 255.0, cv::Size(), cv::Scalar(), false, false, CV_32F);
         d->net.setInput(d->blob);
         out = d->net.forward();

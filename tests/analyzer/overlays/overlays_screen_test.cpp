@@ -588,21 +588,30 @@ TEST_F(LinesScreenTest, EachFrameIsTurnedUprightAsThePlayerShowsIt) {
     ASSERT_TRUE(asset);
     ASSERT_NE(asset->rotation(), 0);
     vc->state().alldata[2] = sensorRun(turned);
-    Preferences().setText(pref::poseModelFile, model);
-    Preferences().setText(pref::poseModelInputSize, QStringLiteral("64x64"));
-    showRunAt(2, 0);
-    detect();
-    ASSERT_FALSE(vc->state().pointsPerImage.empty());
-    // Where the red block's centre lies in the picture the player shows, normalised, y up.
-    QTransform t;
-    t.rotate(asset->rotation());
-    const QRectF shown = t.mapRect(QRectF(0, 0, 128, 64));
-    const QPointF centre = t.map(QPointF(20, 20)) - shown.topLeft();
-    const QSizeF view = vc->mainPV->size();
-    const QPointF expected(centre.x() / shown.width() * view.width(), (1 - centre.y() / shown.height()) * view.height());
-    const QPointF left = vc->state().pointsPerImage[0].back();
-    EXPECT_NEAR(left.x(), expected.x(), 0.1 * view.width());
-    EXPECT_NEAR(left.y(), expected.y(), 0.1 * view.height());
+    // A square model and a portrait one (the picture reaches it turned, as the player shows it).
+    for (const auto& [height, width] : {std::pair{64, 64}, std::pair{64, 32}}) {
+        QString error;
+        const QString input = QStringLiteral("%1x%2").arg(width).arg(height);
+        const QString sized = makeTinyPoseModel(qdir(), height, width, 17, &error);
+        ASSERT_FALSE(sized.isEmpty()) << error.toStdString();
+        Preferences().setText(pref::poseModelFile, sized);
+        Preferences().setText(pref::poseModelInputSize, input);
+        showRunAt(2, 0);
+        detect();
+        EXPECT_TRUE(dialogs->alerts.empty()) << input.toStdString();
+        ASSERT_FALSE(vc->state().pointsPerImage.empty()) << input.toStdString();
+        // Where the red block's centre lies in the picture the player shows, normalised, y up.
+        QTransform t;
+        t.rotate(asset->rotation());
+        const QRectF shown = t.mapRect(QRectF(0, 0, 128, 64));
+        const QPointF centre = t.map(QPointF(20, 20)) - shown.topLeft();
+        const QSizeF view = vc->mainPV->size();
+        const QPointF expected(centre.x() / shown.width() * view.width(),
+                               (1 - centre.y() / shown.height()) * view.height());
+        const QPointF left = vc->state().pointsPerImage[0].back();
+        EXPECT_NEAR(left.x(), expected.x(), 0.1 * view.width()) << input.toStdString();
+        EXPECT_NEAR(left.y(), expected.y(), 0.1 * view.height()) << input.toStdString();
+    }
 }
 
 TEST_F(LinesScreenTest, ASecondStartWhileOneRunsIsRefused) {
