@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-using gt::bench::megabytesOf;
+using gt::bench::memoryMb;
 using gt::bench::resetPeakMemory;
 
 // Four recordings of an hour (one file, read four times) and of a minute, and an hour of the
@@ -89,14 +89,14 @@ void BM_BareDecodeFour(benchmark::State& state) {
     bareDecodeFourSeconds = seconds / static_cast<double>(state.iterations());
     // The peak of one bare decode above where it started.
     resetPeakMemory();
-    const double before = megabytesOf("VmRSS:");
+    const double before = memoryMb("VmRSS:");
     {
         auto bytes = gt::readWholeFile(files().hours.front());
         auto r = gt::decodeDocument<gt::bmrawdata_v5>(*bytes, bytes->capacity());
         benchmark::DoNotOptimize(r);
         gt::coding::releaseLargeParserMemory();
     }
-    bareDecodePeakMb = megabytesOf("VmHWM:") - before;
+    bareDecodePeakMb = memoryMb("VmHWM:") - before;
     state.counters["peak_mb"] = bareDecodePeakMb;
 }
 BENCHMARK(BM_BareDecodeFour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -182,11 +182,11 @@ void BM_ExportFourHours(benchmark::State& state) {
         state.PauseTiming();
         for (const char* name : {"hour.bms", "hour_postv5.bms"}) fs::remove(files().folder / name);
         resetPeakMemory();
-        const double before = megabytesOf("VmRSS:");
+        const double before = memoryMb("VmRSS:");
         state.ResumeTiming();
         const auto result = gt::boatmotion::exportSessions(files().hours);
         if (result.failure || result.written.size() != 4) state.SkipWithError("the export failed");
-        peak = std::max(peak, megabytesOf("VmHWM:") - before);
+        peak = std::max(peak, memoryMb("VmHWM:") - before);
     }
     state.counters["peak_mb"] = peak;
     state.counters["bare_decode_peak_mb"] = bareDecodePeakMb;

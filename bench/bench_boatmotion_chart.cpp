@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-using gt::bench::megabytesOf;
+using gt::bench::memoryMb;
 
 gt::bench::BoatMotionFiles& files() {
     static gt::bench::BoatMotionFiles f("gt-bench-boatmotion-", true);
@@ -52,7 +52,7 @@ void BM_OpenRecording(benchmark::State& state) {
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     const double mean = seconds / static_cast<double>(state.iterations());
-    state.counters["peak_rss_mb"] = megabytesOf("VmHWM:");
+    state.counters["peak_rss_mb"] = memoryMb("VmHWM:");
     state.counters["file_mb"] = static_cast<double>(fs::file_size(files().hour)) / (1024.0 * 1024.0);
     if (bareDecodeSeconds > 0) {
         const double ratio = mean / bareDecodeSeconds;

@@ -13,23 +13,12 @@
 
 #include "app/app_state.h"
 #include "boat_motion_recording.h"
+#include "process_memory.h"
 #include "core/log.h"
 #include "core/atomic_file.h"
 #include "records/coding/coding.h"
 
 namespace gt::bench {
-
-// A memory figure of this process in MB ("VmHWM:" the peak, "VmRSS:" the memory in use).
-inline double megabytesOf(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
-    return 0;
-}
-
-// Starts the peak (VmHWM) again from the memory in use now.
-inline void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A generated one-hour recording, and with `withMinute` a one-minute one, in a temporary folder
 // named after `prefix` and this process; the hour is read once so that it is in the page cache

@@ -5,16 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QProcess>
 
 QTemporaryDir* folder = nullptr;
 QString clip60, clip10;
-
-bool ffmpeg(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 QString output() {
     static int outputs = 0;

@@ -37,6 +37,7 @@
 #include "formats/analysis/analysis.h"
 #include "support/local_http_server.h"
 #include "support/scripted_dialogs.h"
+#include "process_memory.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -65,14 +66,6 @@ gt::test::HttpReply paced(const QByteArray& body) {
     return r;
 }
 
-double residentMb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::strlen(field))) / 1024.0;
-    return 0;
-}
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The longest gap between two ticks of a 10 ms timer on the main thread.
 class StallWatch {
@@ -214,8 +207,8 @@ double sessionSeconds = 0, bareSeconds = 0;
 void BM_DownloadSession(benchmark::State& state) {
     for (auto _ : state) {
         Race race;
-        const double startMb = residentMb("VmRSS:");
-        resetPeak();
+        const double startMb = gt::bench::residentMb();
+        gt::bench::resetPeakMemory();
         const auto t0 = Clock::now();
         race.vc->startB->click();
         const double startClickMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -230,7 +223,7 @@ void BM_DownloadSession(benchmark::State& state) {
         state.counters["seconds"] = seconds;
         state.counters["start_press_ms"] = startClickMs;
         state.counters["longest_stall_ms"] = watch.longestMs();
-        state.counters["peak_over_start_mb"] = residentMb("VmHWM:") - startMb;
+        state.counters["peak_over_start_mb"] = gt::bench::peakMb() - startMb;
         race.vc->startB->click();
     }
 }

@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-using gt::bench::megabytesOf;
+using gt::bench::memoryMb;
 
 // ---- The chart tick ----
 
@@ -202,7 +202,7 @@ void BM_AnalyzerLoad(benchmark::State& state) {
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     const double mean = seconds / double(state.iterations());
-    state.counters["peak_rss_mb"] = megabytesOf("VmHWM:");
+    state.counters["peak_rss_mb"] = memoryMb("VmHWM:");
     if (bareDecodeSeconds > 0) {
         const double ratio = mean / bareDecodeSeconds;
         state.counters["ratio_vs_bare_decode"] = ratio;  // at most 1.3

@@ -14,7 +14,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -33,12 +32,6 @@ using namespace gt::media;
 
 QTemporaryDir* folder = nullptr;
 QString gopClip, clipA, clipB;
-
-bool ffmpeg(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the media benchmarks share: the clip folder, the ffmpeg command line, timing helpers
 // and the process's peak memory.
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,12 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "process_memory.h"
+
 using Clock = std::chrono::steady_clock;
 
 extern QTemporaryDir* folder;
 extern QString gopClip;  // 1080p50, 16 s, a keyframe every 250 frames
 
-bool ffmpeg(const QStringList& args);
+// ffmpeg's command line, quiet and overwriting; true when it ends well.
+inline bool ffmpeg(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
 bool makeHoldClips();
 bool makeCutClips();
 
@@ -33,17 +41,7 @@ inline double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-// Resident memory in MB: now, and the peak since the last resetPeakMemory().
-inline double memoryMb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
-    return 0;
-}
-inline double residentMb() { return memoryMb("VmRSS:"); }
-inline double peakMb() { return memoryMb("VmHWM:"); }
-inline void resetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-}
+using gt::bench::memoryMb;
+using gt::bench::peakMb;
+using gt::bench::resetPeakMemory;
+using gt::bench::residentMb;

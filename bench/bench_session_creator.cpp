@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-using gt::bench::megabytesOf;
+using gt::bench::memoryMb;
 using gt::bench::resetPeakMemory;
 
 gt::bench::BoatMotionFiles& files() {
@@ -95,17 +95,17 @@ void BM_ConvertFortyMarks(benchmark::State& state) {
     // The memory once more, untimed, from what the recording holds: freed memory given back
     // first, so that every page the conversion takes counts.
     malloc_trim(0);
-    const double inUse = megabytesOf("VmRSS:");
+    const double inUse = memoryMb("VmRSS:");
     resetPeakMemory();
     {
         auto converted = gt::boatmotion::convertMarkedRecording(r, marks, r.boatmotion.front().timestamp);
         benchmark::DoNotOptimize(converted.session.strokesData.size());
     }
-    const double peakAbove = megabytesOf("VmHWM:") - inUse;
+    const double peakAbove = memoryMb("VmHWM:") - inUse;
     const double mean = fastest;
     state.counters["fastest_ms"] = fastest * 1000;
     state.counters["peak_above_recording_mb"] = peakAbove;  // at most 50
-    state.counters["recording_rss_mb"] = megabytesOf("VmRSS:");
+    state.counters["recording_rss_mb"] = memoryMb("VmRSS:");
     if (peakAbove > 50) state.SkipWithError("the conversion needs more than 50 MB beside the recording");
     {
         const double ratio = mean / fastestWhole;

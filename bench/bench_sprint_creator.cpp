@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-using gt::bench::megabytesOf;
+using gt::bench::memoryMb;
 
 gt::bench::BoatMotionFiles& files() {
     static gt::bench::BoatMotionFiles f("gt-bench-sprint-", true);
@@ -129,14 +129,14 @@ void BM_ImportHour(benchmark::State& state) {
     double seconds = 0;
     (void)files();
     resetPeakMemory();
-    const double before = megabytesOf("VmRSS:");
+    const double before = memoryMb("VmRSS:");
     for (auto _ : state) {
         const auto t0 = Clock::now();
         auto vc = screenWith(files().hour);
         benchmark::DoNotOptimize(vc->curBMdata.size());
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
-    state.counters["peak_rss_mb"] = megabytesOf("VmHWM:");
+    state.counters["peak_rss_mb"] = memoryMb("VmHWM:");
     state.counters["rss_before_mb"] = before;
     state.counters["file_mb"] = static_cast<double>(fs::file_size(files().hour)) / (1024.0 * 1024.0);
     state.counters["ms"] = seconds * 1000 / static_cast<double>(state.iterations());
