@@ -42,39 +42,47 @@ struct AxisLook {
     bool truncateLabels = true;
 };
 
-QCategoryAxis* buildAxis(double min, double max, int labelCount, double granularity, const AxisLook& look) {
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setRange(min, max);
-    axis->setStartValue(min);
-    QFont font = look.font ? chartFont(*look.font) : axis->labelsFont();
-    const std::vector<double> ticks = axisTicks(min, max, labelCount, granularity);
-    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : granularity;
-    QStringList labels;
-    for (double value : ticks)
-        labels << (look.formatter ? look.formatter->stringForValue(value) : plainLabel(value, step));
+parts::AxisPlan planAxis(double min, double max, int labelCount, double granularity, const AxisLook& look) {
+    parts::AxisPlan plan;
+    plan.min = min;
+    plan.max = max;
+    QFont font = look.font ? chartFont(*look.font) : QCategoryAxis().labelsFont();
+    plan.ticks = axisTicks(min, max, labelCount, granularity);
+    const double step = plan.ticks.size() > 1 ? plan.ticks[1] - plan.ticks[0] : granularity;
+    for (double value : plan.ticks)
+        plan.labels << (look.formatter ? look.formatter->stringForValue(value) : plainLabel(value, step));
     // The room a caller gives the labels is kept by a smaller font, never by cutting a label.
     auto fits = [&](const QFont& f) {
         const QFontMetricsF metrics(f);
         if (look.rotatedLabelHeight && metrics.height() > *look.rotatedLabelHeight) return false;
         if (look.labelWidth)
-            for (const QString& label : labels)
+            for (const QString& label : plan.labels)
                 if (metrics.horizontalAdvance(label) > *look.labelWidth) return false;
         return true;
     };
     while (font.pointSizeF() > 3 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.5);
-    axis->setLabelsFont(font);
-    axis->setLabelsAngle(static_cast<int>(std::lround(look.rotation)));
-    axis->setGridLineVisible(look.gridLines);
-    axis->setVisible(look.visible);
-    axis->setTruncateLabels(look.truncateLabels);
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        const double value = ticks[static_cast<std::size_t>(i)];
-        QString label = labels[i];
-        // Category labels must be unique; a repeated text gets an invisible suffix.
-        while (axis->categoriesLabels().contains(label)) label += QChar(0x200B);
-        axis->append(label, value);
-    }
+    plan.font = font;
+    plan.rotation = static_cast<int>(std::lround(look.rotation));
+    plan.gridLines = look.gridLines;
+    plan.visible = look.visible;
+    plan.truncateLabels = look.truncateLabels;
+    // Category labels must be unique; a repeated text gets an invisible suffix.
+    for (qsizetype i = 1; i < plan.labels.size(); ++i)
+        while (plan.labels.mid(0, i).contains(plan.labels[i])) plan.labels[i] += QChar(0x200B);
+    return plan;
+}
+
+QCategoryAxis* buildAxis(const parts::AxisPlan& plan) {
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(plan.min, plan.max);
+    axis->setStartValue(plan.min);
+    axis->setLabelsFont(plan.font);
+    axis->setLabelsAngle(plan.rotation);
+    axis->setGridLineVisible(plan.gridLines);
+    axis->setVisible(plan.visible);
+    axis->setTruncateLabels(plan.truncateLabels);
+    for (qsizetype i = 0; i < plan.labels.size(); ++i) axis->append(plan.labels[i], plan.ticks[static_cast<std::size_t>(i)]);
     return axis;
 }
 
@@ -121,7 +129,7 @@ void ValueRange::add(double v) {
     max = std::max(max, v);
 }
 
-QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero) {
+AxisPlan planYAxis(Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero) {
     auto [lo, hi] = yRange(data, spec, fromZero);
     AxisLook look;
     look.formatter = spec.formatter.get();
@@ -129,13 +137,17 @@ QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, 
     look.gridLines = spec.gridLines && side == Qt::AlignLeft;  // one set of grid lines
     look.visible = spec.enabled;
     look.truncateLabels = spec.truncateLabels;
-    QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+    return planAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+}
+
+QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero) {
+    QCategoryAxis* axis = buildAxis(planYAxis(side, data, spec, fromZero));
     axis->setObjectName(side == Qt::AlignLeft ? QStringLiteral("leftAxis") : QStringLiteral("rightAxis"));
     chart->addAxis(axis, side);
     return axis;
 }
 
-QCategoryAxis* addXAxis(QChart* chart, ValueRange data, const XAxisSpec& spec) {
+AxisPlan planXAxis(ValueRange data, const XAxisSpec& spec) {
     if (data.empty()) data = ValueRange{0, 1};
     double lo = spec.minimum.value_or(data.min);
     double hi = spec.maximum.value_or(data.max);
@@ -148,10 +160,28 @@ QCategoryAxis* addXAxis(QChart* chart, ValueRange data, const XAxisSpec& spec) {
     look.rotatedLabelHeight = spec.rotatedLabelHeight;
     look.gridLines = spec.gridLines;
     look.visible = spec.enabled;
-    QCategoryAxis* axis = buildAxis(lo, hi, spec.labelCount, spec.granularity, look);
+    return planAxis(lo, hi, spec.labelCount, spec.granularity, look);
+}
+
+QCategoryAxis* addXAxis(QChart* chart, ValueRange data, const XAxisSpec& spec) {
+    QCategoryAxis* axis = buildAxis(planXAxis(data, spec));
     axis->setObjectName(QStringLiteral("xAxis"));
     chart->addAxis(axis, Qt::AlignBottom);
     return axis;
+}
+
+LineAxes planLineAxes(const LineChartSpec& spec) {
+    ValueRange x, left, right;
+    for (const LineDataSet& set : spec.dataSets) {
+        for (const QPointF& p : set.points) {
+            x.add(p.x());
+            (set.rightAxis ? right : left).add(p.y());
+        }
+    }
+    if (left.empty()) left = right;
+    if (right.empty()) right = left;
+    return {planXAxis(x, spec.xAxis), planYAxis(Qt::AlignLeft, left, spec.leftAxis, false),
+            planYAxis(Qt::AlignRight, right, spec.rightAxis, false)};
 }
 
 QChart* newChart() {
@@ -284,17 +314,18 @@ CentreText analysisCentreText(const QString& text, double wholeSize, double part
 QChart* makeChart(const LineChartSpec& spec) {
     QChart* chart = parts::newChart();
     chart->legend()->setVisible(spec.legend);
-    ValueRange x, left, right;
-    for (const LineDataSet& set : spec.dataSets) {
-        for (const QPointF& p : set.points) {
-            x.add(p.x());
-            (set.rightAxis ? right : left).add(p.y());
-        }
-    }
-    QCategoryAxis* xAxis = parts::addXAxis(chart, x, spec.xAxis);
-    const YAxes y = addYAxes(chart, left, right, spec.leftAxis, spec.rightAxis, false);
+    const parts::LineAxes axes = parts::planLineAxes(spec);
+    QCategoryAxis* xAxis = buildAxis(axes.x);
+    xAxis->setObjectName(QStringLiteral("xAxis"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    QCategoryAxis* left = buildAxis(axes.left);
+    left->setObjectName(QStringLiteral("leftAxis"));
+    chart->addAxis(left, Qt::AlignLeft);
+    QCategoryAxis* right = buildAxis(axes.right);
+    right->setObjectName(QStringLiteral("rightAxis"));
+    chart->addAxis(right, Qt::AlignRight);
     for (const LineDataSet& set : spec.dataSets)
-        parts::addLineSet(chart, set, spec.bezierSamples, xAxis, set.rightAxis ? y.right : y.left);
+        parts::addLineSet(chart, set, spec.bezierSamples, xAxis, set.rightAxis ? right : left);
     return chart;
 }
 

@@ -3,7 +3,10 @@
 // a chart without decoration, the axes, and the series of one line or bar data set. Every part
 // looks exactly as in the chart kind it comes from.
 #include <QChart>
+#include <QFont>
+#include <QStringList>
 #include <limits>
+#include <vector>
 
 #include "platform/charts/chart_kinds.h"
 
@@ -26,6 +29,30 @@ struct ValueRange {
     void add(double v);
     bool empty() const { return min > max; }
 };
+
+// What an axis shows: its range, its labels at their values, and its look.
+struct AxisPlan {
+    double min = 0;
+    double max = 1;
+    std::vector<double> ticks;
+    QStringList labels;  // one per tick, each unique
+    QFont font;
+    int rotation = 0;
+    bool gridLines = true;
+    bool visible = true;
+    bool truncateLabels = true;
+};
+AxisPlan planXAxis(ValueRange data, const XAxisSpec& spec);
+AxisPlan planYAxis(Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero);
+
+// The three axes of a line chart: each side takes its own data's range, a side without data the
+// other side's.
+struct LineAxes {
+    AxisPlan x;
+    AxisPlan left;
+    AxisPlan right;
+};
+LineAxes planLineAxes(const LineChartSpec& spec);
 
 // A clear chart without margins, background or drop shadow.
 QChart* newChart();

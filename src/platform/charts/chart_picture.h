@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class QChart;
 
@@ -15,5 +16,14 @@ namespace gt::charts {
 // The chart is used up: it is laid out in a scene of its own, which deletes it.
 QImage renderChartImage(std::unique_ptr<QChart> chart, QSize size, qreal scale = 2.0,
                         const QColor& background = Qt::transparent);
+
+struct LineChartSpec;
+
+// The line chart as renderChartImage draws makeChart's chart of the spec, painted directly:
+// the same layout, axes, grid, labels and lines, without building a chart. Nothing for what
+// it does not draw itself (a legend, turned labels, labels that need more room than the chart
+// gives them); such a chart goes through renderChartImage.
+std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size, qreal scale = 2.0,
+                                           const QColor& background = Qt::transparent);
 
 }  // namespace gt::charts

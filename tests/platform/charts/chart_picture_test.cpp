@@ -1,6 +1,7 @@
 // A chart drawn straight into a picture looks as the view's picture of the same chart: bars,
 // pies, legends and axes alike; lines are drawn by the picture itself, one path each, and a
-// translucent line blends once per line, however many lines lie on top of each other.
+// translucent line blends once per line, however many lines lie on top of each other. A line
+// chart painted without a chart looks as the chart's own picture.
 #include "platform/charts/chart_picture.h"
 
 #include <QChart>
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "platform/charts/chart_formatters.h"
 #include "platform/charts/chart_kinds.h"
 #include "platform/charts/chart_render.h"
+#include "platform/fonts/font_table.h"
 
 namespace {
 
@@ -162,6 +165,175 @@ TEST(ChartPictureLines, ATranslucentLineKeepsItsPlaceAndWidth) {
         }
     EXPECT_GT(inked, 1000);
     EXPECT_LE(off, inked / 100);
+}
+
+// ---- Line charts painted without a chart ----------------------------------------------------
+
+// A report page's section chart: percentages on both sides, S1 to S10 below, a season's line
+// and the past seasons' translucent one.
+LineChartSpec sectionChart(bool small) {
+    LineChartSpec spec;
+    spec.bezierSamples = 12;
+    const QFont font = gt::fonts::systemFont(small ? 7 : 9);
+    spec.xAxis.font = spec.leftAxis.font = spec.rightAxis.font = font;
+    spec.leftAxis.labelCount = spec.rightAxis.labelCount = small ? 3 : 5;
+    spec.xAxis.formatter = std::make_shared<gt::stringToAxis>();
+    spec.leftAxis.formatter = std::make_shared<gt::YAxisPercentageValueFormatter>();
+    spec.rightAxis.formatter = std::make_shared<gt::YAxisPercentageValueFormatter>();
+    QList<QPointF> season, past;
+    for (int s = 1; s <= 10; ++s) {
+        season.append({double(s), 1.0 + 0.3 * ((s * 7) % 5)});
+        past.append({double(s), 1.2 + 0.24 * ((s * 7) % 5)});
+    }
+    LineDataSet current = line(season, Qt::black, true);
+    current.rightAxis = true;
+    LineDataSet before = line(past, QColor(0, 0, 0, 128), true);
+    before.rightAxis = true;
+    spec.dataSets = {current, before};
+    return spec;
+}
+
+struct LineCase {
+    const char* name;
+    QSize size;
+    std::function<LineChartSpec()> make;
+};
+
+const LineCase lineCases[] = {
+    {"large section chart", {500, 300}, [] { return sectionChart(false); }},
+    // The last x label is cut to "S..." where the labels get little room.
+    {"small chart without its right axis", {250, 150},
+     [] {
+         LineChartSpec spec = sectionChart(true);
+         spec.rightAxis.enabled = false;
+         return spec;
+     }},
+    // The first x label would stick out of the chart on the left, so it is left out.
+    {"small chart without its left axis", {250, 150},
+     [] {
+         LineChartSpec spec = sectionChart(true);
+         spec.leftAxis.enabled = false;
+         return spec;
+     }},
+    {"labels on the plot's edges", {500, 300},
+     [] {
+         LineChartSpec spec = sectionChart(false);
+         spec.leftAxis.minimum = spec.rightAxis.minimum = 1;
+         spec.leftAxis.maximum = spec.rightAxis.maximum = 2;
+         return spec;
+     }},
+    {"from zero on the left axis", {250, 150},
+     [] {
+         LineChartSpec spec = sectionChart(true);
+         for (LineDataSet& set : spec.dataSets) set.rightAxis = false;
+         spec.leftAxis.minimum = 0;
+         return spec;
+     }},
+    // Every value 0: a single label, narrower than "...", which is the least an axis keeps.
+    {"a flat line of zeros", {285, 170},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line({{2018, 0}, {2021, 0}, {2024, 0}}, QColor(205, 170, 60), true)};
+         spec.xAxis.minimum = 2017.65;
+         spec.xAxis.maximum = 2024.35;
+         spec.xAxis.font = spec.leftAxis.font = spec.rightAxis.font = gt::fonts::systemFont(8);
+         spec.leftAxis.granularity = spec.rightAxis.granularity = 1;
+         return spec;
+     }},
+    // Labels wider than their room overlap: the later ones are left out.
+    {"crowded x labels in a large font", {160, 300},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line(zigzag, Qt::red)};
+         spec.xAxis.labelCount = 12;
+         spec.xAxis.granularity = 0.25;
+         spec.xAxis.font = gt::fonts::systemFont(14);
+         spec.leftAxis.labelCount = spec.rightAxis.labelCount = 3;
+         return spec;
+     }},
+    {"plain numbers, straight lines, no grid", {300, 200},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line(zigzag, Qt::red), line({{1, 1}, {6, 1}}, Qt::blue)};
+         spec.leftAxis.minimum = 1;
+         spec.xAxis.gridLines = spec.leftAxis.gridLines = false;
+         return spec;
+     }},
+    {"without an x axis", {300, 200},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line(zigzag, QColor(0, 0, 255, 100))};
+         spec.xAxis.enabled = false;
+         spec.rightAxis.enabled = false;
+         return spec;
+     }},
+    // The labels' font shrinks until each label fits the width asked for.
+    {"x labels in a given width", {300, 200},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line({{0, 3}, {100, 4}, {200, 2}}, Qt::darkGreen)};
+         spec.xAxis.labelWidth = 11;
+         return spec;
+     }},
+};
+
+class LinePicture : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LinePicture, LooksAsTheChartsOwnPicture) {
+    const LineCase& c = GetParam();
+    const QImage chart = ownPicture(makeChart(c.make()), c.size);
+    const std::optional<QImage> painted = renderLineChartImage(c.make(), c.size, 2.0);
+    ASSERT_TRUE(painted);
+    ASSERT_EQ(painted->size(), c.size * 2);
+    EXPECT_EQ(painted->devicePixelRatio(), 2.0);
+    // The same layout, lines and text: at most a few pixels off by more than a tenth.
+    EXPECT_LE(differing(chart, *painted, 25), painted->width() * painted->height() / 2000);
+    QImage clear(painted->size(), painted->format());
+    clear.fill(Qt::transparent);
+    EXPECT_GT(differing(*painted, clear, 25), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LinePicture, ::testing::ValuesIn(lineCases), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
+
+TEST(LinePicture, LeavesToTheChartWhatItDoesNotDrawItself) {
+    const QSize size(300, 200);
+    LineChartSpec plain;
+    plain.dataSets = {line(zigzag, Qt::red)};
+    EXPECT_TRUE(renderLineChartImage(plain, size));
+
+    LineChartSpec legend = plain;
+    legend.legend = true;
+    EXPECT_FALSE(renderLineChartImage(legend, size));
+
+    LineChartSpec turned = plain;
+    turned.xAxis.labelRotation = -90;
+    EXPECT_FALSE(renderLineChartImage(turned, size));
+
+    // Qt Charts reads labels as markup.
+    struct Markup : gt::AxisValueFormatter {
+        QString stringForValue(double value) const override { return QStringLiteral("<b>%1</b>").arg(value); }
+    };
+    LineChartSpec markup = plain;
+    markup.leftAxis.formatter = std::make_shared<Markup>();
+    EXPECT_FALSE(renderLineChartImage(markup, size));
+
+    // Labels wider than the chart gives its axes are squeezed and cut by the chart.
+    struct Long : gt::AxisValueFormatter {
+        QString stringForValue(double value) const override { return QStringLiteral("a very long label %1").arg(value); }
+    };
+    LineChartSpec wide = plain;
+    wide.leftAxis.formatter = std::make_shared<Long>();
+    EXPECT_FALSE(renderLineChartImage(wide, QSize(150, 100)));
+
+    // Six y labels in 90 points.
+    EXPECT_FALSE(renderLineChartImage(plain, QSize(160, 120)));
+
+    EXPECT_FALSE(renderLineChartImage(plain, QSize(0, 100)));
 }
 
 }  // namespace
