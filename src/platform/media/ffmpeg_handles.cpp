@@ -1,5 +1,7 @@
 #include "platform/media/ffmpeg_handles.h"
 
+#include "platform/media/picture_shrink.h"
+
 extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/log.h>
@@ -144,18 +146,42 @@ ImageConverter::~ImageConverter() = default;
 QImage ImageConverter::toImage(const AVFrame* frame, QSize size) {
     if (!frame || frame->width <= 0 || frame->height <= 0) return {};
     const int w = size.isEmpty() ? frame->width : size.width(), h = size.isEmpty() ? frame->height : size.height();
-    if (!toRgb_ || frame->width != srcW_ || frame->height != srcH_ || frame->format != srcFmt_ || w != toW_ ||
+    // At least halving: each plane's blocks are averaged first and only the small picture is
+    // converted, on one thread (a fraction of what swscale's scaled path costs).
+    const AVFrame* from = frame;
+    if ((w != frame->width || h != frame->height) && canShrink(*frame, w, h)) {
+        if (!small_ || small_->width != w || small_->height != h || small_->format != frame->format) {
+            small_ = makeFrame();
+            if (!small_) return {};
+            small_->format = frame->format;
+            small_->width = w;
+            small_->height = h;
+            if (av_frame_get_buffer(small_.get(), 64) < 0) {
+                small_.reset();
+                return {};
+            }
+        }
+        small_->color_range = frame->color_range;
+        small_->colorspace = frame->colorspace;
+        small_->color_primaries = frame->color_primaries;
+        small_->color_trc = frame->color_trc;
+        small_->chroma_location = frame->chroma_location;
+        if (!shrinkPicture(*frame, *small_)) return {};
+        from = small_.get();
+    }
+    if (!toRgb_ || from->width != srcW_ || from->height != srcH_ || from->format != srcFmt_ || w != toW_ ||
         h != toH_) {
-        // Scaling down, each pixel averages the area it covers, on one thread: at a tenth of
-        // 1080p that costs a third of bicubic (which then costs more than the decoding), and
-        // slice threads only add their hand-overs to so small a picture.
-        const bool down = w < frame->width || h < frame->height;
-        toRgb_ = down ? makeSws(frame->width, frame->height, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32,
-                                SWS_AREA, 1)
-                      : makeSws(frame->width, frame->height, AVPixelFormat(frame->format), w, h, AV_PIX_FMT_RGB32);
-        srcW_ = frame->width;
-        srcH_ = frame->height;
-        srcFmt_ = frame->format;
+        // Scaling down by less than half, each pixel averages the area it covers, on one thread:
+        // slice threads only add their hand-overs to so small a picture. A picture already
+        // shrunk is converted at its size on one thread too.
+        const bool down = w < from->width || h < from->height;
+        toRgb_ = down            ? makeSws(from->width, from->height, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32,
+                                           SWS_AREA, 1)
+                 : from != frame ? makeSws(w, h, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32, SWS_BICUBIC, 1)
+                                 : makeSws(w, h, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32);
+        srcW_ = from->width;
+        srcH_ = from->height;
+        srcFmt_ = from->format;
         toW_ = w;
         toH_ = h;
         if (!toRgb_) return {};
@@ -164,7 +190,7 @@ QImage ImageConverter::toImage(const AVFrame* frame, QSize size) {
     if (image.isNull()) return {};
     auto dst = makeFrame();
     if (!wrapImage(dst.get(), image.bits(), int(image.bytesPerLine()), w, h, false)) return {};
-    if (sws_scale_frame(toRgb_.get(), dst.get(), frame) < 0) return {};
+    if (sws_scale_frame(toRgb_.get(), dst.get(), from) < 0) return {};
     return image;
 }
 

@@ -70,6 +70,7 @@ private:
     // The memory of the pictures toImage hands out, given back when the last copy goes.
     std::shared_ptr<RgbPictures> pictures_;
     Sws toRgb_, fromRgb_, between_;
+    Frame small_;  // the picture shrunk before its conversion, reused
     int betweenKey_[6] = {-1, -1, -1, -1, -1, -1};
     int srcW_ = 0, srcH_ = 0, srcFmt_ = -1, toW_ = 0, toH_ = 0;
     int dstW_ = 0, dstH_ = 0, dstFmt_ = -1, fromW_ = 0, fromH_ = 0;

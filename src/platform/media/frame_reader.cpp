@@ -391,6 +391,15 @@ MediaResult<int> FrameReader::readRange(MediaTime start, MediaTime end,
     return count;
 }
 
+struct PictureConverter::Impl {
+    ff::ImageConverter converter;
+};
+
+PictureConverter::PictureConverter() : d(std::make_unique<Impl>()) {}
+PictureConverter::~PictureConverter() = default;
+
+QImage PictureConverter::toImage(const AVFrame& picture, QSize size) { return d->converter.toImage(&picture, size); }
+
 void FrameReader::setCancelFlag(const std::atomic<bool>* flag) { d->cancel = flag; }
 
 void FrameReader::setFrameBudget(std::shared_ptr<FrameBudget> budget) {

@@ -56,6 +56,25 @@ struct VideoFrame {
     bool isValid() const { return time.isValid(); }
 };
 
+// RGB pictures of the decoder's own pictures (VideoFrame::picture of a reader opened with
+// rgbImages off), made as the reader makes `image`: Format_RGB32, scaled to `size` in the same
+// pass when one is given (averaging areas when scaling down). For consumers that convert on
+// threads of their own; one converter per thread.
+class PictureConverter {
+public:
+    PictureConverter();
+    ~PictureConverter();
+    PictureConverter(const PictureConverter&) = delete;
+    PictureConverter& operator=(const PictureConverter&) = delete;
+
+    // Null when the picture cannot be converted.
+    QImage toImage(const AVFrame& picture, QSize size = {});
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
 class FrameReader {
 public:
     struct Options {
