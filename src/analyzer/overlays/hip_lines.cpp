@@ -1,10 +1,12 @@
 #include "analyzer/overlays/hip_lines.h"
 
 #include <algorithm>
+#include <QThread>
 #include <QTransform>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -133,76 +135,134 @@ QRectF summaryFrame(QSizeF parent, double height) {
     return {parent.width() - 225 - 20, parent.height() - height - 20, 225, height};
 }
 
-// Frames are decoded on the calling thread and detected on a second one, four frames at most
-// in between, so the detection costs little more than the decoding; the points keep the
-// frames' order. The reader converts each frame straight to the model's input size (turned
-// back for a clip stored on its side), sparing the full-size picture and its scaling.
+// A few workers: the decoder keeps most cores for its frame threads, and each worker holds a
+// model of its own.
+int detectionWorkers() { return std::clamp(QThread::idealThreadCount() / 4, 1, 4); }
+
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
                                                std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
                                                const media::ProgressFn& progress) {
-    auto detector = pose::OnnxPoseDetector::open(model, inputSize);
-    if (!detector) return media::mediaError(media::MediaError::Kind::OpenFailed, {}, detector.error().message.toStdString());
-    const auto asset = media::MediaAsset::open(video);
-    if (!asset) return Unexpected(asset.error());
-    const int turn = asset->rotation();
+    auto first = pose::OnnxPoseDetector::open(model, inputSize);
+    if (!first) return media::mediaError(media::MediaError::Kind::OpenFailed, {}, first.error().message.toStdString());
+    // The first detector, opened here to tell a bad model at once, goes to the first worker.
+    std::unique_ptr<pose::PoseDetector> opened = std::move(*first);
+    std::mutex taking;
+    const DetectorFactory make = [&]() -> Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError> {
+        {
+            std::lock_guard lock(taking);
+            if (opened) return std::move(opened);
+        }
+        auto more = pose::OnnxPoseDetector::open(model, inputSize);
+        if (!more) return Unexpected(more.error());
+        return std::unique_ptr<pose::PoseDetector>(std::move(*more));
+    };
+    return detectHipLinesInVideo(video, make, inputSize, view, out, cancel, progress, detectionWorkers());
+}
+
+// The calling thread only decodes; each worker turns a frame into the model's picture (scaled
+// down in its colour conversion, then upright) and detects on it with a detector of its own, so
+// the model runs on several frames at once. The frames in hand are bounded (twice the workers),
+// and the points are appended in the frames' order whatever order the workers finish in.
+media::MediaResult<void> detectHipLinesInVideo(const QString& video, const DetectorFactory& makeDetector,
+                                               QSize inputSize, QSizeF view, std::vector<std::vector<QPointF>>& out,
+                                               const std::atomic<bool>& cancel, const media::ProgressFn& progress,
+                                               int workers) {
+    workers = std::max(1, workers);
     media::FrameReader::Options options;
     options.decodeAhead = false;
-    options.pictureSize = turn == 90 || turn == 270 ? inputSize.transposed() : inputSize;
+    options.rgbImages = false;
     auto reader = media::FrameReader::open(video, options);
     if (!reader) return Unexpected(reader.error());
     const media::MediaAssetInfo info = (*reader)->info();
     const double duration = info.duration.seconds();
+    const QSize stored = info.rotation == 90 || info.rotation == 270 ? inputSize.transposed() : inputSize;
     QTransform upright;
     upright.rotate(info.rotation);
 
+    struct Done {
+        std::vector<std::vector<QPointF>> points;
+        double time = 0;
+    };
     std::mutex m;
-    std::condition_variable changed;
-    std::deque<media::VideoFrame> waiting;
+    std::condition_variable frameReady, roomFree;  // for the workers, for the reading
+    std::deque<std::pair<std::int64_t, media::VideoFrame>> waiting;
+    std::map<std::int64_t, Done> done;  // finished ahead of an earlier frame
+    std::int64_t nextOut = 0;           // the next frame whose points go out
+    int inHand = 0;                     // frames read and not yet given out
+    const int limit = 2 * workers;
     bool finished = false;
     std::atomic<bool> stop{false};  // the detection failed or was cancelled: the reading ends too
     std::optional<QString> failed;
-    std::thread detecting([&] {
+    auto fail = [&](const QString& message) {
+        std::lock_guard lock(m);
+        if (!failed) failed = message;
+        stop = true;
+        frameReady.notify_all();
+        roomFree.notify_all();
+    };
+
+    auto work = [&](std::unique_ptr<pose::PoseDetector> detector) {
+        media::PictureConverter converter;
         for (;;) {
+            std::int64_t seq = 0;
             media::VideoFrame frame;
             {
                 std::unique_lock lock(m);
-                changed.wait(lock, [&] { return !waiting.empty() || finished; });
-                if (waiting.empty()) return;
-                frame = std::move(waiting.front());
+                frameReady.wait(lock, [&] { return !waiting.empty() || finished || stop; });
+                if (waiting.empty() || stop) return;
+                seq = waiting.front().first;
+                frame = std::move(waiting.front().second);
                 waiting.pop_front();
             }
-            changed.notify_all();
-            if (cancel || stop) continue;
-            const QImage picture = info.rotation ? frame.image.transformed(upright) : frame.image;
-            frame.image = QImage();  // the frame goes as soon as its picture is made
-            auto found = (*detector)->detect(picture);
-            if (!found) {
-                std::lock_guard lock(m);
-                failed = found.error().message;
-                stop = true;
-                continue;
+            if (cancel) return fail(QStringLiteral("cancelled"));
+            QImage picture = converter.toImage(*frame.picture, stored);
+            frame.picture.reset();  // the decoder's picture goes as soon as the small one is made
+            if (picture.isNull()) return fail(QStringLiteral("A frame could not be converted for the model."));
+            if (info.rotation) picture = picture.transformed(upright);
+            auto found = detector->detect(picture);
+            if (!found) return fail(found.error().message);
+            Done result{collectHipPoints(*found, view), frame.time.seconds()};
+            std::lock_guard lock(m);
+            done.emplace(seq, std::move(result));
+            const int before = inHand;
+            for (auto next = done.find(nextOut); next != done.end(); next = done.find(nextOut)) {
+                for (auto& list : next->second.points) out.push_back(std::move(list));
+                if (progress && duration > 0) progress(next->second.time / duration);
+                done.erase(next);
+                ++nextOut;
+                --inHand;
             }
-            for (auto& list : collectHipPoints(*found, view)) out.push_back(std::move(list));
-            if (progress && duration > 0) progress(frame.time.seconds() / duration);
+            if (inHand < before) roomFree.notify_one();
         }
-    });
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(workers));
+    for (int k = 0; k < workers; ++k)
+        threads.emplace_back([&] {
+            auto detector = makeDetector();
+            if (!detector) return fail(detector.error().message);
+            work(std::move(*detector));
+        });
+
     (*reader)->setCancelFlag(&cancel);
+    std::int64_t seq = 0;
     const auto read = (*reader)->readRange(media::MediaTime::zero(info.timescale), info.duration,
                                            [&](const media::VideoFrame& frame) {
                                                std::unique_lock lock(m);
-                                               changed.wait(lock, [&] { return waiting.size() < 4 || stop || cancel; });
+                                               roomFree.wait(lock, [&] { return inHand < limit || stop || cancel; });
                                                if (stop || cancel) return false;
-                                               waiting.push_back(frame);
+                                               waiting.emplace_back(seq++, frame);
+                                               ++inHand;
                                                lock.unlock();
-                                               changed.notify_all();
+                                               frameReady.notify_one();
                                                return true;
                                            });
     {
         std::lock_guard lock(m);
         finished = true;
     }
-    changed.notify_all();
-    detecting.join();
+    frameReady.notify_all();
+    for (auto& t : threads) t.join();
     if (cancel) return media::mediaError(media::MediaError::Kind::Cancelled, video.toStdString(), "cancelled");
     if (failed) return media::mediaError(media::MediaError::Kind::DecodeFailed, {}, failed->toStdString());
     if (!read) return Unexpected(read.error());

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 #include "analyzer/analyzer_state.h"
 #include "platform/media/clip_cutter.h"
@@ -31,11 +33,22 @@ std::vector<std::vector<QPointF>> collectHipPoints(const std::vector<pose::BodyP
                                                    QSizeF view);
 
 // The hip points of every frame of the video's first video track, each frame turned upright as
-// the player shows it and dropped after its detection, scaled to `view`; appended to `out`.
-// The model is opened here (it may take a while). Progress runs from 0 to 1.
+// the player shows it and dropped after its detection, scaled to `view`; appended to `out` in
+// the frames' order. The model is opened here (it may take a while), once per worker.
+// Progress runs from 0 to 1.
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
                                                std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
                                                const media::ProgressFn& progress);
+
+// The same with detectors from `makeDetector` (called once on each of `workers` threads, which
+// detect on several frames at once); each detector gets the frames at `inputSize`.
+using DetectorFactory = std::function<Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError>()>;
+media::MediaResult<void> detectHipLinesInVideo(const QString& video, const DetectorFactory& makeDetector,
+                                               QSize inputSize, QSizeF view, std::vector<std::vector<QPointF>>& out,
+                                               const std::atomic<bool>& cancel, const media::ProgressFn& progress,
+                                               int workers);
+// The detection's threads on this machine: a few, leaving most cores to the decoder.
+int detectionWorkers();
 
 // Where the direction line from the root ends: twice the root's distance from the hips'
 // lower corner, turned by the hips. None when its angle is 0 / 0 (the root level with the

@@ -35,7 +35,7 @@ Peak peakOf(const cv::Mat& blob, int channel) {
 struct OnnxPoseDetector::Impl {
     cv::dnn::Net net;
     QSize inputSize;
-    cv::Mat resized, rgb, blob;
+    cv::Mat resized, blob;
 };
 
 OnnxPoseDetector::OnnxPoseDetector(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
@@ -92,8 +92,22 @@ Expected<std::vector<BodyPoseObservation>, PoseError> OnnxPoseDetector::detect(c
             cv::resize(from, d->resized, target, 0, 0, cv::INTER_LINEAR);
             from = d->resized;
         }
-        cv::cvtColor(from, d->rgb, cv::COLOR_BGRA2RGB);
-        cv::dnn::blobFromImage(d->rgb, d->blob, 1.0 / 255.0, cv::Size(), cv::Scalar(), false, false, CV_32F);
+        // The model's planes R, G, B of 0..1, in one pass over the B, G, R, A pixels.
+        const int planeSize[] = {1, 3, from.rows, from.cols};
+        d->blob.create(4, planeSize, CV_32F);
+        const std::size_t plane = std::size_t(from.rows) * std::size_t(from.cols);
+        float* red = d->blob.ptr<float>();
+        float* green = red + plane;
+        float* blue = green + plane;
+        constexpr float scale = 1.0f / 255.0f;
+        for (int y = 0; y < from.rows; ++y) {
+            const uchar* p = from.ptr<uchar>(y);
+            for (int x = 0; x < from.cols; ++x, p += 4) {
+                *blue++ = float(p[0]) * scale;
+                *green++ = float(p[1]) * scale;
+                *red++ = float(p[2]) * scale;
+            }
+        }
         d->net.setInput(d->blob);
         out = d->net.forward();
     } catch (const cv::Exception& e) {
