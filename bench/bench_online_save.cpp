@@ -2,7 +2,9 @@
 // every week and daily heart data: about 15 MB of JSON) against pyftpdlib on 127.0.0.1, compared
 // in the same run with what it cannot do without: one group-file download plus one planning
 // download and one upload with the FTP client. The coach's save (the whole planning) and an
-// athlete's save (one athlete put into the server's planning) are both measured.
+// athlete's save (one athlete put into the server's planning) are both measured. The save
+// replaces the server's file in one step (an upload under a name of its own, then a move), so
+// it also pays the server's move, which the reference's plain upload over the file does not.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -66,27 +68,6 @@ Fixture& fixture() {
     return f;
 }
 
-gt::planning::OnlineSaveServer serverOver(std::shared_ptr<gt::net::FtpClient> client) {
-    gt::planning::OnlineSaveServer s;
-    s.fetch = [client](const QString& p) -> gt::Expected<QByteArray, QString> {
-        auto b = client->download(p);
-        if (!b) return gt::Unexpected(b.error().message);
-        return std::move(*b);
-    };
-    s.modificationTime = [client](const QString& p) -> gt::Expected<std::optional<qint64>, QString> {
-        auto t = client->modificationTime(p);
-        if (!t) return gt::Unexpected(t.error().message);
-        return *t;
-    };
-    s.upload = [client](const QString& l, const QString& r) -> gt::Expected<void, QString> {
-        auto x = client->uploadFile(l, r);
-        if (!x) return gt::Unexpected(x.error().message);
-        return {};
-    };
-    s.askOverwrite = [] { return true; };
-    return s;
-}
-
 double referenceSeconds() {
     Fixture& f = fixture();
     gt::net::FtpClient client(f.account());
@@ -112,7 +93,7 @@ double onlineSaveSeconds(bool athlete) {
     request.localPlanningFile = f.local;
     auto client = std::make_shared<gt::net::FtpClient>(f.account());
     const auto t0 = Clock::now();
-    const auto out = gt::planning::saveOnline(request, serverOver(client));
+    const auto out = gt::planning::saveOnline(request, gt::planning::ftpOnlineSaveServer(client, [] { return true; }));
     const double s = since(t0);
     if (out.result != gt::planning::OnlineSaveResult::Saved) std::cerr << "online save failed\n";
     return s;
@@ -143,6 +124,9 @@ void compare(benchmark::State& state, bool athlete) {
         QCoreApplication::processEvents();
         (void)fixture().server->output();
     }
+    // The save must leave nothing aside on the server (an upload under another name not moved).
+    const QStringList left = QDir(fixture().dir.path() + "/root/plannings").entryList(QDir::Files);
+    if (left != QStringList{"slalom.planinfo", "slalom.planning"}) state.SkipWithError("files left on the server");
     fixture().resetServerPlanning();
     state.counters["save_median_s"] = median(saves);
     state.counters["reference_median_s"] = median(references);

@@ -4,17 +4,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "core/log.h"
+#include "planning/arriving_splice.h"
 #include "planning/group_membership.h"
 #include "planning/group_planning_bytes.h"
 #include "planning/planning_files.h"
+#include "platform/net/ftp_client.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_group.h"
 
@@ -38,9 +44,16 @@ public:
     EncodingAhead(const EncodingAhead&) = delete;
     EncodingAhead& operator=(const EncodingAhead&) = delete;
     Encoded take() { return future_.takeResult(); }
+    // The result, kept here, for callers on several threads; not mixed with `take`.
+    const Encoded& get() {
+        std::call_once(once_, [this] { result_.emplace(future_.takeResult()); });
+        return *result_;
+    }
 
 private:
     QFuture<Encoded> future_;
+    std::once_flag once_;
+    std::optional<Encoded> result_;
 };
 
 OnlineSaveOutcome outcome(OnlineSaveResult result, QString reason = {}) {
@@ -65,11 +78,24 @@ class UploadCopy {
 public:
     explicit UploadCopy(QString path) : path_(std::move(path)) {}
     void write(const std::vector<std::string_view>& pieces) {
+        begin();
+        for (std::string_view p : pieces) append(p);
+        end();
+    }
+    // The same in steps, from one thread at a time.
+    void begin() {
         part_ = std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX.part"));
-        written_ = part_->open();
-        for (std::string_view p : pieces)
-            written_ = written_ && part_->write(p.data(), static_cast<qint64>(p.size())) == static_cast<qint64>(p.size());
-        written_ = written_ && part_->flush();
+        written_ = false;
+        good_ = part_->open();
+        if (!good_) error_ = part_->errorString();
+    }
+    bool append(std::string_view bytes) {
+        good_ = good_ && part_->write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+        if (!good_) error_ = part_->errorString();
+        return good_;
+    }
+    void end() {
+        written_ = good_ && part_->flush();
         if (!written_) error_ = part_->errorString();
     }
     // Drops what was written: the bytes are not the ones to send after all.
@@ -78,7 +104,11 @@ public:
         written_ = false;
     }
     bool written() const { return written_; }
-    Expected<void, QString> commit() {
+    QString partPath() const { return part_ ? part_->fileName() : QString(); }
+    // The copy gets its name as a second name of the written file, since an upload may still be
+    // reading the first one; on a file system without second names, the file is moved once
+    // `beforeMoving` has returned.
+    Expected<void, QString> commit(const std::function<void()>& beforeMoving) {
         if (!written_) return Unexpected(path_ + QStringLiteral(": ") + error_);
         part_->close();
         part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -86,6 +116,10 @@ public:
         const std::string to = QFile::encodeName(path_).toStdString();
         std::error_code error;
         std::filesystem::remove(to, error);
+        std::filesystem::create_hard_link(from, to, error);
+        if (!error) return {};  // the temporary name goes with `part_`
+        beforeMoving();
+        error.clear();
         std::filesystem::rename(from, to, error);
         if (error) return Unexpected(path_ + QStringLiteral(": ") + QString::fromStdString(error.message()));
         part_->setAutoRemove(false);
@@ -95,25 +129,128 @@ public:
 private:
     QString path_;
     std::unique_ptr<QTemporaryFile> part_;  // removed with it unless it became the copy
+    bool good_ = false;
     bool written_ = false;
     QString error_;
 };
 
+bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](std::string_view x, std::string_view y) { return x.data() == y.data() && x.size() == y.size(); });
+}
+
+// The group planning is replaced on the server in one step: the upload goes to a name of its
+// own beside it and is then moved over it, so another member's load or save never reads half
+// an upload (a save over a group planning it cannot read starts the group's planning again).
+// An athlete's upload starts while the server's planning is still being checked; whatever way
+// the save ends, an upload that is not moved into place is removed again.
+class ServerReplacement {
+public:
+    ServerReplacement(const OnlineSaveServer& server, QString target)
+        : server_(server),
+          target_(std::move(target)),
+          temporary_(target_ + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))) {}
+    ~ServerReplacement() { abandon(); }
+    ServerReplacement(const ServerReplacement&) = delete;
+    ServerReplacement& operator=(const ServerReplacement&) = delete;
+
+    // Moving into place needs the server's rename; without it the copy goes up under the
+    // target's own name at the end.
+    bool ahead() const { return static_cast<bool>(server_.rename); }
+    // Sends `localFile` under the temporary name, on a thread of its own.
+    void start(const QString& localFile) {
+        abandon();
+        if (!ahead()) return;
+        sending_ = std::async(std::launch::async, [this, localFile] { return server_.upload(localFile, temporary_); });
+    }
+    // Waits for the upload started (the file it reads may then go).
+    void settle() {
+        if (sending_.valid()) sentAhead_ = sending_.get();
+    }
+    // A started upload is not wanted: waited for, and removed from the server.
+    void abandon() {
+        settle();
+        if (sentAhead_ && !moved_ && server_.remove) (void)server_.remove(temporary_);
+        sentAhead_.reset();
+    }
+    // `copyPath` (what went ahead) in the target's place. Tells the target's modification time
+    // when the server's answer to the move held it.
+    struct Placed {
+        bool timeTold = false;
+        std::optional<qint64> modified;
+    };
+    Expected<Placed, QString> finish(const QString& copyPath) {
+        if (!ahead()) {
+            if (auto sent = server_.upload(copyPath, target_); !sent) return Unexpected(sent.error());
+            return Placed{};
+        }
+        settle();
+        if (!sentAhead_) sentAhead_ = server_.upload(copyPath, temporary_);
+        if (!*sentAhead_) {
+            QString why = sentAhead_->error();
+            abandon();
+            return Unexpected(why);
+        }
+        if (auto renamed = server_.rename(temporary_, target_); renamed) {
+            moved_ = true;
+            return Placed{true, *renamed};
+        } else {
+            log(renamed.error());
+        }
+        // A server that does not move a file over another: sent under the target's own name.
+        abandon();
+        if (auto sent = server_.upload(copyPath, target_); !sent) return Unexpected(sent.error());
+        return Placed{};
+    }
+
+private:
+    const OnlineSaveServer& server_;
+    QString target_;
+    QString temporary_;
+    std::future<Expected<void, QString>> sending_;
+    std::optional<Expected<void, QString>> sentAhead_;
+    bool moved_ = false;
+};
+
 // The upload copy for a member's athlete: the server's group planning with the member's entry
-// swapped in, or this planning when the server has none it can read.
+// swapped in, or this planning when the server has none it can read. The splice is written and
+// sent ahead while the server's planning is checked.
 Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& request, Expected<QByteArray, QString> bytes,
-                                                       EncodingAhead& athlete, UploadCopy& copy) {
+                                                       EncodingAhead& athlete, UploadCopy& copy, ServerReplacement& replacement,
+                                                       const ArrivingSplice* arriving) {
     const planningdatac_v6& mine = *request.planning;
     if (bytes) {
-        Encoded json = athlete.take();
+        const Encoded& json = athlete.get();
         if (!json) return Unexpected(encodeFailed(json.error()));
+        // A copy written while the planning arrived goes up at once; the check then tells whether
+        // it holds the splice.
+        bool arrived = arriving && arriving->completed();
+        if (arrived) {
+            copy.end();
+            arrived = copy.written();
+            if (arrived) replacement.start(copy.partPath());
+        }
+        std::vector<std::string_view> written;
+        auto holds = [&](const std::vector<std::string_view>& pieces) {
+            return copy.written() && (arrived ? arriving->wrote(pieces) : samePieces(written, pieces));
+        };
+        auto writeAndSend = [&](const std::vector<std::string_view>& pieces, bool send) {
+            replacement.abandon();  // the file an earlier one reads goes now
+            arrived = false;
+            copy.write(pieces);
+            written = pieces;
+            if (send && copy.written()) replacement.start(copy.partPath());
+        };
         auto swapped = replaceEncodedAthlete(view(*bytes), static_cast<std::size_t>(request.athleteIndex), *json,
-                                             [&copy](const SplicedPlanning& b) { copy.write(b.pieces); });
+                                             [&](const SplicedPlanning& b) {
+                                                 if (!holds(b.pieces)) writeAndSend(b.pieces, true);
+                                             });
         if (swapped) {
             log(QStringLiteral("Replacing athlete %1 (%2)").arg(request.athleteIndex).arg(QString::fromStdString(mine.athletes.front().name)));
-            if (!copy.written()) copy.write(swapped->pieces);
+            if (!holds(swapped->pieces)) writeAndSend(swapped->pieces, false);
             return {};
         }
+        replacement.abandon();
         if (swapped.error().kind == AthleteSwapError::Kind::NoSuchAthlete)
             return Unexpected(outcome(OnlineSaveResult::NoSuchAthlete,
                                       QStringLiteral("The group's planning has no athlete %1 (it holds %2).")
@@ -152,6 +289,7 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // the save gets that far.
     const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     UploadCopy copy(copyPath);
+    ServerReplacement replacement(server, planningPath);
     std::optional<EncodingAhead> payload;
     if (whole)
         payload.emplace([planning, &copy] {
@@ -170,9 +308,29 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     std::future<Time> timeAhead;
     if (request.seenPlanningModified && server.modificationTime)
         timeAhead = std::async(std::launch::async, [&server, &planningPath] { return server.modificationTime(planningPath); });
+    // The upload copy is written while the group planning arrives.
+    std::optional<ArrivingSplice> arriving;
+    if (!whole && payload && server.fetchArriving) {
+        copy.begin();
+        arriving.emplace(
+            static_cast<std::size_t>(request.athleteIndex),
+            [&payload]() -> std::optional<std::string_view> {
+                const Encoded& json = payload->get();
+                if (!json) return std::nullopt;
+                return std::string_view(*json);
+            },
+            [&copy](std::string_view b) { return copy.append(b); });
+    }
     std::future<Fetched> planningAhead;
     if (!whole && payload)
-        planningAhead = std::async(std::launch::async, [&server, &planningPath] { return server.fetch(planningPath); });
+        planningAhead = std::async(std::launch::async, [&server, &planningPath, &arriving]() -> Fetched {
+            if (!arriving) return server.fetch(planningPath);
+            auto fetched = server.fetchArriving(planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
+                                                               [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
+            QByteArray bytes = arriving->finish();
+            if (!fetched) return Unexpected(fetched.error());
+            return bytes;
+        });
 
     // 1. The group file.
     auto infoBytes = server.fetch(infoPath);
@@ -219,25 +377,66 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     if (!payload) return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
     if (whole) {
         if (Encoded encoded = payload->take(); !encoded) return encodeFailed(encoded.error());
-    } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy); !member) {
+    } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy, replacement,
+                                                   arriving ? &*arriving : nullptr);
+               !member) {
         return member.error();
     }
-    if (auto committed = copy.commit(); !committed) {
+    if (auto committed = copy.commit([&replacement] { replacement.settle(); }); !committed) {
         log("Failed to create file");
         log(committed.error());
         return outcome(OnlineSaveResult::UploadCopyFailed, committed.error());
     }
 
-    // 7, 8. The upload.
-    if (auto sent = server.upload(copyPath, planningPath); !sent) {
-        log(sent.error());
-        return outcome(OnlineSaveResult::UploadFailed, sent.error());
+    // 7, 8. The upload, moved into the group planning's place.
+    auto placed = replacement.finish(copyPath);
+    if (!placed) {
+        log(placed.error());
+        return outcome(OnlineSaveResult::UploadFailed, placed.error());
     }
     log("Saved online!!");
     OnlineSaveOutcome out = outcome(OnlineSaveResult::Saved);
-    if (server.modificationTime)
+    if (placed->timeTold)
+        out.planningModified = placed->modified;
+    else if (server.modificationTime)
         if (auto time = server.modificationTime(planningPath)) out.planningModified = *time;
     return out;
+}
+
+OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std::function<bool()> askOverwrite) {
+    OnlineSaveServer server;
+    server.fetch = [client](const QString& path) -> Expected<QByteArray, QString> {
+        auto bytes = client->download(path);
+        if (!bytes) return Unexpected(bytes.error().message);
+        return std::move(*bytes);
+    };
+    server.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
+        auto time = client->modificationTime(path);
+        if (!time) return Unexpected(time.error().message);
+        return *time;
+    };
+    server.upload = [client](const QString& local, const QString& remote) -> Expected<void, QString> {
+        auto sent = client->uploadFile(local, remote);
+        if (!sent) return Unexpected(sent.error().message);
+        return {};
+    };
+    server.fetchArriving = [client](const QString& path, const net::DownloadSink& sink) -> Expected<void, QString> {
+        auto done = client->downloadInto(path, sink);
+        if (!done) return Unexpected(done.error().message);
+        return {};
+    };
+    server.rename = [client](const QString& from, const QString& to) -> Expected<std::optional<qint64>, QString> {
+        auto moved = client->rename(from, to);
+        if (!moved) return Unexpected(moved.error().message);
+        return *moved;
+    };
+    server.remove = [client](const QString& path) -> Expected<void, QString> {
+        auto removed = client->remove(path);
+        if (!removed) return Unexpected(removed.error().message);
+        return {};
+    };
+    server.askOverwrite = std::move(askOverwrite);
+    return server;
 }
 
 }  // namespace gt::planning

@@ -8,9 +8,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/expected.h"
+#include "platform/net/ftp_client.h"
 #include "records/planning/planning_records.h"
 
 namespace gt::planning {
@@ -28,8 +30,16 @@ struct OnlineSaveRequest {
 
 struct OnlineSaveServer {
     std::function<Expected<QByteArray, QString>(const QString& remotePath)> fetch;
+    // Optional: the group planning handed over as it arrives, so an athlete's upload copy is
+    // written meanwhile.
+    std::function<Expected<void, QString>(const QString& remotePath, const net::DownloadSink& sink)> fetchArriving;
     std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)> modificationTime;
     std::function<Expected<void, QString>(const QString& localFile, const QString& remotePath)> upload;
+    // Optional. With `rename`, the upload goes to a temporary name beside the group planning and
+    // is moved over it (the answer: the moved file's time, as `modificationTime` tells it);
+    // `remove` takes away such an upload when it is not moved into place.
+    std::function<Expected<std::optional<qint64>, QString>(const QString& fromRemotePath, const QString& toRemotePath)> rename;
+    std::function<Expected<void, QString>(const QString& remotePath)> remove;
     // "Careful!" / "There is a newer version in the server. ...": true for "Save anyway".
     std::function<bool()> askOverwrite;
 };
@@ -55,5 +65,8 @@ struct OnlineSaveOutcome {
 inline constexpr char uploadCopyName[] = "savetest.planning";
 
 OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveServer& server);
+
+// The save's server over our FTP client (calls from several threads at once).
+OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std::function<bool()> askOverwrite);
 
 }  // namespace gt::planning

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "app/startup/online_planning_setup.h"
@@ -58,28 +59,14 @@ protected:
         a.transferTimeoutSeconds = 30;
         return a;
     }
-    OnlineSaveOutcome save(bool answer = true, bool requireTls = false) {
+    OnlineSaveOutcome save(bool answer = true, bool requireTls = false,
+                           const std::function<void(OnlineSaveServer&)>& change = {}) {
         auto client = std::make_shared<net::FtpClient>(account(requireTls));
-        OnlineSaveServer s;
-        s.fetch = [client](const QString& path) -> Expected<QByteArray, QString> {
-            auto b = client->download(path);
-            if (!b) return Unexpected(b.error().message);
-            return *b;
-        };
-        s.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
-            auto t = client->modificationTime(path);
-            if (!t) return Unexpected(t.error().message);
-            return *t;
-        };
-        s.upload = [client](const QString& local, const QString& remote) -> Expected<void, QString> {
-            auto r = client->uploadFile(local, remote);
-            if (!r) return Unexpected(r.error().message);
-            return {};
-        };
-        s.askOverwrite = [this, answer] {
+        OnlineSaveServer s = ftpOnlineSaveServer(client, [this, answer] {
             ++asked;
             return answer;
-        };
+        });
+        if (change) change(s);
         return saveOnline(request, s);
     }
     std::optional<planningdatac_v6> serverPlanning() const {
@@ -269,6 +256,7 @@ TEST_F(OnlineSave, FailuresSayWhyAndWriteNothingTheyShouldNot) {
     out = save();
     EXPECT_EQ(out.result, OnlineSaveResult::UploadFailed);
     EXPECT_FALSE(localCopy().empty());  // written before the upload, left there
+    EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));  // nothing left aside
     std::filesystem::remove(server->path("slalom.planning"));
 
     // The upload copy cannot be written (its folder is gone): nothing uploaded.
@@ -324,6 +312,65 @@ TEST_F(OnlineSave, AnAthletesSaveKeepsTheOthersBytesAndLeavesOnlyTheCopy) {
     EXPECT_EQ(server->read("slalom.planning"), encodeDocument(expected).value());
     EXPECT_EQ(localCopy(), server->read("slalom.planning"));
     EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"}));
+    EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));  // no upload left aside
+}
+
+TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServerCannot) {
+    // A reader on the server sees the old planning or the new one: the upload goes under a name
+    // of its own and is moved over it. A server without the move still takes the save.
+    struct Case {
+        const char* why;
+        int athleteIndex;
+        std::function<void(OnlineSaveServer&)> change;
+    };
+    int moves = 0;
+    const auto countMoves = [&moves](OnlineSaveServer& s) {
+        s.rename = [&moves, inner = s.rename](const QString& from, const QString& to) {
+            ++moves;
+            EXPECT_TRUE(from.startsWith("plannings/slalom.planning.") && from.endsWith(".part")) << from.toStdString();
+            EXPECT_EQ(to, "plannings/slalom.planning");
+            return inner(from, to);
+        };
+    };
+    const Case cases[] = {
+        {"an athlete, moved into place", 1, countMoves},
+        {"the coach, moved into place", -1, countMoves},
+        {"an athlete, the server refuses the move",
+         1, [](OnlineSaveServer& s) { s.rename = [](const QString&, const QString&) -> Expected<std::optional<qint64>, QString> {
+                 return Unexpected(QStringLiteral("550 Not allowed"));
+             }; }},
+        {"the coach, the server refuses the move",
+         -1, [](OnlineSaveServer& s) { s.rename = [](const QString&, const QString&) -> Expected<std::optional<qint64>, QString> {
+                 return Unexpected(QStringLiteral("550 Not allowed"));
+             }; }},
+        {"an athlete, a server without moves and bytes handed over whole", 1,
+         [](OnlineSaveServer& s) {
+             s.rename = nullptr;
+             s.fetchArriving = nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        moves = 0;
+        writeGroup(c.athleteIndex < 0 ? "-1" : std::to_string(c.athleteIndex));
+        request.athleteIndex = c.athleteIndex;
+        const planningdatac_v6 onServer = groupPlanning(3);
+        server->put("slalom.planning", onServer);
+        planningdatac_v6 expected = onServer;
+        if (c.athleteIndex < 0)
+            expected = mine;
+        else
+            expected.athletes[static_cast<std::size_t>(c.athleteIndex)] = mine.athletes[0];
+        const auto out = save(true, false, c.change);
+        ASSERT_EQ(out.result, OnlineSaveResult::Saved) << c.why << ": " << out.reason.toStdString();
+        EXPECT_EQ(server->read("slalom.planning"), encodeDocument(expected).value()) << c.why;
+        EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"})) << c.why;
+        EXPECT_EQ(localCopy(), server->read("slalom.planning")) << c.why;
+        EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"})) << c.why;
+        EXPECT_TRUE(out.planningModified) << c.why;
+        if (std::string_view(c.why).ends_with("moved into place")) {
+            EXPECT_EQ(moves, 1) << c.why;
+        }
+    }
 }
 
 class OnlineSaveTls : public test::TempDirTest {};
@@ -344,17 +391,7 @@ TEST_F(OnlineSaveTls, AServerRequiringTlsTakesTheUploadAndRequireTlsRefusesAPlai
     auto run = [&](const test::PlanningServer& s, bool requireTls) {
         net::FtpAccount a{s.address(), test::kServerUser, test::kServerPassword, requireTls, 5, 30, cert.caFile};
         auto client = std::make_shared<net::FtpClient>(a);
-        OnlineSaveServer srv;
-        srv.fetch = [client](const QString& p) -> Expected<QByteArray, QString> {
-            auto b = client->download(p);
-            if (!b) return Unexpected(b.error().message);
-            return *b;
-        };
-        srv.upload = [client](const QString& l, const QString& r) -> Expected<void, QString> {
-            auto x = client->uploadFile(l, r);
-            if (!x) return Unexpected(x.error().message);
-            return {};
-        };
+        const OnlineSaveServer srv = ftpOnlineSaveServer(client, {});
         OnlineSaveRequest req;
         req.group = "Slalom";
         req.user = "Coach";

@@ -34,27 +34,6 @@ QThreadPool& onlineSavePool() {
     return *pool;
 }
 
-planning::OnlineSaveServer serverOver(std::shared_ptr<net::FtpClient> client, std::function<bool()> ask) {
-    planning::OnlineSaveServer server;
-    server.fetch = [client](const QString& path) -> Expected<QByteArray, QString> {
-        auto bytes = client->download(path);
-        if (!bytes) return Unexpected(bytes.error().message);
-        return std::move(*bytes);
-    };
-    server.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
-        auto time = client->modificationTime(path);
-        if (!time) return Unexpected(time.error().message);
-        return *time;
-    };
-    server.upload = [client](const QString& local, const QString& remote) -> Expected<void, QString> {
-        auto sent = client->uploadFile(local, remote);
-        if (!sent) return Unexpected(sent.error().message);
-        return {};
-    };
-    server.askOverwrite = std::move(ask);
-    return server;
-}
-
 }  // namespace
 
 void planningVC::saveOnline() {
@@ -89,7 +68,7 @@ void planningVC::saveOnline() {
                 Qt::BlockingQueuedConnection);
             return overwrite;
         };
-        auto outcome = std::make_shared<planning::OnlineSaveOutcome>(planning::saveOnline(*job, serverOver(client, ask)));
+        auto outcome = std::make_shared<planning::OnlineSaveOutcome>(planning::saveOnline(*job, planning::ftpOnlineSaveServer(client, ask)));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [screen, outcome, group = job->group, user = job->user] {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "core/atomic_file.h"
 
@@ -26,8 +27,33 @@ struct CurlHandle {
     }
 };
 
+struct Received {
+    CURL* handle = nullptr;
+    QByteArray* bytes = nullptr;
+    const DownloadSink* sink = nullptr;  // takes the bytes instead, when given
+    bool started = false;
+};
+
+// A download whose size the server told (SIZE, or the transfer's opening reply) is received into
+// a buffer of that size: growing 15 MB by doubling copied it over and over, at a speed that
+// depended on what the process had allocated before.
 size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
-    static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * count));
+    auto* r = static_cast<Received*>(user);
+    if (!r->started) {
+        r->started = true;
+        curl_off_t length = -1;
+        constexpr curl_off_t kMostReserved = curl_off_t(1) << 30;
+        if (curl_easy_getinfo(r->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length > kMostReserved)
+            length = -1;
+        if (r->sink)
+            r->sink->expect(static_cast<qint64>(length));
+        else if (length > 0)
+            r->bytes->reserve(static_cast<qsizetype>(length));
+    }
+    if (r->sink)
+        r->sink->receive(data, size * count);
+    else
+        r->bytes->append(data, static_cast<qsizetype>(size * count));
     return size * count;
 }
 
@@ -41,6 +67,7 @@ QString FtpOperation::description() const {
     case FtpOperationKind::Copy: return QStringLiteral("copy");
     case FtpOperationKind::Remove: return QStringLiteral("remove");
     case FtpOperationKind::ModificationTime: return QStringLiteral("modification time");
+    case FtpOperationKind::Rename: return QStringLiteral("rename");
     }
     return {};
 }
@@ -65,7 +92,8 @@ struct FtpClient::Transfer {
     bool fileTime = false;
     curl_off_t remoteTime = -1;
     bool missing = false;
-    QString removePath;
+    std::vector<QByteArray> commands;  // sent before the operation, on its connection
+    const DownloadSink* sink = nullptr;
 };
 
 FtpClient::FtpClient(FtpAccount account, FtpObserver* observer) : account_(std::move(account)), observer_(observer) {
@@ -111,7 +139,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.h, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl.h, CURLOPT_WRITEFUNCTION, writeToBuffer);
-    curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &t.received);
+    Received received{curl.h, &t.received, t.sink};
+    curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &received);
 
     struct ProgressContext {
         FtpClient* self;
@@ -144,10 +173,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             return n;
         });
     }
-    QByteArray dele;
-    if (!t.removePath.isEmpty()) {
-        dele = "DELE " + t.removePath.toUtf8();
-        curl.quote = curl_slist_append(nullptr, dele.constData());
+    if (!t.commands.empty()) {
+        for (const QByteArray& command : t.commands) curl.quote = curl_slist_append(curl.quote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
         curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
     }
@@ -205,6 +232,18 @@ Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath) {
     const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
     Transfer t;
     return report(op, perform(op, t));
+}
+
+Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, const DownloadSink& sink) {
+    auto url = urlFor(remotePath);
+    if (!url) return Unexpected(url.error());
+    const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
+    Transfer t;
+    t.sink = &sink;
+    auto done = perform(op, t);
+    Expected<void, FtpError> result;
+    if (!done) result = Unexpected(done.error());
+    return report(op, std::move(result));
 }
 
 Expected<void, FtpError> FtpClient::downloadToFile(const QString& remotePath, const QString& localPath) {
@@ -278,13 +317,33 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Remove, url->toString(), {}};
     Transfer t;
-    t.removePath = remotePath;
+    t.commands = {"DELE " + remotePath.toUtf8()};
     QUrl rootUrl = *url;
     rootUrl.setPath(QStringLiteral("/"));
     const FtpOperation session{FtpOperationKind::Remove, rootUrl.toString(), {}};
     auto done = perform(session, t);
     Expected<void, FtpError> result;
     if (!done) result = Unexpected(done.error());
+    return report(op, std::move(result));
+}
+
+Expected<std::optional<qint64>, FtpError> FtpClient::rename(const QString& fromRemotePath, const QString& toRemotePath) {
+    auto from = urlFor(fromRemotePath);
+    auto to = urlFor(toRemotePath);
+    if (!from) return Unexpected(from.error());
+    if (!to) return Unexpected(to.error());
+    const FtpOperation op{FtpOperationKind::Rename, from->toString(), to->toString()};
+    // The commands go before the file's time is asked, on the same connection.
+    Transfer t;
+    t.commands = {"RNFR " + fromRemotePath.toUtf8(), "RNTO " + toRemotePath.toUtf8()};
+    t.fileTime = true;
+    const FtpOperation moved{FtpOperationKind::Rename, to->toString(), {}};
+    auto done = perform(moved, t);
+    Expected<std::optional<qint64>, FtpError> result = std::optional<qint64>();
+    if (!done)
+        result = Unexpected(done.error());
+    else if (!t.missing && t.remoteTime >= 0)
+        result = std::optional<qint64>(static_cast<qint64>(t.remoteTime));
     return report(op, std::move(result));
 }
 

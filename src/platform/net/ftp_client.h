@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "core/expected.h"
@@ -24,13 +26,13 @@ struct FtpAccount {
     QString caFile{};  // PEM certificates to trust for a server with its own; empty: the system's
 };
 
-enum class FtpOperationKind { List, Download, Upload, Copy, Remove, ModificationTime };
+enum class FtpOperationKind { List, Download, Upload, Copy, Remove, ModificationTime, Rename };
 
 struct FtpOperation {
     FtpOperationKind kind;
     QString source;       // URL text: ftp://host/path or file:///path; never with a user part
     QString destination;  // empty when the operation has none
-    QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time"
+    QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time", "rename"
 };
 
 struct FtpError {
@@ -45,6 +47,12 @@ public:
     virtual void ftpProgress(const FtpOperation&, double /*fraction 0..1*/) {}
 };
 
+// Takes a download's bytes as they arrive, on the downloading thread.
+struct DownloadSink {
+    std::function<void(qint64 size)> expect;  // first: the size the server told, -1 when it did not
+    std::function<void(const char* data, std::size_t size)> receive;
+};
+
 class FtpClient {
 public:
     explicit FtpClient(FtpAccount account, FtpObserver* observer = nullptr);
@@ -53,11 +61,17 @@ public:
     // a control character or a ".." part is refused before anything is sent.
     Expected<QStringList, FtpError> list(const QString& remoteFolder);
     Expected<QByteArray, FtpError> download(const QString& remotePath);
+    Expected<void, FtpError> downloadInto(const QString& remotePath, const DownloadSink& sink);
     Expected<void, FtpError> downloadToFile(const QString& remotePath, const QString& localPath);
     Expected<void, FtpError> upload(const QByteArray& bytes, const QString& remotePath);
     Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
     Expected<void, FtpError> copy(const QString& fromRemotePath, const QString& toRemotePath);
     Expected<void, FtpError> remove(const QString& remotePath);
+    // RNFR/RNTO: on the usual servers a file already at `toRemotePath` is replaced in one step,
+    // so a reader sees the old file or the new one, never a part; some servers refuse that.
+    // Tells the moved file's modification time as `modificationTime` does, asked on the same
+    // connection.
+    Expected<std::optional<qint64>, FtpError> rename(const QString& fromRemotePath, const QString& toRemotePath);
     // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none
     // when the file does not exist or the server does not tell.
     Expected<std::optional<qint64>, FtpError> modificationTime(const QString& remotePath);

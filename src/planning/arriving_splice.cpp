@@ -1,0 +1,169 @@
+#include "planning/arriving_splice.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace gt::planning {
+namespace {
+
+constexpr std::string_view kFirst = "\"athletes\":[{\"name\":";
+constexpr std::string_view kList = "\"athletes\":[";
+constexpr std::string_view kBetween = "},{\"name\":";
+constexpr std::string_view kAfterLast = "}],\"favintses\":";
+// The writer wakes for this much more at a time, not for every piece the network hands over.
+constexpr std::size_t kStep = 256 * 1024;
+
+std::size_t findBytes(std::string_view text, std::string_view what, std::size_t from) {
+    if (from >= text.size()) return std::string_view::npos;
+    const void* at = memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+}
+
+// Where a search for `what` goes on once `have` bytes were searched without finding it.
+std::size_t resumeAt(std::size_t from, std::size_t have, std::string_view what) {
+    return std::max(from, have >= what.size() ? have - what.size() + 1 : 0);
+}
+
+}  // namespace
+
+ArrivingSplice::ArrivingSplice(std::size_t index, Entry entry, Append append)
+    : index_(index), entry_(std::move(entry)), append_(std::move(append)) {}
+
+ArrivingSplice::~ArrivingSplice() { (void)finish(); }
+
+void ArrivingSplice::expect(qint64 size) {
+    if (size <= 0 || writer_.joinable() || !bytes_.isEmpty()) return;
+    bytes_.reserve(static_cast<qsizetype>(size));
+    base_ = bytes_.constData();
+    writer_ = std::thread([this] { write(); });
+}
+
+void ArrivingSplice::receive(const char* data, std::size_t size) {
+    if (!writer_.joinable()) {
+        bytes_.append(data, static_cast<qsizetype>(size));
+        return;
+    }
+    if (static_cast<std::size_t>(bytes_.size()) + size > static_cast<std::size_t>(bytes_.capacity())) {
+        // More than the server told: the buffer grows and moves, so the writer lets go of it.
+        std::unique_lock lock(m_);
+        stopped_ = true;
+        cv_.notify_all();
+        cv_.wait(lock, [this] { return !reading_; });
+    }
+    bytes_.append(data, static_cast<qsizetype>(size));
+    {
+        std::lock_guard lock(m_);
+        arrived_ = static_cast<std::size_t>(bytes_.size());
+    }
+    cv_.notify_all();
+}
+
+QByteArray ArrivingSplice::finish() {
+    {
+        std::lock_guard lock(m_);
+        over_ = true;
+    }
+    cv_.notify_all();
+    if (writer_.joinable()) writer_.join();
+    return std::move(bytes_);
+}
+
+bool ArrivingSplice::wrote(const std::vector<std::string_view>& pieces) const {
+    if (!complete_ || pieces.size() != 3) return false;
+    return pieces[0].data() == base_ && pieces[0].size() == prefixEnd_ && pieces[1].data() == entryWritten_.data() &&
+           pieces[1].size() == entryWritten_.size() && pieces[2].data() == base_ + suffixBegin_ &&
+           pieces[2].size() == arrived_ - suffixBegin_;
+}
+
+bool ArrivingSplice::append(std::size_t from, std::size_t to) {
+    return from >= to || append_(std::string_view(base_ + from, to - from));
+}
+
+void ArrivingSplice::write() {
+    std::size_t have = 0;  // bytes that arrived, as far as the writer knows; it may read them
+    // Waits for `step` more bytes (fewer when the download ends); false when none come.
+    auto more = [&](std::size_t step) {
+        std::unique_lock lock(m_);
+        reading_ = false;
+        cv_.notify_all();
+        cv_.wait(lock, [&] { return arrived_ >= have + step || over_ || stopped_; });
+        if (stopped_ || arrived_ <= have) return false;
+        reading_ = true;
+        have = arrived_;
+        return true;
+    };
+    std::size_t written = 0;
+    bool ok = true;
+    // The next `what` from `from` on; while the prefix is written, what lies before the search
+    // is written meanwhile.
+    auto find = [&](std::string_view what, std::size_t& from, bool inPrefix) -> std::size_t {
+        for (;;) {
+            const std::size_t at = findBytes(std::string_view(base_, have), what, from);
+            if (at != std::string_view::npos) return at;
+            from = resumeAt(from, have, what);
+            if (inPrefix) {
+                ok = ok && append(written, from);
+                written = std::max(written, from);
+            }
+            if (!ok || !more(kStep)) return std::string_view::npos;
+        }
+    };
+
+    std::size_t searched = 0;
+    std::size_t list = find(kFirst, searched, true);
+    std::size_t entryStart = list == std::string_view::npos ? list : list + kList.size();
+    std::size_t between = entryStart;
+    for (std::size_t k = 0; k < index_ && entryStart != std::string_view::npos; ++k) {
+        const std::size_t at = find(kBetween, between, true);
+        entryStart = at == std::string_view::npos ? at : at + 2;
+        between = at + 1;
+    }
+    std::optional<std::string_view> entry;
+    if (ok && entryStart != std::string_view::npos) {
+        ok = append(written, entryStart);
+        entry = entry_();
+        ok = ok && entry && append_(*entry);
+    }
+
+    // The old entry ends before the next athlete, or the list's end when it is the last.
+    std::size_t entryEnd = std::string_view::npos;
+    std::size_t fromBetween = entryStart, fromLast = entryStart;
+    while (ok && entry && entryEnd == std::string_view::npos) {
+        const std::string_view text(base_, have);
+        const std::size_t nextAthlete = findBytes(text, kBetween, fromBetween);
+        const std::size_t listEnd = findBytes(text, kAfterLast, fromLast);
+        if (listEnd != std::string_view::npos && (nextAthlete == std::string_view::npos || listEnd < nextAthlete)) {
+            entryEnd = listEnd + 1;
+        } else if (nextAthlete != std::string_view::npos && have >= nextAthlete + kAfterLast.size()) {
+            entryEnd = nextAthlete + 1;  // no list end can start before it any more
+        } else {
+            fromBetween = nextAthlete != std::string_view::npos ? nextAthlete : resumeAt(fromBetween, have, kBetween);
+            fromLast = resumeAt(fromLast, have, kAfterLast);
+            if (!more(nextAthlete != std::string_view::npos ? 1 : kStep)) break;
+        }
+    }
+
+    bool whole = false;
+    if (ok && entryEnd != std::string_view::npos) {
+        written = entryEnd;
+        for (;;) {
+            ok = append(written, have);
+            written = have;
+            if (!ok || !more(kStep)) break;
+        }
+        std::lock_guard lock(m_);
+        whole = over_ && !stopped_ && arrived_ == written;
+    }
+    std::lock_guard lock(m_);
+    reading_ = false;
+    cv_.notify_all();
+    complete_ = ok && whole;
+    if (complete_) {
+        prefixEnd_ = entryStart;
+        suffixBegin_ = entryEnd;
+        entryWritten_ = *entry;
+    }
+}
+
+}  // namespace gt::planning

@@ -1,0 +1,70 @@
+#pragma once
+// An athlete's save writes its upload copy while the group planning is still arriving: the bytes
+// before the member's entry as they come, then the entry's new encoding, then the bytes after
+// the old entry. The entry is found the way the check first looks for it (our encoder puts
+// "},{"name":" between two athletes); whether the copy holds what the save sends is decided
+// afterwards against the pieces of the checked splice, and a copy that does not is written again.
+#include <QByteArray>
+#include <QtGlobal>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace gt::planning {
+
+class ArrivingSplice {
+public:
+    // `entry` gives the member's new entry (waiting for its encoding; none when it failed);
+    // `append` adds bytes to the copy. Both are called on the splice's own thread.
+    using Entry = std::function<std::optional<std::string_view>()>;
+    using Append = std::function<bool(std::string_view)>;
+    ArrivingSplice(std::size_t index, Entry entry, Append append);
+    ~ArrivingSplice();
+    ArrivingSplice(const ArrivingSplice&) = delete;
+    ArrivingSplice& operator=(const ArrivingSplice&) = delete;
+
+    // For the download, on its thread: the size the server told (before any bytes; without it
+    // nothing is written while the bytes arrive), then the bytes.
+    void expect(qint64 size);
+    void receive(const char* data, std::size_t size);
+    // The download is over: waits for the writing and hands the bytes over.
+    QByteArray finish();
+    // After `finish`: everything arrived was written, with the entry in the place found.
+    bool completed() const { return complete_; }
+    // After `finish`: whether the copy holds all the bytes laid out as `pieces` (a prefix and a
+    // suffix of the bytes handed over, the entry between them).
+    bool wrote(const std::vector<std::string_view>& pieces) const;
+
+private:
+    void write();
+    bool append(std::size_t from, std::size_t to);
+    // Waits until `to` bytes arrived or the download ended; false when it ended before.
+    bool arrivedUpTo(std::size_t to);
+
+    std::size_t index_;
+    Entry entry_;
+    Append append_;
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    QByteArray bytes_;
+    const char* base_ = nullptr;  // bytes_'s data while the writer may read it
+    std::size_t arrived_ = 0;
+    bool over_ = false;     // no more bytes come
+    bool stopped_ = false;  // the writer reads no more (the buffer may move)
+    bool reading_ = false;  // the writer is reading the buffer
+
+    std::thread writer_;
+    // The writer's result, read after it is joined.
+    bool complete_ = false;
+    std::size_t prefixEnd_ = 0;
+    std::size_t suffixBegin_ = 0;
+    std::string_view entryWritten_;
+};
+
+}  // namespace gt::planning

@@ -1,0 +1,129 @@
+// The upload copy written while the group planning arrives: for our encoder's files it is the
+// checked splice byte for byte, however the bytes are cut up on the way; where the server's size
+// is missing or wrong, the entry cannot be found or its encoding failed, the copy does not count
+// and every byte still arrives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "planning/arriving_splice.h"
+#include "planning/group_planning_bytes.h"
+#include "planning_fixture.h"
+#include "records/coding/coding.h"
+
+namespace gt::planning {
+namespace {
+
+planningdatac_v6 group(std::vector<athletesplanning_v6> athletes) {
+    planningdatac_v6 p{};
+    p.coach = "Coach Vale";
+    p.athletes = std::move(athletes);
+    p.favintses.push_back(favInvervalSessions_v2{});
+    return p;
+}
+
+struct Arrival {
+    std::string copy;
+    QByteArray bytes;
+    bool completed = false;
+    bool matches = false;  // the copy's layout is the checked splice's
+    std::string splice;    // the checked splice, joined
+};
+
+// `bytes` handed to a splice in pieces of `piece` bytes, the server having told `told`.
+Arrival arrive(const std::string& bytes, std::size_t index, const std::string& entry, std::size_t piece, qint64 told,
+               bool entryFails = false) {
+    Arrival a;
+    {
+        ArrivingSplice splice(
+            index, [&]() -> std::optional<std::string_view> { return entryFails ? std::nullopt : std::optional<std::string_view>(entry); },
+            [&](std::string_view b) {
+                a.copy.append(b);
+                return true;
+            });
+        splice.expect(told);
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            splice.receive(bytes.data() + at, std::min(piece, bytes.size() - at));
+        a.bytes = splice.finish();
+        a.completed = splice.completed();
+        const std::string_view received(a.bytes.constData(), static_cast<std::size_t>(a.bytes.size()));
+        if (auto checked = replaceEncodedAthlete(received, index, entry)) {
+            a.matches = splice.wrote(checked->pieces);
+            a.splice = checked->joined();
+        }
+    }
+    return a;
+}
+
+TEST(ArrivingSplice, TheCopyIsTheCheckedSpliceHoweverTheBytesArrive) {
+    // Names that hold the searched marks, as text.
+    const auto a = test::plannedAthlete("A },{\"name\": }],\"favintses\":", {2024, 2025});
+    const auto b = test::plannedAthlete("B", {2025});
+    athletesplanning_v6 bare{};
+    bare.name = "C";
+    const std::string entry = *encodeDocument(test::plannedAthlete("Mine", {2026}));
+    struct Case {
+        const char* why;
+        std::vector<athletesplanning_v6> athletes;
+        std::size_t index;
+        std::size_t piece;
+    };
+    const Case cases[] = {
+        {"first, byte by byte", {a, b, bare}, 0, 1},
+        {"middle, odd pieces", {a, b, bare}, 1, 7},
+        {"last, without seasons", {a, b, bare}, 2, 4096},
+        {"the only one, in one piece", {a}, 0, 1 << 30},
+        {"last of two, pieces of the writer's step", {a, b}, 1, 256 * 1024},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = *encodeDocument(group(c.athletes));
+        const Arrival got = arrive(bytes, c.index, entry, c.piece, static_cast<qint64>(bytes.size()));
+        EXPECT_EQ(std::string(got.bytes.constData(), got.bytes.size()), bytes) << c.why;
+        EXPECT_TRUE(got.completed) << c.why;
+        EXPECT_TRUE(got.matches) << c.why;
+        EXPECT_EQ(got.copy, got.splice) << c.why;
+    }
+}
+
+TEST(ArrivingSplice, ACopyThatCannotBeTrustedDoesNotCountAndEveryByteArrives) {
+    const auto a = test::plannedAthlete("A", {2025});
+    const auto b = test::plannedAthlete("B", {2025});
+    const std::string ours = *encodeDocument(group({a, b}));
+    const std::string entry = *encodeDocument(test::plannedAthlete("Mine", {2026}));
+    std::string spaced = ours;  // another writer's spacing: the entry is not found while it arrives
+    spaced.replace(spaced.find("\"athletes\":["), 12, "\"athletes\" : [");
+    const std::string marked = "\xEF\xBB\xBF" + ours;  // the check drops the mark; the copy kept it
+    struct Case {
+        const char* why;
+        std::string bytes;
+        qint64 told;
+        std::size_t index;
+        bool entryFails;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"no size told", ours, -1, 1, false, false},
+        {"less than told arrives", ours, static_cast<qint64>(ours.size()) + 100, 1, false, true},
+        {"more than told arrives", ours, static_cast<qint64>(ours.size()) / 2, 1, false, false},
+        {"spacing of another writer", spaced, static_cast<qint64>(spaced.size()), 1, false, false},
+        {"byte-order mark", marked, static_cast<qint64>(marked.size()), 1, false, true},
+        {"no such entry", ours, static_cast<qint64>(ours.size()), 5, false, false},
+        {"the entry's encoding failed", ours, static_cast<qint64>(ours.size()), 0, true, false},
+    };
+    for (const Case& c : cases) {
+        const Arrival got = arrive(c.bytes, c.index, entry, 1000, c.told, c.entryFails);
+        EXPECT_EQ(std::string(got.bytes.constData(), got.bytes.size()), c.bytes) << c.why;
+        EXPECT_EQ(got.completed, c.completed) << c.why;
+        // A copy that is not the checked splice is never taken for it.
+        if (got.matches) {
+            EXPECT_EQ(got.copy, got.splice) << c.why;
+        }
+        if (std::string_view(c.why) != "less than told arrives") {
+            EXPECT_FALSE(got.matches) << c.why;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gt::planning
