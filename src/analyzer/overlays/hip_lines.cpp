@@ -135,9 +135,9 @@ QRectF summaryFrame(QSizeF parent, double height) {
     return {parent.width() - 225 - 20, parent.height() - height - 20, 225, height};
 }
 
-// A few workers: the decoder keeps most cores for its frame threads, and each worker holds a
-// model of its own.
-int detectionWorkers() { return std::clamp(QThread::idealThreadCount() / 4, 1, 4); }
+// A few workers (four on 12 cores or more): the decoder keeps most cores for its frame threads,
+// and each worker holds a model of its own.
+int detectionWorkers() { return std::clamp(QThread::idealThreadCount() / 3, 1, 4); }
 
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
                                                std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
