@@ -40,8 +40,9 @@ media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QStri
                                                std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
                                                const media::ProgressFn& progress);
 
-// The same with detectors from `makeDetector` (called once on each of `workers` threads, which
-// detect on several frames at once); each detector gets the frames at `inputSize`.
+// The same with detectors from `makeDetector`, called once on each of `workers` threads at the
+// same time (so it must be safe to call so); the workers detect on several frames at once, each
+// detector getting the frames at `inputSize`.
 using DetectorFactory = std::function<Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError>()>;
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const DetectorFactory& makeDetector,
                                                QSize inputSize, QSizeF view, std::vector<std::vector<QPointF>>& out,
