@@ -6,6 +6,7 @@
 
 #include "analyzer/sessions/run_list_builders.h"
 #include "analyzer/sessions/session_open.h"
+#include "formats/analysis/analysis.h"
 #include "records/analysis/run_analysis.h"
 #include "records/analysis/older_layouts_fixture.h"
 #include "records/coding/coding.h"
@@ -135,9 +136,18 @@ TEST_F(MixedReadTest, SideBySideMakesTheListOfOneThread) {
         }
         if (search.athletes == std::vector<std::string>{"Nobody"}) expected = 0;
         EXPECT_EQ(one.runs.size(), expected);
+        // The build takes each record's runs over: the very runs that copying them out gives.
+        std::vector<analyzerdata> copied;
+        for (const auto& f : files)
+            if (auto record = readAnalysisFile(f))
+                for (auto& run : mixedSessionRuns(*record, f, search.athletes, search.positions, 0))
+                    copied.push_back(std::move(run));
+        ASSERT_EQ(copied.size(), one.runs.size());
         for (std::size_t i = 0; i < one.runs.size(); ++i) {
             const analyzerdata& a = one.runs[i];
             const analyzerdata& b = shared.runs[i];
+            EXPECT_TRUE(sameRecord(a, copied[i])) << i;
+            EXPECT_TRUE(sameRecord(b, copied[i])) << i;
             EXPECT_EQ(b.name, a.name) << i;
             EXPECT_EQ(b.fileURL, a.fileURL) << i;
             EXPECT_EQ(b.athleteInt, a.athleteInt) << i;

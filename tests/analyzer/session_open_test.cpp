@@ -131,7 +131,8 @@ TEST(FolderUrls, TheSameUrlsAsOneAtATime) {
     const std::filesystem::path folder = "/tmp/Sessions 2024/Pau #1";
     const FolderUrls urls(folder);
     for (const std::string name : {"run 1.mov", "a#b?c.mov", "100%.mov", "[x]{y}.mov", "caf\xc3\xa9.mov",
-                                   "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", ""})
+                                   "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
+                                   "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
         EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << name;
 }
 

@@ -3,13 +3,17 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace gt::analyzer {
 
 namespace {
+
+constexpr auto spinBeforeSleep = std::chrono::microseconds(500);
 
 // Outlives the call: a helper the pool starts after the work is over still finds it, sees that
 // no item is left and returns without touching the work.
@@ -56,6 +60,11 @@ void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, s
     for (std::size_t h = 0; h < std::min(helpers, count - 1); ++h)
         if (!pool->tryStart([share] { share->drain(); })) break;
     share->drain();
+    // The last items are about to finish: a thread put to sleep here is woken only after a
+    // delay that can exceed an item's time (a tenth of a millisecond on a virtual machine), so
+    // the caller first gives way for a short while, then sleeps.
+    const auto until = std::chrono::steady_clock::now() + spinBeforeSleep;
+    while (share->finished.load() < count && std::chrono::steady_clock::now() < until) std::this_thread::yield();
     for (std::size_t f = share->finished.load(); f < count; f = share->finished.load()) share->finished.wait(f);
     if (share->failed) std::rethrow_exception(share->error);
 }

@@ -4,6 +4,10 @@
 #include <functional>
 #include <iterator>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <type_traits>
 
 #include "analyzer/sessions/pool_share.h"
 #include "analyzer/sessions/session_open.h"
@@ -27,16 +31,17 @@ bool takesRun(const athletedata031& athlete, const std::vector<std::string>& ath
 
 namespace {
 
-// The taken runs of one file, in order, each handed to `take` as it is made.
-template <class Take>
-void makeMixedSessionRuns(const splittakerdata031& record, const fs::path& file,
-                          const std::vector<std::string>& athletes, const std::vector<std::int64_t>& positions,
-                          double sessionDate, Take&& take) {
+// The taken runs of one file, in order, each handed to `take` as it is made. A record given as
+// an rvalue is no longer needed: its runs' texts and lists are taken over, not copied.
+template <class Record, class Take>
+void makeMixedSessionRuns(Record&& record, const fs::path& file, const std::vector<std::string>& athletes,
+                          const std::vector<std::int64_t>& positions, double sessionDate, Take&& take) {
+    constexpr bool takesOver = !std::is_lvalue_reference_v<Record>;
     const FolderUrls folder(file.parent_path());
     const Url fileURL = fileUrl(file);
     const bool appendsTotal = record.info.session == "Race" || record.info.session == "Mixed session";
     for (std::size_t i = 0; i < record.athletes.size(); ++i) {
-        const auto& athlete = record.athletes[i];
+        auto& athlete = record.athletes[i];
         if (!takesRun(athlete, athletes, positions)) continue;
         RunSources sources;
         sources.videoname.reserve(athlete.videoname.size());
@@ -45,7 +50,8 @@ void makeMixedSessionRuns(const splittakerdata031& record, const fs::path& file,
         sources.fileURL = fileURL;
         sources.athleteInt = static_cast<std::int64_t>(i);
         sources.sbm = emptySession(sessionDate);
-        analyzerdata run = makeAnalyzerdata(athlete, record.info, std::move(sources), true);
+        analyzerdata run = takesOver ? makeAnalyzerdata(std::move(athlete), record.info, std::move(sources), true)
+                                     : makeAnalyzerdata(athlete, record.info, std::move(sources), true);
         if (appendsTotal) {
             run.sectioninfo.times.push_back(run.sectioninfo.totaltime);
             run.sectioninfo.pens.push_back(run.sectioninfo.totalpen);
@@ -72,69 +78,89 @@ std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, cons
     return runs;
 }
 
+namespace {
+
+// The files' runs joined into one list in file order while the files are still being read: the
+// thread that finishes a file appends every finished file next in order, so little is left to
+// join once the last file is done. One thread appends at a time; a thread that finds another
+// appending leaves its file to it.
+class InOrder {
+public:
+    InOrder(std::vector<std::vector<analyzerdata>>& parts, std::vector<analyzerdata>& list)
+        : parts_(parts), list_(list), ready_(parts.size()) {}
+
+    void finished(std::size_t i) {
+        ready_[i].store(true);
+        for (;;) {
+            if (!appending_.try_lock()) return;  // the thread appending looks again once done
+            std::size_t at = next_;
+            for (; at < parts_.size() && ready_[at].load(); ++at) {
+                auto& part = parts_[at];
+                if (list_.empty() && list_.capacity() < part.size()) list_.reserve(part.size() * parts_.size());
+                std::move(part.begin(), part.end(), std::back_inserter(list_));
+                part = {};
+            }
+            next_ = at;
+            appending_.unlock();
+            if (at >= parts_.size() || !ready_[at].load()) return;
+        }
+    }
+
+private:
+    std::vector<std::vector<analyzerdata>>& parts_;
+    std::vector<analyzerdata>& list_;
+    std::vector<std::atomic<bool>> ready_;
+    std::mutex appending_;
+    std::size_t next_ = 0;  // the first file not yet in the list; under appending_
+};
+
+}  // namespace
+
 MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vector<std::string>& athletes,
                             const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide) {
-    // Side by side, in two rounds shared with the pool's idle threads (the calling thread takes
-    // part and never waits for a thread that has not started): the files are read and decoded,
-    // then each file's runs are made straight into their places in the one list, so no run is
-    // moved twice. Mixed sessions hold no sensor samples: the files are small.
-    struct FileRecord {
-        Expected<splittakerdata031, AnalysisReadError> record = Unexpected(AnalysisReadError{});
+    // Side by side, shared with the pool's idle threads (the calling thread takes part and never
+    // waits for a thread that has not started): each file is read, decoded and its runs made
+    // from the record, which then goes, on the thread that made it. So only the records in
+    // work are held at once (a session of many recorded files never holds all their samples),
+    // and a file's runs take over its texts and lists instead of copying them.
+    struct FileRead {
+        std::optional<AnalysisReadError> error;
         UpgradeNote note;
-        std::size_t first = 0;  // the place of the file's first run in the list
+        bool mixedSession = false;
     };
-    const bool shared = sideBySide && files.size() >= minFilesSideBySide;
-    std::vector<FileRecord> perFile(files.size());
+    std::vector<FileRead> perFile(files.size());
+    std::vector<std::vector<analyzerdata>> runsOf(files.size());
+    MixedBuild build;
+    InOrder join(runsOf, build.runs);
     const std::function<void(std::size_t)> readOne = [&](std::size_t i) {
         auto& f = perFile[i];
-        f.record = readAnalysisFile(files[i], &f.note);
-        // A mixed run takes no samples: every record is held until the runs are made, so a
-        // session of many recorded files must not hold all their samples at once.
-        if (f.record)
-            for (auto& a : f.record->athletes) {
-                a.bm = {};
-                a.hr = {};
-                a.watchmotion = {};
-                a.gps = {};
-            }
+        if (auto record = readAnalysisFile(files[i], &f.note)) {
+            const std::size_t taken = takenRuns(*record, athletes, positions);
+            f.mixedSession = taken > 0 && record->info.session == "Mixed session";
+            auto& runs = runsOf[i];
+            runs.reserve(taken);
+            makeMixedSessionRuns(std::move(*record), files[i], athletes, positions, sessionDate,
+                                 [&](analyzerdata&& run) { runs.push_back(std::move(run)); });
+        } else {
+            f.error = std::move(record.error());
+        }
+        join.finished(i);
     };
-    if (shared)
+    if (sideBySide && files.size() >= minFilesSideBySide)
         shareOut(files.size(), readOne);
     else
         for (std::size_t i = 0; i < files.size(); ++i) readOne(i);
 
-    MixedBuild build;
-    std::size_t total = 0;
     for (std::size_t i = 0; i < perFile.size(); ++i) {
-        auto& f = perFile[i];
-        if (!f.record) {
-            log(QStringLiteral("Import error %1").arg(QString::fromStdString(f.record.error().message)));
+        const auto& f = perFile[i];
+        if (f.error) {
+            log(QStringLiteral("Import error %1").arg(QString::fromStdString(f.error->message)));
             continue;
         }
         build.lastFolder = files[i].parent_path();
         if (f.note.upgraded) build.upgraded.emplace_back(files[i], f.note);
-        f.first = total;
-        const std::size_t taken = takenRuns(*f.record, athletes, positions);
-        if (taken > 0 && f.record->info.session == "Mixed session") build.mixedSession = true;
-        total += taken;
+        if (f.mixedSession) build.mixedSession = true;
     }
-    if (!shared) {
-        build.runs.reserve(total);
-        for (std::size_t i = 0; i < perFile.size(); ++i)
-            if (perFile[i].record)
-                makeMixedSessionRuns(*perFile[i].record, files[i], athletes, positions, sessionDate,
-                                     [&](analyzerdata&& run) { build.runs.push_back(std::move(run)); });
-        return build;
-    }
-    build.runs.resize(total);
-    shareOut(files.size(), [&](std::size_t i) {
-        auto& f = perFile[i];
-        if (!f.record) return;
-        std::size_t at = f.first;
-        makeMixedSessionRuns(*f.record, files[i], athletes, positions, sessionDate,
-                             [&](analyzerdata&& run) { build.runs[at++] = std::move(run); });
-        f.record = Unexpected(AnalysisReadError{});  // the record's memory goes back on the thread that used it
-    });
     return build;
 }
 

@@ -72,8 +72,30 @@ FolderUrls::FolderUrls(const fs::path& folder) : prefix_(fileUrl(folder / "x").t
 Url FolderUrls::in(const std::string& name) const {
     // The characters a file URL's path keeps as they are, as QUrl writes it fully encoded.
     static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
-    const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(sanitizeFileName(name)), kept);
-    return Url{prefix_ + encoded.toStdString()};
+    const std::string safe = sanitizeFileName(name);
+    if (std::any_of(safe.begin(), safe.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        // Through QString, as fileUrlIn: text that is not UTF-8 is written as its replacements.
+        const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(safe), kept);
+        return Url{prefix_ + encoded.toStdString()};
+    }
+    // Plain ASCII (most names) is encoded byte by byte, the same way, without the round trip.
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(prefix_.size() + safe.size() * 3);
+    text = prefix_;
+    for (const char c : safe) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || kept.contains(c);
+        if (plain) {
+            text.push_back(c);
+        } else {
+            const auto u = static_cast<unsigned char>(c);
+            text.push_back('%');
+            text.push_back(hex[u >> 4]);
+            text.push_back(hex[u & 0xF]);
+        }
+    }
+    return Url{std::move(text)};
 }
 
 fs::path pathOf(const Url& url) {

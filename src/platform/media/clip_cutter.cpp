@@ -10,9 +10,10 @@
 namespace gt::media {
 
 namespace {
-// Each encoder thread holds pictures of its own (about 23 MB at 1080p): six keep pace with the
-// ffmpeg command line on a busy machine within the bound stated in the header.
-const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 6);
+// Each encoder thread holds pictures of its own (about 24 MB at 1080p). libx264's frame threads
+// wait on the rows of the picture before, so six use barely four and a half cores; twelve use
+// about seven and cut a clip in two thirds of the time, within the bound stated in the header.
+const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 12);
 // An eighth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
 constexpr int cutLookahead = 6;
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace gt {
 
@@ -76,13 +77,17 @@ double percentBehind(double value, double reference) {
     return (value / reference - 1) * 100;
 }
 
-sectionmaindata makeSectionmaindata(const sectiondata030& s) {
+namespace {
+
+// Both forms of the builders: a run given as an rvalue has its members moved (each once).
+template <class Section>
+sectionmaindata sectionmaindataFrom(Section&& s) {
     sectionmaindata m{};
-    m.times = s.times;
-    m.pens = s.pens;
-    m.cmtimes = s.cmtimes;
-    m.comments = s.comments;
-    m.teamradio = s.teamradio;
+    m.times = std::forward<Section>(s).times;
+    m.pens = std::forward<Section>(s).pens;
+    m.cmtimes = std::forward<Section>(s).cmtimes;
+    m.comments = std::forward<Section>(s).comments;
+    m.teamradio = std::forward<Section>(s).teamradio;
     m.realtime = s.realtime;
     m.realpertime = sectionReferenceSentinel;
     m.realpen = s.realpen;
@@ -101,34 +106,48 @@ sectionmaindata makeSectionmaindata(const sectiondata030& s) {
     return m;
 }
 
-analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info, RunSources sources,
-                              bool mixedSession) {
+template <class Run>
+analyzerdata analyzerdataFrom(Run&& run, const infodata031& info, RunSources&& sources, bool mixedSession) {
     analyzerdata a{};
     a.name = run.names.empty() ? "??" : run.names.front();
-    a.names = run.names;
-    a.hand = run.hand;
-    a.phase = run.phase;
+    a.names = std::forward<Run>(run).names;
+    a.hand = std::forward<Run>(run).hand;
+    a.phase = std::forward<Run>(run).phase;
     a.pos = std::to_string(run.pos);
     a.event = info.event;
     a.location = info.place;
     a.videoname = std::move(sources.videoname);
-    a.sectioninfo = makeSectionmaindata(run.sectioninfo);
-    a.customData = run.customData;
+    a.sectioninfo = sectionmaindataFrom(std::forward<Run>(run).sectioninfo);
+    a.customData = std::forward<Run>(run).customData;
     a.fixcameras = std::move(sources.fixcameras);
     a.sbm = std::move(sources.sbm);
     if (!mixedSession) {
-        a.bm = run.bm;
-        a.heart = run.hr;
-        a.watch = run.watchmotion;
-        a.gps = run.gps;
-        a.timeloss = run.timeslosses;
-        a.upstreams = run.upstreams;
-        a.microsplits = run.microsplits;
-        a.strokes = run.strokes;
+        a.bm = std::forward<Run>(run).bm;
+        a.heart = std::forward<Run>(run).hr;
+        a.watch = std::forward<Run>(run).watchmotion;
+        a.gps = std::forward<Run>(run).gps;
+        a.timeloss = std::forward<Run>(run).timeslosses;
+        a.upstreams = std::forward<Run>(run).upstreams;
+        a.microsplits = std::forward<Run>(run).microsplits;
+        a.strokes = std::forward<Run>(run).strokes;
     }
     a.fileURL = std::move(sources.fileURL);
     a.athleteInt = sources.athleteInt;
     return a;
+}
+
+}  // namespace
+
+sectionmaindata makeSectionmaindata(const sectiondata030& s) { return sectionmaindataFrom(s); }
+sectionmaindata makeSectionmaindata(sectiondata030&& s) { return sectionmaindataFrom(std::move(s)); }
+
+analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info, RunSources sources,
+                              bool mixedSession) {
+    return analyzerdataFrom(run, info, std::move(sources), mixedSession);
+}
+
+analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources, bool mixedSession) {
+    return analyzerdataFrom(std::move(run), info, std::move(sources), mixedSession);
 }
 
 void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession) {

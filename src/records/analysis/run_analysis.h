@@ -17,6 +17,7 @@ double percentBehind(double value, double reference);
 // The copied fields of the run's section block, the percentages at their sentinels and eleven
 // zeros in each derived list.
 sectionmaindata makeSectionmaindata(const sectiondata030& s);
+sectionmaindata makeSectionmaindata(sectiondata030&& s);  // the same, taking the lists over
 
 // Where the run analysis found the run's files and sensor data.
 struct RunSources {
@@ -30,6 +31,9 @@ struct RunSources {
 // One analysed run from a stored run and its file's session description. In a mixed session
 // the sensor samples, marks and micro lists stay empty.
 analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info, RunSources sources,
+                              bool mixedSession = false);
+// The same from a run that is no longer needed: its texts and lists are taken over, not copied.
+analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources,
                               bool mixedSession = false);
 
 // Recomputes every derived field of every run against the references of the whole list.

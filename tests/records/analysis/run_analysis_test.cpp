@@ -67,6 +67,45 @@ TEST(RunAnalysis, BuildingARecordStartsAtTheSentinels) {
     EXPECT_TRUE(gt::sameRecord(*back, a));
 }
 
+// A run taken over (the mixed build's runs, made from records read for them) must give the very
+// record that copying gives, in both kinds of session, and copying must leave the run alone.
+TEST(RunAnalysis, ARunTakenOverGivesTheRecordThatCopyingGives) {
+    gt::athletedata031 run{};
+    run.names = {"A long athlete name beyond short texts", "Second"};
+    run.hand = "R";
+    run.phase = "a phase name long enough for the heap";
+    run.pos = 3;
+    run.sectioninfo = gt::emptySectiondata030(3);
+    run.sectioninfo.times = {10.5, 11.25, 9.75};
+    run.sectioninfo.pens = {0, 2, 50};
+    run.sectioninfo.cmtimes = {{gt::CMTime::zero(), gt::CMTime::zero()}};
+    run.sectioninfo.comments = {"", "a comment that does not fit in a short text", "x"};
+    run.sectioninfo.teamradio = {gt::Bytes::fromString("clip")};
+    run.sectioninfo.totaltime = 31.5;
+    run.sectioninfo.totalpen = 52;
+    run.sectioninfo.realtime = 83.5;
+    run.customData = {{0, {"gate 4", "upstream"}, {gt::CMTime::zero()}, "tagged", -1, {}}};
+    run.hr = {{736214400, 160}};
+    run.microsplits = {{gt::CMTime::zero(), 4}};
+    run.timeslosses.resize(1);
+    run.upstreams.resize(2);
+    run.strokes.resize(1);
+    gt::infodata031 info{};
+    info.event = "an event name long enough for the heap";
+    info.place = "Tacen";
+    const gt::RunSources sources{{gt::Url{"file:///s/r1.mov"}}, {gt::Url{"file:///s/f1.mov"}}, gt::Url{"file:///s/a.gkx"}, 4, {}};
+    for (const bool mixed : {false, true}) {
+        const gt::athletedata031 before = run;
+        const auto copied = gt::makeAnalyzerdata(run, info, sources, mixed);
+        EXPECT_TRUE(gt::sameRecord(run, before)) << mixed;
+        const auto taken = gt::makeAnalyzerdata(gt::athletedata031(run), info, sources, mixed);
+        EXPECT_TRUE(gt::sameRecord(taken, copied)) << mixed;
+        EXPECT_EQ(taken.name, "A long athlete name beyond short texts");
+        EXPECT_EQ(taken.sectioninfo.comments, run.sectioninfo.comments);
+        EXPECT_EQ(taken.heart.size(), mixed ? 0u : 1u);
+    }
+}
+
 TEST(RunAnalysis, SectionAndAccumulatedPercentages) {
     std::vector<gt::analyzerdata> runs{analysed({10, 20}), analysed({11, 18})};
     gt::computeDerivedFields(runs, 2);
