@@ -12,14 +12,6 @@ namespace {
 constexpr std::size_t referenceSlots = 12;
 constexpr std::size_t derivedListStart = 11;
 
-// Section references: one slot per section position, at least twelve, more when a run from
-// another writer holds longer lists.
-std::vector<double> sectionReferences(const std::vector<analyzerdata>& runs) {
-    std::size_t slots = referenceSlots;
-    for (const auto& run : runs) slots = std::max(slots, run.sectioninfo.times.size());
-    return std::vector<double>(slots, sectionReferenceSentinel);
-}
-
 double entryOr0(const std::vector<std::int64_t>& list, std::size_t k) {
     return k < list.size() ? static_cast<double>(list[k]) : 0.0;
 }
@@ -151,9 +143,15 @@ analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, Run
 }
 
 void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession) {
-    // 1. Every derived list from empty, so that computing again gives the same figures.
+    // Two passes over the list (it may hold thousands of runs): the first computes each run's
+    // accumulated times and takes every reference, the second every percentage. Each reference
+    // takes the runs in list order, as one pass per reference would.
+    std::vector<double> best(referenceSlots, sectionReferenceSentinel), bestWithPen = best, bestAccumulated = best;
+    double bestTotal = totalReferenceSentinel, bestSprint = totalReferenceSentinel, bestReal = totalReferenceSentinel,
+           bestTotalWithPen = totalReferenceSentinel;
     for (auto& run : runs) {
         auto& s = run.sectioninfo;
+        // Every derived list from empty, so that computing again gives the same figures.
         s.accutimes.clear();
         s.pertimes.clear();
         s.pertimesandpen.clear();
@@ -161,65 +159,41 @@ void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCo
         run.microaccutimes.clear();
         run.micropertimes.clear();
         run.microaccupertimes.clear();
-    }
-
-    // 2. Accumulated times.
-    for (auto& run : runs) {
+        // One slot per section position, at least twelve, more when a run from another writer
+        // holds longer lists.
+        if (s.times.size() > best.size()) {
+            best.resize(s.times.size(), sectionReferenceSentinel);
+            bestWithPen.resize(s.times.size(), sectionReferenceSentinel);
+            bestAccumulated.resize(s.times.size(), sectionReferenceSentinel);
+        }
         double sum = 0;
-        for (double t : run.sectioninfo.times) run.sectioninfo.accutimes.push_back(sum += t);
-    }
-
-    // 3. Section references and the best total, sprint and official time.
-    std::vector<double> best = sectionReferences(runs);
-    double bestTotal = totalReferenceSentinel, bestSprint = totalReferenceSentinel,
-           bestReal = totalReferenceSentinel;
-    for (const auto& run : runs) {
-        const auto& s = run.sectioninfo;
-        for (std::size_t k = 0; k < s.times.size(); ++k) takeLeast(best[k], s.times[k]);
+        for (std::size_t k = 0; k < s.times.size(); ++k) {
+            const double t = s.times[k];
+            s.accutimes.push_back(sum += t);
+            takeLeast(best[k], t);
+            if (t != 0) bestWithPen[k] = std::min(bestWithPen[k], t + entryOr0(s.pens, k));
+            takeLeast(bestAccumulated[k], sum);
+        }
         takeLeast(bestTotal, s.totaltime);
         // A negative sprint time stands for a run without an official time: it is no sprint.
         if (s.sprinttime > 0) takeLeast(bestSprint, s.sprinttime);
         takeLeast(bestReal, s.realtime);
+        if (s.totaltime != 0) bestTotalWithPen = std::min(bestTotalWithPen, totalWithPenalty(s));
     }
 
-    // 4. Section and total percentages.
     for (auto& run : runs) {
         auto& s = run.sectioninfo;
-        for (std::size_t k = 0; k < s.times.size(); ++k) s.pertimes.push_back(percentBehind(s.times[k], best[k]));
+        for (std::size_t k = 0; k < s.times.size(); ++k) {
+            s.pertimes.push_back(percentBehind(s.times[k], best[k]));
+            s.pertimesandpen.push_back(percentBehind(s.times[k] + entryOr0(s.pens, k), bestWithPen[k]));
+            s.peraccutimes.push_back(percentBehind(s.accutimes[k], bestAccumulated[k]));
+        }
         if (firstSectionsTimed(s, sectionCount)) s.totalpertime = percentBehind(s.totaltime, bestTotal);
         if (!mixedSession) {
             s.sprintpertime = percentBehind(s.sprinttime, bestSprint);
             s.realpertime = percentBehind(s.realtime, bestReal);
         }
-    }
-
-    // 5. References with penalty.
-    std::vector<double> bestWithPen = sectionReferences(runs);
-    double bestTotalWithPen = totalReferenceSentinel;
-    for (const auto& run : runs) {
-        const auto& s = run.sectioninfo;
-        for (std::size_t k = 0; k < s.times.size(); ++k)
-            if (s.times[k] != 0) bestWithPen[k] = std::min(bestWithPen[k], s.times[k] + entryOr0(s.pens, k));
-        if (s.totaltime != 0) bestTotalWithPen = std::min(bestTotalWithPen, totalWithPenalty(s));
-    }
-
-    // 6. Percentages with penalty.
-    for (auto& run : runs) {
-        auto& s = run.sectioninfo;
-        for (std::size_t k = 0; k < s.times.size(); ++k)
-            s.pertimesandpen.push_back(percentBehind(s.times[k] + entryOr0(s.pens, k), bestWithPen[k]));
         s.totalpertimeandpen = percentBehind(totalWithPenalty(s), bestTotalWithPen);
-    }
-
-    // 7. Accumulated references and percentages.
-    std::vector<double> bestAccumulated = sectionReferences(runs);
-    for (const auto& run : runs)
-        for (std::size_t k = 0; k < run.sectioninfo.accutimes.size(); ++k)
-            takeLeast(bestAccumulated[k], run.sectioninfo.accutimes[k]);
-    for (auto& run : runs) {
-        auto& s = run.sectioninfo;
-        for (std::size_t k = 0; k < s.accutimes.size(); ++k)
-            s.peraccutimes.push_back(percentBehind(s.accutimes[k], bestAccumulated[k]));
     }
 
     // 8. Micro splits.

@@ -208,6 +208,22 @@ TEST(RunAnalysis, ComputingAgainGivesTheSameFigures) {
     EXPECT_EQ(runs[0].sectioninfo.pertimes.size(), 3u);
 }
 
+// A run longer than the twelve reference slots brings its own; runs of other lengths and
+// untimed sections take part only where they have times.
+TEST(RunAnalysis, ReferencesReachTheLongestRun) {
+    std::vector<gt::analyzerdata> runs{analysed({10, 0, 12}, {2, 0, 0}), analysed(std::vector<double>(13, 11)),
+                                       analysed({9})};
+    gt::computeDerivedFields(runs, 0);
+    ASSERT_EQ(runs[1].sectioninfo.pertimes.size(), 13u);
+    expectList(runs[0].sectioninfo.pertimes, {(10.0 / 9 - 1) * 100, -100, (12.0 / 11 - 1) * 100}, "pertimes 0");
+    expectList(runs[0].sectioninfo.pertimesandpen, {(12.0 / 9 - 1) * 100, -100, (12.0 / 11 - 1) * 100}, "pen 0");
+    expectList(runs[0].sectioninfo.peraccutimes, {(10.0 / 9 - 1) * 100, 0, 0}, "accu 0");
+    EXPECT_NEAR(runs[1].sectioninfo.pertimes[12], 0, 1e-12);
+    EXPECT_NEAR(runs[1].sectioninfo.peraccutimes[2], 50, 1e-9);
+    EXPECT_NEAR(runs[1].sectioninfo.peraccutimes[12], 0, 1e-12);
+    expectList(runs[2].sectioninfo.pertimes, {0}, "pertimes 2");
+}
+
 TEST(RunAnalysis, MixedSessionsKeepTheOfficialAndSprintSentinels) {
     std::vector<gt::analyzerdata> runs{analysed({10, 20}, {}, 90, 3), analysed({11, 18}, {}, 92, 4)};
     runs[0].microsplits = {{gt::CMTime::zero(), 0}};
