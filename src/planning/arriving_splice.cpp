@@ -52,11 +52,13 @@ void ArrivingSplice::receive(const char* data, std::size_t size) {
         cv_.wait(lock, [this] { return !reading_; });
     }
     bytes_.append(data, static_cast<qsizetype>(size));
+    bool wake = false;
     {
         std::lock_guard lock(m_);
         arrived_ = static_cast<std::size_t>(bytes_.size());
+        wake = arrived_ >= wanted_;
     }
-    cv_.notify_all();
+    if (wake) cv_.notify_all();  // not for every piece: the writer waits for a step at a time
 }
 
 QByteArray ArrivingSplice::finish() {
@@ -86,8 +88,9 @@ void ArrivingSplice::write() {
     auto more = [&](std::size_t step) {
         std::unique_lock lock(m_);
         reading_ = false;
+        wanted_ = have + step;
         cv_.notify_all();
-        cv_.wait(lock, [&] { return arrived_ >= have + step || over_ || stopped_; });
+        cv_.wait(lock, [&] { return arrived_ >= wanted_ || over_ || stopped_; });
         if (stopped_ || arrived_ <= have) return false;
         reading_ = true;
         have = arrived_;

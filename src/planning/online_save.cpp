@@ -139,24 +139,26 @@ bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::s
                       [](std::string_view x, std::string_view y) { return x.data() == y.data() && x.size() == y.size(); });
 }
 
-// The group planning is replaced on the server in one step: the upload goes to a name of its
-// own beside it and is then moved over it, so another member's load or save never reads half
-// an upload (a save over a group planning it cannot read starts the group's planning again).
-// An athlete's upload starts while the server's planning is still being checked; whatever way
-// the save ends, an upload that is not moved into place is removed again.
+// An athlete's save replaces the group planning on the server in one step: the upload goes to a
+// name of its own beside it and is then moved over it, so it can start while the server's
+// planning is still being checked (a planning that fails the check is never replaced by its
+// splice), and another member's load or save never reads half of it (a save over a group
+// planning it cannot read starts the group's planning again). Whatever way the save ends, an
+// upload that is not moved into place is removed again.
 class ServerReplacement {
 public:
-    ServerReplacement(const OnlineSaveServer& server, QString target)
+    // Without `inOneStep` (or without the server's rename) the copy goes up under the target's
+    // own name at the end, the way a plain upload replaces a file.
+    ServerReplacement(const OnlineSaveServer& server, QString target, bool inOneStep)
         : server_(server),
+          inOneStep_(inOneStep),
           target_(std::move(target)),
           temporary_(target_ + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))) {}
     ~ServerReplacement() { abandon(); }
     ServerReplacement(const ServerReplacement&) = delete;
     ServerReplacement& operator=(const ServerReplacement&) = delete;
 
-    // Moving into place needs the server's rename; without it the copy goes up under the
-    // target's own name at the end.
-    bool ahead() const { return static_cast<bool>(server_.rename); }
+    bool ahead() const { return inOneStep_ && static_cast<bool>(server_.rename); }
     // Sends `localFile` under the temporary name, on a thread of its own.
     void start(const QString& localFile) {
         abandon();
@@ -205,6 +207,7 @@ public:
 
 private:
     const OnlineSaveServer& server_;
+    bool inOneStep_;
     QString target_;
     QString temporary_;
     std::future<Expected<void, QString>> sending_;
@@ -289,7 +292,10 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // the save gets that far.
     const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     UploadCopy copy(copyPath);
-    ServerReplacement replacement(server, planningPath);
+    // The coach's whole planning needs no check to overlap, and on the server a move over the
+    // file costs about what the upload over it does again (measured with ext4: the moved file is
+    // written out at once): it goes up over the file, as before.
+    ServerReplacement replacement(server, planningPath, !whole);
     std::optional<EncodingAhead> payload;
     if (whole)
         payload.emplace([planning, &copy] {

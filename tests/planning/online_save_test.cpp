@@ -316,8 +316,9 @@ TEST_F(OnlineSave, AnAthletesSaveKeepsTheOthersBytesAndLeavesOnlyTheCopy) {
 }
 
 TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServerCannot) {
-    // A reader on the server sees the old planning or the new one: the upload goes under a name
-    // of its own and is moved over it. A server without the move still takes the save.
+    // A reader on the server sees the old planning or the new one after an athlete's save: the
+    // upload goes under a name of its own and is moved over it. A server without the move still
+    // takes the save; the coach's whole planning goes up over the file.
     struct Case {
         const char* why;
         int athleteIndex;
@@ -334,7 +335,7 @@ TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServer
     };
     const Case cases[] = {
         {"an athlete, moved into place", 1, countMoves},
-        {"the coach, moved into place", -1, countMoves},
+        {"the coach, uploaded over the file", -1, countMoves},
         {"an athlete, the server refuses the move",
          1, [](OnlineSaveServer& s) { s.rename = [](const QString&, const QString&) -> Expected<std::optional<qint64>, QString> {
                  return Unexpected(QStringLiteral("550 Not allowed"));
@@ -367,9 +368,7 @@ TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServer
         EXPECT_EQ(localCopy(), server->read("slalom.planning")) << c.why;
         EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"})) << c.why;
         EXPECT_TRUE(out.planningModified) << c.why;
-        if (std::string_view(c.why).ends_with("moved into place")) {
-            EXPECT_EQ(moves, 1) << c.why;
-        }
+        EXPECT_EQ(moves, std::string_view(c.why).ends_with("moved into place") ? 1 : 0) << c.why;
     }
 }
 
