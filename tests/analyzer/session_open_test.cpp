@@ -134,6 +134,10 @@ TEST(FolderUrls, TheSameUrlsAsOneAtATime) {
                                    "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
                                    "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
         EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << name;
+    // A file of the folder: the URL of its own path, whether its name is a safe one or not.
+    for (const std::string name : {"splits.gkx", "a #1?.gkx", "caf\xc3\xa9.gkx", "back\\slash.gkx", ".hidden.gkx",
+                                   "not utf8 \xff.gkx"})
+        EXPECT_EQ(urls.ofFile(folder / name).text, fileUrl(folder / name).text) << name;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void makeMixedSessionRuns(Record&& record, const fs::path& file, const std::vect
                           const std::vector<std::int64_t>& positions, double sessionDate, Take&& take) {
     constexpr bool takesOver = !std::is_lvalue_reference_v<Record>;
     const FolderUrls folder(file.parent_path());
-    const Url fileURL = fileUrl(file);
+    const Url fileURL = folder.ofFile(file);
     const bool appendsTotal = record.info.session == "Race" || record.info.session == "Mixed session";
     for (std::size_t i = 0; i < record.athletes.size(); ++i) {
         auto& athlete = record.athletes[i];

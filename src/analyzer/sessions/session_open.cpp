@@ -98,6 +98,12 @@ Url FolderUrls::in(const std::string& name) const {
     return Url{std::move(text)};
 }
 
+Url FolderUrls::ofFile(const fs::path& file) const {
+    const std::string name = file.filename().string();
+    if (name.empty() || sanitizeFileName(name) != name) return fileUrl(file);
+    return in(name);
+}
+
 fs::path pathOf(const Url& url) {
     if (url.text.empty()) return {};
     const QUrl u(QString::fromStdString(url.text));

@@ -34,6 +34,8 @@ class FolderUrls {
 public:
     explicit FolderUrls(const std::filesystem::path& folder);
     Url in(const std::string& name) const;
+    // fileUrl of a file in the folder, made from the folder's part when its name is a safe one.
+    Url ofFile(const std::filesystem::path& file) const;
 
 private:
     std::string prefix_;
