@@ -11,9 +11,9 @@ namespace gt::media {
 
 namespace {
 // Each encoder thread holds pictures of its own (about 24 MB at 1080p). libx264's frame threads
-// wait on the rows of the picture before, so six use barely four and a half cores; twelve use
-// about seven and cut a clip in two thirds of the time, within the bound stated in the header.
-const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 12);
+// wait on the rows of the picture before, so six use barely four and a half cores; seven are
+// as many as a 1080p cut can take within the bound stated in the header.
+const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 7);
 // An eighth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
 constexpr int cutLookahead = 6;
 }  // namespace
