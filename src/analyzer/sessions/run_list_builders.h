@@ -32,7 +32,7 @@ struct MixedBuild {
     std::vector<analyzerdata> runs;
     bool mixedSession = false;  // a taken run came from a saved mixed session
     std::filesystem::path lastFolder;
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;  // older layouts, in file order
+    UpgradeNotes upgraded;  // older layouts, in file order
 };
 // Below a handful of files, waking the pool's threads costs more than reading side by side saves.
 inline constexpr std::size_t minFilesSideBySide = 8;
@@ -64,7 +64,7 @@ struct TaggedBuild {
     bool anyFileRead = false;     // the screen goes into tag mode
     bool hasSensorData = false;   // a row's run has boat-motion or watch samples
     std::filesystem::path lastFolder;
-    std::vector<std::pair<std::filesystem::path, UpgradeNote>> upgraded;  // older layouts, in file order
+    UpgradeNotes upgraded;  // older layouts, in file order
 };
 TaggedBuild readTaggedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
                               const std::vector<tagStruct>& tags, double sessionDate);
