@@ -148,6 +148,13 @@ struct Segment {
     std::vector<std::size_t> shallow;  // positions of what the outline keeps, in order
 };
 
+Segment segmentOf(std::size_t begin, std::size_t end) {
+    Segment s;
+    s.begin = begin;
+    s.end = end;
+    return s;
+}
+
 // Segment bounds: no segment starts right after a backslash, so none starts on an escaped byte.
 std::vector<Segment> segmentsOf(std::string_view json, std::size_t segmentBytes) {
     const std::size_t count = std::clamp<std::size_t>(json.size() / std::max<std::size_t>(segmentBytes, 1), 1,
@@ -158,10 +165,10 @@ std::vector<Segment> segmentsOf(std::string_view json, std::size_t segmentBytes)
         std::size_t end = k == count ? json.size() : json.size() / count * k;
         while (end < json.size() && end > begin && json[end - 1] == '\\') ++end;
         if (end <= begin) continue;
-        segments.push_back({begin, end});
+        segments.push_back(segmentOf(begin, end));
         begin = end;
     }
-    if (begin < json.size()) segments.push_back({begin, json.size()});
+    if (begin < json.size()) segments.push_back(segmentOf(begin, json.size()));
     return segments;
 }
 
