@@ -96,6 +96,17 @@ struct FtpClient::Transfer {
     const DownloadSink* sink = nullptr;
 };
 
+namespace {
+// The file's time as the server gave it after a transfer; none when the file is missing or the
+// server does not tell.
+Expected<std::optional<qint64>, FtpError> fileTimeOf(const Expected<QByteArray, FtpError>& done, bool missing,
+                                                     curl_off_t remoteTime) {
+    if (!done) return Unexpected(done.error());
+    if (missing || remoteTime < 0) return std::optional<qint64>();
+    return std::optional<qint64>(static_cast<qint64>(remoteTime));
+}
+}  // namespace
+
 FtpClient::FtpClient(FtpAccount account, FtpObserver* observer) : account_(std::move(account)), observer_(observer) {
     initCurlOnce();
 }
@@ -339,12 +350,7 @@ Expected<std::optional<qint64>, FtpError> FtpClient::rename(const QString& fromR
     t.fileTime = true;
     const FtpOperation moved{FtpOperationKind::Rename, to->toString(), {}};
     auto done = perform(moved, t);
-    Expected<std::optional<qint64>, FtpError> result = std::optional<qint64>();
-    if (!done)
-        result = Unexpected(done.error());
-    else if (!t.missing && t.remoteTime >= 0)
-        result = std::optional<qint64>(static_cast<qint64>(t.remoteTime));
-    return report(op, std::move(result));
+    return report(op, fileTimeOf(done, t.missing, t.remoteTime));
 }
 
 Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QString& remotePath) {
@@ -354,12 +360,7 @@ Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QStr
     Transfer t;
     t.fileTime = true;
     auto done = perform(op, t);
-    Expected<std::optional<qint64>, FtpError> result = std::optional<qint64>();
-    if (!done)
-        result = Unexpected(done.error());
-    else if (!t.missing && t.remoteTime >= 0)
-        result = std::optional<qint64>(static_cast<qint64>(t.remoteTime));
-    return report(op, std::move(result));
+    return report(op, fileTimeOf(done, t.missing, t.remoteTime));
 }
 
 }  // namespace gt::net
