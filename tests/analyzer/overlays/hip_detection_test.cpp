@@ -12,9 +12,8 @@
 #include <thread>
 
 #include "analyzer/overlays/hip_lines.h"
-#include "platform/media/video_encoder.h"
+#include "hip_clip.h"
 #include "platform/pose/onnx_pose_detector.h"
-#include "platform/pose/tiny_pose_model.h"
 
 namespace gt::analyzer {
 namespace {
@@ -31,19 +30,9 @@ struct Fixture {
 Fixture& fixture() {
     static Fixture* f = [] {
         auto* out = new Fixture;
-        media::EncoderSettings e;
-        e.destination = out->dir.filePath(QStringLiteral("moving.mov"));
-        e.size = QSize(128, 128);
-        e.timescale = 10;
-        e.frameRate = {10, 1};
-        e.crf = 0;
-        auto encoder = media::VideoEncoder::create(e);
-        if (encoder) {
-            for (int i = 0; i < frameCount; ++i)
-                (void)(*encoder)->write(
-                    test::hipPicture(QSize(128, 128), QRect(8 + step * i, 32, 24, 24), QRect(80, 80, 24, 24)), i, 1);
-            if ((*encoder)->finish()) out->clip = e.destination;
-        }
+        out->clip = test::writeHipClip(
+            out->dir.filePath(QStringLiteral("moving.mov")), QSize(128, 128), frameCount,
+            [](int i) { return std::pair{QRect(8 + step * i, 32, 24, 24), QRect(80, 80, 24, 24)}; }, 0);
         out->model = test::makeTinyPoseModel(out->dir.path(), 64, 64);
         return out;
     }();

@@ -19,8 +19,7 @@
 #include "app/qt_dialogs.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
-#include "platform/media/video_encoder.h"
-#include "platform/pose/tiny_pose_model.h"
+#include "hip_clip.h"
 #include "support/video_fixture.h"
 
 using namespace gt;
@@ -103,18 +102,9 @@ int main(int argc, char** argv) {
         prefs.setBool(key, true);
     QString video;
     if (mode == QLatin1String("lines")) {
-        media::EncoderSettings e;
-        e.destination = dir.filePath(QStringLiteral("hips.mov"));
-        e.size = QSize(640, 360);
-        e.timescale = 10;
-        e.frameRate = {10, 1};
-        auto encoder = media::VideoEncoder::create(e);
-        for (int i = 0; i < 30; ++i)
-            (void)(*encoder)->write(test::hipPicture(QSize(640, 360), QRect(120 + 8 * i, 150 + 2 * i, 40, 30),
-                                                     QRect(200 + 8 * i, 120 + 2 * i, 40, 30)),
-                                    i, 1);
-        (void)(*encoder)->finish();
-        video = e.destination;
+        video = test::writeHipClip(dir.filePath(QStringLiteral("hips.mov")), QSize(640, 360), 30, [](int i) {
+            return std::pair{QRect(120 + 8 * i, 150 + 2 * i, 40, 30), QRect(200 + 8 * i, 120 + 2 * i, 40, 30)};
+        }, media::EncoderSettings{}.crf);
         const QString model = argc > 2 ? QString::fromLocal8Bit(argv[2]) : test::makeTinyPoseModel(dir.path(), 64, 64);
         prefs.setText(pref::poseModelFile, model);
         prefs.setText(pref::poseModelInputSize, QStringLiteral("64x64"));

@@ -31,7 +31,7 @@
 #include "platform/media/media_asset.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
-#include "platform/media/video_encoder.h"
+#include "hip_clip.h"
 #include "platform/pose/tiny_pose_model.h"
 #include "support/log_capture.h"
 #include "support/video_fixture.h"
@@ -63,18 +63,9 @@ Clips& clips() {
         undated.name = "undated.mov";
         undated.seconds = 2.0;
         out->undated = QString::fromStdString(makeVideo(folder, undated).string());
-        media::EncoderSettings e;
-        e.destination = out->dir.filePath(QStringLiteral("hips.mov"));
-        e.size = QSize(128, 128);
-        e.timescale = 10;
-        e.frameRate = {10, 1};
-        e.crf = 0;
-        auto encoder = media::VideoEncoder::create(e);
-        if (encoder) {
-            for (int i = 0; i < 5; ++i)
-                (void)(*encoder)->write(hipPicture(QSize(128, 128), QRect(16 + 4 * i, 32, 32, 32), QRect(80, 64, 32, 32)), i, 1);
-            if ((*encoder)->finish()) out->hips = e.destination;
-        }
+        out->hips = writeHipClip(
+            out->dir.filePath(QStringLiteral("hips.mov")), QSize(128, 128), 5,
+            [](int i) { return std::pair{QRect(16 + 4 * i, 32, 32, 32), QRect(80, 64, 32, 32)}; }, 0);
         return out;
     }();
     return *c;
