@@ -15,13 +15,7 @@
 namespace gt::planning {
 namespace {
 
-planningdatac_v6 group(std::vector<athletesplanning_v6> athletes) {
-    planningdatac_v6 p{};
-    p.coach = "Coach Vale";
-    p.athletes = std::move(athletes);
-    p.favintses.push_back(favInvervalSessions_v2{});
-    return p;
-}
+using test::groupPlanning;
 
 struct Arrival {
     std::string copy;
@@ -77,7 +71,7 @@ TEST(ArrivingSplice, TheCopyIsTheCheckedSpliceHoweverTheBytesArrive) {
         {"last of two, pieces of the writer's step", {a, b}, 1, 256 * 1024},
     };
     for (const Case& c : cases) {
-        const std::string bytes = *encodeDocument(group(c.athletes));
+        const std::string bytes = *encodeDocument(groupPlanning(c.athletes));
         const Arrival got = arrive(bytes, c.index, entry, c.piece, static_cast<qint64>(bytes.size()));
         EXPECT_EQ(std::string(got.bytes.constData(), got.bytes.size()), bytes) << c.why;
         EXPECT_TRUE(got.completed) << c.why;
@@ -89,7 +83,7 @@ TEST(ArrivingSplice, TheCopyIsTheCheckedSpliceHoweverTheBytesArrive) {
 TEST(ArrivingSplice, ACopyThatCannotBeTrustedDoesNotCountAndEveryByteArrives) {
     const auto a = test::plannedAthlete("A", {2025});
     const auto b = test::plannedAthlete("B", {2025});
-    const std::string ours = *encodeDocument(group({a, b}));
+    const std::string ours = *encodeDocument(groupPlanning({a, b}));
     const std::string entry = *encodeDocument(test::plannedAthlete("Mine", {2026}));
     std::string spaced = ours;  // another writer's spacing: the entry is not found while it arrives
     spaced.replace(spaced.find("\"athletes\":["), 12, "\"athletes\" : [");

@@ -13,14 +13,7 @@
 namespace gt::planning {
 namespace {
 
-planningdatac_v6 group(std::vector<athletesplanning_v6> athletes) {
-    planningdatac_v6 p{};
-    p.coach = "Coach Vale";
-    p.athletes = std::move(athletes);
-    p.favintses.push_back(favInvervalSessions_v2{});
-    p.favintses.back().title = "6 x 40\"";
-    return p;
-}
+using test::groupPlanning;
 
 athletesplanning_v6 bare(const std::string& name) {
     athletesplanning_v6 a{};
@@ -51,7 +44,7 @@ TEST(GroupPlanningBytes, TheSpliceIsTheReencodedPlanning) {
     const athletesplanning_v6 mine = test::plannedAthlete("Mine", {2026});
     const std::string mineJson = *encodeDocument(mine);
     for (const Case& c : cases) {
-        const planningdatac_v6 onServer = group(c.athletes);
+        const planningdatac_v6 onServer = groupPlanning(c.athletes);
         planningdatac_v6 expected = onServer;
         expected.athletes[c.index] = mine;
         std::string beside;
@@ -65,7 +58,7 @@ TEST(GroupPlanningBytes, TheSpliceIsTheReencodedPlanning) {
 }
 
 TEST(GroupPlanningBytes, OtherWritersBytesAreKeptAndStillDecode) {
-    const planningdatac_v6 onServer = group({test::plannedAthlete("A", {2025}), bare("B"), bare("C")});
+    const planningdatac_v6 onServer = groupPlanning({test::plannedAthlete("A", {2025}), bare("B"), bare("C")});
     const athletesplanning_v6 mine = test::plannedAthlete("Mine", {2026});
     const std::string mineJson = *encodeDocument(mine);
     planningdatac_v6 expected = onServer;
@@ -99,7 +92,7 @@ TEST(GroupPlanningBytes, OtherWritersBytesAreKeptAndStillDecode) {
 }
 
 TEST(GroupPlanningBytes, AFileThatIsNoPlanningIsToldWhereAndNothingIsSpliced) {
-    const planningdatac_v6 onServer = group({test::plannedAthlete("A", {2024, 2025}), test::plannedAthlete("B", {2025})});
+    const planningdatac_v6 onServer = groupPlanning({test::plannedAthlete("A", {2024, 2025}), test::plannedAthlete("B", {2025})});
     const std::string good = encoded(onServer);
     auto cut = [&](const std::string& from, const std::string& what, const std::string& with) {
         std::string s = from;
@@ -147,7 +140,7 @@ TEST(GroupPlanningBytes, AnEntryBeyondTheAthletesIsNamedWithTheirNumber) {
         std::vector<athletesplanning_v6> list;
         for (std::size_t i = 0; i < athletes; ++i) list.push_back(bare("A" + std::to_string(i)));
         bool besideCalled = false;
-        const std::string bytes = encoded(group(list));
+        const std::string bytes = encoded(groupPlanning(list));
         auto out = replaceEncodedAthlete(bytes, athletes, mineJson, [&](const SplicedPlanning&) { besideCalled = true; });
         ASSERT_FALSE(out);
         EXPECT_EQ(out.error().kind, AthleteSwapError::Kind::NoSuchAthlete);

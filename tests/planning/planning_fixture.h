@@ -70,4 +70,15 @@ inline athletesplanning_v6 plannedAthlete(const std::string& name, std::vector<i
     return a;
 }
 
+// A group planning of `athletes` by one coach, with a favourite interval session whose title
+// holds a quote (a character the byte-level scanners must not take for structure).
+inline planningdatac_v6 groupPlanning(std::vector<athletesplanning_v6> athletes) {
+    planningdatac_v6 p{};
+    p.coach = "Coach Vale";
+    p.athletes = std::move(athletes);
+    p.favintses.push_back(favInvervalSessions_v2{});
+    p.favintses.back().title = "6 x 40\"";
+    return p;
+}
+
 }  // namespace gt::test
