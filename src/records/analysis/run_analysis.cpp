@@ -12,6 +12,12 @@ namespace {
 constexpr std::size_t referenceSlots = 12;
 constexpr std::size_t derivedListStart = 11;
 
+// percentBehind, inlined in the loops over the runs' sections.
+inline double behind(double value, double reference) {
+    if (reference == 0) return 0;
+    return (value / reference - 1) * 100;
+}
+
 double entryOr0(const std::vector<std::int64_t>& list, std::size_t k) {
     return k < list.size() ? static_cast<double>(list[k]) : 0.0;
 }
@@ -56,25 +62,22 @@ void computeMicroSplits(std::vector<analyzerdata>& runs) {
             const double t = run.microsplits[j].time;
             running += t;
             run.microaccutimes.push_back(running);
-            run.micropertimes.push_back(percentBehind(t, references[j]));
-            run.microaccupertimes.push_back(percentBehind(running, accumulated[j]));
+            run.micropertimes.push_back(behind(t, references[j]));
+            run.microaccupertimes.push_back(behind(running, accumulated[j]));
         }
     }
 }
 
 }  // namespace
 
-double percentBehind(double value, double reference) {
-    if (reference == 0) return 0;
-    return (value / reference - 1) * 100;
-}
+double percentBehind(double value, double reference) { return behind(value, reference); }
 
 namespace {
 
 // Both forms of the builders: a run given as an rvalue has its members moved (each once).
+// The block is filled where it is kept (the run's own), not built aside and moved there.
 template <class Section>
-sectionmaindata sectionmaindataFrom(Section&& s) {
-    sectionmaindata m{};
+void fillSectionmaindata(sectionmaindata& m, Section&& s) {
     m.times = std::forward<Section>(s).times;
     m.pens = std::forward<Section>(s).pens;
     m.cmtimes = std::forward<Section>(s).cmtimes;
@@ -95,6 +98,12 @@ sectionmaindata sectionmaindataFrom(Section&& s) {
     m.totalpertime = totalReferenceSentinel;
     m.totalpertimeandpen = totalReferenceSentinel;
     m.totalpen = s.totalpen;
+}
+
+template <class Section>
+sectionmaindata sectionmaindataFrom(Section&& s) {
+    sectionmaindata m{};
+    fillSectionmaindata(m, std::forward<Section>(s));
     return m;
 }
 
@@ -109,7 +118,7 @@ analyzerdata analyzerdataFrom(Run&& run, const infodata031& info, RunSources&& s
     a.event = info.event;
     a.location = info.place;
     a.videoname = std::move(sources.videoname);
-    a.sectioninfo = sectionmaindataFrom(std::forward<Run>(run).sectioninfo);
+    fillSectionmaindata(a.sectioninfo, std::forward<Run>(run).sectioninfo);
     a.customData = std::forward<Run>(run).customData;
     a.fixcameras = std::move(sources.fixcameras);
     a.sbm = std::move(sources.sbm);
@@ -151,25 +160,29 @@ void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCo
            bestTotalWithPen = totalReferenceSentinel;
     for (auto& run : runs) {
         auto& s = run.sectioninfo;
-        // Every derived list from empty, so that computing again gives the same figures.
-        s.accutimes.clear();
-        s.pertimes.clear();
-        s.pertimesandpen.clear();
-        s.peraccutimes.clear();
+        // Every derived list made again from the times, so that computing again gives the same
+        // figures; each list keeps its buffer (a run's lists are sized once, when it is made).
+        const std::size_t n = s.times.size();
+        s.accutimes.resize(n);
+        s.pertimes.resize(n);
+        s.pertimesandpen.resize(n);
+        s.peraccutimes.resize(n);
         run.microaccutimes.clear();
         run.micropertimes.clear();
         run.microaccupertimes.clear();
         // One slot per section position, at least twelve, more when a run from another writer
         // holds longer lists.
-        if (s.times.size() > best.size()) {
-            best.resize(s.times.size(), sectionReferenceSentinel);
-            bestWithPen.resize(s.times.size(), sectionReferenceSentinel);
-            bestAccumulated.resize(s.times.size(), sectionReferenceSentinel);
+        if (n > best.size()) {
+            best.resize(n, sectionReferenceSentinel);
+            bestWithPen.resize(n, sectionReferenceSentinel);
+            bestAccumulated.resize(n, sectionReferenceSentinel);
         }
+        const double* times = s.times.data();
+        double* accumulated = s.accutimes.data();
         double sum = 0;
-        for (std::size_t k = 0; k < s.times.size(); ++k) {
-            const double t = s.times[k];
-            s.accutimes.push_back(sum += t);
+        for (std::size_t k = 0; k < n; ++k) {
+            const double t = times[k];
+            accumulated[k] = sum += t;
             takeLeast(best[k], t);
             if (t != 0) bestWithPen[k] = std::min(bestWithPen[k], t + entryOr0(s.pens, k));
             takeLeast(bestAccumulated[k], sum);
@@ -183,17 +196,25 @@ void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCo
 
     for (auto& run : runs) {
         auto& s = run.sectioninfo;
-        for (std::size_t k = 0; k < s.times.size(); ++k) {
-            s.pertimes.push_back(percentBehind(s.times[k], best[k]));
-            s.pertimesandpen.push_back(percentBehind(s.times[k] + entryOr0(s.pens, k), bestWithPen[k]));
-            s.peraccutimes.push_back(percentBehind(s.accutimes[k], bestAccumulated[k]));
+        const std::size_t n = s.times.size();
+        const double* times = s.times.data();
+        const double* accumulated = s.accutimes.data();
+        double* per = s.pertimes.data();
+        double* perWithPen = s.pertimesandpen.data();
+        double* perAccumulated = s.peraccutimes.data();
+        for (std::size_t k = 0; k < n; ++k) {
+            per[k] = behind(times[k], best[k]);
+            perWithPen[k] = behind(times[k] + entryOr0(s.pens, k), bestWithPen[k]);
+            perAccumulated[k] = behind(accumulated[k], bestAccumulated[k]);
         }
-        if (firstSectionsTimed(s, sectionCount)) s.totalpertime = percentBehind(s.totaltime, bestTotal);
+        // A run that no longer has its first sections timed loses its total percentage too.
+        s.totalpertime =
+            firstSectionsTimed(s, sectionCount) ? behind(s.totaltime, bestTotal) : totalReferenceSentinel;
         if (!mixedSession) {
-            s.sprintpertime = percentBehind(s.sprinttime, bestSprint);
-            s.realpertime = percentBehind(s.realtime, bestReal);
+            s.sprintpertime = behind(s.sprinttime, bestSprint);
+            s.realpertime = behind(s.realtime, bestReal);
         }
-        s.totalpertimeandpen = percentBehind(totalWithPenalty(s), bestTotalWithPen);
+        s.totalpertimeandpen = behind(totalWithPenalty(s), bestTotalWithPen);
     }
 
     // 8. Micro splits.

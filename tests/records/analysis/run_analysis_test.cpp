@@ -208,6 +208,38 @@ TEST(RunAnalysis, ComputingAgainGivesTheSameFigures) {
     EXPECT_EQ(runs[0].sectioninfo.pertimes.size(), 3u);
 }
 
+// The screen computes again after every change of the list: runs whose times grew or shrank
+// since the last computation get the figures a fresh list of the same times gets (a run left
+// without its first sections timed kept its old total percentage).
+TEST(RunAnalysis, ChangedTimesGiveTheFiguresOfAFreshList) {
+    std::vector<gt::analyzerdata> runs{analysed({10, 20, 0}, {2, 0, 0}, 90, 3), analysed({11, 18, 7}, {}, 92, 4),
+                                       analysed(std::vector<double>(13, 11))};
+    gt::computeDerivedFields(runs, 2);
+    const auto retimed = [](gt::analyzerdata& run, std::vector<double> times) {
+        run.sectioninfo.pens.assign(times.size(), 1);
+        run.sectioninfo.times = std::move(times);
+    };
+    std::vector<gt::analyzerdata> fresh{analysed({10, 20, 0}, {2, 0, 0}, 90, 3), analysed({11, 18, 7}, {}, 92, 4),
+                                        analysed(std::vector<double>(13, 11))};
+    for (auto* list : {&runs, &fresh}) {
+        retimed((*list)[0], {9, 21, 5, 6, 7});  // longer
+        retimed((*list)[1], {12});              // shorter
+        retimed((*list)[2], {});                // no times left
+    }
+    gt::computeDerivedFields(runs, 2);
+    gt::computeDerivedFields(fresh, 2);
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_TRUE(gt::sameRecord(runs[i], fresh[i])) << i;
+    expectList(runs[0].sectioninfo.accutimes, {9, 30, 35, 41, 48}, "accutimes 0");
+    expectList(runs[0].sectioninfo.pertimes, {0, 0, 0, 0, 0}, "pertimes 0");
+    expectList(runs[1].sectioninfo.pertimes, {(12.0 / 9 - 1) * 100}, "pertimes 1");
+    expectList(runs[1].sectioninfo.peraccutimes, {(12.0 / 9 - 1) * 100}, "peraccutimes 1");
+    // Fewer timed sections than the screen shows: no total percentage any more.
+    EXPECT_EQ(runs[1].sectioninfo.totalpertime, gt::totalReferenceSentinel);
+    EXPECT_NEAR(runs[0].sectioninfo.totalpertime, 0, 1e-12);  // the best total
+    EXPECT_TRUE(runs[2].sectioninfo.accutimes.empty());
+    EXPECT_TRUE(runs[2].sectioninfo.pertimesandpen.empty());
+}
+
 // A run longer than the twelve reference slots brings its own; runs of other lengths and
 // untimed sections take part only where they have times.
 TEST(RunAnalysis, ReferencesReachTheLongestRun) {
