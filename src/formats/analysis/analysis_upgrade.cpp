@@ -178,6 +178,11 @@ std::optional<AnalysisUpgrade> upgradeAnalysisFile(const std::filesystem::path& 
 namespace analysis_detail {
 
 Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file) {
+    // Ordinary files are read at once: the read takes the file's size from the open file and
+    // refuses, before reading anything, one that is too large for this first try. Only such a
+    // file, or a failed read, takes the checks below and is read (or refused) again with them,
+    // so a folder of small files costs one path lookup a file, not two.
+    if (auto bytes = readWholeFile(file, kMemoryCheckFrom - 1)) return std::move(*bytes);
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > maxAnalysisFileBytes)
