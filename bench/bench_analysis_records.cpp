@@ -5,10 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "analysis_document.h"
 #include "records/analysis/analysis.h"
+#include "records/analysis/run_analysis.h"
 
 namespace {
 
@@ -62,6 +66,81 @@ void BM_RunAnalysisCompute(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunAnalysisCompute)->Unit(benchmark::kMicrosecond);
+
+// The records' share of a mixed build, without the file system: 40 small session files of 10
+// runs (in memory, padded as a file read leaves them), each decoded strictly and its runs taken
+// over into one list, then the list's percentages; against a bare simdjson parse of the same
+// bytes. The halves are taken in turns in each iteration and compared by their medians; the
+// reported time is the records' half.
+std::vector<std::string> sessionFiles() {
+    std::vector<std::string> files;
+    for (int f = 0; f < 40; ++f) {
+        gt::splittakerdata031 a{};
+        a.info.session = f % 2 ? "Race" : "Training";
+        a.info.event = "World Cup";
+        a.info.totalsplits = 10;
+        for (int r = 0; r < 10; ++r) {
+            gt::athletedata031 run{};
+            run.names = {"Athlete " + std::to_string(r)};
+            run.phase = "H1";
+            run.pos = r + 1;
+            run.videoname = {"run" + std::to_string(r) + ".mov"};
+            for (int k = 0; k < 10; ++k) {
+                run.sectioninfo.times.push_back(9.5 + 0.1 * ((r * 7 + k * 3 + f) % 11));
+                run.sectioninfo.pens.push_back((r + k) % 5 == 0 ? 2 : 0);
+                run.sectioninfo.comments.push_back("");
+            }
+            for (double t : run.sectioninfo.times) run.sectioninfo.totaltime += t;
+            a.athletes.push_back(std::move(run));
+        }
+        std::string bytes = *gt::encodeDocument(a);
+        bytes.reserve(bytes.size() + simdjson::SIMDJSON_PADDING);
+        files.push_back(std::move(bytes));
+    }
+    return files;
+}
+
+void BM_SessionRunsAgainstBareParse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::string> files = sessionFiles();
+    simdjson::dom::parser parser;
+    std::vector<double> bare, records;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (const auto& f : files) {
+            simdjson::dom::element doc;
+            auto error = parser.parse(f.data(), f.size(), false).get(doc);
+            benchmark::DoNotOptimize(error);
+        }
+        const auto t1 = Clock::now();
+        std::vector<gt::analyzerdata> runs;
+        runs.reserve(400);
+        for (const auto& f : files) {
+            auto record = gt::decodeDocument<gt::splittakerdata031>(f, f.capacity());
+            if (!record) return state.SkipWithError(record.error().message().c_str());
+            for (std::size_t i = 0; i < record->athletes.size(); ++i)
+                runs.push_back(gt::makeAnalyzerdata(std::move(record->athletes[i]), record->info,
+                                                    {{}, {}, gt::Url{"file:///s/splits.gkx"},
+                                                     static_cast<std::int64_t>(i), {}},
+                                                    true));
+        }
+        gt::computeDerivedFields(runs, 0, true);
+        benchmark::DoNotOptimize(runs.data());
+        const auto t2 = Clock::now();
+        bare.push_back(std::chrono::duration<double>(t1 - t0).count());
+        records.push_back(std::chrono::duration<double>(t2 - t1).count());
+        state.SetIterationTime(records.back());
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double b = median(bare), r = median(records);
+    state.counters["bare_ms"] = b * 1e3;
+    state.counters["records_ms"] = r * 1e3;
+    state.counters["times_bare_parse"] = b > 0 ? r / b : 0;
+}
+BENCHMARK(BM_SessionRunsAgainstBareParse)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
