@@ -211,8 +211,10 @@ std::optional<std::vector<Span>> guessAthletes(std::string_view body) {
     const std::size_t at = findBytes(body, "\"athletes\":[{\"name\":", 0);
     if (at == std::string_view::npos) return std::nullopt;
     const std::size_t begin = at + list.size();
-    const std::size_t last = findBytes(body, "}],\"favintses\":", begin);
-    if (last == std::string_view::npos) return std::nullopt;
+    // The favourites close our encoder's document: looked for from the end, not across 15 MB of
+    // athletes. Valid JSON holds this only between members (its quote is never escaped).
+    const std::size_t last = body.rfind("}],\"favintses\":");
+    if (last == std::string_view::npos || last < begin) return std::nullopt;
     return guessedElements(body, "athletes", begin, last + 1, "},{\"name\":", true);
 }
 
@@ -333,7 +335,8 @@ Expected<SplicedPlanning, AthleteSwapError> spliceChecked(std::string_view body,
     std::thread checking([&] {
         const std::vector<Part> parts = partsOf(body, athletes, guess);
         failures.resize(parts.size());
-        forEachSideBySide(parts.size(), [&](std::size_t p) { failures[p] = check(parts[p]); });
+        // The coach waits for this: as many threads as the machine has, up to 16.
+        forEachSideBySide(parts.size(), [&](std::size_t p) { failures[p] = check(parts[p]); }, 16);
     });
     if (besideTheCheck && held) besideTheCheck(out);
     checking.join();

@@ -71,9 +71,9 @@ OnlineSaveOutcome encodeFailed(const EncodeError& e) {
 
 // The upload copy only shows what went up: the next save replaces it and nothing reads it back,
 // so it is not synced to the disk (the local planning file's own save is). It is written to a
-// temporary file beside it, which takes its place by one rename once the bytes are the ones
-// to send, so it never holds half of an upload. The old copy is removed first: a rename over
-// a file makes the file system write the new one out at once.
+// temporary file beside it, which an upload may follow while it is written, and which gives it
+// its name once the bytes are the ones to send, so it never holds half of an upload. The old
+// copy is removed first: a rename over a file makes the file system write the new one out at once.
 class UploadCopy {
 public:
     explicit UploadCopy(QString path) : path_(std::move(path)) {}
@@ -85,13 +85,18 @@ public:
     // The same in steps, from one thread at a time.
     void begin() {
         part_ = std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX.part"));
+        growing_ = std::make_shared<net::GrowingFile>();
+        size_ = 0;
         written_ = false;
         good_ = part_->open();
         if (!good_) error_ = part_->errorString();
     }
     bool append(std::string_view bytes) {
-        good_ = good_ && part_->write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+        // Flushed at once: an upload following the file reads what `growing` says is there.
+        good_ = good_ && part_->write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+                part_->flush();
         if (!good_) error_ = part_->errorString();
+        if (good_) growing_->grew(size_ += static_cast<qint64>(bytes.size()));
         return good_;
     }
     void end() {
@@ -103,12 +108,14 @@ public:
         part_.reset();
         written_ = false;
     }
+    bool writing() const { return part_ && good_; }
     bool written() const { return written_; }
     QString partPath() const { return part_ ? part_->fileName() : QString(); }
+    // How far the file being written is, for an upload that follows it.
+    std::shared_ptr<net::GrowingFile> growing() const { return growing_; }
     // The copy gets its name as a second name of the written file, since an upload may still be
-    // reading the first one; on a file system without second names, the file is moved once
-    // `beforeMoving` has returned.
-    Expected<void, QString> commit(const std::function<void()>& beforeMoving) {
+    // reading the first one; on a file system without second names, as a copy of it.
+    Expected<void, QString> commit() {
         if (!written_) return Unexpected(path_ + QStringLiteral(": ") + error_);
         part_->close();
         part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -118,17 +125,17 @@ public:
         std::filesystem::remove(to, error);
         std::filesystem::create_hard_link(from, to, error);
         if (!error) return {};  // the temporary name goes with `part_`
-        beforeMoving();
         error.clear();
-        std::filesystem::rename(from, to, error);
+        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
         if (error) return Unexpected(path_ + QStringLiteral(": ") + QString::fromStdString(error.message()));
-        part_->setAutoRemove(false);
         return {};
     }
 
 private:
     QString path_;
-    std::unique_ptr<QTemporaryFile> part_;  // removed with it unless it became the copy
+    std::unique_ptr<QTemporaryFile> part_;  // removed with it
+    std::shared_ptr<net::GrowingFile> growing_;
+    qint64 size_ = 0;
     bool good_ = false;
     bool written_ = false;
     QString error_;
@@ -140,15 +147,15 @@ bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::s
 }
 
 // An athlete's save replaces the group planning on the server in one step: the upload goes to a
-// name of its own beside it and is then moved over it, so it can start while the server's
-// planning is still being checked (a planning that fails the check is never replaced by its
-// splice), and another member's load or save never reads half of it (a save over a group
-// planning it cannot read starts the group's planning again). Whatever way the save ends, an
-// upload that is not moved into place is removed again.
+// name of its own beside it and is moved over it on the same connection once it arrived, so it
+// can start while the server's planning is still arriving and being checked (the upload only
+// ends, and is only moved, once the check found the splice good), and another member's load or
+// save never reads half of it (a save over a group planning it cannot read starts the group's
+// planning again). Whatever way the save ends, an upload that is not moved into place is removed.
 class ServerReplacement {
 public:
-    // Without `inOneStep` (or without the server's rename) the copy goes up under the target's
-    // own name at the end, the way a plain upload replaces a file.
+    // Without `inOneStep` (or without the server's move) the copy goes up under the target's own
+    // name at the end, the way a plain upload replaces a file.
     ServerReplacement(const OnlineSaveServer& server, QString target, bool inOneStep)
         : server_(server),
           inOneStep_(inOneStep),
@@ -158,50 +165,53 @@ public:
     ServerReplacement(const ServerReplacement&) = delete;
     ServerReplacement& operator=(const ServerReplacement&) = delete;
 
-    bool ahead() const { return inOneStep_ && static_cast<bool>(server_.rename); }
-    // Sends `localFile` under the temporary name, on a thread of its own.
-    void start(const QString& localFile) {
+    bool ahead() const { return inOneStep_ && static_cast<bool>(server_.uploadAndMove); }
+    bool started() const { return sending_.valid(); }
+    // Sends `localFile` under the temporary name, on a thread of its own, following `growing`
+    // while it is written; it ends (and is moved) only at `finish`.
+    void start(const QString& localFile, std::shared_ptr<net::GrowingFile> growing) {
         abandon();
-        if (!ahead()) return;
-        sending_ = std::async(std::launch::async, [this, localFile] { return server_.upload(localFile, temporary_); });
+        if (!ahead() || !growing) return;
+        growing_ = std::move(growing);
+        sending_ = std::async(std::launch::async, [this, localFile, growing = growing_] {
+            return server_.uploadAndMove(localFile, growing.get(), temporary_, target_);
+        });
     }
-    // Waits for the upload started (the file it reads may then go).
-    void settle() {
-        if (sending_.valid()) sentAhead_ = sending_.get();
-    }
-    // A started upload is not wanted: waited for, and removed from the server.
+    // A started upload is not wanted: stopped, waited for, and what arrived of it removed.
     void abandon() {
-        settle();
-        if (sentAhead_ && !moved_ && server_.remove) (void)server_.remove(temporary_);
-        sentAhead_.reset();
+        if (!sending_.valid()) return;
+        growing_->abandon();
+        (void)sending_.get();  // stopped unfinished, so never moved
+        growing_.reset();
+        if (server_.remove) (void)server_.remove(temporary_);
     }
-    // `copyPath` (what went ahead) in the target's place. Tells the target's modification time
-    // when the server's answer to the move held it.
+    // `copyPath` (written whole, as `written` tells) in the target's place; an upload ahead that
+    // follows another file than that one is dropped. Tells the target's modification time when
+    // the server's answer to the move held it.
     struct Placed {
         bool timeTold = false;
         std::optional<qint64> modified;
     };
-    Expected<Placed, QString> finish(const QString& copyPath) {
+    Expected<Placed, QString> finish(const QString& copyPath, const std::shared_ptr<net::GrowingFile>& written) {
+        if (growing_ != written) abandon();
         if (!ahead()) {
             if (auto sent = server_.upload(copyPath, target_); !sent) return Unexpected(sent.error());
             return Placed{};
         }
-        settle();
-        if (!sentAhead_) sentAhead_ = server_.upload(copyPath, temporary_);
-        if (!*sentAhead_) {
-            QString why = sentAhead_->error();
-            abandon();
-            return Unexpected(why);
-        }
-        if (auto renamed = server_.rename(temporary_, target_); renamed) {
-            moved_ = true;
-            return Placed{true, *renamed};
+        Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> sent = std::optional<qint64>();
+        if (sending_.valid()) {
+            growing_->finish();
+            sent = sending_.get();
+            growing_.reset();
         } else {
-            log(renamed.error());
+            sent = server_.uploadAndMove(copyPath, nullptr, temporary_, target_);
         }
+        if (sent) return Placed{true, *sent};
+        if (server_.remove) (void)server_.remove(temporary_);
+        if (!sent.error().arrived) return Unexpected(sent.error().reason);
         // A server that does not move a file over another: sent under the target's own name.
-        abandon();
-        if (auto sent = server_.upload(copyPath, target_); !sent) return Unexpected(sent.error());
+        log(sent.error().reason);
+        if (auto again = server_.upload(copyPath, target_); !again) return Unexpected(again.error());
         return Placed{};
     }
 
@@ -210,9 +220,8 @@ private:
     bool inOneStep_;
     QString target_;
     QString temporary_;
-    std::future<Expected<void, QString>> sending_;
-    std::optional<Expected<void, QString>> sentAhead_;
-    bool moved_ = false;
+    std::shared_ptr<net::GrowingFile> growing_;
+    std::future<Expected<std::optional<qint64>, OnlineSaveServer::NotMoved>> sending_;
 };
 
 // The upload copy for a member's athlete: the server's group planning with the member's entry
@@ -225,14 +234,17 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
     if (bytes) {
         const Encoded& json = athlete.get();
         if (!json) return Unexpected(encodeFailed(json.error()));
-        // A copy written while the planning arrived goes up at once; the check then tells whether
-        // it holds the splice.
+        // A copy written while the planning arrived is already going up (or goes now); the check
+        // then tells whether it holds the splice. One that did not arrive whole is not sent.
         bool arrived = arriving && arriving->completed();
         if (arrived) {
             copy.end();
             arrived = copy.written();
-            if (arrived) replacement.start(copy.partPath());
         }
+        if (!arrived)
+            replacement.abandon();
+        else if (!replacement.started())
+            replacement.start(copy.partPath(), copy.growing());
         std::vector<std::string_view> written;
         auto holds = [&](const std::vector<std::string_view>& pieces) {
             return copy.written() && (arrived ? arriving->wrote(pieces) : samePieces(written, pieces));
@@ -242,7 +254,7 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
             arrived = false;
             copy.write(pieces);
             written = pieces;
-            if (send && copy.written()) replacement.start(copy.partPath());
+            if (send && copy.written()) replacement.start(copy.partPath(), copy.growing());
         };
         auto swapped = replaceEncodedAthlete(view(*bytes), static_cast<std::size_t>(request.athleteIndex), *json,
                                              [&](const SplicedPlanning& b) {
@@ -267,6 +279,7 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
         log(bytes.error());
     }
     // No group planning yet: this one becomes it.
+    replacement.abandon();
     log("create a new one");
     Encoded whole = encodePlanning(mine);
     if (!whole) return Unexpected(encodeFailed(whole.error()));
@@ -377,6 +390,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         return out;
     }
     log("you should load everythign");
+    // A member's upload follows the copy while it is written beside the arriving planning.
+    if (arriving && copy.writing()) replacement.start(copy.partPath(), copy.growing());
 
     // 4, 5, 6. The payload, encoded and written to the upload copy. The coach's whole planning
     // needs nothing from the server.
@@ -388,14 +403,14 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
                !member) {
         return member.error();
     }
-    if (auto committed = copy.commit([&replacement] { replacement.settle(); }); !committed) {
+    if (auto committed = copy.commit(); !committed) {
         log("Failed to create file");
         log(committed.error());
         return outcome(OnlineSaveResult::UploadCopyFailed, committed.error());
     }
 
     // 7, 8. The upload, moved into the group planning's place.
-    auto placed = replacement.finish(copyPath);
+    auto placed = replacement.finish(copyPath, copy.growing());
     if (!placed) {
         log(placed.error());
         return outcome(OnlineSaveResult::UploadFailed, placed.error());
@@ -431,9 +446,10 @@ OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std
         if (!done) return Unexpected(done.error().message);
         return {};
     };
-    server.rename = [client](const QString& from, const QString& to) -> Expected<std::optional<qint64>, QString> {
-        auto moved = client->rename(from, to);
-        if (!moved) return Unexpected(moved.error().message);
+    server.uploadAndMove = [client](const QString& local, const net::GrowingFile* growing, const QString& temporary,
+                                    const QString& remote) -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
+        auto moved = client->uploadFileAndMove(local, temporary, remote, growing);
+        if (!moved) return Unexpected(OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().arrived});
         return *moved;
     };
     server.remove = [client](const QString& path) -> Expected<void, QString> {

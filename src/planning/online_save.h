@@ -35,10 +35,18 @@ struct OnlineSaveServer {
     std::function<Expected<void, QString>(const QString& remotePath, const net::DownloadSink& sink)> fetchArriving;
     std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)> modificationTime;
     std::function<Expected<void, QString>(const QString& localFile, const QString& remotePath)> upload;
-    // Optional. With `rename`, the upload goes to a temporary name beside the group planning and
-    // is moved over it (the answer: the moved file's time, as `modificationTime` tells it);
-    // `remove` takes away such an upload when it is not moved into place.
-    std::function<Expected<std::optional<qint64>, QString>(const QString& fromRemotePath, const QString& toRemotePath)> rename;
+    // Optional. With `uploadAndMove`, an athlete's upload goes to a temporary name beside the
+    // group planning and is moved over it on the same connection once it arrived (the answer: the
+    // moved file's time, as `modificationTime` tells it; the error says whether only the move was
+    // refused). `growing` (none: the file is whole) follows the local file while it is written:
+    // the upload ends only once it is finished. `remove` takes away an upload that was not moved.
+    struct NotMoved {
+        QString reason;
+        bool arrived = false;  // the upload arrived under the temporary name, the move was refused
+    };
+    std::function<Expected<std::optional<qint64>, NotMoved>(const QString& localFile, const net::GrowingFile* growing,
+                                                            const QString& temporaryPath, const QString& remotePath)>
+        uploadAndMove;
     std::function<Expected<void, QString>(const QString& remotePath)> remove;
     // "Careful!" / "There is a newer version in the server. ...": true for "Save anyway".
     std::function<bool()> askOverwrite;

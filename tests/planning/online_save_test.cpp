@@ -326,27 +326,33 @@ TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServer
     };
     int moves = 0;
     const auto countMoves = [&moves](OnlineSaveServer& s) {
-        s.rename = [&moves, inner = s.rename](const QString& from, const QString& to) {
+        s.uploadAndMove = [&moves, inner = s.uploadAndMove](const QString& local, const net::GrowingFile* growing,
+                                                            const QString& temporary, const QString& remote) {
             ++moves;
-            EXPECT_TRUE(from.startsWith("plannings/slalom.planning.") && from.endsWith(".part")) << from.toStdString();
-            EXPECT_EQ(to, "plannings/slalom.planning");
-            return inner(from, to);
+            EXPECT_TRUE(temporary.startsWith("plannings/slalom.planning.") && temporary.endsWith(".part")) << temporary.toStdString();
+            EXPECT_EQ(remote, "plannings/slalom.planning");
+            return inner(local, growing, temporary, remote);
+        };
+    };
+    // Takes the upload under the temporary name once the file is finished, then refuses the move.
+    const auto refuseMoves = [](OnlineSaveServer& s) {
+        s.uploadAndMove = [upload = s.upload](const QString& local, const net::GrowingFile* growing, const QString& temporary,
+                                              const QString&) -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
+            net::GrowingFile::Ready ready;
+            while (growing && (ready = growing->waitBeyond(growing->now().bytes)).state == net::GrowingFile::State::Growing) {}
+            if (ready.state == net::GrowingFile::State::Abandoned) return Unexpected(OnlineSaveServer::NotMoved{"stopped", false});
+            if (auto sent = upload(local, temporary); !sent) return Unexpected(OnlineSaveServer::NotMoved{sent.error(), false});
+            return Unexpected(OnlineSaveServer::NotMoved{"550 Not allowed", true});
         };
     };
     const Case cases[] = {
         {"an athlete, moved into place", 1, countMoves},
         {"the coach, uploaded over the file", -1, countMoves},
-        {"an athlete, the server refuses the move",
-         1, [](OnlineSaveServer& s) { s.rename = [](const QString&, const QString&) -> Expected<std::optional<qint64>, QString> {
-                 return Unexpected(QStringLiteral("550 Not allowed"));
-             }; }},
-        {"the coach, the server refuses the move",
-         -1, [](OnlineSaveServer& s) { s.rename = [](const QString&, const QString&) -> Expected<std::optional<qint64>, QString> {
-                 return Unexpected(QStringLiteral("550 Not allowed"));
-             }; }},
+        {"an athlete, the server refuses the move", 1, refuseMoves},
+        {"the coach, the server refuses the move", -1, refuseMoves},
         {"an athlete, a server without moves and bytes handed over whole", 1,
          [](OnlineSaveServer& s) {
-             s.rename = nullptr;
+             s.uploadAndMove = nullptr;
              s.fetchArriving = nullptr;
          }},
     };

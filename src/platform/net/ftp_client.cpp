@@ -2,7 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
+#include <QTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -21,8 +25,10 @@ void initCurlOnce() {
 struct CurlHandle {
     CURL* h = curl_easy_init();
     curl_slist* quote = nullptr;
+    curl_slist* postquote = nullptr;
     ~CurlHandle() {
         if (quote) curl_slist_free_all(quote);
+        if (postquote) curl_slist_free_all(postquote);
         if (h) curl_easy_cleanup(h);
     }
 };
@@ -94,6 +100,14 @@ struct FtpClient::Transfer {
     bool missing = false;
     std::vector<QByteArray> commands;  // sent before the operation, on its connection
     const DownloadSink* sink = nullptr;
+    // An upload read from a file, which may still be being written.
+    QFile* source = nullptr;
+    const GrowingFile* growing = nullptr;
+    qint64 sentFromFile = 0;
+    std::vector<QByteArray> after;  // sent once the upload arrived, on its connection
+    QByteArray afterTime;           // the server's answer to an MDTM among them ("213 ...")
+    bool afterStarted = false;
+    bool arrivedBeforeCommandFailed = false;  // the upload arrived; one of `after` was refused
 };
 
 namespace {
@@ -104,6 +118,20 @@ Expected<std::optional<qint64>, FtpError> fileTimeOf(const Expected<QByteArray, 
     if (!done) return Unexpected(done.error());
     if (missing || remoteTime < 0) return std::optional<qint64>();
     return std::optional<qint64>(static_cast<qint64>(remoteTime));
+}
+
+// An MDTM answer ("20250601080002", maybe with fractions) in seconds since 1970 UTC.
+std::optional<qint64> secondsOfFileTime(const QByteArray& reply) {
+    if (reply.size() < 14) return std::nullopt;
+    auto number = [&](int from, int length) {
+        bool ok = false;
+        const int n = reply.mid(from, length).toInt(&ok);
+        return ok ? n : -1;
+    };
+    const QDate day(number(0, 4), number(4, 2), number(6, 2));
+    const QTime time(number(8, 2), number(10, 2), number(12, 2));
+    if (!day.isValid() || !time.isValid()) return std::nullopt;
+    return QDateTime(day, time, QTimeZone::utc()).toSecsSinceEpoch();
 }
 }  // namespace
 
@@ -184,6 +212,40 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             return n;
         });
     }
+    if (t.source) {
+        // Read as it is written: what is written so far goes, then the reader waits for more; the
+        // end only once the writer finished the file (the server takes a closed data connection
+        // for a whole file), a stop when it abandoned it or the file reads short.
+        curl_easy_setopt(curl.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.growing ? -1 : t.source->size()));
+        curl_easy_setopt(curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
+            auto* tr = static_cast<Transfer*>(user);
+            qint64 want = static_cast<qint64>(size * count);
+            if (tr->growing) {
+                const GrowingFile::Ready ready = tr->growing->waitBeyond(tr->sentFromFile);
+                if (ready.state == GrowingFile::State::Abandoned) return CURL_READFUNC_ABORT;
+                if (ready.bytes <= tr->sentFromFile)
+                    return ready.bytes == tr->sentFromFile ? 0 : CURL_READFUNC_ABORT;  // finished
+                want = std::min(want, ready.bytes - tr->sentFromFile);
+            }
+            const qint64 n = tr->source->read(buffer, want);
+            if (n < 0 || (n == 0 && tr->growing)) return CURL_READFUNC_ABORT;
+            tr->sentFromFile += n;
+            return static_cast<size_t>(n);
+        });
+    }
+    if (!t.after.empty()) {
+        for (const QByteArray& command : t.after) curl.postquote = curl_slist_append(curl.postquote, command.constData());
+        curl_easy_setopt(curl.h, CURLOPT_POSTQUOTE, curl.postquote);
+        // The server's replies come as header lines: the MDTM answer after the move is kept.
+        curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &t);
+        curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+            auto* tr = static_cast<Transfer*>(user);
+            const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+            if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
+            if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
+            return size * count;
+        });
+    }
     if (!t.commands.empty()) {
         for (const QByteArray& command : t.commands) curl.quote = curl_slist_append(curl.quote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
@@ -196,6 +258,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     }
 
     const CURLcode code = curl_easy_perform(curl.h);
+    // Commands after an upload are only sent once it arrived whole.
+    if (code == CURLE_QUOTE_ERROR && t.commands.empty() && !t.after.empty()) t.arrivedBeforeCommandFailed = true;
     if (t.fileTime && code == CURLE_OK) curl_easy_getinfo(curl.h, CURLINFO_FILETIME_T, &t.remoteTime);
     if (t.fileTime && code == CURLE_REMOTE_FILE_NOT_FOUND) {
         t.missing = true;
@@ -351,6 +415,45 @@ Expected<std::optional<qint64>, FtpError> FtpClient::rename(const QString& fromR
     const FtpOperation moved{FtpOperationKind::Rename, to->toString(), {}};
     auto done = perform(moved, t);
     return report(op, fileTimeOf(done, t.missing, t.remoteTime));
+}
+
+Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(const QString& localPath,
+                                                                             const QString& temporaryPath,
+                                                                             const QString& remotePath, const GrowingFile* growing) {
+    auto temporary = urlFor(temporaryPath);
+    auto to = urlFor(remotePath);
+    if (!temporary) return Unexpected(UploadMoveError{temporary.error()});
+    if (!to) return Unexpected(UploadMoveError{to.error()});
+    // The commands after the upload are sent in the folder the upload went to.
+    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+    if (temporaryPath.lastIndexOf(QLatin1Char('/')) != slash || temporaryPath.left(slash) != remotePath.left(slash))
+        return Unexpected(UploadMoveError{FtpError{QStringLiteral("The temporary name is not beside the file")}});
+    const QByteArray temporaryName = temporaryPath.mid(slash + 1).toUtf8();
+    const QByteArray name = remotePath.mid(slash + 1).toUtf8();
+    const FtpOperation op{FtpOperationKind::Copy, QUrl::fromLocalFile(localPath).toString(), to->toString()};
+    Expected<std::optional<qint64>, FtpError> result;
+    bool arrived = false;
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result = Unexpected(FtpError{localPath + QStringLiteral(": ") + file.errorString()});
+    } else {
+        Transfer t;
+        t.upload = true;
+        t.source = &file;
+        t.growing = growing;
+        // "*": a server that does not tell the time still moved the file.
+        t.after = {"RNFR " + temporaryName, "RNTO " + name, "*MDTM " + name};
+        const FtpOperation sending{FtpOperationKind::Copy, op.source, temporary->toString()};
+        if (auto sent = perform(sending, t); !sent) {
+            result = Unexpected(sent.error());
+            arrived = t.arrivedBeforeCommandFailed;
+        } else {
+            result = secondsOfFileTime(t.afterTime);
+        }
+    }
+    result = report(op, std::move(result));
+    if (!result) return Unexpected(UploadMoveError{result.error(), arrived});
+    return *result;
 }
 
 Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QString& remotePath) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/expected.h"
+#include "platform/net/growing_file.h"
 
 namespace gt::net {
 
@@ -53,6 +54,13 @@ struct DownloadSink {
     std::function<void(const char* data, std::size_t size)> receive;
 };
 
+// Why an upload that replaces a file failed: `arrived` when the bytes arrived whole under the
+// temporary name and only the move over the file was refused.
+struct UploadMoveError {
+    FtpError error;
+    bool arrived = false;
+};
+
 class FtpClient {
 public:
     explicit FtpClient(FtpAccount account, FtpObserver* observer = nullptr);
@@ -72,6 +80,14 @@ public:
     // Tells the moved file's modification time as `modificationTime` does, asked on the same
     // connection.
     Expected<std::optional<qint64>, FtpError> rename(const QString& fromRemotePath, const QString& toRemotePath);
+    // Replaces `remotePath` in one step on one connection: `localPath` sent under `temporaryPath`
+    // (in the same folder), moved over `remotePath` (RNFR/RNTO) once it arrived, and the moved
+    // file's time asked (MDTM; none when the server does not tell). With `growing`, the local
+    // file is still being written: its bytes go as they are written, and the upload only ends
+    // once the writer finishes it; when the writer abandons it, the upload stops and nothing is
+    // moved (what arrived stays under the temporary name).
+    Expected<std::optional<qint64>, UploadMoveError> uploadFileAndMove(const QString& localPath, const QString& temporaryPath,
+                                                                     const QString& remotePath, const GrowingFile* growing = nullptr);
     // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none
     // when the file does not exist or the server does not tell.
     Expected<std::optional<qint64>, FtpError> modificationTime(const QString& remotePath);

@@ -4,9 +4,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <thread>
 
 #include "ftp_server.h"
 #include "log_capture.h"
@@ -144,6 +147,93 @@ TEST_F(FtpClient, RenameReplacesTheTargetAndTellsItsTime) {
     ASSERT_FALSE(denied);
     EXPECT_FALSE(denied.error().message.contains(kPassword));
     EXPECT_EQ(gt::test::readFile(file("root/plannings/slalom.planning")), "new bytes");
+}
+
+TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes) {
+    const QString folder = qdir() + "/root/plannings";
+    const QString local = qdir() + "/local.planning";
+    const auto serverFiles = [&] { return QDir(folder).entryList(QDir::Files); };
+    const auto onServer = [&](const QString& name) { return gt::test::readFile(file("root/plannings/" + name.toStdString())); };
+    gt::net::FtpClient client(account());
+
+    // A whole file: moved over the old one, the moved file's time told as MDTM tells it.
+    gt::test::writeFile(file("local.planning"), "whole new planning");
+    ASSERT_TRUE(client.upload("old", "plannings/slalom.planning"));
+    auto moved = client.uploadFileAndMove(local, "plannings/slalom.planning.1.part", "plannings/slalom.planning");
+    ASSERT_TRUE(moved) << moved.error().error.message.toStdString();
+    EXPECT_EQ(onServer("slalom.planning"), "whole new planning");
+    EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});
+    auto time = client.modificationTime("plannings/slalom.planning");
+    ASSERT_TRUE(time && *time);
+    EXPECT_EQ(*moved, *time);
+
+    // A file still being written: its bytes go as they come; the server's file stays the old one
+    // until the writer finishes, even once the bytes arrived under the temporary name.
+    QByteArray bytes(900000, 'x');
+    for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    for (bool finish : {true, false}) {
+        QFile out(local);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        gt::net::GrowingFile growing;
+        gt::Expected<std::optional<qint64>, gt::net::UploadMoveError> result = std::optional<qint64>();
+        std::thread upload([&] {
+            result = client.uploadFileAndMove(local, "plannings/slalom.planning.2.part", "plannings/slalom.planning", &growing);
+        });
+        const auto stop = qScopeGuard([&] {  // also when a check below fails
+            growing.abandon();
+            if (upload.joinable()) upload.join();
+        });
+        // The server keeps the last few kilobytes in its own buffer until the upload ends.
+        const auto arrivedAtLeast = [&](qint64 size) {
+            for (int wait = 0; wait < 1000 && QFileInfo(folder + "/slalom.planning.2.part").size() < size; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return QFileInfo(folder + "/slalom.planning.2.part").size() >= size;
+        };
+        for (int at = 0; at < bytes.size(); at += 100000) {
+            ASSERT_EQ(out.write(bytes.mid(at, 100000)), 100000);
+            ASSERT_TRUE(out.flush());
+            growing.grew(out.pos());
+            if (at == 400000) {
+                EXPECT_TRUE(arrivedAtLeast(300000));  // sent while the file is written
+            }
+        }
+        EXPECT_TRUE(arrivedAtLeast(bytes.size() - 65536));
+        EXPECT_EQ(onServer("slalom.planning"), "whole new planning") << finish;
+        if (finish)
+            growing.finish();
+        else
+            growing.abandon();
+        upload.join();
+        if (finish) {
+            ASSERT_TRUE(result) << result.error().error.message.toStdString();
+            EXPECT_EQ(onServer("slalom.planning"), bytes.toStdString());
+            EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});
+            ASSERT_TRUE(client.upload("whole new planning", "plannings/slalom.planning"));
+        } else {
+            ASSERT_FALSE(result);
+            EXPECT_FALSE(result.error().arrived);
+            EXPECT_EQ(onServer("slalom.planning"), "whole new planning");  // nothing moved
+            ASSERT_TRUE(client.remove("plannings/slalom.planning.2.part"));
+        }
+    }
+
+    // The move refused (a folder stands where the file goes): the upload arrived, only the move
+    // failed. A temporary name in another folder, a missing local file: nothing sent.
+    QDir().mkpath(folder + "/taken");
+    auto refused = client.uploadFileAndMove(local, "plannings/taken.3.part", "plannings/taken");
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().arrived);
+    EXPECT_TRUE(QFileInfo(folder + "/taken").isDir());
+    EXPECT_EQ(onServer("taken.3.part"), bytes.toStdString());
+    for (const auto& [from, temporary] : {std::pair{local, QString("other/slalom.planning.4.part")},
+                                          std::pair{qdir() + "/none", QString("plannings/slalom.planning.4.part")}}) {
+        auto nothing = client.uploadFileAndMove(from, temporary, "plannings/slalom.planning");
+        ASSERT_FALSE(nothing) << temporary.toStdString();
+        EXPECT_FALSE(nothing.error().arrived);
+        EXPECT_FALSE(nothing.error().error.message.contains(kPassword));
+    }
+    EXPECT_EQ(onServer("slalom.planning"), "whole new planning");
+    EXPECT_FALSE(QFile::exists(folder + "/slalom.planning.4.part"));
 }
 
 TEST_F(FtpClient, DownloadIntoGetsTheToldSizeThenEveryByte) {
