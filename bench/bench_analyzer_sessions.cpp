@@ -1,5 +1,5 @@
 // The mixed build of the run analysis (40 files of 10 runs: read, decode, runs made, the
-// list's percentages) against a single-threaded bare simdjson parse of the same files.
+// list's percentages and maxima) against a single-threaded bare simdjson parse of the same files.
 // Target: 1.3 times, the build run as the screen runs it: a load job on the thread pool that
 // reads the files side by side with the pool's idle threads. The two halves are taken in turns
 // in the same run and compared by their medians, so the shared machine's load falls on both
@@ -77,16 +77,15 @@ double bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& pars
     return seconds(Clock::now() - t0);
 }
 
-// The screen's build: the files read by a load job on the pool (side by side, or on the job's
-// thread alone), then the list's percentages and maxima.
+// The screen's build of a new list: a load job on the pool reads the files (side by side, or on
+// the job's thread alone) and computes the list's percentages and maxima; the screen's thread
+// takes the result.
 double mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
     const auto t0 = Clock::now();
-    auto job = QtConcurrent::run([&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide); });
+    auto job = QtConcurrent::run([&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
     auto build = job.takeResult();
-    gt::computeDerivedFields(build.runs, 0, true);
-    benchmark::DoNotOptimize(gt::analyzer::largestPercentages(build.runs, true));
     const double took = seconds(Clock::now() - t0);
-    if (build.runs.size() != 400) return -1;
+    if (build.runs.size() != 400 || !build.maxima) return -1;
     return took;
 }
 

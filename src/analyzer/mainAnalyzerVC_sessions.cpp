@@ -236,19 +236,29 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
 
     runSessionLoad([this, paths, names, positions, random, sessionDate](std::function<void()> done) {
         QPointer<mainAnalyzerVC> self(this);
+        // A screen showing no runs yet gets a list of the built runs alone: the load job computes
+        // its percentages and maxima as well, side by side, and the screen's thread only takes it.
+        const auto sections = [this] { return static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0)); };
+        std::optional<std::size_t> wholeList;
+        if (state_.alldata.empty()) wholeList = sections();
         offMainThread<MixedBuild>(
-            this, [=] { return readMixedSession(paths, names, positions, sessionDate); },
-            [self, done, random](MixedBuild build) {
+            this, [=] { return readMixedSession(paths, names, positions, sessionDate, true, wholeList); },
+            [self, done, random, wholeList, sections](MixedBuild build) {
                 if (!self) return;
                 auto& st = self->state_;
                 appState().olderFileNotices.tellAll(appState().dialogs(), build.upgraded);
                 st.wantsRandom = random;
                 st.multiImport = true;
                 if (!build.lastFolder.empty()) st.folderpath = urlOfPath(build.lastFolder / "");
-                appendRuns(st.alldata, std::move(build.runs));
-                computeDerivedFields(st.alldata, static_cast<std::size_t>(std::max<std::int64_t>(st.totalsplits, 0)),
-                                     true);
-                auto maxima = largestPercentages(st.alldata, true);
+                Maxima maxima;
+                if (build.maxima && st.alldata.empty() && wholeList == sections()) {
+                    st.alldata = std::move(build.runs);
+                    maxima = std::move(*build.maxima);
+                } else {
+                    appendRuns(st.alldata, std::move(build.runs));
+                    computeDerivedFields(st.alldata, sections(), true);
+                    maxima = largestPercentages(st.alldata, true);
+                }
                 st.maxredper = std::move(maxima.maxredper);
                 st.maxredmicroper = std::move(maxima.maxredmicroper);
                 st.savalldata = st.alldata;

@@ -146,6 +146,8 @@ TEST_F(AnalyzerSessionsTest, RunsOfSeveralFilesSideBySide) {
     EXPECT_EQ(st.totalsplits, 0);
     EXPECT_EQ(st.selectedAthlete, 0);
     EXPECT_EQ(st.savalldata.size(), 2u);
+    ASSERT_EQ(st.maxredper.size(), 13u);
+    EXPECT_DOUBLE_EQ(st.maxredper[0], 100.0 / 9);  // 10 s against the best 9 s
 
     // Nothing taken: nothing selected.
     extra = openScreen();
@@ -169,6 +171,22 @@ TEST_F(AnalyzerSessionsTest, LoadsAskedForTogetherRunOneAfterAnother) {
     EXPECT_EQ(st.alldata[0].name, "A");
     EXPECT_EQ(st.alldata[1].name, "B");
     EXPECT_EQ(st.alldata[2].name, "A");
+}
+
+// Runs added to those on show: every percentage is against the best of the whole list.
+TEST_F(AnalyzerSessionsTest, RunsAddedToThoseOnShowAreComparedWithTheWholeList) {
+    open();
+    auto a = writeAnalysis("a/splits.gkx", makeAnalysis("Training", 1, {makeRun("A", "1", "K1", {10})}));
+    auto c = writeAnalysis("c/splits.gkx", makeAnalysis("Training", 1, {makeRun("C", "1", "K1", {8})}));
+    vc->loadMixedSession({url(a)}, {}, {}, false);
+    waitForLoads();
+    vc->loadMixedSession({url(c)}, {}, {}, false);
+    waitForLoads();
+    const auto& st = vc->state();
+    ASSERT_EQ(st.alldata.size(), 2u);
+    EXPECT_DOUBLE_EQ(st.alldata[0].sectioninfo.pertimes[0], 25);
+    EXPECT_DOUBLE_EQ(st.alldata[1].sectioninfo.pertimes[0], 0);
+    EXPECT_DOUBLE_EQ(st.maxredper[0], 25);
 }
 
 TEST_F(AnalyzerSessionsTest, AScreenClosedDuringALoadDropsItsResult) {

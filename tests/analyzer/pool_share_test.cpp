@@ -109,5 +109,89 @@ TEST(PoolShare, AFailingItemIsThrownOnceTheItemsTakenHaveFinished) {
     }
 }
 
+// Two rounds over the same items: every first-round item has finished before between() runs,
+// which runs once before any second-round item starts; each item of each round runs once.
+TEST(PoolShare, TheSecondRoundStartsWhenTheFirstIsWhollyDone) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (const std::size_t count : {1u, 2u, 9u, 300u}) {
+        for (const std::size_t helpers : {0u, 3u, 8u}) {
+            std::vector<std::atomic<int>> first(count), second(count);
+            std::atomic<std::size_t> firstDone{0}, secondStarted{0};
+            std::atomic<int> betweens{0};
+            bool ordered = true;
+            std::mutex orderMutex;
+            shareOutInTwoRounds(
+                count,
+                [&](std::size_t i) {
+                    if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    if (secondStarted.load() > 0 || betweens.load() > 0) {
+                        std::lock_guard lock(orderMutex);
+                        ordered = false;
+                    }
+                    ++first[i];
+                    ++firstDone;
+                },
+                [&] {
+                    if (firstDone.load() != count || secondStarted.load() != 0) {
+                        std::lock_guard lock(orderMutex);
+                        ordered = false;
+                    }
+                    ++betweens;
+                },
+                [&](std::size_t i) {
+                    if (betweens.load() != 1) {
+                        std::lock_guard lock(orderMutex);
+                        ordered = false;
+                    }
+                    ++secondStarted;
+                    ++second[i];
+                },
+                helpers, &pool);
+            EXPECT_TRUE(ordered) << count << " " << helpers;
+            EXPECT_EQ(betweens.load(), 1);
+            for (std::size_t i = 0; i < count; ++i) {
+                EXPECT_EQ(first[i].load(), 1) << i;
+                EXPECT_EQ(second[i].load(), 1) << i;
+            }
+            pool.waitForDone();
+        }
+    }
+}
+
+// A failure in either round or in between() comes back once the items taken have finished;
+// what follows a failure is not run.
+TEST(PoolShare, AFailureInEitherRoundStopsWhatFollows) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    enum class Where { First, Between, Second };
+    for (const Where where : {Where::First, Where::Between, Where::Second}) {
+        std::atomic<int> running{0}, secondRuns{0}, betweens{0};
+        auto item = [&](std::size_t i, bool inSecond) {
+            ++running;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            --running;
+            if (i == 5 && where == (inSecond ? Where::Second : Where::First)) throw std::runtime_error("item 5");
+        };
+        EXPECT_THROW(shareOutInTwoRounds(
+                         100, [&](std::size_t i) { item(i, false); },
+                         [&] {
+                             ++betweens;
+                             if (where == Where::Between) throw std::runtime_error("between");
+                         },
+                         [&](std::size_t i) {
+                             ++secondRuns;
+                             item(i, true);
+                         },
+                         3, &pool),
+                     std::runtime_error);
+        EXPECT_EQ(running.load(), 0);
+        EXPECT_EQ(betweens.load(), where == Where::First ? 0 : 1);
+        if (where != Where::Second) EXPECT_EQ(secondRuns.load(), 0);
+        else EXPECT_LT(secondRuns.load(), 100);
+        pool.waitForDone();
+    }
+}
+
 }  // namespace
 }  // namespace gt::analyzer

@@ -158,6 +158,49 @@ TEST_F(MixedReadTest, SideBySideMakesTheListOfOneThread) {
     }
 }
 
+// A new list built whole by the load job: its accumulated times, percentages and maxima are
+// those computeDerivedFields and largestPercentages give for the list afterwards, though each
+// file's part was computed apart. The files differ where the references do: a longer run than
+// the twelve slots, untimed sections, penalties, a broken file, a file given twice.
+TEST_F(MixedReadTest, AWholeListGetsThePercentagesOfTheListItMakes) {
+    std::vector<std::filesystem::path> files;
+    for (int f = 0; f < 11; ++f) {
+        files.push_back(file("w" + std::to_string(f) + "/splits.gkx"));
+        if (f == 3) {
+            test::writeFile(files.back(), "broken");
+            continue;
+        }
+        std::vector<athletedata031> runs;
+        for (int r = 0; r < 1 + f % 4; ++r) {
+            std::vector<double> times;
+            const int sections = f == 7 ? 14 : 3 + (f + r) % 3;
+            for (int k = 0; k < sections; ++k) times.push_back((k + r) % 5 == 4 ? 0 : 9.0 + 0.37 * ((f * 5 + r * 3 + k) % 7));
+            runs.push_back(makeRun("A" + std::to_string(r), "H1", "K1", times, (f + r) % 3 == 0 ? 2 : 0));
+            runs.back().sectioninfo.pens.assign(times.size(), 0);
+            runs.back().sectioninfo.pens[r % times.size()] = 50 * (f % 2);
+        }
+        test::writeFile(files.back(), *encodeDocument(makeAnalysis(f % 2 ? "Race" : "Training", 3, runs)));
+    }
+    files.push_back(files[2]);
+
+    for (const bool sideBySide : {false, true}) {
+        for (const std::size_t sections : {std::size_t{0}, std::size_t{3}}) {
+            MixedBuild plain = readMixedSession(files, {}, {}, 0, sideBySide);
+            EXPECT_FALSE(plain.maxima);
+            computeDerivedFields(plain.runs, sections, true);
+            const Maxima expected = largestPercentages(plain.runs, true);
+            const MixedBuild whole = readMixedSession(files, {}, {}, 0, sideBySide, sections);
+            ASSERT_TRUE(whole.maxima);
+            EXPECT_EQ(whole.maxima->maxredper, expected.maxredper) << sideBySide << sections;
+            EXPECT_EQ(whole.maxima->maxredmicroper, expected.maxredmicroper);
+            ASSERT_EQ(whole.runs.size(), plain.runs.size());
+            for (std::size_t i = 0; i < plain.runs.size(); ++i)
+                EXPECT_TRUE(sameRecord(whole.runs[i], plain.runs[i])) << i << " " << sideBySide << " " << sections;
+        }
+    }
+    EXPECT_EQ(readMixedSession({files[3]}, {}, {}, 0, true, 0).maxima->maxredper, std::vector<double>(13, 0.0));
+}
+
 // An older file on a stick that cannot be written opens from memory; every way of opening it
 // says so, so the screen can tell the coach once.
 TEST_F(MixedReadTest, AnOlderFileThatCannotBeRewrittenIsReadAndNamedByEveryBuilder) {

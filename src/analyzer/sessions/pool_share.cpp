@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -13,60 +14,131 @@ namespace gt::analyzer {
 
 namespace {
 
+// A thread put to sleep is woken only after a delay that can exceed an item's time (a tenth of a
+// millisecond on a virtual machine), so a thread that waits for the last items, or for the next
+// round, first gives way for a short while and only then sleeps.
 constexpr auto spinBeforeSleep = std::chrono::microseconds(500);
 
-// Outlives the call: a helper the pool starts after the work is over still finds it, sees that
-// no item is left and returns without touching the work.
-struct Share {
+template <class Done>
+void waitUntil(const Done& done) {
+    const auto until = std::chrono::steady_clock::now() + spinBeforeSleep;
+    while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+}
+
+// One round's items: each taken once, by whichever thread asks first.
+struct Round {
     std::size_t count = 0;
     const std::function<void(std::size_t)>* work = nullptr;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> finished{0};
+
+    void finishItems(std::size_t n) {
+        if (finished.fetch_add(n) + n == count) finished.notify_all();
+    }
+    void waitFinished() {
+        waitUntil([&] { return finished.load() >= count; });
+        for (std::size_t f = finished.load(); f < count; f = finished.load()) finished.wait(f);
+    }
+};
+
+// Outlives the call: a helper the pool starts after the work is over still finds it, sees that
+// no item is left and returns without touching the work.
+struct Share {
+    std::array<Round, 2> rounds;
+    std::size_t roundCount = 1;
+    std::atomic<std::size_t> opened{1};  // rounds open to the helpers; the caller opens the second
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
     std::exception_ptr error;
 
-    void drain() {
-        for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-            try {
-                (*work)(i);
-            } catch (...) {
-                std::lock_guard lock(errorMutex);
-                if (!error) error = std::current_exception();
-                failed = true;
+    void fail(std::exception_ptr e) {
+        std::lock_guard lock(errorMutex);
+        if (!error) error = std::move(e);
+        failed = true;
+    }
+
+    void drain(Round& round) {
+        for (std::size_t i = round.next.fetch_add(1); i < round.count; i = round.next.fetch_add(1)) {
+            if (failed) {
                 // Nothing more is taken; the items never taken count as finished.
-                const std::size_t taken = std::min(next.exchange(count), count);
-                finishItems(1 + (count - taken));
+                const std::size_t taken = std::min(round.next.exchange(round.count), round.count);
+                round.finishItems(1 + (round.count - taken));
                 return;
             }
-            finishItems(1);
+            try {
+                (*round.work)(i);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+            round.finishItems(1);
         }
     }
-    void finishItems(std::size_t n) {
-        if (finished.fetch_add(n) + n == count) finished.notify_all();
+
+    // A helper's part: every round, each once it is open.
+    void help() {
+        for (std::size_t r = 0; r < roundCount; ++r) {
+            if (opened.load() <= r) {
+                waitUntil([&] { return opened.load() > r; });
+                for (std::size_t o = opened.load(); o <= r; o = opened.load()) opened.wait(o);
+            }
+            if (failed) return;
+            drain(rounds[r]);
+        }
+    }
+
+    void open(std::size_t round) {
+        opened.store(round + 1);
+        opened.notify_all();
     }
 };
+
+void share(std::size_t count, const std::function<void(std::size_t)>& first, const std::function<void()>* between,
+           const std::function<void(std::size_t)>* second, std::size_t helpers, QThreadPool* pool) {
+    if (count == 0) return;
+    auto s = std::make_shared<Share>();
+    s->rounds[0].count = count;
+    s->rounds[0].work = &first;
+    if (second) {
+        s->roundCount = 2;
+        s->rounds[1].count = count;
+        s->rounds[1].work = second;
+    }
+    if (!pool) pool = QThreadPool::globalInstance();
+    // tryStart only takes a thread the pool has to spare now; nothing is queued behind other work.
+    for (std::size_t h = 0; h < std::min(helpers, count - 1); ++h)
+        if (!pool->tryStart([s] { s->help(); })) break;
+    s->drain(s->rounds[0]);
+    s->rounds[0].waitFinished();
+    if (second && !s->failed) {
+        try {
+            if (between) (*between)();
+        } catch (...) {
+            s->fail(std::current_exception());
+        }
+    }
+    if (second) {
+        // Opened even after a failure, so that waiting helpers see it and leave; they then take
+        // no item of the second round.
+        s->open(1);
+        if (!s->failed) {
+            s->drain(s->rounds[1]);
+            s->rounds[1].waitFinished();
+        }
+    }
+    if (s->failed) std::rethrow_exception(s->error);
+}
 
 }  // namespace
 
 void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t helpers,
               QThreadPool* pool) {
-    if (count == 0) return;
-    auto share = std::make_shared<Share>();
-    share->count = count;
-    share->work = &work;
-    if (!pool) pool = QThreadPool::globalInstance();
-    // tryStart only takes a thread the pool has to spare now; nothing is queued behind other work.
-    for (std::size_t h = 0; h < std::min(helpers, count - 1); ++h)
-        if (!pool->tryStart([share] { share->drain(); })) break;
-    share->drain();
-    // The last items are about to finish: a thread put to sleep here is woken only after a
-    // delay that can exceed an item's time (a tenth of a millisecond on a virtual machine), so
-    // the caller first gives way for a short while, then sleeps.
-    const auto until = std::chrono::steady_clock::now() + spinBeforeSleep;
-    while (share->finished.load() < count && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-    for (std::size_t f = share->finished.load(); f < count; f = share->finished.load()) share->finished.wait(f);
-    if (share->failed) std::rethrow_exception(share->error);
+    share(count, work, nullptr, nullptr, helpers, pool);
+}
+
+void shareOutInTwoRounds(std::size_t count, const std::function<void(std::size_t)>& first,
+                         const std::function<void()>& between, const std::function<void(std::size_t)>& second,
+                         std::size_t helpers, QThreadPool* pool) {
+    share(count, first, &between, &second, helpers, pool);
 }
 
 }  // namespace gt::analyzer

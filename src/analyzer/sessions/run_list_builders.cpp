@@ -117,16 +117,22 @@ private:
 }  // namespace
 
 MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vector<std::string>& athletes,
-                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide) {
+                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide,
+                            std::optional<std::size_t> wholeListSections) {
     // Side by side, shared with the pool's idle threads (the calling thread takes part and never
     // waits for a thread that has not started): each file is read, decoded and its runs made
     // from the record, which then goes, on the thread that made it. So only the records in
     // work are held at once (a session of many recorded files never holds all their samples),
-    // and a file's runs take over its texts and lists instead of copying them.
+    // and a file's runs take over its texts and lists instead of copying them. For a whole list
+    // the file's runs are accumulated there too, while they are in that thread's cache; once
+    // every file is in, a second round sets each file's percentages against the list's
+    // references.
     struct FileRead {
         std::optional<AnalysisReadError> error;
         UpgradeNote note;
         bool mixedSession = false;
+        std::size_t runs = 0;
+        RunReferences references;
     };
     std::vector<FileRead> perFile(files.size());
     std::vector<std::vector<analyzerdata>> runsOf(files.size());
@@ -141,30 +147,70 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
             runs.reserve(taken);
             makeMixedSessionRuns(std::move(*record), files[i], athletes, positions, sessionDate,
                                  [&](analyzerdata&& run) { runs.push_back(std::move(run)); });
+            f.runs = runs.size();
+            if (wholeListSections) accumulateRuns(runs, f.references);
         } else {
             f.error = std::move(record.error());
         }
         join.finished(i);
     };
-    if (sideBySide && files.size() >= minFilesSideBySide)
+    RunReferences references;
+    std::vector<std::size_t> firstRunOf(files.size());
+    const std::function<void()> mergeReferences = [&] {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < perFile.size(); ++i) {
+            references.merge(perFile[i].references);
+            firstRunOf[i] = at;
+            at += perFile[i].runs;
+        }
+    };
+    std::mutex maximaMutex;
+    if (wholeListSections) build.maxima = largestPercentages({}, true);
+    const std::function<void(std::size_t)> percentagesOf = [&](std::size_t i) {
+        const std::span<analyzerdata> runs(build.runs.data() + firstRunOf[i], perFile[i].runs);
+        applyReferences(runs, references, *wholeListSections, true);
+        const Maxima part = largestPercentages(runs, true);
+        perFile[i].references = {};  // let go on the thread that made it
+        std::lock_guard lock(maximaMutex);
+        build.maxima->raise(part);
+    };
+    const bool shared = sideBySide && files.size() >= minFilesSideBySide;
+    if (shared && wholeListSections) {
+        shareOutInTwoRounds(files.size(), readOne, mergeReferences, percentagesOf);
+    } else if (shared) {
         shareOut(files.size(), readOne);
-    else
+    } else {
         for (std::size_t i = 0; i < files.size(); ++i) readOne(i);
+        if (wholeListSections) {
+            mergeReferences();
+            for (std::size_t i = 0; i < files.size(); ++i) percentagesOf(i);
+        }
+    }
 
+    std::optional<std::size_t> lastRead;
     for (std::size_t i = 0; i < perFile.size(); ++i) {
         const auto& f = perFile[i];
         if (f.error) {
             log(QStringLiteral("Import error %1").arg(QString::fromStdString(f.error->message)));
             continue;
         }
-        build.lastFolder = files[i].parent_path();
+        lastRead = i;
         if (f.note.upgraded) build.upgraded.emplace_back(files[i], f.note);
         if (f.mixedSession) build.mixedSession = true;
     }
+    if (lastRead) build.lastFolder = files[*lastRead].parent_path();
     return build;
 }
 
-Maxima largestPercentages(const std::vector<analyzerdata>& runs, bool mixedSession) {
+void Maxima::raise(const Maxima& part) {
+    if (part.maxredper.size() > maxredper.size()) maxredper.resize(part.maxredper.size(), 0.0);
+    for (std::size_t j = 0; j < part.maxredper.size(); ++j) maxredper[j] = std::max(maxredper[j], part.maxredper[j]);
+    if (part.maxredmicroper.size() > maxredmicroper.size()) maxredmicroper.resize(part.maxredmicroper.size(), 0.0);
+    for (std::size_t k = 0; k < part.maxredmicroper.size(); ++k)
+        maxredmicroper[k] = std::max(maxredmicroper[k], part.maxredmicroper[k]);
+}
+
+Maxima largestPercentages(std::span<const analyzerdata> runs, bool mixedSession) {
     Maxima m;
     m.maxredper.assign(13, 0.0);
     auto raise = [](double& slot, double value) {

@@ -3,6 +3,8 @@
 // search that picks them, and the per-column maxima that scale the tables' colours.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,19 +28,6 @@ std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, cons
                                            const std::vector<std::string>& athletes,
                                            const std::vector<std::int64_t>& positions, double sessionDate);
 
-// The mixed build's reading of its files, in the order given. A file that cannot be read is
-// skipped with the line "Import error <why>".
-struct MixedBuild {
-    std::vector<analyzerdata> runs;
-    bool mixedSession = false;  // a taken run came from a saved mixed session
-    std::filesystem::path lastFolder;
-    UpgradeNotes upgraded;  // older layouts, in file order
-};
-// Below a handful of files, waking the pool's threads costs more than reading side by side saves.
-inline constexpr std::size_t minFilesSideBySide = 8;
-MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
-                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide = true);
-
 // The largest percentages of the list, as the tables' colours read them: maxredper holds 13
 // entries (sections 0 to 11, with 10 also the total, 11 the sprint and 12 the official time);
 // maxredmicroper one entry per micro-split position, the largest micro-split percentage. A
@@ -46,8 +35,31 @@ MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, con
 struct Maxima {
     std::vector<double> maxredper;
     std::vector<double> maxredmicroper;
+    void raise(const Maxima& part);  // the maxima of both lists together
 };
-Maxima largestPercentages(const std::vector<analyzerdata>& runs, bool mixedSession);
+Maxima largestPercentages(std::span<const analyzerdata> runs, bool mixedSession);
+
+// The mixed build's reading of its files, in the order given. A file that cannot be read is
+// skipped with the line "Import error <why>".
+struct MixedBuild {
+    std::vector<analyzerdata> runs;
+    bool mixedSession = false;  // a taken run came from a saved mixed session
+    std::filesystem::path lastFolder;
+    UpgradeNotes upgraded;  // older layouts, in file order
+    // Set when the runs were built as a whole list: their derived fields are computed, and
+    // these are the list's maxima.
+    std::optional<Maxima> maxima;
+};
+// Below a handful of files, waking the pool's threads costs more than reading side by side saves.
+inline constexpr std::size_t minFilesSideBySide = 8;
+// With `wholeListSections`, the runs are to be a list of their own (the screen shows none yet):
+// their accumulated times and percentages, for that many sections shown, and the list's maxima
+// are computed too, each file's on the thread that read it, as computeDerivedFields and
+// largestPercentages give them for the list.
+MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
+                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide = true,
+                            std::optional<std::size_t> wholeListSections = {});
+
 
 // ---- tagged moments ------------------------------------------------------------------------
 

@@ -151,13 +151,27 @@ analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, Run
     return analyzerdataFrom(std::move(run), info, std::move(sources), mixedSession);
 }
 
-void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession) {
-    // Two passes over the list (it may hold thousands of runs): the first computes each run's
-    // accumulated times and takes every reference, the second every percentage. Each reference
-    // takes the runs in list order, as one pass per reference would.
-    std::vector<double> best(referenceSlots, sectionReferenceSentinel), bestWithPen = best, bestAccumulated = best;
-    double bestTotal = totalReferenceSentinel, bestSprint = totalReferenceSentinel, bestReal = totalReferenceSentinel,
-           bestTotalWithPen = totalReferenceSentinel;
+RunReferences::RunReferences()
+    : bestTotal(totalReferenceSentinel),
+      bestSprint(totalReferenceSentinel),
+      bestReal(totalReferenceSentinel),
+      bestTotalWithPen(totalReferenceSentinel) {}
+
+void RunReferences::merge(const RunReferences& other) {
+    auto least = [](std::vector<double>& into, const std::vector<double>& from) {
+        if (from.size() > into.size()) into.resize(from.size(), sectionReferenceSentinel);
+        for (std::size_t k = 0; k < from.size(); ++k) into[k] = std::min(into[k], from[k]);
+    };
+    least(best, other.best);
+    least(bestWithPen, other.bestWithPen);
+    least(bestAccumulated, other.bestAccumulated);
+    bestTotal = std::min(bestTotal, other.bestTotal);
+    bestSprint = std::min(bestSprint, other.bestSprint);
+    bestReal = std::min(bestReal, other.bestReal);
+    bestTotalWithPen = std::min(bestTotalWithPen, other.bestTotalWithPen);
+}
+
+void accumulateRuns(std::span<analyzerdata> runs, RunReferences& r) {
     for (auto& run : runs) {
         auto& s = run.sectioninfo;
         // Every derived list made again from the times, so that computing again gives the same
@@ -172,10 +186,11 @@ void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCo
         run.microaccupertimes.clear();
         // One slot per section position, at least twelve, more when a run from another writer
         // holds longer lists.
-        if (n > best.size()) {
-            best.resize(n, sectionReferenceSentinel);
-            bestWithPen.resize(n, sectionReferenceSentinel);
-            bestAccumulated.resize(n, sectionReferenceSentinel);
+        if (n > r.best.size()) {
+            const std::size_t slots = std::max(n, referenceSlots);
+            r.best.resize(slots, sectionReferenceSentinel);
+            r.bestWithPen.resize(slots, sectionReferenceSentinel);
+            r.bestAccumulated.resize(slots, sectionReferenceSentinel);
         }
         const double* times = s.times.data();
         double* accumulated = s.accutimes.data();
@@ -183,17 +198,20 @@ void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCo
         for (std::size_t k = 0; k < n; ++k) {
             const double t = times[k];
             accumulated[k] = sum += t;
-            takeLeast(best[k], t);
-            if (t != 0) bestWithPen[k] = std::min(bestWithPen[k], t + entryOr0(s.pens, k));
-            takeLeast(bestAccumulated[k], sum);
+            takeLeast(r.best[k], t);
+            if (t != 0) r.bestWithPen[k] = std::min(r.bestWithPen[k], t + entryOr0(s.pens, k));
+            takeLeast(r.bestAccumulated[k], sum);
         }
-        takeLeast(bestTotal, s.totaltime);
+        takeLeast(r.bestTotal, s.totaltime);
         // A negative sprint time stands for a run without an official time: it is no sprint.
-        if (s.sprinttime > 0) takeLeast(bestSprint, s.sprinttime);
-        takeLeast(bestReal, s.realtime);
-        if (s.totaltime != 0) bestTotalWithPen = std::min(bestTotalWithPen, totalWithPenalty(s));
+        if (s.sprinttime > 0) takeLeast(r.bestSprint, s.sprinttime);
+        takeLeast(r.bestReal, s.realtime);
+        if (s.totaltime != 0) r.bestTotalWithPen = std::min(r.bestTotalWithPen, totalWithPenalty(s));
     }
+}
 
+void applyReferences(std::span<analyzerdata> runs, const RunReferences& r, std::size_t sectionCount,
+                     bool mixedSession) {
     for (auto& run : runs) {
         auto& s = run.sectioninfo;
         const std::size_t n = s.times.size();
@@ -203,21 +221,28 @@ void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCo
         double* perWithPen = s.pertimesandpen.data();
         double* perAccumulated = s.peraccutimes.data();
         for (std::size_t k = 0; k < n; ++k) {
-            per[k] = behind(times[k], best[k]);
-            perWithPen[k] = behind(times[k] + entryOr0(s.pens, k), bestWithPen[k]);
-            perAccumulated[k] = behind(accumulated[k], bestAccumulated[k]);
+            per[k] = behind(times[k], r.best[k]);
+            perWithPen[k] = behind(times[k] + entryOr0(s.pens, k), r.bestWithPen[k]);
+            perAccumulated[k] = behind(accumulated[k], r.bestAccumulated[k]);
         }
         // A run that no longer has its first sections timed loses its total percentage too.
         s.totalpertime =
-            firstSectionsTimed(s, sectionCount) ? behind(s.totaltime, bestTotal) : totalReferenceSentinel;
+            firstSectionsTimed(s, sectionCount) ? behind(s.totaltime, r.bestTotal) : totalReferenceSentinel;
         if (!mixedSession) {
-            s.sprintpertime = behind(s.sprinttime, bestSprint);
-            s.realpertime = behind(s.realtime, bestReal);
+            s.sprintpertime = behind(s.sprinttime, r.bestSprint);
+            s.realpertime = behind(s.realtime, r.bestReal);
         }
-        s.totalpertimeandpen = behind(totalWithPenalty(s), bestTotalWithPen);
+        s.totalpertimeandpen = behind(totalWithPenalty(s), r.bestTotalWithPen);
     }
+}
 
-    // 8. Micro splits.
+void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession) {
+    // Two passes over the list (it may hold thousands of runs): the first computes each run's
+    // accumulated times and takes every reference, the second every percentage.
+    RunReferences references;
+    accumulateRuns(runs, references);
+    applyReferences(runs, references, sectionCount, mixedSession);
+    // The micro splits.
     if (!mixedSession) computeMicroSplits(runs);
 }
 

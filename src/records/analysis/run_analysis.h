@@ -2,6 +2,7 @@
 // Building the run analysis's records from stored runs, and the accumulated times and
 // percentages against the best of the loaded runs.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "records/analysis/analyzerdata.h"
@@ -41,5 +42,20 @@ analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, Run
 // when none of its first `sectionCount` times is 0. A mixed session leaves the official and
 // sprint percentages at their sentinel and the micro lists empty.
 void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession = false);
+
+// computeDerivedFields in parts, for a list built in pieces on several threads: accumulateRuns
+// gives each run of a piece its accumulated times and takes the piece's references; the pieces'
+// references merged are those of the whole list (each is the least of its column), which
+// applyReferences then sets every percentage of a piece against. The micro lists are left to
+// computeDerivedFields (a mixed session has none).
+struct RunReferences {
+    std::vector<double> best, bestWithPen, bestAccumulated;  // per section position; empty before a run
+    double bestTotal, bestSprint, bestReal, bestTotalWithPen;
+    RunReferences();
+    void merge(const RunReferences& other);
+};
+void accumulateRuns(std::span<analyzerdata> runs, RunReferences& references);
+void applyReferences(std::span<analyzerdata> runs, const RunReferences& references, std::size_t sectionCount,
+                     bool mixedSession);
 
 }  // namespace gt
