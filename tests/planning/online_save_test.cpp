@@ -389,25 +389,38 @@ TEST_F(OnlineSaveTls, AServerRequiringTlsTakesTheUploadAndRequireTlsRefusesAPlai
     test::PlanningServer plain(qdir() + "/plain");
     ASSERT_TRUE(plain.running());
     const std::string hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
-    for (auto* s : {&secure, &plain}) s->put("slalom.planinfo", planninginfo_v1{{"Coach"}, {hashed}, {"-1"}, 1.0});
+    for (auto* s : {&secure, &plain})
+        s->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "1"}, 1.0});
     std::filesystem::create_directories(file("local"));
     planningdatac_v6 mine = groupPlanning(1);
 
-    auto run = [&](const test::PlanningServer& s, bool requireTls) {
+    auto run = [&](const test::PlanningServer& s, bool requireTls, int athlete = -1) {
         net::FtpAccount a{s.address(), test::kServerUser, test::kServerPassword, requireTls, 5, 30, cert.caFile};
         auto client = std::make_shared<net::FtpClient>(a);
         const OnlineSaveServer srv = ftpOnlineSaveServer(client, {});
         OnlineSaveRequest req;
         req.group = "Slalom";
-        req.user = "Coach";
+        req.user = athlete < 0 ? "Coach" : "Ana";
         req.password = test::kMemberPassword;
         req.planning = &mine;
+        req.athleteIndex = athlete;
         req.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
         return saveOnline(req, srv);
     };
     test::LogCapture capture;
     EXPECT_EQ(run(secure, true).result, OnlineSaveResult::Saved);
     EXPECT_TRUE(secure.has("slalom.planning"));
+    // An athlete's upload, sent while the planning arrives and moved over it, over TLS too.
+    secure.put("slalom.planning", groupPlanning(3));
+    planningdatac_v6 expected = groupPlanning(3);
+    mine = planningdatac_v6{};
+    mine.athletes.push_back(test::plannedAthlete("Mine", {2026}));
+    expected.athletes[1] = mine.athletes[0];
+    const auto athleteSave = run(secure, true, 1);
+    EXPECT_EQ(athleteSave.result, OnlineSaveResult::Saved) << athleteSave.reason.toStdString();
+    EXPECT_TRUE(athleteSave.planningModified);
+    EXPECT_EQ(secure.read("slalom.planning"), encodeDocument(expected).value());
+    EXPECT_EQ(secure.files(), (QStringList{"slalom.planinfo", "slalom.planning"}));
     const auto refused = run(plain, true);
     EXPECT_EQ(refused.result, OnlineSaveResult::GroupFileUnreadable);
     EXPECT_FALSE(plain.has("slalom.planning"));
