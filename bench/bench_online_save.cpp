@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -143,6 +144,12 @@ BENCHMARK(BM_OnlineSaveAthlete)->UseManualTime()->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Both halves allocate and free buffers of 15 MB. glibc's moving threshold would hand them out
+    // as fresh pages or as warm reused memory depending on what ran before in the process (one
+    // case alone measured the reference 50% slower than after the other); held fixed, large
+    // buffers are reused alike for both halves, whatever runs before.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     fixture();
