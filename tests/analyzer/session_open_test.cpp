@@ -128,16 +128,21 @@ TEST_F(SessionFilesTest, UnreadableFileSaysWhy) {
 }
 
 TEST(FolderUrls, TheSameUrlsAsOneAtATime) {
-    const std::filesystem::path folder = "/tmp/Sessions 2024/Pau #1";
-    const FolderUrls urls(folder);
-    for (const std::string name : {"run 1.mov", "a#b?c.mov", "100%.mov", "[x]{y}.mov", "caf\xc3\xa9.mov",
-                                   "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
-                                   "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
-        EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << name;
-    // A file of the folder: the URL of its own path, whether its name is a safe one or not.
-    for (const std::string name : {"splits.gkx", "a #1?.gkx", "caf\xc3\xa9.gkx", "back\\slash.gkx", ".hidden.gkx",
-                                   "not utf8 \xff.gkx"})
-        EXPECT_EQ(urls.ofFile(folder / name).text, fileUrl(folder / name).text) << name;
+    // Folders the URL is written for directly and folders it takes QUrl for alike.
+    for (const std::filesystem::path folder :
+         {"/tmp/Sessions 2024/Pau #1", "/", "/a", "/a/", "/tmp/100%/[x]{y}", "/a b/c+d;e=f/g@h:i", "/a//b", "//host/share",
+          "/a/./b", "/a/../b", "/.hidden/x", "/a\\b/tab\there", "/caf\xc3\xa9/x", "/not utf8 \xff/x", "relative/dir",
+          "/ends/with/dot/."}) {
+        const FolderUrls urls(folder);
+        for (const std::string name : {"run 1.mov", "a#b?c.mov", "100%.mov", "[x]{y}.mov", "caf\xc3\xa9.mov",
+                                       "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
+                                       "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
+            EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << folder << " " << name;
+        // A file of the folder: the URL of its own path, whether its name is a safe one or not.
+        for (const std::string name : {"splits.gkx", "a #1?.gkx", "caf\xc3\xa9.gkx", "back\\slash.gkx", ".hidden.gkx",
+                                       "not utf8 \xff.gkx"})
+            EXPECT_EQ(urls.ofFile(folder / name).text, fileUrl(folder / name).text) << folder << " " << name;
+    }
 }
 
 }  // namespace

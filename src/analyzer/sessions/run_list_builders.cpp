@@ -31,11 +31,13 @@ bool takesRun(const athletedata031& athlete, const std::vector<std::string>& ath
 
 namespace {
 
-// The taken runs of one file, in order, each handed to `take` as it is made. A record given as
-// an rvalue is no longer needed: its runs' texts and lists are taken over, not copied.
-template <class Record, class Take>
+// The taken runs of one file, in order, appended to `runs`. A record given as an rvalue is no
+// longer needed: its runs' texts and lists are taken over, not copied, and each run is made in
+// its place in the list.
+template <class Record>
 void makeMixedSessionRuns(Record&& record, const fs::path& file, const std::vector<std::string>& athletes,
-                          const std::vector<std::int64_t>& positions, double sessionDate, Take&& take) {
+                          const std::vector<std::int64_t>& positions, double sessionDate,
+                          std::vector<analyzerdata>& runs) {
     constexpr bool takesOver = !std::is_lvalue_reference_v<Record>;
     const FolderUrls folder(file.parent_path());
     const Url fileURL = folder.ofFile(file);
@@ -50,13 +52,16 @@ void makeMixedSessionRuns(Record&& record, const fs::path& file, const std::vect
         sources.fileURL = fileURL;
         sources.athleteInt = static_cast<std::int64_t>(i);
         sources.sbm = emptySession(sessionDate);
-        analyzerdata run = takesOver ? makeAnalyzerdata(std::move(athlete), record.info, std::move(sources), true)
-                                     : makeAnalyzerdata(athlete, record.info, std::move(sources), true);
+        analyzerdata* made = nullptr;
+        if constexpr (takesOver)
+            made = &appendAnalyzerdata(runs, std::move(athlete), record.info, std::move(sources), true);
+        else
+            made = &runs.emplace_back(makeAnalyzerdata(athlete, record.info, std::move(sources), true));
+        analyzerdata& run = *made;
         if (appendsTotal) {
             run.sectioninfo.times.push_back(run.sectioninfo.totaltime);
             run.sectioninfo.pens.push_back(run.sectioninfo.totalpen);
         }
-        take(std::move(run));
     }
 }
 
@@ -73,8 +78,7 @@ std::vector<analyzerdata> mixedSessionRuns(const splittakerdata031& record, cons
                                            const std::vector<std::int64_t>& positions, double sessionDate) {
     std::vector<analyzerdata> runs;
     runs.reserve(takenRuns(record, athletes, positions));
-    makeMixedSessionRuns(record, file, athletes, positions, sessionDate,
-                         [&](analyzerdata&& run) { runs.push_back(std::move(run)); });
+    makeMixedSessionRuns(record, file, athletes, positions, sessionDate, runs);
     return runs;
 }
 
@@ -145,8 +149,7 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
             f.mixedSession = taken > 0 && record->info.session == "Mixed session";
             auto& runs = runsOf[i];
             runs.reserve(taken);
-            makeMixedSessionRuns(std::move(*record), files[i], athletes, positions, sessionDate,
-                                 [&](analyzerdata&& run) { runs.push_back(std::move(run)); });
+            makeMixedSessionRuns(std::move(*record), files[i], athletes, positions, sessionDate, runs);
             f.runs = runs.size();
             if (wholeListSections) accumulateRuns(runs, f.references);
         } else {

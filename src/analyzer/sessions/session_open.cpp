@@ -67,34 +67,76 @@ Url fileUrl(const fs::path& file) {
 
 Url fileUrlIn(const fs::path& folder, const std::string& name) { return fileUrl(folder / sanitizeFileName(name)); }
 
-FolderUrls::FolderUrls(const fs::path& folder) : prefix_(fileUrl(folder / "x").text) { prefix_.pop_back(); }
+namespace {
+
+// The characters a file URL's path keeps as they are, as QUrl writes it fully encoded.
+bool keptInUrlPath(char c) {
+    static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~' || kept.contains(c);
+}
+
+bool plainAscii(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Plain ASCII text percent-encoded byte by byte as QUrl encodes it, '/' kept when asked.
+void appendEncoded(std::string& to, std::string_view text, bool keepSlash) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        if (keptInUrlPath(c) || (keepSlash && c == '/')) {
+            to.push_back(c);
+        } else {
+            const auto u = static_cast<unsigned char>(c);
+            to.push_back('%');
+            to.push_back(hex[u >> 4]);
+            to.push_back(hex[u & 0xF]);
+        }
+    }
+}
+
+// An absolute folder in plain ASCII whose every part is a name: its URL is the path encoded as
+// it stands. Anything else ("//host", "." or "..", bytes that are not ASCII) goes through QUrl.
+bool encodesAsItStands(const std::string& folder) {
+    if (folder.size() < 2 || folder.front() != '/' || !plainAscii(folder)) return false;
+    std::size_t start = 1;
+    while (start <= folder.size()) {
+        const std::size_t end = std::min(folder.find('/', start), folder.size());
+        const std::string_view part(folder.data() + start, end - start);
+        if (part.empty() ? end != folder.size() : part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+FolderUrls::FolderUrls(const fs::path& folder) {
+    const std::string text = folder.string();
+    if (encodesAsItStands(text)) {
+        prefix_.reserve(7 + text.size() * 3 + 1);
+        prefix_ = "file://";
+        appendEncoded(prefix_, text, true);
+        if (prefix_.back() != '/') prefix_.push_back('/');
+        return;
+    }
+    prefix_ = fileUrl(folder / "x").text;
+    prefix_.pop_back();
+}
 
 Url FolderUrls::in(const std::string& name) const {
-    // The characters a file URL's path keeps as they are, as QUrl writes it fully encoded.
-    static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
     const std::string safe = sanitizeFileName(name);
-    if (std::any_of(safe.begin(), safe.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    if (!plainAscii(safe)) {
         // Through QString, as fileUrlIn: text that is not UTF-8 is written as its replacements.
+        static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
         const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(safe), kept);
         return Url{prefix_ + encoded.toStdString()};
     }
     // Plain ASCII (most names) is encoded byte by byte, the same way, without the round trip.
-    static constexpr char hex[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(prefix_.size() + safe.size() * 3);
     text = prefix_;
-    for (const char c : safe) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || kept.contains(c);
-        if (plain) {
-            text.push_back(c);
-        } else {
-            const auto u = static_cast<unsigned char>(c);
-            text.push_back('%');
-            text.push_back(hex[u >> 4]);
-            text.push_back(hex[u & 0xF]);
-        }
-    }
+    appendEncoded(text, safe, false);
     return Url{std::move(text)};
 }
 

@@ -108,8 +108,7 @@ sectionmaindata sectionmaindataFrom(Section&& s) {
 }
 
 template <class Run>
-analyzerdata analyzerdataFrom(Run&& run, const infodata031& info, RunSources&& sources, bool mixedSession) {
-    analyzerdata a{};
+void fillAnalyzerdata(analyzerdata& a, Run&& run, const infodata031& info, RunSources&& sources, bool mixedSession) {
     a.name = run.names.empty() ? "??" : run.names.front();
     a.names = std::forward<Run>(run).names;
     a.hand = std::forward<Run>(run).hand;
@@ -134,6 +133,12 @@ analyzerdata analyzerdataFrom(Run&& run, const infodata031& info, RunSources&& s
     }
     a.fileURL = std::move(sources.fileURL);
     a.athleteInt = sources.athleteInt;
+}
+
+template <class Run>
+analyzerdata analyzerdataFrom(Run&& run, const infodata031& info, RunSources&& sources, bool mixedSession) {
+    analyzerdata a{};
+    fillAnalyzerdata(a, std::forward<Run>(run), info, std::move(sources), mixedSession);
     return a;
 }
 
@@ -149,6 +154,13 @@ analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info
 
 analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources, bool mixedSession) {
     return analyzerdataFrom(std::move(run), info, std::move(sources), mixedSession);
+}
+
+analyzerdata& appendAnalyzerdata(std::vector<analyzerdata>& runs, athletedata031&& run, const infodata031& info,
+                                 RunSources sources, bool mixedSession) {
+    analyzerdata& a = runs.emplace_back();
+    fillAnalyzerdata(a, std::move(run), info, std::move(sources), mixedSession);
+    return a;
 }
 
 RunReferences::RunReferences()

@@ -36,6 +36,9 @@ analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info
 // The same from a run that is no longer needed: its texts and lists are taken over, not copied.
 analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources,
                               bool mixedSession = false);
+// The same made in its place at the end of `runs` (a run is a large record: no move).
+analyzerdata& appendAnalyzerdata(std::vector<analyzerdata>& runs, athletedata031&& run, const infodata031& info,
+                                 RunSources sources, bool mixedSession = false);
 
 // Recomputes every derived field of every run against the references of the whole list.
 // `sectionCount` is the number of sections the screen shows: a run gets a total percentage only
