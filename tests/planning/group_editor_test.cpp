@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <functional>
+#include <memory>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -62,8 +64,11 @@ protected:
         ASSERT_TRUE(server->running()) << server->output().toStdString();
         server->install(qdir() + "/gatetracer.ini", *secrets);
     }
-    void open() {
+    // The editor made and shown; `watch` attaches spies before its first events run (a quick
+    // server answer can arrive while it is shown).
+    void open(const std::function<void()>& watch = {}) {
         vc = std::make_unique<newgroupVC>();
+        if (watch) watch();
         vc->show();
         QApplication::processEvents();
     }
@@ -441,8 +446,9 @@ TEST_F(GroupEditor, TheGroupOfThePlanningIsReadAtSetUpAndItsPasswordsNeverShown)
     state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025}));
     state->curPlanning.athletes.push_back(test::plannedAthlete("Jan", {2025}));
     test::LogCapture capture;
-    open();
-    QSignalSpy read(vc.get(), &newgroupVC::groupMembersRead);
+    std::unique_ptr<QSignalSpy> spy;
+    open([&] { spy = std::make_unique<QSignalSpy>(vc.get(), &newgroupVC::groupMembersRead); });
+    QSignalSpy& read = *spy;
     ASSERT_TRUE(waitFor(read));
     EXPECT_TRUE(read.front().front().toBool());
     EXPECT_TRUE(capture.contains("JSONDecoder YES"));
@@ -472,8 +478,9 @@ TEST_F(GroupEditor, AnUnreadableGroupLeavesEmptyListsThatANewGroupFillsAfresh) {
     state->curPlanning.coach = "Coach";
     state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025}));
     test::LogCapture capture;
-    open();
-    QSignalSpy read(vc.get(), &newgroupVC::groupMembersRead);
+    std::unique_ptr<QSignalSpy> spy;
+    open([&] { spy = std::make_unique<QSignalSpy>(vc.get(), &newgroupVC::groupMembersRead); });
+    QSignalSpy& read = *spy;
     ASSERT_TRUE(waitFor(read));
     EXPECT_FALSE(read.front().front().toBool());
     EXPECT_TRUE(capture.contains("JSONDecoder NO"));
