@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace gt::analyzer {
 
@@ -31,6 +32,7 @@ struct Round {
     const std::function<void(std::size_t)>* work = nullptr;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> finished{0};
+    std::unique_ptr<std::atomic<bool>[]> claimed;  // the second round's: each item taken once
 
     void finishItems(std::size_t n) {
         if (finished.fetch_add(n) + n == count) finished.notify_all();
@@ -57,7 +59,17 @@ struct Share {
         failed = true;
     }
 
-    void drain(Round& round) {
+    void run(Round& round, std::size_t i) {
+        try {
+            (*round.work)(i);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    }
+
+    // The first round: items in order, each to whichever thread asks first; `mine` keeps the
+    // ones this thread did.
+    void drain(Round& round, std::vector<std::size_t>& mine) {
         for (std::size_t i = round.next.fetch_add(1); i < round.count; i = round.next.fetch_add(1)) {
             if (failed) {
                 // Nothing more is taken; the items never taken count as finished.
@@ -65,25 +77,35 @@ struct Share {
                 round.finishItems(1 + (round.count - taken));
                 return;
             }
-            try {
-                (*round.work)(i);
-            } catch (...) {
-                fail(std::current_exception());
-            }
+            run(round, i);
+            mine.push_back(i);
             round.finishItems(1);
         }
     }
 
+    // The second round: a thread first takes the items it did in the first (their data is in
+    // its cache), then whatever is left. After a failure the items are taken but not run.
+    void drainClaiming(Round& round, const std::vector<std::size_t>& mine) {
+        auto take = [&](std::size_t i) {
+            if (round.claimed[i].exchange(true)) return;
+            if (!failed) run(round, i);
+            round.finishItems(1);
+        };
+        for (const std::size_t i : mine) take(i);
+        for (std::size_t i = 0; i < round.count && round.finished.load() < round.count; ++i) take(i);
+    }
+
     // A helper's part: every round, each once it is open.
     void help() {
-        for (std::size_t r = 0; r < roundCount; ++r) {
-            if (opened.load() <= r) {
-                waitUntil([&] { return opened.load() > r; });
-                for (std::size_t o = opened.load(); o <= r; o = opened.load()) opened.wait(o);
-            }
-            if (failed) return;
-            drain(rounds[r]);
+        std::vector<std::size_t> mine;
+        drain(rounds[0], mine);
+        if (roundCount < 2) return;
+        if (opened.load() < 2) {
+            waitUntil([&] { return opened.load() >= 2; });
+            for (std::size_t o = opened.load(); o < 2; o = opened.load()) opened.wait(o);
         }
+        if (failed) return;
+        drainClaiming(rounds[1], mine);
     }
 
     void open(std::size_t round) {
@@ -102,12 +124,14 @@ void share(std::size_t count, const std::function<void(std::size_t)>& first, con
         s->roundCount = 2;
         s->rounds[1].count = count;
         s->rounds[1].work = second;
+        s->rounds[1].claimed = std::make_unique<std::atomic<bool>[]>(count);
     }
     if (!pool) pool = QThreadPool::globalInstance();
     // tryStart only takes a thread the pool has to spare now; nothing is queued behind other work.
     for (std::size_t h = 0; h < std::min(helpers, count - 1); ++h)
         if (!pool->tryStart([s] { s->help(); })) break;
-    s->drain(s->rounds[0]);
+    std::vector<std::size_t> mine;
+    s->drain(s->rounds[0], mine);
     s->rounds[0].waitFinished();
     if (second && !s->failed) {
         try {
@@ -121,7 +145,7 @@ void share(std::size_t count, const std::function<void(std::size_t)>& first, con
         // no item of the second round.
         s->open(1);
         if (!s->failed) {
-            s->drain(s->rounds[1]);
+            s->drainClaiming(s->rounds[1], mine);
             s->rounds[1].waitFinished();
         }
     }

@@ -21,8 +21,9 @@ void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, s
 // The same for work in two rounds over the same items, where the second needs the whole first
 // done: first(0) ... first(count - 1), then between() once on the calling thread, then
 // second(0) ... second(count - 1). The helpers stay for the second round, so its items start
-// without another wake-up of the pool's threads. An exception in the first round or in
-// between() leaves the rest undone and is thrown again here.
+// without another wake-up of the pool's threads, and each thread first takes the items it did in
+// the first round (what they work on is still in its cache). An exception in the first round or
+// in between() leaves the rest undone and is thrown again here.
 void shareOutInTwoRounds(std::size_t count, const std::function<void(std::size_t)>& first,
                          const std::function<void()>& between, const std::function<void(std::size_t)>& second,
                          std::size_t helpers = 7, QThreadPool* pool = nullptr);

@@ -130,7 +130,7 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
     // and a file's runs take over its texts and lists instead of copying them. For a whole list
     // the file's runs are accumulated there too, while they are in that thread's cache; once
     // every file is in, a second round sets each file's percentages against the list's
-    // references.
+    // references, mostly on the thread that made the file's runs.
     struct FileRead {
         std::optional<AnalysisReadError> error;
         UpgradeNote note;
