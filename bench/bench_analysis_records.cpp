@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis_document.h"
+#include "mixed_session_file.h"
 #include "records/analysis/analysis.h"
 #include "records/analysis/run_analysis.h"
 
@@ -75,25 +76,7 @@ BENCHMARK(BM_RunAnalysisCompute)->Unit(benchmark::kMicrosecond);
 std::vector<std::string> sessionFiles() {
     std::vector<std::string> files;
     for (int f = 0; f < 40; ++f) {
-        gt::splittakerdata031 a{};
-        a.info.session = f % 2 ? "Race" : "Training";
-        a.info.event = "World Cup";
-        a.info.totalsplits = 10;
-        for (int r = 0; r < 10; ++r) {
-            gt::athletedata031 run{};
-            run.names = {"Athlete " + std::to_string(r)};
-            run.phase = "H1";
-            run.pos = r + 1;
-            run.videoname = {"run" + std::to_string(r) + ".mov"};
-            for (int k = 0; k < 10; ++k) {
-                run.sectioninfo.times.push_back(9.5 + 0.1 * ((r * 7 + k * 3 + f) % 11));
-                run.sectioninfo.pens.push_back((r + k) % 5 == 0 ? 2 : 0);
-                run.sectioninfo.comments.push_back("");
-            }
-            for (double t : run.sectioninfo.times) run.sectioninfo.totaltime += t;
-            a.athletes.push_back(std::move(run));
-        }
-        std::string bytes = *gt::encodeDocument(a);
+        std::string bytes = *gt::encodeDocument(gt::bench::mixedSessionFile(f));
         bytes.reserve(bytes.size() + simdjson::SIMDJSON_PADDING);
         files.push_back(std::move(bytes));
     }

@@ -19,32 +19,11 @@
 #include "core/atomic_file.h"
 #include "records/analysis/run_analysis.h"
 #include "records/coding/coding.h"
+#include "mixed_session_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-gt::splittakerdata031 sessionOf(int file) {
-    gt::splittakerdata031 a{};
-    a.info.session = file % 2 ? "Race" : "Training";
-    a.info.event = "World Cup";
-    a.info.totalsplits = 10;
-    for (int r = 0; r < 10; ++r) {
-        gt::athletedata031 run{};
-        run.names = {"Athlete " + std::to_string(r)};
-        run.phase = "H1";
-        run.pos = r + 1;
-        run.videoname = {"run" + std::to_string(r) + ".mov"};
-        for (int s = 0; s < 10; ++s) {
-            run.sectioninfo.times.push_back(9.5 + 0.1 * ((r * 7 + s * 3 + file) % 11));
-            run.sectioninfo.pens.push_back((r + s) % 5 == 0 ? 2 : 0);
-            run.sectioninfo.comments.push_back("");
-        }
-        for (double t : run.sectioninfo.times) run.sectioninfo.totaltime += t;
-        a.athletes.push_back(std::move(run));
-    }
-    return a;
-}
 
 struct Files {
     QTemporaryDir dir;
@@ -53,7 +32,7 @@ struct Files {
         for (int f = 0; f < 40; ++f) {
             const fs::path p = fs::path(dir.path().toStdString()) / ("s" + std::to_string(f)) / "splits.gkx";
             fs::create_directories(p.parent_path());
-            (void)gt::writeFileAtomically(p, *gt::encodeDocument(sessionOf(f)));
+            (void)gt::writeFileAtomically(p, *gt::encodeDocument(gt::bench::mixedSessionFile(f)));
             paths.push_back(p);
         }
     }
