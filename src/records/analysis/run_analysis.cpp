@@ -7,16 +7,15 @@
 
 namespace gt {
 
+double percentBehind(double value, double reference) {
+    if (reference == 0) return 0;
+    return (value / reference - 1) * 100;
+}
+
 namespace {
 
 constexpr std::size_t referenceSlots = 12;
 constexpr std::size_t derivedListStart = 11;
-
-// percentBehind, inlined in the loops over the runs' sections.
-inline double behind(double value, double reference) {
-    if (reference == 0) return 0;
-    return (value / reference - 1) * 100;
-}
 
 double entryOr0(const std::vector<std::int64_t>& list, std::size_t k) {
     return k < list.size() ? static_cast<double>(list[k]) : 0.0;
@@ -62,15 +61,14 @@ void computeMicroSplits(std::vector<analyzerdata>& runs) {
             const double t = run.microsplits[j].time;
             running += t;
             run.microaccutimes.push_back(running);
-            run.micropertimes.push_back(behind(t, references[j]));
-            run.microaccupertimes.push_back(behind(running, accumulated[j]));
+            run.micropertimes.push_back(percentBehind(t, references[j]));
+            run.microaccupertimes.push_back(percentBehind(running, accumulated[j]));
         }
     }
 }
 
 }  // namespace
 
-double percentBehind(double value, double reference) { return behind(value, reference); }
 
 namespace {
 
@@ -233,18 +231,18 @@ void applyReferences(std::span<analyzerdata> runs, const RunReferences& r, std::
         double* perWithPen = s.pertimesandpen.data();
         double* perAccumulated = s.peraccutimes.data();
         for (std::size_t k = 0; k < n; ++k) {
-            per[k] = behind(times[k], r.best[k]);
-            perWithPen[k] = behind(times[k] + entryOr0(s.pens, k), r.bestWithPen[k]);
-            perAccumulated[k] = behind(accumulated[k], r.bestAccumulated[k]);
+            per[k] = percentBehind(times[k], r.best[k]);
+            perWithPen[k] = percentBehind(times[k] + entryOr0(s.pens, k), r.bestWithPen[k]);
+            perAccumulated[k] = percentBehind(accumulated[k], r.bestAccumulated[k]);
         }
         // A run that no longer has its first sections timed loses its total percentage too.
         s.totalpertime =
-            firstSectionsTimed(s, sectionCount) ? behind(s.totaltime, r.bestTotal) : totalReferenceSentinel;
+            firstSectionsTimed(s, sectionCount) ? percentBehind(s.totaltime, r.bestTotal) : totalReferenceSentinel;
         if (!mixedSession) {
-            s.sprintpertime = behind(s.sprinttime, r.bestSprint);
-            s.realpertime = behind(s.realtime, r.bestReal);
+            s.sprintpertime = percentBehind(s.sprinttime, r.bestSprint);
+            s.realpertime = percentBehind(s.realtime, r.bestReal);
         }
-        s.totalpertimeandpen = behind(totalWithPenalty(s), r.bestTotalWithPen);
+        s.totalpertimeandpen = percentBehind(totalWithPenalty(s), r.bestTotalWithPen);
     }
 }
 
