@@ -20,10 +20,11 @@ namespace {
 // round, first gives way for a short while and only then sleeps.
 constexpr auto spinBeforeSleep = std::chrono::microseconds(500);
 
-template <class Done>
-void waitUntil(const Done& done) {
+// Returns once `value` has reached `atLeast`.
+void awaitAtLeast(const std::atomic<std::size_t>& value, std::size_t atLeast) {
     const auto until = std::chrono::steady_clock::now() + spinBeforeSleep;
-    while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    while (value.load() < atLeast && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    for (std::size_t v = value.load(); v < atLeast; v = value.load()) value.wait(v);
 }
 
 // One round's items: each taken once, by whichever thread asks first.
@@ -37,17 +38,13 @@ struct Round {
     void finishItems(std::size_t n) {
         if (finished.fetch_add(n) + n == count) finished.notify_all();
     }
-    void waitFinished() {
-        waitUntil([&] { return finished.load() >= count; });
-        for (std::size_t f = finished.load(); f < count; f = finished.load()) finished.wait(f);
-    }
+    void waitFinished() const { awaitAtLeast(finished, count); }
 };
 
 // Outlives the call: a helper the pool starts after the work is over still finds it, sees that
 // no item is left and returns without touching the work.
 struct Share {
-    std::array<Round, 2> rounds;
-    std::size_t roundCount = 1;
+    std::array<Round, 2> rounds;  // the second used when it has work
     std::atomic<std::size_t> opened{1};  // rounds open to the helpers; the caller opens the second
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
@@ -99,17 +96,14 @@ struct Share {
     void help() {
         std::vector<std::size_t> mine;
         drain(rounds[0], mine);
-        if (roundCount < 2) return;
-        if (opened.load() < 2) {
-            waitUntil([&] { return opened.load() >= 2; });
-            for (std::size_t o = opened.load(); o < 2; o = opened.load()) opened.wait(o);
-        }
+        if (!rounds[1].work) return;
+        awaitAtLeast(opened, 2);
         if (failed) return;
         drainClaiming(rounds[1], mine);
     }
 
-    void open(std::size_t round) {
-        opened.store(round + 1);
+    void openSecondRound() {
+        opened.store(2);
         opened.notify_all();
     }
 };
@@ -121,7 +115,6 @@ void share(std::size_t count, const std::function<void(std::size_t)>& first, con
     s->rounds[0].count = count;
     s->rounds[0].work = &first;
     if (second) {
-        s->roundCount = 2;
         s->rounds[1].count = count;
         s->rounds[1].work = second;
         s->rounds[1].claimed = std::make_unique<std::atomic<bool>[]>(count);
@@ -143,7 +136,7 @@ void share(std::size_t count, const std::function<void(std::size_t)>& first, con
     if (second) {
         // Opened even after a failure, so that waiting helpers see it and leave; they then take
         // no item of the second round.
-        s->open(1);
+        s->openSecondRound();
         if (!s->failed) {
             s->drainClaiming(s->rounds[1], mine);
             s->rounds[1].waitFinished();
