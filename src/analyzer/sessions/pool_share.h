@@ -11,11 +11,14 @@ class QThreadPool;
 
 namespace gt::analyzer {
 
+// The helpers asked for by default (more were measured no faster on a mixed build).
+inline constexpr std::size_t defaultHelpers = 7;
+
 // Runs work(0) ... work(count - 1), each once, on the calling thread and up to `helpers` idle
 // threads of `pool` (the global pool when null), and returns when every item has finished. An
 // exception thrown by an item is thrown again here once the items taken have finished; the
 // items not yet taken are then left undone.
-void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t helpers = 7,
+void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t helpers = defaultHelpers,
               QThreadPool* pool = nullptr);
 
 // The same for work in two rounds over the same items, where the second needs the whole first
@@ -26,6 +29,6 @@ void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, s
 // in between() leaves the rest undone and is thrown again here.
 void shareOutInTwoRounds(std::size_t count, const std::function<void(std::size_t)>& first,
                          const std::function<void()>& between, const std::function<void(std::size_t)>& second,
-                         std::size_t helpers = 7, QThreadPool* pool = nullptr);
+                         std::size_t helpers = defaultHelpers, QThreadPool* pool = nullptr);
 
 }  // namespace gt::analyzer

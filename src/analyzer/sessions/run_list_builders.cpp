@@ -177,18 +177,12 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
         std::lock_guard lock(maximaMutex);
         build.maxima->raise(part);
     };
-    const bool shared = sideBySide && files.size() >= minFilesSideBySide;
-    if (shared && wholeListSections) {
-        shareOutInTwoRounds(files.size(), readOne, mergeReferences, percentagesOf);
-    } else if (shared) {
-        shareOut(files.size(), readOne);
-    } else {
-        for (std::size_t i = 0; i < files.size(); ++i) readOne(i);
-        if (wholeListSections) {
-            mergeReferences();
-            for (std::size_t i = 0; i < files.size(); ++i) percentagesOf(i);
-        }
-    }
+    // Without helpers the calling thread does every item in order.
+    const std::size_t helpers = sideBySide && files.size() >= minFilesSideBySide ? defaultHelpers : 0;
+    if (wholeListSections)
+        shareOutInTwoRounds(files.size(), readOne, mergeReferences, percentagesOf, helpers);
+    else
+        shareOut(files.size(), readOne, helpers);
 
     std::optional<std::size_t> lastRead;
     for (std::size_t i = 0; i < perFile.size(); ++i) {
