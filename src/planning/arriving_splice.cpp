@@ -1,24 +1,15 @@
 #include "planning/arriving_splice.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
+
+#include "planning/group_planning_bytes.h"
 
 namespace gt::planning {
 namespace {
 
-constexpr std::string_view kFirst = "\"athletes\":[{\"name\":";
-constexpr std::string_view kList = "\"athletes\":[";
-constexpr std::string_view kBetween = "},{\"name\":";
-constexpr std::string_view kAfterLast = "}],\"favintses\":";
 // The writer wakes for this much more at a time, not for every piece the network hands over.
 constexpr std::size_t kStep = 256 * 1024;
-
-std::size_t findBytes(std::string_view text, std::string_view what, std::size_t from) {
-    if (from >= text.size()) return std::string_view::npos;
-    const void* at = memmem(text.data() + from, text.size() - from, what.data(), what.size());
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
-}
 
 // Where a search for `what` goes on once `have` bytes were searched without finding it.
 std::size_t resumeAt(std::size_t from, std::size_t have, std::string_view what) {
@@ -114,11 +105,11 @@ void ArrivingSplice::write() {
     };
 
     std::size_t searched = 0;
-    std::size_t list = find(kFirst, searched, true);
-    std::size_t entryStart = list == std::string_view::npos ? list : list + kList.size();
+    std::size_t list = find(kFirstAthlete, searched, true);
+    std::size_t entryStart = list == std::string_view::npos ? list : list + kAthleteList.size();
     std::size_t between = entryStart;
     for (std::size_t k = 0; k < index_ && entryStart != std::string_view::npos; ++k) {
-        const std::size_t at = find(kBetween, between, true);
+        const std::size_t at = find(kBetweenAthletes, between, true);
         entryStart = at == std::string_view::npos ? at : at + 2;
         between = at + 1;
     }
@@ -134,15 +125,16 @@ void ArrivingSplice::write() {
     std::size_t fromBetween = entryStart, fromLast = entryStart;
     while (ok && entry && entryEnd == std::string_view::npos) {
         const std::string_view text(base_, have);
-        const std::size_t nextAthlete = findBytes(text, kBetween, fromBetween);
-        const std::size_t listEnd = findBytes(text, kAfterLast, fromLast);
+        const std::size_t nextAthlete = findBytes(text, kBetweenAthletes, fromBetween);
+        const std::size_t listEnd = findBytes(text, kAfterLastAthlete, fromLast);
         if (listEnd != std::string_view::npos && (nextAthlete == std::string_view::npos || listEnd < nextAthlete)) {
             entryEnd = listEnd + 1;
-        } else if (nextAthlete != std::string_view::npos && have >= nextAthlete + kAfterLast.size()) {
+        } else if (nextAthlete != std::string_view::npos && have >= nextAthlete + kAfterLastAthlete.size()) {
             entryEnd = nextAthlete + 1;  // no list end can start before it any more
         } else {
-            fromBetween = nextAthlete != std::string_view::npos ? nextAthlete : resumeAt(fromBetween, have, kBetween);
-            fromLast = resumeAt(fromLast, have, kAfterLast);
+            fromBetween = nextAthlete != std::string_view::npos ? nextAthlete
+                                                                : resumeAt(fromBetween, have, kBetweenAthletes);
+            fromLast = resumeAt(fromLast, have, kAfterLastAthlete);
             if (!more(nextAthlete != std::string_view::npos ? 1 : kStep)) break;
         }
     }

@@ -13,6 +13,13 @@
 #include "records/planning/planning_records.h"
 
 namespace gt::planning {
+
+std::size_t findBytes(std::string_view text, std::string_view what, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const void* at = memmem(text.data() + from, text.size() - from, what.data(), what.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+}
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -144,12 +151,6 @@ std::optional<ListAt> listElements(std::string_view object, std::string_view key
     return found;
 }
 
-std::size_t findBytes(std::string_view text, std::string_view what, std::size_t from) {
-    if (from > text.size()) return std::string_view::npos;
-    const void* at = memmem(text.data() + from, text.size() - from, what.data(), what.size());
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
-}
-
 // The text with the list's elements taken out: "[" and "]" with the space between the first
 // element's start and the last one's end gone.
 std::string withoutElements(std::string_view text, const std::vector<Span>& elements) {
@@ -207,15 +208,14 @@ std::optional<std::vector<Span>> guessedElements(std::string_view object, std::s
 
 // The athletes, each opening with its name, the favourites after them.
 std::optional<std::vector<Span>> guessAthletes(std::string_view body) {
-    constexpr std::string_view list = "\"athletes\":[";
-    const std::size_t at = findBytes(body, "\"athletes\":[{\"name\":", 0);
+    const std::size_t at = findBytes(body, kFirstAthlete, 0);
     if (at == std::string_view::npos) return std::nullopt;
-    const std::size_t begin = at + list.size();
+    const std::size_t begin = at + kAthleteList.size();
     // The favourites close our encoder's document: looked for from the end, not across 15 MB of
     // athletes. Valid JSON holds this only between members (its quote is never escaped).
-    const std::size_t last = body.rfind("}],\"favintses\":");
+    const std::size_t last = body.rfind(kAfterLastAthlete);
     if (last == std::string_view::npos || last < begin) return std::nullopt;
-    return guessedElements(body, "athletes", begin, last + 1, "},{\"name\":", true);
+    return guessedElements(body, "athletes", begin, last + 1, kBetweenAthletes, true);
 }
 
 // An athlete's seasons, each opening with its year, the athlete's last member.

@@ -17,6 +17,17 @@
 
 namespace gt::planning {
 
+// How our encoder lays out a planning's athletes, which the byte-level work looks for: the list
+// opening with the first athlete's name, "},{"name":" between two athletes, and the favourites
+// right after the list's end.
+inline constexpr std::string_view kAthleteList = "\"athletes\":[";
+inline constexpr std::string_view kFirstAthlete = "\"athletes\":[{\"name\":";
+inline constexpr std::string_view kBetweenAthletes = "},{\"name\":";
+inline constexpr std::string_view kAfterLastAthlete = "}],\"favintses\":";
+
+// The first place of `what` in `text` at or after `from`; npos when there is none.
+std::size_t findBytes(std::string_view text, std::string_view what, std::size_t from);
+
 struct AthleteSwapError {
     enum class Kind {
         NotAPlanning,   // the bytes do not decode as a planning; `reason` says where
