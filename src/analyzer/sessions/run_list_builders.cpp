@@ -200,11 +200,12 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
 }
 
 void Maxima::raise(const Maxima& part) {
-    if (part.maxredper.size() > maxredper.size()) maxredper.resize(part.maxredper.size(), 0.0);
-    for (std::size_t j = 0; j < part.maxredper.size(); ++j) maxredper[j] = std::max(maxredper[j], part.maxredper[j]);
-    if (part.maxredmicroper.size() > maxredmicroper.size()) maxredmicroper.resize(part.maxredmicroper.size(), 0.0);
-    for (std::size_t k = 0; k < part.maxredmicroper.size(); ++k)
-        maxredmicroper[k] = std::max(maxredmicroper[k], part.maxredmicroper[k]);
+    auto largest = [](std::vector<double>& into, const std::vector<double>& from) {
+        if (from.size() > into.size()) into.resize(from.size(), 0.0);
+        for (std::size_t k = 0; k < from.size(); ++k) into[k] = std::max(into[k], from[k]);
+    };
+    largest(maxredper, part.maxredper);
+    largest(maxredmicroper, part.maxredmicroper);
 }
 
 Maxima largestPercentages(std::span<const analyzerdata> runs, bool mixedSession) {
