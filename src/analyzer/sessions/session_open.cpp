@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <thread>
+#include <string_view>
 #include <system_error>
 
 #include "core/atomic_file.h"
@@ -69,11 +70,13 @@ Url fileUrlIn(const fs::path& folder, const std::string& name) { return fileUrl(
 
 namespace {
 
-// The characters a file URL's path keeps as they are, as QUrl writes it fully encoded.
+// The characters beyond the unreserved ones that a file URL's path keeps as they are, as QUrl
+// writes it fully encoded.
+constexpr std::string_view kKeptInUrlPath = "!$&'()*+,;=:@[]";
+
 bool keptInUrlPath(char c) {
-    static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || kept.contains(c);
+           c == '_' || c == '~' || kKeptInUrlPath.find(c) != std::string_view::npos;
 }
 
 bool plainAscii(std::string_view text) {
@@ -128,7 +131,7 @@ Url FolderUrls::in(const std::string& name) const {
     const std::string safe = sanitizeFileName(name);
     if (!plainAscii(safe)) {
         // Through QString, as fileUrlIn: text that is not UTF-8 is written as its replacements.
-        static const QByteArray kept = QByteArrayLiteral("!$&'()*+,;=:@[]");
+        static const QByteArray kept(kKeptInUrlPath.data(), static_cast<qsizetype>(kKeptInUrlPath.size()));
         const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(safe), kept);
         return Url{prefix_ + encoded.toStdString()};
     }
