@@ -73,7 +73,6 @@ QString FtpOperation::description() const {
     case FtpOperationKind::Copy: return QStringLiteral("copy");
     case FtpOperationKind::Remove: return QStringLiteral("remove");
     case FtpOperationKind::ModificationTime: return QStringLiteral("modification time");
-    case FtpOperationKind::Rename: return QStringLiteral("rename");
     }
     return {};
 }
@@ -400,21 +399,6 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     Expected<void, FtpError> result;
     if (!done) result = Unexpected(done.error());
     return report(op, std::move(result));
-}
-
-Expected<std::optional<qint64>, FtpError> FtpClient::rename(const QString& fromRemotePath, const QString& toRemotePath) {
-    auto from = urlFor(fromRemotePath);
-    auto to = urlFor(toRemotePath);
-    if (!from) return Unexpected(from.error());
-    if (!to) return Unexpected(to.error());
-    const FtpOperation op{FtpOperationKind::Rename, from->toString(), to->toString()};
-    // The commands go before the file's time is asked, on the same connection.
-    Transfer t;
-    t.commands = {"RNFR " + fromRemotePath.toUtf8(), "RNTO " + toRemotePath.toUtf8()};
-    t.fileTime = true;
-    const FtpOperation moved{FtpOperationKind::Rename, to->toString(), {}};
-    auto done = perform(moved, t);
-    return report(op, fileTimeOf(done, t.missing, t.remoteTime));
 }
 
 Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(const QString& localPath,

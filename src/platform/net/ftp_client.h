@@ -27,13 +27,13 @@ struct FtpAccount {
     QString caFile{};  // PEM certificates to trust for a server with its own; empty: the system's
 };
 
-enum class FtpOperationKind { List, Download, Upload, Copy, Remove, ModificationTime, Rename };
+enum class FtpOperationKind { List, Download, Upload, Copy, Remove, ModificationTime };
 
 struct FtpOperation {
     FtpOperationKind kind;
     QString source;       // URL text: ftp://host/path or file:///path; never with a user part
     QString destination;  // empty when the operation has none
-    QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time", "rename"
+    QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time"
 };
 
 struct FtpError {
@@ -75,17 +75,14 @@ public:
     Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
     Expected<void, FtpError> copy(const QString& fromRemotePath, const QString& toRemotePath);
     Expected<void, FtpError> remove(const QString& remotePath);
-    // RNFR/RNTO: on the usual servers a file already at `toRemotePath` is replaced in one step,
-    // so a reader sees the old file or the new one, never a part; some servers refuse that.
-    // Tells the moved file's modification time as `modificationTime` does, asked on the same
-    // connection.
-    Expected<std::optional<qint64>, FtpError> rename(const QString& fromRemotePath, const QString& toRemotePath);
     // Replaces `remotePath` in one step on one connection: `localPath` sent under `temporaryPath`
     // (in the same folder), moved over `remotePath` (RNFR/RNTO) once it arrived, and the moved
     // file's time asked (MDTM; none when the server does not tell). With `growing`, the local
     // file is still being written: its bytes go as they are written, and the upload only ends
     // once the writer finishes it; when the writer abandons it, the upload stops and nothing is
-    // moved (what arrived stays under the temporary name).
+    // moved (what arrived stays under the temporary name). On the usual servers a reader sees the
+    // old file or the new one, never a part; a server that refuses a move over a file answers with
+    // an error whose `arrived` is set.
     Expected<std::optional<qint64>, UploadMoveError> uploadFileAndMove(const QString& localPath, const QString& temporaryPath,
                                                                      const QString& remotePath, const GrowingFile* growing = nullptr);
     // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none

@@ -121,34 +121,6 @@ TEST_F(FtpClient, ModificationTimeOfAFileAndNoneForAMissingOne) {
     EXPECT_FALSE(denied.error().message.contains(kPassword));
 }
 
-TEST_F(FtpClient, RenameReplacesTheTargetAndTellsItsTime) {
-    RecordingObserver observer;
-    gt::net::FtpClient client(account(), &observer);
-    ASSERT_TRUE(client.upload("old", "plannings/slalom.planning"));
-    ASSERT_TRUE(client.upload("new bytes", "plannings/slalom.planning.1a2b.part"));
-    QFile part(qdir() + "/root/plannings/slalom.planning.1a2b.part");
-    ASSERT_TRUE(part.open(QIODevice::ReadWrite));
-    const QDateTime when(QDate(2025, 6, 1), QTime(8, 0, 2), QTimeZone::utc());
-    ASSERT_TRUE(part.setFileTime(when, QFileDevice::FileModificationTime));
-    part.close();
-    auto moved = client.rename("plannings/slalom.planning.1a2b.part", "plannings/slalom.planning");
-    ASSERT_TRUE(moved) << moved.error().message.toStdString();
-    EXPECT_EQ(*moved, when.toSecsSinceEpoch());
-    EXPECT_EQ(gt::test::readFile(file("root/plannings/slalom.planning")), "new bytes");
-    EXPECT_EQ(QDir(qdir() + "/root/plannings").entryList(QDir::Files), QStringList{"slalom.planning"});
-    EXPECT_EQ(observer.outcomes.back().second.kind, gt::net::FtpOperationKind::Rename);
-    EXPECT_TRUE(observer.outcomes.back().first);
-
-    // Nothing to move, a refused path, a wrong password: failures, and no password in the text.
-    EXPECT_FALSE(client.rename("plannings/none.part", "plannings/slalom.planning"));
-    EXPECT_FALSE(client.rename("plannings/slalom.planning", "plannings/../x"));
-    gt::net::FtpClient refused(account("wrong"));
-    auto denied = refused.rename("plannings/slalom.planning", "plannings/other.planning");
-    ASSERT_FALSE(denied);
-    EXPECT_FALSE(denied.error().message.contains(kPassword));
-    EXPECT_EQ(gt::test::readFile(file("root/plannings/slalom.planning")), "new bytes");
-}
-
 TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes) {
     const QString folder = qdir() + "/root/plannings";
     const QString local = qdir() + "/local.planning";
