@@ -4,6 +4,7 @@
 
 #include "app/installation/installation_settings.h"
 #include "app/object_store.h"
+#include "app/stored_planning.h"
 #include "app/update/update_checker.h"
 #include "core/version.h"
 #include "platform/keychain/secret_store.h"
@@ -32,7 +33,7 @@ keychain::SecretStore& AppState::secrets() { return *secrets_; }
 std::shared_ptr<keychain::SecretStore> AppState::sharedSecrets() { return secrets_; }
 void AppState::setSecrets(std::shared_ptr<keychain::SecretStore> store) { secrets_ = std::move(store); }
 
-AppState::~AppState() = default;
+AppState::~AppState() { forgetStoredPlanning(this); }
 
 UpdateChecker& AppState::updateChecker() {
     if (!updateChecker_) updateChecker_ = std::make_unique<UpdateChecker>(UpdateEnvironment{loadInstallationSettings(), {}, {}, currentProcessorText});

@@ -1,5 +1,7 @@
 #include "app/qt_dialogs.h"
 
+#include <QUrl>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/app_state.h"
+
 namespace gt {
 namespace {
 QString nameFilter(const QStringList& extensions) {
@@ -16,6 +20,13 @@ QString nameFilter(const QStringList& extensions) {
     QStringList patterns;
     for (const QString& ext : extensions) patterns << QStringLiteral("*.") + ext;
     return patterns.join(QLatin1Char(' '));
+}
+// An open panel asked for no folder starts in the main folder of the sessions, where the
+// coach's files are, rather than in whatever folder the program was started from.
+QString openPanelFolder(const QString& asked) {
+    if (!asked.isEmpty() || !hasAppState()) return asked;
+    const auto& main = appState().mainFolderURL;
+    return main && main->isLocalFile() ? main->toLocalFile() : asked;
 }
 }  // namespace
 
@@ -34,7 +45,8 @@ int QtDialogs::alert(const AlertRequest& request) {
 }
 
 std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory, nameFilter(request.extensions));
+    QFileDialog dialog(QApplication::activeWindow(), request.title, openPanelFolder(request.directory),
+                       nameFilter(request.extensions));
     if (request.chooseDirectories && !request.chooseFiles)
         dialog.setFileMode(QFileDialog::Directory);
     else

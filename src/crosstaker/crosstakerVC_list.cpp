@@ -67,15 +67,36 @@ void crosstakerVC::setSaveStatus(const QString& status) {
 
 void crosstakerVC::addTimeTrialRun() {
     ttdata030& run = *curCrossTTAthlete;
+    // A typed value that is not a number is refused whole: storing the run with the previous
+    // athlete's time or place would put a wrong figure in the list without anyone noticing.
+    const QString posText = posTF->text();
+    const QString timeText = timeTF->text();
+    const auto pos = parseWholeNumber(posText.toStdString());
+    const auto time = parseDecimalNumber(timeText.toStdString());
+    QString refusal;
+    if (!timeText.isEmpty() && !time)
+        refusal = QStringLiteral("The time \"%1\" is not a number of seconds (like 58.9).").arg(timeText);
+    else if (!posText.isEmpty() && !pos)
+        refusal = QStringLiteral("The position \"%1\" is not a whole number (like 2).").arg(posText);
+    if (!refusal.isEmpty()) {
+        appState().dialogs().message(QStringLiteral("The run was not added"), refusal);
+        return;
+    }
     const QString name = ath1CB->currentText();
     if (!name.isEmpty()) {
         run.athlete = name.toStdString();
         ath1CB->setCurrentIndex(-1);
         ath1CB->clearEditText();
     }
-    if (const auto pos = parseWholeNumber(posTF->text().toStdString())) run.pos = *pos;
-    if (const auto time = parseDecimalNumber(timeTF->text().toStdString())) run.time = *time;
+    if (pos) run.pos = *pos;
+    if (time) run.time = *time;
     curCrossData->timetrials.push_back(run);
+    // The typed values belong to this run only: the next athlete starts from empty fields and
+    // no time or place of its own.
+    run.time = 0;
+    run.pos = 0;
+    timeTF->clear();
+    posTF->clear();
     model_->reload();
     setSaveStatus(QStringLiteral("Not saved"));
 }

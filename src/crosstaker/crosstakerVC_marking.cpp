@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "analyzer/playback/pp_player_view.h"
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "app/helpers/values.h"
 #include "core/log.h"
 #include "crosstaker/cross_stepper.h"
@@ -103,6 +105,14 @@ void crosstakerVC::markNextGate() {
     const media::MediaTime now = player_->currentTime();
     const CMTime t = now.isValid() ? CMTime{now.value, now.timescale, CMTime::Valid, 0} : CMTime::zero();
     const MarkStep step = crosstaker::markNextGate(*curCrossTTAthlete, curSection, row_, t);
+    if (step.refused) {
+        appState().dialogs().message(
+            QStringLiteral("Mark not taken"),
+            QStringLiteral("The video stands at %1 s, before the point marked last (%2 s): the section would end "
+                           "before it starts. Step forward with D and mark again.")
+                .arg(twoDecimalString(t.seconds()), twoDecimalString(step.before)));
+        return;
+    }
     if (step.roll) log("ROLL");
     if (step.last) log("LAST!");
     showAccumulatedTime(*curCrossTTAthlete);

@@ -56,7 +56,8 @@ double lastSeconds(const std::vector<CMTime>& entry) {
 
 QString timeTrialCell(const ttdata030& run, const QString& identifier, const std::vector<GateButton>& row) {
     if (identifier == QLatin1String("idName")) return QString::fromStdString(run.athlete);
-    if (identifier == QLatin1String("idTotal")) return twoDecimalString(run.time);
+    // No time typed: the run was not timed, which a total of 0.00 would hide.
+    if (identifier == QLatin1String("idTotal")) return run.time == 0 ? QString() : twoDecimalString(run.time);
     if (identifier == QLatin1String("idRoll")) {
         const auto& t = run.roll.cmtimes;
         return t.size() < 2 ? QString() : twoDecimalString(t[1].seconds() - t[0].seconds());

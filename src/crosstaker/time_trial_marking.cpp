@@ -1,5 +1,8 @@
 #include "crosstaker/time_trial_marking.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace gt::crosstaker {
 
 ttdata030 emptyTimeTrialRun() { return {"", "", 0.0, 0, {}, {}, {{}, 0, 0}}; }
@@ -14,6 +17,19 @@ ttupstream030& upstreamRecordOf(ttdata030& run, std::int64_t n, const CMTime& en
         if (it->gateNum == n) return *it;
     run.upstreams.push_back({n, {entry}, 0, 0});
     return run.upstreams.back();
+}
+
+// The seconds of the point marked last before this press: the entry time of the gate or roll
+// being left, else the last time of the nearest marked point before `cs`; none at the start.
+std::optional<double> previousPoint(const ttdata030& run, std::size_t cs) {
+    if (cs < run.splittimes.size() && run.splittimes[cs].size() >= 2 && !isUnmarked(run.splittimes[cs][0]))
+        return run.splittimes[cs][0].seconds();
+    for (std::size_t e = std::min(cs, run.splittimes.size()); e-- > 0;) {
+        const auto& times = run.splittimes[e];
+        for (auto t = times.rbegin(); t != times.rend(); ++t)
+            if (!isUnmarked(*t)) return t->seconds();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -32,6 +48,14 @@ MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vecto
         run.upstreams.clear();
     }
     if (run.splittimes.size() != row.size()) run.splittimes = splitTimeTemplate(row);
+    if (cs > 0) {
+        const auto before = previousPoint(run, static_cast<std::size_t>(cs));
+        if (before && time.seconds() < *before) {
+            step.refused = true;
+            step.before = *before;
+            return step;
+        }
+    }
     auto& entry = run.splittimes[static_cast<std::size_t>(cs)];
     if (entry.empty()) entry.push_back(CMTime::zero());
 

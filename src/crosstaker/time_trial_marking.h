@@ -21,10 +21,13 @@ struct MarkStep {
     bool recorded = false;  // a time was stored
     bool roll = false;      // the step was on the roll button
     bool last = false;      // the finish was passed: the start is next
+    bool refused = false;   // the time lies before the point marked before it: nothing stored
+    double before = 0;      // when refused: the seconds of that earlier point
 };
 
 // One marking step at `time` (kept exactly as the player gives it) on the button `curSection`,
-// which then moves on. An upstream gate's exit goes to the newest record of that same gate, and
+// which then moves on. A time before the run's previous point (the video stepped back too far)
+// is refused, as it would make a section that ends before it starts. An upstream gate's exit goes to the newest record of that same gate, and
 // the roll's end to the roll: the exit or end is set, or replaced when there is one already.
 MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vector<GateButton>& row, CMTime time);
 

@@ -8,6 +8,7 @@
 #include "core/side_by_side.h"
 #include "formats/planning/planning.h"
 #include "records/coding/coding.h"
+#include "records/coding/equality.h"
 #include "records/coding/list_splice.h"
 
 namespace gt::planning {
@@ -19,6 +20,11 @@ Expected<planningdatac_v6, PlanningFileError> openPlanningFile(const std::filesy
     auto upgraded = convertPlanningtoNewVersion(file);
     if (!upgraded) return Unexpected(PlanningFileError{upgraded.error().message});
     return std::move(*upgraded);
+}
+
+bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* stored) {
+    if (stored) return sameRecord(current, *stored);
+    return current.coach.empty() && current.athletes.empty() && current.favintses.empty();
 }
 
 planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning) {

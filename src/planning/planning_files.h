@@ -26,6 +26,10 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning);
 // encoding it was most of an online save. A failure names the value as encodeDocument does.
 Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning);
 
+// True when the planning in use holds nothing that is not in `stored`, the planning as last read
+// or written (none: nothing was, so only an empty planning has nothing to save).
+bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* stored);
+
 // The planning encoded and written in one atomic write.
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning);
 

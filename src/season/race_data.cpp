@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "app/helpers/values.h"
 #include "season/season_in_view.h"
@@ -38,12 +40,17 @@ QString gapText(double gap) { return shortestDecimalString(std::round(gap * 100.
 
 std::vector<RaceResultRow> buildRaceResults(const racedataplanning_v3& r) {
     std::vector<RaceResultRow> rows;
-    std::string previous;
-    for (std::size_t i = 0; i < r.event.size(); ++i) {
-        if (r.event[i] == previous) continue;
+    // A race is its event at its place: two World Cups in a row are two races, not one.
+    const auto placeOf = [&r](std::size_t i) {
         const std::string* loc = item(r.location, i);
-        rows.push_back({QString::fromStdString(r.event[i]), loc ? QString::fromStdString(*loc) : QString(), {}, {}, {}});
-        previous = r.event[i];
+        return loc ? QString::fromStdString(*loc) : QString();
+    };
+    std::optional<std::pair<std::string, QString>> previous;
+    for (std::size_t i = 0; i < r.event.size(); ++i) {
+        const std::pair<std::string, QString> race{r.event[i], placeOf(i)};
+        if (previous ? race == *previous : race.first.empty()) continue;
+        rows.push_back({QString::fromStdString(r.event[i]), race.second, {}, {}, {}});
+        previous = race;
     }
     for (std::size_t i = 0; i < r.event.size(); ++i) {
         const std::string* q = item(r.phase, i);
@@ -55,8 +62,9 @@ std::vector<RaceResultRow> buildRaceResults(const racedataplanning_v3& r) {
         if (!q || !pos || !time || !pen || !best || !bestPen) continue;  // a run with short columns
         const QString phase = QString::fromStdString(*q);
         const QString event = QString::fromStdString(r.event[i]);
+        const QString place = placeOf(i);
         for (RaceResultRow& row : rows) {
-            if (row[0] != event) continue;
+            if (row[0] != event || row[1] != place) continue;
             const QString& p = row[2];
             const bool take = p.isEmpty() || p == "H1" || (p == "H2" && phase != "H1") ||
                               (p == "SF" && phase != "H1" && phase != "H2");

@@ -39,6 +39,19 @@ void addPercentageRuns(std::vector<percentageracedata>& alldata, const GkwRace& 
     }
 }
 
+namespace {
+const std::string& placeOf(const percentageracedata& row, std::size_t i) {
+    static const std::string none;
+    return i < row.locationplace.size() ? row.locationplace[i] : none;
+}
+// The table's row of run i's race (its event at its place); the row count when it has none.
+std::size_t raceIn(const RacesTable& table, const percentageracedata& row, std::size_t i) {
+    for (std::size_t j = 0; j < table.eventstotable.size(); ++j)
+        if (table.eventstotable[j] == row.event[i] && table.placestotable[j] == placeOf(row, i)) return j;
+    return table.eventstotable.size();
+}
+}  // namespace
+
 std::vector<double> prepareplot(const std::vector<percentageracedata>& alldata, const std::string& athlete,
                                 const std::array<bool, 4>& phases, int totalsplits, RacesTable& table) {
     static const char* phaseNames[] = {"H1", "H2", "SF", "FL"};
@@ -49,17 +62,19 @@ std::vector<double> prepareplot(const std::vector<percentageracedata>& alldata, 
         const std::size_t runs = row.s[0].size();
         if (table.nametoshow != row.athlete) {
             table.eventstotable.clear();
+            table.placestotable.clear();
             table.postotable.clear();
             table.checked.clear();
             for (std::size_t i = 0; i < runs; ++i) {
-                const auto at = std::find(table.eventstotable.begin(), table.eventstotable.end(), row.event[i]);
-                if (at == table.eventstotable.end()) {
+                const auto at = raceIn(table, row, i);
+                if (at == table.eventstotable.size()) {
                     table.eventstotable.push_back(row.event[i]);
+                    table.placestotable.push_back(placeOf(row, i));
                     table.postotable.push_back(row.pos[i]);
                     table.checked.push_back(true);
                     continue;
                 }
-                const std::size_t j = std::size_t(at - table.eventstotable.begin());
+                const std::size_t j = at;
                 if (row.phase[i] == "H2")
                     table.postotable[j] = row.pos[i] + (row.cat[i] == "K1M" ? 30 : 20);
                 else if (!(i > 0 && row.phase[i - 1] == "FL"))
@@ -71,10 +86,9 @@ std::vector<double> prepareplot(const std::vector<percentageracedata>& alldata, 
             bool phaseOn = false;
             for (int b = 0; b < 4; ++b) phaseOn = phaseOn || (phases[b] && row.phase[i] == phaseNames[b]);
             if (!phaseOn) continue;
-            const auto at = std::find(table.eventstotable.begin(), table.eventstotable.end(), row.event[i]);
+            const std::size_t at = raceIn(table, row, i);
             // A race a later import brought has no box yet: it is left out until the athlete is chosen again.
-            if (at == table.eventstotable.end() || !table.checked[std::size_t(at - table.eventstotable.begin())])
-                continue;
+            if (at == table.eventstotable.size() || !table.checked[at]) continue;
             for (std::size_t k = 0; k < 10; ++k) {
                 const double v = row.s[k][i];
                 if (std::isnan(v)) continue;

@@ -33,6 +33,7 @@ void addPercentageRuns(std::vector<percentageracedata>& alldata, const GkwRace& 
 struct RacesTable {
     std::string nametoshow;
     std::vector<std::string> eventstotable;
+    std::vector<std::string> placestotable;  // beside the events: a race is its event at its place
     std::vector<std::int64_t> postotable;
     std::vector<bool> checked;
 };

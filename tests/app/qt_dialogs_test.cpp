@@ -2,12 +2,15 @@
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QUrl>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -49,6 +52,28 @@ TEST(QtDialogsPanel, TheFolderPanelShowsItsMessage) {
     scripted.openPanel(request);
     ASSERT_EQ(scripted.openPanels.size(), 1u);
     EXPECT_EQ(scripted.openPanels[0].message, message);
+}
+
+TEST(QtDialogsPanel, AnOpenPanelAskedForNoFolderStartsInTheMainFolder) {
+    gt::AppState state;
+    gt::installAppState(&state);
+    const QString main = QDir::tempPath();
+    state.mainFolderURL = QUrl::fromLocalFile(main);
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QFileDialog*>(w);
+            if (!panel || !panel->isVisible()) continue;
+            shownFolder = panel->directory().absolutePath();
+            panel->reject();
+        }
+    });
+    gt::QtDialogs dialogs;
+    gt::OpenPanelRequest request;
+    request.extensions = {QStringLiteral("mov")};
+    EXPECT_FALSE(dialogs.openPanel(request).has_value());
+    EXPECT_EQ(shownFolder, QDir(main).absolutePath());
+    gt::installAppState(nullptr);
 }
 
 }  // namespace

@@ -366,41 +366,95 @@ TEST_F(CrossTakerScreen, TypingANameIntoAFieldNeverMarksOrSteps) {
 }
 
 TEST_F(CrossTakerScreen, AddingRunsTakesTypedValuesOnlyWhenTheyAreNumbers) {
+    // Each case types into the fields as a coach does (keys, on top of whatever the fields show)
+    // and presses Add run; a refused case stores nothing and keeps the fields for correcting.
     struct Case {
         const char* name;
         const char* athlete;
         const char* time;
         const char* pos;
+        bool added;
         std::string wantAthlete;
         double wantTime;
         std::int64_t wantPos;
         const char* total;
     } cases[] = {
-        {"first run", "Ana", "12.5", "3", "Ana", 12.5, 3, "12.50"},
-        {"empty box keeps the name, comma keeps the time", "", "12,5", "+4", "Ana", 12.5, 4, "12.50"},
-        {"blanks and words change nothing", "Eva", " 13", "4a", "Eva", 12.5, 4, "12.50"},
-        {"negative position, exponent", "", "1e2", "-1", "Eva", 100.0, -1, "100.00"},
-        {"infinity is no time", "", "inf", "", "Eva", 100.0, -1, "100.00"},
+        {"first run", "Ana", "61.3", "1", true, "Ana", 61.3, 1, "61.30"},
+        {"the next athlete types into cleared fields", "Eva", "58.9", "2", true, "Eva", 58.9, 2, "58.90"},
+        {"comma is no time", "Iva", "12,5", "3", false, "", 0, 0, ""},
+        {"blanks are no time", "Iva", " 13", "3", false, "", 0, 0, ""},
+        {"a word is no position", "Iva", "13", "4a", false, "", 0, 0, ""},
+        {"a lone sign is no position", "Iva", "13", "-", false, "", 0, 0, ""},
+        {"infinity is no time", "Iva", "inf", "3", false, "", 0, 0, ""},
+        {"signed position, exponent", "Iva", "1e2", "+3", true, "Iva", 100.0, 3, "100.00"},
+        {"no time typed: not timed, no total", "", "", "", true, "Iva", 0, 0, ""},
     };
     std::size_t n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::size_t messages = dialogs->alerts.size();
         vc->ath1CB->setEditText(QString::fromLatin1(c.athlete));
-        vc->timeTF->setText(QString::fromLatin1(c.time));
-        vc->posTF->setText(QString::fromLatin1(c.pos));
+        vc->timeTF->clear();
+        vc->posTF->clear();
+        // Typed into the focused field, as the screen's own keys never act while a field is typed in.
+        vc->timeTF->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(vc->timeTF, QString::fromLatin1(c.time));
+        vc->posTF->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(vc->posTF, QString::fromLatin1(c.pos));
+        ASSERT_EQ(vc->posTF->text(), QString::fromLatin1(c.pos));
         click(vc->saveB);
+        if (!c.added) {
+            ASSERT_EQ(runs().size(), n);
+            ASSERT_EQ(dialogs->alerts.size(), messages + 1);
+            EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("The run was not added"));
+            EXPECT_EQ(vc->timeTF->text(), QString::fromLatin1(c.time));
+            continue;
+        }
+        EXPECT_EQ(dialogs->alerts.size(), messages);
         ASSERT_EQ(runs().size(), ++n);
         EXPECT_EQ(runs().back().athlete, c.wantAthlete);
         EXPECT_DOUBLE_EQ(runs().back().time, c.wantTime);
         EXPECT_EQ(runs().back().pos, c.wantPos);
         EXPECT_EQ(cell(int(n) - 1, "idTotal").toStdString(), c.total);
         EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+        EXPECT_TRUE(vc->timeTF->text().isEmpty());
+        EXPECT_TRUE(vc->posTF->text().isEmpty());
     }
-    EXPECT_EQ(vc->timeTrialModel()->rowCount(), 5);
+    // The first two rows keep their own values after the later runs.
+    EXPECT_DOUBLE_EQ(runs()[0].time, 61.3);
+    EXPECT_EQ(runs()[1].pos, 2);
     // Added twice without new marks: two equal rows.
     click(vc->saveB);
-    EXPECT_TRUE(sameRecord(runs()[4], runs()[5]));
-    EXPECT_TRUE(runs()[5].videoname.empty());
+    EXPECT_TRUE(sameRecord(runs()[n - 1], runs()[n]));
+    EXPECT_TRUE(runs()[n].videoname.empty());
+}
+
+TEST_F(CrossTakerScreen, MarkBeforeThePreviousPointIsRefusedWithAMessage) {
+    ASSERT_FALSE(openClip().empty());
+    step(10);
+    press(Qt::Key_S);  // start at 0.50
+    step(20);
+    press(Qt::Key_S);  // gate 1 at 1.50
+    ASSERT_EQ(vc->curSection, 2);
+    step(-16);         // back to 0.70, before gate 1
+    const std::size_t messages = dialogs->alerts.size();
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 2) << "the mark was not taken";
+    ASSERT_EQ(dialogs->alerts.size(), messages + 1);
+    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains(QStringLiteral("0.70"))) << dialogs->alerts.back().informativeText.toStdString();
+    EXPECT_TRUE(crosstaker::isUnmarked(vc->curCrossTTAthlete->splittimes[2][0]));
+    step(20);          // forward to 1.70
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 3);
+    click(vc->saveB);
+    EXPECT_EQ(cell(0, "idS1"), QStringLiteral("1.00"));
+    EXPECT_EQ(cell(0, "idS2"), QStringLiteral("0.20")) << "no negative section";
+    // The start may be marked anywhere: it begins a new run.
+    step(-30);
+    vc->curSection = 0;
+    press(Qt::Key_S);
+    EXPECT_EQ(vc->curSection, 1);
+    EXPECT_EQ(dialogs->alerts.size(), messages + 1);
 }
 
 }  // namespace

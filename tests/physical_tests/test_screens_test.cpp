@@ -105,7 +105,7 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
 
     importEightTest();
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"8 Test", "Sprint"}));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"8 Test", "Sprint", "Cancel"}));
     ASSERT_EQ(vc->dataTV->rowCount(), 3);
     EXPECT_EQ(column(0), (QStringList{"Mario", "Clara", "ARI"}));
     EXPECT_EQ(column(1), (QStringList{"30.00", "29.00", "31.00"}));
@@ -135,6 +135,20 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
     EXPECT_TRUE(waitForFile(file("ARI_8test.pdf")));
     for (const char* name : {"Mario_8test.pdf", "Clara_8test.pdf"}) EXPECT_TRUE(fs::exists(file(name))) << name;
     EXPECT_EQ(dialogs->alerts.size(), 1u) << "no failure to tell";
+}
+
+TEST_F(TestScreens, TheImportWarningCanBeCancelled) {
+    writeTestDay();
+    openImportScreen();
+    importEightTest();
+    ASSERT_EQ(vc->dataTV->rowCount(), 3);
+    const std::size_t panels = dialogs->openPanels.size();
+    dialogs->answerAlert(2);  // "Cancel"
+    QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].buttons.back(), "Cancel");
+    EXPECT_EQ(dialogs->openPanels.size(), panels) << "no panel after Cancel";
+    EXPECT_EQ(vc->dataTV->rowCount(), 3) << "the old data stay";
 }
 
 TEST_F(TestScreens, SearchSortEditsAndKeysThatAreNotCommands) {

@@ -79,7 +79,7 @@ TEST_F(DataImportScreen, HeartCsvAndHeartFileAndTheirRemoval) {
     ASSERT_EQ(season().heartdata.variability.size(), 1u);
     EXPECT_DOUBLE_EQ(season().heartdata.variability[0].rMSSD, 41.5);
     EXPECT_EQ(season().heartdata.resting.size(), 1u);  // the CSV carries none: kept
-    EXPECT_EQ(count(0), "1");
+    EXPECT_EQ(count(0), "2") << "the imported variability record counts too";
 
     // A CSV with no usable row changes nothing and says so.
     test::writeFile(csv, "nothing;here\n");

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QSettings>
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include "app/preferences/preferences.h"
 #include "log_capture.h"
 #include "planning/group_members.h"
+#include "planning/season_builder.h"
+#include "planning/season_tools/season_rules.h"
 #include "planning/ui/newgroupVC.h"
 #include "planning/ui/planningVC.h"
 #include "planning_fixture.h"
@@ -303,6 +306,42 @@ TEST_F(GroupEditor, CancelLeavesThePlanningAsItWas) {
     EXPECT_FALSE(capture.contains("JSONDecoder NO"));
 }
 
+TEST_F(GroupEditor, ModifyGroupShowsTheStoredMondayAndTheTypedCoachReplacesTheName) {
+    // The group's coming season starts on the second Monday of October, not on the default day.
+    const int year = QDate::currentDate().year() + 1;
+    QDate stored(year - 1, 10, 1);
+    while (stored.dayOfWeek() != Qt::Monday) stored = stored.addDays(1);
+    stored = stored.addDays(7);
+    state->curPlanning.coach = "Marko Sedej";
+    athletesplanning_v6 ana{};
+    ana.name = "Ana";
+    ana.categories = {"WK1"};
+    ana.year = {planning::newSeason(year, stored)};
+    state->curPlanning.athletes.push_back(ana);
+    state->onlinePlanningPermission = 3;
+    open();
+    auto* day = child<QDateEdit>("startdayDP");
+    auto* stepper = child<QSpinBox>("seasonyearStepper");
+    EXPECT_EQ(stepper->value(), year);
+    EXPECT_EQ(day->date(), stored);
+    EXPECT_FALSE(day->property("flagged").toBool());
+    stepper->setValue(year + 1);  // a season the group does not hold: the day moves a year on
+    EXPECT_EQ(day->date(), planning::seasonStartDay(year + 1, stored));
+    stepper->setValue(year);
+    EXPECT_EQ(day->date(), stored);
+
+    // Typing the coach's name into the field that shows it replaces it.
+    auto* coach = child<QLineEdit>("coachnameTF");
+    EXPECT_EQ(coach->text(), "Marko Sedej");
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(coach, &focusIn);
+    QApplication::processEvents();
+    QTest::keyClicks(coach, "Marko Sedej");
+    EXPECT_EQ(coach->text(), "Marko Sedej");
+    click("saveB");
+    EXPECT_EQ(state->curPlanning.coach, "Marko Sedej");
+}
+
 TEST_F(GroupEditor, KeyIPrintsTheStartDay) {
     open();
     child<QDateEdit>("startdayDP")->setDate(QDate(2024, 10, 7));
@@ -549,6 +588,43 @@ TEST_F(GroupEditor, SaveRefreshesThePlanningScreen) {
     EXPECT_TRUE(athletes->isEnabled());
     EXPECT_NE(athletes->findText("Ana"), -1);
     EXPECT_EQ(screen->findChild<QPushButton*>("newgroupB")->text(), "Modify group");
+}
+
+TEST_F(GroupEditor, TheSavedLampTellsWhetherTheGroupIsInAFile) {
+    registerPlanningScreens();
+    const auto status = [](const planningVC& screen) {
+        QApplication::processEvents();
+        return screen.findChild<QLabel*>("saveStatusL")->text();
+    };
+    auto screen = std::make_unique<planningVC>();
+    screen->show();
+    EXPECT_EQ(status(*screen), "Saved") << "an empty planning has nothing to save";
+    open();
+    add("Ana", 2025);
+    click("saveB");
+    EXPECT_EQ(status(*screen), "Not Saved");
+    // The screen closed and opened again: the group is still in no file.
+    screen.reset();
+    screen = std::make_unique<planningVC>();
+    screen->show();
+    EXPECT_EQ(status(*screen), "Not Saved");
+    EXPECT_TRUE(screen->hasUnsavedChanges());
+
+    const QString target = qdir() + "/group.planning";
+    dialogs->answerSavePanel(target);
+    QTest::keyClick(screen.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*screen), QString("Saved"), 30000);
+    EXPECT_TRUE(QFile::exists(target));
+    screen.reset();
+    screen = std::make_unique<planningVC>();
+    screen->show();
+    EXPECT_EQ(status(*screen), "Saved");
+    EXPECT_FALSE(screen->hasUnsavedChanges());
+
+    // A change made in another window (the week planner's way: change, then refresh the places).
+    state->curPlanning.athletes[0].year[0].micros[4].place = "Tacen";
+    screen->refreshPlaceFields();
+    EXPECT_EQ(status(*screen), "Not Saved");
 }
 
 }  // namespace

@@ -259,6 +259,34 @@ TEST_F(PlanningScreen, SavesOnAWorkerAndSaveAsKeepsTheCurrentFile) {
     EXPECT_TRUE(dialogs->alerts.empty());
 }
 
+TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"ana_2027.gkplan", "ana_2027.gkplan.planning"},
+        {"ana_2028", "ana_2028.planning"},
+        {"ana_2029.Planning", "ana_2029.Planning"},
+    };
+    withPlanning();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs->answerSavePanel(QString::fromStdString(file(c.typed).string()));
+        key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(file(c.written)), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QString("Saved"), 30000);
+        if (std::string(c.typed) != c.written) EXPECT_FALSE(std::filesystem::exists(file(c.typed)));
+    }
+    // What was saved opens again through Ctrl+I.
+    dialogs->answerOpenPanel({QString::fromStdString(file("ana_2027.gkplan.planning").string())});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_FALSE(dialogs->openPanels.empty());
+    EXPECT_EQ(dialogs->openPanels.back().extensions, QStringList{"planning"});
+    EXPECT_TRUE(dialogs->alerts.empty());
+    ASSERT_EQ(state->curPlanning.athletes.size(), 2u);
+    EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(file("ana_2027.gkplan.planning").string())));
+}
+
 TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {
     withPlanning();
     // A folder where the planning file should be: no write replaces it, whoever runs the test.

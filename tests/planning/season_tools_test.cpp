@@ -34,15 +34,19 @@ TEST(SeasonCopy, OntoItselfFromAnotherYearAndFromAnotherAthlete) {
     EXPECT_TRUE(planning::copySeason(p, {0, 1}, {0, 1}));
     EXPECT_EQ(encoded(p), before);
 
-    // From another year: the target takes that year; the list keeps its length and order.
+    // From another year: the target keeps its year number and calendar, the weeks move by the
+    // whole weeks between the first Mondays; the list keeps its length and order.
+    const double targetMonday = p.athletes[0].year[0].micros[10].monday;
     EXPECT_TRUE(planning::copySeason(p, {0, 1}, {0, 0}));
     ASSERT_EQ(p.athletes[0].year.size(), 2u);
-    EXPECT_EQ(p.athletes[0].year[0].year, 2025);
+    EXPECT_EQ(p.athletes[0].year[0].year, 2024);
     EXPECT_EQ(p.athletes[0].year[1].year, 2025);
+    EXPECT_EQ(p.athletes[0].year[0].micros[10].monday, targetMonday);
+    EXPECT_EQ(p.athletes[0].year[0].micros[10].percentaje, p.athletes[0].year[1].micros[10].percentaje);
 
     // From another athlete: independent copies afterwards.
     EXPECT_TRUE(planning::copySeason(p, {1, 0}, {0, 1}));
-    EXPECT_EQ(p.athletes[0].year[1].year, 2023);
+    EXPECT_EQ(p.athletes[0].year[1].year, 2025);
     EXPECT_EQ(p.athletes[0].year[1].micros[3].place, "Pau");
     p.athletes[0].year[1].micros[3].place = "Ivrea";
     EXPECT_EQ(p.athletes[1].year[0].micros[3].place, "Pau");
@@ -226,7 +230,8 @@ TEST(SeasonRules, SeasonsHighestYearFirstEqualYearsInOrder) {
 
 TEST(DataImportCounts, EachRowCountsItsKind) {
     yearsplannings_v6 s{};
-    s.heartdata.resting.resize(3);
+    s.heartdata.resting.resize(2);
+    s.heartdata.variability.resize(1);  // a heart CSV's records count as heart data
     s.statisticsdata.racedata.date = {1, 2};
     s.statisticsdata.pendata.date = {3, 4, 5};
     s.healthdata.resize(1);

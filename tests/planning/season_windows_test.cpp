@@ -10,6 +10,8 @@
 
 #include "app/app_state.h"
 #include "planning/planning_files.h"
+#include "planning/season_builder.h"
+#include "planning/week/week_sessions.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
 #include "planning/season_tools/plangraphVC.h"
@@ -92,13 +94,56 @@ TEST_F(SeasonWindows, SeasonCopyFromAnotherAthleteAndCancel) {
     const auto& ana = state->curPlanning.athletes[0].year;
     ASSERT_EQ(ana.size(), 2u);
     EXPECT_EQ(ana[0].year, 2025);
-    EXPECT_EQ(ana[1].year, 2024);
+    EXPECT_EQ(ana[1].year, 2026) << "the copy keeps the target's year number";
 
     const std::string before = encoded();
     copyyearVC* again = copyWindow(0, 0);
     QTest::mouseClick(again->findChild<QPushButton*>("cancelB"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(encoded(), before);
+}
+
+TEST_F(SeasonWindows, SeasonCopyMovesWeeksAndSessionsIntoTheTargetsCalendar) {
+    // Seasons from October, as the group editor makes them: 2027 from Monday 5 Oct 2026, a new
+    // 2028 from Monday 4 Oct 2027; week 11 of 2027 holds a session on Tuesday at 17:30.
+    athletesplanning_v6 marko{};
+    marko.name = "Marko";
+    marko.year = {planning::newSeason(2027, QDate(2026, 10, 5)), planning::newSeason(2028, QDate(2027, 10, 4))};
+    sessioninmicro_v5 session = planning::blankSlotSession(marko.year[0].micros[10].monday, 11);
+    session.trainingtime = planning::secondsSince2001(QDateTime(QDate(2026, 12, 15), QTime(17, 30)));
+    planning::setSessionDateLists(session);
+    session.titleanddes = {"Gates", "", ""};
+    marko.year[0].micros[10].sessions.push_back(session);
+    state->curPlanning.athletes.push_back(marko);
+    const int m = static_cast<int>(state->curPlanning.athletes.size()) - 1;
+
+    copyyearVC* w = copyWindow(m, 1);
+    auto* names = w->findChild<QComboBox*>("copynamePUB");
+    auto* years = w->findChild<QComboBox*>("copyyearPUB");
+    names->setCurrentIndex(m);
+    w->copynamePUBA();
+    years->setCurrentIndex(0);
+    EXPECT_EQ(years->currentText(), "2027");
+    QTest::mouseClick(w->findChild<QPushButton*>("acceptB"), Qt::LeftButton);
+    QApplication::processEvents();
+
+    const auto& copy = state->curPlanning.athletes[std::size_t(m)].year[1];
+    EXPECT_EQ(copy.year, 2028);
+    ASSERT_EQ(copy.micros.size(), 52u);
+    const QDateTime week11 = planning::localDateTime(copy.micros[10].monday);
+    EXPECT_EQ(week11.date(), QDate(2027, 12, 13));
+    EXPECT_EQ(week11.time(), QTime(6, 0)) << "local time kept across the summer-time change";
+    ASSERT_EQ(copy.micros[10].sessions.size(), 1u);
+    const auto& moved = copy.micros[10].sessions[0];
+    EXPECT_EQ(planning::localDateTime(moved.trainingtime), QDateTime(QDate(2027, 12, 14), QTime(17, 30)));
+    EXPECT_EQ(moved.dateinInts, (std::vector<std::int64_t>{2027, 12, 14}));
+    EXPECT_EQ(moved.trainingtimeInt, (std::vector<std::int64_t>{17, 30}));
+    EXPECT_EQ(moved.dayPosition, session.dayPosition);
+    // The source is untouched.
+    const auto& source = state->curPlanning.athletes[std::size_t(m)].year[0];
+    EXPECT_EQ(source.year, 2027);
+    EXPECT_EQ(planning::localDateTime(source.micros[10].monday).date(), QDate(2026, 12, 14));
+    EXPECT_EQ(source.micros[10].sessions[0].dateinInts, (std::vector<std::int64_t>{2026, 12, 15}));
 }
 
 TEST_F(SeasonWindows, SeasonCopyWithATargetThatNamesNoSeasonIsOff) {

@@ -249,6 +249,31 @@ TEST_F(SeasonScreens, SeasonPenaltiesImportAndChart) {
     EXPECT_EQ(vc->tables().toshow.size(), before);
 }
 
+TEST_F(SeasonScreens, SeasonPercentagesKeepTwoRacesOfOneEventApart) {
+    GkwSpec tacen;
+    tacen.event = "World Cup";
+    tacen.times[0] = {48, 50};
+    writeRace(file("wc/1.gkw"), tacen);
+    GkwSpec pau = tacen;
+    pau.place = "Pau";
+    pau.times[0] = {52, 50};
+    writeRace(file("wc/2.gkw"), pau);
+    auto* vc = open<percentageyearVC>("percentageyear");
+    dialogs->answerOpenPanel({QString::fromStdString((dir() / "wc").string())});
+    vc->importA();
+    vc->athletenameCB->setEditText("Ana");
+    vc->renewchart();
+    ASSERT_EQ(vc->toplotTV->rowCount(), 2);
+    QStringList races{vc->toplotTV->item(0, 0)->text(), vc->toplotTV->item(1, 0)->text()};
+    races.sort();
+    EXPECT_EQ(races, (QStringList{"World Cup, Pau", "World Cup, Tacen"}));
+    // One race unticked leaves the other's percentage alone.
+    const int pauRow = vc->toplotTV->item(0, 0)->text().endsWith("Pau") ? 0 : 1;
+    vc->checkbuttons[std::size_t(pauRow)]->setChecked(false);
+    ASSERT_FALSE(vc->toplot().empty());
+    EXPECT_NEAR(vc->toplot()[0], 0.0, 1e-9) << "Ana was fastest in Tacen";
+}
+
 TEST_F(SeasonScreens, SeasonPercentagesTableAndChart) {
     GkwSpec h1;
     h1.athletes = {"Ana", "Ben"};

@@ -108,6 +108,18 @@ TEST(RaceData, EventsRowsTakeTheFurthestPhase) {
     EXPECT_EQ(aba[0][0], "A");
     EXPECT_EQ(aba[1][0], "B");
     EXPECT_EQ(aba[2][0], "B");
+    // Three World Cups imported one after another are three races: each its own row and runs.
+    auto cups = test::races({"World Cup", "World Cup", "World Cup", "World Cup"}, {"H1", "FL", "H1", "SF"});
+    cups.location = {"Tacen", "Tacen", "Pau", "Ivrea"};
+    const auto cupRows = buildRaceResults(cups);
+    ASSERT_EQ(cupRows.size(), 3u);
+    EXPECT_EQ(cupRows[0][1], "Tacen");
+    EXPECT_EQ(cupRows[0][2], "FL");
+    EXPECT_EQ(cupRows[1][1], "Pau");
+    EXPECT_EQ(cupRows[1][2], "H1");
+    EXPECT_EQ(cupRows[1][4], "3");
+    EXPECT_EQ(cupRows[2][1], "Ivrea");
+    EXPECT_EQ(cupRows[2][2], "SF");
     EXPECT_EQ(gapText(0.125), "0.13");
     EXPECT_EQ(gapText(-0.125), "-0.13");
     EXPECT_EQ(gapText(2.0), "2.0");

@@ -142,6 +142,9 @@ bool AnalysisDropTarget::takeDroppedItem(const DraggedItem& item) {
     if (item.kind == DroppedKind::folder) {
         drop.folder = item.path;
         drop.files = listAnalysisFiles(item.path);
+    } else if (everyFile_) {
+        for (const fs::path& path : item.paths)
+            if (classifyDroppedPath(path, false) == DroppedKind::analysisFile) drop.files.push_back(path);
     } else {
         drop.files.push_back(item.path);
     }

@@ -85,6 +85,8 @@ public:
     using Handler = std::function<void(const AnalysisDrop&)>;
     // `handler` works on `screen`; it is called only while the screen lives.
     AnalysisDropTarget(QObject* screen, Handler handler, QWidget* parent = nullptr);
+    // Several analysis files dropped at once are all handed over, not only the first.
+    void takeEveryDroppedFile() { everyFile_ = true; }
 
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
@@ -92,6 +94,7 @@ protected:
 
 private:
     Handler handler_;
+    bool everyFile_ = false;
 };
 
 }  // namespace gt

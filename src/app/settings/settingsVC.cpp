@@ -91,6 +91,17 @@ settingsVC::settingsVC(QWidget* parent) : ViewControllerBase(parent) {
     buildSplittakerSection();
     buildAnalyzerSection();
     buildMyTeamSection();
+    {
+        // The tab holds no setting of its own; an empty page would look broken.
+        auto* note = new QLabel(QStringLiteral("The split table has no settings of its own: how it shows penalties "
+                                               "and colours is set on the Analyzer tab."),
+                                splittableV);
+        note->setObjectName(QStringLiteral("splittableNoteL"));
+        note->setWordWrap(true);
+        auto* layout = new QVBoxLayout(splittableV);
+        layout->addWidget(note);
+        layout->addStretch(1);
+    }
 
     connect(settingsSC, &SegmentedControl::activated, this, &settingsVC::settingsSCA);
     connect(saveB, &QPushButton::clicked, this, &settingsVC::saveA);

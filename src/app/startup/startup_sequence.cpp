@@ -9,6 +9,7 @@
 #include "app/rankings/ranking_lists.h"
 #include "app/session_index/session_index.h"
 #include "app/startup/online_planning.h"
+#include "app/stored_planning.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/planning/planning.h"
@@ -24,7 +25,9 @@ std::unique_ptr<Preferences> openPreferences(const QString& file) {
 
 void importPlanningFile(AppState& state, const QUrl& url) {
     auto planning = importPlanning(localPathOf(url));
-    if (planning) state.curPlanning = std::move(*planning);
+    if (!planning) return;
+    state.curPlanning = std::move(*planning);
+    setStoredPlanning(state, std::make_shared<const planningdatac_v6>(state.curPlanning));
 }
 
 StartupSequence::StartupSequence(AppState& state, StartupView& view, StartupEnvironment environment, QObject* parent)
@@ -134,7 +137,10 @@ void StartupSequence::loadOnlinePlanning() {
         if (!self) return;
         QMetaObject::invokeMethod(self.data(), [self, outcome] {
             if (!self) return;
-            if (outcome->planning) self->state_.curPlanning = std::move(*outcome->planning);
+            if (outcome->planning) {
+                self->state_.curPlanning = std::move(*outcome->planning);
+                setStoredPlanning(self->state_, std::make_shared<const planningdatac_v6>(self->state_.curPlanning));
+            }
             if (outcome->permission) self->state_.onlinePlanningPermission = *outcome->permission;
             if (outcome->savedDate) self->state_.onlinePlanningDate = outcome->savedDate;
             if (outcome->planningModified) self->state_.onlinePlanningModified = outcome->planningModified;

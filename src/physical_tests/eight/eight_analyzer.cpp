@@ -109,7 +109,9 @@ EightTestScores scoreSession(const EightTestSession& session, const std::filesys
         std::vector<double> z;
         const std::filesystem::path file = recordingOf(folder, run.athlete);
         std::error_code ec;
-        if (std::filesystem::exists(file, ec)) {
+        if (!std::filesystem::exists(file, ec)) {
+            out.unreadable.push_back(file.filename().string() + ": no such recording beside the analysis file");
+        } else {
             log("I'm about to do bm");
             auto rates = readTurnRates(file);
             if (rates) {

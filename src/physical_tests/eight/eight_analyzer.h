@@ -77,7 +77,7 @@ Expected<std::vector<double>, std::string> readTurnRates(const std::filesystem::
 // either, its file and reason go into `unreadable`, and the load goes on.
 struct EightTestScores {
     std::vector<eighttestcodable> records;
-    std::vector<std::string> unreadable;  // "<file name>: <reason>"
+    std::vector<std::string> unreadable;  // "<file name>: <reason>", a missing recording too
 };
 EightTestScores scoreSession(const EightTestSession& session, const std::filesystem::path& folder,
                              const std::function<void(const eighttestcodable&)>& onRecord = {});

@@ -130,9 +130,11 @@ EightCell AnalyzerTableModel::cell(int row, int column) const {
     case 0: return {QString::fromStdString(r.athlete), std::nullopt};
     case 1: return {numberText(r.time), std::nullopt};
     case 2: return {numberText(r.splitsd), std::nullopt};
-    case 3: return {numberText(r.maxturn), std::nullopt};
-    case 4: return {numberText(r.lturnsd), std::nullopt};
-    case 5: return {numberText(r.rturnsd), std::nullopt};
+    // A figure with too few turns behind it holds the stand-in 5.0, which is no measurement:
+    // its cell stays empty (the score still counts the stand-in).
+    case 3: return {r.allturns.empty() ? QString() : numberText(r.maxturn), std::nullopt};
+    case 4: return {r.leftturns.size() < 2 ? QString() : numberText(r.lturnsd), std::nullopt};
+    case 5: return {r.rightturns.size() < 2 ? QString() : numberText(r.rturnsd), std::nullopt};
     default: return {numberText(r.score), std::nullopt};
     }
 }

@@ -140,8 +140,16 @@ void eighttestVC::buildLayout() {
 
     connect(splitsHeader, &QHeaderView::sectionClicked, this, &eighttestVC::singleClickOnTable);
     connect(dataTV->horizontalHeader(), &QHeaderView::sectionClicked, this, &eighttestVC::singleClickOnTableDos);
-    connect(splitsTV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { dataModel->setRun(selectedRun()); });
+    connect(splitsTV->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        dataModel->setRun(selectedRun());
+        // A row chosen with the mouse is chosen as the arrow keys choose it: its video and chart.
+        const int row = selectedRow();
+        if (row >= 0 && row != n) {
+            n = selerow1 = row;
+            loadVideoAtSplit(si);
+            updateSensorChart();
+        }
+    });
     connect(fullresultsB, &QPushButton::clicked, this, &eighttestVC::fullresultsA);
 }
 

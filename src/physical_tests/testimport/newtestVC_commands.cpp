@@ -29,7 +29,8 @@ void newtestVC::promptNewTestImport() {
     const int answer = appState().dialogs().alert(
         {QStringLiteral("Careful!"),
          QStringLiteral("Be aware that you are going to delete all your old data while creating new one."),
-         {eightTestKind, sprintTestKind}});
+         // A warning of lost data needs a way out that loses nothing.
+         {eightTestKind, sprintTestKind, QStringLiteral("Cancel")}});
     if (answer == 0) importTests(eightTestKind);
     else if (answer == 1) importTests(sprintTestKind);
 }

@@ -193,7 +193,8 @@ void addnewIntervalsessionVC::viewDidLoad() {
     for (QSpinBox* s : {setsS, setsRestMinS, setsRestSecS, wupMinS, wupSecS, repsS, wtMinS, wtSecS, rMinS, rSecS})
         connect(s, &QSpinBox::valueChanged, this, [this, s] { applyStepperValue(s); });
     connect(intensityS, &QDoubleSpinBox::valueChanged, this, [this] { applyStepperValue(intensityS); });
-    for (QLineEdit* f : {rSecTF, rMinTF, wtSecTF, wtMinTF, wupSecTF, wupMinTF, setsRestSecTF, setsRestMinTF, intensityTF})
+    for (QLineEdit* f : {setsTF, repsTF, rSecTF, rMinTF, wtSecTF, wtMinTF, wupSecTF, wupMinTF, setsRestSecTF,
+                         setsRestMinTF, intensityTF})
         connect(f, &QLineEdit::editingFinished, this, [this, f] { applyTypedValue(f); });
     connect(intDetailsB, &QPushButton::clicked, this, [this] { toggleDetailsPanel(); });
     connect(addsessionB, &QPushButton::clicked, this, [this] {
@@ -227,8 +228,10 @@ QLineEdit* addnewIntervalsessionVC::fieldOf(QAbstractSpinBox* stepper, const cha
 }
 
 QSpinBox* addnewIntervalsessionVC::stepperOf(QLineEdit* field) const {
+    // Sets and repetitions typed count as the steppers' too: the template must hold what the
+    // fields show.
     struct Pair { QLineEdit* f; QSpinBox* s; };
-    const Pair pairs[] = {{rSecTF, rSecS},     {rMinTF, rMinS},       {wtSecTF, wtSecS},           {wtMinTF, wtMinS},
+    const Pair pairs[] = {{setsTF, setsS},     {repsTF, repsS},       {rSecTF, rSecS},     {rMinTF, rMinS},       {wtSecTF, wtSecS},           {wtMinTF, wtMinS},
                           {wupSecTF, wupSecS}, {wupMinTF, wupMinS},   {setsRestSecTF, setsRestSecS}, {setsRestMinTF, setsRestMinS}};
     for (const Pair& p : pairs)
         if (p.f == field) return p.s;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "planning/week/week_sessions.h"
+
 namespace gt::planning {
 
 QDate seasonStartDay(int seasonYear, QDate startDay) {
@@ -16,6 +18,13 @@ QDateTime seasonStart(int seasonYear, QDate startDay) {
     const QDate day = seasonStartDay(seasonYear, startDay);
     if (!day.isValid()) return {};
     return day.startOfDay();
+}
+
+std::optional<QDate> storedSeasonStartDay(const planningdatac_v6& planning, int seasonYear) {
+    for (const auto& athlete : planning.athletes)
+        for (const auto& season : athlete.year)
+            if (season.year == seasonYear && !season.micros.empty()) return localDateTime(season.micros.front().monday).date();
+    return std::nullopt;
 }
 
 void sortSeasonsByYear(std::vector<yearsplannings_v6>& seasons) {

@@ -3,6 +3,7 @@
 // and month of the year Y - 1, and an athlete's seasons are listed highest year first.
 #include <QDate>
 #include <QDateTime>
+#include <optional>
 #include <vector>
 
 #include "records/planning/planning_records.h"
@@ -15,6 +16,10 @@ QDate seasonStartDay(int seasonYear, QDate startDay);
 
 // The same day at local midnight (the first instant of the day where midnight is skipped).
 QDateTime seasonStart(int seasonYear, QDate startDay);
+
+// The first Monday the planning already holds for season `seasonYear` (week 1 of the first
+// athlete's season of that number, local date); none when no athlete has that season.
+std::optional<QDate> storedSeasonStartDay(const planningdatac_v6& planning, int seasonYear);
 
 // Highest `year` first; seasons of equal year keep their order.
 void sortSeasonsByYear(std::vector<yearsplannings_v6>& seasons);

@@ -89,6 +89,8 @@ private:
     void rebuildAthletePopUp();
     void flag(QWidget* field, int red, int green, int blue);
     void unflag(QWidget* field);
+    // The start day of the season the stepper names, when the group already holds that season.
+    void showStoredSeasonStart();
     void closeEditor();
     // The online step of Save: asks, publishes when wanted, then closes the window.
     void onlineSaveStep();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
@@ -30,6 +31,21 @@
 namespace gt {
 
 namespace {
+
+// The coach's name comes filled in from the planning: a click into the field selects it, so
+// the name typed replaces it instead of being added to its end.
+class SelectAllOnFocus final : public QObject {
+public:
+    explicit SelectAllOnFocus(QLineEdit* field) : QObject(field), field_(field) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == field_ && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, field_, [field = field_] { field->selectAll(); });
+        return false;
+    }
+
+private:
+    QLineEdit* field_;
+};
 const QString addNewAthlete = QStringLiteral("Add new athlete");
 
 QTableWidgetItem* label(const QString& text) {
@@ -60,6 +76,7 @@ void newgroupVC::buildViews() {
     coachRow->addWidget(new QLabel(QStringLiteral("Coach"), this));
     coachnameTF = named(new QLineEdit(this), "coachnameTF");
     coachnameTF->setPlaceholderText(QStringLiteral("Coach's name"));
+    coachnameTF->installEventFilter(new SelectAllOnFocus(coachnameTF));
     coachRow->addWidget(coachnameTF, 1);
     left->addLayout(coachRow);
     athletesTV = named(new QTableWidget(0, 2, this), "athletesTV");
@@ -209,6 +226,7 @@ void newgroupVC::viewDidLoad() {
         seasonyearStepper->setValue(QDate::currentDate().year() + 1);
     }
     seasonyearTF->setText(QString::number(seasonyearStepper->value()));
+    showStoredSeasonStart();
     fillCategoryPopUps();
     checkIV->hide();
     checkPI->hide();
@@ -310,6 +328,11 @@ void newgroupVC::seasonyearstepperA() {
     seasonyearTF->setText(QString::number(year));
     const QDate moved = planning::seasonStartDay(year, startdayDP->date());
     if (moved.isValid()) startdayDP->setDate(moved);
+    showStoredSeasonStart();
+}
+
+void newgroupVC::showStoredSeasonStart() {
+    if (const auto stored = planning::storedSeasonStartDay(thedata, seasonyearStepper->value())) startdayDP->setDate(*stored);
 }
 
 void newgroupVC::nameCBA() {

@@ -66,6 +66,10 @@ public:
     void refreshPlaceFields();
     // Callable from any thread; the change is made on the main thread.
     void setSaveStatus(bool saved);
+    // The status from the truth: the planning in use against the planning as last stored.
+    void refreshSaveStatus();
+    // The planning in use holds changes that no file or online group has.
+    bool hasUnsavedChanges() const;
     const yearsplannings_v6* selectedSeason() const;
     microsplanning_v5* selectedWeek();  // week selectedMicro of the selected season, if any
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/stored_planning.h"
 #include "app/preferences/preferences.h"
 #include "core/log.h"
 #include "planning/planning_files.h"
@@ -57,6 +58,7 @@ void planningVC::openPlanningFile() {
         return;
     }
     // The planning it replaces is freed on a worker: a large one takes a while to let go.
+    setStoredPlanning(appState(), std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(*opened)));
     auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
     QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
     appState().planningFileURL = QUrl::fromLocalFile(file);
@@ -68,6 +70,7 @@ void planningVC::openPlanningFile() {
     loadAthletes();
     refreshWeekHeaders();
     if (any) newgroupB->setText(QStringLiteral("Modify group"));
+    setSaveStatus(true);
 }
 
 void planningVC::showSavingStatus() {
@@ -99,7 +102,9 @@ void planningVC::savePlanning(bool toCurrentFile) {
         emit planningSaveFinished(false);
         return;
     }
-    if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".planning");
+    // Only a ".planning" file can be opened again, so any other name gets the extension too.
+    if (QFileInfo(*target).suffix().compare(QLatin1String("planning"), Qt::CaseInsensitive) != 0)
+        *target += QStringLiteral(".planning");
     // Save as leaves the current planning file where it was.
     writePlanningInBackground(*target);
 }
@@ -113,7 +118,8 @@ void planningVC::writePlanningInBackground(const QString& file) {
         const QString failure = written ? QString() : QString::fromStdString(written.error().reason);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [screen, file, failure] {
+            [screen, file, failure, copy] {
+                if (failure.isEmpty()) setStoredPlanning(appState(), copy);
                 if (screen) screen->saveFinished(file, failure);
                 else if (!failure.isEmpty()) log(QStringLiteral("Failed to create file ") + failure);
             },

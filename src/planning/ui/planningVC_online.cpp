@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/stored_planning.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
 #include "app/settings/online_group_settings.h"
@@ -71,7 +72,8 @@ void planningVC::saveOnline() {
         auto outcome = std::make_shared<planning::OnlineSaveOutcome>(planning::saveOnline(*job, planning::ftpOnlineSaveServer(client, ask)));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [screen, outcome, group = job->group, user = job->user] {
+            [screen, outcome, copy, group = job->group, user = job->user] {
+                if (outcome->result == planning::OnlineSaveResult::Saved) setStoredPlanning(appState(), copy);
                 if (screen) screen->planningUploadFinished(*outcome, group, user);
             },
             Qt::QueuedConnection);
@@ -136,8 +138,8 @@ void planningVC::refreshAfterGroupEdit() {
     const bool any = !appState().curPlanning.athletes.empty();
     setTopControlsEnabled(any);
     if (any) newgroupB->setText(QStringLiteral("Modify group"));
-    // The planning in memory changed: it is not the file's any more.
-    setSaveStatus(false);
+    // The planning in memory may have changed: the status compares it with the stored one.
+    refreshSaveStatus();
 }
 
 }  // namespace gt

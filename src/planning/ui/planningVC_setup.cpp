@@ -18,9 +18,11 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/stored_planning.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "planning/planning_files.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
 #include "planning/season_tools/plangraphVC.h"
@@ -55,6 +57,8 @@ void planningVC::viewDidLoad() {
     buildViews();
     setUpPlanningScreen();
     loadAthletes();
+    // The planning outlives the screen: a screen opened again says what the planning holds now.
+    refreshSaveStatus();
 }
 
 namespace {
@@ -359,12 +363,22 @@ microsplanning_v5* planningVC::selectedWeek() {
 }
 
 void planningVC::refreshPlaceFields() {
+    // The week planner, the session editor and the season copy change the planning and then
+    // call this: a status that said "Saved" is checked again.
+    if (saved_) refreshSaveStatus();
     weekLabels_ = planning::weekLabels(selectedSeason(), isDarkAppearance(this));
     refreshLoadChart();
     reloadWeekTables();
     layoutMacrocycleLabels();
     layoutMesocycleLabels();
 }
+
+bool planningVC::hasUnsavedChanges() const {
+    const AppState& state = appState();
+    return !planning::isStoredPlanning(state.curPlanning, storedPlanning(state).get());
+}
+
+void planningVC::refreshSaveStatus() { setSaveStatus(!hasUnsavedChanges()); }
 
 void planningVC::setSaveStatus(bool saved) {
     QPointer<planningVC> screen(this);

@@ -179,7 +179,9 @@ void microcreatorVC::fillHeader(int m) {
     if (!week) {
         for (QLineEdit* f : {mesoTF, macroTF, placeTF}) f->clear();
         eventPUB->setCurrentIndex(-1);
-        microDP->clear();
+        // Opened without a week (from the menu, or before any planning): the empty grid says why.
+        microDP->setText(QStringLiteral("No week to plan: choose an athlete, a season and a week on the season "
+                                        "planning, then open the week planner from there."));
         return;
     }
     mesoTF->setText(QString::fromStdString(week->mesocycle));

@@ -258,7 +258,10 @@ void newsessionVC::fillFormFromSession() {
     for (QSpinBox* s : {btS, ttfS, rpS}) steperA(s);
     volumeTF->setText(QString::fromStdString(form.volume));
     intensityTF->setText(QString::fromStdString(form.intensity));
-    tsTF->setText(QString::fromStdString(form.ts));
+    if (const auto ts = parseDecimalNumber(form.ts))
+        showTs(*ts);
+    else
+        tsTF->setText(QString::fromStdString(form.ts));
     reloadExercises();
 }
 
@@ -337,8 +340,13 @@ void newsessionVC::quantitiesA(QLineEdit* sender) {
     // A product too large for a number would be stored as infinity: the field that gave it is refused.
     if (!std::isfinite(ts)) return markSessionField(sender ? sender : volumeTF, false);
     if (sender) markSessionField(sender, true);
-    tsTF->setText(shortestDecimalString(ts));
+    showTs(ts);
     markSessionField(tsTF, true);
+}
+
+void newsessionVC::showTs(double ts) {
+    tsBehindText_ = ts;
+    tsTF->setText(shortestDecimalString(roundToHundredths(ts)));
 }
 
 planning::SessionForm newsessionVC::formValues() const {
@@ -356,7 +364,8 @@ planning::SessionForm newsessionVC::formValues() const {
     f.gymKind = weigthPUB->currentIndex();
     f.volume = volumeTF->text().toStdString();
     f.intensity = intensityTF->text().toStdString();
-    f.ts = tsTF->text().toStdString();
+    const bool shownAsComputed = tsBehindText_ && tsTF->text() == shortestDecimalString(roundToHundredths(*tsBehindText_));
+    f.ts = (shownAsComputed ? shortestDecimalString(*tsBehindText_) : tsTF->text()).toStdString();
     f.time = planning::secondsSince2001(timeDP->dateTime());
     f.timeZone = gmtPUB->currentText().toStdString();
     return f;

@@ -119,6 +119,10 @@ private:
     void buildGymPanel();
     // The trainingtime the edited session had when the editor opened (its gym record's date).
     std::optional<double> storedTime_;
+    // TS is shown to two decimals; the value behind the shown text is stored as it was computed
+    // or read, unless the coach types another.
+    void showTs(double ts);
+    std::optional<double> tsBehindText_;
 };
 
 // A number field's check colour: white when accepted, red when refused.

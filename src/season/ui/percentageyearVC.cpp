@@ -108,7 +108,11 @@ void percentageyearVC::reloadTable() {
     toplotTV->setRowCount(int(table_.eventstotable.size()));
     for (std::size_t i = 0; i < table_.eventstotable.size(); ++i) {
         const int r = int(i);
-        toplotTV->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(table_.eventstotable[i])));
+        // Two races of one event are told apart by their places.
+        QString race = QString::fromStdString(table_.eventstotable[i]);
+        if (i < table_.placestotable.size() && !table_.placestotable[i].empty())
+            race += QStringLiteral(", ") + QString::fromStdString(table_.placestotable[i]);
+        toplotTV->setItem(r, 0, new QTableWidgetItem(race));
         auto* check = new QCheckBox;
         check->setObjectName(QStringLiteral("raceCheck%1").arg(i));
         check->setChecked(table_.checked[i]);

@@ -1,5 +1,8 @@
 #include "video_tools/tableanalyzer/split_cells.h"
 
+#include <QStringList>
+#include <QUrl>
+
 #include "app/helpers/values.h"
 #include "reports/report_values.h"
 #include "video_tools/tableanalyzer/split_columns.h"
@@ -81,6 +84,16 @@ QColor differenceAboveColour() { return QColor(Qt::red); }
 
 QString numberText(double value) { return twoDecimalString(value); }
 
+QString raceOfRun(const analyzerdata& run) {
+    QStringList race;
+    for (const std::string& part : {run.event, run.location})
+        if (!part.empty()) race << QString::fromStdString(part);
+    const QString file = QUrl(QString::fromStdString(run.fileURL.text)).fileName();
+    QString text = race.join(QStringLiteral(", "));
+    if (!file.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + file;
+    return text;
+}
+
 TableCell splitCell(const TableAnalyzerState& st, int row, const QString& columnId, const CellPrefs& prefs) {
     TableCell cell;
     if (!st.validRun(row)) return cell;
@@ -89,6 +102,8 @@ TableCell splitCell(const TableAnalyzerState& st, int row, const QString& column
     if (key.kind == ColumnKey::name || key.kind == ColumnKey::hand || key.kind == ColumnKey::phase) {
         const std::string& text = key.kind == ColumnKey::name ? run.name : key.kind == ColumnKey::hand ? run.hand : run.phase;
         cell.text = QString::fromStdString(text);
+        // Runs of several races look alike (the same athlete in each): the name cells name the race.
+        cell.toolTip = raceOfRun(run);
         cell.textColour = prefs.dark ? QColor::fromRgbF(0.9, 0.9, 0.9) : QColor(Qt::black);
         if (st.selectedAthlete == row) cell.background = selectedRunColour();
         if (st.compIndex1 == row) cell.background = firstComparedRunColour();

@@ -25,6 +25,7 @@ struct TableCell {
     QColor background;  // invalid: clear
     QColor textColour;  // invalid: the table's own
     bool teamRadio = false;
+    QString toolTip;    // the race the row comes from
     bool operator==(const TableCell&) const = default;
 };
 
@@ -36,6 +37,9 @@ struct CellPrefs {
 
 // Hundredths, halves away from zero: 0.125 "0.13", -0.125 "-0.13".
 QString numberText(double value);
+
+// The race a run comes from: its event and place, and its file's name ("World Cup, Tacen - final.gkx").
+QString raceOfRun(const analyzerdata& run);
 
 TableCell splitCell(const TableAnalyzerState& st, int row, const QString& columnId, const CellPrefs& prefs);
 

@@ -1,5 +1,7 @@
 #include "video_tools/tableanalyzer/table_runs.h"
 
+#include <algorithm>
+
 #include "analyzer/sessions/session_open.h"
 #include "core/file_names.h"
 #include "core/file_urls.h"
@@ -61,7 +63,21 @@ std::vector<std::string> sectionTitlesOf(const infodata031& info) {
     return titles;
 }
 
+namespace {
+fs::path samePathKey(const fs::path& file) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(file, ec);
+    return ec ? fs::absolute(file, ec).lexically_normal() : canonical;
+}
+}  // namespace
+
+bool isFileShown(const TableAnalyzerState& st, const fs::path& file) {
+    const fs::path key = samePathKey(file);
+    return std::find(st.shownFiles.begin(), st.shownFiles.end(), key) != st.shownFiles.end();
+}
+
 bool appendFileRuns(TableAnalyzerState& st, const fs::path& file, splittakerdata031 record) {
+    st.shownFiles.push_back(samePathKey(file));
     st.folderpath = file.parent_path();
     st.totalsplits = int(std::max<std::int64_t>(record.info.totalsplits, 0));
     if (!record.info.officialresults.empty()) st.pdfdato = record.info.officialresults;

@@ -18,6 +18,9 @@ std::vector<std::string> sectionTitlesOf(const infodata031& info);
 // Appends the file's runs to the state, lays out the columns when none are (showHand false),
 // recomputes the derived values and keeps the record as the file loaded last. Returns true
 // when this load laid out the columns.
+// The file's runs are in the table already (the same file by another path too).
+bool isFileShown(const TableAnalyzerState& st, const std::filesystem::path& file);
+
 bool appendFileRuns(TableAnalyzerState& st, const std::filesystem::path& file, splittakerdata031 record);
 
 }  // namespace gt::video_tools

@@ -53,6 +53,7 @@ struct ComparisonLists {
 
 struct TableAnalyzerState {
     std::vector<analyzerdata> alldata;                 // the split table's rows, in load order
+    std::vector<std::filesystem::path> shownFiles;     // every file loaded, as absolute paths
     std::optional<std::filesystem::path> folderpath;   // folder of the file loaded last
     int totalsplits = 7;                               // sections of the file loaded last
     bool isFromApp = false;                            // a "Training" or "Test" file was loaded

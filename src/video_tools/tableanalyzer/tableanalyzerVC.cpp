@@ -69,10 +69,24 @@ bool tableanalyzerVC::appendFile(const fs::path& file, splittakerdata031 record)
 
 void tableanalyzerVC::loadAnalysisFiles(const std::vector<fs::path>& files) {
     if (files.empty()) return;
+    // A file shown already would show its runs twice, and twice the same athlete in a race.
+    std::vector<fs::path> fresh;
+    QStringList shown;
+    for (const fs::path& file : files) {
+        if (isFileShown(st, file))
+            shown << displayText(file.filename());
+        else
+            fresh.push_back(file);
+    }
+    if (!shown.isEmpty())
+        appState().dialogs().message(QStringLiteral("Already in the table"),
+                                     QStringLiteral("These files are shown already and were not added again:\n") +
+                                         shown.join(QLatin1Char('\n')));
+    if (fresh.empty()) return;
     bool laidOut = false;
     UpgradeNotes older;
     QStringList unreadable;
-    readAnalysisFiles(files, {}, [&](AnalysisFileResult& r) {
+    readAnalysisFiles(fresh, {}, [&](AnalysisFileResult& r) {
         if (r.note.keptOlderLayout()) older.emplace_back(*r.file, r.note);
         if (!r.record) {
             log(QString::fromStdString(r.record.error().message));

@@ -78,6 +78,7 @@ QVariant SplitTableModel::data(const QModelIndex& index, int role) const {
         f.setPixelSize(18);
         return f;
     }
+    case Qt::ToolTipRole: return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
     case TeamRadioRole: return c.teamRadio;
     case ColumnIdRole: return columnId(index.column());
     default: return {};

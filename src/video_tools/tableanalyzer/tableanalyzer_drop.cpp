@@ -21,7 +21,9 @@ AnalysisDropTarget* makeTableAnalyzerDropTarget(tableanalyzerVC* screen) {
         }
         target->loadAnalysisFiles(drop.files);
     };
-    return new AnalysisDropTarget(screen, handler, screen);
+    auto* dropTarget = new AnalysisDropTarget(screen, handler, screen);
+    dropTarget->takeEveryDroppedFile();
+    return dropTarget;
 }
 
 }  // namespace gt::video_tools

@@ -87,8 +87,10 @@ TEST_F(EightAnalyzerLoad, RecordingsOfEveryLayoutAndTheOnesThatFail) {
         EXPECT_TRUE(r.allturns.empty()) << r.athlete;
         EXPECT_DOUBLE_EQ(r.score, r.splitsd + 10.0) << r.athlete;
     }
-    ASSERT_EQ(scores.unreadable.size(), 1u);
+    // The broken recording and the missing one are both named.
+    ASSERT_EQ(scores.unreadable.size(), 2u);
     EXPECT_EQ(scores.unreadable[0].rfind("Carl.gkb: ", 0), 0u) << scores.unreadable[0];
+    EXPECT_EQ(scores.unreadable[1], "Dan.gkb: no such recording beside the analysis file");
     EXPECT_TRUE(log.contains("I'm about to do bm"));
     EXPECT_EQ(scores.records[0].season, seasonOf(7.5e8));
 }

@@ -214,6 +214,33 @@ TEST_F(EightScreens, ImportChooseAthletesAndSplitsWithTheChartInStep) {
     EXPECT_FALSE(vc->eightplayer->isFollowing());
 }
 
+TEST_F(EightScreens, ARowClickedWithTheMouseLoadsItsVideoAndChart) {
+    const fs::path archive = writeTest();
+    if (archive.empty()) GTEST_SKIP() << "ffmpeg is needed for the videos";
+    openTestScreen();
+    dialogs->answerOpenPanel({QString::fromStdString(archive.string())});
+    key(Qt::Key_I);
+    ASSERT_EQ(vc->alldata.size(), 2u);
+    const QRect annaRow = vc->splitsTV->visualRect(vc->splitsModel->index(0, 1));
+    QTest::mouseClick(vc->splitsTV->viewport(), Qt::LeftButton, Qt::NoModifier, annaRow.center());
+    QApplication::processEvents();
+    EXPECT_EQ(vc->selectedRow(), 0);
+    EXPECT_EQ(vc->n, 0);
+    ASSERT_TRUE(vc->eightplayer->hasVideo()) << vc->statusL->text().toStdString();
+    EXPECT_NEAR(*vc->eightplayer->currentSeconds(), 1.0, 1e-9) << "split 1's mark";
+    EXPECT_TRUE(vc->eightplayer->isFollowing());
+    EXPECT_TRUE(vc->seriesButtons[1]->isChecked());
+    const auto& sets = vc->chartView->dataSets();
+    ASSERT_EQ(sets.size(), 16u);
+    EXPECT_EQ(sets[2].label, "yacce");
+    EXPECT_EQ(sets[2].x->size(), 600u) << "y acceleration drawn";
+    EXPECT_FALSE(vc->chartView->shownPoints(2).isEmpty());
+    // Down from there goes on to the next athlete, as after the keys.
+    key(Qt::Key_Down);
+    EXPECT_EQ(vc->n, 1);
+    EXPECT_EQ(vc->selectedRun()->athlete, "Ben");
+}
+
 TEST_F(EightScreens, ChartAndResultsWindows) {
     const fs::path archive = writeTest();
     if (archive.empty()) GTEST_SKIP() << "ffmpeg is needed for the videos";
@@ -450,7 +477,11 @@ TEST_F(EightScreens, AnalyzerLoadsComparesAndCharts) {
     };
     EXPECT_EQ(cell(0, 0), "Anna");
     EXPECT_EQ(cell(0, 1), "86.0");
-    EXPECT_EQ(cell(2, 3), "5.0");
+    // Carl has no recording: he is named, and his turn cells are empty rather than the stand-in 5.0.
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("Carl.gkb: no such recording")) << dialogs->alerts[1].informativeText.toStdString();
+    for (int column : {3, 4, 5}) EXPECT_EQ(cell(2, column), "") << column;
+    EXPECT_EQ(cell(2, 6), "10.0") << "the score still counts the stand-ins";
+    EXPECT_EQ(cell(0, 3), "3.0");
 
     key(Qt::Key_Down);
     EXPECT_EQ(analyzer->selectedAthlete, 0);
@@ -491,6 +522,7 @@ TEST_F(EightScreens, AnalyzerLoadsComparesAndCharts) {
 
     // A current file appends after the records there.
     writeBytes(file("now.gkx"), analysisFile<splittakerdata031>({{"Dan", {20, 21, 22, 23}}}, 7.6e8));
+    writeBytes(file("Dan.gkb"), bmdataRecording(zWithPeaks(1000, {{100, 2}, {400, -3}})));
     dialogs->alerts.clear();
     dialogs->answerOpenPanel({QString::fromStdString(file("now.gkx").string())});
     key(Qt::Key_I);

@@ -143,6 +143,47 @@ TEST_F(IntervalWindows, DefinitionComposesAndAddsATemplate) {
     EXPECT_EQ(shownTitles(favourites), QStringList{"Aerobic glucolytic"});
 }
 
+TEST_F(IntervalWindows, TypedSetsAndRepetitionsAreTheSteppersValues) {
+    auto* d = open<addnewIntervalsessionVC>("addnewIntervalsessionID");
+    d->wtSecS->setValue(30);
+    d->rSecS->setValue(30);
+    d->setsRestMinS->setValue(3);
+    // Typed as a coach does: select the field's text, type over it, press Return.
+    const auto typeKeys = [](QLineEdit* field, const char* text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(text));
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* sets;
+        const char* reps;
+        int wantSets, wantReps;
+        const char* shownSets;
+        const char* firstLine;
+    } cases[] = {
+        {"4", "6", 4, 6, "4", "4 x (6 x (30'' / 30'')) / 3'"},
+        {"150", "0", 99, 1, "99", "99 x (1 x (30'' / 30'')) / 3'"},  // brought into the steppers' bounds
+        {"4a", "6", 99, 6, "4a", "99 x (6 x (30'' / 30'')) / 3'"},   // no number: the stepper keeps its value
+        {"+5", "8", 5, 8, "5", "5 x (8 x (30'' / 30'')) / 3'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        typeKeys(d->setsTF, c.sets);
+        typeKeys(d->repsTF, c.reps);
+        EXPECT_EQ(d->setsS->value(), c.wantSets);
+        EXPECT_EQ(d->repsS->value(), c.wantReps);
+        EXPECT_EQ(d->setsTF->text(), QString::fromLatin1(c.shownSets));
+        EXPECT_EQ(d->descriptionTextV->toPlainText().section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(c.firstLine));
+    }
+    d->addsessionB->click();
+    ASSERT_EQ(state->curPlanning.favintses.size(), 1u);
+    EXPECT_EQ(state->curPlanning.favintses[0].sets, 5);
+    EXPECT_EQ(state->curPlanning.favintses[0].reps, 8);
+    EXPECT_TRUE(state->curPlanning.favintses[0].description.starts_with("5 x (8 x (30'' / 30'')) / 3'"));
+}
+
 TEST_F(IntervalWindows, UntouchedDefinitionAndATypedVolume) {
     auto* d = open<addnewIntervalsessionVC>("addnewIntervalsessionID");
     d->titleTF->setText("Easy");
@@ -250,6 +291,24 @@ TEST_F(IntervalWindows, TemplateGoesIntoTheOpenEditorAndIsSaved) {
     EXPECT_EQ(s.titleanddes[2], "Intervalic");
     // Neither sets nor repetitions nor times go into the session.
     EXPECT_EQ(s.data[28], 1.5);
+}
+
+TEST_F(IntervalWindows, TsOfAFavouriteIsShownToTwoDecimalsAndStoredAsComputed) {
+    state->curPlanning.favintses = {fav("Aerobic", "R2", 8, 0.7)};
+    openCanvas();
+    doubleClick(22);
+    auto editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    newsessionVC* editor = editors[0];
+    auto* w = open<favouriteSessionsVC>("favouriteSessionsID");
+    selectRow(w, 0);
+    w->selectSessionB->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->volumeTF->text(), "0.7");
+    EXPECT_EQ(editor->tsTF->text(), "4.9");  // 0.7 h at intensity 7
+    editor->saveB->click();
+    ASSERT_EQ(week().sessions.size(), 1u);
+    EXPECT_EQ(week().sessions[0].data[30], 0.7 * 7.0) << "the value behind the shown text is kept";
 }
 
 TEST_F(IntervalWindows, NoRowOrNoEditorDoesNothing) {

@@ -144,6 +144,49 @@ TEST_F(TableAnalyzerScreen, ADroppedFolderLoadsEveryAnalysisFileInOrderAndTellsO
     EXPECT_EQ(vc->splitsModel()->data(vc->splitsModel()->index(int(oldRuns) + 2, 0), Qt::DisplayRole).toString(), "Cid");
 }
 
+TEST_F(TableAnalyzerScreen, EveryDroppedFileLoadsOnceAndEachRowNamesItsRace) {
+    // Three races of the same athlete, dropped together.
+    struct Race {
+        const char* file;
+        const char* event;
+        const char* place;
+    } races[] = {{"cup1.gkx", "World Cup", "Tacen"}, {"cup2.gkx", "World Cup", "Pau"}, {"euros.gkx", "European Championship", "Ivrea"}};
+    std::vector<fs::path> files;
+    for (const Race& r : races) {
+        auto race = fileOf("Race", 2, {RunSpec("Ana Novak", {30, 31}, {}, 61)});
+        race.info.event = r.event;
+        race.info.place = r.place;
+        writeAnalysisFile(file(std::string("races/") + r.file), race);
+        files.push_back(file(std::string("races/") + r.file));
+    }
+    const DropOutcome drop = dragAndDrop(vc->splitsTV->viewport(), files);
+    EXPECT_TRUE(drop.taken);
+    ASSERT_EQ(vc->st.alldata.size(), 3u) << "every dropped file";
+    EXPECT_TRUE(dialogs->alerts.empty());
+    auto* model = vc->splitsModel();
+    ASSERT_EQ(model->rowCount(), 3);
+    const QStringList tips = {model->data(model->index(0, 0), Qt::ToolTipRole).toString(),
+                              model->data(model->index(1, 0), Qt::ToolTipRole).toString(),
+                              model->data(model->index(2, 0), Qt::ToolTipRole).toString()};
+    EXPECT_EQ(tips, (QStringList{"World Cup, Tacen - cup1.gkx", "World Cup, Pau - cup2.gkx",
+                                 "European Championship, Ivrea - euros.gkx"}));
+
+    // Dropped again, with a file not yet shown: only the new one is added, the others are named.
+    writeAnalysisFile(file("races/cup3.gkx"), fileOf("Race", 2, {RunSpec("Ana Novak", {29, 31}, {}, 60)}));
+    files.push_back(file("races/cup3.gkx"));
+    EXPECT_TRUE(dragAndDrop(vc->splitsTV->viewport(), files).taken);
+    ASSERT_EQ(vc->st.alldata.size(), 4u);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Already in the table");
+    for (const Race& r : races) EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(r.file)) << r.file;
+    EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("cup3.gkx"));
+    // The same file by another path, and through the open panel, is not added again either.
+    dialogs->answerOpenPanel({QString::fromStdString((dir() / "races" / ".." / "races" / "cup1.gkx").string())});
+    vc->loadAnalysisFile();
+    EXPECT_EQ(vc->st.alldata.size(), 4u);
+    EXPECT_EQ(dialogs->alerts.size(), 2u);
+}
+
 TEST_F(TableAnalyzerScreen, AReadOnlyFolderOfOlderFilesLoadsFromMemoryAndAnUnreadableFileIsTold) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes every file";
     const auto older = full<splittakerdata022>();
