@@ -16,6 +16,7 @@
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
 #include "planning/ui/planningVC.h"
+#include "planning/week/microcreatorVC.h"
 #include "records/planning/planning_documents.h"
 #include "planning_fixture.h"
 #include "records/coding/coding.h"
@@ -285,6 +286,16 @@ TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
     EXPECT_TRUE(dialogs->alerts.empty());
     ASSERT_EQ(state->curPlanning.athletes.size(), 2u);
     EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(file("ana_2027.gkplan.planning").string())));
+}
+
+TEST_F(PlanningScreen, TheWeekPlannerOpenedWithoutAWeekSaysWhy) {
+    // As from the menu: no planning, so the selection names no week.
+    microcreatorVC planner;
+    planner.show();
+    QApplication::processEvents();
+    auto* shown = planner.findChild<QLabel*>("microDP");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->text().startsWith("No week to plan")) << shown->text().toStdString();
 }
 
 TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {

@@ -137,6 +137,18 @@ TEST_F(SettingsScreen, LoadingShowsEveryStoredValue) {
     }
 }
 
+TEST_F(SettingsScreen, TheSplitTableTabSaysWhereItsSettingsAre) {
+    open();
+    showSection(3);
+    auto* page = vc->findChild<QWidget*>("splittableV");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    auto* note = page->findChild<QLabel*>("splittableNoteL");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("Analyzer tab")) << note->text().toStdString();
+}
+
 TEST_F(SettingsScreen, SaveWritesEachPreferenceAsTheControlsStand) {
     open();
     for (bool value : {true, false}) {
