@@ -239,8 +239,13 @@ TEST_F(SeasonScreens, SeasonPenaltiesImportAndChart) {
     vc->athleteCBA();
     ASSERT_FALSE(vc->tables().toshow.empty());
     EXPECT_EQ(vc->chartView->chart()->title(), "Penalty analysis");
+    // The selector names the view drawn: months after an athlete is chosen, then each one clicked.
+    EXPECT_EQ(vc->chartSC->selectedSegment(), 1);
+    EXPECT_EQ(vc->shownMode(), "Months");
     vc->chartSC->clickSegment(2);
+    EXPECT_EQ(vc->shownMode(), "Places");
     vc->chartSC->clickSegment(0);
+    EXPECT_EQ(vc->shownMode(), "Year");
     // Typing a name with an I in it belongs to the field.
     vc->athleteCB->lineEdit()->setFocus();
     const auto before = vc->tables().toshow.size();

@@ -104,10 +104,17 @@ void penaltiesyearVC::buildPenaltyTables() {
 
 void penaltiesyearVC::athleteCBA() {
     buildPenaltyTables();
+    showMonthsView();
+}
+
+void penaltiesyearVC::showMonthsView() {
+    // The selector names the view drawn: it must not read "Year" above the month bars.
+    chartSC->setSelectedSegment(1);
     drawPenaltyChart(QStringLiteral("Months"), 12, target);
 }
 
 void penaltiesyearVC::drawPenaltyChart(const QString& mode, int labelCount, double t) {
+    shownMode_ = mode;
     QChart* chart = charts::makeCombinedChart(penaltyChart(tables_, mode, labelCount, t));
     chart->setTitle(QStringLiteral("Penalty analysis"));
     QFont f = chart->titleFont();
@@ -151,7 +158,7 @@ bool penaltiesyearVC::handleKey(QKeyEvent* event) {
         log(join(total.tr));
         log(join(total.fr));
     }
-    drawPenaltyChart(QStringLiteral("Months"), 12, target);
+    showMonthsView();
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
 
     const std::vector<athpenTraining>& alldata() const { return alldata_; }
     const PenaltyTables& tables() const { return tables_; }
+    // "Months", "Year" or "Places": the view the chart shows.
+    const QString& shownMode() const { return shownMode_; }
 
     QPushButton* importB;
     QComboBox* athleteCB;
@@ -56,6 +58,8 @@ private:
     ReadFiles read_;
     std::vector<athpenTraining> alldata_;
     PenaltyTables tables_;
+    QString shownMode_;
+    void showMonthsView();
 };
 
 }  // namespace gt::season
