@@ -2,9 +2,10 @@
 // every week and daily heart data: about 15 MB of JSON) against pyftpdlib on 127.0.0.1, compared
 // in the same run with what it cannot do without: one group-file download plus one planning
 // download and one upload with the FTP client. The coach's save (the whole planning) and an
-// athlete's save (one athlete put into the server's planning) are both measured. An athlete's
-// save replaces the server's file in one step (an upload under a name of its own, then a move),
-// so it also pays the server's move, which the reference's plain upload over the file does not.
+// athlete's save (one athlete put into the server's planning) are both measured. Both saves
+// replace the server's file in one step (an upload under a name of its own, the file's time asked
+// again, then a move) and sweep the folder for temporaries left by earlier attempts, which the
+// reference's plain upload over the file does not.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -33,6 +33,18 @@ struct SavePanelRequest {
     QString nameFieldLabel = {};  // the label of the name field; empty: the panel's own
 };
 
+// A password asked for, never shown as typed.
+struct PasswordRequest {
+    QString message;          // the bold first line
+    QString informativeText;  // what the password is for
+    QString keepLabel;        // the check box that offers to keep it; empty: none offered
+};
+
+struct PasswordAnswer {
+    QString password;
+    bool keep = false;  // the check box was ticked
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -41,6 +53,8 @@ public:
     // Returns the chosen paths, or nothing when the user cancelled.
     virtual std::optional<QStringList> openPanel(const OpenPanelRequest& request) = 0;
     virtual std::optional<QString> savePanel(const SavePanelRequest& request) = 0;
+    // Nothing when the user cancelled (or the service cannot ask).
+    virtual std::optional<PasswordAnswer> askPassword(const PasswordRequest&) { return std::nullopt; }
 
     // The common one-button message.
     void message(const QString& text, const QString& informative = {}) {

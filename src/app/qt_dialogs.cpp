@@ -3,6 +3,11 @@
 #include <QUrl>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -91,6 +96,38 @@ std::optional<QString> QtDialogs::savePanel(const SavePanelRequest& request) {
     if (!request.nameFieldLabel.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.nameFieldLabel);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
+}
+
+std::optional<PasswordAnswer> QtDialogs::askPassword(const PasswordRequest& request) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("passwordDialog"));
+    dialog.setWindowTitle(request.message);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* message = new QLabel(QStringLiteral("<b>%1</b>").arg(request.message.toHtmlEscaped()), &dialog);
+    auto* info = new QLabel(request.informativeText, &dialog);
+    info->setWordWrap(true);
+    info->setMinimumWidth(360);
+    auto* field = new QLineEdit(&dialog);
+    field->setObjectName(QStringLiteral("passwordTF"));
+    field->setEchoMode(QLineEdit::Password);
+    field->setPlaceholderText(QStringLiteral("Password"));
+    layout->addWidget(message);
+    layout->addWidget(info);
+    layout->addWidget(field);
+    QCheckBox* keep = nullptr;
+    if (!request.keepLabel.isEmpty()) {
+        keep = new QCheckBox(request.keepLabel, &dialog);
+        keep->setObjectName(QStringLiteral("keepPasswordCB"));
+        keep->setChecked(true);
+        layout->addWidget(keep);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    field->setFocus();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return PasswordAnswer{field->text(), keep && keep->isChecked()};
 }
 
 }  // namespace gt

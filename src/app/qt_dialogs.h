@@ -9,6 +9,7 @@ public:
     int alert(const AlertRequest& request) override;
     std::optional<QStringList> openPanel(const OpenPanelRequest& request) override;
     std::optional<QString> savePanel(const SavePanelRequest& request) override;
+    std::optional<PasswordAnswer> askPassword(const PasswordRequest& request) override;
 };
 
 }  // namespace gt

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
-#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -146,80 +145,57 @@ bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::s
                       [](std::string_view x, std::string_view y) { return x.data() == y.data() && x.size() == y.size(); });
 }
 
-// An athlete's save replaces the group planning on the server in one step: the upload goes to a
-// name of its own beside it and is moved over it on the same connection once it arrived, so it
-// can start while the server's planning is still arriving and being checked (the upload only
-// ends, and is only moved, once the check found the splice good), and another member's load or
-// save never reads half of it (a save over a group planning it cannot read starts the group's
-// planning again). Whatever way the save ends, an upload that is not moved into place is removed.
+// Every save replaces the group planning on the server in one step: the upload goes to a name
+// of its own beside it and is moved over it on the same connection once it arrived, so another
+// member's load or save never reads half of it. An athlete's upload can start while the
+// server's planning is still arriving and being checked: it only ends, and is only moved, once
+// the check found the splice good. Whatever way the save ends, an upload not moved into place
+// is stopped and taken away.
 class ServerReplacement {
 public:
-    // Without `inOneStep` (or without the server's move) the copy goes up under the target's own
-    // name at the end, the way a plain upload replaces a file.
-    ServerReplacement(const OnlineSaveServer& server, QString target, bool inOneStep)
-        : server_(server),
-          inOneStep_(inOneStep),
-          target_(std::move(target)),
-          temporary_(target_ + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))) {}
+    ServerReplacement(const OnlineSaveServer& server, QString target, net::BeforeMove beforeMove)
+        : server_(server), target_(std::move(target)), beforeMove_(std::move(beforeMove)) {}
     ~ServerReplacement() { abandon(); }
     ServerReplacement(const ServerReplacement&) = delete;
     ServerReplacement& operator=(const ServerReplacement&) = delete;
 
-    bool ahead() const { return inOneStep_ && static_cast<bool>(server_.uploadAndMove); }
     bool started() const { return sending_.valid(); }
-    // Sends `localFile` under the temporary name, on a thread of its own, following `growing`
+    // Sends `localFile` under a temporary name, on a thread of its own, following `growing`
     // while it is written; it ends (and is moved) only at `finish`.
     void start(const QString& localFile, std::shared_ptr<net::GrowingFile> growing) {
         abandon();
-        if (!ahead() || !growing) return;
+        if (!server_.uploadAndMove || !growing) return;
         growing_ = std::move(growing);
-        sending_ = std::async(std::launch::async, [this, localFile, growing = growing_] {
-            return server_.uploadAndMove(localFile, growing.get(), temporary_, target_);
+        sending_ = std::async(std::launch::async, [this, localFile, growing = growing_, temporary = net::temporaryPathBeside(target_)] {
+            return server_.uploadAndMove(localFile, growing.get(), temporary, target_, beforeMove_);
         });
     }
-    // A started upload is not wanted: stopped, waited for, and what arrived of it removed.
+    // A started upload is not wanted: stopped and waited for (never moved; the server's side
+    // takes away what arrived of it).
     void abandon() {
         if (!sending_.valid()) return;
         growing_->abandon();
-        (void)sending_.get();  // stopped unfinished, so never moved
+        (void)sending_.get();
         growing_.reset();
-        if (server_.remove) (void)server_.remove(temporary_);
     }
     // `copyPath` (written whole, as `written` tells) in the target's place; an upload ahead that
-    // follows another file than that one is dropped. Tells the target's modification time when
-    // the server's answer to the move held it.
-    struct Placed {
-        bool timeTold = false;
-        std::optional<qint64> modified;
-    };
-    Expected<Placed, QString> finish(const QString& copyPath, const std::shared_ptr<net::GrowingFile>& written) {
+    // follows another file than that one is dropped. The answer: the target's modification time
+    // when the server told it.
+    Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> finish(const QString& copyPath,
+                                                                      const std::shared_ptr<net::GrowingFile>& written) {
         if (growing_ != written) abandon();
-        if (!ahead()) {
-            if (auto sent = server_.upload(copyPath, target_); !sent) return Unexpected(sent.error());
-            return Placed{};
-        }
-        Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> sent = std::optional<qint64>();
-        if (sending_.valid()) {
-            growing_->finish();
-            sent = sending_.get();
-            growing_.reset();
-        } else {
-            sent = server_.uploadAndMove(copyPath, nullptr, temporary_, target_);
-        }
-        if (sent) return Placed{true, *sent};
-        if (server_.remove) (void)server_.remove(temporary_);
-        if (!sent.error().arrived) return Unexpected(sent.error().reason);
-        // A server that does not move a file over another: sent under the target's own name.
-        log(sent.error().reason);
-        if (auto again = server_.upload(copyPath, target_); !again) return Unexpected(again.error());
-        return Placed{};
+        if (!server_.uploadAndMove) return Unexpected(OnlineSaveServer::NotMoved{QStringLiteral("The server cannot replace a file in one step")});
+        if (!sending_.valid()) return server_.uploadAndMove(copyPath, nullptr, net::temporaryPathBeside(target_), target_, beforeMove_);
+        growing_->finish();
+        auto sent = sending_.get();
+        growing_.reset();
+        return sent;
     }
 
 private:
     const OnlineSaveServer& server_;
-    bool inOneStep_;
     QString target_;
-    QString temporary_;
+    net::BeforeMove beforeMove_;
     std::shared_ptr<net::GrowingFile> growing_;
     std::future<Expected<std::optional<qint64>, OnlineSaveServer::NotMoved>> sending_;
 };
@@ -227,7 +203,8 @@ private:
 // The upload copy for a member's athlete: the server's group planning with the member's entry
 // swapped in, or this planning when the server has none it can read. The splice is written and
 // sent ahead while the server's planning is checked.
-Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& request, Expected<QByteArray, QString> bytes,
+Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& request,
+                                                       Expected<QByteArray, OnlineSaveServer::ReadError> bytes,
                                                        EncodingAhead& athlete, UploadCopy& copy, ServerReplacement& replacement,
                                                        const ArrivingSplice* arriving) {
     const planningdatac_v6& mine = *request.planning;
@@ -266,18 +243,30 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
             return {};
         }
         replacement.abandon();
+        copy.discard();
         if (swapped.error().kind == AthleteSwapError::Kind::NoSuchAthlete)
             return Unexpected(outcome(OnlineSaveResult::NoSuchAthlete,
                                       QStringLiteral("The group's planning has no athlete %1 (it holds %2).")
                                           .arg(request.athleteIndex)
                                           .arg(swapped.error().athletes)));
-        copy.discard();
+        // Not ours to start again: the other athletes' work is in it.
         log("Failed reading");
         log(QString::fromStdString(swapped.error().reason));
-    } else {
-        log("Failed reading");
-        log(bytes.error());
+        return Unexpected(outcome(OnlineSaveResult::GroupPlanningUnreadable,
+                                  QStringLiteral("The group's planning on the server does not read as a planning (%1).")
+                                      .arg(QString::fromStdString(swapped.error().reason))));
     }
+    if (!bytes.error().absent) {
+        // A read that failed is not a missing planning: the group's planning stays as it is.
+        replacement.abandon();
+        copy.discard();
+        log("Failed reading");
+        log(bytes.error().reason);
+        return Unexpected(outcome(OnlineSaveResult::GroupPlanningUnreadable,
+                                  QStringLiteral("The group's planning could not be read from the server: ") + bytes.error().reason));
+    }
+    log("Failed reading");
+    log(bytes.error().reason);
     // No group planning yet: this one becomes it.
     replacement.abandon();
     log("create a new one");
@@ -305,10 +294,20 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // the save gets that far.
     const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     UploadCopy copy(copyPath);
-    // The coach's whole planning needs no check to overlap, and on the server a move over the
-    // file costs about what the upload over it does again (measured with ext4: the moved file is
-    // written out at once): it goes up over the file, as before.
-    ServerReplacement replacement(server, planningPath, !whole);
+    // Temporaries that earlier attempts left in the folder go while this save runs.
+    std::future<void> sweeping;
+    if (server.sweep)
+        sweeping = std::async(std::launch::async, [&server, folder = planningPath.section(QLatin1Char('/'), 0, -2)] { server.sweep(folder); });
+    // The group planning's time as last seen (at the load, the last save or the question below):
+    // another upload since then is asked about again right before the move.
+    const bool seenAtLoad = request.seenPlanningModified.has_value();
+    std::optional<qint64> seen = request.seenPlanningModified;
+    ServerReplacement replacement(server, planningPath, [&server, &seen, seenAtLoad](std::optional<qint64> now) {
+        if (!seenAtLoad || now == seen) return true;
+        if (!server.askOverwrite || !server.askOverwrite()) return false;
+        log("overwriting");
+        return true;
+    });
     std::optional<EncodingAhead> payload;
     if (whole)
         payload.emplace([planning, &copy] {
@@ -322,7 +321,7 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // and for an athlete the group planning itself while the membership is checked (dropped
     // when the save goes no further). A future of std::async waits for its answer when it goes,
     // whatever way the save ends.
-    using Fetched = Expected<QByteArray, QString>;
+    using Fetched = Expected<QByteArray, OnlineSaveServer::ReadError>;
     using Time = Expected<std::optional<qint64>, QString>;
     std::future<Time> timeAhead;
     if (request.seenPlanningModified && server.modificationTime)
@@ -343,19 +342,28 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     std::future<Fetched> planningAhead;
     if (!whole && payload)
         planningAhead = std::async(std::launch::async, [&server, &planningPath, &arriving]() -> Fetched {
-            if (!arriving) return server.fetch(planningPath);
-            auto fetched = server.fetchArriving(planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
-                                                               [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
-            QByteArray bytes = arriving->finish();
-            if (!fetched) return Unexpected(fetched.error());
-            return bytes;
+            Fetched fetched = [&]() -> Fetched {
+                if (!arriving) return server.fetch(planningPath);
+                auto done = server.fetchArriving(planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
+                                                                [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
+                QByteArray bytes = arriving->finish();
+                if (!done) return Unexpected(done.error());
+                return bytes;
+            }();
+            // Absent only when the folder's listing agrees.
+            if (!fetched && fetched.error().absent && server.list) {
+                const qsizetype slash = planningPath.lastIndexOf(QLatin1Char('/'));
+                auto names = server.list(planningPath.left(slash));
+                if (!names || names->contains(planningPath.mid(slash + 1))) fetched.error().absent = false;
+            }
+            return fetched;
         });
 
     // 1. The group file.
     auto infoBytes = server.fetch(infoPath);
     if (!infoBytes) {
-        log(infoBytes.error());
-        return outcome(OnlineSaveResult::GroupFileUnreadable, infoBytes.error());
+        log(infoBytes.error().reason);
+        return outcome(OnlineSaveResult::GroupFileUnreadable, infoBytes.error().reason);
     }
     auto info = decodeDocument<planninginfo_v1>(view(*infoBytes));
     if (!info) {
@@ -367,10 +375,14 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // 2. Newer than what was loaded: the group file saved again by its editor, or the group
     // planning uploaded by another member since the load or the last save.
     bool newer = request.loadedSavedDate && *request.loadedSavedDate < info->savedDate;
-    if (!newer && timeAhead.valid()) {
+    if (timeAhead.valid()) {
         auto now = timeAhead.get();
-        if (!now) log(now.error());
-        else if (*now && **now > *request.seenPlanningModified) newer = true;
+        if (!now) {
+            log(now.error());
+        } else if (*now != seen) {
+            newer = newer || (*now && **now > *seen);
+            seen = *now;  // what the answer below is given about
+        }
     }
     if (newer) {
         if (!server.askOverwrite || !server.askOverwrite()) return outcome(OnlineSaveResult::Cancelled);
@@ -412,51 +424,50 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // 7, 8. The upload, moved into the group planning's place.
     auto placed = replacement.finish(copyPath, copy.growing());
     if (!placed) {
-        log(placed.error());
-        return outcome(OnlineSaveResult::UploadFailed, placed.error());
+        log(placed.error().reason);
+        if (placed.error().declined) return outcome(OnlineSaveResult::Cancelled);
+        return outcome(OnlineSaveResult::UploadFailed, placed.error().reason);
     }
     log("Saved online!!");
     OnlineSaveOutcome out = outcome(OnlineSaveResult::Saved);
-    if (placed->timeTold)
-        out.planningModified = placed->modified;
-    else if (server.modificationTime)
+    out.planningModified = *placed;
+    if (!out.planningModified && server.modificationTime)
         if (auto time = server.modificationTime(planningPath)) out.planningModified = *time;
     return out;
 }
 
 OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std::function<bool()> askOverwrite) {
+    using ReadError = OnlineSaveServer::ReadError;
+    auto readError = [](const net::FtpError& e) { return ReadError{e.message, e.kind == net::FtpErrorKind::Absent}; };
     OnlineSaveServer server;
-    server.fetch = [client](const QString& path) -> Expected<QByteArray, QString> {
+    server.fetch = [client, readError](const QString& path) -> Expected<QByteArray, ReadError> {
         auto bytes = client->download(path);
-        if (!bytes) return Unexpected(bytes.error().message);
+        if (!bytes) return Unexpected(readError(bytes.error()));
         return std::move(*bytes);
+    };
+    server.fetchArriving = [client, readError](const QString& path, const net::DownloadSink& sink) -> Expected<void, ReadError> {
+        auto done = client->downloadInto(path, sink);
+        if (!done) return Unexpected(readError(done.error()));
+        return {};
+    };
+    server.list = [client](const QString& folder) -> Expected<QStringList, QString> {
+        auto names = client->list(folder);
+        if (!names) return Unexpected(names.error().message);
+        return std::move(*names);
     };
     server.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
         auto time = client->modificationTime(path);
         if (!time) return Unexpected(time.error().message);
         return *time;
     };
-    server.upload = [client](const QString& local, const QString& remote) -> Expected<void, QString> {
-        auto sent = client->uploadFile(local, remote);
-        if (!sent) return Unexpected(sent.error().message);
-        return {};
-    };
-    server.fetchArriving = [client](const QString& path, const net::DownloadSink& sink) -> Expected<void, QString> {
-        auto done = client->downloadInto(path, sink);
-        if (!done) return Unexpected(done.error().message);
-        return {};
-    };
     server.uploadAndMove = [client](const QString& local, const net::GrowingFile* growing, const QString& temporary,
-                                    const QString& remote) -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
-        auto moved = client->uploadFileAndMove(local, temporary, remote, growing);
-        if (!moved) return Unexpected(OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().arrived});
+                                    const QString& remote,
+                                    const net::BeforeMove& beforeMove) -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
+        auto moved = client->uploadFileAndMove(local, temporary, remote, growing, beforeMove);
+        if (!moved) return Unexpected(OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().declined});
         return *moved;
     };
-    server.remove = [client](const QString& path) -> Expected<void, QString> {
-        auto removed = client->remove(path);
-        if (!removed) return Unexpected(removed.error().message);
-        return {};
-    };
+    server.sweep = [client](const QString& folder) { client->sweepTemporaries(folder); };
     server.askOverwrite = std::move(askOverwrite);
     return server;
 }

@@ -7,6 +7,7 @@
 // "Careful!" on the main thread between them. Nothing here prints a password.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,35 +30,45 @@ struct OnlineSaveRequest {
 };
 
 struct OnlineSaveServer {
-    std::function<Expected<QByteArray, QString>(const QString& remotePath)> fetch;
+    // Why a read failed; `absent` only when the server answered that the file does not exist.
+    struct ReadError {
+        QString reason;
+        bool absent = false;
+    };
+    std::function<Expected<QByteArray, ReadError>(const QString& remotePath)> fetch;
     // Optional: the group planning handed over as it arrives, so an athlete's upload copy is
     // written meanwhile.
-    std::function<Expected<void, QString>(const QString& remotePath, const net::DownloadSink& sink)> fetchArriving;
+    std::function<Expected<void, ReadError>(const QString& remotePath, const net::DownloadSink& sink)> fetchArriving;
+    // Optional: a folder's names, which confirm that a file said to be absent is not there.
+    std::function<Expected<QStringList, QString>(const QString& remoteFolder)> list;
     std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)> modificationTime;
-    std::function<Expected<void, QString>(const QString& localFile, const QString& remotePath)> upload;
-    // Optional. With `uploadAndMove`, an athlete's upload goes to a temporary name beside the
-    // group planning and is moved over it on the same connection once it arrived (the answer: the
-    // moved file's time, as `modificationTime` tells it; the error says whether only the move was
-    // refused). `growing` (none: the file is whole) follows the local file while it is written:
-    // the upload ends only once it is finished. `remove` takes away an upload that was not moved.
+    // Replaces the group planning in one step: the upload goes to `temporaryPath` beside it and is
+    // moved over it on the same connection once it arrived and `beforeMove` agreed (the answer:
+    // the moved file's time, as `modificationTime` tells it). `growing` (none: the file is whole)
+    // follows the local file while it is written: the upload ends only once it is finished, and
+    // stops unmoved when it is abandoned. Whatever way it fails, the upload is not left under
+    // the temporary name (or is taken away by the next `sweep`).
     struct NotMoved {
         QString reason;
-        bool arrived = false;  // the upload arrived under the temporary name, the move was refused
+        bool declined = false;  // `beforeMove` said no
     };
     std::function<Expected<std::optional<qint64>, NotMoved>(const QString& localFile, const net::GrowingFile* growing,
-                                                            const QString& temporaryPath, const QString& remotePath)>
+                                                            const QString& temporaryPath, const QString& remotePath,
+                                                            const net::BeforeMove& beforeMove)>
         uploadAndMove;
-    std::function<Expected<void, QString>(const QString& remotePath)> remove;
+    // Optional: removes temporaries left in the folder by earlier attempts.
+    std::function<void(const QString& remoteFolder)> sweep;
     // "Careful!" / "There is a newer version in the server. ...": true for "Save anyway".
     std::function<bool()> askOverwrite;
 };
 
 enum class OnlineSaveResult {
     Saved,
-    Cancelled,            // "Cancel" to the newer-version question
+    Cancelled,            // "Cancel" to the newer-version question, at the start or right before the move
     NotMember,            // the server's group does not admit the user: written locally only
     GroupFileUnreadable,  // also a group name that is not a plain stem
     NoSuchAthlete,        // the member's athlete is not in the group planning, or none to send
+    GroupPlanningUnreadable,  // the group planning could not be read whole or does not decode: nothing sent
     EncodeFailed,
     UploadCopyFailed,
     UploadFailed,

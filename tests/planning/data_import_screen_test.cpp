@@ -147,7 +147,7 @@ TEST_F(DataImportScreen, RankingsFromThePlanningServer) {
     test::writeFile(file("root/ranking/2025/MK1_b.gkc"), "2;Ana;750.5\r\n");
     test::LocalFtpServer server(qdir() + "/root", "coach", "pa55");
     ASSERT_TRUE(server.running()) << server.output().toStdString();
-    test::writeFile(file("gatetracer.ini"), "[planningServer]\naddress=" + server.address().toStdString() + "\nuser=coach\n");
+    test::writeFile(file("gatetracer.ini"), "[planningServer]\naddress=" + server.address().toStdString() + "\nuser=coach\nrequireTls=false\n");
     setInstallationSettingsPath(QString::fromStdString(file("gatetracer.ini").string()));
     const InstallationSettings installation = loadInstallationSettings();
     ASSERT_TRUE(state->secrets().write(QLatin1String(planningServerSecretService),

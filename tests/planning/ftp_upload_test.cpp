@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(server->running()) << server->output().toStdString();
     }
     FTPUpload upload(const QString& address, const QString& password = "pa55word") const {
-        FTPUpload u(address, "coach", password, "plannings/");
+        FTPUpload u(address, "coach", password, "plannings/", false);
         u.connectTimeoutSeconds = 5;
         u.transferTimeoutSeconds = 20;
         return u;

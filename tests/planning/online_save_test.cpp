@@ -278,7 +278,8 @@ TEST_F(OnlineSave, AMissingGroupPlanningIsCreatedFromThisOne) {
     EXPECT_TRUE(capture.contains("create a new one"));
 }
 
-TEST_F(OnlineSave, AnAthletesSaveOverAGroupPlanningThatIsNoPlanningStartsItAgain) {
+TEST_F(OnlineSave, AnAthletesSaveOverAGroupPlanningThatIsNoPlanningLeavesItAsItIs) {
+    // The other athletes' work is in it: an athlete's save never starts the group's planning again.
     writeGroup("1");
     request.athleteIndex = 1;
     std::string broken = encodeDocument(groupPlanning(3)).value();
@@ -286,16 +287,14 @@ TEST_F(OnlineSave, AnAthletesSaveOverAGroupPlanningThatIsNoPlanningStartsItAgain
     { std::ofstream(server->path("slalom.planning"), std::ios::binary) << broken; }
     writeLocalCopy("an older upload");
     const auto out = save();
-    ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
-    const auto uploaded = serverPlanning();
-    ASSERT_TRUE(uploaded);
-    EXPECT_TRUE(sameRecord(*uploaded, mine));
-    EXPECT_TRUE(capture.contains("Failed reading"));
-    const auto lines = capture.lines();  // where the server's file is broken
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("athletes[2]", 0) == 0; }));
-    EXPECT_TRUE(capture.contains("create a new one"));
-    // The copy holds what went up, not the splice written beside the check; no temporary is left.
-    EXPECT_EQ(localCopy(), server->read("slalom.planning"));
+    EXPECT_EQ(out.result, OnlineSaveResult::GroupPlanningUnreadable);
+    EXPECT_TRUE(out.reason.contains("athletes[2]")) << out.reason.toStdString();  // where the server's file is broken
+    EXPECT_EQ(server->read("slalom.planning"), broken);
+    EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));
+    EXPECT_FALSE(capture.contains("create a new one"));
+    EXPECT_FALSE(capture.contains("Saved online!!"));
+    // Nothing went up: the copy is the earlier one, and the splice written beside the check is gone.
+    EXPECT_EQ(localCopy(), "an older upload");
     EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"}));
 }
 
@@ -315,46 +314,30 @@ TEST_F(OnlineSave, AnAthletesSaveKeepsTheOthersBytesAndLeavesOnlyTheCopy) {
     EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));  // no upload left aside
 }
 
-TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServerCannot) {
-    // A reader on the server sees the old planning or the new one after an athlete's save: the
-    // upload goes under a name of its own and is moved over it. A server without the move still
-    // takes the save; the coach's whole planning goes up over the file.
+TEST_F(OnlineSave, EverySaveReplacesTheGroupPlanningInOneStep) {
+    // A reader on the server sees the old planning or the new one: the upload goes under a name
+    // of its own and is moved over it, for the coach's whole planning and for an athlete's.
     struct Case {
         const char* why;
         int athleteIndex;
-        std::function<void(OnlineSaveServer&)> change;
+        bool arriving;  // the group planning handed over as it arrives
     };
     int moves = 0;
-    const auto countMoves = [&moves](OnlineSaveServer& s) {
+    const auto countMoves = [&moves](OnlineSaveServer& s, bool arriving) {
         s.uploadAndMove = [&moves, inner = s.uploadAndMove](const QString& local, const net::GrowingFile* growing,
-                                                            const QString& temporary, const QString& remote) {
+                                                            const QString& temporary, const QString& remote,
+                                                            const net::BeforeMove& beforeMove) {
             ++moves;
             EXPECT_TRUE(temporary.startsWith("plannings/slalom.planning.") && temporary.endsWith(".part")) << temporary.toStdString();
             EXPECT_EQ(remote, "plannings/slalom.planning");
-            return inner(local, growing, temporary, remote);
+            return inner(local, growing, temporary, remote, beforeMove);
         };
-    };
-    // Takes the upload under the temporary name once the file is finished, then refuses the move.
-    const auto refuseMoves = [](OnlineSaveServer& s) {
-        s.uploadAndMove = [upload = s.upload](const QString& local, const net::GrowingFile* growing, const QString& temporary,
-                                              const QString&) -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
-            net::GrowingFile::Ready ready;
-            while (growing && (ready = growing->waitBeyond(growing->now().bytes)).state == net::GrowingFile::State::Growing) {}
-            if (ready.state == net::GrowingFile::State::Abandoned) return Unexpected(OnlineSaveServer::NotMoved{"stopped", false});
-            if (auto sent = upload(local, temporary); !sent) return Unexpected(OnlineSaveServer::NotMoved{sent.error(), false});
-            return Unexpected(OnlineSaveServer::NotMoved{"550 Not allowed", true});
-        };
+        if (!arriving) s.fetchArriving = nullptr;
     };
     const Case cases[] = {
-        {"an athlete, moved into place", 1, countMoves},
-        {"the coach, uploaded over the file", -1, countMoves},
-        {"an athlete, the server refuses the move", 1, refuseMoves},
-        {"the coach, the server refuses the move", -1, refuseMoves},
-        {"an athlete, a server without moves and bytes handed over whole", 1,
-         [](OnlineSaveServer& s) {
-             s.uploadAndMove = nullptr;
-             s.fetchArriving = nullptr;
-         }},
+        {"an athlete, sent while the planning arrives", 1, true},
+        {"an athlete, the planning handed over whole", 1, false},
+        {"the coach", -1, true},
     };
     for (const Case& c : cases) {
         moves = 0;
@@ -367,14 +350,65 @@ TEST_F(OnlineSave, TheGroupPlanningIsReplacedInOneStepOrStillSavedWhereTheServer
             expected = mine;
         else
             expected.athletes[static_cast<std::size_t>(c.athleteIndex)] = mine.athletes[0];
-        const auto out = save(true, false, c.change);
+        const auto out = save(true, false, [&](OnlineSaveServer& s) { countMoves(s, c.arriving); });
         ASSERT_EQ(out.result, OnlineSaveResult::Saved) << c.why << ": " << out.reason.toStdString();
         EXPECT_EQ(server->read("slalom.planning"), encodeDocument(expected).value()) << c.why;
         EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"})) << c.why;
         EXPECT_EQ(localCopy(), server->read("slalom.planning")) << c.why;
         EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"})) << c.why;
         EXPECT_TRUE(out.planningModified) << c.why;
-        EXPECT_EQ(moves, std::string_view(c.why).ends_with("moved into place") ? 1 : 0) << c.why;
+        EXPECT_EQ(moves, 1) << c.why;
+    }
+}
+
+TEST_F(OnlineSave, AnUploadSinceTheLastLookIsAskedAboutRightBeforeTheMove) {
+    // Another member's upload lands while ours is on its way: "Careful!" again before the move;
+    // Cancel leaves the other upload and nothing of ours.
+    struct Case {
+        const char* why;
+        int athleteIndex;
+        bool answer;
+        OnlineSaveResult result;
+    };
+    const Case cases[] = {
+        {"the coach, Cancel", -1, false, OnlineSaveResult::Cancelled},
+        {"the coach, Save anyway", -1, true, OnlineSaveResult::Saved},
+        {"an athlete, Cancel", 1, false, OnlineSaveResult::Cancelled},
+        {"an athlete, Save anyway", 1, true, OnlineSaveResult::Saved},
+    };
+    net::FtpClient client(account());
+    for (const Case& c : cases) {
+        writeGroup(c.athleteIndex < 0 ? "-1" : std::to_string(c.athleteIndex));
+        request.athleteIndex = c.athleteIndex;
+        server->put("slalom.planning", groupPlanning(3));
+        auto seen = client.modificationTime("plannings/slalom.planning");
+        ASSERT_TRUE(seen && *seen) << c.why;
+        request.seenPlanningModified = **seen;
+        request.loadedSavedDate = 7.5e8;
+        const auto otherUploadMeanwhile = [&](OnlineSaveServer& s) {
+            s.uploadAndMove = [this, inner = s.uploadAndMove, at = **seen](const QString& local, const net::GrowingFile* growing,
+                                                                          const QString& temporary, const QString& remote,
+                                                                          const net::BeforeMove& beforeMove) {
+                // Once our upload is whole (an athlete's follows the copy being written).
+                while (growing && growing->waitBeyond(growing->now().bytes).state == net::GrowingFile::State::Growing) {}
+                server->put("slalom.planning", groupPlanning(4, "Another coach"));
+                QFile f(QString::fromStdString(server->path("slalom.planning").string()));
+                EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+                EXPECT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(at + 300), QFileDevice::FileModificationTime));
+                return inner(local, growing, temporary, remote, beforeMove);
+            };
+        };
+        asked = 0;
+        const auto out = save(c.answer, false, otherUploadMeanwhile);
+        EXPECT_EQ(asked, 1) << c.why;
+        EXPECT_EQ(out.result, c.result) << c.why << ": " << out.reason.toStdString();
+        const auto now = serverPlanning();
+        ASSERT_TRUE(now) << c.why;
+        if (c.result == OnlineSaveResult::Cancelled)
+            EXPECT_EQ(now->coach, "Another coach") << c.why;
+        else
+            EXPECT_NE(now->coach, "Another coach") << c.why;
+        EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"})) << c.why;
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(PlanningOnlineSave, AMemberSavesToTheGroupAndTheNextSaveIsNotWarnedAboutI
         ASSERT_TRUE(loaded.open(QIODevice::ReadWrite));
         ASSERT_TRUE(loaded.setFileTime(QDateTime::currentDateTime().addSecs(-100), QFileDevice::FileModificationTime));
     }
-    net::FtpClient client({server->address(), test::kServerUser, test::kServerPassword});
+    net::FtpClient client({server->address(), test::kServerUser, test::kServerPassword, false});
     state->onlinePlanningModified = **client.modificationTime("plannings/slalom.planning");
     state->onlinePlanningDate = 7.5e8;
     test::LogCapture capture;
@@ -151,8 +151,10 @@ TEST_F(PlanningOnlineSave, ServerProblemsEndInOoopsAndNotSaved) {
     EXPECT_FALSE(save());
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Oooops!");
-    EXPECT_EQ(dialogs->alerts[0].informativeText,
-              "There was a problem saving the planning file online. Check the internet connection and try again :)");
+    // The advice, then what went wrong.
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(
+        "There was a problem saving the planning file online. Check the internet connection and try again :)\n\n"));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("slalom.planinfo")) << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(status(), "Not Saved");
     EXPECT_TRUE(server->files().isEmpty());
     EXPECT_FALSE(QFile::exists(qdir() + "/savetest.planning"));
@@ -178,6 +180,93 @@ TEST_F(PlanningOnlineSave, AnAthleteBeyondTheGroupsPlanningIsNotSent) {
     EXPECT_EQ(dialogs->alerts[0].message, "The planning was not saved online.");
     EXPECT_EQ(server->read("slalom.planning"), before);
     EXPECT_EQ(status(), "Not Saved");
+}
+
+// The same screen against a server that fails half way, and without a password store.
+class PlanningOnlineSaveFaults : public PlanningOnlineSave {
+protected:
+    void SetUp() override {
+        PlanningOnlineSave::SetUp();
+        vc.reset();
+        server = std::make_unique<test::PlanningServer>(qdir() + "/faulty", test::LocalFtpServer::Faulty{control, qdir() + "/commands.log"});
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+        test::setFtpFaults(control, {});
+        server->install(qdir() + "/gatetracer.ini", *secrets);
+        vc = std::make_unique<planningVC>();
+        vc->show();
+        QApplication::processEvents();
+    }
+    QString control = qdir() + "/faults.json";
+};
+
+TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningStaysAsItWas) {
+    struct Case {
+        const char* why;
+        int permission;
+        test::FtpFaults faults;
+        QString alert;      // the alert's first line
+        QString reasonHas;  // in its text
+    };
+    test::FtpFaults dropDownload;
+    dropDownload.file = "slalom.planning";
+    dropDownload.dropDownloadAfter = 2000;
+    test::FtpFaults refuseRename;
+    refuseRename.file = "slalom.planning";
+    refuseRename.refuseRename = true;
+    const Case cases[] = {
+        {"an athlete, the server drops the download", 0, dropDownload, "The planning was not saved online.",
+         "could not be read from the server"},
+        {"the coach, the server refuses the move", -1, refuseRename, "Oooops!", "550 Renaming onto an existing file is not allowed here."},
+    };
+    planningdatac_v6 six{};
+    for (int i = 0; i < 6; ++i) six.athletes.push_back(test::plannedAthlete("Athlete " + std::to_string(i), {2025}));
+    for (const Case& c : cases) {
+        group(std::to_string(c.permission));
+        state->onlinePlanningPermission = c.permission;
+        server->put("slalom.planning", six);
+        const std::string before = server->read("slalom.planning");
+        test::setFtpFaults(control, c.faults);
+        dialogs->alerts.clear();
+        test::LogCapture capture;
+        EXPECT_FALSE(save()) << c.why;
+        EXPECT_EQ(status(), "Not Saved") << c.why;
+        ASSERT_EQ(dialogs->alerts.size(), 1u) << c.why;
+        EXPECT_EQ(dialogs->alerts[0].message, c.alert) << c.why;
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(c.reasonHas)) << c.why << ": "
+                                                                              << dialogs->alerts[0].informativeText.toStdString();
+        EXPECT_FALSE(capture.contains("Saved online!!")) << c.why;
+        EXPECT_EQ(server->read("slalom.planning"), before) << c.why;
+        test::setFtpFaults(control, {});
+        EXPECT_TRUE(save()) << c.why;
+        EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"})) << c.why;
+    }
+}
+
+TEST_F(PlanningOnlineSaveFaults, WithoutAPasswordStoreTheSaveAsksForTheServersPassword) {
+    // A desktop without a store: the program's store keeps what it is given for this run only.
+    auto none = std::make_unique<keychain::MemorySecretStore>();
+    none->failWith(keychain::SecretError{keychain::SecretError::NoBackend, keychain::noPasswordStoreReason});
+    auto store = std::make_shared<keychain::FallbackSecretStore>(std::move(none), [](const QString&) {});
+    state->setSecrets(store);
+    ASSERT_TRUE(store->write(QLatin1String(planningGroupSecretService), planningGroupSecretAccount("Slalom", "Ana"),
+                             test::kMemberPassword));  // typed in the settings this run
+    group("-1");
+    server->put("slalom.planning", planningdatac_v6{});
+    dialogs->answerPassword(test::kServerPassword);
+    test::LogCapture capture;
+    EXPECT_TRUE(save());
+    ASSERT_EQ(dialogs->passwordRequests.size(), 1u);
+    EXPECT_EQ(dialogs->passwordRequests[0].message, "Planning server password");
+    EXPECT_TRUE(dialogs->passwordRequests[0].informativeText.contains(keychain::noPasswordStoreReason));
+    EXPECT_TRUE(dialogs->passwordRequests[0].keepLabel.isEmpty());  // nothing to keep it in
+    EXPECT_EQ(status(), "Saved");
+    // Kept for this run: the next save does not ask again.
+    EXPECT_TRUE(save());
+    EXPECT_EQ(dialogs->passwordRequests.size(), 1u);
+    for (const auto& line : capture.lines()) {
+        EXPECT_EQ(line.find(test::kServerPassword.toStdString()), std::string::npos) << line;
+        EXPECT_EQ(line.find("Unknown error"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ public:
         server_ = tls ? std::make_unique<LocalFtpServer>(root, kServerUser, kServerPassword, *tls)
                       : std::make_unique<LocalFtpServer>(root, kServerUser, kServerPassword);
     }
+    // A server whose faults the test switches with setFtpFaults(faulty.controlFile, ...).
+    PlanningServer(const QString& root, const LocalFtpServer::Faulty& faulty) : root_(root) {
+        QDir().mkpath(root + "/plannings");
+        server_ = std::make_unique<LocalFtpServer>(root, kServerUser, kServerPassword, faulty);
+    }
     bool running() const { return server_ && server_->running(); }
     QString output() const { return server_ ? server_->output() : QString(); }
     QString address() const { return server_->address(); }

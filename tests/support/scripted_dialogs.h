@@ -13,6 +13,7 @@ public:
     int alert(const AlertRequest& request) override;
     std::optional<QStringList> openPanel(const OpenPanelRequest& request) override;
     std::optional<QString> savePanel(const SavePanelRequest& request) override;
+    std::optional<PasswordAnswer> askPassword(const PasswordRequest& request) override;
 
     // Script the next answers, in order.
     void answerAlert(int buttonIndex) { alertAnswers.push_back(buttonIndex); }
@@ -20,15 +21,19 @@ public:
     void cancelOpenPanel() { openAnswers.push_back({false, {}}); }
     void answerSavePanel(QString path) { saveAnswers.push_back({true, std::move(path)}); }
     void cancelSavePanel() { saveAnswers.push_back({false, {}}); }
+    // A password question with no scripted answer is cancelled.
+    void answerPassword(QString password, bool keep = false) { passwordAnswers.push_back(PasswordAnswer{std::move(password), keep}); }
 
     std::vector<AlertRequest> alerts;
     std::vector<OpenPanelRequest> openPanels;
     std::vector<SavePanelRequest> savePanels;
+    std::vector<PasswordRequest> passwordRequests;
 
 private:
     std::deque<int> alertAnswers;
     std::deque<std::pair<bool, QStringList>> openAnswers;  // {chosen, paths}
     std::deque<std::pair<bool, QString>> saveAnswers;
+    std::deque<PasswordAnswer> passwordAnswers;
 };
 
 }  // namespace gt::test

@@ -75,6 +75,14 @@ std::optional<QStringList> ScriptedDialogs::openPanel(const OpenPanelRequest& re
     return paths;
 }
 
+std::optional<PasswordAnswer> ScriptedDialogs::askPassword(const PasswordRequest& request) {
+    passwordRequests.push_back(request);
+    if (passwordAnswers.empty()) return std::nullopt;
+    PasswordAnswer answer = passwordAnswers.front();
+    passwordAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::savePanel(const SavePanelRequest& request) {
     savePanels.push_back(request);
     if (saveAnswers.empty()) return std::nullopt;

@@ -33,7 +33,7 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     auto text = [&](const char* key) { return ini.value(QLatin1String(key)).toString().trimmed(); };
     out.ftpServer = text("planningServer/address");
     out.ftpUser = text("planningServer/user");
-    out.ftpRequireTls = ini.value(QStringLiteral("planningServer/requireTls"), false).toBool();
+    out.ftpRequireTls = ini.value(QStringLiteral("planningServer/requireTls"), true).toBool();
     // A relative certificate file lies beside the settings file.
     if (const QString ca = text("planningServer/caFile"); !ca.isEmpty())
         out.ftpCaFile = QFileInfo(ca).isAbsolute() ? ca : QFileInfo(path).absoluteDir().filePath(ca);

@@ -11,7 +11,7 @@ namespace gt {
 struct InstallationSettings {
     QString ftpServer;        // [planningServer] address: "host", "host:port" or "ftp://host:port"
     QString ftpUser;          // [planningServer] user
-    bool ftpRequireTls = false;  // [planningServer] requireTls: refuse servers without TLS
+    bool ftpRequireTls = true;  // [planningServer] requireTls: false allows plain FTP where a server offers no TLS
     QString ftpCaFile;           // [planningServer] caFile: PEM certificate(s) of a server's own CA
     QString versionCheckURL;      // [update] versionURL
     QString installerFolderURL;   // [update] installerFolderURL

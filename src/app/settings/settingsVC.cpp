@@ -126,7 +126,16 @@ void settingsVC::buildGeneralSection() {
     passwordOnlineTF = makeField(generalV, "passwordOnlineTF");
     passwordOnlineTF->setPlaceholderText(QStringLiteral("Password"));
     passwordOnlineTF->setEchoMode(QLineEdit::Password);
+    serverPasswordOnlineTF = makeField(generalV, "serverPasswordOnlineTF");
+    serverPasswordOnlineTF->setPlaceholderText(QStringLiteral("Planning server password"));
+    serverPasswordOnlineTF->setEchoMode(QLineEdit::Password);
+    auto* serverPasswordL = new QLabel(QStringLiteral("Planning server"), generalV);
+    serverPasswordL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     checkB = makeButton(generalV, "checkB", QStringLiteral("Check"));
+    checkResultL = new QLabel(generalV);
+    checkResultL->setObjectName(QStringLiteral("checkResultL"));
+    checkResultL->setWordWrap(true);
+    checkResultL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     autoloadSessionListS = makeSwitch(generalV, "autoloadSessionListS", QStringLiteral("Load main folder at start-up"));
     sessionListB = makeButton(generalV, "sessionListB", QStringLiteral("Choose..."));
     sessionListTF = new QLabel(QStringLiteral("-"), generalV);
@@ -140,11 +149,14 @@ void settingsVC::buildGeneralSection() {
     form->addWidget(groupnameOnlineTF, 2, 1);
     form->addWidget(userNameOnlineTF, 2, 2);
     form->addWidget(passwordOnlineTF, 2, 3);
-    form->addWidget(checkB, 3, 1);
-    form->addWidget(autoloadSessionListS, 4, 0);
-    form->addWidget(sessionListB, 4, 1);
-    form->addWidget(sessionListTF, 4, 2, 1, 2);
-    form->setRowStretch(5, 1);
+    form->addWidget(serverPasswordL, 3, 0);
+    form->addWidget(serverPasswordOnlineTF, 3, 1);
+    form->addWidget(checkResultL, 4, 0);
+    form->addWidget(checkB, 4, 1);
+    form->addWidget(autoloadSessionListS, 5, 0);
+    form->addWidget(sessionListB, 5, 1);
+    form->addWidget(sessionListTF, 5, 2, 1, 2);
+    form->setRowStretch(6, 1);
     form->setColumnStretch(3, 1);
 
     connect(autoloadPlanningS, &QCheckBox::clicked, this, &settingsVC::autoloadPlanningSA);
@@ -157,6 +169,10 @@ void settingsVC::buildGeneralSection() {
     for (QLineEdit* f : {groupnameOnlineTF, userNameOnlineTF, passwordOnlineTF})
         connect(f, &QLineEdit::textEdited, this, &settingsVC::actioninsettings);
     connect(passwordOnlineTF, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
+    connect(serverPasswordOnlineTF, &QLineEdit::textEdited, this, [this] {
+        serverPasswordEdited_ = true;
+        actioninsettings();
+    });
 }
 
 void settingsVC::buildSplittakerSection() {

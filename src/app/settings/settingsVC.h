@@ -160,6 +160,9 @@ private:
     QLineEdit* groupnameOnlineTF;
     QLineEdit* userNameOnlineTF;
     QLineEdit* passwordOnlineTF;
+    QLineEdit* serverPasswordOnlineTF;  // the planning server account's, stored only when typed
+    QLabel* checkResultL;               // "✓" after a login and listing, else the reason
+    bool serverPasswordEdited_ = false;
     // My team.
     QComboBox* mtAthleteCB;
     QComboBox* mtCatPUB;

@@ -15,6 +15,8 @@
 #include "app/settings/online_group_settings.h"
 #include "app/settings/settingsVC.h"
 #include "app/startup/online_planning_setup.h"
+#include "app/startup/planning_server_password.h"
+#include "platform/net/ftp_client.h"
 #include "core/log.h"
 #include "platform/keychain/secret_store.h"
 
@@ -72,6 +74,15 @@ void settingsVC::saveOnlineGroup(Preferences& prefs) {
     fields.permission = persmissionOnline;
     prefs.setTextList(pref::planningOnline, onlineGroupPreferenceValue(fields));
 
+    // The planning server's password, when typed: in the store where it lasts, else for this run.
+    if (serverPasswordEdited_) {
+        std::shared_ptr<keychain::SecretStore> store = appState().sharedSecrets();
+        (void)QtConcurrent::run([store, installation = loadInstallationSettings(), password = serverPasswordOnlineTF->text()] {
+            (void)keepPlanningServerPassword(installation, *store, password, store->keepsAcrossRuns());
+        });
+        serverPasswordEdited_ = false;
+    }
+
     // A store that could not be read is not overwritten with a field the user never saw filled,
     // unless it shows a password kept by an older version, which moves to the store now.
     const QString password = passwordOnlineTF->text();
@@ -83,23 +94,78 @@ void settingsVC::saveOnlineGroup(Preferences& prefs) {
     });
 }
 
+namespace {
+struct CheckResult {
+    bool listed = false;   // logged in and listed the planning folder
+    QString problem;       // why not, in words
+    QStringList athletes;  // of the group's planning, when it reads
+};
+
+// Logs in with the password typed in the field, else the one kept (store or this run), else
+// the one the coach is asked for; lists the planning folder; reads the group's planning.
+CheckResult runCheck(const InstallationSettings& installation, const std::shared_ptr<keychain::SecretStore>& secrets,
+                     const QString& typed, const QString& group) {
+    CheckResult out;
+    const ServerPassword known = readPlanningServerPassword(installation, *secrets);
+    QString password = typed.isEmpty() ? known.password : typed;
+    bool typedThisRun = typed.isEmpty() && known.typedThisRun;
+    if (password.isEmpty())
+        if (auto asked = askPlanningServerPassword(installation, secrets, known)) {
+            password = *asked;
+            typedThisRun = true;
+        }
+    if (password.isEmpty()) {
+        out.problem = known.storeProblem.isEmpty() ? QStringLiteral("No password for the planning server.") : known.storeProblem;
+        return out;
+    }
+    net::FtpAccount account = planningServerAccount(installation, *secrets);
+    account.password = password;
+    net::FtpClient client(account);
+    auto names = client.list(QStringLiteral("plannings"));
+    if (!names) {
+        out.problem = names.error().message;
+        // A password kept for this run that the server refuses is asked for again next time.
+        if (names.error().kind == net::FtpErrorKind::LoginRefused && typedThisRun)
+            (void)keepPlanningServerPassword(installation, *secrets, QString(), false);
+        return out;
+    }
+    out.listed = true;
+    const PlanningFetch fetch = [&client](const QString& path) -> Expected<QByteArray, QString> {
+        auto bytes = client.download(path);
+        if (!bytes) return Unexpected(bytes.error().message);
+        return std::move(*bytes);
+    };
+    if (auto athletes = checkOnlineGroup(fetch, group))
+        out.athletes = *athletes;
+    else
+        log(athletes.error());
+    return out;
+}
+}  // namespace
+
 void settingsVC::checkBA() {
     const QString group = groupnameOnlineTF->text();
-    std::unique_ptr<OnlinePlanningSetup> setup = makeOnlinePlanningSetup(appState(), Preferences(), loadInstallationSettings());
-    PlanningFetch fetch = setup->fetch;
-    auto result = std::make_shared<Expected<QStringList, QString>>(QStringList());
-    QFuture<void> work = QtConcurrent::run([fetch, group, result] { *result = checkOnlineGroup(fetch, group); });
+    const QString typed = serverPasswordOnlineTF->text();
+    const InstallationSettings installation = loadInstallationSettings();
+    std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
+    checkResultL->clear();
+    auto result = std::make_shared<CheckResult>();
+    QFuture<void> work =
+        QtConcurrent::run([installation, secrets, typed, group, result] { *result = runCheck(installation, secrets, typed, group); });
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, result] {
         watcher->deleteLater();
-        if (!*result) {
-            log(result->error());
+        checkResultL->setText(result->listed ? QStringLiteral("\u2713") : result->problem);
+        checkResultL->setStyleSheet(result->listed ? QStringLiteral("color: #00aa3c; font-weight: bold;")
+                                                   : QStringLiteral("color: #c81e1e;"));
+        if (!result->listed) {
+            log(result->problem);
             emit checkFinished();
             return;
         }
         const QPoint origin = checkB->geometry().topLeft();
         int i = 0;
-        for (const QString& name : **result) {
+        for (const QString& name : result->athletes) {
             auto* label = new QLabel(name, generalV);
             label->setObjectName(QStringLiteral("checkAthleteTF"));
             label->setAttribute(Qt::WA_TranslucentBackground);

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
+#include "app/startup/planning_server_password.h"
 #include "core/log.h"
 #include "platform/keychain/secret_store.h"
 #include "platform/net/ftp_client.h"
@@ -13,10 +14,18 @@ net::FtpAccount planningServerAccount(const InstallationSettings& installation, 
     account.server = installation.ftpServer;
     account.user = installation.ftpUser;
     account.requireTls = installation.ftpRequireTls;
+    account.requireTlsSetting = QStringLiteral("planningServer/requireTls");
     account.caFile = installation.ftpCaFile;
-    auto stored = secrets.read(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation));
-    if (stored && *stored) account.password = **stored;
-    if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
+    account.password = readPlanningServerPassword(installation, secrets).password;
+    return account;
+}
+
+net::FtpAccount planningServerAccountAsking(const InstallationSettings& installation,
+                                            const std::shared_ptr<keychain::SecretStore>& secrets) {
+    net::FtpAccount account = planningServerAccount(installation, *secrets);
+    if (!account.password.isEmpty() || account.server.isEmpty()) return account;
+    if (auto typed = askPlanningServerPassword(installation, secrets, readPlanningServerPassword(installation, *secrets)))
+        account.password = *typed;
     return account;
 }
 

@@ -34,6 +34,7 @@ QString FTPUpload::remotePath(const QString& name) const {
 }
 
 bool isConnectOrLoginFailure(const net::FtpError& error) {
+    if (error.kind == net::FtpErrorKind::LoginRefused || error.kind == net::FtpErrorKind::NoTls) return true;
     // libcurl's texts for the stages before any file command: resolving, connecting, TLS, login.
     static const char* const stages[] = {"Could not resolve", "Couldn't resolve", "Failed to connect", "Couldn't connect",
                                          "Connection refused", "Connection timed out", "Access denied: 530",
@@ -55,16 +56,21 @@ Expected<void, net::FtpError> FTPUpload::uploadFile(const QByteArray& bytes, con
     account.password = password_;
     account.requireTls = requireTls_;
     account.caFile = caFile;
+    account.requireTlsSetting = requireTlsSetting;
     account.connectTimeoutSeconds = connectTimeoutSeconds;
     account.transferTimeoutSeconds = transferTimeoutSeconds;
     net::FtpClient client(std::move(account));
-    auto result = client.upload(bytes, remotePath(name));
+    // Replaced in one step: a reader sees the old file or the new one, never a part, and a failed
+    // upload leaves the old one in place.
+    const QString target = remotePath(name);
+    client.sweepTemporaries(trimmedSlashes(directoryPath_));
+    auto result = client.uploadAndMove(bytes, net::temporaryPathBeside(target), target);
     if (result) {
         log("FTPUpload - Completed!!");
-        return result;
+        return {};
     }
     // The client keeps the password out of its texts; make sure of it before printing.
-    net::FtpError error = result.error();
+    net::FtpError error = result.error().error;
     if (!password_.isEmpty()) error.message.replace(password_, QStringLiteral("***"));
     log(isConnectOrLoginFailure(error) ? "Could not open stream" : "FTPUpload - ERROR");
     log(error.message);

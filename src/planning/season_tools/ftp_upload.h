@@ -13,9 +13,10 @@ namespace gt::planning {
 
 class FTPUpload {
 public:
-    FTPUpload(QString ftpBaseUrl, QString username, QString password, QString directoryPath, bool requireTls = false);
+    FTPUpload(QString ftpBaseUrl, QString username, QString password, QString directoryPath, bool requireTls = true);
 
-    // Writes the bytes to `name` in the folder, replacing a file of that name. Prints
+    // Writes the bytes to `name` in the folder, replacing a file of that name in one step (an
+    // upload under a name of its own beside it, then a move over it). Prints
     // "FTPUpload - Completed!!", "Could not open stream" (connect or login failed) or
     // "FTPUpload - ERROR" with the client's text.
     Expected<void, net::FtpError> uploadFile(const QByteArray& bytes, const QString& name) const;
@@ -29,6 +30,7 @@ public:
     long connectTimeoutSeconds = 15;
     long transferTimeoutSeconds = 60;
     QString caFile;  // the server's own certificate(s), PEM; empty: the system's only
+    QString requireTlsSetting;  // named when a server without TLS is refused
 
 private:
     QString ftpBaseUrl_;

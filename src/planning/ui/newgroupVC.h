@@ -125,11 +125,13 @@ private:
     QLineEdit* onlinePasswordTF = nullptr;
     QProgressBar* checkPI = nullptr;
     QLabel* checkIV = nullptr;
+    QLabel* checkReasonL = nullptr;  // why the last check could not list the group folder
 
     std::unique_ptr<NetworkWatcher> reach;
     // The group whose member file the set-up read: publishing under its own name replaces it.
     QString ownGroup_;
     int memberEdits_ = 0;  // adds and deletes since the set-up, so a late read cannot misplace entries
+    QString checkProblem_;  // the last listing failure in words
     bool busy_ = false;    // a publish is running
 };
 

@@ -173,6 +173,10 @@ void newgroupVC::buildViews() {
     online->addWidget(onlineUserTF, 1, 1);
     online->addWidget(new QLabel(QStringLiteral("Password"), onlineV), 1, 2);
     online->addWidget(onlinePasswordTF, 1, 3, 1, 3);
+    checkReasonL = named(new QLabel(onlineV), "checkReasonL");
+    checkReasonL->setWordWrap(true);
+    checkReasonL->setStyleSheet(QStringLiteral("color: #c81e1e;"));
+    online->addWidget(checkReasonL, 2, 0, 1, 6);
     bottom->addWidget(onlineV, 1);
     bottom->addStretch(0);
     auto* buttons = new QVBoxLayout;

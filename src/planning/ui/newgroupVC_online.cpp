@@ -41,7 +41,7 @@ private:
 struct ServerContext {
     InstallationSettings installation;
     std::shared_ptr<keychain::SecretStore> secrets;
-    net::FtpAccount account() const { return planningServerAccount(installation, *secrets); }
+    net::FtpAccount account() const { return planningServerAccountAsking(installation, secrets); }
 };
 
 ServerContext serverContext() { return {loadInstallationSettings(), appState().sharedSecrets()}; }
@@ -206,6 +206,8 @@ void newgroupVC::runNameCheck(const QString& name, std::function<void(int)> then
             return client.list(QStringLiteral("plannings"));
         },
         [this, name, finish](Expected<QStringList, net::FtpError> listing) {
+            checkProblem_ = listing ? QString() : listing.error().message;
+            checkReasonL->setText(checkProblem_);
             if (!listing) {
                 log(listing.error().message);
                 finish(-1);
@@ -261,7 +263,8 @@ void newgroupVC::publish(bool closeAfter) {
         if (result != static_cast<int>(planning::GroupNameCheck::Free)) {
             if (result == -1)
                 appState().dialogs().message(publishFailed,
-                                             QStringLiteral("The planning server's group folder could not be listed."));
+                                             QStringLiteral("The planning server's group folder could not be listed.") +
+                                                 (checkProblem_.isEmpty() ? QString() : QStringLiteral("\n\n") + checkProblem_));
             finishPublish(closeAfter);
             return;
         }
@@ -296,6 +299,7 @@ void newgroupVC::uploadGroupBytes(const QByteArray& bytes, const QString& fileNa
             planning::FTPUpload upload(account.server, account.user, account.password, QStringLiteral("plannings/"),
                                        account.requireTls);
             upload.caFile = account.caFile;
+            upload.requireTlsSetting = account.requireTlsSetting;
             return upload.uploadFile(bytes, fileName);
         },
         [this, closeAfter](Expected<void, net::FtpError> stored) {

@@ -60,7 +60,7 @@ void planningVC::saveOnline() {
             job->password = *password;
         else
             log(QStringLiteral("Secure store: ") + password.error());
-        auto client = std::make_shared<net::FtpClient>(planningServerAccount(installation, *secrets));
+        auto client = std::make_shared<net::FtpClient>(planningServerAccountAsking(installation, secrets));
         // The question waits on the main thread; the worker goes on with its answer.
         auto ask = [screen] {
             bool overwrite = false;
@@ -87,10 +87,10 @@ bool planningVC::askOverwriteNewer() {
     return answer == 0;
 }
 
-void planningVC::showOnlineSaveProblem() {
-    appState().dialogs().message(QStringLiteral("Oooops!"),
-                                 QStringLiteral("There was a problem saving the planning file online. Check the internet "
-                                                "connection and try again :)"));
+void planningVC::showOnlineSaveProblem(const QString& reason) {
+    const QString advice = QStringLiteral("There was a problem saving the planning file online. Check the internet "
+                                          "connection and try again :)");
+    appState().dialogs().message(QStringLiteral("Oooops!"), reason.isEmpty() ? advice : advice + QStringLiteral("\n\n") + reason);
 }
 
 void planningVC::planningUploadFinished(const planning::OnlineSaveOutcome& outcome, const QString& group,
@@ -117,7 +117,13 @@ void planningVC::planningUploadFinished(const planning::OnlineSaveOutcome& outco
     case OnlineSaveResult::GroupFileUnreadable:
     case OnlineSaveResult::UploadFailed:
         setSaveStatus(false);
-        showOnlineSaveProblem();
+        showOnlineSaveProblem(outcome.reason);
+        break;
+    case OnlineSaveResult::GroupPlanningUnreadable:
+        setSaveStatus(false);
+        dialogs.message(QStringLiteral("The planning was not saved online."),
+                        outcome.reason + QStringLiteral("\n\nThe group's planning on the server was left as it is and "
+                                                        "your planning is kept here: save again once the server answers."));
         break;
     case OnlineSaveResult::NoSuchAthlete:
         setSaveStatus(false);

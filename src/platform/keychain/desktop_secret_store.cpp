@@ -8,13 +8,21 @@
 namespace gt::keychain {
 namespace {
 
+// The store's reason in words: QtKeychain's own text is often only "Unknown error".
 SecretError errorOf(const QKeychain::Job& job) {
+    const QString text = job.errorString().trimmed();
+    const bool told = !text.isEmpty() && text.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) != 0;
     switch (job.error()) {
     case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented: return {SecretError::NoBackend, job.errorString()};
+    case QKeychain::NotImplemented: return {SecretError::NoBackend, QString::fromUtf8(noPasswordStoreReason)};
     case QKeychain::AccessDenied:
-    case QKeychain::AccessDeniedByUser: return {SecretError::Denied, job.errorString()};
-    default: return {SecretError::Other, job.errorString()};
+    case QKeychain::AccessDeniedByUser:
+        return {SecretError::Denied, QStringLiteral("The password store refused access") + (told ? QStringLiteral(": ") + text : QString()) +
+                                         QLatin1Char('.')};
+    default:
+        if (!told)  // what the Secret Service's library says when no store answers on the session bus
+            return {SecretError::NoBackend, QString::fromUtf8(noPasswordStoreReason)};
+        return {SecretError::Other, QStringLiteral("The password store failed: ") + text};
     }
 }
 

@@ -2,8 +2,14 @@
 
 namespace gt::keychain {
 
+void MemorySecretStore::failWith(std::optional<SecretError> error) {
+    std::lock_guard lock(mutex_);
+    failure_ = std::move(error);
+}
+
 Expected<std::optional<QString>, SecretError> MemorySecretStore::read(const QString& service, const QString& account) {
     std::lock_guard lock(mutex_);
+    if (failure_) return Unexpected(*failure_);
     const auto it = items_.find({service, account});
     if (it == items_.end()) return std::optional<QString>();
     return std::optional<QString>(it->second);
@@ -11,12 +17,14 @@ Expected<std::optional<QString>, SecretError> MemorySecretStore::read(const QStr
 
 Expected<void, SecretError> MemorySecretStore::write(const QString& service, const QString& account, const QString& secret) {
     std::lock_guard lock(mutex_);
+    if (failure_) return Unexpected(*failure_);
     items_[{service, account}] = secret;
     return {};
 }
 
 Expected<void, SecretError> MemorySecretStore::remove(const QString& service, const QString& account) {
     std::lock_guard lock(mutex_);
+    if (failure_) return Unexpected(*failure_);
     items_.erase({service, account});
     return {};
 }

@@ -16,7 +16,7 @@ namespace gt::keychain {
 
 struct SecretError {
     enum Kind { NoBackend, Denied, Other } kind = Other;
-    QString message;  // never holds the secret
+    QString message;  // the store's reason in words; never holds the secret
 };
 
 class SecretStore {
@@ -26,6 +26,8 @@ public:
     virtual Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) = 0;
     virtual Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) = 0;
     virtual Expected<void, SecretError> remove(const QString& service, const QString& account) = 0;
+    // False for a store that forgets at the end of the run: nothing is offered to be kept in it.
+    virtual bool keepsAcrossRuns() const { return true; }
 };
 
 class MemorySecretStore final : public SecretStore {
@@ -33,10 +35,13 @@ public:
     Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) override;
     Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) override;
     Expected<void, SecretError> remove(const QString& service, const QString& account) override;
+    // From now on every call fails with `error` (none: works again), as a desktop's store does.
+    void failWith(std::optional<SecretError> error);
 
 private:
     std::mutex mutex_;
     std::map<std::pair<QString, QString>, QString> items_;
+    std::optional<SecretError> failure_;
 };
 
 // The desktop's store. Each call waits for the store's answer: call it from a worker thread.
@@ -50,6 +55,7 @@ public:
     Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) override;
     Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) override;
     Expected<void, SecretError> remove(const QString& service, const QString& account) override;
+    bool keepsAcrossRuns() const override { return !usingMemory(); }
     bool usingMemory() const;
 
 private:
@@ -61,6 +67,8 @@ private:
     mutable std::mutex mutex_;
     bool usingMemory_ = false;
 };
+
+inline const char* const noPasswordStoreReason = "No password store on this desktop: the password is asked for each run.";
 
 inline const char* const noSecureStoreNotice =
     "No secure password store is available on this desktop. Passwords are kept in memory until "

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTime>
 #include <QTimeZone>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/log.h"
 
 namespace gt::net {
 namespace {
@@ -38,6 +41,7 @@ struct Received {
     QByteArray* bytes = nullptr;
     const DownloadSink* sink = nullptr;  // takes the bytes instead, when given
     bool started = false;
+    qint64 total = 0;
 };
 
 // A download whose size the server told (SIZE, or the transfer's opening reply) is received into
@@ -60,10 +64,37 @@ size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
         r->sink->receive(data, size * count);
     else
         r->bytes->append(data, static_cast<qsizetype>(size * count));
+    r->total += static_cast<qint64>(size * count);
     return size * count;
 }
 
+// Temporaries that an attempt of this run could not delete, by remote path.
+std::mutex leftMutex;
+QStringList& leftTemporaries() {
+    static QStringList paths;
+    return paths;
+}
+void rememberLeft(const QString& path) {
+    std::lock_guard lock(leftMutex);
+    if (!leftTemporaries().contains(path)) leftTemporaries() << path;
+}
+
+QString folderOf(const QString& remotePath) {
+    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : remotePath.left(slash);
+}
+QString nameOf(const QString& remotePath) { return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1); }
+
 }  // namespace
+
+QString temporaryPathBeside(const QString& remotePath) {
+    return remotePath + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+bool isTemporaryName(const QString& name) {
+    static const QRegularExpression form(QStringLiteral("^[^/]+\\.[0-9a-f]{8}\\.part$"));
+    return form.match(name).hasMatch();
+}
 
 QString FtpOperation::description() const {
     switch (kind) {
@@ -88,6 +119,11 @@ bool isSafeRemotePath(const QString& remotePath) {
     return !remotePath.isEmpty();
 }
 
+// One easy handle for several operations: libcurl keeps its connection open between them.
+struct FtpClient::Session {
+    CurlHandle curl;
+};
+
 struct FtpClient::Transfer {
     QByteArray received;
     QByteArray toSend;
@@ -103,10 +139,11 @@ struct FtpClient::Transfer {
     QFile* source = nullptr;
     const GrowingFile* growing = nullptr;
     qint64 sentFromFile = 0;
-    std::vector<QByteArray> after;  // sent once the upload arrived, on its connection
+    std::vector<QByteArray> after;  // sent after the operation (in its folder), on its connection
     QByteArray afterTime;           // the server's answer to an MDTM among them ("213 ...")
     bool afterStarted = false;
-    bool arrivedBeforeCommandFailed = false;  // the upload arrived; one of `after` was refused
+    bool infoOnly = false;          // no transfer: only the commands
+    QByteArray lastRefusal;         // the server's last 4xx/5xx reply, for the message
 };
 
 namespace {
@@ -156,8 +193,14 @@ Expected<QUrl, FtpError> FtpClient::urlFor(const QString& remotePath, bool folde
     return url;
 }
 
-Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t) {
-    CurlHandle curl;
+Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t, Session* session) {
+    CurlHandle own;
+    if (session) {
+        curl_easy_reset(session->curl.h);  // the connection stays open
+        if (session->curl.quote) curl_slist_free_all(std::exchange(session->curl.quote, nullptr));
+        if (session->curl.postquote) curl_slist_free_all(std::exchange(session->curl.postquote, nullptr));
+    }
+    CurlHandle& curl = session ? session->curl : own;
     if (!curl.h) return Unexpected(FtpError{QStringLiteral("FTP client could not start")});
     // An upload goes to the operation's destination; everything else reads its source.
     const QByteArray urlText = t.upload ? op.destination.toUtf8() : op.source.toUtf8();
@@ -232,19 +275,22 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             return static_cast<size_t>(n);
         });
     }
+    // The server's replies come as header lines: the MDTM answer after a move is kept, and the
+    // last refusal, whose words say why a command failed.
+    curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto* tr = static_cast<Transfer*>(user);
+        const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+        if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
+        if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
+        if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300) tr->lastRefusal = line;
+        return size * count;
+    });
     if (!t.after.empty()) {
         for (const QByteArray& command : t.after) curl.postquote = curl_slist_append(curl.postquote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_POSTQUOTE, curl.postquote);
-        // The server's replies come as header lines: the MDTM answer after the move is kept.
-        curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &t);
-        curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
-            auto* tr = static_cast<Transfer*>(user);
-            const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
-            if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
-            if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
-            return size * count;
-        });
     }
+    if (t.infoOnly) curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
     if (!t.commands.empty()) {
         for (const QByteArray& command : t.commands) curl.quote = curl_slist_append(curl.quote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
@@ -257,16 +303,44 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     }
 
     const CURLcode code = curl_easy_perform(curl.h);
-    // Commands after an upload are only sent once it arrived whole.
-    if (code == CURLE_QUOTE_ERROR && t.commands.empty() && !t.after.empty()) t.arrivedBeforeCommandFailed = true;
     if (t.fileTime && code == CURLE_OK) curl_easy_getinfo(curl.h, CURLINFO_FILETIME_T, &t.remoteTime);
     if (t.fileTime && code == CURLE_REMOTE_FILE_NOT_FOUND) {
         t.missing = true;
         return QByteArray();
     }
+    const QString where = QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')');
     if (code != CURLE_OK) {
         const QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
-        return Unexpected(FtpError{reason + QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')')});
+        long reply = 0;
+        curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &reply);
+        switch (code) {
+        case CURLE_LOGIN_DENIED:
+            return Unexpected(FtpError{QStringLiteral("The server refused the login (%1).").arg(reply ? reply : 530),
+                                       FtpErrorKind::LoginRefused});
+        case CURLE_USE_SSL_FAILED: {
+            QString why = QStringLiteral("The server offers no TLS, so the password was not sent.");
+            if (!account_.requireTlsSetting.isEmpty())
+                why += QStringLiteral(" Plain FTP is allowed only where the installation sets %1 to false.").arg(account_.requireTlsSetting);
+            return Unexpected(FtpError{why + where, FtpErrorKind::NoTls});
+        }
+        case CURLE_REMOTE_FILE_NOT_FOUND: return Unexpected(FtpError{reason + where, FtpErrorKind::Absent});
+        case CURLE_PARTIAL_FILE: return Unexpected(FtpError{reason + where, FtpErrorKind::Short});
+        case CURLE_OPERATION_TIMEDOUT: return Unexpected(FtpError{reason + where, FtpErrorKind::Timeout});
+        case CURLE_QUOTE_ERROR:
+            if (!t.lastRefusal.isEmpty())
+                return Unexpected(FtpError{QStringLiteral("The server refused: ") + QString::fromUtf8(t.lastRefusal) + where});
+            break;
+        default: break;
+        }
+        return Unexpected(FtpError{reason + where});
+    }
+    // A download is used only whole: as many bytes as the server announced (SIZE), when it did.
+    if (!t.upload && !t.listOnly && !t.infoOnly && !t.fileTime && t.commands.empty()) {
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(curl.h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0 &&
+            announced != received.total)
+            return Unexpected(FtpError{QStringLiteral("The server sent %1 of the %2 bytes it announced").arg(received.total).arg(announced) + where,
+                                       FtpErrorKind::Short});
     }
     return std::move(t.received);
 }
@@ -401,43 +475,134 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     return report(op, std::move(result));
 }
 
-Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(const QString& localPath,
-                                                                             const QString& temporaryPath,
-                                                                             const QString& remotePath, const GrowingFile* growing) {
+Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOperation& op, Transfer& upload,
+                                                                   const QString& temporaryPath, const QString& remotePath,
+                                                                   const BeforeMove& beforeMove) {
     auto temporary = urlFor(temporaryPath);
     auto to = urlFor(remotePath);
     if (!temporary) return Unexpected(UploadMoveError{temporary.error()});
     if (!to) return Unexpected(UploadMoveError{to.error()});
+    auto folder = folderOf(remotePath).isEmpty() ? Expected<QUrl, FtpError>(to->resolved(QUrl(QStringLiteral("/"))))
+                                                 : urlFor(folderOf(remotePath), true);
+    if (!folder) return Unexpected(UploadMoveError{folder.error()});
     // The commands after the upload are sent in the folder the upload went to.
-    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
-    if (temporaryPath.lastIndexOf(QLatin1Char('/')) != slash || temporaryPath.left(slash) != remotePath.left(slash))
-        return Unexpected(UploadMoveError{FtpError{QStringLiteral("The temporary name is not beside the file")}});
-    const QByteArray temporaryName = temporaryPath.mid(slash + 1).toUtf8();
-    const QByteArray name = remotePath.mid(slash + 1).toUtf8();
+    if (folderOf(temporaryPath) != folderOf(remotePath) || !isTemporaryName(nameOf(temporaryPath)))
+        return Unexpected(UploadMoveError{FtpError{QStringLiteral("The temporary name is not one of ours beside the file")}});
+    const QByteArray temporaryName = nameOf(temporaryPath).toUtf8();
+    const QByteArray name = nameOf(remotePath).toUtf8();
+
+    Session session;
+    // What arrived under the temporary name goes, on the same connection when it still stands.
+    auto dropTemporary = [&](UploadMoveError error) -> Expected<std::optional<qint64>, UploadMoveError> {
+        Transfer drop;
+        drop.infoOnly = true;
+        drop.after = {"DELE " + temporaryName};
+        const FtpOperation removing{FtpOperationKind::Remove, folder->toString(), {}};
+        // Remembered even when it went: a server still busy with the failed transfer may write it
+        // afterwards. The next sweep removes it if it is there.
+        rememberLeft(temporaryPath);
+        if (auto removed = perform(removing, drop, &session); !removed && !drop.lastRefusal.startsWith("550"))
+            error.temporaryLeft = true;  // 550: nothing of it arrived
+        return Unexpected(std::move(error));
+    };
+
+    const FtpOperation sending{FtpOperationKind::Copy, op.source, temporary->toString()};
+    upload.upload = true;
+    if (auto sent = perform(sending, upload, &session); !sent) return dropTemporary(UploadMoveError{sent.error()});
+    if (beforeMove) {
+        // Asked as a command in the folder: libcurl's own file time is not told again on a
+        // connection it reuses. "*": no answer when the file is absent.
+        Transfer time;
+        time.infoOnly = true;
+        time.afterStarted = true;
+        time.after = {"*MDTM " + name};
+        const FtpOperation asking{FtpOperationKind::ModificationTime, folder->toString(), {}};
+        if (auto asked = perform(asking, time, &session); !asked) return dropTemporary(UploadMoveError{asked.error()});
+        if (!beforeMove(secondsOfFileTime(time.afterTime)))
+            return dropTemporary(UploadMoveError{FtpError{QStringLiteral("Not moved over the file: declined")}, true});
+    }
+    Transfer move;
+    move.infoOnly = true;
+    // "*": a server that does not tell the time still moved the file.
+    move.after = {"RNFR " + temporaryName, "RNTO " + name, "*MDTM " + name};
+    const FtpOperation moving{FtpOperationKind::Copy, folder->toString(), {}};
+    if (auto moved = perform(moving, move, &session); !moved) return dropTemporary(UploadMoveError{moved.error()});
+    return secondsOfFileTime(move.afterTime);
+}
+
+Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(const QString& localPath,
+                                                                             const QString& temporaryPath,
+                                                                             const QString& remotePath, const GrowingFile* growing,
+                                                                             const BeforeMove& beforeMove) {
+    auto to = urlFor(remotePath);
+    if (!to) return Unexpected(UploadMoveError{to.error()});
     const FtpOperation op{FtpOperationKind::Copy, QUrl::fromLocalFile(localPath).toString(), to->toString()};
-    Expected<std::optional<qint64>, FtpError> result;
-    bool arrived = false;
+    Expected<std::optional<qint64>, UploadMoveError> result = std::optional<qint64>();
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result = Unexpected(FtpError{localPath + QStringLiteral(": ") + file.errorString()});
+        result = Unexpected(UploadMoveError{FtpError{localPath + QStringLiteral(": ") + file.errorString()}});
     } else {
         Transfer t;
-        t.upload = true;
         t.source = &file;
         t.growing = growing;
-        // "*": a server that does not tell the time still moved the file.
-        t.after = {"RNFR " + temporaryName, "RNTO " + name, "*MDTM " + name};
-        const FtpOperation sending{FtpOperationKind::Copy, op.source, temporary->toString()};
-        if (auto sent = perform(sending, t); !sent) {
-            result = Unexpected(sent.error());
-            arrived = t.arrivedBeforeCommandFailed;
-        } else {
-            result = secondsOfFileTime(t.afterTime);
-        }
+        result = replace(op, t, temporaryPath, remotePath, beforeMove);
     }
-    result = report(op, std::move(result));
-    if (!result) return Unexpected(UploadMoveError{result.error(), arrived});
-    return *result;
+    if (!observer_) return result;
+    if (result)
+        observer_->ftpSucceeded(op);
+    else
+        observer_->ftpFailed(op, result.error().error);
+    return result;
+}
+
+Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadAndMove(const QByteArray& bytes, const QString& temporaryPath,
+                                                                         const QString& remotePath, const BeforeMove& beforeMove) {
+    auto to = urlFor(remotePath);
+    if (!to) return Unexpected(UploadMoveError{to.error()});
+    const FtpOperation op{FtpOperationKind::Upload, {}, to->toString()};
+    Transfer t;
+    t.toSend = bytes;
+    auto result = replace(op, t, temporaryPath, remotePath, beforeMove);
+    if (!observer_) return result;
+    if (result)
+        observer_->ftpSucceeded(op);
+    else
+        observer_->ftpFailed(op, result.error().error);
+    return result;
+}
+
+void FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds) {
+    if (remoteFolder.isEmpty()) return;
+    auto names = list(remoteFolder);
+    if (!names) {
+        log(names.error().message);
+        return;
+    }
+    QStringList left;
+    {
+        std::lock_guard lock(leftMutex);
+        left = leftTemporaries();
+    }
+    QStringList gone;  // removed now, or no longer listed
+    for (const QString& path : left)
+        if (folderOf(path) == remoteFolder && !names->contains(nameOf(path))) gone << path;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : *names) {
+        if (!isTemporaryName(name)) continue;
+        const QString path = remoteFolder + QLatin1Char('/') + name;
+        bool stale = left.contains(path);
+        if (!stale) {
+            auto time = modificationTime(path);
+            stale = time && *time && now - **time > maxAgeSeconds;
+        }
+        if (!stale) continue;
+        if (auto removed = remove(path); !removed)
+            log(removed.error().message);
+        else
+            gone << path;
+    }
+    std::lock_guard lock(leftMutex);
+    leftTemporaries().removeIf([&](const QString& path) { return gone.contains(path); });
 }
 
 Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QString& remotePath) {

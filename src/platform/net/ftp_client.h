@@ -1,7 +1,7 @@
 #pragma once
 // Our FTP client over libcurl: list, download, upload, copy and delete on one server account,
-// with progress and the outcome of every operation told to an observer. TLS is asked for when
-// the server offers it; an account can require it. The password travels only through libcurl's
+// with progress and the outcome of every operation told to an observer. An account requires TLS
+// unless it says otherwise (then TLS is still used where offered). The password travels only through libcurl's
 // own user and password options: it never appears in a URL, an error text or a log line.
 // Calls block; run them on a worker thread.
 #include <QByteArray>
@@ -21,10 +21,12 @@ struct FtpAccount {
     QString server;  // "host", "host:port" or "ftp://host:port"; any user part is ignored
     QString user;
     QString password;
-    bool requireTls = false;
+    bool requireTls = true;  // false: plain FTP where the server offers no TLS
     long connectTimeoutSeconds = 15;
     long transferTimeoutSeconds = 120;
     QString caFile{};  // PEM certificates to trust for a server with its own; empty: the system's
+    // The setting that allows plain FTP, named when a server without TLS is refused.
+    QString requireTlsSetting{};
 };
 
 enum class FtpOperationKind { List, Download, Upload, Copy, Remove, ModificationTime };
@@ -36,8 +38,18 @@ struct FtpOperation {
     QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time"
 };
 
+enum class FtpErrorKind {
+    Other,
+    Absent,        // the server answered that the file does not exist (550)
+    LoginRefused,  // the server refused the user or the password
+    NoTls,         // TLS required, the server offers none: nothing was sent after the greeting
+    Short,         // fewer bytes arrived than the server announced
+    Timeout,
+};
+
 struct FtpError {
     QString message;  // libcurl's text and the URL without user information
+    FtpErrorKind kind = FtpErrorKind::Other;
 };
 
 class FtpObserver {
@@ -54,12 +66,23 @@ struct DownloadSink {
     std::function<void(const char* data, std::size_t size)> receive;
 };
 
-// Why an upload that replaces a file failed: `arrived` when the bytes arrived whole under the
-// temporary name and only the move over the file was refused.
+// Why an upload that replaces a file did not: `declined` when the caller's check before the move
+// said no; `temporaryLeft` when what arrived under the temporary name could not be removed (it
+// is removed by the next sweepTemporaries of that folder in this run).
 struct UploadMoveError {
     FtpError error;
-    bool arrived = false;
+    bool declined = false;
+    bool temporaryLeft = false;
 };
+
+// Asked once the upload arrived, right before the move, with the target's time on the server now
+// (none when it is absent or the server does not tell): false keeps the target as it is.
+using BeforeMove = std::function<bool(std::optional<qint64> targetTime)>;
+
+// A name of our own beside `remotePath` for an upload that replaces it: "<path>.<8 hex>.part".
+QString temporaryPathBeside(const QString& remotePath);
+// Whether a file name of a folder has that form.
+bool isTemporaryName(const QString& name);
 
 class FtpClient {
 public:
@@ -76,15 +99,24 @@ public:
     Expected<void, FtpError> copy(const QString& fromRemotePath, const QString& toRemotePath);
     Expected<void, FtpError> remove(const QString& remotePath);
     // Replaces `remotePath` in one step on one connection: `localPath` sent under `temporaryPath`
-    // (in the same folder), moved over `remotePath` (RNFR/RNTO) once it arrived, and the moved
-    // file's time asked (MDTM; none when the server does not tell). With `growing`, the local
-    // file is still being written: its bytes go as they are written, and the upload only ends
-    // once the writer finishes it; when the writer abandons it, the upload stops and nothing is
-    // moved (what arrived stays under the temporary name). On the usual servers a reader sees the
-    // old file or the new one, never a part; a server that refuses a move over a file answers with
-    // an error whose `arrived` is set.
+    // (in the same folder), `beforeMove` asked with the target's time (MDTM), the upload moved
+    // over `remotePath` (RNFR/RNTO), and the moved file's time asked (MDTM; none when the server
+    // does not tell). With `growing`, the local file is still being written: its bytes go as
+    // they are written, and the upload only ends once the writer finishes it; when the writer
+    // abandons it, the upload stops and nothing is moved. A reader sees the old file or the new
+    // one, never a part. Whatever way it fails, what arrived under the temporary name is deleted
+    // on the same connection (or remembered for the next sweep); the target is never written
+    // any other way.
     Expected<std::optional<qint64>, UploadMoveError> uploadFileAndMove(const QString& localPath, const QString& temporaryPath,
-                                                                     const QString& remotePath, const GrowingFile* growing = nullptr);
+                                                                     const QString& remotePath, const GrowingFile* growing = nullptr,
+                                                                     const BeforeMove& beforeMove = {});
+    // The same for bytes in memory.
+    Expected<std::optional<qint64>, UploadMoveError> uploadAndMove(const QByteArray& bytes, const QString& temporaryPath,
+                                                                 const QString& remotePath, const BeforeMove& beforeMove = {});
+    // Deletes the temporaries of `remoteFolder` that an attempt of this run could not remove, and
+    // those of our name form older than `maxAgeSeconds` (another member's upload in flight is
+    // younger). Failures are only logged: the next sweep tries again.
+    void sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds = 24 * 3600);
     // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none
     // when the file does not exist or the server does not tell.
     Expected<std::optional<qint64>, FtpError> modificationTime(const QString& remotePath);
@@ -94,7 +126,11 @@ public:
 
 private:
     struct Transfer;
-    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer);
+    struct Session;
+    // On `session`'s connection when given (kept open between its operations).
+    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer, Session* session = nullptr);
+    Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op, Transfer& upload, const QString& temporaryPath,
+                                                           const QString& remotePath, const BeforeMove& beforeMove);
     template <class T>
     T report(const FtpOperation& op, T result);
 

@@ -19,10 +19,12 @@
 #include "app/menu/main_menu_bar.h"
 #include "app/settings/settingsVC.h"
 #include "app/shell_screens.h"
+#include "app/startup/planning_server_password.h"
 #include "ftp_server.h"
 #include "log_capture.h"
 #include "platform/keychain/secret_store.h"
 #include "records/planning/planning_records.h"
+#include "support/scripted_dialogs.h"
 #include "temp_dir.h"
 
 namespace {
@@ -37,12 +39,15 @@ protected:
         QSettings ini(qdir() + "/gatetracer.ini", QSettings::IniFormat);
         ini.setValue("planningServer/address", server->address());
         ini.setValue("planningServer/user", "planner");
+        ini.setValue("planningServer/requireTls", false);  // the test server speaks plain FTP
         ini.sync();
         gt::setInstallationSettingsPath(qdir() + "/gatetracer.ini");
-        auto secrets = std::make_shared<gt::keychain::MemorySecretStore>();
         secrets->write(gt::planningServerSecretService,
                        gt::planningServerSecretAccount(gt::loadInstallationSettings()), "ftp-Pass-7");
         state.setSecrets(secrets);
+        auto d = std::make_unique<gt::test::ScriptedDialogs>();
+        dialogs = d.get();
+        state.setDialogs(std::move(d));
         gt::installAppState(&state);
     }
     void TearDown() override {
@@ -60,6 +65,8 @@ protected:
         return labels;
     }
     gt::AppState state;
+    std::shared_ptr<gt::keychain::MemorySecretStore> secrets = std::make_shared<gt::keychain::MemorySecretStore>();
+    gt::test::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<gt::test::LocalFtpServer> server;
 };
 
@@ -92,6 +99,54 @@ TEST_F(SettingsCheck, FailedReadIsLoggedAndAddsNothing) {
     EXPECT_TRUE(runCheck(vc, "Broken").empty());
     EXPECT_GE(capture.lines().size(), 2u);
     for (const std::string& line : capture.lines()) EXPECT_EQ(line.find("ftp-Pass-7"), std::string::npos) << line;
+}
+
+TEST_F(SettingsCheck, CheckShowsTheMarkOnlyAfterALoginAndOtherwiseWhyInWords) {
+    gt::planningdatac_v6 planning{};
+    planning.athletes.push_back(gt::athletesplanning_v6{});
+    planning.athletes.back().name = "Ana";
+    gt::test::writeFile(file("root/plannings/slalom.planning"), *gt::encodeDocument(planning));
+    const QString noStore = gt::keychain::noPasswordStoreReason;
+    struct Case {
+        const char* why;
+        bool storeFails;
+        QString field;                  // typed in the settings' password field
+        std::optional<QString> answer;  // to the password question; none: cancelled
+        int questions;
+        QString shown;
+        std::size_t athletes;
+    };
+    const Case cases[] = {
+        {"the store's password", false, "", std::nullopt, 0, "\u2713", 1},
+        {"no store, the right password typed in the question", true, "", "ftp-Pass-7", 1, "\u2713", 1},
+        {"no store, the password kept for this run", true, "", std::nullopt, 0, "\u2713", 1},
+        {"no store, a wrong password in the field", true, "guess", std::nullopt, 0, "The server refused the login (530).", 0},
+        {"no store, a wrong password typed in the question", true, "", "guess", 1, "The server refused the login (530).", 0},
+        {"no store, the question cancelled", true, "", std::nullopt, 1, noStore, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.storeFails)
+            secrets->failWith(gt::keychain::SecretError{gt::keychain::SecretError::NoBackend, noStore});
+        else
+            secrets->failWith(std::nullopt);
+        if (c.questions > 0)  // nothing kept from the rows before
+            (void)gt::keepPlanningServerPassword(gt::loadInstallationSettings(), *secrets, QString(), false);
+        if (c.answer) dialogs->answerPassword(*c.answer);
+        const std::size_t asked = dialogs->passwordRequests.size();
+        gt::settingsVC vc;
+        vc.show();
+        vc.findChild<QLineEdit*>("serverPasswordOnlineTF")->setText(c.field);
+        const std::vector<QLabel*> labels = runCheck(vc, "Slalom");
+        EXPECT_EQ(dialogs->passwordRequests.size() - asked, std::size_t(c.questions)) << c.why;
+        EXPECT_EQ(vc.findChild<QLabel*>("checkResultL")->text(), c.shown) << c.why;
+        EXPECT_EQ(labels.size(), c.athletes) << c.why;
+        if (c.questions) {
+            const gt::PasswordRequest& q = dialogs->passwordRequests.back();
+            EXPECT_TRUE(q.informativeText.contains(noStore)) << c.why;
+            EXPECT_TRUE(q.keepLabel.isEmpty()) << c.why;  // no store to keep it in
+        }
+    }
+    EXPECT_TRUE(dialogs->alerts.empty());
 }
 
 TEST(ShellMenu, SettingsAndAboutAreReachableFromTheApplicationMenu) {

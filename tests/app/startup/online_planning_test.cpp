@@ -66,6 +66,7 @@ protected:
         gt::InstallationSettings install;
         install.ftpServer = address;
         install.ftpUser = kFtpUser;
+        install.ftpRequireTls = false;  // the test server speaks plain FTP
         secrets->write(gt::planningServerSecretService, gt::planningServerSecretAccount(install), kFtpPassword);
         secrets->write(gt::planningGroupSecretService, gt::planningGroupSecretAccount(group, user), memberPassword);
         state.setSecrets(secrets);

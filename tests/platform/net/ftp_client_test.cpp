@@ -85,6 +85,8 @@ TEST_F(FtpClient, WrongPasswordFailsAndNoTextCarriesThePassword) {
     gt::net::FtpClient client(account("wrong-Secret-77"));
     auto bytes = client.download("plannings/none.planinfo");
     ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.error().kind, gt::net::FtpErrorKind::LoginRefused);
+    EXPECT_EQ(bytes.error().message, "The server refused the login (530).");
     EXPECT_FALSE(bytes.error().message.contains("wrong-Secret-77"));
     EXPECT_FALSE(bytes.error().message.contains(kUser + ":"));
     auto url = client.urlFor("plannings/none.planinfo");
@@ -95,8 +97,17 @@ TEST_F(FtpClient, WrongPasswordFailsAndNoTextCarriesThePassword) {
 TEST_F(FtpClient, RequiredTlsRefusesAPlainServer) {
     auto acc = account();
     acc.requireTls = true;
+    acc.requireTlsSetting = "planningServer/requireTls";
     gt::net::FtpClient client(acc);
-    EXPECT_FALSE(client.list("plannings"));
+    auto refused = client.list("plannings");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, gt::net::FtpErrorKind::NoTls);
+    EXPECT_TRUE(refused.error().message.contains("planningServer/requireTls")) << refused.error().message.toStdString();
+    // Only a file the server says is absent is absent.
+    gt::net::FtpClient plain(account());
+    auto missing = plain.download("plannings/none.planning");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, gt::net::FtpErrorKind::Absent);
     gt::net::FtpClient tryTls(account());  // asked for, not offered: goes on in the clear
     EXPECT_TRUE(tryTls.list("plannings"));
 }
@@ -131,7 +142,7 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
     // A whole file: moved over the old one, the moved file's time told as MDTM tells it.
     gt::test::writeFile(file("local.planning"), "whole new planning");
     ASSERT_TRUE(client.upload("old", "plannings/slalom.planning"));
-    auto moved = client.uploadFileAndMove(local, "plannings/slalom.planning.1.part", "plannings/slalom.planning");
+    auto moved = client.uploadFileAndMove(local, "plannings/slalom.planning.00000001.part", "plannings/slalom.planning");
     ASSERT_TRUE(moved) << moved.error().error.message.toStdString();
     EXPECT_EQ(onServer("slalom.planning"), "whole new planning");
     EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});
@@ -149,7 +160,7 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
         gt::net::GrowingFile growing;
         gt::Expected<std::optional<qint64>, gt::net::UploadMoveError> result = std::optional<qint64>();
         std::thread upload([&] {
-            result = client.uploadFileAndMove(local, "plannings/slalom.planning.2.part", "plannings/slalom.planning", &growing);
+            result = client.uploadFileAndMove(local, "plannings/slalom.planning.00000002.part", "plannings/slalom.planning", &growing);
         });
         const auto stop = qScopeGuard([&] {  // also when a check below fails
             growing.abandon();
@@ -157,9 +168,9 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
         });
         // The server keeps the last few kilobytes in its own buffer until the upload ends.
         const auto arrivedAtLeast = [&](qint64 size) {
-            for (int wait = 0; wait < 1000 && QFileInfo(folder + "/slalom.planning.2.part").size() < size; ++wait)
+            for (int wait = 0; wait < 1000 && QFileInfo(folder + "/slalom.planning.00000002.part").size() < size; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return QFileInfo(folder + "/slalom.planning.2.part").size() >= size;
+            return QFileInfo(folder + "/slalom.planning.00000002.part").size() >= size;
         };
         for (int at = 0; at < bytes.size(); at += 100000) {
             ASSERT_EQ(out.write(bytes.mid(at, 100000)), 100000);
@@ -183,29 +194,29 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
             ASSERT_TRUE(client.upload("whole new planning", "plannings/slalom.planning"));
         } else {
             ASSERT_FALSE(result);
-            EXPECT_FALSE(result.error().arrived);
             EXPECT_EQ(onServer("slalom.planning"), "whole new planning");  // nothing moved
-            ASSERT_TRUE(client.remove("plannings/slalom.planning.2.part"));
+            EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});     // what arrived is taken away
         }
     }
 
-    // The move refused (a folder stands where the file goes): the upload arrived, only the move
-    // failed. A temporary name in another folder, a missing local file: nothing sent.
+    // The move refused (a folder stands where the file goes): the server's reason, and what
+    // arrived is taken away. A temporary name in another folder or not of our form, a missing
+    // local file: nothing sent.
     QDir().mkpath(folder + "/taken");
-    auto refused = client.uploadFileAndMove(local, "plannings/taken.3.part", "plannings/taken");
+    auto refused = client.uploadFileAndMove(local, "plannings/taken.00000003.part", "plannings/taken");
     ASSERT_FALSE(refused);
-    EXPECT_TRUE(refused.error().arrived);
+    EXPECT_TRUE(refused.error().error.message.contains("550")) << refused.error().error.message.toStdString();
     EXPECT_TRUE(QFileInfo(folder + "/taken").isDir());
-    EXPECT_EQ(onServer("taken.3.part"), bytes.toStdString());
-    for (const auto& [from, temporary] : {std::pair{local, QString("other/slalom.planning.4.part")},
-                                          std::pair{qdir() + "/none", QString("plannings/slalom.planning.4.part")}}) {
+    EXPECT_FALSE(QFile::exists(folder + "/taken.00000003.part"));
+    for (const auto& [from, temporary] : {std::pair{local, QString("other/slalom.planning.00000004.part")},
+                                          std::pair{local, QString("plannings/slalom.planning.new")},
+                                          std::pair{qdir() + "/none", QString("plannings/slalom.planning.00000004.part")}}) {
         auto nothing = client.uploadFileAndMove(from, temporary, "plannings/slalom.planning");
         ASSERT_FALSE(nothing) << temporary.toStdString();
-        EXPECT_FALSE(nothing.error().arrived);
         EXPECT_FALSE(nothing.error().error.message.contains(kPassword));
     }
     EXPECT_EQ(onServer("slalom.planning"), "whole new planning");
-    EXPECT_FALSE(QFile::exists(folder + "/slalom.planning.4.part"));
+    EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});
 }
 
 TEST_F(FtpClient, DownloadIntoGetsTheToldSizeThenEveryByte) {

@@ -2,6 +2,10 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -39,7 +43,108 @@ handler.tls_control_required = required == "1"
 handler.tls_data_required = required == "1"
 FTPServer(("127.0.0.1", int(port)), handler).serve_forever()
 )";
+// The faulty server: pyftpdlib's handlers with the faults of a control file (JSON). Threaded, so
+// a stalled transfer holds only its own connection.
+const char* const faultyServerScript = R"(
+import json, os, sys, time
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, DTPHandler
+from pyftpdlib.servers import ThreadedFTPServer
+port, folder, user, password, control, commands = sys.argv[1:7]
+def faults():
+    try:
+        with open(control) as f:
+            return json.load(f)
+    except Exception:
+        return {}
+def concerns(f, path):
+    name = os.path.basename(path or "")
+    return bool(f.get("file")) and (name == f["file"] or name.startswith(f["file"] + "."))
+class Limited:
+    def __init__(self, producer, handler, limit, drop):
+        self.producer, self.handler, self.left, self.drop = producer, handler, limit, drop
+    def more(self):
+        if self.left <= 0:
+            if self.drop:
+                self.handler.close()
+            return b""
+        data = self.producer.more()[:self.left]
+        self.left -= len(data)
+        return data
+class DataHandler(DTPHandler):
+    def handle_read(self):
+        f = faults()
+        path = getattr(self.file_obj, "name", "") if self.receive else ""
+        if self.receive and concerns(f, path):
+            if f.get("stallUploadSeconds", 0) > 0 and not getattr(self, "stalled", False):
+                self.stalled = True
+                time.sleep(f["stallUploadSeconds"])
+            if 0 <= f.get("dropUploadAfter", -1) <= self.tot_bytes_received:
+                self.cmd_channel.close()
+                return
+        DTPHandler.handle_read(self)
+    handle_read_event = handle_read
+class Handler(FTPHandler):
+    dtp_handler = DataHandler
+    def pre_process_command(self, line, cmd, arg):
+        with open(commands, "a") as log:
+            log.write(cmd + "\n")
+        f = faults()
+        if cmd == "PASS" and f.get("refuseLogin"):
+            self.respond("530 Authentication failed.")
+            return
+        if cmd in f.get("garbageOn", []) and concerns(f, arg):
+            self.push("hello there, this is no reply\r\n999 ?\r\n")
+            return
+        FTPHandler.pre_process_command(self, line, cmd, arg)
+    def ftp_RNTO(self, path):
+        f = faults()
+        if f.get("refuseRename") and concerns(f, path):
+            self._rnfr = None
+            self.respond("550 Renaming onto an existing file is not allowed here.")
+            return
+        return FTPHandler.ftp_RNTO(self, path)
+    def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
+        f = faults()
+        if cmd == "RETR" and file is not None and concerns(f, file.name):
+            if f.get("stallDownloadSeconds", 0) > 0:
+                time.sleep(f["stallDownloadSeconds"])
+            if f.get("dropDownloadAfter", -1) >= 0:
+                data = Limited(data, self, f["dropDownloadAfter"], True)
+            elif f.get("shortDownloadAfter", -1) >= 0:
+                data = Limited(data, self, f["shortDownloadAfter"], False)
+        FTPHandler.push_dtp_data(self, data, isproducer, file, cmd)
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, folder, perm="elradfmwMT")
+Handler.authorizer = authorizer
+ThreadedFTPServer(("127.0.0.1", int(port)), Handler).serve_forever()
+)";
 }  // namespace
+
+void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
+    QJsonObject o;
+    o["file"] = f.file;
+    o["dropUploadAfter"] = f.dropUploadAfter;
+    o["dropDownloadAfter"] = f.dropDownloadAfter;
+    o["shortDownloadAfter"] = f.shortDownloadAfter;
+    o["stallDownloadSeconds"] = f.stallDownloadSeconds;
+    o["stallUploadSeconds"] = f.stallUploadSeconds;
+    o["refuseRename"] = f.refuseRename;
+    o["refuseLogin"] = f.refuseLogin;
+    o["garbageOn"] = QJsonArray::fromStringList(f.garbageOn);
+    QSaveFile out(controlFile);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(QJsonDocument(o).toJson());
+        out.commit();
+    }
+}
+
+LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Faulty& faulty) {
+    port_ = freePort();
+    if (port_ == 0) return;
+    start({"-c", QString::fromLatin1(faultyServerScript), QString::number(port_), folder, user, password, faulty.controlFile,
+           faulty.commandLog});
+}
 
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password) {
     port_ = freePort();

@@ -3,6 +3,7 @@
 // started by the test and stopped with it.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace gt::test {
 
@@ -24,8 +25,16 @@ public:
         bool tlsRequired = true;
     };
 
+    // A plain server whose faults a test switches while it runs (see FtpFaults), and which
+    // writes each command it receives, without its argument, one a line to `commandLog`.
+    struct Faulty {
+        QString controlFile;
+        QString commandLog;
+    };
+
     LocalFtpServer(const QString& folder, const QString& user, const QString& password);
     LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Tls& tls);
+    LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Faulty& faulty);
     ~LocalFtpServer();
     bool running() const { return ready_; }
     int port() const { return port_; }
@@ -38,5 +47,21 @@ private:
     int port_ = 0;
     bool ready_ = false;
 };
+
+// What a faulty server does wrong, for the file named `file` (and the uploads beside it,
+// "<file>.<anything>"); read again for every transfer and command.
+struct FtpFaults {
+    QString file;
+    qint64 dropUploadAfter = -1;    // closes both connections once this many bytes arrived
+    qint64 dropDownloadAfter = -1;  // closes both connections once this many bytes were sent
+    qint64 shortDownloadAfter = -1; // ends the transfer as if whole after this many bytes
+    int stallDownloadSeconds = 0;   // waits this long before sending the file
+    int stallUploadSeconds = 0;     // stops reading the upload this long
+    bool refuseRename = false;      // "550" to RNTO onto the file
+    bool refuseLogin = false;       // "530" to every PASS
+    QStringList garbageOn;          // commands on the file answered with a line that is no reply
+};
+// Writes `faults` where the server reads them; default faults: none.
+void setFtpFaults(const QString& controlFile, const FtpFaults& faults);
 
 }  // namespace gt::test

@@ -1,0 +1,225 @@
+// The online save against a pyftpdlib server that drops, stalls, cuts and refuses, as a club's
+// server on bad Wi-Fi does: the group planning on the server is always its earlier bytes or the
+// new planning whole, and nothing is left aside once a save goes through. And the TLS rule of
+// the installation settings.
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "app/installation/installation_settings.h"
+#include "app/startup/online_planning_setup.h"
+#include "log_capture.h"
+#include "planning/online_save.h"
+#include "planning_fixture.h"
+#include "planning_server.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/net/ftp_client.h"
+#include "records/planning/planning_group.h"
+
+namespace gt::planning {
+namespace {
+
+planningdatac_v6 bigGroupPlanning(const std::string& coach, const std::string& prefix) {
+    std::vector<athletesplanning_v6> athletes;
+    for (int i = 0; i < 6; ++i) athletes.push_back(test::plannedAthlete(prefix + std::to_string(i), {2024, 2025, 2026}));
+    planningdatac_v6 p = test::groupPlanning(std::move(athletes));
+    p.coach = coach;
+    return p;
+}
+
+class FaultyServer : public test::TempDirTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(qdir() + "/root/plannings");
+        control = qdir() + "/faults.json";
+        commands = qdir() + "/commands.log";
+        test::setFtpFaults(control, {});
+        server = std::make_unique<test::LocalFtpServer>(qdir() + "/root", test::kServerUser, test::kServerPassword,
+                                                        test::LocalFtpServer::Faulty{control, commands});
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+        std::filesystem::create_directories(file("local"));
+        hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
+        put("slalom.planinfo", *encodeDocument(planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "1"}, 7.5e8}));
+    }
+    std::filesystem::path remote(const std::string& name) const { return file("root/plannings/" + name); }
+    void put(const std::string& name, const std::string& bytes) const { test::writeFile(remote(name), bytes); }
+    std::string onServer() const { return test::readFile(remote("slalom.planning")); }
+    QStringList serverFiles() const { return QDir(qdir() + "/root/plannings").entryList(QDir::Files); }
+    net::FtpAccount account() const {
+        net::FtpAccount a{server->address(), test::kServerUser, test::kServerPassword, false, 5, 4};
+        return a;
+    }
+    OnlineSaveOutcome save(const planningdatac_v6& planning, int athleteIndex, const net::FtpAccount& a) {
+        OnlineSaveRequest request;
+        request.group = "Slalom";
+        request.user = athleteIndex < 0 ? "Coach" : "Ana";
+        request.password = test::kMemberPassword;
+        request.planning = &planning;
+        request.athleteIndex = athleteIndex;
+        request.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
+        return saveOnline(request, ftpOnlineSaveServer(std::make_shared<net::FtpClient>(a), [] { return true; }));
+    }
+    std::size_t athletesOnServer() const {
+        auto p = decodeDocument<planningdatac_v6>(onServer());
+        return p ? p->athletes.size() : 0;
+    }
+
+    QString control, commands;
+    std::unique_ptr<test::LocalFtpServer> server;
+    std::string hashed;
+};
+
+TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNextSave) {
+    const planningdatac_v6 group = bigGroupPlanning("Coach Vale", "Server ");
+    const std::string groupBytes = *encodeDocument(group);
+    ASSERT_GT(groupBytes.size(), 200000u);
+    const qint64 half = static_cast<qint64>(groupBytes.size() / 2);
+    planningdatac_v6 coachPlanning = bigGroupPlanning("Coach Local", "Mine ");
+    planningdatac_v6 athletePlanning{};
+    athletePlanning.athletes.push_back(test::plannedAthlete("Ana herself", {2026}));
+
+    struct Row {
+        const char* why;
+        test::FtpFaults faults;
+        OnlineSaveResult coach, athlete;
+        const char* reasonHas;  // in the failure's reason
+    };
+    using R = OnlineSaveResult;
+    const auto faults = [](auto change) {
+        test::FtpFaults f;
+        f.file = "slalom.planning";
+        change(f);
+        return f;
+    };
+    const Row rows[] = {
+        {"drop mid-upload", faults([&](auto& f) { f.dropUploadAfter = half; }), R::UploadFailed, R::UploadFailed, ""},
+        {"drop mid-download", faults([&](auto& f) { f.dropDownloadAfter = half; }), R::Saved, R::GroupPlanningUnreadable, ""},
+        {"short download", faults([&](auto& f) { f.shortDownloadAfter = half; }), R::Saved, R::GroupPlanningUnreadable, ""},
+        {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 20; }), R::Saved, R::GroupPlanningUnreadable, ""},
+        {"stalled upload", faults([](auto& f) { f.stallUploadSeconds = 20; }), R::UploadFailed, R::UploadFailed, ""},
+        {"refused rename", faults([](auto& f) { f.refuseRename = true; }), R::UploadFailed, R::UploadFailed,
+         "550 Renaming onto an existing file is not allowed here."},
+        {"refused login", faults([](auto& f) { f.refuseLogin = true; }), R::GroupFileUnreadable, R::GroupFileUnreadable,
+         "The server refused the login (530)."},
+        {"garbage replies", faults([](auto& f) { f.garbageOn = {"RETR", "STOR"}; }), R::UploadFailed, R::GroupPlanningUnreadable,
+         ""},
+    };
+    for (const Row& row : rows) {
+        for (const int athleteIndex : {-1, 1}) {
+            const std::string who = std::string(row.why) + (athleteIndex < 0 ? ", the coach" : ", an athlete");
+            const planningdatac_v6& mine = athleteIndex < 0 ? coachPlanning : athletePlanning;
+            planningdatac_v6 expected = group;
+            if (athleteIndex < 0)
+                expected = coachPlanning;
+            else
+                expected.athletes[1] = athletePlanning.athletes[0];
+            const std::string newBytes = *encodeDocument(expected);
+            put("slalom.planning", groupBytes);
+            test::setFtpFaults(control, row.faults);
+            const OnlineSaveResult wanted = athleteIndex < 0 ? row.coach : row.athlete;
+
+            test::LogCapture capture;
+            const auto out = save(mine, athleteIndex, account());
+            EXPECT_EQ(out.result, wanted) << who << ": " << out.reason.toStdString();
+            const std::string after = onServer();
+            EXPECT_TRUE(after == groupBytes || after == newBytes) << who << ": " << after.size() << " bytes";
+            EXPECT_EQ(after == newBytes, out.result == R::Saved) << who;
+            EXPECT_GE(athletesOnServer(), group.athletes.size()) << who;
+            EXPECT_EQ(capture.contains("Saved online!!"), out.result == R::Saved) << who;
+            if (out.result != R::Saved) {
+                EXPECT_FALSE(out.reason.isEmpty()) << who;
+                EXPECT_TRUE(out.reason.contains(QString::fromUtf8(row.reasonHas))) << who << ": " << out.reason.toStdString();
+            }
+            EXPECT_FALSE(out.reason.contains(test::kServerPassword)) << who;
+
+            // The server mended, the next save goes through and leaves nothing aside.
+            test::setFtpFaults(control, {});
+            const auto again = save(mine, athleteIndex, account());
+            ASSERT_EQ(again.result, R::Saved) << who << ", again: " << again.reason.toStdString();
+            EXPECT_EQ(onServer(), newBytes) << who;
+            EXPECT_EQ(serverFiles(), (QStringList{"slalom.planinfo", "slalom.planning"})) << who;
+        }
+    }
+}
+
+TEST_F(FaultyServer, AMembersLoadDuringTheCoachsUploadsReadsAPlanningWhole) {
+    // The coach saves two plannings in turn while a member loads the group planning over and
+    // over: every load is one of them whole, never a part of an upload.
+    const planningdatac_v6 plannings[] = {bigGroupPlanning("Coach Vale", "Server "), bigGroupPlanning("Coach Local", "Mine ")};
+    const std::string bytes[] = {*encodeDocument(plannings[0]), *encodeDocument(plannings[1])};
+    put("slalom.planning", bytes[0]);
+    net::FtpAccount a = account();
+    a.transferTimeoutSeconds = 30;
+    std::atomic<bool> done{false};
+    std::vector<OnlineSaveOutcome> outs;
+    std::thread coach([&] {
+        for (int i = 1; i <= 6; ++i) outs.push_back(save(plannings[i % 2], -1, a));
+        done = true;
+    });
+    net::FtpClient member(a);
+    int loads = 0, whole = 0;
+    while (!done) {
+        auto got = member.download("plannings/slalom.planning");
+        if (!got) continue;  // the file replaced between its size and its bytes: refused, not used
+        ++loads;
+        if (got->toStdString() == bytes[0] || got->toStdString() == bytes[1]) ++whole;
+    }
+    coach.join();
+    for (const auto& out : outs) EXPECT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+    EXPECT_GT(loads, 0);
+    EXPECT_EQ(whole, loads);
+    EXPECT_EQ(onServer(), bytes[0]);
+    EXPECT_EQ(serverFiles(), (QStringList{"slalom.planinfo", "slalom.planning"}));
+}
+
+TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallationAllowsIt) {
+    put("slalom.planning", *encodeDocument(bigGroupPlanning("Coach Vale", "Server ")));
+    const std::string before = onServer();
+    planningdatac_v6 mine = bigGroupPlanning("Coach Local", "Mine ");
+    keychain::MemorySecretStore secrets;
+    struct Case {
+        const char* why;
+        std::optional<bool> requireTls;  // none: the installation does not say
+        OnlineSaveResult result;
+    };
+    const Case cases[] = {
+        {"the installation's default", std::nullopt, OnlineSaveResult::GroupFileUnreadable},
+        {"requireTls=true", true, OnlineSaveResult::GroupFileUnreadable},
+        {"requireTls=false", false, OnlineSaveResult::Saved},
+    };
+    for (const Case& c : cases) {
+        const QString ini = qdir() + "/gatetracer-" + QString::number(&c - cases) + ".ini";
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue("planningServer/address", server->address());
+            s.setValue("planningServer/user", test::kServerUser);
+            if (c.requireTls) s.setValue("planningServer/requireTls", *c.requireTls);
+        }
+        const InstallationSettings installation = loadInstallationSettings(ini);
+        (void)secrets.write(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation),
+                            test::kServerPassword);
+        QFile::remove(commands);
+        net::FtpAccount a = planningServerAccount(installation, secrets);
+        a.connectTimeoutSeconds = 5;
+        const auto out = save(mine, -1, a);
+        EXPECT_EQ(out.result, c.result) << c.why << ": " << out.reason.toStdString();
+        QFile log(commands);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.why;
+        const QStringList sent = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        if (c.result == OnlineSaveResult::Saved) {
+            EXPECT_TRUE(sent.contains("PASS")) << c.why;
+        } else {
+            EXPECT_FALSE(sent.contains("PASS")) << c.why << ": " << sent.join(' ').toStdString();
+            EXPECT_FALSE(sent.contains("USER")) << c.why;
+            EXPECT_TRUE(out.reason.contains("planningServer/requireTls")) << c.why << ": " << out.reason.toStdString();
+            EXPECT_EQ(onServer(), before) << c.why;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gt::planning
