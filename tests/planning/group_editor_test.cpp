@@ -22,6 +22,7 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
+#include "app/startup/planning_server_password.h"
 #include "log_capture.h"
 #include "planning/group_members.h"
 #include "planning/season_builder.h"
@@ -408,6 +409,47 @@ TEST_F(GroupEditor, TheNameCheckAgainstTheServersFolder) {
     ASSERT_TRUE(waitFor(checked));
     EXPECT_EQ(checked.front().front().toInt(), -1);
     EXPECT_EQ(mark(), "red");
+}
+
+TEST_F(GroupEditor, WithoutAPasswordStoreTheCheckAsksForTheServersPasswordAndSaysARefusal) {
+    startServer();
+    auto none = std::make_unique<keychain::MemorySecretStore>();
+    none->failWith(keychain::SecretError{keychain::SecretError::NoBackend, keychain::noPasswordStoreReason});
+    state->setSecrets(std::make_shared<keychain::FallbackSecretStore>(std::move(none), [](const QString&) {}));
+    forgetTypedPlanningServerPassword(loadInstallationSettings());
+    open();
+    add("Ana", 2025);
+    switchOn();
+    QSignalSpy checked(vc.get(), &newgroupVC::groupNameChecked);
+    typeGroup("Slalom");
+    struct Case {
+        const char* why;
+        QString typed;
+        const char* mark;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a wrong password", "guess", "red", "The server refused the login (530)."},
+        {"the right one, asked again", test::kServerPassword, "green", ""},
+    };
+    for (const Case& c : cases) {
+        checked.clear();
+        const std::size_t asked = dialogs->passwordRequests.size();
+        dialogs->answerPassword(c.typed);
+        click("onlineCheckB");
+        ASSERT_TRUE(waitFor(checked)) << c.why;
+        EXPECT_EQ(dialogs->passwordRequests.size(), asked + 1) << c.why;
+        EXPECT_EQ(mark(), c.mark) << c.why;
+        EXPECT_EQ(child<QLabel>("checkReasonL")->text(), c.reason) << c.why;
+    }
+    EXPECT_TRUE(dialogs->passwordRequests.back().informativeText.contains(keychain::noPasswordStoreReason));
+    // Kept for this run: publishing does not ask again, and leaves only the group file.
+    QSignalSpy published(vc.get(), &newgroupVC::groupFilePublished);
+    click("addOnlineB");
+    ASSERT_TRUE(waitFor(published));
+    EXPECT_TRUE(published.front().front().toBool());
+    EXPECT_EQ(dialogs->passwordRequests.size(), 2u);
+    EXPECT_EQ(server->files(), QStringList{"slalom.planinfo"});
 }
 
 TEST_F(GroupEditor, PublishingWritesHashesUnderAFreeNameOnly) {

@@ -126,7 +126,7 @@ CheckResult runCheck(const InstallationSettings& installation, const std::shared
         out.problem = names.error().message;
         // A password kept for this run that the server refuses is asked for again next time.
         if (names.error().kind == net::FtpErrorKind::LoginRefused && typedThisRun)
-            (void)keepPlanningServerPassword(installation, *secrets, QString(), false);
+            forgetTypedPlanningServerPassword(installation);
         return out;
     }
     out.listed = true;

@@ -61,6 +61,11 @@ QString keepPlanningServerPassword(const InstallationSettings& installation, key
     return kept.error().message;
 }
 
+void forgetTypedPlanningServerPassword(const InstallationSettings& installation) {
+    std::lock_guard lock(typedMutex);
+    typedPasswords().erase(planningServerSecretAccount(installation));
+}
+
 std::optional<QString> askPlanningServerPassword(const InstallationSettings& installation,
                                                  std::shared_ptr<keychain::SecretStore> secrets, const ServerPassword& known) {
     const auto ask = [&]() -> std::optional<PasswordAnswer> {

@@ -30,6 +30,9 @@ ServerPassword readPlanningServerPassword(const InstallationSettings& installati
 QString keepPlanningServerPassword(const InstallationSettings& installation, keychain::SecretStore& secrets,
                                    const QString& password, bool inStore);
 
+// Forgets the password typed during this run, after the server refused it: the next use asks.
+void forgetTypedPlanningServerPassword(const InstallationSettings& installation);
+
 // Asks the coach with the program's dialogs (on the main thread; from another thread it waits
 // for the answer) and keeps the answer. Nothing when the coach cancelled.
 std::optional<QString> askPlanningServerPassword(const InstallationSettings& installation,

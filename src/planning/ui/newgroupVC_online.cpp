@@ -17,6 +17,7 @@
 #include "app/preferences/preferences.h"
 #include "app/reachability/reachability.h"
 #include "app/startup/online_planning_setup.h"
+#include "app/startup/planning_server_password.h"
 #include "core/log.h"
 #include "planning/season_tools/ftp_upload.h"
 #include "planning/ui/newgroupVC.h"
@@ -203,7 +204,11 @@ void newgroupVC::runNameCheck(const QString& name, std::function<void(int)> then
         this,
         [context = serverContext()]() -> Expected<QStringList, net::FtpError> {
             net::FtpClient client(context.account());
-            return client.list(QStringLiteral("plannings"));
+            auto listing = client.list(QStringLiteral("plannings"));
+            // A password typed this run that the server refuses is asked for again next time.
+            if (!listing && listing.error().kind == net::FtpErrorKind::LoginRefused)
+                forgetTypedPlanningServerPassword(context.installation);
+            return listing;
         },
         [this, name, finish](Expected<QStringList, net::FtpError> listing) {
             checkProblem_ = listing ? QString() : listing.error().message;
