@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -166,6 +167,14 @@ TEST_F(SelectionScreen, StartNewForgetsTheFile) {
     auto* editor = qobject_cast<newselectionraceVC*>(state->screens.curNewselectionraceVC.data());
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->hastolaod);
+    // The athlete's year shows once: in its field, the stepper beside it is its arrows only.
+    editor->show();
+    QApplication::processEvents();
+    auto* field = editor->findChild<QLineEdit*>("addAthleteYearTF");
+    auto* stepper = editor->findChild<QSpinBox*>("addAthleteYearS");
+    ASSERT_TRUE(field && stepper);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_FALSE(stepper->findChild<QLineEdit*>()->isVisible());
 }
 
 TEST_F(SelectionScreen, DropsImportIntoTheChosenRace) {

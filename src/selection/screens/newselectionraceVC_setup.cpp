@@ -69,6 +69,9 @@ void newselectionraceVC::buildViews() {
     addAthleteClubTF = named(new QLineEdit, "addAthleteClubTF");
     addAthleteYearTF = named(new QLineEdit, "addAthleteYearTF");
     addAthleteYearS = named(new QSpinBox, "addAthleteYearS");
+    // The stepper is its arrows only: the year shows once, in the field beside it.
+    addAthleteYearS->setFixedWidth(20);
+    if (auto* own = addAthleteYearS->findChild<QLineEdit*>()) own->hide();
     addAthletePreselectedPUB = named(new QComboBox, "addAthletePreselectedPUB");
     addAthletePreselectedGroupPUB = named(new QComboBox, "addAthletePreselectedGroupPUB");
     addAthleteBonusTF = named(new QLineEdit, "addAthleteBonusTF");
