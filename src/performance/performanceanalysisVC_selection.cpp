@@ -19,6 +19,13 @@ void performanceanalysisVC::fillAthleteList() {
 
 void performanceanalysisVC::filterAthleteList() {
     AthleteFilter f;
+    // The team's list is the team: the custom filter's panel is hidden then, so its name,
+    // category and country must not thin the list out of sight.
+    if (selectionOptionPUB->currentText() == QStringLiteral("My team")) {
+        athletesModel->reload();
+        athleteSelectionChanged();
+        return;
+    }
     f.name = customAthletesCB->currentText().toStdString();
     if (customCatPUB->currentIndex() >= 0) f.category = customCatPUB->currentText().toStdString();
     if (customCountryPUB->currentIndex() >= 0) f.country = customCountryPUB->currentText().toStdString();

@@ -169,11 +169,14 @@ TEST_F(PerformanceScreenTest, DropChooseAnAthleteAndReadTheSections) {
     ASSERT_EQ(ana.years.size(), 2u);
     EXPECT_EQ(ana.years[1].races.size(), 2u);
 
-    // "My team" lists the team; "Custom" filters again from every athlete.
+    // "My team" lists the team, whatever the hidden custom filter holds; "Custom" filters again
+    // from every athlete.
+    vc->customAthletesCB->setEditText("nobody");
     choose(vc->selectionOptionPUB, "My team");
     EXPECT_TRUE(vc->customAthletesV->isHidden());
     ASSERT_EQ(vc->athletesModel->rowCount(), 1);
     EXPECT_EQ(vc->athletesModel->index(0, 0).data().toString(), "Bea New");
+    vc->customAthletesCB->setEditText("");
     choose(vc->selectionOptionPUB, "Custom");
     EXPECT_FALSE(vc->customAthletesV->isHidden());
     choose(vc->customCountryPUB, "FRA");

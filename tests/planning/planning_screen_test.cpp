@@ -288,6 +288,14 @@ TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
     EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(file("ana_2027.gkplan.planning").string())));
 }
 
+TEST_F(PlanningScreen, TheWeekTotalsRowNamesTheMeanIntensityForWhatItIs) {
+    // 2.7 h of sessions at intensity 7 and no distance: the third line is no distance in km.
+    withPlanning();
+    QStringList titles;
+    for (QLabel* l : child<QWidget>("middleSV")->findChildren<QLabel*>()) titles << l->text();
+    EXPECT_TRUE(titles.contains("Sessions\nHours\nIntensity")) << titles.join('|').toStdString();
+}
+
 TEST_F(PlanningScreen, TheWeekPlannerOpenedWithoutAWeekSaysWhy) {
     // As from the menu: no planning, so the selection names no week.
     microcreatorVC planner;

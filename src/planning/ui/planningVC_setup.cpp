@@ -218,7 +218,7 @@ void planningVC::buildViews() {
     focusL = named(new QLabel(QStringLiteral("Focus"), scrollsubview), "focusL");
     trainingscoreL = named(new QLabel(QStringLiteral("Score"), scrollsubview), "trainingscoreL");
     upperSV = titledRow("upperSV", new QLabel(QStringLiteral("Events"), scrollsubview), upperTV, scrollsubview);
-    middleSV = titledRow("middleSV", new QLabel(QStringLiteral("Sessions\nHours\nKm"), scrollsubview), middleTV, scrollsubview);
+    middleSV = titledRow("middleSV", new QLabel(QStringLiteral("Sessions\nHours\nIntensity"), scrollsubview), middleTV, scrollsubview);
     trainingscoreSV = titledRow("trainingscoreSV", trainingscoreL, trainingscoreTV, scrollsubview);
     testSV = titledRow("testSV", new QLabel(QStringLiteral("Water\nEndurance\nBlood"), scrollsubview), testTV, scrollsubview);
     lowerSV = titledRow("lowerSV", focusL, lowerTV, scrollsubview);
