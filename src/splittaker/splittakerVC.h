@@ -32,6 +32,7 @@ class QTemporaryDir;
 
 namespace gt::media {
 class Player;
+class PlayerControls;
 class PlayerView;
 }  // namespace gt::media
 
@@ -205,7 +206,9 @@ private:
 public:
     // Outlets (named as the controls are named).
     media::PlayerView* splitPlayer = nullptr;
+    media::PlayerControls* splitPlayerControlsV = nullptr;  // under splitPlayer, driving its player
     media::PlayerView* fixvideoPV = nullptr;
+    media::PlayerControls* fixvideoControlsV = nullptr;  // under fixvideoPV, shown with it
     QPushButton* setStartB = nullptr;
     QWidget* splitsGroupV = nullptr;
     std::array<QWidget*, 10> sectionviews{};

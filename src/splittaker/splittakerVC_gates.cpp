@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "platform/media/player.h"
+#include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
 #include "records/analysis/derived_values.h"
 #include "splittaker/current_run.h"
@@ -449,6 +450,7 @@ void splittakerVC::playFixedCamera(int row) {
         fixvideoPV->setPlayer(nullptr);
         fixPlayer_.reset();
         fixvideoPV->hide();
+        fixvideoControlsV->hide();
         return;
     }
     if (row < 0 || static_cast<std::size_t>(row) >= run_.fixvideos.size()) return;
@@ -458,6 +460,7 @@ void splittakerVC::playFixedCamera(int row) {
     fixvideoPV->setPlayer(player.get());
     fixPlayer_ = std::move(player);
     fixvideoPV->show();
+    fixvideoControlsV->show();
 }
 
 }  // namespace gt

@@ -15,6 +15,7 @@
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "platform/media/player.h"
+#include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
 #include "splittaker/current_run.h"
 #include "splittaker/split_file.h"
@@ -237,6 +238,7 @@ void splittakerVC::saveOrChangeRun() {
             fixPlayer_.reset();
         }
         fixvideoPV->hide();
+        fixvideoControlsV->hide();
         session_.athletesdata.push_back(*stored);
         session_.customExport.push_back({false, stored->names.front(), stored->pos});
         clearPenaltyMarks();

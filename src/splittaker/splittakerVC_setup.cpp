@@ -20,6 +20,7 @@
 #include "app/helpers/key_commands.h"
 #include "app/preferences/preferences.h"
 #include "platform/media/player.h"
+#include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
 #include "splittaker/split_drop_targets.h"
 #include "splittaker/split_file.h"
@@ -121,6 +122,11 @@ void splittakerVC::buildLayout() {
     playerCover->addWidget(dragsptkIV);
     videoHintL->raise();
     left->addWidget(splitPlayer, 1);
+    // Play, pause, frame steps and the scrub bar; they never take the keys from the screen.
+    splitPlayerControlsV = new media::PlayerControls(this);
+    splitPlayerControlsV->setObjectName(QStringLiteral("splitPlayerControlsV"));
+    splitPlayerControlsV->followView(splitPlayer);
+    left->addWidget(splitPlayerControlsV);
     auto* keys = new QLabel(QStringLiteral(
         "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Ctrl+S save    "
         "Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    Ctrl+E custom export    "
@@ -478,9 +484,14 @@ QWidget* splittakerVC::buildDetailPanes() {
     fixvideoPV->setObjectName(QStringLiteral("fixvideoPV"));
     fixvideoPV->setMinimumHeight(160);
     fixvideoPV->hide();
+    fixvideoControlsV = new media::PlayerControls(fixcamerasV);
+    fixvideoControlsV->setObjectName(QStringLiteral("fixvideoControlsV"));
+    fixvideoControlsV->followView(fixvideoPV);
+    fixvideoControlsV->hide();
     fix->addWidget(selectvideosB);
     fix->addWidget(fixvideoTV);
     fix->addWidget(fixvideoPV, 1);
+    fix->addWidget(fixvideoControlsV);
     connect(selectvideosB, &QPushButton::clicked, this, [this] {
         selectFixedCameraVideos();
         reloadFixVideoTable();

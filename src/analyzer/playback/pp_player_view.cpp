@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "platform/media/player.h"
+#include "platform/media/player_controls.h"
 
 namespace gt::analyzer {
 
@@ -47,6 +48,27 @@ void PPPlayerView::setShowsFullScreenToggleButton(bool shows) {
     placeToggle();
 }
 
+void PPPlayerView::setShowsPlaybackControls(bool shows) {
+    if (!controls_) {
+        if (!shows) return;
+        controls_ = new media::PlayerControls(this);
+        controls_->setObjectName(QStringLiteral("playerControls"));
+        controls_->setAutoFillBackground(true);
+        controls_->followView(this);
+    }
+    controls_->setVisible(shows);
+    placeControls();
+}
+
+bool PPPlayerView::showsPlaybackControls() const { return controls_ && !controls_->isHidden(); }
+
+void PPPlayerView::placeControls() {
+    if (!controls_) return;
+    const int h = controls_->sizeHint().height();
+    controls_->setGeometry(0, height() - h, width(), h);
+    controls_->raise();
+}
+
 void PPPlayerView::placeToggle() {
     const int side = 28;
     toggle_->setGeometry(width() - side - 6, 6, side, side);
@@ -69,6 +91,7 @@ void PPPlayerView::toggleFullScreen() {
         show();
     }
     placeToggle();
+    placeControls();
     emit fullScreenChanged(fullScreen_);
 }
 
@@ -106,6 +129,7 @@ void PPPlayerView::keyPressEvent(QKeyEvent* event) {
 void PPPlayerView::resizeEvent(QResizeEvent* event) {
     media::PlayerView::resizeEvent(event);
     placeToggle();
+    placeControls();
 }
 
 void PPPlayerView::paintEvent(QPaintEvent* event) {

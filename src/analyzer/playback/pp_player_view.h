@@ -12,6 +12,10 @@
 class QToolButton;
 class QWheelEvent;
 
+namespace gt::media {
+class PlayerControls;
+}
+
 namespace gt::analyzer {
 
 class PPPlayerView : public media::PlayerView {
@@ -25,6 +29,13 @@ public:
     void setShowsFullScreenToggleButton(bool shows);
     bool showsFullScreenToggleButton() const { return showsToggle_; }
     QToolButton* fullScreenToggleButton() const { return toggle_; }
+
+    // The platform's transport along the view's bottom edge, over the picture: play/pause, frame
+    // steps and the scrub bar, driving whatever player the view shows. Off unless asked for
+    // (the run analysis draws its own).
+    void setShowsPlaybackControls(bool shows);
+    bool showsPlaybackControls() const;
+    media::PlayerControls* playbackControls() const { return controls_; }
 
     // The view fills the screen in a window of its own, or goes back to its place.
     void toggleFullScreen();
@@ -47,8 +58,10 @@ protected:
 
 private:
     void placeToggle();
+    void placeControls();
 
     QToolButton* toggle_ = nullptr;
+    media::PlayerControls* controls_ = nullptr;
     bool showsToggle_ = false;
     bool fullScreen_ = false;
     QPointer<QWidget> homeParent_;

@@ -48,6 +48,7 @@ videocreatorVC::videocreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     player2 = named(new PPPlayerView(this), "player2");
     for (PPPlayerView* view : {player1, player2}) {
         view->setShowsFullScreenToggleButton(true);
+        view->setShowsPlaybackControls(true);  // to bring both runs to the moment to mark
         view->setFocusPolicy(Qt::ClickFocus);
     }
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -17,19 +18,43 @@ namespace {
 // The slider counts milliseconds.
 int toSlider(MediaTime t) { return t.isValid() ? int(std::llround(t.seconds() * 1000.0)) : 0; }
 
+// A scrub bar jumps to the point clicked, as a player's bar does, instead of paging towards it.
+class ScrubBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QToolButton* controlButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setText(text);
+    b->setToolTip(text);
+    return b;
+}
+
 }  // namespace
 
 PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("playerControls"));
     setFocusPolicy(Qt::NoFocus);
 
-    playPauseB_ = new QToolButton(this);
-    playPauseB_->setObjectName(QStringLiteral("playPauseB"));
-    playPauseB_->setFocusPolicy(Qt::NoFocus);
-    playPauseB_->setAutoRaise(true);
+    playPauseB_ = controlButton(this, "playPauseB", QStyle::SP_MediaPlay, QStringLiteral("Play"));
+    stepBackB_ = controlButton(this, "stepBackB", QStyle::SP_MediaSkipBackward, QStringLiteral("One frame back"));
+    stepForwardB_ = controlButton(this, "stepForwardB", QStyle::SP_MediaSkipForward, QStringLiteral("One frame forward"));
+    for (QToolButton* b : {stepBackB_, stepForwardB_}) b->setAutoRepeat(true);  // held, it keeps stepping
 
     positionS_ = new QSlider(Qt::Horizontal, this);
     positionS_->setObjectName(QStringLiteral("positionS"));
+    auto* scrub = new ScrubBarStyle;
+    scrub->setParent(positionS_);
+    positionS_->setStyle(scrub);
     positionS_->setFocusPolicy(Qt::NoFocus);
     positionS_->setRange(0, 0);
     positionS_->setTracking(false);
@@ -43,12 +68,16 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 6, 2);
     row->addWidget(playPauseB_);
+    row->addWidget(stepBackB_);
+    row->addWidget(stepForwardB_);
     row->addWidget(positionS_, 1);
     row->addWidget(timeL_);
 
     connect(playPauseB_, &QToolButton::clicked, this, &PlayerControls::togglePlay);
+    connect(stepBackB_, &QToolButton::clicked, this, [this] { step(false); });
+    connect(stepForwardB_, &QToolButton::clicked, this, [this] { step(true); });
     // A drag seeks as it goes (the player keeps only the latest target) and once more, exactly,
-    // where it is released; a click beside the handle jumps by a page.
+    // where it is released; a click on the bar jumps there and seeks once released.
     connect(positionS_, &QSlider::sliderMoved, this, [this](int ms) {
         showTime(MediaTime{ms, 1000});
         seekToSlider();
@@ -59,7 +88,7 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent) {
     });
 
     positionS_->setEnabled(false);
-    playPauseB_->setEnabled(false);
+    for (QToolButton* b : {playPauseB_, stepBackB_, stepForwardB_}) b->setEnabled(false);
     showPlaying(false);
     showTime({});
 }
@@ -94,6 +123,13 @@ void PlayerControls::setPlayer(Player* player) {
     showTime(player_ ? player_->currentTime() : MediaTime{});
 }
 
+void PlayerControls::followView(PlayerView* view) {
+    if (viewConnection_) disconnect(viewConnection_);
+    if (!view) return setPlayer(nullptr);
+    viewConnection_ = connect(view, &PlayerView::playerChanged, this, &PlayerControls::setPlayer);
+    setPlayer(view->player());
+}
+
 void PlayerControls::togglePlay() {
     if (!player_ || !player_->hasItem()) return;
     if (player_->isPlaying()) {
@@ -103,6 +139,14 @@ void PlayerControls::togglePlay() {
     // From the end, play starts again at the beginning.
     if (!(player_->currentTime() < player_->duration())) player_->seek(MediaTime::zero(player_->duration().timescale));
     player_->play();
+}
+
+void PlayerControls::step(bool forward) {
+    if (!player_ || !player_->hasItem()) return;
+    // A step shows the next frame: playing would move on from it at once.
+    if (player_->isPlaying()) player_->pause();
+    if (forward) player_->stepForward();
+    else player_->stepBackward();
 }
 
 void PlayerControls::seekToSlider() {
@@ -120,7 +164,7 @@ void PlayerControls::refreshDuration() {
     positionS_->setRange(0, toSlider(d));
     positionS_->setPageStep(std::max(1, toSlider(d) / 10));
     positionS_->setEnabled(d.isValid());
-    playPauseB_->setEnabled(d.isValid());
+    for (QToolButton* b : {playPauseB_, stepBackB_, stepForwardB_}) b->setEnabled(d.isValid());
     showTime(player_ && player_->hasItem() ? player_->currentTime() : MediaTime{});
 }
 

@@ -13,12 +13,14 @@ PlayerView::PlayerView(QWidget* parent) : QWidget(parent) {
 
 void PlayerView::setPlayer(Player* player) {
     if (frameConnection_) disconnect(frameConnection_);
+    const bool changed = player_ != player;
     player_ = player;
     ownPicture_ = {};
     if (player) frameConnection_ = connect(player, &Player::frameChanged, this, &PlayerView::frameChanged);
     tellPlayerTheForm();
     layoutOverlays();
     update();
+    if (changed) emit playerChanged(player);
 }
 
 void PlayerView::setMirrored(bool mirrored) {

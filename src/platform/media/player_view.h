@@ -36,6 +36,10 @@ public:
     // Pictures the view had to make itself on its own thread since it was made (tests).
     int picturesMadeHere() const { return picturesMadeHere_; }
 
+signals:
+    // The view shows another player (or none): controls that follow the view follow it.
+    void playerChanged(gt::media::Player* player);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,6 @@
 #pragma once
 // The player of the video utilities: the run analysis's player view (with its full-screen
-// toggle) and the shared controls along its bottom edge, over the picture as a platform player
+// toggle) showing the shared controls along its bottom edge, over the picture as a platform player
 // shows them. The player itself is the screen's; it is muted, as every player here is.
 #include "analyzer/playback/pp_player_view.h"
 #include "platform/media/player_controls.h"
@@ -14,14 +14,7 @@ public:
 
     // Shows `player` (not owned) and drives it with the controls; null shows nothing.
     void showPlayer(media::Player* player);
-    media::PlayerControls* controls() const { return controls_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void placeControls();
-    media::PlayerControls* controls_;
+    media::PlayerControls* controls() const { return playbackControls(); }
 };
 
 }  // namespace gt::video_tools

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -131,6 +133,68 @@ TEST(PlayerControls, PlayingToTheEndShowsPlayAndPlaysAgainFromTheStart) {
     empty.playPauseButton()->click();
     EXPECT_EQ(empty.timeLabel()->text(), "0:00 / 0:00");
     EXPECT_FALSE(empty.positionSlider()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The point of the bar the slider puts `value` under (the middle of the handle there).
+QPoint barPointOf(QSlider* s, int value) {
+    QStyleOptionSlider o;
+    o.initFrom(s);
+    o.orientation = s->orientation();
+    o.minimum = s->minimum();
+    o.maximum = s->maximum();
+    o.sliderPosition = o.sliderValue = s->value();
+    const QRect groove = s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderGroove, s);
+    const QRect handle = s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, s);
+    return {groove.x() + handle.width() / 2 +
+                QStyle::sliderPositionFromValue(o.minimum, o.maximum, value, groove.width() - handle.width()),
+            s->height() / 2};
+}
+
+TEST(PlayerControls, StepButtonsAndAClickOnTheBarLandOnFrames) {
+    Player player;
+    ASSERT_TRUE(player.open(fourSecondClip()));
+    ASSERT_TRUE(settle(player));
+    PlayerControls controls;
+    controls.setPlayer(&player);
+    controls.resize(480, controls.sizeHint().height());
+    controls.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+    QSlider* bar = controls.positionSlider();
+    for (QToolButton* b : {controls.stepBackButton(), controls.stepForwardButton()}) {
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Steps: one frame (40 ms) each; back from the first frame stays on it.
+    const struct {
+        QToolButton* button;
+        int frame;
+    } steps[] = {{controls.stepBackButton(), 0},    {controls.stepForwardButton(), 1},
+                 {controls.stepForwardButton(), 2}, {controls.stepForwardButton(), 3},
+                 {controls.stepBackButton(), 2}};
+    for (const auto& s : steps) {
+        QTest::mouseClick(s.button, Qt::LeftButton);
+        ASSERT_TRUE(settle(player));
+        EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), s.frame) << s.frame;
+        EXPECT_EQ(bar->value(), s.frame * 40);
+    }
+
+    // A click on the bar jumps to the point clicked and seeks exactly there once released.
+    for (int target : {3000, 800}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, barPointOf(bar, target));
+        ASSERT_TRUE(settle(player));
+        EXPECT_NEAR(bar->value(), target, 40) << target;
+        EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), bar->value() / 40) << target;
+    }
+
+    // Without an item every control is off.
+    PlayerControls empty;
+    for (QWidget* w : {static_cast<QWidget*>(empty.stepBackButton()), static_cast<QWidget*>(empty.stepForwardButton())})
+        EXPECT_FALSE(w->isEnabled());
 }
 
 }  // namespace
