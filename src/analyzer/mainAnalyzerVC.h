@@ -449,7 +449,10 @@ public:
     // How many times a sensor chart was built (paused ticks build none).
     int sensorChartRebuilds = 0;
 
-    // Drawing over the main player. Points are the container's, bottom-left, y up.
+    // Drawing over the players. The container covers the main player, and in a comparison the
+    // second player too; each stroke's layer lies over the player the stroke starts on, and its
+    // points are the layer's own, bottom-left, y up.
+    void placeDrawingArea();
     void startDrawingTimer();  // U held or a press that reaches the screen, in drawing mode
     void handleDrawingMouseUp();
     void handleDrawingDrag(QPointF windowPos);
@@ -494,7 +497,13 @@ private:
     void setUpOverlays();
     void setUpDrawingOptions();
     bool drawingEventFilter(QObject* watched, QEvent* event);
-    analyzer::drawingView* addDrawingView(int anglePhase = 0);
+    // A new layer over `player` (the main player when null).
+    analyzer::drawingView* addDrawingView(int anglePhase = 0, const QWidget* player = nullptr);
+    void setDrawingArea(const analyzer::Frame& frame);
+    // The player a stroke starting at `containerPoint` (bottom-left) draws on.
+    const QWidget* playerAt(QPointF containerPoint) const;
+    // A point of the container (bottom-left) in `layer`'s own coordinates.
+    QPointF pointOnLayer(const analyzer::drawingView* layer, QPointF containerPoint) const;
     void drawStep(analyzer::drawingView* layer);
     void finishStroke();
     analyzer::LineOverlayView* ensureLineOverlay();

@@ -1,12 +1,13 @@
-// Drawing over the main player: the drawing mode, the tools, the colour, the 1/60 s drawing
-// timer that samples the pointer, drags and the end of a stroke, clearing, undo and redo, and
-// the picture of the drawings for exported frames.
+// Drawing over the players: the drawing area, the drawing mode, the tools, the colour, the
+// 1/60 s drawing timer that samples the pointer, drags and the end of a stroke, clearing, undo
+// and redo, and the picture of the drawings for exported frames.
 #include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <algorithm>
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/overlays/drawing_geometry.h"
@@ -130,12 +131,47 @@ drawingView* mainAnalyzerVC::latestDrawingView() const {
     return nullptr;
 }
 
-drawingView* mainAnalyzerVC::addDrawingView(int anglePhase) {
+// ---- where drawings go ------------------------------------------------------------------------------
+
+void mainAnalyzerVC::setDrawingArea(const Frame& frame) {
+    setFrame(drawingV, frame);
+    if (fakedrawing) fakedrawing->setGeometry(drawingV->geometry());
+}
+
+void mainAnalyzerVC::placeDrawingArea() {
+    if (state_.isfullview) return;  // the full view draws over the whole video
+    const Frame main = mainPlayerFrame(backgroundV->height());
+    if (!state_.iscomparing || compPV->isHidden()) return setDrawingArea(main);
+    const Frame comp = frameOf(compPV);
+    const double x = std::min(main.x, comp.x), y = std::min(main.y, comp.y);
+    setDrawingArea({x, y, std::max(main.maxX(), comp.maxX()) - x, std::max(main.maxY(), comp.maxY()) - y});
+}
+
+const QWidget* mainAnalyzerVC::playerAt(QPointF containerPoint) const {
+    if (!state_.iscomparing || compPV->isHidden() || state_.isfullview) return mainPV;
+    // The second player lies above the main one where they meet.
+    const QPointF inParent = drawingV->geometry().topLeft() +
+                             QPointF(containerPoint.x(), drawingV->height() - containerPoint.y());
+    return QRectF(compPV->geometry()).contains(inParent) ? static_cast<const QWidget*>(compPV) : mainPV;
+}
+
+QPointF mainAnalyzerVC::pointOnLayer(const drawingView* layer, QPointF containerPoint) const {
+    if (!layer) return containerPoint;
+    const double bottom = drawingV->height() - (layer->y() + layer->height());
+    return {containerPoint.x() - layer->x(), containerPoint.y() - bottom};
+}
+
+drawingView* mainAnalyzerVC::addDrawingView(int anglePhase, const QWidget* player) {
     auto* v = new drawingView(drawingV);
-    v->setGeometry(0, 0, mainPV->width(), mainPV->height());
+    if (!player) player = mainPV;
+    // Alone, the main player is the container; in a comparison each player has its place in it.
+    const bool wholeArea = player == mainPV && (!state_.iscomparing || compPV->isHidden() || state_.isfullview);
+    v->setGeometry(wholeArea ? drawingV->rect()
+                             : QRect(player->geometry().topLeft() - drawingV->geometry().topLeft(), player->size()));
     v->color = state_.currentDrawingColor;
-    const QWidget* covered = state_.iscomparing ? static_cast<QWidget*>(compPV) : static_cast<QWidget*>(mainPV);
-    v->correctionPoint = QPointF(frameOf(covered).x, frameOf(covered).y);
+    // The origin of the player the layer covers, in the screen's bottom-left coordinates.
+    const Frame area = frameOf(drawingV);
+    v->correctionPoint = QPointF(area.x + v->x(), area.y + drawingV->height() - (v->y() + v->height()));
     v->anglePhase = anglePhase;
     v->show();
     v->raise();
@@ -236,12 +272,15 @@ void mainAnalyzerVC::drawStep(drawingView* layer) {
 
 void mainAnalyzerVC::drawingTimerTick() {
     AnalyzerState& st = state_;
-    const QPointF p = drawingPointer_;
+    const QPointF pointer = drawingPointer_;
     if (!st.endpoint) {
+        // A stroke gets a layer of its own over the player it starts on; an angle's second leg
+        // stays on the layer of its first.
+        if (drawingView* latest = latestDrawingView())
+            if (!(latest->anglePhase != 0 && st.drawingStyle == 2)) addDrawingView(0, playerAt(pointer));
+        const QPointF p = pointOnLayer(latestDrawingView(), pointer);
         if (!st.startpoint) st.startpoint = p;
         st.previousPoint = p;
-        if (drawingView* latest = latestDrawingView())
-            if (!(latest->anglePhase != 0 && st.drawingStyle == 2)) addDrawingView();
         const int tool = st.drawingStyle;
         if (tool == 1 || (tool >= 3 && tool <= 7)) {
             st.startpoint = p;
@@ -260,7 +299,7 @@ void mainAnalyzerVC::drawingTimerTick() {
     } else {
         st.previousPoint = st.endpoint;
     }
-    st.endpoint = p;
+    st.endpoint = pointOnLayer(latestDrawingView(), pointer);
     drawStep(latestDrawingView());
 }
 
@@ -268,7 +307,7 @@ void mainAnalyzerVC::handleDrawingDrag(QPointF windowPos) {
     AnalyzerState& st = state_;
     st.previousPoint = st.endpoint ? st.endpoint : st.startpoint;
     const QPointF local = drawingV->mapFrom(this, windowPos);
-    st.endpoint = QPointF(local.x(), drawingV->height() - local.y());
+    st.endpoint = pointOnLayer(latestDrawingView(), QPointF(local.x(), drawingV->height() - local.y()));
     drawStep(latestDrawingView());
 }
 

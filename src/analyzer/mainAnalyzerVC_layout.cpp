@@ -124,6 +124,7 @@ void mainAnalyzerVC::layoutPanes() {
         setComparisonSliderSeconds(player && player->hasItem() ? player->currentTime().seconds() : 0.0);
     }
     placeDropTarget(out.importIm);
+    placeDrawingArea();
 }
 
 void mainAnalyzerVC::layoutGauges() {

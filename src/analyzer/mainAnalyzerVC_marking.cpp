@@ -67,8 +67,13 @@ void mainAnalyzerVC::setUpMarking() {
     connect(newTimeLossB, &QPushButton::clicked, this, [this] { createTimeLoss(); });
     connect(comAndTagSavedB, &QPushButton::clicked, this, [this] { autosaveMarks(); });
     connect(comAndTagSavedStatusB, &QPushButton::clicked, this, [this] { autosaveMarks(); });
+    // The combo boxes act on Return and on a word chosen from their list, as a combo box's
+    // action does. Return on a listed word also activates it: the first of the two calls takes
+    // the word and empties the field, so the second finds nothing to add.
     connect(tagsCB->lineEdit(), &QLineEdit::returnPressed, this, [this] { addTagsA(); });
+    connect(tagsCB, &QComboBox::activated, this, [this] { addTagsA(); });
     connect(timelossReasonCB->lineEdit(), &QLineEdit::returnPressed, this, [this] { addTimeLossReason(); });
+    connect(timelossReasonCB, &QComboBox::activated, this, [this] { addTimeLossReason(); });
     for (QComboBox* p : {timelossGateCombPUB, timelossGateDetailsPUB, timelossStylePUB, timelossWaterFeatPUB})
         connect(p, &QComboBox::activated, this, [this, p] { timeLossPopUpChanged(p, true); });
     connect(teamradioplayB, &QPushButton::clicked, this, [this] { teamradioplayBA(); });

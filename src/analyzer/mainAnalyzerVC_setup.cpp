@@ -156,10 +156,10 @@ void mainAnalyzerVC::buildStoryboard() {
     QWidget* bg = backgroundV;
 
     fujiV = label(bg, "fujiV", {0, 0, W, H});
-    mainPV = make<PPPlayerView>(bg, "mainPV", {0, 450, 800, 550});
+    mainPV = make<PPPlayerView>(bg, "mainPV", mainPlayerFrame(H));
     compPV = make<PPPlayerView>(bg, "compPV", {0, 0, 800, 450});
     setResizing(mainPV, minYMargin);
-    drawingV = make<drawingTestView>(bg, "drawingV", {0, 450, 800, 550});
+    drawingV = make<drawingTestView>(bg, "drawingV", mainPlayerFrame(H));
     exportV = make<QWidget>(bg, "exportV", {0, 0, 800, 250});
     expovname = make<QLineEdit>(exportV, "expovname", {10, 210, 300, 26});
     mapView = make<map::TrackMapView>(bg, "mapView", {0, 0, 400, 300});

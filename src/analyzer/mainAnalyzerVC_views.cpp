@@ -214,7 +214,7 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
         comp.w = video.w;
         comp.h = video.h;
         setFrame(compPV, comp);
-        setFrame(drawingV, video);
+        setDrawingArea(video);
         for (QWidget* v : drawingSubVs) setFrame(v, video);
     };
     const auto commentAt = [this](double x, double y) {
@@ -271,16 +271,15 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
         return;
     }
     st.isfullview = false;
-    Frame video = frameOf(mainPV);
-    video.y = H / 2;
-    video.h = H / 2;
-    video.w = 1.779 * video.h;
+    // Back to the frame the layout gives the player, whatever frame it had before.
+    const Frame video = mainPlayerFrame(backgroundV->height());
     animateFrame(mainPV, video, fullScreenAnimationMs);
     mainPV->stackUnder(compPV);  // back under the panes, where the set-up put it
     if (fade) fade->setOpacity(1.0);
     mainPV->prohibitScrolling = false;
     compPV->prohibitScrolling = false;
     placeBeside(video);
+    placeDrawingArea();
     for (QWidget* v : {fullscreeninfoV, static_cast<QWidget*>(fullscreenbmchartView1), fullscreenbpmchartContainerV,
                        fullscreenHandV, fullscreenPitchV, static_cast<QWidget*>(gaugeImpulseHV),
                        static_cast<QWidget*>(gaugeRotationHV)})

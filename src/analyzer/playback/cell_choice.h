@@ -1,7 +1,8 @@
 #pragma once
 // What a click on a cell of the splits table chooses, from the cell's column identifier: a
 // section ("idS3"), an upstream gate by its position ("idUp0"), the run's main video ("idMain")
-// or a fixed camera ("idC2"). The section keeps every digit: "idS10" is section 10.
+// or a fixed camera ("idC2"). The section keeps every digit: "idS10" is section 10. The cells
+// of the whole run (name, phase, results) choose the run at a section of their own.
 #include <QString>
 
 namespace gt::analyzer {

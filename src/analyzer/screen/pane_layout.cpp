@@ -130,6 +130,7 @@ KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainP
     return k;
 }
 
+Frame mainPlayerFrame(double backgroundHeight) { return {0, backgroundHeight - 550, 800, 550}; }
 Frame name1Frame(const Frame& mainPV) { return {0, mainPV.y + mainPV.h - 22, 80, 22}; }
 Frame drawingOptionsFrame(double H, const Frame& own) { return {-72, H / 2 - own.h / 2, own.w, own.h}; }
 Frame fullscreenInfoFrame(double W, double H, QSizeF own) {

@@ -80,6 +80,10 @@ struct KayakCrossFrames {
 KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainPlayerWidth);
 
 // Set-up frames.
+// The main player in the normal layout: 800 x 550 at the background's top left corner, its top
+// kept at the background's top whatever the background's height. Every layout that puts the
+// player back (the set-up, the end of the full-screen sensor display) takes it from here.
+Frame mainPlayerFrame(double backgroundHeight);
 Frame name1Frame(const Frame& mainPV);
 Frame drawingOptionsFrame(double H, const Frame& own);
 Frame fullscreenInfoFrame(double W, double H, QSizeF own);

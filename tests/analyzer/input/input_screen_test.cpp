@@ -1,150 +1,9 @@
 // The run analysis worked from the keyboard and the mouse on a generated race: three runs of
 // two 20 fps clips with numbered frames and recording starts, read from an analysis file.
-#include <QApplication>
-#include <QChart>
-#include <QClipboard>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLineSeries>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTableView>
-#include <QTest>
-#include <QWheelEvent>
-
-#include "analyzer/analyzer_views.h"
-#include "analyzer/input/help_card.h"
-#include "analyzer/overlays/drawing_views.h"
-#include "analyzer/playback/mode_badge.h"
-#include "analyzer/playback/pp_player_view.h"
-#include "analyzer/tables/table_models.h"
-#include "app/helpers/key_event_views.h"
-#include "app/helpers/segmented_control.h"
-#include "app/view_controller.h"
-#include "formats/analysis/analysis.h"
-#include "platform/charts/chart_render.h"
-#include "platform/media/player.h"
-#include "platform/media/player_group.h"
-#include "records/coding/coding.h"
-#include "reports/analysis_fixture.h"
-#include "support/video_fixture.h"
-#include "../screen_fixture.h"
+#include "input_screen_fixture.h"
 
 namespace gt::test {
 namespace {
-
-using media::MediaTime;
-using media::Player;
-
-constexpr double firstStart = 1688996434.0;  // run 1's recording start, seconds since 1970
-
-class InputScreenTest : public AnalyzerScreenTest {
-protected:
-    void SetUp() override {
-        AnalyzerScreenTest::SetUp();
-        ASSERT_TRUE(ffmpegAvailable());
-        registerAnalyzerScreens();
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != vc.get() && qobject_cast<mainAnalyzerVC*>(w)) delete w;
-        if (vc) {
-            vc->analysisFileWriter().waitForDone();
-            vc->mainPV->setPlayer(nullptr);
-            vc->compPV->setPlayer(nullptr);
-        }
-        AnalyzerScreenTest::TearDown();
-    }
-
-    std::filesystem::path writeRace() {
-        std::vector<athletedata031> runs;
-        std::filesystem::create_directories(dir() / "race");
-        const std::vector<std::string> names{"A", "B", "C"};
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            auto r = makeRun(names[i], "1", "K1", {10, 11});
-            for (int s = 1; s <= 2; ++s) {
-                const std::string clip = names[i] + "_" + std::to_string(s) + ".MOV";
-                r.videoname.push_back(clip);
-                VideoSpec spec;
-                spec.name = clip;
-                spec.seconds = 3;
-                spec.copyright = QString::number(firstStart + 100.0 * double(i), 'f', 2);
-                EXPECT_FALSE(makeVideo(dir() / "race", spec).empty());
-            }
-            runs.push_back(r);
-        }
-        const auto path = dir() / "race" / "splits.gkx";
-        writeFile(path, *encodeDocument(makeAnalysis("Race", 2, runs)));
-        return path;
-    }
-    void openRace() {
-        file = writeRace();
-        open();
-        vc->fullScreenAnimationMs = 0;
-        vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
-        ASSERT_EQ(vc->state().alldata.size(), 3u);
-        vc->datatypePUB->setCurrentIndex(1);  // "Splits": a cell per section
-        vc->datatypePUBA();
-        vc->splitsTV->setFocus();  // a table: it takes no text, so the keys are the screen's
-    }
-    void click(QTableView* t, int row, const QString& id) {
-        auto* m = vc->tableModel(t);
-        int c = -1;
-        for (int k = 0; k < m->columnCount(); ++k)
-            if (m->columnId(k) == id) c = k;
-        ASSERT_GE(c, 0);
-        t->scrollTo(m->index(row, c));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(m->index(row, c)).center());
-    }
-    // A key pressed and released where the coach has the focus.
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vc.get(), k, mods);
-    }
-    void press(Qt::Key k) { QTest::keyPress(vc->splitsTV, k); }
-    void release(Qt::Key k) { QTest::keyRelease(vc->splitsTV, k); }
-    static bool atRest(const media::PlayerView* v) {
-        return !v->player() || !v->player()->hasItem() || !v->player()->isBusy();
-    }
-    // The view's player shows its frame; with two players in step, a step that waits for the
-    // slower one is still to come, so both must be at rest and no step left waiting.
-    bool settled(const media::PlayerView* v) const {
-        return QTest::qWaitFor(
-            [&] {
-                if (!v->player() || !v->player()->hasItem() || v->player()->isBusy()) return false;
-                const auto* group = dynamic_cast<const media::PlayerGroup*>(vc->transport());
-                return !group || (group->waitingSteps() == 0 && atRest(vc->mainPV) && atRest(vc->compPV));
-            },
-            10000);
-    }
-    int shown(const media::PlayerView* v) const {
-        return settled(v) ? readFrameNumber(v->player()->currentFrame().image) : -1;
-    }
-    void frame(const media::PlayerView* v, int n) {
-        v->player()->seek(MediaTime{n, 20});
-        ASSERT_TRUE(settled(v));
-    }
-    QString shownFile(const media::PlayerView* v) const {
-        return v->player() ? QFileInfo(v->player()->path()).fileName() : QString();
-    }
-    std::vector<boatmotionrawdata_v5> turn() const {
-        // Samples every 0.05 s over the run's first video: a right turn until 1.5 s.
-        std::vector<boatmotionrawdata_v5> out;
-        for (int k = 0; k < 60; ++k) {
-            boatmotionrawdata_v5 s{};
-            s.timestamp = firstStart + 0.05 * k;
-            s.rotationRate.z = k < 30 ? 1.0 : -0.5;
-            s.acceleration.y = k % 10 < 5 ? -2.0 : 1.0;
-            s.attitude.pitch = 0.1;
-            out.push_back(s);
-        }
-        return out;
-    }
-
-    std::filesystem::path file;
-};
 
 TEST_F(InputScreenTest, TheKeysStepPlayCompareAndWalkTheRuns) {
     openRace();
@@ -435,14 +294,14 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(st.ischartvisible);
 
-    // F twice: the whole view, then half its height at 1.779 width to height.
+    // F twice: the whole view, then back to the place the layout gives the player.
+    const QRect before = vc->mainPV->geometry();
     key(Qt::Key_F);
     EXPECT_TRUE(st.isfullview);
     EXPECT_EQ(vc->mainPV->geometry(), QRect(0, 0, vc->width(), vc->height()));
     key(Qt::Key_F);
     EXPECT_FALSE(st.isfullview);
-    EXPECT_NEAR(vc->mainPV->height(), vc->height() / 2.0, 1);
-    EXPECT_NEAR(vc->mainPV->width(), 1.779 * vc->height() / 2.0, 1);
+    EXPECT_EQ(vc->mainPV->geometry(), before);
 
     // Ctrl+N opens a new analyzer window; Ctrl+W there closes it.
     const auto analyzers = [&] {

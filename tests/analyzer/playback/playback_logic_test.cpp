@@ -251,7 +251,7 @@ TEST(SensorClock, OneRuleForEverySensorStream) {
     EXPECT_EQ(clock.sampleDateAt(0), std::nullopt);
 }
 
-TEST(CellChoice, ColumnIdentifiersKeepEveryDigit) {
+TEST(CellChoice, ColumnIdentifiersKeepEveryDigitAndWholeRunCellsChooseTheRun) {
     using K = CellChoice::Kind;
     struct Case {
         const char* id;
@@ -259,8 +259,14 @@ TEST(CellChoice, ColumnIdentifiersKeepEveryDigit) {
     } cases[] = {
         {"idS3", {K::section, 3}},    {"idS10", {K::section, 10}}, {"idUp0", {K::upstream, 0}},
         {"idUp12", {K::upstream, 12}}, {"idMain", {K::mainVideo, 1}}, {"idC2", {K::fixCamera, 1}},
-        {"idS0", {}},                  {"idS", {}},                  {"idName", {}},
-        {"idTotal", {}},               {"idS1x", {}},                {"idFake", {}},
+        {"idS0", {}},                  {"idS", {}},                  {"idS1x", {}},
+        {"idFake", {}},                {"idReal", {}},               {"idxTime", {}},
+        {"idNames", {}},               {"", {}},
+        // The cells of the whole run choose it at its first section, its results included.
+        {"idName", {K::section, 1}},   {"idPhase", {K::section, 1}}, {"idHand", {K::section, 1}},
+        {"idPos", {K::section, 1}},    {"idTotal Time", {K::section, 1}},
+        {"idMultiTags", {K::section, 1}}, {"idFolderName", {K::section, 1}},
+        {"idTotal", {K::section, 1}},  {"idSprint", {K::section, 1}}, {"idRealTime", {K::section, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(cellChoiceOf(c.id), c.choice) << c.id;
     EXPECT_EQ(runSectionCode(1, 10), 2010);

@@ -1,0 +1,214 @@
+// The run analysis as a coach walks it on a generated race: the layout comes back whole after
+// the full-screen sensor display and every pane switch, strokes in a comparison land on the
+// player they start on, a click anywhere on a run's row chooses the run, and a tag picked from
+// the drop-down is taken at once and marked with S.
+#include <QAbstractItemView>
+#include <QStandardItemModel>
+
+#include "analyzer/overlays/drawing_views.h"
+#include "app/preferences/preferences.h"
+#include "input_screen_fixture.h"
+
+namespace gt::test {
+namespace {
+
+class CoachWalk : public InputScreenTest {
+protected:
+    // Every pane the layout places, by name, with its frame on the screen.
+    std::map<QString, QRect> frames() const {
+        std::map<QString, QRect> out;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 vc->mainPV, vc->compPV, vc->drawingV, vc->fakedrawing, vc->name1L, vc->lowcontrolV, vc->controlV,
+                 vc->comparisonSV, vc->fixcamerasSV, vc->splitsSV, vc->importImV, vc->linesV, vc->chartView})
+            out[w->objectName()] = QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size());
+        // The caption's width follows its text; its place is the layout's.
+        out[vc->name1L->objectName()].setSize(QSize());
+        return out;
+    }
+    static void expectSameFrames(const std::map<QString, QRect>& before, const std::map<QString, QRect>& after,
+                                 const std::string& where) {
+        for (const auto& [name, frame] : before)
+            EXPECT_EQ(after.at(name), frame) << where << ": " << name.toStdString();
+    }
+    void keys(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& sequence) {
+        for (const auto& [k, mods] : sequence) key(k, mods);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(CoachWalk, TheLayoutComesBackWholeAfterTheFullViewAndEveryPaneSwitch) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
+    const auto none = Qt::NoModifier;
+    const struct {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> there, back;
+    } cases[] = {
+        {"F, F", {{Qt::Key_F, none}}, {{Qt::Key_F, none}}},
+        {"C, C", {{Qt::Key_C, none}}, {{Qt::Key_C, none}}},
+        {"chart on and off", {{Qt::Key_G, Qt::ControlModifier}}, {{Qt::Key_G, Qt::ControlModifier}}},
+        {"F, then C leaves it", {{Qt::Key_F, none}}, {{Qt::Key_C, none}, {Qt::Key_C, none}}},
+        {"C, F, F, C", {{Qt::Key_C, none}, {Qt::Key_F, none}}, {{Qt::Key_F, none}, {Qt::Key_C, none}}},
+    };
+    for (const auto& c : cases) {
+        const auto before = frames();
+        keys(c.there);
+        EXPECT_NE(frames(), before) << c.name;  // something moved
+        keys(c.back);
+        EXPECT_FALSE(vc->state().isfullview) << c.name;
+        EXPECT_FALSE(vc->state().iscomparing) << c.name;
+        expectSameFrames(before, frames(), c.name);
+    }
+
+    // While comparing, F, F gives the comparison's own layout back; the caption stays above
+    // the picture's top edge, the video beside the runs table.
+    key(Qt::Key_C);
+    const auto comparing = frames();
+    keys({{Qt::Key_F, none}, {Qt::Key_F, none}});
+    expectSameFrames(comparing, frames(), "F, F while comparing");
+    const QRect video = comparing.at("mainPV"), table = comparing.at("splitsSV");
+    EXPECT_LE(video.right(), table.left());
+    EXPECT_GE(video.top(), 0);
+    EXPECT_TRUE(video.contains(comparing.at("name1L").topLeft()));
+}
+
+TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    key(Qt::Key_C);
+    click(vc->splitsTV, 1, "idS1");
+    ASSERT_TRUE(vc->state().iscomparing);
+    ASSERT_TRUE(settled(vc->mainPV));
+    ASSERT_TRUE(settled(vc->compPV));
+    key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_FALSE(vc->drawingV->isHidden());
+    vc->arrowB->click();
+
+    // The drawing area is the two players: its outline crosses neither picture.
+    const QRect area(vc->drawingV->mapTo(vc.get(), QPoint(0, 0)), vc->drawingV->size());
+    for (const media::PlayerView* player : {static_cast<media::PlayerView*>(vc->mainPV), static_cast<media::PlayerView*>(vc->compPV)})
+        EXPECT_TRUE(area.contains(QRect(player->mapTo(vc.get(), QPoint(0, 0)), player->size())));
+    EXPECT_EQ(vc->fakedrawing->geometry(), vc->drawingV->geometry());
+
+    // A drag by the mouse from `from` to `to`, both in the player's own Qt coordinates.
+    const auto drag = [&](QWidget* player, QPoint from, QPoint to) {
+        const QPoint a = vc->drawingV->mapFromGlobal(player->mapToGlobal(from)),
+                     b = vc->drawingV->mapFromGlobal(player->mapToGlobal(to));
+        const auto move = [&](QPoint p, Qt::MouseButtons held) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), vc->drawingV->mapToGlobal(QPointF(p)), Qt::NoButton, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(vc->drawingV, &e);
+        };
+        move(a, Qt::NoButton);  // the pointer comes over the player
+        QTest::mousePress(vc->drawingV, Qt::LeftButton, {}, a);
+        ASSERT_TRUE(vc->drawingTimer.isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(vc->state().endpoint); }, 5000));  // the stroke began
+        for (int k = 1; k <= 4; ++k) move(a + (b - a) * k / 4, Qt::LeftButton);
+        QTest::mouseRelease(vc->drawingV, Qt::LeftButton, {}, b);
+        ASSERT_FALSE(vc->drawingTimer.isActive());
+    };
+    const struct {
+        const char* where;
+        media::PlayerView* player;
+        QPoint from, to;
+    } strokes[] = {{"top", vc->mainPV, {100, 120}, {300, 220}}, {"bottom", vc->compPV, {150, 330}, {420, 260}}};
+    for (const auto& s : strokes) {
+        drag(s.player, s.from, s.to);
+        analyzer::drawingView* layer = vc->latestDrawingView();
+        ASSERT_TRUE(layer) << s.where;
+        ASSERT_EQ(layer->layers().size(), 1u) << s.where;
+        // The layer covers that player, its correction point is that player's origin, and the
+        // arrow runs between the points pressed and released, in the player's own coordinates.
+        EXPECT_EQ(QRect(layer->mapTo(vc.get(), QPoint(0, 0)), layer->size()),
+                  QRect(s.player->mapTo(vc.get(), QPoint(0, 0)), s.player->size()))
+            << s.where;
+        const auto origin = mainAnalyzerVC::frameOf(s.player);
+        ASSERT_TRUE(layer->correctionPoint) << s.where;
+        EXPECT_EQ(*layer->correctionPoint, QPointF(origin.x, origin.y)) << s.where;
+        const QPainterPath& arrow = layer->layers()[0].path;
+        const double h = s.player->height();
+        EXPECT_EQ(QPointF(arrow.elementAt(0)), QPointF(s.from.x(), h - s.from.y())) << s.where;
+        EXPECT_EQ(QPointF(arrow.elementAt(1)), QPointF(s.to.x(), h - s.to.y())) << s.where;
+    }
+
+    // Leaving the comparison gives the area back to the main player alone, outline and all.
+    key(Qt::Key_C);
+    EXPECT_EQ(vc->drawingV->geometry(), vc->mainPV->geometry());
+    EXPECT_EQ(vc->fakedrawing->geometry(), vc->drawingV->geometry());
+}
+
+TEST_F(CoachWalk, AClickOnAnyCellOfARunsRowChoosesTheRun) {
+    openRace();
+    auto& st = vc->state();
+    const struct {
+        int row;
+        const char* column;
+        const char* file;  // the video the main player shows then
+    } cells[] = {{1, "idName", "B_1.MOV"}, {2, "idPhase", "C_1.MOV"}, {0, "idRealTime", "A_1.MOV"},
+                 {2, "idS2", "C_2.MOV"},   {1, "idName", "B_1.MOV"}};
+    for (const auto& c : cells) {
+        click(vc->splitsTV, c.row, c.column);
+        EXPECT_EQ(st.selectedAthlete, c.row) << c.column;
+        ASSERT_TRUE(settled(vc->mainPV)) << c.column;
+        EXPECT_EQ(shownFile(vc->mainPV), c.file) << c.column;
+    }
+    // Comparing, a click on a name chooses the run to compare with.
+    key(Qt::Key_C);
+    click(vc->splitsTV, 2, "idName");
+    EXPECT_EQ(st.compIndex1, 1);
+    EXPECT_EQ(st.compIndex2, 2);
+    ASSERT_TRUE(settled(vc->compPV));
+    EXPECT_EQ(shownFile(vc->compPV), "C_1.MOV");
+}
+
+TEST_F(CoachWalk, ATagPickedFromTheListIsTakenAtOnceAndMarkedWithS) {
+    Preferences().setTextList(pref::savedtags, {QStringLiteral("Start"), QStringLiteral("Gate 5")});
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
+    key(Qt::Key_T, Qt::ControlModifier);  // the comments-and-tags pane, on its tags
+    ASSERT_FALSE(vc->comAndTagV->isHidden());
+    vc->comAndTagSC->setSelectedSegment(0);
+    vc->comAndTagSCA();
+    ASSERT_EQ(vc->tagsCB->count(), 2);
+    auto& st = vc->state();
+
+    // Picked by the mouse from the open list: one new tag holding the word, its start due.
+    vc->tagsCB->showPopup();
+    QAbstractItemView* list = vc->tagsCB->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    const QModelIndex gate = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(gate).center());
+    ASSERT_EQ(st.curCustomData.size(), 1u);
+    EXPECT_EQ(st.curCustomData[0].tags, std::vector<std::string>{"Gate 5"});
+    EXPECT_EQ(st.selectedTag, 0);
+    EXPECT_EQ(st.sStartOrEnd, 0);
+    EXPECT_EQ(vc->tagsCB->currentText(), QString());
+
+    // S marks its start at the frame shown, then its end.
+    frame(vc->mainPV, 10);
+    key(Qt::Key_S);
+    EXPECT_EQ(MediaTime(st.curCustomData[0].cmTimes[0].value, st.curCustomData[0].cmTimes[0].timescale),
+              (MediaTime{10, 20}));
+    EXPECT_EQ(st.sStartOrEnd, 1);
+    frame(vc->mainPV, 30);
+    key(Qt::Key_S);
+    EXPECT_EQ(MediaTime(st.curCustomData[0].cmTimes[1].value, st.curCustomData[0].cmTimes[1].timescale),
+              (MediaTime{30, 20}));
+    EXPECT_EQ(st.selectedTag, -1);
+
+    // A listed word typed and confirmed with Return is taken once, not once more by the list.
+    vc->tagsCB->setFocus();
+    QTest::keyClicks(vc->tagsCB->lineEdit(), QStringLiteral("Start"));
+    QTest::keyClick(vc->tagsCB->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(st.curCustomData.size(), 2u);
+    EXPECT_EQ(st.curCustomData[1].tags, std::vector<std::string>{"Start"});
+    // Return on the emptied field adds nothing.
+    vc->tagsCB->setFocus();
+    QTest::keyClick(vc->tagsCB->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(st.curCustomData.size(), 2u);
+}
+
+}  // namespace
+}  // namespace gt::test
