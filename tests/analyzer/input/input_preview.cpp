@@ -1,14 +1,17 @@
 // Opens the run analysis on three generated runs with boat-motion samples, for a look at what
-// the input concern shows (not a test): input_preview [help|menu|table|chrono|turn|full|chart].
+// the input concern shows (not a test):
+// input_preview [help|menu|table|chrono|turn|full|fullback|comparedraw|compareexport|chart].
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/app_state.h"
+#include "app/helpers/key_event_views.h"
 #include "app/qt_dialogs.h"
 #include "video_fixture.h"
 
@@ -82,6 +85,30 @@ int main(int argc, char** argv) {
             QTimer::singleShot(600, &vc, [&] { vc.markRotationAnalysis(); });
         } else if (mode == "full") {
             vc.toggleFullScreenSensorMode();
+        } else if (mode == "fullback") {
+            vc.toggleFullScreenSensorMode();
+            QTimer::singleShot(800, &vc, [&] { vc.toggleFullScreenSensorMode(); });
+        } else if (mode == "comparedraw" || mode == "compareexport") {
+            vc.toggleComparison();
+            vc.butfunc(2, "idS1");
+            if (mode == "compareexport") return vc.updateExportPanel();
+            vc.toggleDrawingView();
+            vc.selectDrawingTool(vc.arrowB);
+            // An arrow on each player, as strokes from the drawing timer would leave them.
+            const auto arrow = [&](QWidget* player, QPoint from, QPoint to) {
+                const auto at = [&](QPoint p) {
+                    const QPoint q = vc.drawingV->mapFromGlobal(player->mapToGlobal(p));
+                    QMouseEvent move(QEvent::MouseMove, QPointF(q), vc.drawingV->mapToGlobal(QPointF(q)), Qt::NoButton,
+                                     Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(vc.drawingV, &move);
+                    vc.drawingTimerTick();
+                };
+                at(from);
+                at(to);
+                vc.handleDrawingMouseUp();
+            };
+            arrow(vc.mainPV, {120, 150}, {420, 260});
+            arrow(vc.compPV, {150, 320}, {500, 250});
         } else if (mode == "chart") {
             vc.datatypePUB->setCurrentIndex(2);
             vc.datatypePUBA();
