@@ -47,6 +47,19 @@ Expected<BoatMotionLists, std::string> boatMotionLists(const legacy::ArchivedVal
     return lists;
 }
 
+// The run's video in the archive's folder. An archive made on another computer may name the
+// video with that computer's folders ("/Users/coach/Movies/anna.mov"): when no file has the
+// whole name made safe, the file beside the archive with the name's last part is the video.
+std::filesystem::path videoBeside(const std::filesystem::path& folder, const std::string& name) {
+    const std::filesystem::path whole = folder / sanitizeFileName(name);
+    std::error_code ec;
+    if (std::filesystem::exists(whole, ec)) return whole;
+    const std::size_t cut = name.find_last_of("/\\");
+    if (cut == std::string::npos || cut + 1 >= name.size()) return whole;
+    const std::filesystem::path last = folder / sanitizeFileName(name.substr(cut + 1));
+    return std::filesystem::exists(last, ec) ? last : whole;
+}
+
 }  // namespace
 
 BoatMotionLists readBoatMotionArchive(const std::filesystem::path& file) {
@@ -151,7 +164,7 @@ Expected<std::vector<Datafor8Ref>, std::string> readEightTestArchive(const std::
         row->totalsplit = totals[i];
         row->sdv = sampleSpread({row->sp1, row->sp2, row->sp3, row->sp4, row->sp5}).value_or(0);
         row->videoname = videos[i];
-        row->videourl = folder / sanitizeFileName(videos[i]);
+        row->videourl = videoBeside(folder, videos[i]);
         row->videotimes1 = marks[0][i];
         row->videotimes2 = marks[1][i];
         row->videotimes3 = marks[2][i];

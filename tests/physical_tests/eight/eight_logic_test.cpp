@@ -271,6 +271,27 @@ TEST_F(EightArchive, ExtraPositionsAndNoRunsAndUnsafeVideoNames) {
     EXPECT_TRUE(none->empty());
 }
 
+TEST_F(EightArchive, AVideoNamedWithAnotherComputersFoldersIsTheOneBesideTheArchive) {
+    fig8::Run a{"Anna"};
+    a.video = "/Users/coach/Movies/anna.mov";
+    fig8::Run b{"Ben"};
+    b.video = "C:\\Tests\\ben.mov";
+    fig8::Run c{"Cid"};
+    c.video = "/Users/coach/Movies/gone.mov";  // not beside the archive: the name made safe, as before
+    writeBytes(dir() / "anna.mov", "video");
+    writeBytes(dir() / "ben.mov", "video");
+    writeBytes(dir() / "anna.gkb", boatMotionArchive(zWithPeaks(300, {{100, 2}})));
+    writeBytes(dir() / "test.gkw", splitArchive({a, b, c}));
+    auto rows = readEightTestArchive(dir() / "test.gkw");
+    ASSERT_TRUE(rows) << rows.error();
+    ASSERT_EQ(rows->size(), 3u);
+    EXPECT_EQ((*rows)[0]->videourl, dir() / "anna.mov");
+    EXPECT_EQ((*rows)[0]->zrotation.size(), 300u) << "its recording beside it is read too";
+    EXPECT_EQ((*rows)[1]->videourl, dir() / "ben.mov");
+    EXPECT_EQ((*rows)[2]->videourl.parent_path(), dir());
+    EXPECT_EQ((*rows)[0]->videoname, a.video);
+}
+
 TEST_F(EightArchive, MalformedArchivesGiveTheReason) {
     fig8::Run a{"Anna"};
     a.video = "a.mov";
