@@ -4,10 +4,12 @@
 // its reason). Peak memory is measured in processes of their own (this binary run again with
 // --peak-memory or --decode-alone): the import's high-water mark above the start with 4 and with
 // 16 workers, against the largest file's own decode plus 200 MB, and what stays held once the
-// import has returned (at most 64 MB). The large tree is deleted when the run ends.
+// import has returned (at most 64 MB). A hostile tree beside it (below) holds a corrupt large
+// file and junk among the valid files. The large trees are deleted when the run ends.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <simdjson.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -363,6 +366,141 @@ void BM_LargeTreePeakMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LargeTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// --- the hostile tree ------------------------------------------------------------------------
+// The 15 valid files of about 22 MB (hard links of the large tree's), one corrupt file of about
+// 200 MB (the large tree's largest with the last run's last value of the wrong type: it parses,
+// has the current layout, and fails late in its typed decode), and junk: a cut copy of a valid
+// file, bytes that are no JSON, a FIFO, a dangling link and the sparse 100 GB file.
+// Limits: the corrupt file refused in at most 1.5 times one bare parse of it; the import's
+// peak above the start at most the largest valid file's own decode plus 200 MB.
+
+fs::path hostileRoot() { return largeRoot() / "hostile"; }
+fs::path corruptFile() { return hostileRoot() / "corrupt big camp.gkx"; }
+
+void ensureHostileTree() {
+    ensureLargeTree();
+    if (fs::exists(hostileRoot() / largeStamp)) return;
+    fs::remove_all(hostileRoot());
+    fs::create_directories(hostileRoot());
+    const auto valid = largeFiles();
+    for (int i = 0; i < largeFileCount; ++i)
+        fs::create_hard_link(valid[static_cast<std::size_t>(i)], hostileRoot() / valid[static_cast<std::size_t>(i)].filename());
+    {
+        std::ifstream in(largestFile(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string key = "\"isfullrun\":";
+        const std::size_t at = bytes.rfind(key);
+        if (at != std::string::npos) {
+            const std::size_t value = at + key.size();
+            const std::size_t end = bytes.find_first_of(",}", value);
+            bytes.replace(value, end - value, "\"no\"");
+        }
+        std::ofstream(corruptFile(), std::ios::binary) << bytes;
+    }
+    {
+        std::ifstream in(valid.front(), std::ios::binary);
+        std::string head(std::size_t{1} << 20, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(hostileRoot() / "cut copy.gkx", std::ios::binary) << head;
+    }
+    std::ofstream(hostileRoot() / "notes.gkx") << "not an analysis file\n";
+    ::mkfifo((hostileRoot() / "pipe.gkx").c_str(), 0644);
+    fs::create_symlink(hostileRoot() / "gone.gkx", hostileRoot() / "dangling.gkx");
+    const int fd = ::open((hostileRoot() / "sparse.gkx").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        if (::ftruncate(fd, off_t{100} << 30) != 0) std::perror("ftruncate");
+        ::close(fd);
+    }
+    std::ofstream(hostileRoot() / largeStamp) << "complete\n";
+}
+
+constexpr std::size_t hostileSkipped = 4;  // corrupt, cut copy, notes, sparse (the FIFO and the link are never listed)
+
+std::vector<fs::path> hostileValidFiles() {
+    auto files = largeFiles();
+    files.pop_back();  // the largest is not in the hostile tree
+    return files;
+}
+
+void BM_HostileTreeImportAgainstBareParse(benchmark::State& state) {
+    ensureHostileTree();
+    const auto valid = hostileValidFiles();
+    std::vector<double> bare, import;
+    for (auto _ : state) {
+        bare.push_back(bareParse(valid, state));
+        gt::ScopedLogSink quiet([](std::string_view) {});
+        const auto t0 = std::chrono::steady_clock::now();
+        const gt::SessionImport index = gt::importSessions(hostileRoot());
+        import.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (index.rows.size() != valid.size() || index.skipped != hostileSkipped) {
+            state.SkipWithError("the valid files were not indexed, or the others not skipped");
+            return;
+        }
+    }
+    state.counters["bare_parse_valid_ms"] = median(bare) * 1000.0;
+    state.counters["import_ms"] = median(import) * 1000.0;
+    state.counters["vs_bare_parse_of_valid"] = median(import) / median(bare);
+}
+BENCHMARK(BM_HostileTreeImportAgainstBareParse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The corrupt file read as every reader reads it, against one bare parse of it, in turns.
+void BM_CorruptFileRefusal(benchmark::State& state) {
+    ensureHostileTree();
+    std::vector<double> bare, refusal;
+    for (auto _ : state) {
+        bare.push_back(bareParse({corruptFile()}, state));
+        gt::ScopedLogSink quiet([](std::string_view) {});
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool read = gt::readAnalysisFile(corruptFile()).has_value();
+        refusal.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (read) {
+            state.SkipWithError("the corrupt file was read");
+            return;
+        }
+    }
+    state.counters["bare_parse_ms"] = median(bare) * 1000.0;
+    state.counters["refusal_ms"] = median(refusal) * 1000.0;
+    state.counters["vs_bare_parse"] = median(refusal) / median(bare);
+    state.counters["within_limit"] = median(refusal) <= 1.5 * median(bare) ? 1 : 0;
+}
+BENCHMARK(BM_CorruptFileRefusal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_HostileTreePeakMemory(benchmark::State& state) {
+    ensureHostileTree();
+    const auto valid = hostileValidFiles();
+    std::uintmax_t largest = 0;
+    bytesOf(valid, &largest);
+    fs::path largestValid = valid.front();
+    for (const auto& f : valid)
+        if (fs::file_size(f) == largest) largestValid = f;
+    for (auto _ : state) {
+        const Measured alone = measureInChild({"--decode-alone", largestValid.string()});
+        const Measured corrupt = measureInChild({"--decode-alone", corruptFile().string()});
+        if (!alone.ok || alone.rows != 1 || !corrupt.ok || corrupt.rows != 0) {
+            state.SkipWithError("the largest valid file did not decode alone, or the corrupt one did");
+            return;
+        }
+        const double limit = alone.peakAboveMB + 200.0;
+        state.counters["largest_valid_alone_MB"] = alone.peakAboveMB;
+        state.counters["corrupt_alone_MB"] = corrupt.peakAboveMB;
+        state.counters["limit_MB"] = limit;
+        bool withinLimits = true;
+        for (const std::size_t workers : {4u, 16u}) {
+            const Measured m = measureInChild({"--peak-memory", hostileRoot().string(), std::to_string(workers)});
+            if (!m.ok || m.rows != valid.size() || m.skipped != hostileSkipped) {
+                state.SkipWithError("the measuring process failed");
+                return;
+            }
+            const std::string w = std::to_string(workers);
+            state.counters["peak_" + w + "_workers_MB"] = m.peakAboveMB;
+            state.counters["held_after_" + w + "_workers_MB"] = m.afterAboveMB;
+            withinLimits = withinLimits && m.peakAboveMB <= limit && m.afterAboveMB <= 64.0;
+        }
+        state.counters["within_limits"] = withinLimits ? 1 : 0;
+    }
+}
+BENCHMARK(BM_HostileTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -6,12 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <new>
 #include <random>
+#include <set>
 
 namespace gt {
 namespace {
@@ -73,6 +77,42 @@ void removeOrphanTemporaries(const fs::path& folder, const std::string& target, 
         if (fd < 0) continue;
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// When this program started: a temporary older than that was left by an earlier run.
+const std::time_t programStart = std::time(nullptr);
+
+bool isAnyAtomicWriteTemporary(std::string_view name) {
+    const std::size_t tail = kTempInfix.size() + kTempRandom + kTempSuffix.size();
+    return name.size() > tail && isAtomicWriteTemporary(name, name.substr(0, name.size() - tail));
+}
+
+// Temporaries of any target in the folder that an earlier run of the program left (killed
+// between its write and its rename), removed at the first write into the folder in this run.
+// Only our own name pattern, only regular files older than this run and not locked by a live
+// writer.
+void removeStaleTemporaries(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<fs::path> cleaned;
+    {
+        std::lock_guard lock(mutex);
+        if (!cleaned.insert(folder).second) return;
+    }
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!isAnyAtomicWriteTemporary(name)) continue;
+        const fs::path candidate = folder / std::string(name);
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < programStart &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(candidate.c_str());
         ::close(fd);
     }
@@ -143,10 +183,23 @@ Expected<void, FileError> writeFileAtomically(const fs::path& path, const BytePi
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     removeOrphanTemporaries(folder, name, temp);
     ::close(fd);
+    removeStaleTemporaries(folder);
     return {};
 }
 
-Expected<std::string, FileError> readWholeFile(const fs::path& path, std::uint64_t maxBytes) {
+std::string tooLargeText(const fs::path& file, const FileKind& kind, std::uint64_t bytes) {
+    const std::uint64_t mb = std::max<std::uint64_t>(1, (bytes + 500000) / 1000000);
+    const bool vowel = !kind.name.empty() && std::string_view("aeiouAEIOU").find(kind.name.front()) != std::string_view::npos;
+    return file.filename().string() + " is too large to be " + (vowel ? "an " : "a ") + std::string(kind.name) +
+           " file (" + std::to_string(mb) + " MB)";
+}
+
+Expected<std::string, FileError> readWholeFile(const fs::path& path) {
+    return readWholeFile(path, FileKind{"", UINT64_MAX});
+}
+
+Expected<std::string, FileError> readWholeFile(const fs::path& path, const FileKind& kind) {
+    const std::uint64_t maxBytes = kind.maxBytes;
     // One buffer of the file's size, filled in place: analysis files with sensor samples run to
     // megabytes, and the session import reads thousands of them.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -159,9 +212,7 @@ Expected<std::string, FileError> readWholeFile(const fs::path& path, std::uint64
     };
     if (::fstat(fd, &st) == 0 && st.st_size > 0) {
         const auto size = static_cast<std::uint64_t>(st.st_size);
-        if (size > maxBytes)
-            return fail("the file holds " + std::to_string(size) + " bytes, more than the " +
-                        std::to_string(maxBytes) + " a file of its kind can hold");
+        if (size > maxBytes) return fail(tooLargeText(path, kind, size));
         try {
             bytes.reserve(static_cast<std::size_t>(size) + readPadding);
             bytes.resize(static_cast<std::size_t>(size));
@@ -183,8 +234,7 @@ Expected<std::string, FileError> readWholeFile(const fs::path& path, std::uint64
             n = ::read(fd, chunk, sizeof chunk);
             if (n > 0) {
                 if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
-                    return fail("the file holds more than the " + std::to_string(maxBytes) +
-                                " bytes a file of its kind can hold");
+                    return fail(tooLargeText(path, kind, bytes.size() + static_cast<std::size_t>(n)));
                 try {
                     bytes.append(chunk, static_cast<std::size_t>(n));
                 } catch (const std::exception&) {

@@ -21,7 +21,8 @@ struct FileError {
 
 // The temporary file is "<name>.gt-XXXXXX.tmp" beside the target, locked while it is written.
 // A write that succeeds removes older temporaries of the same target that no live writer holds
-// (a program killed between the write and the rename leaves one behind). The target keeps its
+// (a program killed between the write and the rename leaves one behind), and the first write of
+// a run into a folder removes the temporaries of any target there that an earlier run left. The target keeps its
 // permissions; a link is followed and its target replaced.
 Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path,
                                               std::string_view bytes);
@@ -39,10 +40,25 @@ bool isAtomicWriteTemporary(std::string_view name, std::string_view target);
 // place instead of copying it.
 inline constexpr std::size_t readPadding = 64;
 
-// Reads a whole file into memory. A file larger than `maxBytes` is refused before anything is
-// read, and a buffer that cannot be had is a failure like any other, never an exception.
-Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path,
-                                               std::uint64_t maxBytes = UINT64_MAX);
+// What a reader of files from outside reads: the kind named in its refusal, and a size no real
+// file of that kind reaches (each reader states beside its kind why). Every reader of such
+// files reads through readWholeFile with its kind, so a file far larger than its kind is
+// refused before anything is read.
+struct FileKind {
+    std::string_view name;  // "course", "results CSV"
+    std::uint64_t maxBytes;
+};
+
+// "<file name> is too large to be a <kind> file (N MB)".
+std::string tooLargeText(const std::filesystem::path& file, const FileKind& kind, std::uint64_t bytes);
+
+// Reads a whole file into memory. A file larger than the kind's limit is refused with
+// tooLargeText before anything is read (or as soon as a growing file passes it), and a buffer
+// that cannot be had is a failure like any other, never an exception.
+Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path, const FileKind& kind);
+// Without a limit: for the benchmarks and tests that read back what they wrote; the program
+// reads every file through a kind.
+Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path);
 
 // Renames without ever replacing an existing target (renameat2 with RENAME_NOREPLACE), so two
 // writers cannot race between a check and the rename.

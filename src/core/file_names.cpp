@@ -3,32 +3,73 @@
 #include <QString>
 
 namespace gt {
+namespace {
 
-std::string sanitizeFileName(std::string_view name) {
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::string cleaned(std::string_view text, bool atStart) {
     std::string out;
-    out.reserve(name.size());
-    for (char c : name) {
+    out.reserve(text.size());
+    for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (out.empty() && c == '.') continue;
+        if (atStart && out.empty() && c == '.') continue;
         if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f)
             out.push_back('_');
         else
             out.push_back(c);
     }
-    if (out.size() > maxFileNameBytes) {
+    return out;
+}
+
+// `stem` cut so that it and `ending` fit in one name, backed up to the first byte of a UTF-8
+// sequence so no character is split.
+std::string fitted(std::string stem, const std::string& ending) {
+    if (stem.size() + ending.size() > maxFileNameBytes) {
+        std::size_t cut = ending.size() < maxFileNameBytes ? maxFileNameBytes - ending.size() : 0;
+        while (cut > 0 && continuationByte(stem[cut])) --cut;
+        stem.resize(cut);
+    }
+    std::string out = stem + ending;
+    if (out.size() > maxFileNameBytes) {  // an ending too long by itself: cut it too
         std::size_t cut = maxFileNameBytes;
-        // Back up to the first byte of a UTF-8 sequence so no character is split.
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && continuationByte(out[cut])) --cut;
         out.resize(cut);
     }
     if (out.empty()) out.push_back('_');
     return out;
 }
 
+}  // namespace
+
+std::string sanitizeFileName(std::string_view name) {
+    std::string whole = cleaned(name, true);
+    if (whole.size() <= maxFileNameBytes) return whole.empty() ? std::string("_") : whole;
+    const std::size_t dot = whole.rfind('.');
+    if (dot == std::string::npos || dot == 0 || whole.size() - dot > maxExtensionBytes) return fitted(whole, {});
+    return fitted(whole.substr(0, dot), whole.substr(dot));
+}
+
+std::string sanitizeFileName(std::string_view stem, std::string_view ending) {
+    std::string start = cleaned(stem, true);
+    std::string end = cleaned(ending, start.empty());
+    return fitted(std::move(start), end);
+}
+
 QString sanitizeFileName(const QString& name) {
     const QByteArray utf8 = name.toUtf8();
     return QString::fromStdString(
         sanitizeFileName(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
+}
+
+Expected<std::string, std::string> freeFileName(std::string_view stem, std::string_view ending,
+                                                const std::function<bool(const std::string&)>& taken) {
+    std::string name = sanitizeFileName(stem, ending);
+    for (int n = 2; taken(name); ++n) {
+        if (n > maxFreeNameTries)
+            return Unexpected("No free name for " + name + " after " + std::to_string(maxFreeNameTries) + " tries");
+        name = sanitizeFileName(stem, " (" + std::to_string(n) + ")" + std::string(ending));
+    }
+    return name;
 }
 
 }  // namespace gt

@@ -11,7 +11,7 @@ std::string CourseFileError::message() const {
 }
 
 Expected<courseDataStruct, CourseFileError> readCourseFile(const std::filesystem::path& path) {
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, courseFileKind);
     if (!bytes) return Unexpected(CourseFileError{path.string(), {}, bytes.error().reason});
     auto course = decodeDocument<courseDataStruct>(*bytes);
     if (!course) return Unexpected(CourseFileError{path.string(), course.error().path, course.error().reason});

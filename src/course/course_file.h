@@ -3,6 +3,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "records/course/course_records.h"
 
@@ -15,6 +16,11 @@ struct CourseFileError {
     // "<file>: <coding path>: <reason>", for the console and alerts.
     std::string message() const;
 };
+
+// A course with its drawing is kilobytes, one with photos of the site a few megabytes.
+// An organiser's logo is a picture of kilobytes to a few megabytes.
+inline constexpr FileKind logoFileKind{"logo", std::uint64_t{64} << 20};
+inline constexpr FileKind courseFileKind{"course", std::uint64_t{256} << 20};
 
 Expected<courseDataStruct, CourseFileError> readCourseFile(const std::filesystem::path& path);
 

@@ -43,7 +43,7 @@ std::vector<downloaderStruct> downloadListRows(const gkdData_v2& list, const std
 DownloadListImport importDownloadListFile(const std::string& path, const std::string& categoryTitle,
                                           const std::string& phaseTitle) {
     DownloadListImport out;
-    auto bytes = readWholeFile(path, std::uint64_t{64} << 20);
+    auto bytes = readWholeFile(path, downloadListFileKind);
     if (!bytes) {
         out.error = "it could not\n" + bytes.error().reason;
         return out;

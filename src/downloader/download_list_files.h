@@ -5,11 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "downloader/download_rows.h"
 #include "records/lists/download_list.h"
 
 namespace gt::downloader {
+
+// A download list of a whole event is a few megabytes.
+inline constexpr FileKind downloadListFileKind{"download list", std::uint64_t{64} << 20};
 
 inline constexpr const char* exportMixText = "You are about to export more than one cat!";
 inline constexpr const char* listUpdatedTitle = "Updated!";

@@ -7,10 +7,12 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "core/atomic_file.h"
+#include "platform/media/frame_reader.h"
 
 namespace gt::downloader {
 namespace {
@@ -19,6 +21,22 @@ namespace {
 QString partialPath(const std::filesystem::path& destination, int id) {
     const QFileInfo info(QString::fromStdString(destination.string()));
     return info.absolutePath() + "/." + info.fileName() + "." + QString::number(id) + ".partial";
+}
+
+// A body that neither announced its length nor came in chunks ends where the connection closed,
+// which a cut looks like too: such a file is kept only when it opens as a video whose data
+// holds all its index promises and its last frame decodes.
+bool decodesToItsEnd(const QString& path) {
+    media::FrameReader::Options options;
+    options.decodeAhead = false;
+    options.rgbImages = false;
+    auto reader = media::FrameReader::open(path, options);
+    if (!reader || (*reader)->isIncomplete()) return false;
+    const media::MediaAssetInfo& info = (*reader)->info();
+    const double rate = info.frameRate.value();
+    const double frame = rate > 0 ? 1.0 / rate : 0.0;
+    const double last = std::max(0.0, info.duration.seconds() - frame);
+    return bool((*reader)->frameAt(media::MediaTime::fromSeconds(last, info.timescale)));
 }
 
 // Keeps the partial file as the destination when it holds a real video; removes it otherwise.
@@ -147,7 +165,15 @@ private:
         const bool flushed = t.file.flush();
         t.file.close();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool complete = reply->error() == QNetworkReply::NoError && !t.writeFailed && flushed;
+        bool complete = reply->error() == QNetworkReply::NoError && !t.writeFailed && flushed;
+        // Complete means the whole body: as long as its Content-Length, or a chunked body that
+        // ended with its last chunk (Qt reports a cut one as an error); with neither, the video
+        // itself has to show it is whole.
+        bool hasLength = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
+        const bool chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+        if (complete && hasLength && reply->rawHeader("Content-Encoding").isEmpty()) complete = t.size == announced;
+        else if (complete && !hasLength && !chunked) complete = decodesToItsEnd(t.file.fileName());
         FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, status, t.size, t.head,
                                   t.job.url.toString());
         if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)

@@ -149,11 +149,13 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder, const std:
     if (!encoded) {
         writeLine(prep.console, "Failed to create file");
         writeLine(prep.console, encoded.error().path + ": " + encoded.error().reason);
+        prep.notWritten.push_back(file.string() + ": " + encoded.error().message());
         return;
     }
     if (auto written = writeFileAtomically(file, *encoded); !written) {
         writeLine(prep.console, "Failed to create file");
         writeLine(prep.console, written.error().reason);
+        prep.notWritten.push_back(file.string() + ": " + written.error().reason);
     }
 }
 }  // namespace

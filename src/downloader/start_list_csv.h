@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "downloader/download_rows.h"
 
 namespace gt::downloader {
+
+// A start list of every boat of a race is a few tens of kilobytes.
+inline constexpr FileKind startListFileKind{"start list", std::uint64_t{16} << 20};
 
 struct StartListLine {
     std::vector<std::string> fields;

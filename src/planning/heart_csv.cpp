@@ -58,7 +58,7 @@ std::vector<variabilitydataplanning_v2> heartCsvRows(std::string_view text, cons
 }
 
 Expected<std::size_t, std::string> importHeartCsv(const std::filesystem::path& file, yearsplannings_v6& season) {
-    const auto text = readWholeFile(file);
+    const auto text = readWholeFile(file, heartCsvFileKind);
     if (!text) return Unexpected(text.error().reason);
     auto rows = heartCsvRows(*text, season);
     if (rows.empty()) {

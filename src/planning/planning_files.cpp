@@ -14,7 +14,7 @@
 namespace gt::planning {
 
 Expected<planningdatac_v6, PlanningFileError> openPlanningFile(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, planningFileKind);
     if (!bytes) return Unexpected(PlanningFileError{bytes.error().reason});
     if (auto current = decodeDocument<planningdatac_v6>(*bytes)) return std::move(*current);
     auto upgraded = convertPlanningtoNewVersion(file);

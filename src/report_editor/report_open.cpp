@@ -222,7 +222,7 @@ Expected<void, ArchiveError> readGke(const LegacySplitArchive& a, ReportState& s
 namespace {
 
 Expected<LegacySplitArchive, OpenError> readArchive(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file, legacy::maxArchiveBytes);
+    auto bytes = readWholeFile(file, legacy::archiveFileKind);
     if (!bytes) return Unexpected(OpenError{bytes.error().reason});
     log("Works");
     log(std::to_string(bytes->size()) + " bytes");

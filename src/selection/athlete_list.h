@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "records/selection/selection_records.h"
 
 namespace gt::selection {
+
+// A list of a few thousand athletes is a few hundred kilobytes.
+inline constexpr FileKind athleteListFileKind{"athlete list", std::uint64_t{64} << 20};
 
 struct AthleteListOutcome {
     int added = 0;

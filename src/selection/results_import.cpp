@@ -1,11 +1,9 @@
 #include "selection/results_import.h"
 
-#include <QStringConverter>
-#include <QStringDecoder>
-
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/text_files.h"
 #include "formats/analysis/analysis.h"
 #include "formats/rewrite_in_place.h"
 
@@ -37,17 +35,7 @@ QString csvExplanation(CsvLayout layout) {
 }
 
 std::vector<QString> textLines(const std::string& bytes) {
-    QString text;
-    const QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const auto told = QStringConverter::encodingForData(data);
-    if (told) {
-        QStringDecoder decoder(*told);
-        text = decoder(data);
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        text = utf8(data);
-        if (utf8.hasError()) text = QString::fromLatin1(data);
-    }
+    const QString text = QString::fromStdString(textAsUtf8(bytes));
     std::vector<QString> lines;
     for (QString& line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
@@ -111,7 +99,7 @@ ImportOutcome importResultsText(selectionracesStruct_v3& series, const std::stri
 ImportOutcome importResultsCSV(selectionracesStruct_v3& series, const std::filesystem::path& file, CsvLayout layout,
                                int category, int race) {
     if (!raceChosen(series, race)) return {ImportStatus::NoRaceChosen, {}, 0, {}};
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, selectionResultsFileKind);
     if (!bytes) {
         const std::string error = describeFileError(bytes.error());
         log(error);

@@ -9,9 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/atomic_file.h"
 #include "records/selection/selection_records.h"
 
 namespace gt::selection {
+
+// Results of a race of a few hundred boats are kilobytes; analysis files have their own kind.
+inline constexpr FileKind selectionResultsFileKind{"results", std::uint64_t{64} << 20};
 
 enum class CsvLayout {
     Tacen = 0,  // cat;SURNAME NAME;Club;Time(.);P;Tot — category and name (any letter case) match

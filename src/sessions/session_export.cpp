@@ -52,7 +52,7 @@ std::optional<std::string> filesOnlyRootName(const std::vector<fs::path>& loaded
 
 std::optional<splittakerdata031> readSessionForExport(const fs::path& file, ExportPlan& plan) {
     plan.addSource(file);
-    auto bytes = readWholeFile(file, maxAnalysisFileBytes);
+    auto bytes = readWholeFile(file, analysisFileKind);
     if (!bytes) {
         log("Export: " + fileUrlText(file) + ": " + bytes.error().reason);
         plan.problems.push_back(displayText(file) + QStringLiteral(": could not be read (%1)").arg(QString::fromStdString(bytes.error().reason)));

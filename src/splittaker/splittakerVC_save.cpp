@@ -20,6 +20,7 @@
 #include "app/session_index/session_browser.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
+#include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
 #include "splittaker/official_results/results_matching.h"
@@ -223,7 +224,7 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     const QString file = *session_.splitsfile;
     session_.folderURL = QFileInfo(file).absolutePath();
     auto read = [](const QString& path) -> Expected<splittakerdata031, QString> {
-        const auto bytes = readWholeFile(path.toStdString());
+        const auto bytes = readWholeFile(path.toStdString(), analysisFileKind);
         if (!bytes) return Unexpected(q(bytes.error().reason));
         auto decoded = decodeDocument<splittakerdata031>(*bytes);
         if (!decoded) return Unexpected(q(decoded.error().path + ": " + decoded.error().reason));

@@ -7,6 +7,7 @@
 #include "analyzer/sessions/session_open.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
+#include "support/hostile_counts.h"
 #include "support/temp_dir.h"
 
 namespace gt::analyzer {
@@ -125,6 +126,19 @@ TEST_F(SessionFilesTest, UnreadableFileSaysWhy) {
     EXPECT_FALSE(opened.error.empty());
     EXPECT_TRUE(opened.runs.empty());
     EXPECT_EQ(test::readFile(file("bad.gkx")), "not json");  // nothing lost
+}
+
+// The section count of the file sizes the analyzer's columns and summary rows: a count no
+// writer writes never reaches them.
+TEST_F(SessionFilesTest, FilesWithCountsNoWriterWritesAreRefusedNamingTheMember) {
+    for (const auto& c : test::hostileCounts()) {
+        SCOPED_TRACE(c.label);
+        test::writeFile(file("h.gkx"), test::hostileCountFile(c));
+        const auto opened = openSessionFile(file("h.gkx"));
+        EXPECT_FALSE(opened.record);
+        EXPECT_NE(opened.error.find(c.member + ": "), std::string::npos) << opened.error;
+        EXPECT_TRUE(opened.runs.empty());
+    }
 }
 
 TEST(FolderUrls, TheSameUrlsAsOneAtATime) {

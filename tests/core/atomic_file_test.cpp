@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -199,6 +200,40 @@ TEST_F(AtomicFile, AWriteKilledBeforeTheRenameLeavesAnOrphanTheNextWriteRemoves)
     EXPECT_EQ(*gt::readWholeFile(path), "saved again");
 }
 
+// A run killed mid-write leaves full-size temporaries of any file of a folder; the first write
+// of a later run into that folder removes them: our own pattern only, older than this run, and
+// never one a live writer holds.
+TEST_F(AtomicFile, TheFirstWriteIntoAFolderRemovesTemporariesAnEarlierRunLeft) {
+    const auto folder = dir() / "session";
+    std::filesystem::create_directories(folder);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    struct Entry {
+        std::string name;
+        bool stale;  // older than this run
+        bool stays;
+    };
+    const Entry entries[] = {
+        {"a.gkx.gt-x1Y2z3.tmp", true, false},          // another file's leftover
+        {"b.mp4.gt-abcdef.tmp", true, false},
+        {"a.gkx.gt-Fresh1.tmp", false, true},          // written during this run
+        {"a.gkx.gt-Held01.tmp", true, true},           // a live writer holds it
+        {"a.gkx.gt-abcdef.tmp.keep", true, true},      // not our pattern
+        {"notes.tmp", true, true},
+        {"a.gkx.gt-abc.tmp", true, true},
+    };
+    for (const Entry& e : entries) {
+        gt::test::writeFile(folder / e.name, std::string(1000, 'x'));
+        if (e.stale) std::filesystem::last_write_time(folder / e.name, old);
+    }
+    const int held = ::open((folder / "a.gkx.gt-Held01.tmp").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(gt::writeFileAtomically(folder / "c.gkx", "new"));
+    ::close(held);
+    for (const Entry& e : entries) EXPECT_EQ(std::filesystem::exists(folder / e.name), e.stays) << e.name;
+    EXPECT_EQ(*gt::readWholeFile(folder / "c.gkx"), "new");
+}
+
 TEST_F(AtomicFile, AReadAboveTheLimitIsRefusedBeforeAnythingIsRead) {
     const auto path = file("big.gkx");
     // Sparse: the size is there, the disk space is not.
@@ -206,12 +241,14 @@ TEST_F(AtomicFile, AReadAboveTheLimitIsRefusedBeforeAnythingIsRead) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
     ::close(fd);
-    const auto refused = gt::readWholeFile(path, 1 << 20);
+    const auto refused = gt::readWholeFile(path, gt::FileKind{"analysis", 1 << 20});
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().reason.find("8589934592 bytes"), std::string::npos) << refused.error().reason;
+    EXPECT_EQ(refused.error().reason, "big.gkx is too large to be an analysis file (8590 MB)");
+    EXPECT_EQ(gt::readWholeFile(path, gt::FileKind{"course", 1 << 20}).error().reason,
+              "big.gkx is too large to be a course file (8590 MB)");
 
     gt::test::writeFile(file("small.gkx"), "abc");
-    const auto read = gt::readWholeFile(file("small.gkx"), 3);
+    const auto read = gt::readWholeFile(file("small.gkx"), gt::FileKind{"analysis", 3});
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, "abc");
     EXPECT_GE(read->capacity(), read->size() + gt::readPadding);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct Case {
@@ -26,16 +28,63 @@ TEST(SanitizeFileName, Table) {
     for (const auto& c : cases) EXPECT_EQ(gt::sanitizeFileName(c.in), c.out) << c.in;
 }
 
-TEST(SanitizeFileName, CapsAtTwoHundredBytesWithoutSplittingCharacters) {
-    std::string longAscii(300, 'a');
-    EXPECT_EQ(gt::sanitizeFileName(longAscii).size(), 200u);
+bool validUtf8(const std::string& s) { return QString::fromUtf8(s.c_str()).toUtf8().toStdString() == s; }
 
-    std::string accents;
-    for (int i = 0; i < 150; ++i) accents += "é";  // two bytes each
-    accents = "x" + accents;                      // so byte 200 falls inside a character
-    const std::string out = gt::sanitizeFileName(accents);
-    EXPECT_EQ(out.size(), 199u);
-    EXPECT_EQ(QString::fromUtf8(out.c_str()).toUtf8().toStdString(), out);  // valid UTF-8
+// Names longer than the file systems' 255 bytes lose bytes from their stem, never from their
+// extension or given ending, and never inside a character.
+TEST(SanitizeFileName, LongNamesKeepTheirEndingAndValidCharacters) {
+    std::string accents = "x";
+    for (int i = 0; i < 150; ++i) accents += "é";  // two bytes each: the cut falls inside one
+    struct Long {
+        std::string label;
+        std::string stem;
+        std::string ending;  // kept whole
+        bool given;          // passed as the ending, else found as the extension
+    };
+    const Long cases[] = {
+        {"video", std::string(300, 'a'), ".mp4", false},
+        {"test session", std::string(300, 'a'), "_8test.bms", true},
+        {"characters at the cut", accents, ".mp4", false},
+        {"characters at the cut, ending given", accents, " (2).pdf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string out =
+            c.given ? gt::sanitizeFileName(c.stem, c.ending) : gt::sanitizeFileName(c.stem + c.ending);
+        EXPECT_LE(out.size(), 255u);
+        EXPECT_GE(out.size(), 254u);
+        EXPECT_TRUE(out.ends_with(c.ending)) << out;
+        EXPECT_EQ(out.substr(0, 100), c.stem.substr(0, 100));
+        EXPECT_TRUE(validUtf8(out));
+    }
+    // Up to 255 bytes a name is kept whole, extension and all.
+    const std::string fits = std::string(251, 'r') + ".mp4";
+    EXPECT_EQ(gt::sanitizeFileName(fits), fits);
+    // A dot far from the end is text, not an extension: the name is cut at its end.
+    const std::string dotted = "St. " + std::string(300, 'p');
+    EXPECT_EQ(gt::sanitizeFileName(dotted), dotted.substr(0, 255));
+    // Two long names differing at byte 250 stay two names.
+    std::string a(300, 'n'), b(300, 'n');
+    b[250] = 'm';
+    EXPECT_NE(gt::sanitizeFileName(a + ".mp4"), gt::sanitizeFileName(b + ".mp4"));
+}
+
+TEST(FreeFileName, NumbersTheStemAndGivesUpAfterItsTries) {
+    std::set<std::string> taken{"Ana.pdf", "Ana (2).pdf"};
+    const auto isTaken = [&](const std::string& n) { return taken.count(n) > 0; };
+    EXPECT_EQ(*gt::freeFileName("Ana", ".pdf", isTaken), "Ana (3).pdf");
+    EXPECT_EQ(*gt::freeFileName("Bo/b", ".pdf", isTaken), "Bo_b.pdf");
+    // A long stem: the numbers are kept, so the names differ and the search ends.
+    const std::string stem(300, 'z');
+    taken.insert(gt::sanitizeFileName(stem, ".pdf"));
+    const auto numbered = gt::freeFileName(stem, ".pdf", isTaken);
+    ASSERT_TRUE(numbered);
+    EXPECT_TRUE(numbered->ends_with(" (2).pdf"));
+    EXPECT_LE(numbered->size(), 255u);
+    // Every name taken: a reason after the bounded search, never an endless one.
+    const auto none = gt::freeFileName("Ana", ".pdf", [](const std::string&) { return true; });
+    ASSERT_FALSE(none);
+    EXPECT_NE(none.error().find("No free name"), std::string::npos);
 }
 
 TEST(SanitizeFileName, QStringOverload) {

@@ -13,6 +13,7 @@
 #include "records/coding/coding.h"
 #include "support/local_http_server.h"
 #include "support/temp_dir.h"
+#include "support/video_fixture.h"
 
 namespace gt::downloader {
 namespace {
@@ -198,6 +199,38 @@ TEST_F(Transfers_, onlyARealVideoTakesThePlace) {
         if (c.kept) {
             EXPECT_EQ(QByteArray::fromStdString(test::readFile(dest)), video);
         }
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
+// A body that says neither its length nor comes in chunks ends where the server closes, and a
+// cut one closes just as cleanly: it is kept only when the video holds all its frames.
+TEST_F(Transfers_, aBodyWithoutLengthIsKeptOnlyWhenItsVideoIsWhole) {
+    if (!test::ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed to make the video";
+    test::VideoSpec clip;
+    clip.name = "whole.mp4";
+    clip.seconds = 3;
+    clip.indexFirst = true;  // a cut copy still opens: only its missing frames tell
+    fs::create_directories(dir() / "made");
+    const fs::path made = test::makeVideo(dir() / "made", clip);
+    ASSERT_FALSE(made.empty());
+    const QByteArray video = QByteArray::fromStdString(test::readFile(made));
+    struct Case {
+        const char* name;
+        qint64 cutAfter;
+        bool kept;
+    };
+    for (const Case c : {Case{"cut", video.size() * 2 / 3, false}, Case{"whole", -1, true}}) {
+        SCOPED_TRACE(c.name);
+        test::HttpReply reply{200, video};
+        reply.noLength = true;
+        reply.cutAfter = c.cutAfter;
+        server.setReply(QByteArray("/even/") + c.name + ".mp4", reply);
+        const fs::path dest = file(std::string(c.name) + ".mp4");
+        fetchAll({{QByteArray("/even/") + c.name + ".mp4", dest}});
+        EXPECT_EQ(outcomes[0].kept, c.kept) << outcomes[0].console;
+        EXPECT_EQ(fs::exists(dest), c.kept);
+        if (c.kept) EXPECT_EQ(QByteArray::fromStdString(test::readFile(dest)), video);
         EXPECT_TRUE(leftovers().empty());
     }
 }

@@ -18,6 +18,7 @@
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
 #include "app/view_controller.h"
+#include "core/atomic_file.h"
 #include "downloader/start_list_pdf.h"
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloader_drop_targets.h"
@@ -338,6 +339,48 @@ TEST_F(DownloaderScreen, anUnreadableAnalysisFileIsNamedAfterStartAndLeftAsItIs)
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("splits_MK1_H1.gkx"));
     EXPECT_EQ(readFile(folder / "splits_MK1_H1.gkx"), "not json");
     EXPECT_EQ(vc->startB->text(), "Stop");  // the other runs still download
+    vc->startB->click();
+}
+
+// A start list saved by an older spreadsheet is Latin-1: its names reach the category's
+// analysis file as the same letters in UTF-8, and a file that cannot be written is named with
+// its reason on the screen.
+TEST_F(DownloaderScreen, aLatin1StartListGivesItsNamesToTheAnalysisFile) {
+    writeFile(file("start.csv"), "Pos;Bib;Name\r\n1;12;M\xdcLLER Jan\r\n2;14;NOV\xc1K Eva\r\n");
+    vc->categoryPUB->setCurrentText("MK1");
+    vc->phasePUB->setCurrentText("H1");
+    dialogs->answerAlert(0);  // "OK": the list brings its own rows
+    vc->handleListDrop(QString::fromStdString(file("start.csv").string()));
+    ASSERT_EQ(vc->rows().size(), 2u);
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    vc->setDownloadFolder(QString::fromStdString(dir().string()));
+    vc->startB->click();
+    const auto written = readAnalysisFile(dir() / "WC1 Tacen" / "H1" / "MK1" / "splits_MK1_H1.gkx");
+    ASSERT_TRUE(written) << written.error().message;
+    std::vector<std::string> names;
+    for (const auto& a : written->athletes) names.push_back(a.names.at(0));
+    EXPECT_NE(std::find(names.begin(), names.end(), "M\u00dcLLER Jan"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "NOV\u00c1K Eva"), names.end());
+    vc->startB->click();
+}
+
+// The write loses its temporary before the rename, as on a share that drops it.
+void loseTheTemporary(const fs::path& temporary) { fs::remove(temporary); }
+
+TEST_F(DownloaderScreen, aCategoryFileThatCannotBeWrittenIsNamedWithItsReason) {
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    add("MK1", "H1", "12", "Ann");
+    vc->setDownloadFolder(QString::fromStdString(dir().string()));
+    test_hooks::setBeforeAtomicRename(loseTheTemporary);
+    vc->startB->click();
+    test_hooks::setBeforeAtomicRename(nullptr);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("could not be written"));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("splits_MK1_H1.gkx: No such file or directory"))
+        << dialogs->alerts[0].informativeText.toStdString();
     vc->startB->click();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "../platform/pdf/pdf_tools.h"
 #include "physical_tests/reports/eight_report.h"
@@ -100,10 +101,30 @@ class TestReportFiles : public TempDirTest {};
 
 TEST_F(TestReportFiles, EveryRowItsOwnFileInTheAnalysisFolderEvenForOneName) {
     const auto paths = tests::reportFilePaths(dir(), {"Ana", "../Ana", "Ana", "Ana"}, "_Sprint.pdf");
-    for (const auto& p : paths) EXPECT_EQ(p.parent_path(), dir());
-    EXPECT_EQ(paths[0].filename(), "Ana_Sprint.pdf");
-    EXPECT_EQ(paths[2].filename(), "Ana (2)_Sprint.pdf");
-    EXPECT_EQ(paths[3].filename(), "Ana (3)_Sprint.pdf");
+    for (const auto& p : paths) EXPECT_EQ(p->parent_path(), dir());
+    EXPECT_EQ(paths[0]->filename(), "Ana_Sprint.pdf");
+    EXPECT_EQ(paths[2]->filename(), "Ana (2)_Sprint.pdf");
+    EXPECT_EQ(paths[3]->filename(), "Ana (3)_Sprint.pdf");
+
+    // Two athletes sharing their first 250 bytes once made the search loop for good: every
+    // numbered name was cut back to the same 200 bytes.
+    const std::string longName(300, 'B');
+    const auto twins = tests::reportFilePaths(dir(), {longName + "1", longName + "2", longName + "3"}, "_8test.pdf");
+    std::set<std::string> names;
+    for (const auto& p : twins) {
+        ASSERT_TRUE(p);
+        const std::string n = p->filename().string();
+        EXPECT_LE(n.size(), 255u);
+        EXPECT_TRUE(n.ends_with("_8test.pdf")) << n;
+        names.insert(n);
+    }
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_TRUE(twins[1]->filename().string().ends_with(" (2)_8test.pdf"));
+    // More rows of one name than the search tries: the later ones say why they have no report.
+    const auto many = tests::reportFilePaths(dir(), std::vector<std::string>(1002, "Ana"), "_Sprint.pdf");
+    EXPECT_TRUE(many[999]);
+    ASSERT_FALSE(many[1000]);
+    EXPECT_NE(many[1000].error().find("No free name"), std::string::npos);
 
     const tests::TestReportPlan run =
         tests::planSprintReports({sprintRow("Ana"), sprintRow("Ana"), sprintRow("Cai", 2)}, file("day.gkx"));

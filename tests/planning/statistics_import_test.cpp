@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "hostile_counts.h"
+#include "log_capture.h"
 #include "planning/statistics_import.h"
 #include "records/coding/coding.h"
 #include "temp_dir.h"
@@ -126,6 +130,24 @@ TEST_F(StatisticsFolderTest, AFolderTwiceAddsNothingAndUnreadableFilesAreSkipped
     const auto again = gt::planning::importStatistics(stats, file("a"), "Ana");
     EXPECT_EQ(again.races + again.trainings, 0u);
     EXPECT_EQ(stats.racedata.date.size() + stats.pendata.date.size(), 2u);
+}
+
+// A file claiming 300000000 sections once made the import fill that many values per run.
+TEST_F(StatisticsFolderTest, FilesWithCountsNoWriterWritesAreSkippedNamingTheMember) {
+    for (const auto& c : gt::test::hostileCounts()) {
+        SCOPED_TRACE(c.label);
+        gt::test::writeFile(file("h/race.gkx"), gt::test::hostileCountFile(c));
+        gt::test::LogCapture console;
+        gt::statisticsplanning_v3 stats{};
+        const auto count = gt::planning::importStatistics(stats, file("h"), "Ana");
+        EXPECT_EQ(count.unreadableFiles, 1u);
+        EXPECT_EQ(count.races, 0u);
+        EXPECT_TRUE(stats.racedata.percentajes.empty());
+        const auto lines = console.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("Statistics import skips") != std::string::npos && l.find(c.member + ": ") != std::string::npos;
+        }));
+    }
 }
 
 }  // namespace

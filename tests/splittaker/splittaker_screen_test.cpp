@@ -2,6 +2,8 @@
 // A/D step is one frame).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -17,6 +19,8 @@
 #include "records/coding/coding.h"
 #include "splittaker/split_file.h"
 #include "splittaker/splittakerVC.h"
+#include "support/hostile_counts.h"
+#include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -231,6 +235,39 @@ TEST_F(SplitTakerScreen, NewerAutosaveIsOfferedBackAndARefusedLoadChangesNothing
     EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race.gkx"));
     EXPECT_EQ(*vc->session().folderURL, qdir());
     EXPECT_EQ(vc->session().athletesdata[0].names[0], "Autosaved");
+}
+
+// The section count of an opened file sizes the section combo, the run videos and the runs
+// made from a folder: a count no writer writes refuses the file and keeps the open session.
+TEST_F(SplitTakerScreen, FilesWithCountsNoWriterWritesAreRefusedAndTheOpenSessionStays) {
+    splittakerdata031 r{};
+    r.info.session = "Race";
+    r.info.totalsplits = 3;
+    athletedata031 a{};
+    a.names = {"Open"};
+    r.athletes = {a};
+    gt::test::writeFile(file("race.gkx"), *encodeDocument(r));
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/race.gkx")});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+
+    for (const auto& c : gt::test::hostileCounts()) {
+        SCOPED_TRACE(c.label);
+        gt::test::writeFile(file("h/bad.gkx"), gt::test::hostileCountFile(c));
+        gt::test::LogCapture console;
+        const auto alerts = dialogs->alerts.size();
+        dialogs->answerOpenPanel({qdir() + QStringLiteral("/h/bad.gkx")});
+        key(Qt::Key_I, Qt::ControlModifier);
+        ASSERT_EQ(dialogs->alerts.size(), alerts + 1);
+        EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Careful!"));
+        const auto lines = console.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(c.member + ": ") != std::string::npos; }));
+        EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race.gkx"));
+        EXPECT_EQ(vc->session().totalsplits, 3);
+        ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+        EXPECT_EQ(vc->session().athletesdata[0].names[0], "Open");
+    }
 }
 
 TEST_F(SplitTakerScreen, FolderOfOneAthleteAsksBeforeReplacingItsFile) {

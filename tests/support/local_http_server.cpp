@@ -36,6 +36,7 @@ QByteArray headBlock(const HttpReply& reply) {
         {"Content-Type", "application/octet-stream"},
         {"Content-Length", QByteArray::number(reply.body.size())},
         {"Connection", "close"}};
+    if (reply.noLength) fields.removeAt(1);
     for (const auto& [name, value] : reply.headers) {
         bool replaced = false;
         for (auto& field : fields)

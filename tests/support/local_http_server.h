@@ -37,6 +37,7 @@ struct HttpReply {
     int chunkSize = 0;                            // > 0: the body in chunks of this size...
     std::chrono::milliseconds chunkInterval{0};   // ...this far apart
     qint64 cutAfter = -1;  // >= 0: close after this many bytes of body (the length says more)
+    bool noLength = false; // no Content-Length: the body ends where the connection closes
 };
 
 class HttpServerEngine;

@@ -38,7 +38,7 @@ splittakerdata031 splitsFileFromFixCameras(const fixcamerafile_v4& fix, double n
 
 Expected<fs::path, std::string> createSplitsFileFromFixCameraFile(const fs::path& gkf) {
     std::optional<fixcamerafile_v4> fix;
-    if (auto bytes = readWholeFile(gkf)) {
+    if (auto bytes = readWholeFile(gkf, fixCameraFileKind)) {
         if (auto decoded = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity())) fix = std::move(*decoded);
     }
     if (!fix) {

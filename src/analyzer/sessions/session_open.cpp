@@ -13,6 +13,7 @@
 #include "records/sensors/fixed_camera_file.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
+#include "formats/sensors/sensors.h"
 #include "records/analysis/run_analysis.h"
 #include "records/sensors/boat_motion_defaults.h"
 #include "analyzer/analysis_file_writer.h"
@@ -252,7 +253,7 @@ std::vector<fs::path> videosToOpen(const splittakerdata031& record, const fs::pa
     std::vector<std::string> camAthletes;
     std::vector<fs::path> out;
     for (const auto& gkf : gkfs) {
-        auto bytes = readWholeFile(gkf);
+        auto bytes = readWholeFile(gkf, fixCameraFileKind);
         if (!bytes) continue;
         auto cams = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity());
         if (!cams || (cams->mode != 0 && cams->mode != 1) || record.info.session == "Race") continue;

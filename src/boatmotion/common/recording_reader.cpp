@@ -51,7 +51,7 @@ std::optional<T> decodeParsed(coding::element root, std::string& failure) {
 
 Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesystem::path& path) {
     {
-        const auto bytes = readWholeFile(path);
+        const auto bytes = readWholeFile(path, boatMotionFileKind);
         coding::element root;
         coding::FailureTrail parse;
         if (bytes && coding::parseDocument(*bytes, root, parse, bytes->capacity())) {

@@ -95,7 +95,7 @@ void sbmCreatorVC::mergePowerMeterCSV(const std::filesystem::path& url) {
         return;
     }
     constexpr std::uint64_t maxCsvBytes = 256ull << 20;
-    const auto text = readWholeFile(url, maxCsvBytes);
+    const auto text = readWholeFile(url, FileKind{"sensor CSV", maxCsvBytes});
     if (!text) {
         const std::string why = describeFileError(text.error());
         log(why);

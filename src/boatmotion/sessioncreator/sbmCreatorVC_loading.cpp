@@ -7,6 +7,7 @@
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
+#include "formats/sensors/sensors.h"
 #include "records/coding/coding.h"
 
 namespace gt::boatmotion {
@@ -76,7 +77,7 @@ double sbmCreatorVC::firstTimestamp() const {
 
 bool sbmCreatorVC::loadSessionFile(const std::filesystem::path& url) {
     auto decode = [&]() -> Expected<smartAlldata_v4, std::string> {
-        const auto bytes = readWholeFile(url);
+        const auto bytes = readWholeFile(url, boatMotionFileKind);
         if (!bytes) return Unexpected(describeFileError(bytes.error()));
         auto session = decodeDocument<smartAlldata_v4>(*bytes, bytes->capacity());
         if (!session) return Unexpected(session.error().message());

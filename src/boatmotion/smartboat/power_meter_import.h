@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "boatmotion/common/power_meter_csv.h"
 #include "records/sensors/boat_motion_session.h"
 
 namespace gt::boatmotion {
+
+// A day of power-meter samples at one a second is a few megabytes.
+inline constexpr FileKind powerMeterFileKind{"power meter", std::uint64_t{256} << 20};
 
 inline constexpr int defaultPowerMeterClockOffset = -(33 * 60 + 37);  // seconds
 // The preference holding the coach's offset, in seconds (an int).

@@ -5,6 +5,7 @@
 #include "boatmotion/common/sample_lookup.h"
 #include "core/atomic_file.h"
 #include "formats/rewrite_in_place.h"
+#include "formats/sensors/sensors.h"
 #include "platform/map/geo_distance.h"
 #include "records/coding/coding.h"
 #include "records/sensors/sensor_samples.h"
@@ -70,7 +71,7 @@ Expected<LoadedSession, QString> loadSmartSessionBytes(std::string_view bytes) {
 }
 
 Expected<LoadedSession, QString> loadSmartSession(const std::filesystem::path& path) {
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, boatMotionFileKind);
     if (!bytes) return Unexpected(QString::fromStdString(describeFileError(bytes.error())));
     return loadSmartSessionBytes(*bytes);
 }

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "boatmotion/common/sample_lookup.h"
+#include "boatmotion/smartboat/power_meter_import.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
 #include "core/atomic_file.h"
@@ -144,7 +145,7 @@ bool smartBoatMotionVC::importPowerMeterCSV(const QString& path) {
                                      QStringLiteral("The power-meter samples join the selected session."));
         return false;
     }
-    const auto bytes = readWholeFile(path.toStdString());
+    const auto bytes = readWholeFile(path.toStdString(), powerMeterFileKind);
     if (!bytes) {
         const std::string why = describeFileError(bytes.error());
         log(why);

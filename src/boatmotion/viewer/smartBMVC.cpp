@@ -14,6 +14,7 @@
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
+#include "formats/sensors/sensors.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {
@@ -156,7 +157,7 @@ void smartBMVC::importTestSession() {
 
 bool smartBMVC::importTestSessionFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    const auto bytes = readWholeFile(path.toStdString());
+    const auto bytes = readWholeFile(path.toStdString(), boatMotionFileKind);
     QString reason;
     std::optional<TestSessionData> data;
     if (!bytes) {

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
+#include "course/course_file.h"
 #include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
 #include "platform/pdf/pdf_document.h"
@@ -100,7 +101,7 @@ bool courserdesignerVC::exportCoursePDF() {
 
 bool courserdesignerVC::takeOrganizerLogo(const std::filesystem::path& path) {
     // Read as bytes: the path need not be valid UTF-8.
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readWholeFile(path, course::logoFileKind);
     if (!bytes) return false;
     QImage logo = QImage::fromData(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
     if (logo.isNull()) return false;

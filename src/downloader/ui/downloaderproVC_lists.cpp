@@ -17,6 +17,7 @@
 
 #include "app/app_state.h"
 #include "core/atomic_file.h"
+#include "core/text_files.h"
 #include "downloader/download_list_files.h"
 #include "downloader/session_folders.h"
 #include "downloader/start_list_csv.h"
@@ -138,12 +139,13 @@ void downloaderproVC::importDownloadList(const QString& path) {
 
 namespace {
 std::optional<std::vector<StartListLine>> readStartList(const QString& path) {
-    auto bytes = readWholeFile(path.toStdString(), std::uint64_t{16} << 20);
+    auto bytes = readWholeFile(path.toStdString(), startListFileKind);
     if (!bytes) {
         std::puts(bytes.error().reason.c_str());
+        appState().dialogs().alert({"Careful!", QString::fromStdString(bytes.error().reason), {}});
         return std::nullopt;
     }
-    auto lines = splitStartList(*bytes);
+    auto lines = splitStartList(textAsUtf8(*bytes));
     if (!hasStartListStructure(lines)) {
         std::puts("NOT OK");
         appState().dialogs().alert({"Careful!", startListStructureText, {}});

@@ -49,6 +49,12 @@ void downloaderproVC::startDownloadSession() {
                                         files.join("\n"),
                                     {}});
     }
+    if (!prep.notWritten.empty()) {
+        QStringList files;
+        for (const auto& f : prep.notWritten) files << QString::fromStdString(f);
+        appState().dialogs().alert(
+            {"Careful!", "These analysis files could not be written:\n\n" + files.join("\n"), {}});
+    }
     session_->setMode(modeSC->selectedSegment() == 2 ? DownloadSession::Mode::EvenThenOdd
                                                       : DownloadSession::Mode::Both);
     session_->setDate(year, month, today);

@@ -3,6 +3,7 @@
 // and the one way every reader opens an analysis file.
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,7 @@ namespace gt {
 // No real analysis file comes near this size (a long session with every sensor is tens of
 // megabytes); a larger file is refused before it is read.
 inline constexpr std::uint64_t maxAnalysisFileBytes = std::uint64_t{1} << 30;
+inline constexpr FileKind analysisFileKind{"analysis", maxAnalysisFileBytes};
 
 struct AnalysisUpgrade {
     splittakerdata031 record;
@@ -52,13 +54,75 @@ Expected<Layout, AnalysisReadError> decodeAs(const Expected<std::string, Analysi
     return std::move(*decoded);
 }
 
-// Upgrades the file and gives its record as `Layout`: the converted record itself, from memory
-// whether or not it could be written back. When no older layout decodes, the error of decoding
-// the file once more.
+// One read of a file, parsed once on the calling thread's parser: the document every layout is
+// tried on, or the reason no layout can be (the read failed, the bytes are not JSON). Gives the
+// parser's memory back when it goes. While it lives the thread parses nothing else.
+class ParsedAnalysis {
+public:
+    // Parses the bytes unless `refusal` already says why no layout decodes them (the bytes
+    // are then dropped unparsed).
+    ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes, std::optional<AnalysisReadError> refusal = {});
+    // The bytes of a read that tells its error as the system gave it.
+    explicit ParsedAnalysis(Expected<std::string, FileError> bytes);
+    ~ParsedAnalysis();
+    ParsedAnalysis(const ParsedAnalysis&) = delete;
+    ParsedAnalysis& operator=(const ParsedAnalysis&) = delete;
+
+    bool parsed() const { return parsed_; }
+    const coding::element& root() const { return root_; }
+    const AnalysisReadError& failure() const { return failure_; }
+    // The failure as a value for the console: "FileError(...)" or "DecodeError(...)".
+    const std::string& failureValue() const { return failureValue_; }
+    // Frees the bytes and the parser's buffers now (the root is then gone).
+    void release();
+
+    // Decodes the document as `Layout`; a failure, and running out of memory, as the error.
+    template <class Layout>
+    Expected<Layout, AnalysisReadError> decode() const {
+        if (!parsed_) return Unexpected(failure_);
+        coding::FailureTrail trail;
+        try {
+            Layout out{};
+            if (coding::decodeValue(root_, out, trail)) return out;
+        } catch (const std::bad_alloc&) {
+            return Unexpected(AnalysisReadError{"not enough memory to decode it"});
+        }
+        return Unexpected(AnalysisReadError{DecodeError{trail.path(), trail.reason()}.message()});
+    }
+
+private:
+    std::string bytes_;
+    coding::element root_;
+    bool parsed_ = false;
+    AnalysisReadError failure_;
+    std::string failureValue_;
+    void parse(std::string bytes);
+};
+
+// The layouts of older files tried on the one parse of the file, newest first, as
+// upgradeAnalysisFile does; the document is released before the converted record is written
+// back.
+std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, ParsedAnalysis& doc);
+
+// Whether a failed decode of a whole document leaves any layout a chance: one that failed on
+// the document itself (not JSON, not an object, out of memory) fails every layout alike.
+bool otherLayoutsMayDecode(const DecodeError& error);
+
+// A parsed file with exactly the members of the current layout was written in it: when it does
+// not decode it is damaged, not older, and no older layout is tried on it (the console says
+// so). False for every other document, which then goes through the older layouts.
+bool refusedAsDamagedCurrent(const std::filesystem::path& file, const ParsedAnalysis& doc,
+                             const AnalysisReadError& first);
+
+// The read of a file whose first decode failed with `first`: the older layouts on `doc`, and
+// the record as `Layout`. When no layout decodes, the first decode's error.
 template <class Layout>
-Expected<Layout, AnalysisReadError> upgradeAndDecode(const std::filesystem::path& file, UpgradeNote* note) {
-    std::optional<AnalysisUpgrade> upgraded = upgradeAnalysisFile(file);
-    if (!upgraded) return decodeAs<Layout>(readBytes(file));
+Expected<Layout, AnalysisReadError> upgradeAndDecode(const std::filesystem::path& file, ParsedAnalysis& doc,
+                                                     AnalysisReadError first, UpgradeNote* note) {
+    if (refusedAsDamagedCurrent(file, doc, first)) return Unexpected(std::move(first));
+    announceUpgrade(file, first);
+    std::optional<AnalysisUpgrade> upgraded = upgradeParsed(file, doc);
+    if (!upgraded) return Unexpected(std::move(first));
     if (note) {
         note->upgraded = true;
         note->notRewritten = upgraded->notRewritten;
@@ -73,35 +137,40 @@ Expected<Layout, AnalysisReadError> upgradeAndDecode(const std::filesystem::path
         return std::move(*decoded);
     }
 }
+
 }  // namespace analysis_detail
 
 // The reader protocol: decode the file as `Layout` (mostly splittakerdata031; a few readers keep
 // an older layout); when that fails, announce it, upgrade the file in place and use the upgraded
-// record, written back or not. `note`, when given, says whether the file was upgraded and why
-// it stays old on disk. What to do when nothing decodes is the caller's business.
-template <class Layout>
-Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::path& file, UpgradeNote* note = nullptr) {
-    {
-        auto first = analysis_detail::decodeAs<Layout>(analysis_detail::readBytes(file));
-        if (first) return first;
-        analysis_detail::announceUpgrade(file, first.error());
-    }
-    return analysis_detail::upgradeAndDecode<Layout>(file, note);
-}
-
-// The same with the first read already done by the caller; `bytes` is released before any
-// upgrade.
+// record, written back or not. The bytes are parsed once: the older layouts are tried on the
+// same document (a large file is first decoded side by side from its bytes, and parsed whole
+// for the older layouts only when it is JSON at all). `note`, when given, says whether the file
+// was upgraded and why it stays old on disk. What to do when nothing decodes is the caller's
+// business.
 template <class Layout>
 Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::path& file,
                                                        Expected<std::string, AnalysisReadError> bytes,
                                                        UpgradeNote* note = nullptr) {
-    {
-        auto first = analysis_detail::decodeAs<Layout>(bytes);
-        bytes = std::string();
-        if (first) return first;
-        analysis_detail::announceUpgrade(file, first.error());
+    using analysis_detail::ParsedAnalysis;
+    if (bytes && bytes->size() >= coding::kSideBySideFrom) {
+        auto first = decodeDocument<Layout>(*bytes, bytes->capacity());
+        coding::releaseLargeParserMemory();
+        if (first) return std::move(*first);
+        std::optional<AnalysisReadError> refusal;
+        if (!analysis_detail::otherLayoutsMayDecode(first.error()))
+            refusal = AnalysisReadError{first.error().message()};
+        ParsedAnalysis doc(std::move(bytes), refusal);
+        return analysis_detail::upgradeAndDecode<Layout>(file, doc, AnalysisReadError{first.error().message()}, note);
     }
-    return analysis_detail::upgradeAndDecode<Layout>(file, note);
+    ParsedAnalysis doc(std::move(bytes));
+    auto first = doc.decode<Layout>();
+    if (first) return first;
+    return analysis_detail::upgradeAndDecode<Layout>(file, doc, first.error(), note);
+}
+
+template <class Layout>
+Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::path& file, UpgradeNote* note = nullptr) {
+    return readAnalysisFileAs<Layout>(file, analysis_detail::readBytes(file), note);
 }
 
 inline Expected<splittakerdata031, AnalysisReadError> readAnalysisFile(const std::filesystem::path& file,

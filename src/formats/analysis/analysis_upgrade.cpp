@@ -11,6 +11,7 @@
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
 #include "formats/rewrite_in_place.h"
+#include "records/coding/document_shape.h"
 
 namespace gt {
 namespace {
@@ -23,10 +24,6 @@ struct AttemptFailure {
     std::string description;  // the error in words
 };
 
-AttemptFailure failureOf(const FileError& e) {
-    return {"FileError(path: \"" + validUtf8(e.path) + "\", reason: \"" + e.reason + "\")", describeFileError(e)};
-}
-
 AttemptFailure failureOf(const DecodeError& e) {
     return {"DecodeError(path: \"" + e.path + "\", reason: \"" + e.reason + "\")", e.message()};
 }
@@ -36,30 +33,24 @@ double secondsSince2001() {
     return duration<double>(system_clock::now().time_since_epoch()).count() - secondsFrom1970To2001;
 }
 
-// The file as every attempt sees it: parsed once, or the read or parse error every attempt fails
-// with. The bytes are the same for every layout, so they are read and parsed only once.
-struct Document {
-    bool parsed = false;
-    coding::element root;
-    AttemptFailure failure;
-};
+using analysis_detail::ParsedAnalysis;
 
 template <class Layout>
-std::optional<splittakerdata031> attempt(const Document& doc, AttemptFailure& failure) {
-    if (!doc.parsed) {
-        failure = doc.failure;
+std::optional<splittakerdata031> attempt(const ParsedAnalysis& doc, AttemptFailure& failure) {
+    if (!doc.parsed()) {
+        failure = {doc.failureValue(), doc.failure().message};
         return std::nullopt;
     }
     coding::FailureTrail trail;
     Layout decoded{};
-    if (!coding::decodeValue(doc.root, decoded, trail)) {
+    if (!coding::decodeValue(doc.root(), decoded, trail)) {
         failure = failureOf(DecodeError{trail.path(), trail.reason()});
         return std::nullopt;
     }
     return upgradeRecord(decoded, secondsSince2001());
 }
 
-using Attempt = std::optional<splittakerdata031> (*)(const Document&, AttemptFailure&);
+using Attempt = std::optional<splittakerdata031> (*)(const ParsedAnalysis&, AttemptFailure&);
 
 struct Version {
     const char* line;
@@ -141,31 +132,85 @@ std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u 
 }  // namespace
 
 std::optional<AnalysisUpgrade> upgradeAnalysisFile(const std::filesystem::path& file) {
-    std::optional<splittakerdata031> record;
-    {
-        const auto bytes = readWholeFile(file, maxAnalysisFileBytes);
-        Document doc;
-        if (!bytes) {
-            doc.failure = failureOf(bytes.error());
-        } else {
-            coding::FailureTrail trail;
-            doc.parsed = coding::parseDocument(*bytes, doc.root, trail, bytes->capacity());
-            if (!doc.parsed) doc.failure = failureOf(DecodeError{trail.path(), trail.reason()});
-        }
-        AttemptFailure failure;
-        try {
-            for (const Version& v : versions) {
-                log(v.line);
-                if ((record = v.attempt(doc, failure))) break;
-                if (v.onFailure != FailureLines::none) log(failure.value);
-                if (v.onFailure == FailureLines::valueAndDescription) log(failure.description);
-            }
-        } catch (const std::bad_alloc&) {
-            record.reset();
-            log("not enough memory to convert " + fileUrlText(file));
-        }
+    ParsedAnalysis doc(readWholeFile(file, analysisFileKind));
+    return analysis_detail::upgradeParsed(file, doc);
+}
+
+namespace analysis_detail {
+
+ParsedAnalysis::ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes, std::optional<AnalysisReadError> refusal) {
+    if (!bytes) {
+        failure_ = bytes.error();
+        failureValue_ = "FileError(reason: \"" + failure_.message + "\")";
+    } else if (refusal) {
+        failure_ = std::move(*refusal);
+        failureValue_ = "DecodeError(path: \"\", reason: \"" + failure_.message + "\")";
+    } else {
+        parse(std::move(*bytes));
     }
+}
+
+ParsedAnalysis::ParsedAnalysis(Expected<std::string, FileError> bytes) {
+    if (bytes) {
+        parse(std::move(*bytes));
+        return;
+    }
+    failure_ = AnalysisReadError{describeFileError(bytes.error())};
+    failureValue_ = "FileError(path: \"" + validUtf8(bytes.error().path) + "\", reason: \"" + bytes.error().reason + "\")";
+}
+
+void ParsedAnalysis::parse(std::string bytes) {
+    bytes_ = std::move(bytes);
+    coding::FailureTrail trail;
+    try {
+        parsed_ = coding::parseDocument(bytes_, root_, trail, bytes_.capacity());
+    } catch (const std::bad_alloc&) {
+        trail = coding::FailureTrail();
+        trail.failDocument("not enough memory to decode it");
+        parsed_ = false;
+    }
+    if (!parsed_) {
+        const DecodeError error{trail.path(), trail.reason()};
+        failure_ = AnalysisReadError{error.message()};
+        failureValue_ = failureOf(error).value;
+        release();
+    }
+}
+
+ParsedAnalysis::~ParsedAnalysis() { release(); }
+
+void ParsedAnalysis::release() {
+    parsed_ = false;
+    root_ = coding::element();
+    bytes_ = std::string();
     coding::releaseLargeParserMemory();
+}
+
+bool otherLayoutsMayDecode(const DecodeError& error) { return !error.path.empty(); }
+
+bool refusedAsDamagedCurrent(const std::filesystem::path& file, const ParsedAnalysis& doc,
+                             const AnalysisReadError& first) {
+    if (!doc.parsed() || !coding::hasShapeOf<splittakerdata031>(doc.root())) return false;
+    log(first.message);
+    log("The file has the current layout and does not decode: " + fileUrlText(file));
+    return true;
+}
+
+std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, ParsedAnalysis& doc) {
+    std::optional<splittakerdata031> record;
+    AttemptFailure failure;
+    try {
+        for (const Version& v : versions) {
+            log(v.line);
+            if ((record = v.attempt(doc, failure))) break;
+            if (v.onFailure != FailureLines::none) log(failure.value);
+            if (v.onFailure == FailureLines::valueAndDescription) log(failure.description);
+        }
+    } catch (const std::bad_alloc&) {
+        record.reset();
+        log("not enough memory to convert " + fileUrlText(file));
+    }
+    doc.release();
     if (!record) {
         log("I have no more options, sorry");
         log("I could not do " + fileUrlText(file));
@@ -175,25 +220,22 @@ std::optional<AnalysisUpgrade> upgradeAnalysisFile(const std::filesystem::path& 
     return AnalysisUpgrade{std::move(*record), std::move(notRewritten)};
 }
 
-namespace analysis_detail {
-
 Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file) {
     // Ordinary files are read at once: the read takes the file's size from the open file and
     // refuses, before reading anything, one that is too large for this first try. Only such a
     // file, or a failed read, takes the checks below and is read (or refused) again with them,
     // so a folder of small files costs one path lookup a file, not two.
-    if (auto bytes = readWholeFile(file, kMemoryCheckFrom - 1)) return std::move(*bytes);
+    if (auto bytes = readWholeFile(file, FileKind{analysisFileKind.name, kMemoryCheckFrom - 1})) return std::move(*bytes);
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > maxAnalysisFileBytes)
-        return Unexpected(AnalysisReadError{validUtf8(file.string()) + ": the file holds " + megabytes(size) +
-                                            ", more than the 1 GiB no analysis file reaches"});
+        return Unexpected(AnalysisReadError{tooLargeText(file, analysisFileKind, size)});
     if (!ec && size >= kMemoryCheckFrom)
         if (const auto free = availableMemory(); free && size * kDecodeCostPerByte > *free)
             return Unexpected(AnalysisReadError{validUtf8(file.string()) + ": not enough free memory to decode it (" +
                                                 megabytes(size * kDecodeCostPerByte) + " needed, " +
                                                 megabytes(*free) + " free)"});
-    auto bytes = readWholeFile(file, maxAnalysisFileBytes);
+    auto bytes = readWholeFile(file, analysisFileKind);
     if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
     return std::move(*bytes);
 }

@@ -417,10 +417,7 @@ Expected<ArchivedValue, ArchiveError> readKeyedArchive(std::string_view bytes) {
 }
 
 Expected<ArchivedValue, ArchiveError> readKeyedArchiveFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > maxArchiveBytes) return refuse("the file is larger than 64 MB");
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, archiveFileKind);
     if (!bytes) return refuse(bytes.error().reason);
     return readKeyedArchive(*bytes);
 }

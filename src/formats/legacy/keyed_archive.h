@@ -37,6 +37,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "records/coding/coding.h"
 
@@ -48,6 +49,7 @@ struct ArchiveError {
 };
 
 inline constexpr std::size_t maxArchiveBytes = 64u * 1024u * 1024u;
+inline constexpr FileKind archiveFileKind{"keyed archive", maxArchiveBytes};
 inline constexpr int maxArchiveNesting = 64;
 
 class ArchivedValue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "formats/upgrade_note.h"
 #include "records/planning/planning_records.h"
@@ -19,6 +20,9 @@ struct PlanningReadError {
 // current one. The planning is returned even when the rewrite fails (that is printed): the
 // file then keeps its old layout and is upgraded again next time; `note` says so. Callers decode
 // planningdatac_v6 first and call this only when that fails.
+// A group's planning of many seasons is a few megabytes.
+inline constexpr FileKind planningFileKind{"planning", std::uint64_t{256} << 20};
+
 Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile,
                                                                           UpgradeNote* note = nullptr);
 

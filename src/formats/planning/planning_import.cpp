@@ -38,7 +38,7 @@ Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesyst
                                                              UpgradeNote* note) {
     if (planningFile.empty()) return Unexpected(PlanningReadError{"no planning file chosen"});
     std::string error;
-    if (auto bytes = readWholeFile(planningFile); !bytes) {
+    if (auto bytes = readWholeFile(planningFile, planningFileKind); !bytes) {
         error = describeFileError(bytes.error());
     } else if (auto planning = decodeDocument<planningdatac_v6>(*bytes, bytes->capacity()); !planning) {
         error = planning.error().message();

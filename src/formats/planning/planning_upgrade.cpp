@@ -28,7 +28,7 @@ std::optional<planningdatac_v6> attempt(const Expected<std::string, FileError>& 
 
 std::optional<planningdatac_v6> upgradedPlanning(const std::filesystem::path& file, std::string& error) {
     // Read once: every layout is tried on the same bytes, or fails on the same read error.
-    const auto bytes = readWholeFile(file);
+    const auto bytes = readWholeFile(file, planningFileKind);
     if (auto p = attempt<planningdatac_v5>(bytes, error)) return p;
     if (auto p = attempt<planningdatac_v4>(bytes, error)) return p;
     log(error);

@@ -33,7 +33,7 @@ selectionracesStruct_v3 toCurrentSeries(const Old& old) {
 
 template <class Layout>
 Expected<Layout, std::string> decodeFile(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, selectionSeriesFileKind);
     if (!bytes) return Unexpected(describeFileError(bytes.error()));
     auto decoded = decodeDocument<Layout>(*bytes);
     if (!decoded) return Unexpected(decoded.error().message());

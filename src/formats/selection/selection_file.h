@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "records/selection/selection_records.h"
 
@@ -25,6 +26,9 @@ struct SelectionRead {
 // atomically; prints "doing v2", "doing v1" and, when nothing decodes, the error and "I could
 // not" (the file stays untouched). Returns the converted series, or nothing; `written` tells
 // whether the file was replaced.
+// A series of a few seasons of races is a few megabytes at most.
+inline constexpr FileKind selectionSeriesFileKind{"selection series", std::uint64_t{256} << 20};
+
 std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::filesystem::path& file,
                                                                 bool* written = nullptr);
 

@@ -43,7 +43,7 @@ std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& r
     std::string lastError;
     {
         // Read once: every attempt decodes the same bytes (or fails on the same read error).
-        const auto bytes = readWholeFile(recording);
+        const auto bytes = readWholeFile(recording, boatMotionFileKind);
         const std::string athleteName = recordingAthleteName(recording);
         log("Trying version 4");
         if (auto v4 = attempt<bmrawdata_v4>(bytes, lastError)) {
@@ -83,7 +83,7 @@ std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& r
 
 Expected<bmrawdata_v5, SensorReadError> readBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note) {
     std::string error;
-    if (auto bytes = readWholeFile(recording); !bytes) {
+    if (auto bytes = readWholeFile(recording, boatMotionFileKind); !bytes) {
         error = describeFileError(bytes.error());
     } else if (auto current = decodeDocument<bmrawdata_v5>(*bytes, bytes->capacity()); !current) {
         coding::releaseLargeParserMemory();

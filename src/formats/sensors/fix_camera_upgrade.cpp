@@ -24,7 +24,7 @@ std::optional<fixcamerafile_v4> upgradedAs(const Expected<std::string, FileError
 std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path& fixCameraFile, UpgradeNote* note) {
     std::optional<fixcamerafile_v4> upgraded;
     {
-        const auto bytes = readWholeFile(fixCameraFile);
+        const auto bytes = readWholeFile(fixCameraFile, fixCameraFileKind);
         upgraded = upgradedAs<fixcamerafile_v3>(bytes);
         if (!upgraded) {
             log("trying previous version...");
@@ -48,7 +48,7 @@ std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path
 Expected<fixcamerafile_v4, SensorReadError> readFixCameraFile(const std::filesystem::path& fixCameraFile,
                                                               UpgradeNote* note) {
     std::string error;
-    if (auto bytes = readWholeFile(fixCameraFile); !bytes) {
+    if (auto bytes = readWholeFile(fixCameraFile, fixCameraFileKind); !bytes) {
         error = describeFileError(bytes.error());
     } else if (auto current = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity()); !current) {
         coding::releaseLargeParserMemory();

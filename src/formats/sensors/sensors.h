@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "formats/upgrade_note.h"
 #include "records/sensors/boat_motion_recording.h"
@@ -23,6 +24,11 @@ struct SensorReadError {
 // A layout-1 file whose samples carry location fixes (bmdata) is never rewritten, since the
 // current layout would lose the fixes: its conversion is returned from memory, with a console
 // line and no note, and the file keeps its bytes for the screens that read bmdata directly.
+// An hour of every boat sensor at full rate is a few hundred megabytes.
+inline constexpr FileKind boatMotionFileKind{"boat motion", std::uint64_t{1} << 30};
+// Marks and video names of fixed cameras: kilobytes.
+inline constexpr FileKind fixCameraFileKind{"fixed camera", std::uint64_t{64} << 20};
+
 std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note = nullptr);
 
 // Brings a fixed-camera file ("gkf") of layout 3, 2 or 1 to fixcamerafile_v4 and rewrites it

@@ -36,15 +36,63 @@ bool isRegularFile(const fs::directory_entry& e) {
     return e.is_regular_file(ec);
 }
 
+void logSkip(const fs::path& entry, const std::string& reason) { log("Skipping " + fileUrlText(entry) + ": " + reason); }
+
+// Why an analysis file's name that is not a regular file is passed over; empty for a folder
+// (walked as one) or a link to one (not followed).
+std::string notAFile(const fs::directory_entry& e) {
+    std::error_code ec;
+    const fs::file_status own = e.symlink_status(ec);
+    const bool link = !ec && fs::is_symlink(own);
+    const fs::file_status target = fs::status(e.path(), ec);
+    if (ec) {
+        if (ec == std::errc::too_many_symbolic_link_levels) return "a link loop";
+        if (link && ec == std::errc::no_such_file_or_directory) return "a dangling link";
+        return ec.message();
+    }
+    const std::string via = link ? "a link to " : "";
+    switch (target.type()) {
+        case fs::file_type::directory: return {};
+        case fs::file_type::fifo: return via + "a FIFO";
+        case fs::file_type::block:
+        case fs::file_type::character: return via + "a device";
+        case fs::file_type::socket: return via + "a socket";
+        default: return via + "not a regular file";
+    }
+}
+
+// The analysis files below `folder`, depth first, hidden entries included and links to
+// folders not followed; every entry passed over gets its console line.
+void collectAnalysisFiles(const fs::path& mainFolder, const fs::path& folder,
+                          std::vector<std::pair<std::string, fs::path>>& found) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        if (folder != mainFolder || ec != std::errc::no_such_file_or_directory) logSkip(folder, ec.message());
+        return;
+    }
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        std::error_code kindError;
+        if (e.is_directory(kindError) && !e.is_symlink(kindError)) {
+            collectAnalysisFiles(mainFolder, e.path(), found);
+            continue;
+        }
+        if (e.path().extension() != ".gkx") continue;
+        if (isRegularFile(e)) {
+            found.emplace_back(e.path().lexically_relative(mainFolder).generic_string(), e.path());
+        } else if (const std::string why = notAFile(e); !why.empty()) {
+            logSkip(e.path(), why);
+        }
+    }
+    if (ec) logSkip(folder, ec.message());
+}
+
 }  // namespace
 
 std::vector<fs::path> listAnalysisFiles(const fs::path& mainFolder) {
     std::vector<std::pair<std::string, fs::path>> found;
-    walk(mainFolder, [&](const fs::directory_entry& e) {
-        if (e.path().extension() == ".gkx" && isRegularFile(e))
-            found.emplace_back(e.path().lexically_relative(mainFolder).generic_string(), e.path());
-        return true;
-    });
+    if (!mainFolder.empty()) collectAnalysisFiles(mainFolder, mainFolder, found);
     // std::string compares as unsigned bytes.
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<fs::path> out;

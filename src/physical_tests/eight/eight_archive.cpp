@@ -63,7 +63,7 @@ std::filesystem::path videoBeside(const std::filesystem::path& folder, const std
 }  // namespace
 
 BoatMotionLists readBoatMotionArchive(const std::filesystem::path& file) {
-    const auto bytes = readWholeFile(file, legacy::maxArchiveBytes);
+    const auto bytes = readWholeFile(file, legacy::archiveFileKind);
     if (!bytes) {
         log(file.string() + ": " + bytes.error().reason);
         return {};

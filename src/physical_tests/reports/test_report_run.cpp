@@ -26,22 +26,35 @@ TestReportPlan plan(const std::vector<testStruct>& rows, const fs::path& analysi
         out.jobs.push_back({row, {}});
         names.push_back(row.athlete);
     }
-    const auto paths = reportFilePaths(analysisFile.parent_path(), names, ending);
-    for (std::size_t i = 0; i < out.jobs.size(); ++i) out.jobs[i].path = paths[i];
+    auto paths = reportFilePaths(analysisFile.parent_path(), names, ending);
+    std::vector<TestReportJob> named;
+    for (std::size_t i = 0; i < out.jobs.size(); ++i) {
+        if (!paths[i]) {
+            out.skipped.push_back("No report for " + out.jobs[i].row.athlete + ": " + paths[i].error());
+            continue;
+        }
+        out.jobs[i].path = std::move(*paths[i]);
+        named.push_back(std::move(out.jobs[i]));
+    }
+    out.jobs = std::move(named);
     return out;
 }
 
 }  // namespace
 
-std::vector<fs::path> reportFilePaths(const fs::path& folder, const std::vector<std::string>& athletes,
-                                      const std::string& ending) {
-    std::vector<fs::path> paths;
+std::vector<Expected<fs::path, std::string>> reportFilePaths(const fs::path& folder,
+                                                             const std::vector<std::string>& athletes,
+                                                             const std::string& ending) {
+    std::vector<Expected<fs::path, std::string>> paths;
     std::set<std::string> taken;
     for (const std::string& athlete : athletes) {
-        std::string name = sanitizeFileName(athlete + ending);
-        for (int n = 2; taken.count(name); ++n) name = sanitizeFileName(athlete + " (" + std::to_string(n) + ")" + ending);
-        taken.insert(name);
-        paths.push_back(folder / name);
+        auto name = freeFileName(athlete, ending, [&](const std::string& n) { return taken.count(n) > 0; });
+        if (!name) {
+            paths.push_back(Unexpected(name.error()));
+            continue;
+        }
+        taken.insert(*name);
+        paths.push_back(folder / *name);
     }
     return paths;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/expected.h"
 #include "physical_tests/test_rows.h"
 #include "platform/pdf/page.h"
 #include "reports/report_charts.h"
@@ -31,10 +32,11 @@ struct TestReportPlan {
 };
 
 // "<athlete><ending>" inside `folder`, each name made a single file name; a later row whose
-// name was taken earlier in the same run gets "<athlete> (2)<ending>", "(3)", ...
-std::vector<std::filesystem::path> reportFilePaths(const std::filesystem::path& folder,
-                                                   const std::vector<std::string>& athletes,
-                                                   const std::string& ending);
+// name was taken earlier in the same run gets "<athlete> (2)<ending>", "(3)", ... (freeFileName:
+// a row that finds no free name gets the reason instead).
+std::vector<Expected<std::filesystem::path, std::string>> reportFilePaths(const std::filesystem::path& folder,
+                                                                          const std::vector<std::string>& athletes,
+                                                                          const std::string& ending);
 
 TestReportPlan planSprintReports(const std::vector<testStruct>& rows, const std::filesystem::path& analysisFile);
 TestReportPlan planEightReports(const std::vector<testStruct>& rows, const std::filesystem::path& analysisFile,

@@ -4,6 +4,7 @@
 #include "core/file_names.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
+#include "formats/sensors/sensors.h"
 #include "physical_tests/testimport/eight_test_analysis.h"
 #include "records/sensors/test_session.h"
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 template <class Record>
 std::optional<Record> readSensorFile(const fs::path& file) {
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, boatMotionFileKind);
     if (!bytes) {
         log(bytes.error().path + ": " + bytes.error().reason);
         return std::nullopt;
@@ -113,7 +114,7 @@ std::optional<testStruct> sprintRow(const fs::path& analysisFile, const infodata
 
 fs::path testSessionFile(const fs::path& analysisFile, const std::string& athlete, const QString& kind) {
     const std::string ending = kind == sprintTestKind ? "_Sprint.bms" : "_8test.bms";
-    return analysisFile.parent_path() / sanitizeFileName(athlete + ending);
+    return analysisFile.parent_path() / sanitizeFileName(athlete, ending);
 }
 
 TestImport importTests(const QString& kind, const std::vector<fs::path>& chosen, int distance, int turnLimit) {

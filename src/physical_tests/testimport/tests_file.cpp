@@ -3,7 +3,7 @@
 namespace gt {
 
 Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, testsFileKind);
     if (!bytes) return Unexpected(bytes.error().path + ": " + bytes.error().reason);
     auto decoded = decodeDocument<testsData_v1>(*bytes, bytes->capacity());
     if (!decoded) return Unexpected(file.string() + ": " + decoded.error().message());

@@ -10,6 +10,9 @@
 namespace gt {
 
 // The error says why (the file's reason, or the decoder's path and reason).
+// A group's tests of many seasons, samples and all, stay far below this.
+inline constexpr FileKind testsFileKind{"tests", std::uint64_t{256} << 20};
+
 Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& file);
 // Atomic: a failed write leaves the earlier file whole.
 Expected<void, std::string> writeTestsFile(const std::filesystem::path& file, const testsData_v1& data);

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 #include "app/preferences/preferences.h"
@@ -20,8 +21,10 @@ constexpr char defaultCalendarName[] = "Gate Tracer";
 constexpr std::uint64_t headBytes = 64 * 1024;
 
 QString titleOf(const fs::path& file) {
-    std::string head;
-    if (auto bytes = readWholeFile(file); bytes) head = bytes->substr(0, headBytes);
+    std::string head(headBytes, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(headBytes));
+    head.resize(in ? headBytes : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     const std::string name = calendarNameOf(head);
     if (!name.empty()) return QString::fromStdString(name);
     return QString::fromStdString(file.stem().string());

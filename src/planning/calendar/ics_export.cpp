@@ -105,7 +105,7 @@ std::string calendarNameOf(const std::string& icsText) {
 Expected<void, std::string> appendEventsToCalendar(const std::filesystem::path& file,
                                                    const std::vector<CalendarEvent>& events,
                                                    const std::string& zoneId) {
-    const auto bytes = readWholeFile(file, maxCalendarBytes);
+    const auto bytes = readWholeFile(file, FileKind{"calendar", maxCalendarBytes});
     if (!bytes) return Unexpected(std::string(bytes.error().reason));
     Component calendar;
     if (blank(*bytes)) {

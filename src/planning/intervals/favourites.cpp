@@ -41,7 +41,7 @@ Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& pat
 }
 
 Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(const std::filesystem::path& path) {
-    const auto bytes = readWholeFile(path, maxFavouritesBytes);
+    const auto bytes = readWholeFile(path, FileKind{"favourites", maxFavouritesBytes});
     if (!bytes) return Unexpected(std::string(bytes.error().reason));
     auto decoded = decodeDocument<planningtrainings_v1>(*bytes);
     if (!decoded) return Unexpected(std::string(decoded.error().message()));

@@ -104,7 +104,7 @@ void addtestVC::addDocument(int row, const QString& path) {
     if (!list) return;
     Dialogs& dialogs = appState().dialogs();
     const QString name = QFileInfo(path).fileName();
-    auto bytes = readWholeFile(path.toStdString(), largestDocument);
+    auto bytes = readWholeFile(path.toStdString(), FileKind{"test document", largestDocument});
     if (!bytes) {
         dialogs.message(QStringLiteral("\"%1\" could not be read.").arg(name), QString::fromStdString(bytes.error().reason));
         return;

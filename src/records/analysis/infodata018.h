@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/analysis/section_counts.h"
 #include "records/coding/coding.h"
 
 namespace gt {
@@ -32,5 +33,6 @@ struct infodata018 {
 GT_RECORD(infodata018, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest, perfectRun)
+inline bool gtRecordCheck(const infodata018& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 }  // namespace gt

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/analysis/section_counts.h"
 #include "records/coding/coding.h"
 
 namespace gt {
@@ -35,5 +36,6 @@ struct infodata027 {
 GT_RECORD(infodata027, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           officialresultsAnalysis, resultsofinterest, perfectRun, siwicode)
+inline bool gtRecordCheck(const infodata027& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 }  // namespace gt

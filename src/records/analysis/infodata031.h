@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/analysis/section_counts.h"
 #include "records/coding/coding.h"
 
 namespace gt {
@@ -48,5 +49,6 @@ struct infodata031 {
 GT_RECORD(infodata031, date, place, title, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, officialresultsAnalysis,
           resultsofinterest, perfectRun, siwicode, resultsCSVdata, lastSavedDate)
+inline bool gtRecordCheck(const infodata031& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 }  // namespace gt

@@ -9,6 +9,7 @@
 
 #include "records/analysis/customData015.h"
 #include "records/analysis/pendata015.h"
+#include "records/analysis/section_counts.h"
 #include "records/coding/coding.h"
 
 namespace gt {
@@ -36,6 +37,7 @@ struct infodata013 {
 };
 GT_RECORD(infodata013, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults)
+inline bool gtRecordCheck(const infodata013& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 using infodata014 = infodata013;
 using infodata015 = infodata013;
 
@@ -62,6 +64,7 @@ struct infodata016 {
 GT_RECORD(infodata016, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest)
+inline bool gtRecordCheck(const infodata016& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 // --- penalty details, tag marks and sections --------------------------------------------------
 

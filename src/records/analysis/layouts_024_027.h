@@ -10,6 +10,7 @@
 #include "records/analysis/infodata018.h"
 #include "records/analysis/infodata027.h"
 #include "records/analysis/microsplitsdata025.h"
+#include "records/analysis/section_counts.h"
 #include "records/analysis/sectiondata023.h"
 #include "records/analysis/strategy001.h"
 #include "records/analysis/strokessdata025.h"
@@ -45,6 +46,7 @@ struct infodata025 {
 GT_RECORD(infodata025, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest, perfectRun)
+inline bool gtRecordCheck(const infodata025& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 // infodata025 with the live-results code last.
 struct infodata026 {
@@ -72,6 +74,7 @@ struct infodata026 {
 GT_RECORD(infodata026, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest, perfectRun, siwicode)
+inline bool gtRecordCheck(const infodata026& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 // An upstream passage of 0.24: no gate number, no entry and exit times.
 struct upstreamdata024 {

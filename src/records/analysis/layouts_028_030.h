@@ -12,6 +12,7 @@
 #include "records/analysis/infodata027.h"
 #include "records/analysis/infodata031.h"
 #include "records/analysis/microsplitsdata025.h"
+#include "records/analysis/section_counts.h"
 #include "records/analysis/sectiondata023.h"
 #include "records/analysis/sectiondata030.h"
 #include "records/analysis/strategy001.h"
@@ -52,6 +53,7 @@ struct infodata030 {
 GT_RECORD(infodata030, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           officialresultsAnalysis, resultsofinterest, perfectRun, siwicode, resultsCSVdata)
+inline bool gtRecordCheck(const infodata030& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
 
 // The same keys and nested records as athletedata031.
 struct athletedata030 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/analysis/pendata030.h"
+#include "records/analysis/section_counts.h"
 #include "records/coding/coding.h"
 
 namespace gt {
@@ -33,5 +34,8 @@ struct sectiondata030 {
 };
 GT_RECORD(sectiondata030, times, pens, pendetails, cmtimes, comments, teamradio, totaltime, totalpen, realtime,
           realpen, sprinttime, xTime, xPer, splitnum, isfullrun)
+inline bool gtRecordCheck(const sectiondata030& r, coding::FailureTrail& t) {
+    return coding::countWithin(r.splitnum, 0, maxSessionSections, "splitnum", t);
+}
 
 }  // namespace gt

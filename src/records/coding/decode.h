@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "records/coding/coding_path.h"
+#include "records/coding/record_checks.h"
 #include "records/coding/traits.h"
 #include "records/coding/value_types.h"
 
@@ -137,7 +138,7 @@ bool decodeRecord(element v, R& out, FailureTrail& trail) {
         return false;
     }
     MemberCursor members(v.get_object().value_unsafe());
-    return forEachField<R>([&](const auto& fd) {
+    const bool decoded = forEachField<R>([&](const auto& fd) {
         element member;
         if (!members.find(fd.name, member)) {
             trail.fail("missing member");
@@ -150,6 +151,10 @@ bool decodeRecord(element v, R& out, FailureTrail& trail) {
         }
         return true;
     });
+    if constexpr (CheckedRecord<R>)
+        return decoded && gtRecordCheck(static_cast<const R&>(out), trail);
+    else
+        return decoded;
 }
 
 template <class T>

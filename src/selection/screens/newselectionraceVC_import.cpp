@@ -28,7 +28,7 @@ void newselectionraceVC::importAthleteList(const std::filesystem::path& file) {
         appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("Add a race first."));
         return;
     }
-    auto bytes = readWholeFile(file);
+    auto bytes = readWholeFile(file, selection::athleteListFileKind);
     if (!bytes) {
         log(describeFileError(bytes.error()));
         reloadAthletes();

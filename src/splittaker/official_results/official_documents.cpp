@@ -1,6 +1,5 @@
 #include "splittaker/official_results/official_documents.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace gt::official {
@@ -28,9 +27,9 @@ bool acceptsDraggedDocument(const QStringList& draggedPaths) {
 }
 
 Expected<QByteArray, QString> readDocumentFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Unexpected(file.errorString());
-    return file.readAll();
+    const auto bytes = readWholeFile(path.toStdString(), officialDocumentFileKind);
+    if (!bytes) return Unexpected(QString::fromStdString(bytes.error().reason));
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
 }  // namespace gt::official

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 
 namespace gt::official {
@@ -28,6 +29,9 @@ std::optional<OfficialDocument> documentOfTag(int tag);
 // Whether a drag is taken: only its first path counts, and its extension, lower-cased, must
 // be "pdf".
 bool acceptsDraggedDocument(const QStringList& draggedPaths);
+
+// Official results and analysis PDFs of a race are a few megabytes.
+inline constexpr FileKind officialDocumentFileKind{"PDF", std::uint64_t{256} << 20};
 
 // The bytes of a chosen or dropped document file, or why it could not be read.
 Expected<QByteArray, QString> readDocumentFile(const QString& path);

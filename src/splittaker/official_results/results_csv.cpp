@@ -1,10 +1,11 @@
 #include "splittaker/official_results/results_csv.h"
 
-#include <QFile>
 #include <string>
 #include <string_view>
 
+#include "core/atomic_file.h"
 #include "core/log.h"
+#include "core/text_files.h"
 #include "core/numbers.h"
 #include "splittaker/official_results/results_matching.h"
 
@@ -49,13 +50,14 @@ std::vector<allresultsdata030> parseResultsCSV(const QByteArray& text) {
 
 CsvImport importResultsCSV(const QString& path, std::vector<athletedata031>& runs) {
     CsvImport out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.readError = file.errorString();
+    const auto bytes = readWholeFile(path.toStdString(), resultsCsvFileKind);
+    if (!bytes) {
+        out.readError = QString::fromStdString(bytes.error().reason);
         log(QStringLiteral("Could not read the results file %1: %2").arg(path, out.readError));
         return out;
     }
-    out.rows = parseResultsCSV(file.readAll());
+    const std::string text = textAsUtf8(*bytes);
+    out.rows = parseResultsCSV(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     out.athletes = out.rows.size();
     out.nations = nationCount(out.rows);
     matchCSVResults(runs, out.rows);

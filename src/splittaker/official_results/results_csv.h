@@ -7,11 +7,15 @@
 #include <QString>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "records/analysis/athletedata031.h"
 #include "records/analysis/infodata031.h"
 
 namespace gt::official {
+
+// Official results of a race of a few hundred boats are kilobytes.
+inline constexpr FileKind resultsCsvFileKind{"results CSV", std::uint64_t{64} << 20};
 
 // The rows of the text, in file order; total = time + pen.
 std::vector<allresultsdata030> parseResultsCSV(const QByteArray& text);

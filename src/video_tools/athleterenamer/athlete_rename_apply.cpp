@@ -24,7 +24,7 @@ std::optional<std::string> doStep(const AthleteRenamePlan& plan, std::size_t ind
         return std::nullopt;
     }
     const FileRewrite& w = plan.rewrites[index - plan.moves.size()];
-    auto now = readWholeFile(w.file, maxAnalysisFileBytes);
+    auto now = readWholeFile(w.file, analysisFileKind);
     if (!now) return now.error().reason;
     if (std::string_view(*now) != w.oldBytes) return std::string("it changed after it was read");
     auto written = writeFileAtomically(w.file, w.newBytes);

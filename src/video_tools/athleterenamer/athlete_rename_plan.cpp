@@ -197,7 +197,7 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
                 changed |= followMoves(a.fixcameras, at->second.renamedVideos);
             }
             if (changed) {
-                auto bytes = readWholeFile(file, maxAnalysisFileBytes);
+                auto bytes = readWholeFile(file, analysisFileKind);
                 auto encoded = encodeDocument(record);
                 if (!bytes)
                     plan.problems.push_back({{file}, shown(file) + ": " + bytes.error().reason});

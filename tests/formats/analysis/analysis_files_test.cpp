@@ -129,7 +129,7 @@ TEST_F(ReadAnalysisFilesTest, OversizedFilesAndFailingReadersAreErrorsNotTheEnd)
         messages.push_back(r.record ? "ok" : r.record.error().message);
     });
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find("more than the 1 GiB no analysis file reaches"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0], "huge.gkx is too large to be an analysis file (107374 MB)");
     EXPECT_EQ(messages[1], "ok");
 
     ReadAnalysisFilesOptions options;
@@ -148,7 +148,7 @@ TEST_F(ReadAnalysisFilesTest, OversizedFilesAndFailingReadersAreErrorsNotTheEnd)
     EXPECT_TRUE(log.contains("Skipping " + fileUrlText(huge)));
     const auto lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("more than the 1 GiB") != std::string::npos;
+        return l.find("huge.gkx is too large to be an analysis file") != std::string::npos;
     }));
 }
 

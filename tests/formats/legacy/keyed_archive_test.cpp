@@ -266,7 +266,7 @@ TEST_F(KeyedArchiveFile, ReadsAFileAndRefusesAnOversizedOneUnread) {
     std::filesystem::resize_file(file("big.gkw"), maxArchiveBytes + 1);  // sparse: nothing written
     const auto big = readKeyedArchiveFile(file("big.gkw"));
     ASSERT_FALSE(big);
-    EXPECT_EQ(big.error().message(), "the file is larger than 64 MB");
+    EXPECT_EQ(big.error().message(), "big.gkw is too large to be a keyed archive file (67 MB)");
 
     EXPECT_FALSE(readKeyedArchiveFile(file("missing.gkw")));
 }

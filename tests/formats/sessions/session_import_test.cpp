@@ -1,6 +1,9 @@
 // The session index of a folder tree: rows, names, tags, boat-motion marks, skipped files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -107,6 +110,42 @@ TEST_F(SessionImportTest, AFolderTreeGivesOneRowPerReadableFileInByteOrder) {
     const QString oldName = QString::fromStdString(full<splittakerdataOLD>().athletes[0].name);
     EXPECT_EQ(index.athleteNames, (QStringList{"Cleo", "Ana", "Ben", oldName}));
     EXPECT_EQ(index.tagNames, (QStringList{"roll", "hit", "entry"}));
+}
+
+// Entries named like analysis files that are not files, and folders that cannot be read, are
+// passed over with a line each, so a session that is not indexed is never a silent loss.
+TEST_F(SessionImportTest, EveryEntryPassedOverGetsALineWithItsReason) {
+    put("s/race.gkx", sessionOf("Race", {runOf("Ana", "H1", {})}));
+    fs::create_directories(dir() / "odd");
+    ASSERT_EQ(::mkfifo((dir() / "odd/pipe.gkx").c_str(), 0644), 0);
+    fs::create_symlink("/dev/null", dir() / "odd/device.gkx");
+    fs::create_symlink(dir() / "odd/loop2.gkx", dir() / "odd/loop1.gkx");
+    fs::create_symlink(dir() / "odd/loop1.gkx", dir() / "odd/loop2.gkx");
+    fs::create_symlink(dir() / "odd/gone.gkx", dir() / "odd/dangling.gkx");
+    fs::create_directories(dir() / "odd/folder.gkx");  // a folder so named is walked, not skipped
+    put("odd/folder.gkx/inside.gkx", sessionOf("Race", {runOf("Bea", "H1", {})}));
+    const bool canLockFolders = ::geteuid() != 0;  // the superuser reads every folder
+    if (canLockFolders) {
+        put("locked/hidden.gkx", sessionOf("Race", {runOf("Cid", "H1", {})}));
+        fs::permissions(dir() / "locked", fs::perms::none);
+    }
+
+    LogCapture log;
+    const SessionImport index = importSessions(dir());
+    if (canLockFolders) fs::permissions(dir() / "locked", fs::perms::owner_all);
+    EXPECT_EQ(relativeFiles(index.rows), (std::vector<std::string>{"odd/folder.gkx/inside.gkx", "s/race.gkx"}));
+    struct Skip {
+        const char* entry;
+        const char* reason;
+    };
+    std::vector<Skip> skips{{"odd/pipe.gkx", "a FIFO"},
+                            {"odd/device.gkx", "a link to a device"},
+                            {"odd/loop1.gkx", "a link loop"},
+                            {"odd/loop2.gkx", "a link loop"},
+                            {"odd/dangling.gkx", "a dangling link"}};
+    if (canLockFolders) skips.push_back({"locked", "Permission denied"});
+    for (const Skip& s : skips)
+        EXPECT_TRUE(log.contains("Skipping " + fileUrlText(dir() / s.entry) + ": " + s.reason)) << s.entry;
 }
 
 TEST_F(SessionImportTest, TheRowCarriesTheSessionFields) {

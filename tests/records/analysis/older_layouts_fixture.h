@@ -95,12 +95,20 @@ public:
             static_assert(coding::Record<T>);
             coding::forEachField<T>([&](const auto& fd) {
                 (*this)(v.*fd.member);
+                keepCountInRange(fd.name, v.*fd.member);
                 return true;
             });
         }
     }
 
 private:
+    // Section counts are checked at decode time (0 to 10): the counter's value is brought into
+    // that range, still telling one file's count from another's.
+    template <class M>
+    static void keepCountInRange(std::string_view name, M& value) {
+        if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>)
+            if (name == "totalsplits" || name == "splitnum") value = static_cast<M>(1 + value % maxSessionSections);
+    }
     int count_ = 0;
 };
 
