@@ -61,7 +61,7 @@ TEST_F(OutsideFileSizes, EachReaderRefusesAFileJustOverItsLimitUnread) {
         {"planning", gt::planningFileKind, "p.planning",
          [](const fs::path& p) { return gt::importPlanning(p).error().message; }},
         {"planning opened", gt::planningFileKind, "o.planning",
-         [](const fs::path& p) { return gt::planning::openPlanningFile(p).error().message; }},
+         [](const fs::path& p) { return gt::planning::openPlanningFile(p).error().reason; }},
         {"selection results", gt::selection::selectionResultsFileKind, "r.csv",
          [](const fs::path& p) {
              gt::selectionracesStruct_v3 series{};

@@ -197,12 +197,13 @@ TEST_F(AnalysisUpgradeTest, OutOfRangeOldFilesAreClampedAndPadded) {
     EXPECT_TRUE(std::isfinite(r.info.perfectRun));
     EXPECT_EQ(r.athletes[1].sectioninfo.xPer, 0);  // one ratio: dropped
 
-    // A huge section count cannot make the file huge.
+    // A huge section count cannot make the file huge: no layout takes it, the file stays as it was.
     auto big = full<splittakerdata014>();
     big.info.totalsplits = std::int64_t{1} << 40;
-    const auto rbig = upgraded(big);
-    EXPECT_LE(rbig.athletes[0].videoname.size(), 100u);
-    EXPECT_GE(rbig.athletes[0].videoname.size(), 1u);
+    const auto bigFile = file("big.gkx");
+    writeFile(bigFile, encoded(big));
+    EXPECT_FALSE(upgradeAnalysisFile(bigFile));
+    EXPECT_EQ(readFile(bigFile), encoded(big));
 }
 
 }  // namespace
