@@ -38,6 +38,17 @@ namespace {
 
 bool validRun(const AnalyzerState& st, int row) { return row >= 0 && std::size_t(row) < st.alldata.size(); }
 
+// Why the export options cannot open, or nothing when they can: a run with boat-motion data
+// exports its sensor overlays, two compared runs export side by side.
+QString whyNoExportPanel(const AnalyzerState& st) {
+    if (st.iscomparing) return {};
+    if (st.alldata.empty() || !validRun(st, st.selectedAthlete))
+        return QStringLiteral("Open a session and select a run first.");
+    if (st.alldata[std::size_t(st.selectedAthlete)].bm.empty())
+        return QStringLiteral("This run has no sensor data to export. Compare two runs (C) to export them side by side.");
+    return {};
+}
+
 QString sessionKind(const AnalyzerState& st) {
     return st.currentGKXdata ? QString::fromStdString(st.currentGKXdata->info.session) : QString();
 }
@@ -144,7 +155,11 @@ void mainAnalyzerVC::runKeyCommand(const Command& c) {
     case KeyCommand::deleteSelectedTimeLoss: deleteSelectedTimeLoss(); break;
     case KeyCommand::removeSelectedRun: removeSelectedRun(); break;
     case KeyCommand::toggleOverlayMode: toggleOverlayMode(); break;
-    case KeyCommand::updateExportPanel: updateExportPanel(); break;
+    case KeyCommand::updateExportPanel:
+        if (const QString why = whyNoExportPanel(state_); exportV->isHidden() && !why.isEmpty())
+            appState().dialogs().alert({QStringLiteral("Nothing to export"), why, {}});
+        else updateExportPanel();
+        break;
     case KeyCommand::toggleDrawingView: toggleDrawingView(); break;
     case KeyCommand::toggleFixCamerasView: toggleFixCamerasView(); break;
     case KeyCommand::selectFixCamerasSection: selectFixCamerasSection(); break;

@@ -504,6 +504,17 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     connect(watchedSC, &SegmentedControl::activated, this, [this] { watchedSCA(); });
     state_.currentGKXdata = placeholderAnalysis(nowSince2001());
 
+    {
+        // An empty screen says how to open its first session; the hint leaves with the first run.
+        auto* hint = new QLabel(QStringLiteral("Drop a session or press Ctrl+I"), splitsTV->viewport());
+        hint->setObjectName(QStringLiteral("emptyHintL"));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setStyleSheet(QStringLiteral("color: gray; font-size: 16px;"));
+        auto* place = new QVBoxLayout(splitsTV->viewport());
+        place->setContentsMargins(0, 60, 0, 0);
+        place->addWidget(hint, 0, Qt::AlignTop | Qt::AlignHCenter);
+    }
+
     fakedrawing = new QLabel(backgroundV);
     fakedrawing->setObjectName(QStringLiteral("fakedrawing"));
     setFrame(fakedrawing, frameOf(drawingV));

@@ -196,6 +196,8 @@ void mainAnalyzerVC::reloadRunTables() {
         parts.second->setStripeRows(view == splitsTV && settings.dataType == QLatin1String("Details"));
     }
     for (QTableView* t : {splitsTV, comparisonTV, fixcamerasTV, smartBMrotationsTV, kayakCrossTV}) tableModel(t)->reload();
+    if (auto* hint = splitsTV->viewport()->findChild<QLabel*>(QStringLiteral("emptyHintL"), Qt::FindDirectChildrenOnly))
+        hint->setVisible(state_.alldata.empty());
     const QFont headerFont = [this] {
         QFont f = splitsTV->horizontalHeader()->font();
         f.setBold(true);

@@ -3,6 +3,7 @@
 // through the one registry ("mainAnalyzer", "splitTaker", ...). The launcher itself keeps the
 // product's class name ViewController, so the base carries a suffix.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@ public:
     // Called every time the screen is about to be shown.
     virtual void viewWillAppear() {}
 
-    // Shows the controller in a window of its own, deleted when closed.
+    // Shows the controller in a window of its own, deleted when closed, sized and placed to fit
+    // the screen.
     void presentInNewWindow();
 
 public slots:
@@ -32,6 +34,7 @@ protected:
 
 private:
     bool loaded_ = false;
+    bool fitOnShow_ = false;
 };
 
 using ControllerFactory = std::function<std::unique_ptr<ViewControllerBase>()>;
@@ -40,6 +43,8 @@ using ControllerFactory = std::function<std::unique_ptr<ViewControllerBase>()>;
 // by the application at start; static registrars would be dropped by the linker.
 void registerController(const QString& identifier, ControllerFactory factory);
 bool isControllerRegistered(const QString& identifier);
+// Every registered identifier, in alphabetical order (for the screen audit).
+QStringList registeredControllerIdentifiers();
 std::unique_ptr<ViewControllerBase> instantiateController(const QString& identifier);
 
 }  // namespace gt

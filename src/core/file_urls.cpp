@@ -1,6 +1,7 @@
 #include "core/file_urls.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <cstdint>
 
 namespace gt {
@@ -43,6 +44,22 @@ std::string validUtf8(std::string_view bytes) {
 QString displayText(const std::filesystem::path& path) {
     const std::string& raw = path.native();
     return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+QString displayPath(const std::filesystem::path& path) {
+    const QString shown = displayText(path.lexically_normal());
+    QString home = QDir::homePath();
+    while (home.size() > 1 && home.endsWith(QLatin1Char('/'))) home.chop(1);
+    if (home.size() > 1) {
+        if (shown == home || shown == home + QLatin1Char('/')) return QStringLiteral("~");
+        if (shown.startsWith(home + QLatin1Char('/'))) return QStringLiteral("~") + shown.mid(home.size());
+    }
+    return shown;
+}
+
+QString displayPath(const QUrl& url) {
+    if (!url.isLocalFile()) return url.toString();
+    return displayPath(localPathOf(url));
 }
 
 QUrl fileUrlOf(const std::filesystem::path& path) {

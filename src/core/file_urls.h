@@ -22,5 +22,9 @@ bool isValidUtf8(std::string_view bytes);
 // to use as a path again.
 std::string validUtf8(std::string_view bytes);
 QString displayText(const std::filesystem::path& path);
+// A folder or file as a coach reads it: the path, with "~" for the home folder when the path lies
+// in it ("~/Races/Tacen"), never a URL.
+QString displayPath(const std::filesystem::path& path);
+QString displayPath(const QUrl& url);
 
 }  // namespace gt

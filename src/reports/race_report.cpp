@@ -66,7 +66,7 @@ std::vector<pdf::Page> raceReportPages(const splittakerdata031& analysis) {
         if (sectionTime(run, 0) == 0) continue;
         const double y = pager.nextRow();
         pdf::Page& page = pager.page();
-        page.add(reportLabel({g.left, y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
+        page.add(nameCell({g.left, y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
         addTimeCells(page, g, x0, y, run, runs);
     }
     if (!runs.empty()) {

@@ -56,6 +56,12 @@ pdf::TextItem reportLabel(const pdf::PageRect& frame, const QString& text, const
     return item;
 }
 
+pdf::TextItem nameCell(const pdf::PageRect& frame, const QString& name, const QFont& font) {
+    pdf::TextItem item = reportLabel(frame, name, font);
+    pdf::shrinkToFit(item);
+    return item;
+}
+
 QString reportTitle(const infodata031& info) {
     if (info.title == "Training" && info.event == "By sections")
         return QStringLiteral("1/") + QString::number(info.totalsplits);

@@ -61,6 +61,8 @@ void addSummaryRow(pdf::Page& page, const TableGeometry& g, double y, const QStr
                    const double* values, double total);
 
 // Every label of the reports: clear, centred unless told otherwise, black.
+// An athlete's name in its cell, its font lowered until the whole name fits the cell.
+pdf::TextItem nameCell(const pdf::PageRect& frame, const QString& name, const QFont& font);
 pdf::TextItem reportLabel(const pdf::PageRect& frame, const QString& text, const QFont& font,
                           Qt::Alignment alignment = Qt::AlignHCenter);
 

@@ -41,7 +41,7 @@ std::vector<pdf::Page> trainingReportPages(const splittakerdata031& analysis) {
         }
         const double y = pager.nextRow();
         pdf::Page& page = pager.page();
-        page.add(reportLabel({g.left, y, g.len(120), cellHeight}, QString::fromStdString(name), g.font(12)));
+        page.add(nameCell({g.left, y, g.len(120), cellHeight}, QString::fromStdString(name), g.font(12)));
         addTimeCells(page, g, g.runX, y, run, runs);
 
         const bool lastOfBlock = i + 1 == runs.size() || firstNameEntry(runs[i + 1]) != name;

@@ -44,7 +44,7 @@ std::vector<pdf::Page> trainingResultsPages(const splittakerdata031& analysis) {
         const double y = pager.nextRow();
         pdf::Page& page = pager.page();
         page.add(reportLabel({g.left, y, g.len(35), cellHeight}, QString::number(i + 1), font));
-        page.add(reportLabel({g.at(40), y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
+        page.add(nameCell({g.at(40), y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
         addTimeCells(page, g, x0, y, run, ranked);
     }
     return pager.finish();

@@ -122,7 +122,7 @@ void sessionVC::chooseExportFolder() {
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
     destinationfolder = QUrl::fromLocalFile(chosen->front());
-    destfolderL->setText(QStringLiteral("~/") + QFileInfo(chosen->front()).fileName());
+    destfolderL->setText(displayPath(localPathOf(*destinationfolder)));
     exportB->setEnabled(!isExporting());
 }
 
@@ -205,6 +205,8 @@ void sessionVC::startExport(std::function<ExportPlan()> planner, bool progressBy
 }
 
 void sessionVC::runPlannedExport(ExportPlan plan) {
+    // The counter counts what this export places: one file per step.
+    exportquantityL->setText(QStringLiteral("Files to export: %1").arg(plan.steps.size()));
     bool replace = false;
     const std::vector<fs::path> existing = existingTargets(plan);
     if (!existing.empty()) {

@@ -54,6 +54,7 @@ void splittakerVC::setSaveStatus(const QString& status) {
     const bool notSaved = status.contains(QLatin1String("Not"));
     savefilestatusB->setStyleSheet(notSaved ? QStringLiteral("background: rgb(255, 149, 0); border-radius: 9px;")
                                             : QStringLiteral("background: rgb(52, 199, 89); border-radius: 9px;"));
+    savefilestatusB->setToolTip(status);  // the dot's colour in words
     savefileB->setEnabled(notSaved);
     savefileB->setText(status);
     savefileB->adjustSize();

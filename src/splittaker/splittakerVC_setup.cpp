@@ -190,6 +190,7 @@ void splittakerVC::buildLayout() {
     savefilestatusB = new QPushButton(this);
     savefilestatusB->setObjectName(QStringLiteral("savefilestatusB"));
     savefilestatusB->setFixedSize(18, 18);
+    savefilestatusB->setToolTip(QStringLiteral("Not saved"));
     savefilestatusB->setEnabled(false);
     auto* statusRow = new QHBoxLayout;
     statusRow->addWidget(savefilestatusB);

@@ -158,6 +158,11 @@ TEST_F(AnalyzerScreen, AnEmptyScreenAfterSetUp) {
     for (QWidget* w : std::vector<QWidget*>{vc->fullscreenRollL, vc->fullscreenBoatPitchL,
                                                       vc->fullscreenHandSceneV, vc->splitsSV, vc->mainPV})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    // The empty screen says how to open its first session.
+    auto* hint = vc->findChild<QLabel*>("emptyHintL");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "Drop a session or press Ctrl+I");
 }
 
 TEST_F(AnalyzerScreen, SensorDisplaysArePlacedByTheScreenWidth) {

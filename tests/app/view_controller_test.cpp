@@ -1,5 +1,12 @@
 #include "app/view_controller.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "log_capture.h"
@@ -33,6 +40,50 @@ TEST(ScreenRegistry, UnknownIdentifierGivesNothing) {
     gt::test::LogCapture capture;
     EXPECT_EQ(gt::instantiateController("noSuchScreen"), nullptr);
     EXPECT_TRUE(capture.contains("No screen with the identifier noSuchScreen"));
+}
+
+// A window opens at its own size when that fits the screen, else at the largest that fits,
+// centred; contents that need more than the screen scroll, so every control stays in reach.
+TEST(WindowFit, WindowsOpenOnTheScreenWhateverTheirSize) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QSize own;      // the size the screen asks for; empty: its size hint
+        int minimum;    // height its contents need
+        bool scrolls;
+    };
+    const Case cases[] = {{"small", {400, 300}, 100, false},
+                          {"wider and taller than the screen", {available.width() + 600, available.height() + 400}, 100, false},
+                          {"contents taller than the screen", {600, 500}, available.height() + 900, true},
+                          {"no size of its own", {}, 200, false}};
+    for (const Case& c : cases) {
+        auto* vc = new gt::ViewControllerBase;
+        vc->setObjectName(QString::fromLatin1(c.what));
+        auto* layout = new QVBoxLayout(vc);
+        auto* tall = new QPushButton(QStringLiteral("Last control"));
+        tall->setObjectName(QStringLiteral("last"));
+        tall->setMinimumHeight(c.minimum);
+        layout->addWidget(tall);
+        if (!c.own.isEmpty()) vc->resize(c.own);
+        QPointer<gt::ViewControllerBase> open = vc;
+        vc->presentInNewWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(available.contains(vc->frameGeometry())) << c.what;
+        if (!c.own.isEmpty() && c.own.width() <= available.width() - 40 && c.own.height() <= available.height() - 60) {
+            EXPECT_EQ(vc->size(), c.own) << c.what;
+        }
+        const QPoint centre = vc->frameGeometry().center();
+        EXPECT_LE(std::abs(centre.x() - available.center().x()), 2) << c.what;
+        EXPECT_LE(std::abs(centre.y() - available.center().y()), 2) << c.what;
+        auto* scroll = vc->findChild<QScrollArea*>();
+        EXPECT_EQ(scroll != nullptr, c.scrolls) << c.what;
+        if (scroll) {
+            EXPECT_TRUE(scroll->isAncestorOf(vc->findChild<QPushButton*>("last"))) << c.what;
+        }
+        vc->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(open.isNull()) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // File names that are not UTF-8 survive the trip to a URL and back; text made from them is valid.
 #include "core/file_urls.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,26 @@ TEST(FileUrls, TextFromBytesIsValidUTF8) {
     }
     EXPECT_EQ(gt::validUtf8("Jos\xe9"), "Jos\xef\xbf\xbd");
     EXPECT_EQ(gt::displayText(fs::path("caf\xe9.gkx")), QString::fromUtf8("caf\xef\xbf\xbd.gkx"));
+}
+
+// Paths are shown as paths: "~" stands for the home folder only, never for another folder.
+TEST(DisplayPath, ShowsPathsWithTheHomeFolderShortened) {
+    const std::string home = QDir::homePath().toStdString();
+    struct Case {
+        std::string path;
+        QString shown;
+    };
+    const Case cases[] = {{home, "~"},
+                          {home + "/", "~"},
+                          {home + "/Races/Tacen 2024", "~/Races/Tacen 2024"},
+                          {"/mnt/club/export_sess", "/mnt/club/export_sess"},
+                          {home + "x/other", QString::fromStdString(home + "x/other")},
+                          {"/data/a/../b", "/data/b"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(gt::displayPath(fs::path(c.path)), c.shown) << c.path;
+        EXPECT_EQ(gt::displayPath(gt::fileUrlOf(fs::path(c.path))), c.shown) << c.path;
+    }
+    EXPECT_EQ(gt::displayPath(QUrl("ftp://host/plan.gkp")), "ftp://host/plan.gkp");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "course/designer/designer_pages.h"
+#include "page_audit.h"
 #include "platform/pdf/page_renderer.h"
 
 namespace {
@@ -119,6 +120,33 @@ TEST(DesignerPages, PdfPage) {
     EXPECT_EQ(frames[2], (gt::pdf::PageRect{495, 742, 80, 80}));
     const QImage rendered = gt::pdf::renderPage(page);
     EXPECT_EQ(rendered.pixelColor(2 * 535, 2 * (842 - 782)), QColor(Qt::blue));
+}
+
+// Both pages of a real event: every text whole, on the printable page, over no other text.
+TEST(DesignerPages, EveryTextReadsWhole) {
+    struct Case {
+        const char* event;
+        const char* venue;
+        const char* phase;
+        const char* d1;
+        const char* d2;
+    };
+    const Case cases[] = {{"World Cup 3", "Augsburg", "Semifinal", "Ann Weber", "Bo Lind"},
+                          {"World Championships", "La Seu d'Urgell", "Extreme Slalom - Time trials", "", ""},
+                          {"European Championships", "Ljubljana Tacen", "Final", "Marie-Christine Dubois", ""}};
+    for (const Case& c : cases) {
+        auto in = input();
+        in.event = c.event;
+        in.venue = c.venue;
+        in.phase = c.phase;
+        in.designer1 = c.d1;
+        in.designer2 = c.d2;
+        for (const auto& page : {gt::course::designerPngPage(in), gt::course::designerPdfPage(in)}) {
+            const auto findings = gt::test::auditPages({page});
+            EXPECT_TRUE(findings.empty()) << c.event << " / " << c.phase << ":\n"
+                                          << gt::test::findingLines(findings).join('\n').toStdString();
+        }
+    }
 }
 
 }  // namespace

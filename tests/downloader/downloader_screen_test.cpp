@@ -9,12 +9,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/app_delegate.h"
 #include "app/app_state.h"
+#include "app/menu/main_menu_bar.h"
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
 #include "app/view_controller.h"
@@ -96,6 +100,34 @@ TEST_F(DownloaderScreen, setUpState) {
     EXPECT_TRUE(vc->checkL->text().isEmpty());
     EXPECT_EQ(vc->addBaseB->text(), "Add base");
     EXPECT_TRUE(QTest::qWaitFor([&] { return vc->statusL->text() == "Connected"; }, 10000));
+}
+
+// The downloader runs one download session: a menu pick opens its window once, and a second
+// pick brings that window back instead of opening another, on any screen size.
+TEST_F(DownloaderScreen, aSecondMenuPickRaisesTheOpenWindow) {
+    vc->hide();
+    AppDelegate delegate(*state);
+    QMenuBar bar;
+    buildMainMenu(&bar, delegate);
+    QAction* pick = bar.findChild<QAction*>("Race video downloader");
+    ASSERT_NE(pick, nullptr);
+    auto openWindows = [] {
+        QList<QWidget*> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "downloaderpro") open << w;
+        return open;
+    };
+    pick->trigger();
+    QApplication::processEvents();
+    const QList<QWidget*> first = openWindows();
+    ASSERT_EQ(first.size(), 1);
+    const QRect available = first[0]->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(first[0]->frameGeometry())) << available.width() << "x" << available.height();
+    pick->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(openWindows(), first);
+    first[0]->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DownloaderScreen, parisModeIsRefused) {
@@ -254,6 +286,15 @@ TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
         }
     }
     EXPECT_TRUE(smith);
+}
+
+TEST_F(DownloaderScreen, startListsWithoutARaceCodeSayWhy) {
+    vc->siwicodeTF->setText("  ");
+    vc->siwidataB->click();
+    EXPECT_FALSE(vc->isFetchingStartLists());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "Type the race code of the live results first.");
+    EXPECT_TRUE(vc->siwidataB->isEnabled());
 }
 
 TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {

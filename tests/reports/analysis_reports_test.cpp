@@ -8,6 +8,7 @@
 #include "app/helpers/colors.h"
 #include "core/atomic_file.h"
 #include "log_capture.h"
+#include "page_audit.h"
 #include "pdf_tools.h"
 #include "platform/fonts/font_table.h"
 #include "records/coding/coding.h"
@@ -251,6 +252,24 @@ TEST_F(AnalysisReports, AthleteBlocksMoveWholeToTheNextPage) {
     EXPECT_EQ(runNames({pages[1]}, "ATHLETE 4").size(), 3);
     EXPECT_EQ(texts(row(pages[1], 755))[0], "ATHLETE 4");
     EXPECT_EQ(texts(row(pages[1], 780)), (QStringList{"Run", "S1", "S2", "Total"}));
+}
+
+// All three reports of a session with long names: texts whole, on the printable page, over no
+// other text and under no rule.
+TEST_F(AnalysisReports, EveryPageReadsWhole) {
+    for (const char* session : {"Race", "Training"}) {
+        const auto analysis = gt::test::makeAnalysis(session, 4, {
+            makeRun("Sasha Dimitrova-Ease", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
+            makeRun("Sasha Dimitrova-Ease", "2", "K1W", tenSlots({11, 21, 31.5, 41})),
+            makeRun("Maximilian Oberhollenzer", "1", "K1M", tenSlots({9, 19, 29, 39})),
+            makeRun("Bo Lind", "1", "K1M", tenSlots({9.5, 19.25, 29.75, 39.5})),
+        });
+        for (const auto& pages : {gt::raceReportPages(analysis), gt::trainingReportPages(analysis),
+                                  gt::trainingResultsPages(analysis)}) {
+            const auto findings = gt::test::auditPages(pages);
+            EXPECT_TRUE(findings.empty()) << session << ":\n" << gt::test::findingLines(findings).join('\n').toStdString();
+        }
+    }
 }
 
 TEST_F(AnalysisReports, WrittenReportsAreA4PagesOfOnePictureEach) {

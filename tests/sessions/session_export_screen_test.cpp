@@ -107,7 +107,8 @@ TEST_F(SessionExportScreenTest, CtrlETogglesThePanelAndTheButtonWaitsForADestina
     child<QPushButton>("desfolB")->click();
     EXPECT_FALSE(child<QPushButton>("exportB")->isEnabled());
     chooseDestination(dir() / "Out Folder");
-    EXPECT_EQ(child<QLineEdit>("destfolderL")->text(), "~/Out Folder");
+    // The destination is shown as the path it is: the test folder is not in the home folder.
+    EXPECT_EQ(child<QLineEdit>("destfolderL")->text(), QString::fromStdString((dir() / "Out Folder").string()));
     EXPECT_TRUE(child<QPushButton>("exportB")->isEnabled());
     EXPECT_TRUE(dialogs->openPanels.back().chooseDirectories);
 
@@ -152,6 +153,7 @@ TEST_F(SessionExportScreenTest, CopiesRunOnTheWorkerAndASecondExportAsksOnce) {
     EXPECT_EQ(dialogs->alerts[0].message, "Export finished with files left out");
     EXPECT_NE(dialogs->alerts[0].informativeText.indexOf("old.gkx"), -1);
     EXPECT_NE(dialogs->alerts[0].informativeText.indexOf("Files copied: 3"), -1) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_EQ(child<QLineEdit>("exportquantityL")->text(), "Files to export: 3");  // what was copied, not 0
     EXPECT_TRUE(child<QPushButton>("exportB")->isEnabled());
 
     // Again: one question for all; "Keep" leaves the first export's files.

@@ -1,6 +1,7 @@
 #include "app/menu/main_menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,7 +17,24 @@ namespace {
 const char* const storyboardProperty = "storyboardID";
 const char* const toolMenuProperty = "toolMenu";
 
+// The downloader drives one download session with one timer: a second pick raises its window.
+bool keepsOneWindow(const QString& identifier) { return identifier == QLatin1String("downloaderpro"); }
+
+QWidget* openWindowOf(const QString& identifier) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == identifier && qobject_cast<ViewControllerBase*>(window))
+            return window;
+    return nullptr;
+}
+
 void openScreen(const QString& identifier) {
+    if (keepsOneWindow(identifier))
+        if (QWidget* open = openWindowOf(identifier)) {
+            open->showNormal();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
     if (auto controller = instantiateController(identifier)) controller.release()->presentInNewWindow();
 }
 

@@ -20,6 +20,7 @@
 #include "app/preferences/preferences.h"
 #include "app/settings/settings_mapping.h"
 #include "app/settings/settings_table.h"
+#include "core/file_urls.h"
 
 namespace gt {
 
@@ -315,13 +316,13 @@ void settingsVC::loadSettings() {
     if (prefs.boolValue(pref::autoloadPlanning)) {
         autoloadPlanningS->setChecked(true);
         planningFileB->setEnabled(true);
-        planningFileTF->setText(state.planningFileURL ? state.planningFileURL->toString() : QStringLiteral("-"));
+        planningFileTF->setText(state.planningFileURL ? displayPath(*state.planningFileURL) : QStringLiteral("-"));
     }
     sessionListB->setEnabled(false);
     if (prefs.boolValue(pref::autoloadMainFolder)) {
         autoloadSessionListS->setChecked(true);
         sessionListB->setEnabled(true);
-        sessionListTF->setText(state.mainFolderURL ? state.mainFolderURL->toString() : QStringLiteral("-"));
+        sessionListTF->setText(state.mainFolderURL ? displayPath(*state.mainFolderURL) : QStringLiteral("-"));
     }
     loadOnlineGroup(prefs);
     splitsbydefaultPUB->setCurrentIndex(splitsItemIndex(prefs.intValue(pref::predeterminatedsplits)));
@@ -387,7 +388,7 @@ void settingsVC::planningFileBA() {
     if (!chosen || chosen->isEmpty()) return;
     const QUrl url = QUrl::fromLocalFile(chosen->front());
     appState().planningFileURL = url;
-    planningFileTF->setText(url.toString());
+    planningFileTF->setText(displayPath(url));
     enableSave();
 }
 
@@ -399,7 +400,7 @@ void settingsVC::sessionListBA() {
     if (!chosen || chosen->isEmpty()) return;
     const QUrl url = QUrl::fromLocalFile(chosen->front());
     appState().mainFolderURL = url;
-    sessionListTF->setText(url.toString());
+    sessionListTF->setText(displayPath(url));
     enableSave();
 }
 

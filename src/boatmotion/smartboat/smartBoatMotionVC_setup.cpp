@@ -141,7 +141,7 @@ void smartBoatMotionVC::layOut() {
     chartSubView->setGeometry(cx, 80, cw, 44);
     chartView->setGeometry(cx, 124, cw, h / 2 - 40);
     controlSlider->setGeometry(cx + 10, h / 2 + 90, cw - 20, 22);
-    mapView->setGeometry(cx + 100, h / 2 + 120, cw - 100, h / 2 - 130);
+    mapView->setGeometry(cx + 100, h / 2 + 120, cw - 100, h / 2 - 156);  // ends above the help line
     analyzeB->setGeometry(cx, h / 2 + 120, 90, 26);
     importCSVB->setGeometry(cx, h / 2 + 152, 90, 26);
     clockOffsetTF->setGeometry(cx, h / 2 + 184, 90, 26);

@@ -118,6 +118,8 @@ void sprinttestVC::fillAthleteNames(const QString& resource) {
     if (!file.open(QIODevice::ReadOnly)) return;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     athletenameCB->addItems(lines);
+    // The names are offered, not chosen: the box stays empty until the coach picks or types one.
+    athletenameCB->setCurrentIndex(-1);
 }
 
 void sprinttestVC::importVideoAndRecording() {

@@ -96,8 +96,12 @@ pdf::Page designerPngPage(const DesignerPageInput& in) {
 pdf::Page designerPdfPage(const DesignerPageInput& in) {
     pdf::Page page;
     page.add(fittedPicture(in.coursePicture, pictureFrame));
-    page.add(box({W / 2 - 200, 770, 400, 60}, pdfTitle(in.year, in.event, in.venue), fonts::systemFont(30),
-                 Qt::AlignHCenter));
+    // A long event and venue take a smaller size rather than a second line over the phase.
+    const QString title = pdfTitle(in.year, in.event, in.venue);
+    QFont titleFont = fonts::systemFont(30);
+    while (titleFont.pointSizeF() > 12 && pdf::textWidth(title, titleFont) > pdf::textRoom(400))
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 1);
+    page.add(box({W / 2 - 200, 770, 400, 60}, title, titleFont, Qt::AlignHCenter));
     page.add(box({W / 2 - 200, 750, 400, 40}, in.phase, fonts::systemFont(20), Qt::AlignHCenter));
     const QStringList lines = pdfDesignerLines(in.designer1, in.designer2, in.placeholder1, in.placeholder2);
     for (int i = 0; i < lines.size(); ++i) page.add(fitted(30, 45 - 20.0 * i, lines[i], fonts::systemFont(10)));

@@ -187,6 +187,10 @@ const char* const startListCategories[] = {"MK1", "WK1", "MC1", "WC1"};
 void downloaderproVC::fetchStartListsByCode() {
     std::puts("CLICK");
     if (fetching_) return;  // one fetch at a time: only its lists apply
+    if (siwicodeTF->text().trimmed().isEmpty()) {
+        appState().dialogs().alert({"Careful!", "Type the race code of the live results first.", {}});
+        return;
+    }
     fetching_ = true;
     siwidataB->setEnabled(false);
     fetchPhase_ = phasePUB->currentText();

@@ -62,7 +62,9 @@ downloaderproVC* downloaderproVC::current() { return currentScreen.data(); }
 
 downloaderproVC::downloaderproVC(QWidget* parent) : ViewControllerBase(parent) {
     setObjectName("downloaderpro");
+    setWindowTitle("Race video downloader");
     buildControls();
+    resize(1180, 640);  // room for the table's columns beside the entry fields
 }
 
 downloaderproVC::~downloaderproVC() {

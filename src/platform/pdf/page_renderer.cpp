@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace gt::pdf {
 namespace {
@@ -66,6 +67,32 @@ double textWidth(const QString& text, const QFont& font) {
 }
 
 double textRoom(double fieldWidth) { return fieldWidth - 2 * textInsetX; }
+
+namespace {
+const QImage& pageDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMeterAt72Dpi);
+        image.setDotsPerMeterY(dotsPerMeterAt72Dpi);
+        return image;
+    }();
+    return device;
+}
+}  // namespace
+
+double oneLineFieldHeight(const QFont& font) {
+    return std::ceil(QFontMetricsF(font, &pageDevice()).height() + textInsetTop);
+}
+
+void shrinkToFit(TextItem& item, double smallest) {
+    const QRectF inner = toTopLeft(item.frame).adjusted(textInsetX, textInsetTop, -textInsetX, 0);
+    const int flags = int((item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap);
+    const auto fits = [&] {
+        const QRectF needed = QFontMetricsF(item.font, &pageDevice()).boundingRect(inner, flags, item.text);
+        return needed.width() <= inner.width() + 0.5 && needed.height() <= inner.height() + 0.5;
+    };
+    while (item.font.pointSizeF() - 0.5 >= smallest && !fits()) item.font.setPointSizeF(item.font.pointSizeF() - 0.5);
+}
 
 QImage renderPage(const Page& page, double scale) {
     QImage image(qRound(pageWidth * scale), qRound(pageHeight * scale), QImage::Format_RGB32);

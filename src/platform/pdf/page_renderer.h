@@ -15,6 +15,12 @@ inline constexpr double renderScale = 2.0;
 double textWidth(const QString& text, const QFont& font);
 // The room a text field leaves its text: its width less the insets on both sides.
 double textRoom(double fieldWidth);
+// The height a field needs for one line of the font: the line and the field's top inset.
+double oneLineFieldHeight(const QFont& font);
+// Lowers the text's font a half point at a time, down to `smallest`, until the text, wrapped
+// at its words as the renderer wraps it, fits its field: a table cell's long name or header
+// then shows whole instead of losing its second line under the cell's foot.
+void shrinkToFit(TextItem& item, double smallest = 6);
 
 // An opaque picture of the page, white where nothing is drawn.
 QImage renderPage(const Page& page, double scale = renderScale);

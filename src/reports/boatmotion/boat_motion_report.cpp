@@ -7,6 +7,7 @@
 #include "app/helpers/colors.h"
 #include "core/file_names.h"
 #include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
 #include "records/sensors/sensor_samples.h"
 #include "reports/a4_page.h"
 #include "reports/boatmotion/interval_metrics.h"
@@ -32,7 +33,9 @@ TextItem label(const PageRect& frame, const QString& text, const QFont& font, Qt
 // A table cell: the grey field with its thin frame, the text centred on it.
 void addCell(pdf::Page& page, const PageRect& frame, const QString& text, const QFont& font, bool plain) {
     if (!plain) page.add(pdf::BoxItem{frame, cellColor, 0, cellBorder, 0.5});
-    page.add(label(frame, text, font, Qt::AlignHCenter));
+    pdf::TextItem cell = label(frame, text, font, Qt::AlignHCenter);
+    pdf::shrinkToFit(cell, 3);  // all 21 measures narrow the cells to a third of their width
+    page.add(std::move(cell));
 }
 
 void addHeader(pdf::Page& page, const smartAlldata_v4& session, const BoatMotionReport& report) {

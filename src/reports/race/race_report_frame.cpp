@@ -55,8 +55,7 @@ std::vector<ChartedPage> raceReportPages(const RaceReportRequest& request) {
 
 ChartedPage raceSectionPage(const QString& title) {
     ChartedPage page = season_reports::sectionPage(QString());
-    page.page.add(season_reports::label({pdf::pageWidth * 0.5 - 200, 780, 400, 35}, title,
-                                        season_reports::copperplate(40), Qt::AlignHCenter, darkGoldColor()));
+    page.page.add(season_reports::pageTitleLabel(815, title));
     return page;
 }
 

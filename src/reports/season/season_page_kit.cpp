@@ -1,5 +1,7 @@
 #include "reports/season/season_page_kit.h"
 
+#include <algorithm>
+
 #include "app/helpers/colors.h"
 #include "platform/charts/chart_formatters.h"
 #include "platform/fonts/font_table.h"
@@ -10,10 +12,16 @@ namespace gt::season_reports {
 
 ChartedPage sectionPage(const QString& title) {
     ChartedPage page{makeA4PageView(), {}};
-    if (!title.isEmpty())
-        page.page.add(label({pdf::pageWidth * 0.5 - 200, 800, 400, 35}, title, copperplate(40), Qt::AlignHCenter,
-                            darkGoldColor()));
+    if (!title.isEmpty()) page.page.add(pageTitleLabel(835, title));
     return page;
+}
+
+pdf::TextItem pageTitleLabel(double top, const QString& title) {
+    // The title's line is taller than the 35 points of the design: the field grows downwards
+    // so the letters are not cut at its foot.
+    const QFont font = copperplate(40);
+    const double height = std::max(35.0, pdf::oneLineFieldHeight(font));
+    return label({pdf::pageWidth * 0.5 - 200, top - height, 400, height}, title, font, Qt::AlignHCenter, darkGoldColor());
 }
 
 QFont copperplate(double size) { return fonts::productFont(QStringLiteral("Copperplate"), size); }

@@ -24,6 +24,8 @@ inline const QColor systemBlueColor{0, 122, 255};
 // The A4 page with the section title at (97.5, 800, 400, 35) in "Copperplate" 40, dark gold;
 // an empty title gives the frame alone.
 ChartedPage sectionPage(const QString& title);
+// A section page's title in its 400-point field centred on the page, its top edge at `top`.
+pdf::TextItem pageTitleLabel(double top, const QString& title);
 
 QFont copperplate(double size);
 QFont copperplateBold(double size);

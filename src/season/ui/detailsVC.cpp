@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,6 +39,24 @@ T* outlet(T* w, const char* name) {
 const QStringList mainSelections{"Overview", "Race data", "Penalty statistics", "Heart data"};
 const QStringList heartSelections{"Resting HR", "HRV"};
 const QStringList penaltySelections{"Races", "Trainings"};
+
+// The chart-selection buttons carry no title: a picture of the chart each one shows.
+QIcon chartPicture(bool bars) {
+    QPixmap p(32, 20);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(120, 160, 220);
+    if (bars) {
+        const int heights[] = {8, 14, 11, 17};
+        for (int i = 0; i < 4; ++i) g.fillRect(QRectF(4 + i * 6.5, 19 - heights[i], 4.5, heights[i]), ink);
+    } else {
+        g.setPen(QPen(ink, 2));
+        const QPointF points[] = {{3, 16}, {11, 9}, {18, 12}, {29, 3}};
+        g.drawPolyline(points, 4);
+    }
+    return QIcon(p);
+}
 
 void refill(QComboBox* box, const QStringList& items) {
     box->clear();
@@ -182,6 +201,12 @@ void detailsVC::viewDidLoad() {
     chartSelection2B->setProperty("tag", 2);
     chartSelectionBs = {chartSelection1B, chartSelection2B};
     for (QPushButton* b : chartSelectionBs) b->setText({});
+    chartSelection1B->setIcon(chartPicture(true));
+    chartSelection1B->setIconSize(QSize(32, 20));
+    chartSelection1B->setToolTip(QStringLiteral("Bars"));
+    chartSelection2B->setIcon(chartPicture(false));
+    chartSelection2B->setIconSize(QSize(32, 20));
+    chartSelection2B->setToolTip(QStringLiteral("Lines"));
     overviewV->show();
     drawTrainingSharePie();
     drawKindBreakdownBars(0);

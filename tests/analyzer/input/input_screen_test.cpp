@@ -274,6 +274,15 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(vc->drawingV->isHidden());
 
+    // Ctrl+E on a run without sensor data, not comparing, says why nothing opens.
+    const std::size_t alertsBefore = dialogs->alerts.size();
+    st.alldata[0].bm.clear();
+    key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(vc->exportV->isHidden());
+    ASSERT_EQ(dialogs->alerts.size(), alertsBefore + 1);
+    EXPECT_EQ(dialogs->alerts.back().message, "Nothing to export");
+    EXPECT_NE(dialogs->alerts.back().informativeText.indexOf("no sensor data"), -1);
+
     // Ctrl+E opens the export panel for a run with boat-motion samples.
     st.alldata[0].bm = turn();
     key(Qt::Key_E, Qt::ControlModifier);

@@ -189,7 +189,7 @@ TEST_F(SettingsScreen, AutoLoadNeedsAChosenLocation) {
     dialogs->answerOpenPanel({"/data/season.planning"});
     get<QPushButton>("planningFileB")->click();
     EXPECT_EQ(dialogs->openPanels.back().extensions, QStringList{"planning"});
-    EXPECT_EQ(get<QLabel>("planningFileTF")->text(), "file:///data/season.planning");
+    EXPECT_EQ(get<QLabel>("planningFileTF")->text(), "/data/season.planning");  // a path, not a URL
     EXPECT_EQ(state.planningFileURL, QUrl("file:///data/season.planning"));  // at once, before Save
     dialogs->answerOpenPanel({"/data/sessions"});
     get<QPushButton>("sessionListB")->click();

@@ -91,6 +91,9 @@ TEST_F(SprintTestScreen, OffersTheBundledNamesAndKeepsATypedOne) {
     ASSERT_GT(vc->athletenameCB->count(), 5);
     EXPECT_EQ(vc->athletenameCB->itemText(0), "Mara Lindqvist");
     EXPECT_TRUE(vc->athletenameCB->isEditable());
+    // A fresh screen names nobody: the box is empty and shows only its grey hint.
+    EXPECT_EQ(vc->athletenameCB->currentText(), "");
+    EXPECT_EQ(vc->athletenameCB->lineEdit()->placeholderText(), "Athlete");
     {
         LogCapture log;
         vc->fillAthleteNames(QStringLiteral(":/sprinttest/none.csv"));

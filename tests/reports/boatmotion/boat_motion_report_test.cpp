@@ -12,6 +12,7 @@
 #include "app/helpers/colors.h"
 #include "boat_motion_fixture.h"
 #include "log_capture.h"
+#include "page_audit.h"
 #include "pdf_tools.h"
 #include "reports/boatmotion/interval_metrics.h"
 #include "scripted_dialogs.h"
@@ -155,6 +156,16 @@ TEST(BoatMotionReportPages, EveryChosenColumnStaysOnThePage) {
     EXPECT_EQ(cells, 23);
     EXPECT_LE(right, 595);
     EXPECT_NE(all[0].findText("End HR [BPM]"), nullptr);
+}
+
+// With every measure chosen and a comment, texts stay whole, on the page and apart.
+TEST(BoatMotionReportPages, EveryPageReadsWhole) {
+    for (const auto& columns : {someColumns, intervalColumnTitles()}) {
+        const auto pages =
+            boatMotionReportPages(intervalSession(30), {"Training report", "Beta version", "Felt strong", columns, 4});
+        const auto findings = gt::test::auditPages(pages);
+        EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
+    }
 }
 
 TEST(BoatMotionReportPages, DegenerateSessionsPrintNoNanOrInf) {

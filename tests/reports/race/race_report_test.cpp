@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
+#include "page_audit.h"
 #include "pdf_tools.h"
 #include "performance/race_fixture.h"
 #include "performance/race_loading.h"
@@ -418,6 +419,34 @@ TEST_F(RaceReportFiles, NothingToReportSaysSoAndWritesNothing) {
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Nothing to report: no race of EUROS in All in 2024."));
     EXPECT_TRUE(QDir(downloads).isEmpty());
+}
+
+// --- the printed pages ------------------------------------------------------------------------------
+
+// A coach's report of three phases of a full field: every text whole, on the printable page,
+// over no other text and under no rule.
+TEST(RaceReportAudit, EveryPageReadsWhole) {
+    auto field = [](const std::string& phase, int runs, double base) {
+        std::vector<athletedata031> all;
+        for (int k = 0; k < runs; ++k) {
+            athletedata031 a = run(k == 0 ? "Sasha Dimitrova-Ease" : "Runner " + std::to_string(k), k + 1,
+                                   {base + k * 0.4, base + 10 + k * 0.3, base + 5 + k * 0.2, base + 8 + k * 0.1}, phase);
+            a.sectioninfo.pens = {0, k % 3 == 0 ? 2 : 0, 0, 0};
+            all.push_back(std::move(a));
+        }
+        auto r = race(phase, std::move(all), "WC2");
+        r.upstreamdata = {{1, 1, 1, {}, 5, 2, 3}, {2, 2, 1, {}, 6, 3, 4}};
+        return r;
+    };
+    RaceReportRequest in = request({{2024, {field("H1", 30, 20), field("SF", 20, 19), field("FL", 10, 18.5)}}});
+    in.athlete.athlete = "Sasha Dimitrova-Ease";
+    in.eventTitle = "WC2";
+    const auto charted = raceReportPages(in);
+    ASSERT_GE(charted.size(), 4u);
+    std::vector<pdf::Page> pages;
+    for (const auto& c : charted) pages.push_back(c.page);
+    const auto findings = gt::test::auditPages(pages);
+    EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
 }
 
 }  // namespace

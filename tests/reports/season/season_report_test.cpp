@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
+#include "page_audit.h"
 #include "pdf_tools.h"
 #include "performance/race_fixture.h"
 #include "performance/race_loading.h"
@@ -78,7 +79,11 @@ TEST(SeasonReport, OnePagePerTitleAndTheFrameAloneForAnUnknownOne) {
     const auto sd = seasonReviewPages(in, {"Split Analysis 2"});
     const pdf::TextItem* title = sd[1].page.findText(QStringLiteral("Split Analysis - SD"));
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->frame, (pdf::PageRect{97.5, 800, 400, 35}));
+    // Centred, its top 7 points below the page's; tall enough for its 40-point line.
+    EXPECT_EQ(title->frame.x, 97.5);
+    EXPECT_EQ(title->frame.width, 400);
+    EXPECT_EQ(title->frame.y + title->frame.height, 835);
+    EXPECT_GE(title->frame.height, 35);
     EXPECT_EQ(title->textColor, QColor(147, 133, 81));
 
     const auto career = careerSummaryPages(in, {"Upstream Analysis", "Split Analysis 2", "Penalty Analysis 2", "xTimes"});
@@ -229,6 +234,19 @@ TEST_F(SeasonReportFiles, SeasonReviewAndCareerSummaryOfLoadedRaces) {
             EXPECT_EQ(images[i].width, 1190);
             EXPECT_EQ(images[i].height, 1684);
         }
+    }
+}
+
+// Every page of both reports on loaded races: texts whole, on the printable page, over no other
+// text and under no rule.
+TEST_F(SeasonReportFiles, EveryPageReadsWhole) {
+    SeasonReportInput in = loaded();
+    in.athlete.athlete = "ATHLETE Anna-Maria Dimitrova";
+    for (const auto& charted : {seasonReviewPages(in, allTitles), careerSummaryPages(in, allTitles)}) {
+        std::vector<gt::pdf::Page> pages;
+        for (const auto& c : charted) pages.push_back(c.page);
+        const auto findings = gt::test::auditPages(pages);
+        EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
     }
 }
 

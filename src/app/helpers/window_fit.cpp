@@ -1,0 +1,94 @@
+#include "app/helpers/window_fit.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace gt {
+namespace {
+
+// The frame is known once the window system has framed the window; before that, room for a
+// title bar and thin borders.
+QMargins frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+    if (!known.isNull()) return known;
+    return {4, 32, 4, 4};
+}
+
+// Moves the window's layout and every child placed by hand into a scroll area filling the window.
+void scrollContents(QWidget* window) {
+    QLayout* layout = window->layout();
+    if (!layout) return;
+    auto* contents = new QWidget;
+    contents->setObjectName(window->objectName() + QStringLiteral("_contents"));
+    const QList<QWidget*> loose = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    contents->setLayout(layout);  // takes the layout and the widgets it places
+    for (QWidget* child : loose) {
+        if (child->isWindow() || child->parentWidget() != window) continue;
+        const QRect at = child->geometry();
+        const bool hidden = child->isHidden();
+        child->setParent(contents);
+        child->setGeometry(at);
+        if (!hidden) child->show();
+    }
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(window->objectName() + QStringLiteral("_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    contents->setAutoFillBackground(false);
+    scroll->setWidget(contents);
+    auto* fill = new QVBoxLayout(window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroll);
+    scroll->show();
+}
+
+}  // namespace
+
+void fitWindowToScreen(QWidget* window, QSize requested) {
+    if (!window || !window->isWindow()) return;
+    if (window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameMargins(window);
+    const QSize room = available.size().shrunkBy(frame);
+
+    // Controls made while the window shows appear on the next turn of the event loop: shown now
+    // (as Qt would show them), the layout measures what the window will hold.
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (!child->isWindow() && child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->setVisible(true);
+    if (window->layout()) window->layout()->activate();
+    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (needed.width() > room.width() || needed.height() > room.height()) {
+        scrollContents(window);
+        // The old contents' minimum goes with them: the scroll area's is the window's now.
+        window->setMinimumSize(0, 0);
+        window->layout()->activate();
+    }
+    // A size fixed by hand larger than the screen gives way; a smaller one stays.
+    const QSize least = window->minimumSize();
+    if (least.width() > room.width() || least.height() > room.height()) {
+        window->setMinimumSize(least.boundedTo(room));
+        window->setMaximumSize(window->maximumSize().expandedTo(window->minimumSize()));
+    }
+
+    const QSize own = requested.isValid()                       ? requested
+                      : window->testAttribute(Qt::WA_Resized) ? window->size()
+                                                              : window->sizeHint();
+    const QSize size = own.boundedTo(room).expandedTo(window->minimumSize());
+    window->resize(size);
+    const QSize outer = size.grownBy(frame);
+    window->move(available.left() + (available.width() - outer.width()) / 2,
+                 available.top() + (available.height() - outer.height()) / 2);
+}
+
+}  // namespace gt

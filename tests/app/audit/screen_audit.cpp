@@ -1,0 +1,347 @@
+#include "screen_audit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+namespace gt::test {
+namespace {
+
+QString pathOf(const QWidget* w, const QWidget* window) {
+    QStringList parts;
+    for (const QWidget* at = w; at && at != window; at = at->parentWidget()) {
+        const QString name = at->objectName();
+        if (!name.isEmpty()) {
+            parts.prepend(name);
+            break;  // object names are unique enough from the nearest named one
+        }
+        parts.prepend(QString::fromLatin1(at->metaObject()->className()));
+    }
+    return parts.isEmpty() ? window->objectName() : parts.join(QLatin1Char('/'));
+}
+
+bool isViewportOfScrollArea(const QWidget* w) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w;
+}
+
+// The part of the widget a coach can see, in the window's coordinates: clipped by every
+// ancestor except a scroll area's viewport, whose contents can be scrolled to.
+QRect visibleRect(const QWidget* w, const QWidget* window) {
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* at = w->parentWidget(); at && at != window; at = at->parentWidget()) {
+        if (isViewportOfScrollArea(at)) return r;
+        r &= QRect(at->mapTo(window, QPoint(0, 0)), at->size());
+    }
+    return r & window->rect();
+}
+
+QString plain(QString text) {
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument d;
+        d.setHtml(text);
+        text = d.toPlainText();
+    }
+    return text;
+}
+
+QString withoutMnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+int widest(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// An elided text with the whole one in the tooltip is cut by design.
+bool elidesByDesign(const QWidget* w, const QString& shown) {
+    return !w->toolTip().isEmpty() && shown.contains(QChar(0x2026));
+}
+
+bool showsNanOrInf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+class Auditor {
+public:
+    Auditor(QWidget* window, QString screen, const std::vector<DeclaredOverlay>& overlays)
+        : window_(window), screen_(std::move(screen)), overlays_(overlays) {}
+
+    std::vector<AuditFinding> run() {
+        checkFrame();
+        walk(window_);
+        return std::move(findings_);
+    }
+
+private:
+    void add(const char* kind, const QWidget* w, const QString& text) {
+        findings_.push_back({QString::fromLatin1(kind), pathOf(w, window_), text});
+    }
+    void seen(const QWidget* w, const QString& text) {
+        if (showsNanOrInf(text)) add("nan", w, text);
+    }
+
+    void checkFrame() {
+        QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        if (!available.contains(frame))
+            add("frame", window_,
+                QStringLiteral("%1x%2 at %3,%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()));
+    }
+
+    bool shown(const QWidget* w) const { return w->isVisible() && !visibleRect(w, window_).isEmpty(); }
+
+    void walk(QWidget* parent) {
+        const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QList<QWidget*> visible;
+        for (QWidget* c : children)
+            if (!c->isWindow() && c->isVisible()) visible.append(c);
+        if (!composite(parent)) checkOverlaps(parent, visible);
+        for (QWidget* c : visible) {
+            if (!shown(c)) continue;
+            checkTexts(c);
+            if (!composite(c)) walk(c);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(c)) walkItemView(view);
+        }
+    }
+
+    // Widgets whose children are their own parts: their texts are checked as a whole.
+    static bool composite(const QWidget* w) {
+        return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QTabBar*>(w) ||
+               qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QLineEdit*>(w);
+    }
+
+    // An item view's own parts are skipped; widgets placed on it or in its viewport are not.
+    void walkItemView(QAbstractItemView* view) {
+        QList<QWidget*> placed;
+        for (QWidget* c : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible() && !internal(c) && c != view->viewport()) placed.append(c);
+        checkOverlaps(view, placed);
+        for (QWidget* c : placed) {
+            if (!shown(c)) continue;
+            checkTexts(c);
+            if (!composite(c)) walk(c);
+        }
+        for (QWidget* c : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible() && shown(c)) {
+                checkTexts(c);
+                if (!composite(c)) walk(c);
+            }
+    }
+
+    static bool internal(const QWidget* w) {
+        return w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QScrollBar*>(w) ||
+               QLatin1String(w->metaObject()->className()) == QLatin1String("QTableCornerButton");
+    }
+
+    bool declaredOverlay(const QWidget* w) const {
+        for (const DeclaredOverlay& o : overlays_)
+            if (screen_ == QLatin1String(o.screen) && w->objectName() == QLatin1String(o.object)) return true;
+        return false;
+    }
+
+    void checkOverlaps(QWidget* parent, const QList<QWidget*>& children) {
+        if (isViewportOfScrollArea(parent) && qobject_cast<QAbstractItemView*>(parent->parentWidget())) return;
+        QList<QWidget*> solid;
+        for (QWidget* c : children)
+            if (!internal(c) && !declaredOverlay(c) && !c->geometry().isEmpty()) solid.append(c);
+        for (int i = 0; i < solid.size(); ++i)
+            for (int j = i + 1; j < solid.size(); ++j) {
+                const QRect common = solid[i]->geometry() & solid[j]->geometry();
+                if (common.width() > 1 && common.height() > 1)
+                    add("overlap", solid[i], QStringLiteral("over ") + pathOf(solid[j], window_));
+            }
+    }
+
+    void checkTexts(QWidget* w) {
+        const QRect seenRect = visibleRect(w, window_);
+        if (auto* label = qobject_cast<QLabel*>(w)) return checkLabel(label, seenRect);
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) return checkButton(button, seenRect);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) return checkLineEdit(edit, seenRect);
+        if (auto* bar = qobject_cast<QTabBar*>(w)) return checkTabs(bar);
+        if (auto* header = qobject_cast<QHeaderView*>(w)) return checkHeader(header);
+        if (auto* table = qobject_cast<QTableView*>(w)) return checkCells(table);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) return checkCombo(combo, seenRect);
+    }
+
+    void checkCombo(QComboBox* combo, const QRect& seenRect) {
+        const QString text = combo->currentText();
+        if (text.isEmpty()) return;
+        seen(combo, text);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = text;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int have = std::min(field.width(), seenRect.width() - (combo->width() - field.width()));
+        if (combo->fontMetrics().horizontalAdvance(text) > have + 1) add("cut", combo, text);
+    }
+
+    void checkLabel(QLabel* label, const QRect& seenRect) {
+        const QString text = plain(label->text());
+        if (text.trimmed().isEmpty()) return;
+        seen(label, text);
+        if (elidesByDesign(label, text)) return;
+        const QSize want = label->sizeHint();
+        const QRect inside = label->contentsRect();
+        const int haveWidth = std::min(seenRect.width(), label->width());
+        const int haveHeight = std::min(seenRect.height(), label->height());
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > haveHeight + 2 || seenRect.width() < label->width()) add("cut", label, text);
+            return;
+        }
+        Q_UNUSED(inside);
+        if (want.width() > haveWidth + 1 || want.height() > haveHeight + 3) add("cut", label, text);
+    }
+
+    void checkButton(QAbstractButton* button, const QRect& seenRect) {
+        const QString text = withoutMnemonic(button->text());
+        if (text.isEmpty()) {
+            const auto* tool = qobject_cast<QToolButton*>(button);
+            if (button->icon().isNull() && !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button) &&
+                button->toolTip().isEmpty() && !(tool && tool->arrowType() != Qt::NoArrow))
+                add("unlabeled", button, QStringLiteral("a button without text, picture or tooltip"));
+            return;
+        }
+        seen(button, text);
+        if (elidesByDesign(button, text)) return;
+        if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly &&
+                                                            !tool->icon().isNull())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement part = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox*>(button)) part = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button)) part = QStyle::SE_RadioButtonContents;
+        QRect contents = qobject_cast<QToolButton*>(button) ? button->rect().adjusted(3, 3, -3, -3)
+                                                              : button->style()->subElementRect(part, &option, button);
+        const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int needed = widest(button->fontMetrics(), text) + iconRoom;
+        const int have = std::min(contents.width(), seenRect.width());
+        if (needed > have + 1 || button->fontMetrics().height() > std::min(button->height(), seenRect.height()) + 2)
+            add("cut", button, text);
+    }
+
+    void checkLineEdit(QLineEdit* edit, const QRect& seenRect) {
+        const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        if (text.isEmpty()) return;
+        seen(edit, text);
+        if (edit->echoMode() != QLineEdit::Normal) return;
+        const QMargins margins = edit->textMargins();
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const int have = std::min(edit->width(), seenRect.width()) - 2 * frame - 4 - margins.left() - margins.right();
+        if (edit->fontMetrics().horizontalAdvance(text) > have + 1) add("cut", edit, text);
+    }
+
+    void checkTabs(QTabBar* bar) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i)) continue;
+            const QString text = withoutMnemonic(bar->tabText(i));
+            seen(bar, text);
+            const QRect tab = bar->tabRect(i);
+            const int needed = bar->fontMetrics().horizontalAdvance(text) + 8;
+            if (tab.width() < needed || !bar->rect().contains(tab)) add("cut", bar, text);
+        }
+    }
+
+    void checkHeader(QHeaderView* header) {
+        QAbstractItemModel* model = header->model();
+        if (!model) return;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) <= 0) continue;
+            const QString text = model->headerData(i, header->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            seen(header, text);
+            const QVariant fontRole = model->headerData(i, header->orientation(), Qt::FontRole);
+            const QFont font = fontRole.canConvert<QFont>() ? fontRole.value<QFont>() : header->font();
+            const QFontMetrics fm(font);
+            int needed = 2 * margin;
+            if (header->orientation() == Qt::Horizontal) {
+                needed += widest(fm, text);
+                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i) needed += fm.height();
+            } else {
+                needed += fm.height() * int(text.count(QLatin1Char('\n')) + 1);
+            }
+            if (header->sectionSize(i) < needed) add("cut", header, QStringLiteral("header ") + text);
+        }
+    }
+
+    void checkCells(QTableView* table) {
+        QAbstractItemModel* model = table->model();
+        if (!model) return;
+        const QRect viewport = table->viewport()->rect();
+        const int rows = std::min(model->rowCount(table->rootIndex()), 60);
+        for (int r = 0; r < rows; ++r) {
+            if (table->isRowHidden(r)) continue;
+            for (int c = 0; c < model->columnCount(table->rootIndex()); ++c) {
+                if (table->isColumnHidden(c)) continue;
+                const QModelIndex index = model->index(r, c, table->rootIndex());
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                seen(table, text);
+                if (table->indexWidget(index) || table->rowSpan(r, c) > 1 || table->columnSpan(r, c) > 1) continue;
+                const QRect cell = table->visualRect(index);
+                if (!viewport.intersects(cell)) continue;
+                if (index.data(Qt::ToolTipRole).toString() == text) continue;
+                const QVariant fontRole = index.data(Qt::FontRole);
+                const QFont font = fontRole.canConvert<QFont>() ? fontRole.value<QFont>() : table->font();
+                const int needed = widest(QFontMetrics(font), text) + 6;
+                if (cell.width() < needed)
+                    add("cut", table,
+                        QStringLiteral("cell %1 of column %2")
+                            .arg(text, model->headerData(c, Qt::Horizontal).toString()));
+            }
+        }
+    }
+
+    QWidget* window_;
+    QString screen_;
+    const std::vector<DeclaredOverlay>& overlays_;
+    std::vector<AuditFinding> findings_;
+};
+
+}  // namespace
+
+QString AuditFinding::line() const { return kind + QLatin1Char(' ') + object + QStringLiteral(": ") + text; }
+
+std::vector<AuditFinding> auditWindow(QWidget* window, const QString& screen,
+                                      const std::vector<DeclaredOverlay>& overlays) {
+    return Auditor(window, screen, overlays).run();
+}
+
+}  // namespace gt::test

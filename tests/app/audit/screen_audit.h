@@ -1,0 +1,33 @@
+#pragma once
+// The screen audit: what a coach sees cut, covered or out of reach on a window as it is shown.
+// Every visible label, button, check box, tab, header section, line edit and table cell must show
+// its whole text; no two visible siblings may overlap; the window must lie on the screen; no
+// shown text may read "nan" or "inf".
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+namespace gt::test {
+
+struct AuditFinding {
+    QString kind;    // "frame", "cut", "unlabeled", "overlap", "nan"
+    QString object;  // the widget's path of object names inside the window
+    QString text;    // the text concerned, or the geometry
+    // One line: "kind object: text", the form of the allow-list.
+    QString line() const;
+};
+
+// A widget that lies over others by design (a drop target over its view, a badge): overlaps
+// with it are no finding.
+struct DeclaredOverlay {
+    const char* screen;
+    const char* object;  // object name of the overlay
+    const char* why;
+};
+
+std::vector<AuditFinding> auditWindow(QWidget* window, const QString& screen,
+                                      const std::vector<DeclaredOverlay>& overlays);
+
+}  // namespace gt::test

@@ -1,0 +1,110 @@
+// Every screen of the registry, opened as the menu opens it on a 1280 x 800 screen: it lies on the
+// screen, shows its texts whole, overlaps nothing but its declared overlays and shows no "nan"
+// or "inf". Findings not yet mended are listed in screen_audit_allowed.txt, one a line; a new
+// finding fails the screen's test and prints the line to add or, better, the thing to mend.
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "app/view_controller.h"
+#include "screen_audit.h"
+#include "support/scripted_app_state.h"
+
+namespace gt::test {
+namespace {
+
+const std::vector<DeclaredOverlay>& declaredOverlays() {
+    static const char* const background = "the screen's background picture, under every control";
+    static const std::vector<DeclaredOverlay> overlays = {
+        {"athleterenamer", "backgroundIV", background},
+        {"bmAnalyzer", "backgroundIV", background},
+        {"bmAnalyzer", "importBMIV", "the recordings' drop target over the data table it fills"},
+        {"boatMotion", "backgroundIV", background},
+        {"mainAnalyzer", "fujiV", background},
+        {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+        {"planning", "backgroundIV", background},
+        {"renamer", "backgroundIV", background},
+        {"sbmCreator", "backgroundIV", background},
+        {"sbmCreator", "importDragIV", "the recording's drop target over the chart it fills"},
+        {"sbmCreator", "importSMBDragIV", "the session's drop target over the chart it fills"},
+        {"smartBM", "backgroundIV", background},
+        {"splitTaker", "dragsptkIV", "the videos' drop target over the hint that asks for them"},
+        {"tableanalyzer", "importDraggingIV", "the files' drop target over the table they fill"},
+    };
+    return overlays;
+}
+
+// "screen | finding line" per line; '#' starts a comment.
+std::map<QString, std::set<QString>> allowedFindings() {
+    std::map<QString, std::set<QString>> allowed;
+    QFile file(QStringLiteral(GT_AUDIT_ALLOWED));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return allowed;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const int bar = line.indexOf(QStringLiteral(" | "));
+        if (bar < 0) continue;
+        allowed[line.left(bar)].insert(line.mid(bar + 3));
+    }
+    return allowed;
+}
+
+std::vector<std::string> registeredScreens() {
+    std::vector<std::string> ids;
+    for (const QString& id : registeredControllerIdentifiers()) ids.push_back(id.toStdString());
+    return ids;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+void closeAll() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+}
+
+class ScreenAudit : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { installScriptedState(state); }
+    void TearDown() override {
+        closeAll();
+        installAppState(nullptr);
+        state.reset();
+    }
+    std::unique_ptr<AppState> state;
+};
+
+TEST_P(ScreenAudit, OpensWholeOnTheScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 800));
+    const QString id = QString::fromStdString(GetParam());
+    auto made = instantiateController(id);
+    ASSERT_NE(made, nullptr);
+    QPointer<ViewControllerBase> screen = made.release();
+    screen->presentInNewWindow();
+    settle();
+    ASSERT_FALSE(screen.isNull());
+
+    const std::set<QString> allowed = allowedFindings()[id];
+    std::set<QString> found;
+    for (const AuditFinding& f : auditWindow(screen, id, declaredOverlays())) found.insert(f.line());
+    QStringList unexpected;
+    for (const QString& line : found)
+        if (!allowed.count(line)) unexpected << id + QStringLiteral(" | ") + line;
+    for (const QString& line : allowed)
+        if (!found.count(line)) std::printf("mended, drop from the allow-list: %s | %s\n", qPrintable(id), qPrintable(line));
+    EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, ScreenAudit, ::testing::ValuesIn(registeredScreens()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace gt::test
