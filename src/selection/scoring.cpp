@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
+#include "app/helpers/values.h"
 #include "selection/series_edits.h"
 
 namespace gt::selection {
@@ -92,6 +94,13 @@ void sortStandings(selectionracesStruct_v3& series, const ScoringOptions& option
         if (options.overview) {
             std::ranges::stable_sort(athletes, {}, &srAthleteStruct_v3::result);
             std::ranges::stable_partition(athletes, [g](const srAthleteStruct_v3& a) { return flag(a.preselected, g); });
+        } else if (options.race >= 0) {
+            const auto r = static_cast<std::size_t>(options.race);
+            std::ranges::stable_sort(athletes, {}, [r](const srAthleteStruct_v3& a) {
+                if (r >= a.racedata.size() || isMissingTime(a.racedata[r].resultTime))
+                    return std::numeric_limits<double>::infinity();
+                return a.racedata[r].resultTime + static_cast<double>(a.racedata[r].pen);
+            });
         }
         if (options.sortByClub) {
             std::vector<std::pair<std::u32string, srAthleteStruct_v3>> keyed;
@@ -113,6 +122,20 @@ int worstRace(const srAthleteStruct_v3& athlete) {
             worst = static_cast<int>(r);
         }
     return worst;
+}
+
+QString raceTotalText(double time, std::int64_t pen) {
+    return isMissingTime(time) ? QStringLiteral("-") : twoDecimalString(time + static_cast<double>(pen));
+}
+
+QString racePercentText(double time, double percent) {
+    return isMissingTime(time) ? QStringLiteral("-") : twoDecimalString(percent) + QLatin1Char('%');
+}
+
+QString scoreText(const srAthleteStruct_v3& athlete, int g) {
+    if (flag(athlete.preselected, g)) return QStringLiteral("*");
+    const bool anyResult = std::ranges::any_of(athlete.racedata, [](const saRaceStruct& d) { return !isMissingTime(d.resultTime); });
+    return anyResult ? twoDecimalString(athlete.result) + QLatin1Char('%') : QStringLiteral("-");
 }
 
 }  // namespace gt::selection

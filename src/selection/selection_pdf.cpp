@@ -46,12 +46,6 @@ pdf::TextItem label(const pdf::PageRect& frame, const QString& text, const QFont
     return item;
 }
 
-QString percent(double value) { return twoDecimalString(value) + QLatin1Char('%'); }
-
-bool preselectedFor(const srAthleteStruct_v3& a, int g) {
-    return g >= 0 && static_cast<std::size_t>(g) < a.preselected.size() && a.preselected[static_cast<std::size_t>(g)];
-}
-
 QStringList headers(TableKind kind, const std::vector<sRaceStruct>& races) {
     QStringList h{QStringLiteral("P"), QStringLiteral("SURNAME Name")};
     h << (kind == TableKind::Standings ? QStringLiteral("Total") : QStringLiteral("Club"));
@@ -125,7 +119,7 @@ std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const sr
         page.add(pdf::BoxItem{{g.left, y + 5, g.width, 22}, row % 2 == 1 ? goldColor() : paleGoldColor()});
         QStringList cells{QString::number(row), QString::fromStdString(a.name)};
         if (kind == TableKind::Standings)
-            cells << (preselectedFor(a, group) ? QStringLiteral("*") : percent(a.result));
+            cells << scoreText(a, group);
         else
             cells << QString::fromStdString(a.club);
         const int worst = kind == TableKind::Standings ? worstRace(a) : -1;
@@ -135,9 +129,9 @@ std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const sr
                 continue;
             }
             const saRaceStruct& d = a.racedata[r];
-            if (kind == TableKind::RaceTimes) cells << twoDecimalString(d.resultTime + static_cast<double>(d.pen));
-            else if (kind == TableKind::RaceXPer) cells << percent(d.resultxPer);
-            else cells << percent(d.resultPer);
+            if (kind == TableKind::RaceTimes) cells << raceTotalText(d.resultTime, d.pen);
+            else if (kind == TableKind::RaceXPer) cells << racePercentText(d.xTime, d.resultxPer);
+            else cells << racePercentText(d.resultTime, d.resultPer);
         }
         for (std::size_t c = 0; c < g.x.size(); ++c) {
             const bool strike = worst >= 0 && c == 3 + static_cast<std::size_t>(worst);
@@ -211,7 +205,8 @@ std::vector<PdfFile> summaryPdfs(const selectionracesStruct_v3& complete, const 
                 if (athletes && i < athletes->size()) {
                     const srAthleteStruct_v3& a = (*athletes)[i];
                     name = QString::fromStdString(a.name);
-                    total = preselectedFor(a, g) ? QStringLiteral("*") : twoDecimalString(a.result) + QStringLiteral(" %");
+                    total = scoreText(a, g);
+                    if (total.endsWith(QLatin1Char('%'))) total.insert(total.size() - 1, QLatin1Char(' '));
                 }
                 const double ry = band - 20 - 20.0 * static_cast<double>(i + 1);
                 cell(x, ry, 140, name, plain11);

@@ -50,6 +50,9 @@ TEST(SelectionPdf, CellsOfTheTables) {
     a.racedata[0].resultTime = 95.5;
     a.racedata[0].pen = 2;
     a.racedata[0].resultPer = 1.5;
+    // Percentages belong to recorded times: a missing time reads "-" whatever its percentage.
+    a.racedata[1].resultTime = a.racedata[2].resultTime = 99;
+    a.racedata[1].xTime = 90;
     a.racedata[1].resultPer = 3.25;
     a.racedata[2].resultPer = 3.25;
     a.racedata[1].resultxPer = 2.995;
@@ -59,6 +62,7 @@ TEST(SelectionPdf, CellsOfTheTables) {
     const auto times = tablePages(TableKind::RaceTimes, "t", s.categories[0], s.races, 0);
     EXPECT_TRUE(times[0].findText(QStringLiteral("97.50")));
     EXPECT_TRUE(times[0].findText(QStringLiteral("KK")));
+    EXPECT_TRUE(times[0].findText(QStringLiteral("-")));  // PRE has no time anywhere
     const auto standings = tablePages(TableKind::Standings, "t", s.categories[0], s.races, 0);
     EXPECT_TRUE(standings[0].findText(QStringLiteral("999.99%")));
     EXPECT_TRUE(standings[0].findText(QStringLiteral("*")));

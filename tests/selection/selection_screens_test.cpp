@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "records/analysis/splittakerdata031.h"
 #include "selection/screens/newselectionraceVC.h"
 #include "selection/screens/selectionracesVC.h"
+#include "selection/selection_pdf.h"
 #include "series_fixture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
@@ -117,8 +119,8 @@ TEST_F(SelectionScreen, OpenEnterAResultUpdateAndSave) {
     EXPECT_EQ(vc->savedData()->categories[0].athletes[1].racedata[1].resultTime, 95.3);
     EXPECT_TRUE(time->text().isEmpty());
 
-    chooseRace(0);
-    EXPECT_EQ(cellText(1, 3), QStringLiteral("999.00%"));
+    chooseRace(0);  // the overview is scored as it is shown
+    EXPECT_EQ(cellText(1, 3), QStringLiteral("0.00%"));
     QTest::mouseClick(child<QPushButton>("updateB"), Qt::LeftButton);
     EXPECT_EQ(cellText(1, 3), QStringLiteral("0.00%"));  // 2 % and 0 %: the worse one dropped
     EXPECT_EQ(cellText(1, 4), QStringLiteral("2.00%"));
@@ -135,6 +137,62 @@ TEST_F(SelectionScreen, OpenEnterAResultUpdateAndSave) {
     EXPECT_TRUE(dialogs->savePanels.empty());
     EXPECT_NE(test::readFile(path), before);
     EXPECT_EQ(readSelectionRaceFile(path)->series.categories[0].athletes[1].racedata[1].resultTime, 95.3);
+}
+
+// A coach's hand entry in one race of two: the race, the overview and the PDF rank the same way,
+// and results nobody entered read "-", not the no-result marker.
+TEST_F(SelectionScreen, HandEnteredRaceRanksAlikeOnScreenAndInThePdf) {
+    auto s = test::seriesWithRaces({"Tacen", "Solkan"});
+    for (const char* name : {"Smith John", "Bozic Luka", "Kauzer Peter"}) test::addAthlete(s, 0, name);
+    const auto path = file("hand.gksr");
+    ASSERT_TRUE(writeSelectionRaceFile(path, s));
+    dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+    QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
+
+    chooseRace(1);
+    auto* table = child<QTableWidget>("resultsTV");
+    struct Entry {
+        int row;
+        const char *pos, *time, *pen;
+    };
+    for (const Entry& e : {Entry{0, "2", "92.45", "2"}, Entry{1, "1", "90.10", "0"}}) {
+        table->selectRow(e.row);
+        child<QLineEdit>("racePosTF")->setText(QString::fromLatin1(e.pos));
+        child<QLineEdit>("raceTimeTF")->setText(QString::fromLatin1(e.time));
+        child<QLineEdit>("racePenTF")->setText(QString::fromLatin1(e.pen));
+        QTest::mouseClick(child<QPushButton>("acceptTimeChangeB"), Qt::LeftButton);
+    }
+    QTest::mouseClick(child<QPushButton>("updateB"), Qt::LeftButton);
+    auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) cells << cellText(r, c);
+        return cells.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(row(0), QStringLiteral("1|Bozic Luka|90.10|0.00%|-|-"));
+    EXPECT_EQ(row(1), QStringLiteral("2|Smith John|94.45|4.83%|-|-"));
+    EXPECT_EQ(row(2), QStringLiteral("3|Kauzer Peter|-|-|-|-"));
+
+    chooseRace(0);
+    EXPECT_EQ(row(0), QStringLiteral("1|Bozic Luka|s|0.00%|0.00%|-"));
+    EXPECT_EQ(row(1), QStringLiteral("2|Smith John|s|1.61%|4.83%|-"));
+    EXPECT_EQ(row(2), QStringLiteral("3|Kauzer Peter|s|-|-|-"));
+
+    selection::GroupPdfOptions options{{}, true, true};
+    const auto files = selection::groupResultPdfs(*vc->savedData(), options, dir(), QDate(2026, 5, 1));
+    ASSERT_FALSE(files.empty());
+    QStringList printed;  // the senior MK1 standings, row by row
+    bool standings = false;
+    for (const pdf::Page& page : files[0].pages)
+        for (const pdf::TextItem* t : page.texts()) {
+            if (t->text == QStringLiteral("Selection results")) standings = true;
+            else if (t->text == QStringLiteral("Selection results xTimes")) standings = false;
+            else if (standings) printed << t->text;
+        }
+    const QString text = printed.join(QLatin1Char('|'));
+    EXPECT_TRUE(text.contains(QStringLiteral("1|Bozic Luka|0.00%|0.00%|-|2|Smith John|1.61%|4.83%|-|3|Kauzer Peter|-|-|-")))
+        << text.toStdString();
+    for (const QString& bad : {QStringLiteral("999"), QStringLiteral("1001"), QStringLiteral("333")})
+        EXPECT_FALSE(text.contains(bad)) << text.toStdString();
 }
 
 TEST_F(SelectionScreen, OpeningOverUnsavedChangesAsksAndAFailedOpenKeepsTheFile) {

@@ -78,6 +78,7 @@ private:
     friend class importRaceDragImageView;
     void buildViews();
     void reloadTable();
+    void scoreOverview();
     void openSeriesEditor();
     selection::ScoringOptions scoringOptions() const;
     int chosenRace() const;  // -1 in the overview

@@ -49,6 +49,7 @@ void selectionracesVC::rebuildColumns() {
     std::vector<Column> columns;
     const auto& series = appState().curSelectionRaces;
     if (chosenRace() < 0 && series) {
+        scoreOverview();
         columns = {{"posID", "P", 24}, {"athleteID", "Athlete", 200}, {"catID", "Cat", 35}, {"scoreID", "Total", 75}};
         for (const sRaceStruct& race : series->races) {
             const QString location = QString::fromStdString(race.location);
@@ -94,19 +95,16 @@ void selectionracesVC::reloadTable() {
             else if (id == QLatin1String("athleteID")) text = QString::fromStdString(a.name);
             else if (id == QLatin1String("catID"))
                 text = selection::isJunior(a.year) ? QStringLiteral("jun") : selection::isU23(a.year) ? QStringLiteral("U23") : QStringLiteral("s");
-            else if (id == QLatin1String("scoreID"))
-                text = static_cast<std::size_t>(g) < a.preselected.size() && a.preselected[static_cast<std::size_t>(g)]
-                           ? QStringLiteral("*")
-                           : twoDecimalString(a.result) + QLatin1Char('%');
-            else if (d && id == QLatin1String("totaltimeID")) text = twoDecimalString(d->resultTime + static_cast<double>(d->pen));
-            else if (d && id == QLatin1String("perID")) text = twoDecimalString(d->resultPer) + QLatin1Char('%');
-            else if (d && id == QLatin1String("totalxtimeID")) text = twoDecimalString(d->xTime + static_cast<double>(d->pen));
-            else if (d && id == QLatin1String("xperID")) text = twoDecimalString(d->resultxPer) + QLatin1Char('%');
+            else if (id == QLatin1String("scoreID")) text = selection::scoreText(a, g);
+            else if (d && id == QLatin1String("totaltimeID")) text = selection::raceTotalText(d->resultTime, d->pen);
+            else if (d && id == QLatin1String("perID")) text = selection::racePercentText(d->resultTime, d->resultPer);
+            else if (d && id == QLatin1String("totalxtimeID")) text = selection::raceTotalText(d->xTime, d->pen);
+            else if (d && id == QLatin1String("xperID")) text = selection::racePercentText(d->xTime, d->resultxPer);
             else if (k < 0) {
                 // A race column: the last race of that location supplies the text.
                 for (std::size_t race = 0; race < series->races.size() && race < a.racedata.size(); ++race)
                     if (QString::fromStdString(series->races[race].location) + QStringLiteral("ID") == id) {
-                        text = twoDecimalString(a.racedata[race].resultPer) + QLatin1Char('%');
+                        text = selection::racePercentText(a.racedata[race].resultTime, a.racedata[race].resultPer);
                         strike = static_cast<int>(race) == worst;
                     }
             }
@@ -125,7 +123,7 @@ int selectionracesVC::chosenRace() const { return racePUB->currentIndex() - 1; }
 
 selection::ScoringOptions selectionracesVC::scoringOptions() const {
     return {std::max(0, groupPUB->currentIndex()), countPreselectedB->isChecked(), countBonusesB->isChecked(),
-            chosenRace() < 0, sortbyClubB->isChecked(), exportHideJuniorsB->isChecked()};
+            chosenRace() < 0, sortbyClubB->isChecked(), exportHideJuniorsB->isChecked(), chosenRace()};
 }
 
 void selectionracesVC::applyRaceChoice() {
@@ -148,10 +146,19 @@ void selectionracesVC::applyGroupFilter() {
         for (const auto& category : savedData_->categories)
             for (const auto& a : category.athletes) log(a.name + " " + std::to_string(a.year));
         appState().curSelectionRaces = selection::applyGroupFilter(*savedData_, std::max(0, groupPUB->currentIndex()));
+        if (chosenRace() < 0) scoreOverview();
     } else {
         appState().curSelectionRaces = savedData_;
     }
     reloadTable();
+}
+
+void selectionracesVC::scoreOverview() {
+    // The overview shows the ranking the PDFs print: the group's view of the complete series,
+    // scored with the screen's options, whatever the view held before.
+    if (!savedData_) return;
+    appState().curSelectionRaces = selection::applyGroupFilter(*savedData_, std::max(0, groupPUB->currentIndex()));
+    selection::computeStandings(*appState().curSelectionRaces, scoringOptions());
 }
 
 void selectionracesVC::updateStandings() {
