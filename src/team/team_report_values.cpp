@@ -67,18 +67,27 @@ double automaticGranularity(double largestY) {
     return 0.15;
 }
 
+TeamReportYears TeamReportYears::forRoster(int runYear, const std::vector<myTeamStruct>& roster) {
+    TeamReportYears years{runYear, runYear - 1};
+    for (const myTeamStruct& athlete : roster)
+        for (const mtCatsStruct& category : athlete.cats)
+            for (const mtSeasonStruct& season : category.seasons)
+                if (season.year == runYear) years.lastSeason = runYear;
+    return years;
+}
+
 QString TeamReportYears::categorizationFile() const { return QString::number(runYear) + QStringLiteral(" Categorization.pdf"); }
-QString TeamReportYears::fullResultsFile() const { return QString::number(runYear - 1) + QStringLiteral(" Full results.pdf"); }
+QString TeamReportYears::fullResultsFile() const { return QString::number(reportSeason()) + QStringLiteral(" Full results.pdf"); }
 QString TeamReportYears::teamPerformanceFile() const {
-    return QString::number(runYear - 1) + QStringLiteral(" Performance report.pdf");
+    return QString::number(reportSeason()) + QStringLiteral(" Performance report.pdf");
 }
 QString TeamReportYears::athletePerformanceFile() const {
-    return QString::number(runYear - 1) + QStringLiteral(" Athlete Performance report slalom.pdf");
+    return QString::number(reportSeason()) + QStringLiteral(" Athlete Performance report slalom.pdf");
 }
 
 std::vector<int> TeamReportYears::chartedYears() const {
     std::vector<int> years;
-    for (int y = 2018; y <= runYear - 1; ++y)
+    for (int y = 2018; y <= reportSeason(); ++y)
         if (y != 2020) years.push_back(y);
     return years;
 }

@@ -45,10 +45,15 @@ QString icfRankingText(const mtCatsStruct& entry);
 // The y axis step of a report chart from its largest value.
 double automaticGranularity(double largestY);
 
-// The years of a report run started in year R: the report season R − 1 for the results, R for
-// the categorization; charted seasons 2018 to R − 1 without 2020.
+// The years of a report run started in year R: the categorization of R; the results of the
+// report season, R − 1 or, when the roster already holds R's season, R itself; charted seasons
+// 2018 to the report season without 2020.
 struct TeamReportYears {
     int runYear = 0;
+    int lastSeason = 0;  // 0: R − 1
+    // The report season of a run in `runYear` over `roster`: a season of the run year counts.
+    static TeamReportYears forRoster(int runYear, const std::vector<myTeamStruct>& roster);
+    int reportSeason() const { return lastSeason > 0 ? lastSeason : runYear - 1; }
     QString categorizationFile() const;
     QString fullResultsFile() const;
     QString teamPerformanceFile() const;

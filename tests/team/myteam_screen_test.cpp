@@ -313,6 +313,45 @@ TEST_F(TeamScreen, ReportsReadSeasonsNewestFirstWithTheInstallationsNames) {
     EXPECT_EQ(totalTimeLine(3), "Total time:  3.0 s");
 }
 
+// A roster that already holds this year's season: the results, charts and file names run to
+// this season, so its medal is reported, on screen (the files written) and in the pages.
+TEST_F(TeamScreen, TheReportsIncludeTheSeasonOfTheRunsYear) {
+    const int year = QDate::currentDate().year();
+    state->myTeamList = {athleteOf("Ana Kos", {categoryOf("WK1", {seasonOf(year, {mtRaceStruct{"Tacen", "WC1", 1, {}}}),
+                                                                  seasonOf(year - 1)})})};
+    open();
+    const QString folder = qdir();
+    const QString y = QString::number(year);
+    bool finished = false;
+    TeamReportRunResult result;
+    dialogs->answerOpenPanel({folder});
+    chooseReportFolder(*vc, [&](const TeamReportRunResult& r) {
+        result = r;
+        finished = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    EXPECT_EQ(result.written, (QStringList{folder + "/" + y + " Categorization.pdf", folder + "/" + y + " Full results.pdf",
+                                           folder + "/" + y + " Performance report.pdf",
+                                           folder + "/" + y + " Athlete Performance report slalom.pdf"}));
+
+    const TeamReportYears years = TeamReportYears::forRoster(year, state->myTeamList);
+    EXPECT_EQ(years.chartedYears().back(), year);
+    const auto reports = layOutTeamReports(state->myTeamList, years, InstallationSettings{});
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_NE(reports[0].pages[0].findText("Team - " + y), nullptr);
+    EXPECT_NE(reports[1].pages[0].findText("2018 - " + y), nullptr);
+    EXPECT_NE(reports[2].pages[0].findText("Team - " + y), nullptr);
+    bool medal = false;  // the full results' row of this season, and its "1" at WC1
+    for (const pdf::Page& page : reports[1].pages)
+        medal = medal || (page.findText(y) && page.findText("Medals: 1"));
+    EXPECT_TRUE(medal);
+
+    // Without a season of the run's year the reports stay on the year before.
+    const TeamReportYears before = TeamReportYears::forRoster(year + 1, state->myTeamList);
+    EXPECT_EQ(before.fullResultsFile(), y + " Full results.pdf");
+    EXPECT_EQ(before.chartedYears().back(), year);
+}
+
 TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {
     LogCapture log;
     open();

@@ -82,7 +82,7 @@ std::vector<reports::ChartedPage> makeTeamPerformanceReport(const std::vector<my
                                                             const TeamReportYears& years, const QString& federationLabel) {
     std::vector<reports::ChartedPage> pages;
     pages.push_back({makeTeamTitlePage(QStringLiteral("PERFORMANCE"), QStringLiteral("REPORT"),
-                                       federationLabel + QStringLiteral(" - ") + QString::number(years.runYear - 1),
+                                       federationLabel + QStringLiteral(" - ") + QString::number(years.reportSeason()),
                                        "logo2024_base"),
                      {}});
     const std::vector<int> charted = years.chartedYears();

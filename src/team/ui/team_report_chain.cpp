@@ -78,7 +78,7 @@ void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRun
     if (!chosen || chosen->isEmpty()) return;
     const QDir folder(chosen->first());
     screen.exportstartdate = QDateTime::currentDateTime();
-    const TeamReportYears years{screen.exportstartdate.date().year()};
+    const TeamReportYears years = TeamReportYears::forRoster(screen.exportstartdate.date().year(), state.myTeamList);
 
     // Asked before the pages are laid out: "No" costs nothing.
     QStringList existing;
