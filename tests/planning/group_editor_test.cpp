@@ -148,7 +148,11 @@ TEST_F(GroupEditor, ANewPlanningGetsItsFirstAthleteWithFiftyTwoWeeks) {
     EXPECT_EQ(athletes->itemText(0), "Add new athlete");
     EXPECT_FALSE(athletes->isEnabled());
     EXPECT_EQ(child<QSpinBox>("seasonyearStepper")->value(), QDate::currentDate().year() + 1);
-    EXPECT_EQ(child<QDateEdit>("startdayDP")->date(), QDate(QDate::currentDate().year(), 10, 1));
+    const QDate firstMonday = child<QDateEdit>("startdayDP")->date();  // the nearest Monday from today
+    EXPECT_EQ(firstMonday.dayOfWeek(), Qt::Monday);
+    EXPECT_GE(firstMonday, QDate::currentDate());
+    EXPECT_LT(firstMonday, QDate::currentDate().addDays(7));
+    EXPECT_FALSE(child<QDateEdit>("startdayDP")->property("flagged").toBool());
     ASSERT_EQ(vc->members.size(), 1u);
     EXPECT_EQ(child<QLineEdit>("onlineUserTF")->text(), "Coach");
     click("editB");
@@ -197,6 +201,22 @@ TEST_F(GroupEditor, SeasonsOnceEachNewestFirstAfterSave) {
     EXPECT_FALSE(vc->isVisible());
 }
 
+TEST_F(GroupEditor, TheDefaultFirstMondayIsTakenAndARefusedDaySaysWhy) {
+    open();
+    click("editB");
+    child<QLineEdit>("coachnameTF")->setText("Coach Vale");
+    child<QComboBox>("athletenameCB")->setEditText("Ana");
+    child<QComboBox>("cat1PUB")->setCurrentText("MK1");
+    click("editB");  // the season and its first Monday as the editor opened
+    ASSERT_EQ(vc->thedata.athletes.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    add("Jan", 2025, QDate(2024, 10, 10));  // a Thursday
+    EXPECT_EQ(vc->thedata.athletes.size(), 1u);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "The first day of a season must be a Monday.");
+}
+
 TEST_F(GroupEditor, FieldsAreFlaggedAndNothingIsAdded) {
     open();
     // A Tuesday: red, nothing added; a Monday clears it.
@@ -220,7 +240,8 @@ TEST_F(GroupEditor, FieldsAreFlaggedAndNothingIsAdded) {
     child<QLineEdit>("seasonyearTF")->setText("20x6");
     click("editB");
     EXPECT_TRUE(vc->thedata.athletes.empty());
-    EXPECT_TRUE(dialogs->alerts.empty());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);  // the Tuesday's only
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "The first day of a season must be a Monday.");
 }
 
 TEST_F(GroupEditor, TheNameFieldIsFlaggedOnlyByTheCoachsOwnEdit) {

@@ -222,10 +222,12 @@ void newgroupVC::viewDidLoad() {
     athletenameCB->setCurrentIndex(-1);
     athletenameCB->setEditText(QString());
     editB->setText(QStringLiteral("Edit"));
-    startdayDP->setDate(QDate(QDate::currentDate().year(), 10, 1));
+    // A season starts on a Monday: the nearest one from today is a date Add takes.
+    const QDate today = QDate::currentDate();
+    startdayDP->setDate(today.addDays((Qt::Monday - today.dayOfWeek() + 7) % 7));
     onlineV->hide();
     {
-        const QSignalBlocker quiet(seasonyearStepper);  // the start day stays on 1 October this year
+        const QSignalBlocker quiet(seasonyearStepper);  // the start day stays on that Monday
         seasonyearStepper->setRange(1936, 2050);
         seasonyearStepper->setValue(QDate::currentDate().year() + 1);
     }
@@ -392,6 +394,7 @@ void newgroupVC::addA() {
     }
     if (problem == planning::FormProblem::StartDay) {
         flag(startdayDP, 255, 40, 40);
+        appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("The first day of a season must be a Monday."));
         return;
     }
     unflag(startdayDP);
