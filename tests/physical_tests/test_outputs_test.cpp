@@ -1,3 +1,4 @@
+#include <cmath>
 // What the test import screen writes and shows: report figures, the results CSV and the tests
 // file.
 #include <QDateTime>
@@ -30,7 +31,12 @@ TEST(ReportFigures, PeakDropAverageAndChangesAsTheReportsPrintThem) {
 
     EXPECT_EQ(tests::shown(2.125), "2.13");
     EXPECT_EQ(tests::shown(-2.125), "-2.13");
-    EXPECT_EQ(tests::shown(1.0 / 0.0), "inf");
+    // A figure with no value reads "-", never "inf" or "nan", and takes no unit.
+    EXPECT_EQ(tests::shown(1.0 / 0.0), "-");
+    EXPECT_EQ(tests::shown(std::nan("")), "-");
+    EXPECT_EQ(tests::shownWith(std::nan(""), QStringLiteral(" %")), "-");
+    EXPECT_EQ(tests::shownWith(18, QStringLiteral(" s")), "18.00 s");
+    EXPECT_EQ(tests::signedPercent(QStringLiteral("Change: "), std::nan("")), "Change: -");
 
     const std::vector<double> splits{30, 31.5, 33.6};
     EXPECT_EQ(tests::shown(tests::average(tests::changeList(splits))), "3.89");

@@ -97,6 +97,19 @@ TEST(EightReport, SixteenPagesWithTheLapFiguresAndTheIntroductionOfTheScreensVal
     EXPECT_TRUE(tests::eightReportGap(eightRow("A", 5), 0));
 }
 
+// A run whose timing holds no lap times (a session timed without splits): the figures that
+// divide by a lap time have no value and read "-", on every page.
+TEST(EightReport, FiguresWithoutAValueReadADash) {
+    testStruct row = eightRow("Ben", 5);
+    row.splits = {0, 0, 0};
+    row.totalTime = 0;
+    const auto pages = tests::eightReportPages(row, 3, 20);
+    for (const char* t : {"Average increase: -", "Total increase: -"}) EXPECT_TRUE(hasText(pages[2], t)) << t;
+    for (const auto& page : pages)
+        for (const auto* t : page.page.texts())
+            for (const char* bad : {"nan", "inf"}) EXPECT_FALSE(t->text.contains(QLatin1String(bad))) << t->text.toStdString();
+}
+
 class TestReportFiles : public TempDirTest {};
 
 TEST_F(TestReportFiles, EveryRowItsOwnFileInTheAnalysisFolderEvenForOneName) {

@@ -28,9 +28,9 @@ Series perLap(const std::vector<double>& values, const QString& label, double si
 // Average, average change and total change of a per-lap measure.
 void addVariations(reports::ChartedPage& p, const std::vector<double>& v, std::size_t laps, const QString& average,
                    const QString& unit) {
-    addFigure(p, {20, 100, 240, 30}, average + shown(tests::average(v)) + unit);
-    addFigure(p, {240, 100, 160, 30}, QStringLiteral("Average variation: ") + shown(tests::average(changeList(v))) + QStringLiteral(" %"));
-    addFigure(p, {420, 100, 200, 30}, QStringLiteral("Total variation: ") + shown(totalChange(v, laps)) + QStringLiteral(" %"));
+    addFigure(p, {20, 100, 240, 30}, average + shownWith(tests::average(v), unit));
+    addFigure(p, {240, 100, 160, 30}, QStringLiteral("Average variation: ") + shownWith(tests::average(changeList(v)), QStringLiteral(" %")));
+    addFigure(p, {420, 100, 200, 30}, QStringLiteral("Total variation: ") + shownWith(totalChange(v, laps), QStringLiteral(" %")));
 }
 
 reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std::size_t laps) {
@@ -42,11 +42,11 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std:
                       {perLap(row.splits, QStringLiteral("Lap times (s)"), 1, laps)});
         for (std::size_t k = 1; k <= laps; ++k)
             addFigure(p, {50, 170 - 23.0 * double(k - 1), 100, 22},
-                      QStringLiteral("Lap %1: ").arg(k) + shown(row.splits[k - 1]) + QStringLiteral(" s"));
+                      QStringLiteral("Lap %1: ").arg(k) + shownWith(row.splits[k - 1], QStringLiteral(" s")));
         const std::vector<double> charted(row.splits.begin(), row.splits.begin() + std::ptrdiff_t(laps));
-        addFigure(p, {220, 160, 200, 30}, QStringLiteral("Total time: ") + shown(row.totalTime) + QStringLiteral(" s"));
-        addFigure(p, {220, 120, 200, 30}, QStringLiteral("Average increase: ") + shown(average(changeList(charted))) + QStringLiteral(" %"));
-        addFigure(p, {220, 80, 200, 30}, QStringLiteral("Total increase: ") + shown(totalChange(charted, laps)) + QStringLiteral(" %"));
+        addFigure(p, {220, 160, 200, 30}, QStringLiteral("Total time: ") + shownWith(row.totalTime, QStringLiteral(" s")));
+        addFigure(p, {220, 120, 200, 30}, QStringLiteral("Average increase: ") + shownWith(average(changeList(charted)), QStringLiteral(" %")));
+        addFigure(p, {220, 80, 200, 30}, QStringLiteral("Total increase: ") + shownWith(totalChange(charted, laps), QStringLiteral(" %")));
         return p;
     }
     if (key == QLatin1String("Stroke rate")) {

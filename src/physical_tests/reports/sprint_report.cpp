@@ -36,14 +36,13 @@ struct Standard {
 
 void addStandardFigures(reports::ChartedPage& page, const Standard& f) {
     const Peak peak = peakOf(f.values);
-    addFigure(page, {20, 150, 200, 30}, QStringLiteral("Peak: ") + shown(peak.value) + f.unit);
+    addFigure(page, {20, 150, 200, 30}, QStringLiteral("Peak: ") + shownWith(peak.value, f.unit));
     addFigure(page, {220, 150, 200, 30},
-              QStringLiteral("Drop: ") + shown(dropOverLast(f.values, f.values.size(), f.window, peak.value)) +
-                  QStringLiteral(" %"));
+              QStringLiteral("Drop: ") + shownWith(dropOverLast(f.values, f.values.size(), f.window, peak.value), QStringLiteral(" %")));
     addFigure(page, {440, 150, 200, 30},
-              QStringLiteral("Time to peak: ") + shown(timeToPeak(f.times, peak.index)) + QStringLiteral(" s"));
+              QStringLiteral("Time to peak: ") + shownWith(timeToPeak(f.times, peak.index), QStringLiteral(" s")));
     addFigure(page, {20, 100, 200, 30},
-              QStringLiteral("Average: ") + shown(average(f.averaged ? *f.averaged : f.values)) + f.unit);
+              QStringLiteral("Average: ") + shownWith(average(f.averaged ? *f.averaged : f.values), f.unit));
 }
 
 // (end / start - 1) x 100 over the first and the last four strokes.
@@ -96,10 +95,10 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int 
                     {overTime(row.impulses, t, QStringLiteral("Impulse (Ns)"))});
     if (key == QLatin1String("Roll")) {
         auto p = page(key, QStringLiteral("Rolling of the boat"), {overTime(row.roll, t, QStringLiteral("Roll (degrees)"))});
-        addFigure(p, {20, 150, 250, 30}, QStringLiteral("Average roll movement: ") + shown(average(row.roll)) + QStringLiteral("º"));
+        addFigure(p, {20, 150, 250, 30}, QStringLiteral("Average roll movement: ") + shownWith(average(row.roll), QStringLiteral("º")));
         addFigure(p, {20, 120, 250, 30},
                   QStringLiteral("Roll movement variation: ") +
-                      shown((1 - meanOfLast(row.roll, 4) / meanOfFirst(row.roll, 4)) * 100) + QStringLiteral(" %"));
+                      shownWith((1 - meanOfLast(row.roll, 4) / meanOfFirst(row.roll, 4)) * 100, QStringLiteral(" %")));
         return p;
     }
     if (key == QLatin1String("Power")) {
@@ -112,10 +111,10 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int 
                   {overTime(row.waterPhase, t, QStringLiteral("Water phase (s)")),
                    overTime(row.airPhase, t, QStringLiteral("Aerial phase (s)"))});
     addFigure(p, {20, 150, 200, 30},
-              QStringLiteral("Average water phase: ") + shown(average(row.waterPhase)) + QStringLiteral(" s"));
+              QStringLiteral("Average water phase: ") + shownWith(average(row.waterPhase), QStringLiteral(" s")));
     addFigure(p, {220, 150, 260, 30}, signedPercent(QStringLiteral("Variation of the water phase: "), startToEnd(row.waterPhase)));
     addFigure(p, {20, 100, 200, 30},
-              QStringLiteral("Average aerial phase: ") + shown(average(row.airPhase)) + QStringLiteral(" s"));
+              QStringLiteral("Average aerial phase: ") + shownWith(average(row.airPhase), QStringLiteral(" s")));
     addFigure(p, {220, 100, 260, 30}, signedPercent(QStringLiteral("Variation of the aerial phase: "), startToEnd(row.airPhase)));
     return p;
 }

@@ -64,11 +64,16 @@ QDateTime localDate(double secondsSince2001) {
 }
 
 QString shown(double value) {
-    if (!std::isfinite(value)) return QString::asprintf("%.02f", value);
+    if (!std::isfinite(value)) return QStringLiteral("-");  // a figure with no value, never "nan"
     return twoDecimalString(value);
 }
 
+QString shownWith(double value, const QString& unit) {
+    return std::isfinite(value) ? twoDecimalString(value) + unit : QStringLiteral("-");
+}
+
 QString signedPercent(const QString& prefix, double change) {
+    if (!std::isfinite(change)) return prefix + QStringLiteral("-");
     return prefix + (change > 0 ? QStringLiteral("+") : QString()) + shown(change) + QStringLiteral(" %");
 }
 

@@ -2,7 +2,7 @@
 // The figures the test reports print beside their charts: a peak and the time to it, the drop
 // at the end of a sprint, averages and the changes from lap to lap. Shown numbers are rounded
 // to hundredths, halves away from zero, with two decimals ("2.13", "-2.13"); a figure whose
-// divisor is 0 is written as the C format writes it ("inf", "nan").
+// divisor is 0 has no value and reads "-".
 #include <QDateTime>
 #include <QString>
 #include <cstddef>
@@ -38,6 +38,8 @@ double totalChange(const std::vector<double>& values, std::size_t laps);
 QDateTime localDate(double secondsSince2001);
 
 QString shown(double value);  // the report's number text
+// The number and its unit ("12.00 s"), or "-" alone when there is no value.
+QString shownWith(double value, const QString& unit);
 // prefix + "+" + number + " %" when the change (before rounding) is above 0, else without "+".
 QString signedPercent(const QString& prefix, double change);
 
