@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "app/app_state.h"
 #include "app/helpers/values.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
 #include "boatmotion/sprintcreator/sprint_detection.h"
@@ -8,6 +11,17 @@ namespace gt::boatmotion {
 
 void smartBMCreatorVC::convertBA() {
     if (curBMdata.empty()) return;  // nothing to detect in, and no first sample to start from
+    // Until the start point is set the window holds no sample of a recording made earlier: say so
+    // rather than show 0 turns and no strokes as if the sprint had none.
+    const bool anyInWindow = std::any_of(curBMdata.begin(), curBMdata.end(), [this](const boatmotionrawdata& s) {
+        return s.date >= startDate && s.date <= endDate;
+    });
+    if (!anyInWindow) {
+        appState().dialogs().message(QStringLiteral("Nothing to convert"),
+                                     QStringLiteral("No sample of the recording lies between the start and end points. "
+                                                    "Set the start point of the sprint first."));
+        return;
+    }
     SprintDetectionSettings settings;
     settings.turnSensitivity = turnSensibilityS->value();
     settings.strokeSensitivity = strokeSensibilityS->value();

@@ -215,7 +215,7 @@ private:
             }
         const double mean = sum / static_cast<double>(count);  // NaN without strokes
         out_.meanStrokeRate = mean;
-        log("Mean stroke rate " + consoleNumber(mean));
+        log(count ? "Mean stroke rate " + consoleNumber(mean) : std::string("No stroke found"));
         std::erase_if(out_.records, [&](const smartBMdata_v3& r) { return r.stroke.strokeRate > 3 * mean; });
         std::erase_if(out_.records,
                       [&](const smartBMdata_v3& r) { return r.stroke.strokeRate > settings_.upperLimit; });

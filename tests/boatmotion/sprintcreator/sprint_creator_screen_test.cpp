@@ -381,6 +381,35 @@ TEST_F(SprintCreatorScreen, ConvertingAgainReplacesTheStrokesAndTheTurnChartFoll
     EXPECT_EQ(vc->smartChartView->rightRange(), shown);
 }
 
+// Convert before the start point is set: the window holds no sample, and the screen says so
+// instead of showing 0 turns as the sprint's; with the start point the sprint's strokes and its
+// turn are found.
+TEST_F(SprintCreatorScreen, ConvertBeforeTheStartPointSaysWhyNothingIsFound) {
+    RecordingBuilder builder;
+    builder.recovery(4);
+    for (int i = 0; i < 6; ++i) builder.cycle({1, 6});
+    for (int i = 0; i < 6; ++i) builder.sample(-0.3, 2);
+    builder.sample(-0.3, -0.5);
+    for (int i = 0; i < 4; ++i) builder.cycle({1, 6});
+    builder.recovery(1);
+    import(write("sprint.gkb", builder.recording()));
+    LogCapture log;
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "No sample of the recording lies between the start and end points. Set the start point of the sprint first.");
+    EXPECT_TRUE(vc->turnsTF->text().isEmpty());
+    EXPECT_TRUE(vc->curStrokesData.empty());
+
+    vc->controlSlider->setValue(0);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(strokesOf(vc->curStrokesData).size(), 10u);
+    EXPECT_EQ(vc->turnsTF->text(), "1");
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+}
+
 TEST_F(SprintCreatorScreen, AVideoThatDoesNotOpenIsToldAndStartsNoTimer) {
     const auto junk = file("broken.mov");
     writeFile(junk, "not a video");
