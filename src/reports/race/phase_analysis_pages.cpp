@@ -200,7 +200,12 @@ QString referenceLabel(std::size_t i, const std::string& phase) {
 
 SignedDifference signedDifference(double d) {
     const QColor green(0, 150, 0), red(200, 0, 0);
-    if (d < 0) return {twoDecimalString(d), green};
+    if (d < 0) {
+        // The number carries its minus, also when it rounds to 0: -0.004 reads -0.00, as a tie does.
+        QString text = twoDecimalString(d);
+        if (!text.startsWith(QLatin1Char('-'))) text.prepend(QLatin1Char('-'));
+        return {text, green};
+    }
     if (d == 0) return {QStringLiteral("-") + twoDecimalString(d), green};
     return {QStringLiteral("+") + twoDecimalString(d), red};
 }

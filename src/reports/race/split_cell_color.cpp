@@ -9,7 +9,7 @@ namespace {
 bool cellValue(const athletedata031& run, int column, int splits, double& value) {
     const sectiondata030& s = run.sectioninfo;
     if (column == 0) {
-        value = s.totaltime;
+        value = s.realtime;  // the time the cell shows
         return true;
     }
     if (column == splits + 1) {
@@ -35,7 +35,8 @@ QColor splitCellColor(int row, int column, const RunRows& runs, int splits) {
         if (t > worst) worst = t;
     }
     double v = 0;
-    if (!cellValue(*runs[static_cast<std::size_t>(row)], column, splits, v)) return white;
+    // No time (0) is no result: it gets no colour, not the -100 % of a time against the best.
+    if (!cellValue(*runs[static_cast<std::size_t>(row)], column, splits, v) || v == 0) return white;
     const double p = (v / best - 1) * 100;
     const double w = (worst / best - 1) * 100;
     // The ramp keeps every component within 0 ... 255, however small the spread.

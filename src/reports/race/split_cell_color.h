@@ -8,9 +8,9 @@
 
 namespace gt::race_reports {
 
-// Column 0 the total, 1 to `splits` the sections, splits + 1 the sprint. A header row (-1), a
-// name column (< 0), a column beyond the sprint or a section the run has no time for: white.
-// A time of 0 is never a column's best or worst, and reads red.
+// Column 0 the shown total (realtime), 1 to `splits` the sections, splits + 1 the sprint. A
+// header row (-1), a name column (< 0), a column beyond the sprint, a section the run has no
+// time for or a time of 0: white. A time of 0 is never a column's best or worst either.
 using RunRows = std::vector<const athletedata031*>;
 QColor splitCellColor(int row, int column, const RunRows& runs, int splits);
 

@@ -203,7 +203,8 @@ TEST(PhaseAnalysis, ReferenceLabelsAndSignedDifferences) {
         QColor colour;
     };
     for (const Case& c : {Case{-1.5, "-1.50", QColor(0, 150, 0)}, Case{2.25, "+2.25", QColor(200, 0, 0)},
-                          Case{0, "-0.00", QColor(0, 150, 0)}}) {
+                          Case{0, "-0.00", QColor(0, 150, 0)}, Case{-0.004, "-0.00", QColor(0, 150, 0)},
+                          Case{0.004, "+0.00", QColor(200, 0, 0)}}) {
         const SignedDifference s = signedDifference(c.d);
         EXPECT_EQ(s.text, QLatin1String(c.text));
         EXPECT_EQ(s.colour, c.colour);
@@ -280,7 +281,7 @@ TEST(PhaseAnalysis, SplitCellColours) {
     RunRows rows;
     for (const auto& r : runs) rows.push_back(&r);
     EXPECT_EQ(splitCellColor(0, 1, rows, 2).rgb(), QColor(20, 220, 20).rgb());
-    EXPECT_EQ(splitCellColor(1, 2, rows, 2).rgb(), QColor(255, 20, 20).rgb());
+    EXPECT_EQ(splitCellColor(1, 2, rows, 2).rgb(), QColor(255, 255, 255).rgb());  // no time: no colour
     EXPECT_EQ(splitCellColor(-1, 1, rows, 2).rgb(), QColor(255, 255, 255).rgb());
     EXPECT_EQ(splitCellColor(0, -1, rows, 2).rgb(), QColor(255, 255, 255).rgb());
     EXPECT_EQ(splitCellColor(0, 4, rows, 2).rgb(), QColor(255, 255, 255).rgb());
@@ -288,6 +289,27 @@ TEST(PhaseAnalysis, SplitCellColours) {
     const QColor small = splitCellColor(2, 2, rows, 2);
     EXPECT_TRUE(small.isValid());
     EXPECT_EQ(small.alpha(), 255);
+}
+
+// The Total column shows realtime: its colour follows realtime, not totaltime; a run without a
+// time (0) gets no colour in any column.
+TEST(PhaseAnalysis, TotalCellColourFollowsTheShownTimeAndNoTimeIsUncoloured) {
+    std::vector<athletedata031> runs{run("A", 1, {10.0, 20.0}), run("B", 2, {12.0, 21.0}), run("C", 3, {11.0, 0})};
+    runs[0].sectioninfo.realtime = 40;  // slowest shown, fastest by totaltime
+    runs[1].sectioninfo.realtime = 33;
+    runs[2].sectioninfo.realtime = 0;
+    RunRows rows;
+    for (const auto& r : runs) rows.push_back(&r);
+    const QColor slowest = splitCellColor(0, 0, rows, 2);
+    EXPECT_EQ(slowest.red(), 255);
+    EXPECT_LT(slowest.green(), 128);
+    const QColor white(255, 255, 255);
+    struct Case {
+        int row, column;
+        QColor colour;
+    } cases[] = {{1, 0, QColor(20, 220, 20)}, {2, 0, white}, {2, 2, white}};
+    for (const Case& c : cases)
+        EXPECT_EQ(splitCellColor(c.row, c.column, rows, 2).rgb(), c.colour.rgb()) << c.row << "," << c.column;
 }
 
 TEST(RunAnalysis, OneSeasonHasNoPastLine) {
