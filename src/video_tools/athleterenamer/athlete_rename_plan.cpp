@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -121,6 +122,17 @@ void checkMoves(AthleteRenamePlan& plan, const PlanOptions& options) {
     }
 }
 
+// Puts back the bytes of the files the read upgraded; their notes go with them.
+void restoreUpgradedFiles(AthleteRenamePlan& plan, const std::map<fs::path, std::string>& originals) {
+    for (const auto& [file, bytes] : originals) {
+        if (auto written = writeFileAtomically(file, bytes); !written) {
+            log(shown(file) + ": the older layout could not be put back: " + written.error().reason);
+            continue;
+        }
+        std::erase_if(plan.upgradeNotes, [&](const auto& entry) { return entry.first == file; });
+    }
+}
+
 }  // namespace
 
 VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName, std::string_view newNamePart) {
@@ -129,6 +141,11 @@ VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view ol
     if (s.stem.substr(0, oldName.size()) != oldName) return {};
     const std::string_view rest = s.stem.substr(oldName.size());
     if (!rest.empty() && rest.front() != '_') return {};  // "OLDER_R1" is another athlete
+    // Renaming OLD to OLD_B: OLD_B_R1 is already the new athlete's video, not OLD's with a "B".
+    if (newNamePart.size() > oldName.size() && newNamePart.substr(0, oldName.size()) == oldName &&
+        s.stem.substr(0, newNamePart.size()) == newNamePart &&
+        (s.stem.size() == newNamePart.size() || s.stem[newNamePart.size()] == '_'))
+        return {};
     const auto pieces = piecesAfter(rest);
     if (pieces.empty() || pieces.size() > 2) return {VideoMatch::kept, {}};
     std::string name(newNamePart);
@@ -162,7 +179,23 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
     PlanProgress shownProgress;
     shownProgress.files = plan.files.size();
 
-    readAnalysisFiles(plan.files, options.read, [&](AnalysisFileResult& r) {
+    // Reading upgrades an older file in place. A refused plan must leave every file as it was,
+    // so the bytes of each file the read rewrites are kept until the plan is judged.
+    std::mutex originalsMutex;
+    std::map<fs::path, std::string> originals;
+    ReadAnalysisFilesOptions read = options.read;
+    const AnalysisFileReader inner =
+        read.read ? read.read : [](const fs::path& f, UpgradeNote& note) { return readAnalysisFile(f, &note); };
+    read.read = [&](const fs::path& f, UpgradeNote& note) {
+        auto before = readWholeFile(f, maxAnalysisFileBytes);
+        auto record = inner(f, note);
+        if (note.upgraded && note.notRewritten.empty() && before) {
+            const std::lock_guard lock(originalsMutex);
+            originals[f] = std::move(*before);
+        }
+        return record;
+    };
+    readAnalysisFiles(plan.files, read, [&](AnalysisFileResult& r) {
         const fs::path& file = *r.file;
         if (r.note.upgraded) plan.upgradeNotes.emplace_back(file, r.note);
         if (!r.record) {
@@ -211,6 +244,7 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
         if (progress) progress(shownProgress);
     });
     checkMoves(plan, options);
+    if (!plan.problems.empty()) restoreUpgradedFiles(plan, originals);
     return plan;
 }
 

@@ -86,7 +86,7 @@ struct PlanOptions {
 };
 
 // Reads each distinct analysis file once through the versioned reader (an older layout is
-// upgraded on the way), scans each folder once, and checks the moves: a target that exists, two
+// upgraded on the way, and put back when the plan has problems), scans each folder once, and checks the moves: a target that exists, two
 // files onto one name, a name longer than the folder takes, or a rewrite that cannot be encoded
 // become problems, file by file. `progress` is called after each analysis file on the calling
 // thread. Unreadable files are skipped with their error on the console.

@@ -46,6 +46,24 @@ TEST(AthleteVideoNames, TheOldNameIsAPrefixFollowedByUnderscoreAndAtMostTwoPiece
     }
 }
 
+// A new name that extends the old one: the videos already named after the new name are the
+// new athlete's, not the old athlete's with one piece more.
+TEST(AthleteVideoNames, VideosOfANewNameThatExtendsTheOldOneAreNotTheOldAthletes) {
+    struct Case {
+        const char* file;
+        VideoMatch match;
+        const char* newName;
+    };
+    for (const Case& c : std::vector<Case>{{"OLD_B_R1.MOV", VideoMatch::notMatched, ""},
+                                           {"OLD_B.MOV", VideoMatch::notMatched, ""},
+                                           {"OLD_R1.MOV", VideoMatch::renamed, "OLD_B_R1.MOV"},
+                                           {"OLD_BX_R1.MOV", VideoMatch::renamed, "OLD_B_BX_R1.MOV"}}) {
+        const VideoNameOutcome out = athleteVideoName(c.file, "OLD", "OLD_B");
+        EXPECT_EQ(out.match, c.match) << c.file;
+        EXPECT_EQ(out.newName, c.newName) << c.file;
+    }
+}
+
 TEST(AthleteVideoNames, OnlyTheRecordingNamedExactlyAfterTheAthleteIsRenamed) {
     EXPECT_EQ(athleteRecordingName("OLD.gkb", "OLD", "NEW"), std::optional<std::string>("NEW.gkb"));
     for (const char* other : {"OLD_2.gkb", "OLDER.gkb", "old.gkb", "OLD.GKB", "OLD.gkx", "OLD"})
@@ -273,6 +291,21 @@ TEST_F(AthleteRenameTree, AnOlderLayoutIsReadThroughTheVersionedReaderAndRenamed
     ASSERT_EQ(now.athletes.size(), 1u);
     EXPECT_EQ(now.athletes[0].names[0], "NEW");
     EXPECT_EQ(now.athletes[0].videoname[0], "NEW_R1.MOV");
+}
+
+// A rename refused for a problem leaves an older-layout file in its older layout: the read's
+// upgrade is put back, byte for byte.
+TEST_F(AthleteRenameTree, ARefusedRenameLeavesAnOlderFileAsItWas) {
+    auto old = full<splittakerdata030>();
+    old.athletes[0].names = {"OLD"};
+    old.athletes[0].videoname = {"OLD_R1.MOV"};
+    writeFile(file("B/c.gkx"), encoded(old));
+    writeFile(file("A/NEW_R2.mp4"), "someone else's");
+    const auto before = treeContents(dir());
+    const AthleteRenamePlan plan = planAthleteRename(request());
+    ASSERT_FALSE(plan.problems.empty());
+    EXPECT_EQ(treeContents(dir()), before);
+    EXPECT_TRUE(plan.upgradeNotes.empty()) << "nothing was upgraded in the end";
 }
 
 TEST_F(AthleteRenameTree, AnUnreadableFileIsSkippedWithItsErrorAndTheRestIsRenamed) {
