@@ -32,6 +32,16 @@ std::optional<double> previousPoint(const ttdata030& run, std::size_t cs) {
     return std::nullopt;
 }
 
+// Whether this run's entry into the upstream gate `n` or the roll is marked, from the records
+// the entry made, not from its time: a mark at media time 0 is a mark too. The start clears the
+// upstream records; the roll record outlives it, so it counts only when it holds this entry.
+bool entryMarked(const ttdata030& run, std::int64_t kind, std::int64_t n, const CMTime& entry) {
+    if (kind == rollKind) return !run.roll.cmtimes.empty() && run.roll.cmtimes.front() == entry;
+    for (const ttupstream030& u : run.upstreams)
+        if (u.gateNum == n) return true;
+    return false;
+}
+
 }  // namespace
 
 MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vector<GateButton>& row, CMTime time) {
@@ -66,7 +76,7 @@ MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vecto
     } else if (k == upstreamKind || k == rollKind) {
         if (entry.size() < 2) entry.resize(2, CMTime::zero());
         step.roll = k == rollKind;
-        if (isUnmarked(entry[0])) {
+        if (!entryMarked(run, k, n, entry[0])) {
             entry[0] = time;
             if (k == upstreamKind)
                 run.upstreams.push_back({n, {time}, 0, 0});

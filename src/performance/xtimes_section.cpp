@@ -31,8 +31,10 @@ XTimesOverview xTimesOverview(const performanceStruct& athlete, const std::vecto
                     set.bars.emplace_back(x, s.xTimeDiff);
                     x += 1;
                     seen.push_back(s.phase);
+                    // Only H1 to FL have an average; a filter that lets another phase through
+                    // draws its bar and averages nothing.
                     const auto p = std::find(xTimePhases.begin(), xTimePhases.end(), s.phase) - xTimePhases.begin();
-                    perPhase[static_cast<std::size_t>(p)].push_back(s.xTimeDiff);
+                    if (p < static_cast<std::ptrdiff_t>(perPhase.size())) perPhase[static_cast<std::size_t>(p)].push_back(s.xTimeDiff);
                 }
             }
             for (const std::string& p : xTimePhases)

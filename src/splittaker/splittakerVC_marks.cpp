@@ -144,7 +144,12 @@ void splittakerVC::stepVideo(double seconds) {
     if (!player_ || !player_->hasItem()) return;
     const media::MediaTime duration = player_->duration();
     const std::int32_t timescale = duration.timescale > 0 ? duration.timescale : 600;
-    double target = player_->currentTime().seconds() + seconds;
+    // The frame nearest to the step from the shown frame, in whole frames, so that both ways
+    // move alike (0.05 s is 2.5 frames at 50 fps: 3 either way, not 2 on and 3 back).
+    const double fps = player_->asset() ? player_->asset()->frameRate.value() : 0.0;
+    const double now = player_->currentTime().seconds();
+    double target = now + seconds;
+    if (fps > 0) target = (std::round(now * fps) + std::copysign(std::round(std::fabs(seconds) * fps), seconds)) / fps;
     target = std::clamp(target, 0.0, duration.isValid() ? duration.seconds() : target);
     player_->seek(media::MediaTime::fromSeconds(target, timescale));
 }

@@ -85,6 +85,24 @@ TEST(TimeTrialMarking, UpstreamGateAndRollTakeTwoPressesOnTheirButton) {
     EXPECT_EQ(m.run.roll.cmtimes, (std::vector<CMTime>{at(10), at(11)}));
 }
 
+// A video that starts with the boat in the gate: the entry marked at media time 0 is a mark,
+// so the next press on the same button is the exit.
+TEST(TimeTrialMarking, AnEntryMarkedAtTimeZeroIsMarked) {
+    for (const char* button : {"3", "Roll"}) {
+        SCOPED_TRACE(button);
+        Marker m({3});
+        m.press();  // the start
+        m.click(QString::fromLatin1(button));
+        const std::int64_t at0 = m.cs;
+        ASSERT_NE(m.row[static_cast<std::size_t>(at0)].title, QStringLiteral("S"));
+        markNextGate(m.run, m.cs, m.row, at(0));
+        EXPECT_EQ(m.cs, at0) << "the entry";
+        markNextGate(m.run, m.cs, m.row, at(2.5));
+        EXPECT_EQ(m.cs, at0 + 1) << "the exit";
+        EXPECT_EQ(m.run.splittimes[static_cast<std::size_t>(at0)], (std::vector<CMTime>{at(0), at(2.5)}));
+    }
+}
+
 TEST(TimeTrialMarking, TheStartResetsMarksAndUpstreamsButNotTheRoll) {
     Marker m({3});
     m.runThrough();

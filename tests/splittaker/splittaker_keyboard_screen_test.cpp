@@ -191,4 +191,27 @@ TEST_F(SplitTakerTyping, AComboBoxListTakesItsOwnKeys) {
     }
 }
 
+// At 50 fps a step of 0.05 s is two and a half frames: D and A move the same whole number of
+// frames (three, the nearest frame to 0.05 s away), so D then A comes back to the same frame.
+TEST_F(SplitTakerTyping, AtFiftyFramesASecondDAndAMoveAlike) {
+    gt::test::VideoSpec spec;
+    spec.name = "fifty.mov";
+    spec.seconds = 2.0;
+    spec.fps = 50;
+    const auto clip = gt::test::makeVideo(dir(), spec);
+    ASSERT_FALSE(clip.empty());
+    focusOn(vc->splitPlayer);
+    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
+    press(Qt::Key_I);
+    ASSERT_TRUE(vc->player() && vc->player()->hasItem());
+    ASSERT_EQ(frameShown(), 0);
+    struct Step {
+        int key, frame;
+    } steps[] = {{Qt::Key_D, 3}, {Qt::Key_D, 6}, {Qt::Key_A, 3}, {Qt::Key_D, 6}, {Qt::Key_A, 3}, {Qt::Key_A, 0}};
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_EQ(frameShown(), step.frame) << (step.key == Qt::Key_D ? "D" : "A");
+    }
+}
+
 }  // namespace

@@ -100,7 +100,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
     if (c.kind == CellKind::colourWell) {
         painter->setPen(QPen(Qt::black, 1));
-        painter->setBrush(c.background);
+        // No colour (an invalid one, as the race scale gives for no value) leaves the well empty,
+        // not black.
+        painter->setBrush(c.background.isValid() ? QBrush(c.background) : QBrush(Qt::NoBrush));
         painter->drawRect(r.adjusted(4, 3, -4, -3));
         painter->restore();
         return;

@@ -4,7 +4,9 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -12,6 +14,7 @@
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/sessions/session_open.h"
+#include "analyzer/tables/colour_scales.h"
 #include "analyzer/tables/table_models.h"
 #include "formats/analysis/analysis.h"
 #include "platform/media/player.h"
@@ -323,3 +326,34 @@ TEST_F(TablesScreenTest, TeamRadioLabelOfASectionWithAndWithoutAClip) {
 
 }  // namespace
 }  // namespace gt::test
+
+namespace gt::analyzer {
+namespace {
+
+// The race scale gives no colour for a run without a value: every kind of cell painted with it
+// shows the white it is painted on, never black.
+TEST(CellPainting, NoRaceColourLeavesTheCellUnpainted) {
+    for (CellKind kind : {CellKind::text, CellKind::button, CellKind::colourWell}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        RunTableModel model([] { return 1; },
+                            [kind](int, const QString&) {
+                                CellSpec c;
+                                c.kind = kind;
+                                c.background = raceScaleColour(-1, 5);
+                                return c;
+                            });
+        model.setColumns({{QStringLiteral("a"), QStringLiteral("A"), 60}});
+        CellDelegate delegate;
+        QImage image(60, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        EXPECT_EQ(image.pixelColor(30, 12), QColor(Qt::white));
+    }
+}
+
+}  // namespace
+}  // namespace gt::analyzer
