@@ -161,5 +161,26 @@ TEST_F(SelectionPdfFiles, GroupReportsAndSummary) {
     EXPECT_EQ(writeSelectionPdfs(files).size(), 6u);
 }
 
+// A series before any result (every time missing, no best time): the group reports and the
+// summary show "-" for the results, and no text reads "nan" or "inf" or the no-result marker.
+TEST(SelectionPdf, ASeriesWithoutResultsPrintsDashes) {
+    auto s = seriesWithRaces({"Tacen", "Solkan"});
+    addAthlete(s, 0, "Smith John");
+    addAthlete(s, 1, "Kos Ana", 2008);
+    std::vector<pdf::Page> pages;
+    for (auto& f : groupResultPdfs(s, {{}, true, true}, "/nowhere", QDate(2026, 5, 1)))
+        for (auto& p : f.pages) pages.push_back(std::move(p));
+    for (auto& f : summaryPdfs(s, {}, "/nowhere/Summary 2026.pdf", QDate(2026, 5, 1)))
+        for (auto& p : f.pages) pages.push_back(std::move(p));
+    int dashes = 0;
+    for (const pdf::Page& page : pages)
+        for (const pdf::TextItem* t : page.texts()) {
+            dashes += t->text == QStringLiteral("-");
+            for (const char* bad : {"nan", "inf", "999", "333"})
+                EXPECT_FALSE(t->text.contains(QLatin1String(bad), Qt::CaseInsensitive)) << t->text.toStdString();
+        }
+    EXPECT_GT(dashes, 0);
+}
+
 }  // namespace
 }  // namespace gt::selection

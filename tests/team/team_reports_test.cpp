@@ -233,3 +233,31 @@ TEST(AthletePerformanceReport, TwoPagesPerCategoryOfEveryActiveAthlete) {
 
 }  // namespace
 }  // namespace gt
+
+namespace gt {
+namespace {
+
+// Every report of the chain on a roster of nothing to count (no season, seasons without races,
+// a retired athlete): each text reads as a number or a word, never "nan" or "inf".
+TEST(TeamReports, NoTextReadsNanOrInfOnARosterWithoutResults) {
+    std::vector<myTeamStruct> roster{athleteOf("Ana Kos", {categoryOf("WK1", {}), categoryOf("MC1", {seasonOf(2024)})}),
+                                     athleteOf("Bo Lind", {categoryOf("MX1", {seasonOf(2023), seasonOf(2024)})})};
+    roster.push_back(athleteOf("Cid Old", {categoryOf("MK1", {seasonOf(2022)})}));
+    roster.back().isretired = true;
+    const TeamReportYears years{2025};
+    std::vector<const pdf::Page*> pages;
+    const auto categorization = makeCategorizationReport(roster, years, "Team");
+    const auto full = makeFullResultsReport(roster, years, "Team");
+    const auto team = makeTeamPerformanceReport(roster, years, "Team");
+    const auto athlete = makeAthletePerformanceReport(roster, years, "Team", "Ana Kos");
+    for (const auto* list : {&categorization, &full}) for (const pdf::Page& p : *list) pages.push_back(&p);
+    for (const auto* list : {&team, &athlete}) for (const auto& p : *list) pages.push_back(&p.page);
+    ASSERT_FALSE(pages.empty());
+    for (const pdf::Page* page : pages)
+        for (const pdf::TextItem* t : page->texts())
+            for (const char* bad : {"nan", "inf"})
+                EXPECT_FALSE(t->text.contains(QLatin1String(bad), Qt::CaseInsensitive)) << t->text.toStdString();
+}
+
+}  // namespace
+}  // namespace gt
