@@ -86,12 +86,12 @@ TEST(TimeTrialMarking, UpstreamGateAndRollTakeTwoPressesOnTheirButton) {
 }
 
 // A video that starts with the boat in the gate: the entry marked at media time 0 is a mark,
-// so the next press on the same button is the exit.
+// so the next press on the same button is the exit, not the entry again.
 TEST(TimeTrialMarking, AnEntryMarkedAtTimeZeroIsMarked) {
     for (const char* button : {"3", "Roll"}) {
         SCOPED_TRACE(button);
         Marker m({3});
-        m.press();  // the start
+        markNextGate(m.run, m.cs, m.row, at(0));  // the start, on the video's first frame
         m.click(QString::fromLatin1(button));
         const std::int64_t at0 = m.cs;
         ASSERT_NE(m.row[static_cast<std::size_t>(at0)].title, QStringLiteral("S"));

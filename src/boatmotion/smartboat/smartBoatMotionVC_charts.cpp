@@ -135,7 +135,7 @@ void smartBoatMotionVC::drawDistanceCharts() {
         auto metric = [&](double smartMetersData::*field) {
             for (const smartMetersData& m : thedataMeters) points.append(QPointF(m.distance, m.*field));
         };
-        if (title == "Strokerate") metric(&smartMetersData::strokerate), text = "Strokerate (strokes/s)";
+        if (title == "Strokerate") metric(&smartMetersData::strokerate), text = "Strokerate (strokes/min)";
         else if (title == "Force") metric(&smartMetersData::force), text = "Force (N)";
         else if (title == "Drag") metric(&smartMetersData::drag), text = "Drag (N)";
         else if (title == "Power") metric(&smartMetersData::power), text = "Power (W)";

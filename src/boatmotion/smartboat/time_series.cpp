@@ -54,7 +54,7 @@ QColor timeSeriesColor(const QString& t) {
 
 QString timeLegendText(const QString& t) {
     static const std::map<QString, QString> texts{
-        {"Strokerate", "Strokerate (strokes/s)"}, {"Force", "Force (N)"},       {"Drag", "Drag (N)"},
+        {"Strokerate", "Strokerate (strokes/min)"}, {"Force", "Force (N)"},       {"Drag", "Drag (N)"},
         {"Power", "Power (W)"},                   {"Speed", "Speed (m/s)"},     {"Impulse", "Impulse (N s)"},
         {"STRI", "STRI (N st)"},                  {"Water", "Water Phase (s)"}, {"Air", "Aerial Phase (s)"},
         {"HR", "HR (BPM)"},                       {"Power 2", "Power (W)"}};
@@ -64,7 +64,7 @@ QString timeLegendText(const QString& t) {
 
 std::optional<QString> timeReadout(const QString& t, double v) {
     static const std::map<QString, std::pair<QString, QString>> parts{
-        {"Strokerate", {"Strokerate: ", " strokes/s"}}, {"Force", {"Force: ", " N"}},
+        {"Strokerate", {"Strokerate: ", " strokes/min"}}, {"Force", {"Force: ", " N"}},
         {"Drag", {"Drag: ", " N"}},                     {"Power", {"Power: ", " W"}},
         {"Speed", {"Speed: ", " m/s"}},                 {"Impulse", {"Impulse: ", " N s"}},
         {"STRI", {"STRI: ", " N st"}},                  {"Water", {"Water Phase: ", " s"}},

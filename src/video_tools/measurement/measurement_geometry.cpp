@@ -138,6 +138,7 @@ void MeasurementSession::drawCalibration(QPointF start, QPointF end) {
     strokes_.append({start, end, kOrange, 5, std::nullopt});
     marks_.append({MeasurementMark::Kind::label, (start + end) / 2, metresText(boatLength_)});
     factor_ = *factor;
+    calibrated_ = true;
 }
 
 void MeasurementSession::drawVerticalAngle(QPointF start, QPointF end) {
@@ -156,7 +157,10 @@ void MeasurementSession::drawMeasuredDistance(QPointF start, QPointF end) {
     if (!metres) return;
     strokes_.clear();
     strokes_.append({start, end, kOrange, 5, std::nullopt});
-    marks_.append({MeasurementMark::Kind::label, (start + end) / 2, metresText(*metres)});
+    // Before a calibration the factor is 1 point per metre: the length is the picture's, in
+    // points, and says so instead of passing for metres.
+    const QString text = calibrated_ ? metresText(*metres) : shortestDecimalString(*metres) + QStringLiteral(" px");
+    marks_.append({MeasurementMark::Kind::label, (start + end) / 2, text});
 }
 
 }  // namespace gt::video_tools

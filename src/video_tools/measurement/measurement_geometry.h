@@ -96,6 +96,7 @@ private:
     std::optional<MeasurementMode> mode_;
     std::optional<QPointF> start_;
     double factor_ = 1.0;
+    bool calibrated_ = false;  // a calibration drag has set factor_
     double boatLength_ = 5.2;
     bool firstClick_ = true;
     QList<MeasurementStroke> strokes_;

@@ -103,7 +103,7 @@ TEST(PowerMeterImport, ClockOffsetsAsMinutesAndSeconds) {
 
 TEST(TimeSeries, ReadoutsRoundHalvesAwayFromZero) {
     EXPECT_EQ(timeReadout("Force", 123.456), "Force: 123.46 N");
-    EXPECT_EQ(timeReadout("Strokerate", 0.125), "Strokerate: 0.13 strokes/s");
+    EXPECT_EQ(timeReadout("Strokerate", 0.125), "Strokerate: 0.13 strokes/min");
     EXPECT_EQ(timeReadout("Water", -0.125), "Water Phase: -0.13 s");
     EXPECT_EQ(timeReadout("HR", 150), "HR: 150.00 BPM");
     EXPECT_FALSE(timeReadout("Power 2", 1));

@@ -108,7 +108,7 @@ TEST_F(SmartBoatScreen, TimeChartsWithTheCursorMarkerAndReadouts) {
     open({path(sessionFile("Lake_3.bms")), path(sessionFile("Lake_4.bms"))});
     select({0});
     EXPECT_EQ(vc->selectedAthlete, 0);
-    EXPECT_EQ(vc->legendTexts(), QStringList{"Strokerate (strokes/s)"});
+    EXPECT_EQ(vc->legendTexts(), QStringList{"Strokerate (strokes/min)"});
     EXPECT_EQ(vc->chartView->xMax(), 59);  // from the first kept stroke at 1 s to 60 s
     EXPECT_DOUBLE_EQ(vc->chartView->leftRange().max, 44 * 1.1);
 

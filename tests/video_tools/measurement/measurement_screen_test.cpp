@@ -111,6 +111,21 @@ TEST_F(MeasurementScreen, CalibrateOnASlalomBoatThenMeasureDistancesFromOneStart
     EXPECT_LT(onLine.blue(), 60);
 }
 
+// A distance measured before any calibration is the picture's length in points: it says so,
+// and only a calibration turns it into metres.
+TEST_F(MeasurementScreen, ADistanceBeforeACalibrationIsNoLengthInMetres) {
+    vc->drawchoicesSC->clickSegment(1);
+    click({100, 100});
+    click({400, 300});  // 360.555 points
+    EXPECT_EQ(labels(), QStringList{"360.56 px"});
+    vc->drawchoicesSC->clickSegment(2);
+    dragFrom({100, 100}, {620, 100});  // 520 points for the 5.2 m boat: 100 points a metre
+    vc->drawchoicesSC->clickSegment(1);
+    click({100, 100});
+    click({400, 300});
+    EXPECT_EQ(labels(), QStringList{"3.61m"});
+}
+
 TEST_F(MeasurementScreen, AnglesReadFromTheVertical) {
     vc->drawchoicesSC->clickSegment(0);
     dragFrom({300, 300}, {450, 300});
