@@ -187,7 +187,7 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
     const AnalysisFileReader inner =
         read.read ? read.read : [](const fs::path& f, UpgradeNote& note) { return readAnalysisFile(f, &note); };
     read.read = [&](const fs::path& f, UpgradeNote& note) {
-        auto before = readWholeFile(f, maxAnalysisFileBytes);
+        auto before = readWholeFile(f, analysisFileKind);
         auto record = inner(f, note);
         if (note.upgraded && note.notRewritten.empty() && before) {
             const std::lock_guard lock(originalsMutex);

@@ -42,7 +42,9 @@ TEST_F(FileCountsTest, OlderLayoutsCheckTheirSectionCountToo) {
         old.athletes.clear();
         const auto decoded = gt::decodeDocument<gt::splittakerdataOLD>(gt::test::encoded(old));
         EXPECT_EQ(bool(decoded), c.reads);
-        if (!c.reads) EXPECT_EQ(decoded.error().path, "info.totalsplits");
+        if (!c.reads) {
+            EXPECT_EQ(decoded.error().path, "info.totalsplits");
+        }
     }
 }
 
