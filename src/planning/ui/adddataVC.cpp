@@ -126,7 +126,7 @@ void adddataVC::reloadDataTable() {
 void adddataVC::importHeartFile(const std::filesystem::path& file) {
     yearsplannings_v6* season = chosenSeason();
     if (!season) return;
-    auto bytes = readWholeFile(file, heartCsvFileKind);
+    auto bytes = readWholeFile(file, planning::heartCsvFileKind);
     if (!bytes) {
         log("Heart data file: " + bytes.error().reason);
         return;
