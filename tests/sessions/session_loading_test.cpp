@@ -99,14 +99,14 @@ TEST_F(SessionLoadingTest, CommentsOfTheSessionAndOfItsTagMarks) {
 
 TEST_F(SessionLoadingTest, ATrainingShowsItsSplitCountAsPhaseAndNoRunsNoPhase) {
     splittakerdata031 training = sessionOf(1, "T", "Training", {runOf("Ana", "7", {})});
-    training.info.totalsplits = 12;
+    training.info.totalsplits = 9;
     put("t/training.gkx", training);
     splittakerdata031 empty = sessionOf(2, "E", "Training", {});
-    empty.info.totalsplits = 12;
+    empty.info.totalsplits = 9;
     put("t/empty.gkx", empty);
     const SessionFolderLoad load = loadSessionFolders({dir() / "t"}, {});
     ASSERT_EQ(load.rows.size(), 2u);
-    EXPECT_EQ(load.rows[0]->phase, "12");
+    EXPECT_EQ(load.rows[0]->phase, "9");
     EXPECT_EQ(load.rows[1]->phase, "");
 }
 
