@@ -64,8 +64,9 @@ std::optional<std::int64_t> FrameCache::covering(std::int64_t target) const {
         if (*e.next > target) return it->first;
         return std::nullopt;
     }
+    // Without its successor a frame's span is unknown: the container's duration for it (or
+    // the nominal rate) may reach into the next frame, whose time then would be missed.
     if (e.last) return it->first;
-    if (e.duration > 0 && it->first + e.duration > target) return it->first;
     return std::nullopt;
 }
 

@@ -85,14 +85,15 @@ MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
             f = std::move(**r);
             firstOfRun = false;
         }
-        const std::int64_t pts = f.pts, duration = f.duration;
+        // Only the next frame's time ends a frame's span: the container's duration for it is
+        // no promise (uneven spans, reordered packets), so the frame after is decoded first.
+        const std::int64_t pts = f.pts;
         keep(std::move(f), previous);
         if (pts == target) return pts;
         if (pts > target) {
             if (firstOfRun || !previous) return pts;  // before the first frame: the first frame
             return *previous;
         }
-        if (duration > 0 && pts + duration > target) return pts;
         previous = pts;
         firstOfRun = false;
     }
@@ -163,11 +164,13 @@ MediaResult<VideoFrame> FrameReader::Impl::deliver(std::int64_t pts) {
         const auto* e = cache.find(pts);
         if (e) {
             picture.reset(av_frame_clone(e->frame.get()));  // a reference: no copy
+            // Until the next frame; the last one until the stream's end, or for as long as
+            // its packet says when the stream ends before it.
             d = e->next ? *e->next - pts : e->duration;
-            if (d <= 0 && e->last) {
+            if (!e->next && e->last) {
                 const std::int64_t end = info.startPts + av_rescale_q(info.duration.value, AVRational{1, info.timescale},
                                                                       st()->time_base);
-                d = std::max<std::int64_t>(0, end - pts);
+                if (end > pts) d = end - pts;
             }
         }
         current = pts;
@@ -193,6 +196,27 @@ void FrameReader::Impl::cancelJobLocked() {
     ++generation;
     job = {};
     changed.notify_all();
+}
+
+// Media times count from the first frame the decoder gives from the start of the data. The
+// container's start time need not be that frame's (frames reordered before it, packets decoded
+// only to be dropped): the times move to the frame, the duration with them. The frame is kept,
+// so the first frameAt costs nothing more.
+void FrameReader::Impl::findFirst() {
+    dataStartPts = info.startPts;
+    auto first = main->seekFor(info.startPts, {});
+    if (!first || !*first) return;
+    const std::int64_t pts = (*first)->pts;
+    if (pts != info.startPts) {
+        const std::int64_t shift = av_rescale_q(info.startPts - pts, st()->time_base, AVRational{1, info.timescale});
+        info.duration.value = std::max<std::int64_t>(0, info.duration.value + shift);
+        dataStartPts = std::min(info.startPts, pts);
+        info.startPts = pts;
+        main->setStartPts(dataStartPts);
+    }
+    std::lock_guard lock(mutex);
+    streamFirst = pts;
+    keepLocked(std::move(**first), std::nullopt);
 }
 
 // For a file whose index promises more than the file holds: decodes the last stretch the data
@@ -267,6 +291,7 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path,
     impl->main = std::move(*main);
     impl->needsIndex = impl->main->format()->iformat && std::string_view(impl->main->format()->iformat->name) == "mpegts";
     if (impl->needsIndex) impl->main->setKeyIndex(&impl->keyIndex);
+    impl->findFirst();
     if (auto end = impl->findEnd(); !end) return gt::Unexpected(end.error());
     if (options.decodeAhead || impl->needsIndex) impl->startWorker();
     return std::unique_ptr<FrameReader>(new FrameReader(std::move(impl)));
@@ -277,7 +302,8 @@ bool FrameReader::isIncomplete() const { return d->incomplete; }
 
 MediaResult<VideoFrame> FrameReader::frameAt(MediaTime time) {
     if (!time.isValid()) return mediaError(MediaError::Kind::OutOfRange, d->path, "no time given");
-    const std::int64_t target = d->toPts(time);
+    // Any time before the first frame shows the first frame.
+    const std::int64_t target = std::max(d->toPts(time), d->info.startPts);
     if (d->incomplete && target >= d->endPts)
         return mediaError(MediaError::Kind::Incomplete, d->path,
                           QString::asprintf("the file is incomplete: its data ends at %.1f s", d->info.duration.seconds())

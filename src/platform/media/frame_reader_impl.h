@@ -18,6 +18,9 @@ struct FrameReader::Impl {
     Options options;
     bool incomplete = false;
     std::int64_t endPts = INT64_MAX;  // for a file cut short: where its data ends
+    // Where the decoders' seeks count as going to the start: the earlier of the container's
+    // start time and the first frame's time.
+    std::int64_t dataStartPts = 0;
 
     // The playhead's decoder: the caller's, lent to the worker for decoding forward.
     std::unique_ptr<StreamDecoder> main;
@@ -80,6 +83,7 @@ struct FrameReader::Impl {
     void learnSuccessor(std::int64_t pts);
 
     MediaResult<VideoFrame> deliver(std::int64_t pts);
+    void findFirst();
     MediaResult<void> findEnd();
 
     // The worker (decode_ahead.cpp).

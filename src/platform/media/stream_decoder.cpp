@@ -168,8 +168,10 @@ MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelle
         auto frame = ff::makeFrame();
         int r = avcodec_receive_frame(dec_.get(), frame.get());
         if (r == 0) {
-            std::int64_t pts = frame->best_effort_timestamp;
-            if (pts == AV_NOPTS_VALUE) pts = frame->pts;
+            // The decoder's own presentation time after reordering; the guessed one only
+            // when a frame has none (its guess may switch to decode times mid-stream).
+            std::int64_t pts = frame->pts;
+            if (pts == AV_NOPTS_VALUE) pts = frame->best_effort_timestamp;
             if (pts == AV_NOPTS_VALUE) pts = lastDecoded_ ? *lastDecoded_ + 1 : startPts_;
             if (lastDecoded_ && pts <= *lastDecoded_) continue;  // out of order: not presentable
             lastDecoded_ = pts;
@@ -217,9 +219,11 @@ MediaResult<void> StreamDecoder::seekRaw(std::int64_t ts) {
     AVFormatContext* fmt = fmt_.get();
     int r = -1;
     const bool byBytes = !(fmt->iformat->flags & AVFMT_NO_BYTE_SEEK) && fmt->pb;
-    // To the very start by position where the format allows it: timestamp seeks in transport
-    // streams may land on a later keyframe.
-    if (ts <= startPts_ && byBytes) r = av_seek_frame(fmt, -1, 0, AVSEEK_FLAG_BYTE);
+    // To the very start by position in streams without an index of their own (transport
+    // streams: a timestamp seek may land on a later keyframe). Where the format has one, by
+    // timestamp: a byte seek to 0 in Matroska resumes at the second cluster.
+    if (ts <= startPts_ && byBytes && (index_ || avformat_index_get_entries_count(st_) == 0))
+        r = av_seek_frame(fmt, -1, 0, AVSEEK_FLAG_BYTE);
     if (r < 0 && byBytes && index_) {
         if (auto key = index_->keyBefore(ts)) r = av_seek_frame(fmt, -1, key->pos, AVSEEK_FLAG_BYTE);
     }

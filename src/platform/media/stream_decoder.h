@@ -53,6 +53,8 @@ public:
     void release();
 
     void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }
+    // Seeks at or before `pts` go to the very start of the data.
+    void setStartPts(std::int64_t pts) { startPts_ = pts; }
     // Frames presented before `pts` that no other frame refers to are not decoded at all (a
     // stretch decoded only for its last part); nullopt decodes every frame. A seek keeps it.
     void skipUnreferencedBefore(std::optional<std::int64_t> pts) { skipBefore_ = pts; }

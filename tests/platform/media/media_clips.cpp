@@ -69,6 +69,33 @@ const VariableRateClip& variableRateClip() {
     return clip;
 }
 
+QString ffmpegClip(const QString& name, const std::vector<QStringList>& runs) {
+    std::lock_guard lock(mutex);
+    static std::map<QString, QString> made;
+    if (auto it = made.find(name); it != made.end()) return it->second;
+    const QString out = QString::fromStdString((sharedFolder() / name.toStdString()).string());
+    QString in;
+    bool ok = !runs.empty();
+    for (std::size_t i = 0; ok && i < runs.size(); ++i) {
+        const QString target = i + 1 == runs.size() ? out : out + QStringLiteral(".run%1.mp4").arg(i);
+        QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                         QStringLiteral("-y")};
+        for (QString a : runs[i]) args << a.replace(QStringLiteral("{in}"), in).replace(QStringLiteral("{out}"), target);
+        ok = runTool(QStringLiteral("ffmpeg"), args);
+        in = target;
+    }
+    return made[name] = ok ? out : QString();
+}
+
+QString frameNumberFilters(int fontSize) {
+    return QStringLiteral(
+               "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:text='%{frame_num}':fontsize=%1:"
+               "x=10:y=h/3:fontcolor=white:box=1:boxcolor=black,"
+               "geq=lum='if(lt(Y,16),255*mod(floor(N/pow(2,floor(X*10/W))),2),lum(X,Y))':"
+               "cb='if(lt(Y,16),128,cb(X,Y))':cr='if(lt(Y,16),128,cr(X,Y))'")
+        .arg(fontSize);
+}
+
 QString audioOnlyFile() {
     static const QString path = [] {
         const QString out = QString::fromStdString((sharedFolder() / "tone.m4a").string());

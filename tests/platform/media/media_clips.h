@@ -2,6 +2,7 @@
 // Clips shared by the media tests: made once per test binary with the ffmpeg command line,
 // in a folder that lives as long as the binary.
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct VariableRateClip {
     std::vector<int> startsMs;  // presentation time of each frame
 };
 const VariableRateClip& variableRateClip();
+
+// A clip made by the ffmpeg command line in one or more runs, once per name: each run's
+// arguments may name "{in}" (what the run before wrote) and "{out}" (what this run writes);
+// the last run writes the clip. Empty when ffmpeg failed.
+QString ffmpegClip(const QString& name, const std::vector<QStringList>& runs);
+// The filters that draw each frame's number as makeVideo does (for readFrameNumber).
+QString frameNumberFilters(int fontSize);
 
 // A clip whose only stream is audio.
 QString audioOnlyFile();
