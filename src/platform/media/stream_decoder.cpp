@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace gt::media {
@@ -219,11 +220,11 @@ MediaResult<void> StreamDecoder::seekRaw(std::int64_t ts) {
     AVFormatContext* fmt = fmt_.get();
     int r = -1;
     const bool byBytes = !(fmt->iformat->flags & AVFMT_NO_BYTE_SEEK) && fmt->pb;
-    // To the very start by position in streams without an index of their own (transport
-    // streams: a timestamp seek may land on a later keyframe). Where the format has one, by
-    // timestamp: a byte seek to 0 in Matroska resumes at the second cluster.
-    if (ts <= startPts_ && byBytes && (index_ || avformat_index_get_entries_count(st_) == 0))
-        r = av_seek_frame(fmt, -1, 0, AVSEEK_FLAG_BYTE);
+    // To the very start by position where the format allows it: timestamp seeks in transport
+    // and program streams may land on a later keyframe. Not in Matroska: from a byte position
+    // it resumes at the next cluster, the second one from 0; its cues find the first.
+    const bool matroska = std::string_view(fmt->iformat->name).find("matroska") != std::string_view::npos;
+    if (ts <= startPts_ && byBytes && !matroska) r = av_seek_frame(fmt, -1, 0, AVSEEK_FLAG_BYTE);
     if (r < 0 && byBytes && index_) {
         if (auto key = index_->keyBefore(ts)) r = av_seek_frame(fmt, -1, key->pos, AVSEEK_FLAG_BYTE);
     }
