@@ -127,13 +127,13 @@ void splittakerVC::buildLayout() {
     splitPlayerControlsV->setObjectName(QStringLiteral("splitPlayerControlsV"));
     splitPlayerControlsV->followView(splitPlayer);
     left->addWidget(splitPlayerControlsV);
+    // Two lines of their own rather than a wrapped paragraph: the window's least height then
+    // counts both, and the player never grows over its controls on a small screen.
     auto* keys = new QLabel(QStringLiteral(
-        "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Ctrl+S save    "
-        "Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    Ctrl+E custom export    "
-        "Esc full screen"), this);
+        "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Esc full screen\n"
+        "Ctrl+S save    Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    Ctrl+E custom export"), this);
     keys->setObjectName(QStringLiteral("keysHelpL"));
     keys->setStyleSheet(QStringLiteral("font-size: 11px;"));
-    keys->setWordWrap(true);
     left->addWidget(keys);
     middle->addLayout(left, 3);
 
@@ -202,7 +202,10 @@ void splittakerVC::buildLayout() {
     // Analysis files, results CSVs and folders are taken here and anywhere on the runs table.
     dragsptkFolderIV = new SplittakerFolderDragImageView(this, this);
     dragsptkFolderIV->setObjectName(QStringLiteral("dragsptkFolderIV"));
-    dragsptkFolderIV->setText(QStringLiteral("Drop an analysis file, a results CSV or a folder here or on the runs"));
+    // Lines broken by hand: a wrapped label would hold the whole bottom row at its full height
+    // and take the room from the player above it on a small screen.
+    dragsptkFolderIV->setWordWrap(false);
+    dragsptkFolderIV->setText(QStringLiteral("Drop an analysis file,\na results CSV or a folder\nhere or on the runs"));
     dragsptkFolderIV->setStyleSheet(QStringLiteral("border: 1px dashed palette(mid); font-size: 11px;"));
     dragsptkFolderIV->setFixedWidth(170);
     dragsptkFolderIV->setMinimumHeight(60);
