@@ -147,7 +147,12 @@ void splittakerVC::stepVideo(double seconds) {
     // The frame nearest to the step from the shown frame, in whole frames, so that both ways
     // move alike (0.05 s is 2.5 frames at 50 fps: 3 either way, not 2 on and 3 back).
     const double fps = player_->asset() ? player_->asset()->frameRate.value() : 0.0;
-    const double now = player_->currentTime().seconds();
+    const media::MediaTime current = player_->currentTime();
+    // Paused between two frame starts (stopped while playing), the frame shown is the one
+    // stepped from: its own start, not the nearer of the two starts around the pause.
+    const media::VideoFrame& shown = player_->currentFrame();
+    const bool covers = shown.isValid() && !(current < shown.time) && current < shown.time + shown.duration;
+    const double now = covers ? shown.time.seconds() : current.seconds();
     double target = now + seconds;
     if (fps > 0) target = (std::round(now * fps) + std::copysign(std::round(std::fabs(seconds) * fps), seconds)) / fps;
     target = std::clamp(target, 0.0, duration.isValid() ? duration.seconds() : target);
