@@ -303,6 +303,8 @@ void newsessionVC::applyEnvironment() {
 
 void newsessionVC::resizeWindowBy(int height) {
     QWidget* window = this->window();
+    // The views just hidden or shown count in the window's least size before it is resized.
+    if (window->layout()) window->layout()->activate();
     const QSize target(window->width(), std::max(1, window->height() + height));
     if (!animate || !window->isVisible()) {
         window->resize(target);
