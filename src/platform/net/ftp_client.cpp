@@ -29,8 +29,10 @@ struct CurlHandle {
     CURL* h = curl_easy_init();
     curl_slist* quote = nullptr;
     curl_slist* postquote = nullptr;
+    curl_slist* prequote = nullptr;
     ~CurlHandle() {
         if (quote) curl_slist_free_all(quote);
+        if (prequote) curl_slist_free_all(prequote);
         if (postquote) curl_slist_free_all(postquote);
         if (h) curl_easy_cleanup(h);
     }
@@ -40,6 +42,7 @@ struct Received {
     CURL* handle = nullptr;
     QByteArray* bytes = nullptr;
     const DownloadSink* sink = nullptr;  // takes the bytes instead, when given
+    const qint64* announced = nullptr;   // the size the server answered just before the transfer
     bool started = false;
     qint64 total = 0;
 };
@@ -51,10 +54,9 @@ size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<Received*>(user);
     if (!r->started) {
         r->started = true;
-        curl_off_t length = -1;
         constexpr curl_off_t kMostReserved = curl_off_t(1) << 30;
-        if (curl_easy_getinfo(r->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length > kMostReserved)
-            length = -1;
+        curl_off_t length = r->announced ? static_cast<curl_off_t>(*r->announced) : -1;
+        if (length > kMostReserved) length = -1;
         if (r->sink)
             r->sink->expect(static_cast<qint64>(length));
         else if (length > 0)
@@ -144,6 +146,7 @@ struct FtpClient::Transfer {
     bool afterStarted = false;
     bool infoOnly = false;          // no transfer: only the commands
     QByteArray lastRefusal;         // the server's last 4xx/5xx reply, for the message
+    qint64 announcedSize = -1;      // a download's SIZE answer, when the server gave one
 };
 
 namespace {
@@ -199,6 +202,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_reset(session->curl.h);  // the connection stays open
         if (session->curl.quote) curl_slist_free_all(std::exchange(session->curl.quote, nullptr));
         if (session->curl.postquote) curl_slist_free_all(std::exchange(session->curl.postquote, nullptr));
+        if (session->curl.prequote) curl_slist_free_all(std::exchange(session->curl.prequote, nullptr));
     }
     CurlHandle& curl = session ? session->curl : own;
     if (!curl.h) return Unexpected(FtpError{QStringLiteral("FTP client could not start")});
@@ -220,7 +224,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.h, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl.h, CURLOPT_WRITEFUNCTION, writeToBuffer);
-    Received received{curl.h, &t.received, t.sink};
+    Received received{curl.h, &t.received, t.sink, &t.announcedSize};
     curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &received);
 
     struct ProgressContext {
@@ -283,6 +287,11 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
         if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
         if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
+        if (!tr->afterStarted && tr->announcedSize < 0 && line.startsWith("213 ")) {
+            bool ok = false;
+            const qint64 size = line.mid(4).trimmed().toLongLong(&ok);
+            if (ok && size >= 0) tr->announcedSize = size;
+        }
         if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300) tr->lastRefusal = line;
         return size * count;
     });
@@ -291,6 +300,18 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_setopt(curl.h, CURLOPT_POSTQUOTE, curl.postquote);
     }
     if (t.infoOnly) curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
+    // A download asks the size itself, just before its RETR. Left to curl, the SIZE answer also
+    // ends the transfer at that many bytes: a file replaced between the two commands by a longer
+    // one came as a cut copy of the new file, of the old one's length, and passed for whole.
+    const bool plainDownload = !t.upload && !t.listOnly && !t.infoOnly && !t.fileTime && t.commands.empty();
+    if (plainDownload) {
+        curl_easy_setopt(curl.h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        const QByteArray name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toUtf8();
+        if (!name.isEmpty()) {
+            curl.prequote = curl_slist_append(curl.prequote, ("*SIZE " + name).constData());  // '*': a refusal is no failure
+            curl_easy_setopt(curl.h, CURLOPT_PREQUOTE, curl.prequote);
+        }
+    }
     if (!t.commands.empty()) {
         for (const QByteArray& command : t.commands) curl.quote = curl_slist_append(curl.quote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
@@ -335,13 +356,9 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         return Unexpected(FtpError{reason + where});
     }
     // A download is used only whole: as many bytes as the server announced (SIZE), when it did.
-    if (!t.upload && !t.listOnly && !t.infoOnly && !t.fileTime && t.commands.empty()) {
-        curl_off_t announced = -1;
-        if (curl_easy_getinfo(curl.h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced >= 0 &&
-            announced != received.total)
-            return Unexpected(FtpError{QStringLiteral("The server sent %1 of the %2 bytes it announced").arg(received.total).arg(announced) + where,
-                                       FtpErrorKind::Short});
-    }
+    if (plainDownload && t.announcedSize >= 0 && t.announcedSize != received.total)
+        return Unexpected(FtpError{QStringLiteral("The server sent %1 of the %2 bytes it announced").arg(received.total).arg(t.announcedSize) + where,
+                                   FtpErrorKind::Short});
     return std::move(t.received);
 }
 

@@ -240,6 +240,32 @@ TEST_F(FtpClient, DownloadIntoGetsTheToldSizeThenEveryByte) {
     EXPECT_FALSE(client.downloadInto("plannings/none.planning", sink));
 }
 
+TEST_F(FtpClient, AFileReplacedBetweenItsSizeAndItsBytesIsRefusedNeverCut) {
+    // A member's load while the coach's save moves a new planning into place: the size asked is
+    // the old file's, the bytes sent the new one's. A longer new file must not come cut to the
+    // old length, nor a shorter one pass for whole.
+    const QString control = qdir() + "/faults.json";
+    gt::test::LocalFtpServer faulty(qdir() + "/root", kUser, kPassword, {control, qdir() + "/commands.log"});
+    ASSERT_TRUE(faulty.running()) << faulty.output().toStdString();
+    gt::net::FtpClient client({faulty.address(), kUser, kPassword, false, 5, 20});
+    for (const int newLength : {250000, 150000}) {
+        const QByteArray before(200000, 'o'), after(newLength, 'n');
+        ASSERT_TRUE(client.upload(before, "plannings/slalom.planning"));
+        ASSERT_TRUE(client.upload(after, "plannings/next.bin"));
+        gt::test::FtpFaults f;
+        f.file = "slalom.planning";
+        f.replaceAfterSize = "plannings/next.bin";
+        gt::test::setFtpFaults(control, f);
+        const auto got = client.download("plannings/slalom.planning");
+        ASSERT_FALSE(got) << newLength << ": " << got->size() << " bytes taken";
+        EXPECT_TRUE(got.error().message.contains("200000")) << got.error().message.toStdString();
+        gt::test::setFtpFaults(control, {});
+        const auto again = client.download("plannings/slalom.planning");
+        ASSERT_TRUE(again) << again.error().message.toStdString();
+        EXPECT_EQ(*again, after);
+    }
+}
+
 TEST_F(FtpClient, AServerWithItsOwnCertificateIsTrustedThroughTheCaFile) {
     const auto cert = gt::test::makeTestCertificate(qdir());
     ASSERT_FALSE(cert.serverPem.isEmpty());

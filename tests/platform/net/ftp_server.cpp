@@ -104,6 +104,12 @@ class Handler(FTPHandler):
             self.respond("550 Renaming onto an existing file is not allowed here.")
             return
         return FTPHandler.ftp_RNTO(self, path)
+    def ftp_SIZE(self, path):
+        result = FTPHandler.ftp_SIZE(self, path)
+        f = faults()
+        if f.get("replaceAfterSize") and concerns(f, path):
+            os.replace(os.path.join(folder, f["replaceAfterSize"]), path)
+        return result
     def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
         f = faults()
         if cmd == "RETR" and file is not None and concerns(f, file.name):
@@ -132,6 +138,7 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
     o["refuseRename"] = f.refuseRename;
     o["refuseLogin"] = f.refuseLogin;
     o["garbageOn"] = QJsonArray::fromStringList(f.garbageOn);
+    o["replaceAfterSize"] = f.replaceAfterSize;
     QSaveFile out(controlFile);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(QJsonDocument(o).toJson());

@@ -60,6 +60,7 @@ struct FtpFaults {
     bool refuseRename = false;      // "550" to RNTO onto the file
     bool refuseLogin = false;       // "530" to every PASS
     QStringList garbageOn;          // commands on the file answered with a line that is no reply
+    QString replaceAfterSize;       // a server file moved onto the file once SIZE on it is answered
 };
 // Writes `faults` where the server reads them; default faults: none.
 void setFtpFaults(const QString& controlFile, const FtpFaults& faults);
