@@ -230,7 +230,9 @@ TEST_F(Transfers_, aBodyWithoutLengthIsKeptOnlyWhenItsVideoIsWhole) {
         fetchAll({{QByteArray("/even/") + c.name + ".mp4", dest}});
         EXPECT_EQ(outcomes[0].kept, c.kept) << outcomes[0].console;
         EXPECT_EQ(fs::exists(dest), c.kept);
-        if (c.kept) EXPECT_EQ(QByteArray::fromStdString(test::readFile(dest)), video);
+        if (c.kept) {
+            EXPECT_EQ(QByteArray::fromStdString(test::readFile(dest)), video);
+        }
         EXPECT_TRUE(leftovers().empty());
     }
 }

@@ -276,7 +276,9 @@ TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
         key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(file(c.written)), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(status(), QString("Saved"), 30000);
-        if (std::string(c.typed) != c.written) EXPECT_FALSE(std::filesystem::exists(file(c.typed)));
+        if (std::string(c.typed) != c.written) {
+            EXPECT_FALSE(std::filesystem::exists(file(c.typed)));
+        }
     }
     // What was saved opens again through Ctrl+I.
     dialogs->answerOpenPanel({QString::fromStdString(file("ana_2027.gkplan.planning").string())});

@@ -191,9 +191,9 @@ TEST_F(SplitTakerTransport, TheControlsFollowTheVideoThatIsShown) {
     EXPECT_FALSE(fixed->isHidden());
     EXPECT_EQ(fixed->isHidden(), vc->fixvideoPV->isHidden());
     media::Player* fixedPlayer = fixed->player();
-    QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, 10000));
     QTest::mouseClick(fixed->stepForwardButton(), Qt::LeftButton);
-    QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, 10000));
     EXPECT_EQ(gt::test::readFrameNumber(fixedPlayer->currentFrame().image), 1);
     EXPECT_EQ(frameShown(), 0);  // the run video stays where it was
 
