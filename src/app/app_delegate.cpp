@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/quit_protocol.h"
+#include "app/view_controller.h"
 #include "core/log.h"
 
 namespace gt {
@@ -35,17 +36,40 @@ void AppDelegate::terminate() {
     // Closing the windows below ends in lastWindowClosed, which comes back here.
     if (terminating_) return;
     QScopedValueRollback<bool> guard(terminating_, true);
-    // Every screen first asks about its own unsaved work: one that stays open keeps the program
-    // running, with the launcher still there, so a quit never loses what a screen holds.
     const QWidget* launcher = mainMenu ? mainMenu->window() : nullptr;
     QList<QPointer<QWidget>> windows;  // a close may delete other windows on the way
-    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
-    for (const QPointer<QWidget>& w : windows) {
-        if (!w || w == launcher || !w->isVisible()) continue;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == launcher || !w->isVisible()) continue;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
-        if (!w->close()) return;
+        windows.append(w);
     }
+    // Every screen with unsaved work is asked in turn before any window closes: a Cancel (or a
+    // failed save) ends the quit with every window and every change still there.
+    QList<QPointer<ViewControllerBase>> answered;
+    const auto forgetAnswers = [&answered] {
+        for (const QPointer<ViewControllerBase>& screen : answered)
+            if (screen) screen->forgetQuitAnswer();
+    };
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w) continue;
+        for (ViewControllerBase* screen : screensIn(w)) {
+            answered.append(screen);
+            if (!screen->askBeforeQuitting()) {
+                forgetAnswers();
+                return;
+            }
+        }
+    }
+    // Other windows may still refuse their close: one that stays open keeps the program running,
+    // with the launcher still there.
+    for (const QPointer<QWidget>& w : windows) {
+        if (w && w->isVisible() && !w->close()) {
+            forgetAnswers();
+            return;
+        }
+    }
+    forgetAnswers();
     if (applicationShouldTerminate(state_) == TerminateReply::Now) QCoreApplication::exit(0);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application delegate: answers open-document and quit questions and says "Goodbye!"
-// when the last window closes. A quit closes every window first, so each can ask about its
-// unsaved work. Everything the program does at start is driven by the launcher.
+// when the last window closes. A quit first asks every screen holding unsaved work, then
+// closes every window. Everything the program does at start is driven by the launcher.
 #include <QObject>
 #include <QPointer>
 

@@ -1,6 +1,8 @@
 #include "app/view_controller.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/helpers/window_fit.h"
@@ -28,6 +30,46 @@ void ViewControllerBase::presentInNewWindow() {
     show();
     raise();
     activateWindow();
+}
+
+QString ViewControllerBase::unsavedChangesSubject() const {
+    const QString title = window()->windowTitle();
+    return title.isEmpty() ? QStringLiteral("this window") : QStringLiteral("“%1”").arg(title);
+}
+
+UnsavedChangesQuestion ViewControllerBase::unsavedChangesQuestion() const {
+    return saveChangesQuestion(unsavedChangesSubject());
+}
+
+UnsavedChangesOutcome ViewControllerBase::ask() {
+    if (!hasUnsavedChanges()) return UnsavedChangesOutcome::Saved;  // nothing to lose
+    return askAboutUnsavedChanges(appState().dialogs(), unsavedChangesQuestion(), [this] { return saveChanges(); });
+}
+
+bool ViewControllerBase::askToSaveChanges() { return ask() != UnsavedChangesOutcome::Kept; }
+
+bool ViewControllerBase::askBeforeQuitting() {
+    const UnsavedChangesOutcome outcome = ask();
+    if (outcome == UnsavedChangesOutcome::Kept) return false;
+    quitAnswer_ = outcome;
+    return true;
+}
+
+void ViewControllerBase::closeEvent(QCloseEvent* event) {
+    const UnsavedChangesOutcome outcome = quitAnswer_ ? *std::exchange(quitAnswer_, std::nullopt) : ask();
+    if (outcome == UnsavedChangesOutcome::Kept) {
+        event->ignore();
+        return;
+    }
+    if (outcome == UnsavedChangesOutcome::Discarded) discardChanges();
+    QWidget::closeEvent(event);
+}
+
+QList<ViewControllerBase*> screensIn(QWidget* window) {
+    QList<ViewControllerBase*> screens;
+    if (auto* own = qobject_cast<ViewControllerBase*>(window)) screens << own;
+    screens << window->findChildren<ViewControllerBase*>();
+    return screens;
 }
 
 void ViewControllerBase::checkforupdates() { appState().updateChecker().checkForUpdates(true); }

@@ -130,7 +130,9 @@ public:
     // when `chooseAgain`. True when the file was written.
     bool saveTimeTrials(bool chooseAgain);
     // The list holds runs, or settings, that the last write did not save.
-    bool hasUnsavedChanges() const;
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override { return saveTimeTrials(false); }
+    QString unsavedChangesSubject() const override;
     crosstaker::TimeTrialTableModel* timeTrialModel() const { return model_; }
 
 protected:

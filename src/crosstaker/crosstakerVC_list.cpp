@@ -154,18 +154,14 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
     return true;
 }
 
+QString crosstakerVC::unsavedChangesSubject() const {
+    if (!splitsfile) return QStringLiteral("the time trials");
+    return QStringLiteral("the time trials in \u201C%1\u201D").arg(QFileInfo(*splitsfile).fileName());
+}
+
 void crosstakerVC::closeEvent(QCloseEvent* event) {
-    if (hasUnsavedChanges()) {
-        const int answer = appState().dialogs().alert(
-            {QStringLiteral("Save the timed runs before closing?"), {},
-             {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")}});
-        if (answer == 2 || (answer == 0 && !saveTimeTrials(false))) {
-            event->ignore();
-            return;
-        }
-    }
-    if (player_) player_->pause();
     ViewControllerBase::closeEvent(event);
+    if (event->isAccepted() && player_) player_->pause();
 }
 
 }  // namespace gt

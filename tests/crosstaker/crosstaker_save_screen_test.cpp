@@ -148,7 +148,7 @@ TEST_F(CrossTakerSaving, ClosingWithUnsavedRunsAsksFirst) {
     EXPECT_FALSE(vc->close());
     EXPECT_TRUE(vc->isVisible());
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Save the timed runs before closing?"));
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Save the changes to the time trials?"));
     EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
 
     // Save, but the panel is cancelled: the window stays.

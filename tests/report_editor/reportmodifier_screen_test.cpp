@@ -416,6 +416,56 @@ TEST_F(ReportEditorScreen, ClosingWithChangesAsksWhetherToExport) {
     }
 }
 
+// Import of another report over edits not exported asks the close question first: Cancel keeps
+// the report and its edits (no panel), Don't Export opens the other, Export writes the edits and
+// then opens the other; an export that cannot write keeps the old report open.
+TEST_F(ReportEditorScreen, ImportOverUnexportedEditsAsksFirst) {
+    enum { Export = 0, DontExport = 1, Cancel = 2 };
+    struct Case {
+        const char* name;
+        int answer;
+        bool unwritable;
+        bool opensOther;
+        bool written;
+    } cases[] = {
+        {"cancel", Cancel, false, false, false},
+        {"don't export", DontExport, false, true, false},
+        {"export", Export, false, true, true},
+        {"export that fails", Export, true, false, false},
+    };
+    splittakerdata031 other = analysisRecord();
+    other.info.event = "Europa Cup";
+    writeAnalysis(file("other.gkx"), other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->alerts.clear();
+        const std::string name = c.unwritable ? std::string(245, 's') + ".gkx" : "session.gkx";
+        reportmodifier* vc = openRecord(analysisRecord(), name);
+        const std::size_t panels = dialogs->openPanels.size();
+        vc->eventTF->setText(QStringLiteral("Europeans"));
+        dialogs->answerAlert(c.answer);
+        if (c.opensOther) dialogs->answerOpenPanel({QString::fromStdString(file("other.gkx").string())});
+        vc->importA();
+        ASSERT_FALSE(dialogs->alerts.empty());
+        EXPECT_EQ(dialogs->alerts[0].message, "Export the changes before closing?");
+        EXPECT_EQ(dialogs->openPanels.size(), panels + (c.opensOther ? 1 : 0)) << "the panel comes after the answer";
+        EXPECT_EQ(vc->reportState().choosenFile.filename(), c.opensOther ? "other.gkx" : name);
+        if (!c.opensOther) {
+            EXPECT_EQ(vc->eventTF->text(), "Europeans") << "the edit stays";
+            EXPECT_TRUE(vc->hasUnsavedChanges());
+        } else {
+            EXPECT_EQ(vc->eventTF->text(), "Europa Cup");
+            EXPECT_FALSE(vc->hasUnsavedChanges());
+        }
+        if (!c.unwritable) {
+            auto back = readAnalysisFile(file(name));
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->info.event, c.written ? "Europeans" : "World Cup");
+        }
+        std::filesystem::remove(file(name));
+    }
+}
+
 TEST_F(ReportEditorScreen, ExportingFromTheCloseQuestionSavesTheTypedRunFirst) {
     reportmodifier* vc = openRecord(analysisRecord());
     runButton(vc, 0)->click();

@@ -170,27 +170,15 @@ bool reportmodifier::handleKey(QKeyEvent* event) {
     return true;
 }
 
-void reportmodifier::closeEvent(QCloseEvent* event) {
-    if (!hasUnexportedChanges()) {
-        ViewControllerBase::closeEvent(event);
-        return;
-    }
-    const int answer = appState().dialogs().alert(
-        {QStringLiteral("Export the changes before closing?"), QString(),
-         {QStringLiteral("Export"), QStringLiteral("Don't Export"), QStringLiteral("Cancel")}});
-    if (answer == 1) {
-        ViewControllerBase::closeEvent(event);
-        return;
-    }
-    if (answer == 0) {
-        // Run values typed but not saved are checked first, so the export carries them.
-        if (hasUnsavedRunEdits()) saveA();
-        if (!hasUnsavedRunEdits() && exportA()) {
-            ViewControllerBase::closeEvent(event);
-            return;
-        }
-    }
-    event->ignore();
+UnsavedChangesQuestion reportmodifier::unsavedChangesQuestion() const {
+    return {QStringLiteral("Export the changes before closing?"), QString(), QStringLiteral("Export"),
+            QStringLiteral("Don't Export"), QStringLiteral("Cancel")};
+}
+
+bool reportmodifier::saveChanges() {
+    // Run values typed but not saved are checked first, so the export carries them.
+    if (hasUnsavedRunEdits()) saveA();
+    return !hasUnsavedRunEdits() && exportA();
 }
 
 void registerReportEditorScreens() {

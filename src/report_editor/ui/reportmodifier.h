@@ -63,6 +63,10 @@ public:
     // Edits that the file does not hold yet: the header, the tags, checked run values and comments,
     // and run fields typed but not saved.
     bool hasUnexportedChanges() const;
+    // The unsaved-changes rule: what is unsaved is what is not exported; Export is its save.
+    bool hasUnsavedChanges() const override { return hasUnexportedChanges(); }
+    bool saveChanges() override;
+    UnsavedChangesQuestion unsavedChangesQuestion() const override;
 
     // Outlets.
     QPushButton* importB = nullptr;
@@ -88,9 +92,6 @@ public:
     QCheckBox* openvideoB = nullptr;
     QPushButton* saveB = nullptr;
     std::vector<QLineEdit*> penTFs;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layOut();

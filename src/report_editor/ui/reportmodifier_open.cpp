@@ -29,6 +29,9 @@ void reportmodifier::importA() {
 }
 
 bool reportmodifier::openReportFile(bool fromBrowser, const std::filesystem::path& handedOver) {
+    // Another report replaces this one: edits not exported yet are asked about first, and a
+    // failed export keeps this report open.
+    if (!askToSaveChanges()) return false;
     std::filesystem::path file = handedOver;
     if (!fromBrowser) {
         OpenPanelRequest request;
