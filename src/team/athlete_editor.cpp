@@ -74,6 +74,7 @@ AthleteSaveResult saveEditedAthlete(std::vector<myTeamStruct>& roster, myTeamStr
         target = static_cast<std::size_t>(*editedIndex);
         myTeamStruct& entry = roster[target];
         entry.name = std::move(edited.name);
+        entry.birthYear = edited.birthYear;
         entry.isretired = edited.isretired;
         entry.cats = std::move(edited.cats);
     } else {

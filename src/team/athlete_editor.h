@@ -27,9 +27,9 @@ struct AthleteSaveResult {
 };
 
 // Writes the edited copy into the roster. `editedIndex`: the entry the editor was opened on;
-// its name, retired flag and categories become the copy's, its birth year stays. Without one
-// (added as new): an athlete of the same name gains the categories and seasons it lacks, or
-// the copy is appended. Then the roster is ordered by each athlete's earliest category code,
+// its name, birth year, retired flag and categories become the copy's (the editor showed the
+// stored year). Without one (added as new): an athlete of the same name gains the categories
+// and seasons it lacks and keeps its own birth year, or the copy is appended. Then the roster is ordered by each athlete's earliest category code,
 // athletes without one last; nobody is merged or dropped.
 AthleteSaveResult saveEditedAthlete(std::vector<myTeamStruct>& roster, myTeamStruct edited,
                                     std::optional<int> editedIndex);

@@ -48,7 +48,7 @@ TEST(AthleteEditor, OrdersTheRosterByEarliestCodeWithoutDroppingAnyone) {
     EXPECT_EQ(names(roster), "M,M,W,C,None");
 }
 
-TEST(AthleteEditor, SavingAnEditedEntryReplacesItsCategoriesAndKeepsItsBirthYear) {
+TEST(AthleteEditor, SavingAnEditedEntryReplacesItsCategoriesAndBirthYear) {
     LogCapture log;
     std::vector<myTeamStruct> roster = {athleteOf("Anna", {categoryOf("WK1", {seasonOf(2023)})}, 1999),
                                         athleteOf("Jon", {categoryOf("MK1")})};
@@ -63,7 +63,7 @@ TEST(AthleteEditor, SavingAnEditedEntryReplacesItsCategoriesAndKeepsItsBirthYear
     EXPECT_EQ(names(roster), "Jon,Anna Berg") << "renamed, not duplicated";
     EXPECT_EQ(result.index, 1);
     const myTeamStruct& anna = roster[1];
-    EXPECT_EQ(anna.birthYear, 1999);
+    EXPECT_EQ(anna.birthYear, 1991) << "the year picked in the editor";
     EXPECT_TRUE(anna.isretired);
     ASSERT_EQ(anna.cats.size(), 3u);
     EXPECT_EQ(anna.cats[2].cat, "WC1");
@@ -89,7 +89,7 @@ TEST(AthleteEditor, AddingUnderAnExistingNameAddsWhatItLacks) {
     const AthleteSaveResult result = saveEditedAthlete(roster, added, std::nullopt);
     ASSERT_EQ(roster.size(), 1u);
     EXPECT_EQ(result.index, 0);
-    EXPECT_EQ(roster[0].birthYear, 2000);
+    EXPECT_EQ(roster[0].birthYear, 2000) << "the new entry's default year does not replace the stored one";
     ASSERT_EQ(roster[0].cats.size(), 2u);
     EXPECT_EQ(years(roster[0].cats[0]), (std::vector<std::int64_t>{2023, 2022, 2021}));
     EXPECT_EQ(roster[0].cats[0].seasons[0].races.size(), 1u) << "the stored season keeps its races";

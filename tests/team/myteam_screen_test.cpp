@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -380,6 +381,54 @@ TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {
     EXPECT_TRUE(roster()[0].isretired);
     EXPECT_EQ(roster()[0].cats[1].seasons[0].year, 2021);
     EXPECT_EQ(vc->athletesPUB->itemText(0), "Anna Berg-Lund");
+}
+
+// The "Born" picker is the athlete's birth year: a new athlete shows 1991, the picked year is
+// what Save stores, and it comes back from the team file into the picker.
+TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
+    open();
+    const auto shownEditor = [] {
+        newAthleteForMyTeamVC* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<newAthleteForMyTeamVC*>(w); e && e->isVisible()) editor = e;
+        return editor;
+    };
+    vc->chooseAthlete(vc->athletesPUB->count() - 1);  // the add-new item
+    newAthleteForMyTeamVC* editor = shownEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->yearDP->date().year(), 1991);
+    editor->nameCB->setCurrentText("Zala Kos");
+    editor->catPUB->setCurrentText("WC1");
+    editor->addCategoryToAthlete();
+    editor->yearDP->setDate(QDate(2004, 1, 1));
+    editor->saveEditedAthlete();
+    vc->saveTeam();
+    ASSERT_TRUE(dialogs->alerts.empty());
+
+    QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));
+    auto decoded = decodeTeamRoster(settings.value("mt").toByteArray().toStdString());
+    ASSERT_TRUE(decoded);
+    const auto zala = std::find_if(decoded->begin(), decoded->end(), [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
+    ASSERT_NE(zala, decoded->end());
+    EXPECT_EQ(zala->birthYear, 2004);
+
+    // Read back as the program's roster: the editor on her shows 2004, and an edit keeps it.
+    roster() = *decoded;
+    vc->loadAthletes();
+    const int index = vc->athletesPUB->findText("Zala Kos");
+    ASSERT_GE(index, 0);
+    vc->chooseAthlete(index);
+    vc->editB->click();
+    editor = shownEditor();
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->yearDP->date().year(), 2004);
+    editor->retiredB->setChecked(true);
+    editor->saveEditedAthlete();
+    const auto edited = std::find_if(roster().begin(), roster().end(), [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
+    ASSERT_NE(edited, roster().end());
+    EXPECT_EQ(edited->birthYear, 2004);
+    EXPECT_TRUE(edited->isretired);
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ public:
     // The roster was changed on this screen since it was loaded or saved.
     bool teamChanged() const { return teamChanged_; }
     void markTeamChanged() { teamChanged_ = true; }
+    // The unsaved-changes rule: Save is the team's Save; the roster is the program's, so Don't
+    // Save at the close puts back the stored one.
+    bool hasUnsavedChanges() const override { return teamChanged_; }
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override { return QStringLiteral("the team"); }
+    void discardChanges() override;
 
 signals:
     void racesImported();

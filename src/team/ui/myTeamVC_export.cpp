@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "app/app_state.h"
+#include "app/preferences/preferences.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
@@ -50,6 +51,20 @@ void myTeamVC::saveTeam() {
         return;
     }
     state.myTeamListUnreadable = false;
+    teamChanged_ = false;
+}
+
+bool myTeamVC::saveChanges() {
+    saveTeam();
+    return !teamChanged_;
+}
+
+void myTeamVC::discardChanges() {
+    AppState& state = appState();
+    const QByteArray stored = Preferences().dataValue(pref::mt);
+    auto team = decodeTeamRoster(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
+    state.myTeamListUnreadable = !stored.isEmpty() && !team;
+    state.myTeamList = team ? std::move(*team) : std::vector<myTeamStruct>{};
     teamChanged_ = false;
 }
 

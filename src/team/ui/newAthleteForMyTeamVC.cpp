@@ -14,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
 #include "core/log.h"
+#include "records/coding/equality.h"
 #include "team/athlete_editor.h"
 #include "team/ui/myTeamVC.h"
 
@@ -98,12 +99,30 @@ void newAthleteForMyTeamVC::viewDidLoad() {
     nameCB->clear();
     for (const auto& row : appState().icfRankingList) nameCB->addItem(QString::fromStdString(row.name));
     nameCB->setCurrentText(QString::fromStdString(curNewAthl.name));
+    yearDP->setDate(QDate(static_cast<int>(curNewAthl.birthYear), 1, 1));
     retiredB->setChecked(curNewAthl.isretired);
     for (std::int64_t y : offeredSeasonYears(QDate::currentDate().year())) yearPUB->addItem(QString::number(y));
     for (auto code : teamCategories) catPUB->addItem(QString::fromUtf8(code.data(), static_cast<int>(code.size())));
     addCatB->setEnabled(!nameCB->currentText().isEmpty());
     addYearB->setEnabled(false);
     reloadCategories();
+    shown_ = formAthlete();
+}
+
+myTeamStruct newAthleteForMyTeamVC::formAthlete() const {
+    myTeamStruct a = curNewAthl;
+    a.name = nameCB->currentText().toStdString();
+    a.birthYear = yearDP->date().year();
+    a.isretired = retiredB->isChecked();
+    return a;
+}
+
+bool newAthleteForMyTeamVC::hasUnsavedChanges() const { return shown_ && !sameRecord(formAthlete(), *shown_); }
+
+bool newAthleteForMyTeamVC::saveChanges() {
+    if (storeEditedAthlete()) return true;
+    appState().dialogs().message(QStringLiteral("The athlete was not saved."), QStringLiteral("Type the athlete's name first."));
+    return false;
 }
 
 int newAthleteForMyTeamVC::selectedCategoryRow() const {
@@ -155,17 +174,23 @@ bool newAthleteForMyTeamVC::handleKey(QKeyEvent* event) {
     return true;
 }
 
-void newAthleteForMyTeamVC::saveEditedAthlete() {
+bool newAthleteForMyTeamVC::storeEditedAthlete() {
     const QString name = nameCB->currentText();
-    if (name.isEmpty()) return;
-    curNewAthl.name = name.toStdString();
-    curNewAthl.isretired = retiredB->isChecked();
+    if (name.isEmpty()) return false;
+    curNewAthl = formAthlete();
     auto& roster = appState().myTeamList;
-    gt::saveEditedAthlete(roster, curNewAthl, editedIndex_);
+    const AthleteSaveResult saved = gt::saveEditedAthlete(roster, curNewAthl, editedIndex_);
+    editedIndex_ = saved.index;  // a second store edits the same entry
+    shown_ = curNewAthl;
     if (team_) {
         team_->markTeamChanged();
         team_->loadAthletes();
     }
+    return true;
+}
+
+void newAthleteForMyTeamVC::saveEditedAthlete() {
+    if (!storeEditedAthlete()) return;
     if (QWidget* w = window()) w->close();
 }
 

@@ -32,6 +32,10 @@ public:
     void addSeasonToCategory();
     void removeSelectedCategory();
     void saveEditedAthlete();
+    // The form differs from the athlete it was opened with; Save is the editor's Save.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override { return QStringLiteral("the athlete"); }
 
     const myTeamStruct& editedAthlete() const { return curNewAthl; }
 
@@ -52,8 +56,14 @@ private:
     int selectedCategoryRow() const;
     bool handleKey(QKeyEvent* event);
 
+    // The form into the roster; false (nothing stored) without a name.
+    bool storeEditedAthlete();
+    // The athlete as the form showed it when it opened (or was stored).
+    myTeamStruct formAthlete() const;
+
     QPointer<myTeamVC> team_;
     myTeamStruct curNewAthl;
+    std::optional<myTeamStruct> shown_;
     std::optional<int> editedIndex_;
 };
 
