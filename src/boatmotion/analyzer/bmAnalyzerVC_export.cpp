@@ -21,9 +21,10 @@ void bmAnalyzerVC::exportExtraSessions() {
         [this](SessionExportResult result) {
             exporting_ = false;
             exporttestB->setEnabled(true);
-            if (result.failure)
-                appState().dialogs().message(QStringLiteral("Failed to create file"),
-                                             QString::fromStdString(result.failure->reason));
+            // No panel chose the files: the message names them and their folder, or the failure.
+            const SessionExportSummary summary = sessionExportSummary(result);
+            appState().dialogs().message(QString::fromStdString(summary.message),
+                                         QString::fromStdString(summary.informativeText));
             emit exportFinished();
         });
 }

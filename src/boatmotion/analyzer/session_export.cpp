@@ -1,5 +1,6 @@
 #include "boatmotion/analyzer/session_export.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "boatmotion/common/recording_reader.h"
@@ -59,6 +60,57 @@ SessionExportResult exportSessions(const std::vector<fs::path>& recordings, cons
         result.written.push_back(target);
     }
     return result;
+}
+
+namespace {
+// "In <folder>: a.bms, b.bms", one line per folder in the order the files were written.
+std::string filesByFolder(const std::vector<fs::path>& files) {
+    std::vector<std::pair<fs::path, std::string>> folders;
+    for (const fs::path& f : files) {
+        const fs::path folder = f.parent_path();
+        auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& entry) { return entry.first == folder; });
+        if (it == folders.end()) {
+            folders.emplace_back(folder, f.filename().string());
+            continue;
+        }
+        it->second += ", " + f.filename().string();
+    }
+    std::string text;
+    for (const auto& [folder, names] : folders) {
+        if (!text.empty()) text += "\n";
+        text += "In " + folder.string() + ": " + names;
+    }
+    return text;
+}
+
+void addParagraph(std::string& text, const std::string& paragraph) {
+    if (paragraph.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += paragraph;
+}
+}  // namespace
+
+SessionExportSummary sessionExportSummary(const SessionExportResult& result) {
+    SessionExportSummary summary;
+    std::string skipped;
+    for (const auto& [recording, why] : result.skipped) {
+        if (!skipped.empty()) skipped += "\n";
+        skipped += recording.filename().string() + ": " + why;
+    }
+    if (!skipped.empty()) skipped = "Not exported, could not be read:\n" + skipped;
+    const std::size_t n = result.written.size();
+    if (result.failure) {
+        summary.message = "Failed to create file";
+        summary.informativeText = result.failure->target.filename().string() + ": " + result.failure->reason;
+        if (n > 0) addParagraph(summary.informativeText, "Written before the failure:\n" + filesByFolder(result.written));
+    } else if (n == 0) {
+        summary.message = "No session was exported.";
+    } else {
+        summary.message = n == 1 ? "1 session file written." : std::to_string(n) + " session files written.";
+        summary.informativeText = filesByFolder(result.written);
+    }
+    addParagraph(summary.informativeText, skipped);
+    return summary;
 }
 
 }  // namespace gt::boatmotion

@@ -27,6 +27,14 @@ struct SessionExportResult {
     std::optional<SessionExportFailure> failure;
 };
 
+// What the export ends with, as the coach is told it: the files written and their folders, the
+// recordings skipped and why, or the failure that stopped it.
+struct SessionExportSummary {
+    std::string message;
+    std::string informativeText;
+};
+SessionExportSummary sessionExportSummary(const SessionExportResult& result);
+
 // `stop`, when given, is asked before each recording (the screen went away).
 SessionExportResult exportSessions(const std::vector<std::filesystem::path>& recordings,
                                    const std::function<bool()>& stop = {});

@@ -34,4 +34,22 @@ std::vector<DetectedMark> detectIntervals(std::span<const double> y) {
     return marks;
 }
 
+std::vector<DetectedMark> plausibleIntervals(const std::vector<DetectedMark>& marks, std::span<const double> times) {
+    std::vector<DetectedMark> kept;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const DetectedMark& m = marks[k];
+        const bool paired = m.start && k + 1 < marks.size() && !marks[k + 1].start;
+        if (!paired) {
+            kept.push_back(m);
+            continue;
+        }
+        const DetectedMark& end = marks[k + 1];
+        ++k;
+        if (!(times[end.index] - times[m.index] >= shortestPlausibleInterval)) continue;
+        kept.push_back(m);
+        kept.push_back(end);
+    }
+    return kept;
+}
+
 }  // namespace gt::boatmotion

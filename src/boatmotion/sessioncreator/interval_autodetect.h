@@ -32,4 +32,13 @@ inline constexpr std::size_t autodetectEndCount = 2;
 
 std::vector<DetectedMark> detectIntervals(std::span<const double> yAcceleration);
 
+// An interval shorter than one stroke cycle (at 40 strokes a minute, the slowest a paddler works
+// at) is no work interval: near the end of a recording the end search ends at every rise, and
+// the start search starts again at once, so a long training ends in dozens of 0.3 s pieces.
+inline constexpr double shortestPlausibleInterval = 1.5;  // seconds
+
+// The marks without the start-end pairs shorter than shortestPlausibleInterval; `times` holds
+// each sample's time in seconds. A last start without an end stays.
+std::vector<DetectedMark> plausibleIntervals(const std::vector<DetectedMark>& marks, std::span<const double> times);
+
 }  // namespace gt::boatmotion

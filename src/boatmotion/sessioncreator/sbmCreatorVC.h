@@ -90,6 +90,10 @@ public:
 
     // ---- conversion, merge, edited recording (sbmCreatorVC_convert.cpp)
     void convertBA();
+    // Marks not converted into a session file yet; Save is Convert.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override;
     void mergePowerMeterCSV(const std::filesystem::path& url);
     void saveEditedRecording();
 
@@ -144,6 +148,7 @@ public:
     std::optional<bmrawdata_v5> bmdata;
     std::optional<smartAlldata_v4> sbmdata;
     SegmentMarkList segments;
+    std::vector<double> convertedMarks_;  // the marks of the last session file written
     std::vector<reportToIncludeStruct> reportToInclude;
     std::vector<prebuiltStruct> prebuiltIntervals;
     PowerMeterMerge powerMeter;  // its rokpower: the samples merged into the current session

@@ -51,8 +51,24 @@ void sbmCreatorVC::convertBA() {
     reports::SaveBytesOptions options;
     options.failureMessage = failedToCreate;
     const reports::SaveOutcome saved = reports::saveReport(*bytes, folder, qpath(name.path.filename()), folder, options);
-    if (saved.kind == reports::SaveOutcome::written) log("Autosaved!");
-    else if (saved.kind == reports::SaveOutcome::failed) log("Failed to create file " + saved.reason.toStdString());
+    if (saved.kind == reports::SaveOutcome::written) {
+        log("Autosaved!");
+        convertedMarks_ = segments.timestamps();
+    } else if (saved.kind == reports::SaveOutcome::failed) log("Failed to create file " + saved.reason.toStdString());
+}
+
+bool sbmCreatorVC::hasUnsavedChanges() const {
+    return bmdata && segments.size() > 0 && segments.timestamps() != convertedMarks_;
+}
+
+bool sbmCreatorVC::saveChanges() {
+    convertBA();
+    return !hasUnsavedChanges();
+}
+
+QString sbmCreatorVC::unsavedChangesSubject() const {
+    if (!fileURL) return QStringLiteral("the marks");
+    return QStringLiteral("the marks of \u201C%1\u201D").arg(qpath(fileURL->filename()));
 }
 
 void sbmCreatorVC::writeSessionFile(const smartAlldata_v4& session, const std::filesystem::path& target, bool ask) {

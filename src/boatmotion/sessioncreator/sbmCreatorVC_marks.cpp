@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "app/app_state.h"
 #include "boatmotion/sessioncreator/interval_autodetect.h"
 #include "boatmotion/sessioncreator/recording_cut.h"
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
@@ -76,12 +79,34 @@ void sbmCreatorVC::deleteAfterBA() {
 
 void sbmCreatorVC::autodetectBA() {
     if (!bmdata) return;
-    segments.clear();
+    Dialogs& dialogs = appState().dialogs();
+    // The marks are the coach's work: replacing them is asked first.
+    if (segments.size() > 0) {
+        const std::size_t n = segments.size();
+        const QString question = n == 1 ? QStringLiteral("Replace the mark?") : QStringLiteral("Replace the %1 marks?").arg(n);
+        const int answer = dialogs.alert({question, QStringLiteral("Auto detect places its own marks instead."),
+                                          {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
+        if (answer != 0) return;
+    }
     const auto& samples = bmdata->boatmotion;
     std::vector<double> y(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) y[i] = samples[i].acceleration.y;
+    std::vector<double> times(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        y[i] = samples[i].acceleration.y;
+        times[i] = samples[i].timestamp;
+    }
+    const std::vector<DetectedMark> marks = plausibleIntervals(detectIntervals(y), times);
+    const bool anyInterval = std::any_of(marks.begin(), marks.end(), [](const DetectedMark& m) { return !m.start; });
+    if (!anyInterval) {
+        dialogs.message(QStringLiteral("No interval was found."),
+                        segments.size() > 0 ? QStringLiteral("Auto detect found no stretch of hard strokes longer than "
+                                                             "a stroke cycle. The marks are as they were.")
+                                            : QStringLiteral("Auto detect found no stretch of hard strokes longer than "
+                                                             "a stroke cycle. Place the marks with Add mark."));
+        return;
+    }
     std::vector<double> found;
-    for (const DetectedMark& m : detectIntervals(y)) {
+    for (const DetectedMark& m : marks) {
         const double t = samples[m.index].timestamp;
         log((m.start ? "Added at " : "Added 2 at ") + consoleNumber(t));
         found.push_back(t);

@@ -36,9 +36,23 @@ void smartBMCreatorVC::convertBA() {
     redrawSmartChart();
 }
 
+namespace {
+// Says why a point cut nothing: a sprint needs a span between its start and its end.
+void tellRefusedCut(CutRefusal refusal) {
+    if (refusal == CutRefusal::noSamples) {
+        appState().dialogs().message(QStringLiteral("Nothing to cut."), QStringLiteral("Load a recording first."));
+        return;
+    }
+    appState().dialogs().message(
+        QStringLiteral("The start and end points are too close."),
+        QStringLiteral("The sprint needs at least one second between its start point and its end point, with the end "
+                       "after the start. Nothing was cut: move the slider and press the button again."));
+}
+}  // namespace
+
 void smartBMCreatorVC::startPointBA() {
     const auto cut = cutAtStart(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
-    if (!cut) return;
+    if (!cut) return tellRefusedCut(cut.error());
     startDate = cut->date;
     recordingChanged();
     setSliderSeconds(0);
@@ -49,7 +63,7 @@ void smartBMCreatorVC::startPointBA() {
 
 void smartBMCreatorVC::endPointBA() {
     const auto cut = cutAtEnd(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
-    if (!cut) return;
+    if (!cut) return tellRefusedCut(cut.error());
     endDate = cut->date;
     recordingChanged();
     redrawBoatMotionChart();

@@ -33,11 +33,12 @@ std::string consoleDate(double secondsSince2001) {
                .toStdString();
 }
 
-std::optional<SprintCut> cutAtStart(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                    double origin, double sliderValue) {
+Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
+                                           double origin, double sliderValue) {
     const auto chosen = sampleAtSlider(samples, origin, sliderValue);
-    if (!chosen) return std::nullopt;
+    if (!chosen) return Unexpected(CutRefusal::noSamples);
     const double start = samples[*chosen].date;
+    if (!(samples.back().date - start >= minimumSprintSpan)) return Unexpected(CutRefusal::tooShort);
     log(consoleDate(start) + " vs beginnig " + consoleDate(samples.front().date));
     const auto before = [start](const auto& s) { return s.date < start; };
     samples.erase(samples.begin(), samples.begin() + std::count_if(samples.begin(), samples.end(), before));
@@ -45,11 +46,12 @@ std::optional<SprintCut> cutAtStart(std::vector<boatmotionrawdata>& samples, std
     return SprintCut{samples.front().date, samples.back().date - samples.front().date};
 }
 
-std::optional<SprintCut> cutAtEnd(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                  double origin, double sliderValue) {
+Expected<SprintCut, CutRefusal> cutAtEnd(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
+                                         double origin, double sliderValue) {
     const auto chosen = sampleAtSlider(samples, origin, sliderValue);
-    if (!chosen) return std::nullopt;
+    if (!chosen) return Unexpected(CutRefusal::noSamples);
     const double end = samples[*chosen].date;
+    if (!(end - samples.front().date >= minimumSprintSpan)) return Unexpected(CutRefusal::tooShort);
     log(consoleDate(end) + " vs " + consoleDate(samples.front().date));
     const auto after = [end](const auto& s) { return s.date > end; };
     std::erase_if(samples, after);

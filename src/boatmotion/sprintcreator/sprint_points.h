@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "core/expected.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {
@@ -24,13 +25,19 @@ struct SprintCut {
     double duration = 0;  // first to last sample left, seconds
 };
 
+// A cut needs a span: what it would leave, from the new start to the end (or from the start to
+// the new end), is at least this long; a shorter span, or an end before the start, cuts nothing.
+inline constexpr double minimumSprintSpan = 1.0;  // seconds
+
+enum class CutRefusal { noSamples, tooShort };
+
 // The samples and GPS samples dated before the chosen sample's date leave the front of their
 // lists (as many as are dated before it, which for lists in time order are those before it).
-std::optional<SprintCut> cutAtStart(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                    double origin, double sliderValue);
+Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
+                                           double origin, double sliderValue);
 // Every sample and GPS sample dated after the chosen sample's date goes.
-std::optional<SprintCut> cutAtEnd(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                  double origin, double sliderValue);
+Expected<SprintCut, CutRefusal> cutAtEnd(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
+                                         double origin, double sliderValue);
 
 // A date as the console prints it: "2024-05-01 10:00:00 +0000" (UTC).
 std::string consoleDate(double secondsSince2001);

@@ -289,7 +289,12 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
     ASSERT_TRUE(done.wait(10000));
     EXPECT_TRUE(fs::exists(file("run1.bms")));
-    EXPECT_TRUE(dialogs->alerts.empty());
+    // No panel chose the file: the message names it and its folder.
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "1 session file written.");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QStringLiteral("In %1: run1.bms").arg(QString::fromStdString(file("run1.bms").parent_path().string())));
+    dialogs->alerts.clear();
 
     // A name at the length limit leaves no room for the write's temporary file.
     import(recording(std::string(250, 'x') + ".gkb"));
@@ -299,7 +304,8 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     EXPECT_TRUE(fs::exists(file("run1_postv5.bms")));
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Failed to create file");
-    EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("Written before the failure:\nIn "));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(": run1_postv5.bms"));
     EXPECT_FALSE(fs::exists(file("last.bms")));
 }
 

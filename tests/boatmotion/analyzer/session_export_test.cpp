@@ -96,4 +96,35 @@ TEST_F(SessionExportTest, ARecordingWithoutSamplesGivesAnEmptySession) {
     EXPECT_TRUE(session->strokesData.empty());
 }
 
+// The export's message names every file written and its folder, what was skipped and why, or
+// the failure that stopped it.
+TEST(SessionExportSummaryText, NamesTheFilesTheirFoldersAndWhatWentWrong) {
+    using gt::boatmotion::SessionExportFailure;
+    using gt::boatmotion::SessionExportResult;
+    struct Case {
+        const char* name;
+        SessionExportResult result;
+        std::string message;
+        std::string informative;
+    };
+    const std::vector<Case> cases{
+        {"two in one folder", {{"/d/ana_sprint.bms", "/d/ana_training_postv5.bms"}, {}, std::nullopt},
+         "2 session files written.", "In /d: ana_sprint.bms, ana_training_postv5.bms"},
+        {"two folders", {{"/d/a.bms", "/e/b.bms", "/d/c.bms"}, {}, std::nullopt},
+         "3 session files written.", "In /d: a.bms, c.bms\nIn /e: b.bms"},
+        {"one skipped", {{"/d/a.bms"}, {{"/d/gone.gkb", "No such file"}}, std::nullopt},
+         "1 session file written.", "In /d: a.bms\n\nNot exported, could not be read:\ngone.gkb: No such file"},
+        {"nothing read", {{}, {{"/d/gone.gkb", "No such file"}}, std::nullopt},
+         "No session was exported.", "Not exported, could not be read:\ngone.gkb: No such file"},
+        {"a failed write", {{"/d/a.bms"}, {}, SessionExportFailure{"/d/b.gkb", "/d/b.bms", "Disk full"}},
+         "Failed to create file", "b.bms: Disk full\n\nWritten before the failure:\nIn /d: a.bms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto summary = gt::boatmotion::sessionExportSummary(c.result);
+        EXPECT_EQ(summary.message, c.message);
+        EXPECT_EQ(summary.informativeText, c.informative);
+    }
+}
+
 }  // namespace

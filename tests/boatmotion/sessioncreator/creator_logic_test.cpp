@@ -3,6 +3,7 @@
 // request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -220,6 +221,42 @@ TEST(IntervalDetection, EdgeCases) {
     // NaN neither starts nor counts.
     std::vector<double> withNan(300, std::nan(""));
     EXPECT_TRUE(detectIntervals(withNan).empty());
+}
+
+// Pieces shorter than a stroke cycle are no intervals: a long training that ends in hard
+// paddling near its end gives one long interval and then dozens of pieces of a third of a
+// second, which go; a last start without an end stays.
+TEST(IntervalDetection, PiecesShorterThanAStrokeCycleGo) {
+    std::vector<double> times(400);
+    for (std::size_t i = 0; i < times.size(); ++i) times[i] = 0.5 + double(i) * 0.125;  // 8 a second
+    struct Case {
+        const char* name;
+        std::vector<DetectedMark> marks;
+        std::vector<std::size_t> kept;
+    };
+    const std::vector<Case> cases{
+        {"one long, then pieces", {{0, true}, {140, false}, {150, true}, {152, false}, {160, true}, {163, false}},
+         {0, 140}},
+        {"exactly a stroke cycle stays", {{10, true}, {22, false}}, {10, 22}},
+        {"just under it goes", {{10, true}, {21, false}}, {}},
+        {"a last start stays", {{10, true}, {12, false}, {30, true}}, {30}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> kept;
+        for (const DetectedMark& m : plausibleIntervals(c.marks, times)) kept.push_back(m.index);
+        EXPECT_EQ(kept, c.kept);
+    }
+    // The detection's own pieces near the end of a recording: every one is shorter than a cycle.
+    std::vector<double> endless(2000);
+    for (std::size_t i = 0; i < endless.size(); ++i) endless[i] = i % 4 == 0 ? 0.3 : -0.5;
+    std::vector<double> eightPerSecond(endless.size());
+    for (std::size_t i = 0; i < endless.size(); ++i) eightPerSecond[i] = double(i) * 0.125;
+    const auto found = detectIntervals(endless);
+    ASSERT_GT(found.size(), 10u);
+    const auto plausible = plausibleIntervals(found, eightPerSecond);
+    EXPECT_TRUE(std::none_of(plausible.begin(), plausible.end(), [](const DetectedMark& m) { return !m.start; }));
 }
 
 TEST(IntervalDetection, MatchesTheWindowRuleOnRandomSignals) {

@@ -208,6 +208,39 @@ TEST_F(CreatorMarks, CutsKeepTheMarkSampleAndClearTheMarks) {
     EXPECT_EQ(vc->bmdata->boatmotion.size(), 51u);
 }
 
+// Auto detect over the coach's marks asks first: Cancel keeps them, Replace puts the detected
+// ones in their place; a detection that finds no interval leaves the marks and says so.
+TEST_F(CreatorMarks, AutoDetectOverMarksAsksAndKeepsThemWhenItFindsNothing) {
+    const TwoIntervals two = twoIntervals();
+    ASSERT_TRUE(load(write(file("two.gkb"), two.recording)));
+    for (double t : {10.0, 20.0, 30.0, 40.0}) addMarkAt(t);
+    const std::vector<double> placed = vc->segments.timestamps();
+    dialogs->answerAlert(1);  // Cancel
+    QTest::mouseClick(vc->autodetectB, Qt::LeftButton);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Replace the 4 marks?");
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Replace", "Cancel"}));
+    EXPECT_EQ(vc->segments.timestamps(), placed);
+
+    dialogs->answerAlert(0);  // Replace
+    QTest::mouseClick(vc->autodetectB, Qt::LeftButton);
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    ASSERT_EQ(vc->segments.size(), 4u);
+    EXPECT_EQ(vc->segments[0].timestamp, two.recording.boatmotion[two.firstStart].timestamp);
+    EXPECT_EQ(vc->segments[3].timestamp, two.recording.boatmotion[two.secondEnd].timestamp);
+
+    // Easy paddling only (the marks stay over a load): nothing plausible is found, and the
+    // marks stay.
+    ASSERT_TRUE(load(write(file("easy.gkb"), perSecond(600))));
+    const std::vector<double> kept = vc->segments.timestamps();
+    ASSERT_EQ(kept.size(), 4u);
+    dialogs->answerAlert(0);  // Replace
+    QTest::mouseClick(vc->autodetectB, Qt::LeftButton);
+    ASSERT_GE(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts.back().message, "No interval was found.");
+    EXPECT_EQ(vc->segments.timestamps(), kept);
+}
+
 TEST_F(CreatorMarks, WithoutARecordingNothingHappens) {
     QTest::mouseClick(vc->addSegmentB, Qt::LeftButton);
     QTest::mouseClick(vc->autodetectB, Qt::LeftButton);

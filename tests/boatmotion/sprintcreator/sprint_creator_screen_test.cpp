@@ -322,6 +322,30 @@ TEST_F(SprintCreatorScreen, PointsCutTheRecordingAndNothingWorksWithoutSamples) 
     }
 }
 
+// Start point and End point pressed at one slider position (or the end before a second has
+// passed) are refused with a message: the recording stays whole and Convert has it all.
+TEST_F(SprintCreatorScreen, EqualPointsAreRefusedAndCutNothing) {
+    std::vector<double> x(21, 0.1);  // 0 to 10 s, 0.5 s apart
+    import(write("same.gkb", recordingOfX(x)));
+    vc->controlSlider->setValue(400);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    ASSERT_EQ(vc->curBMdata.size(), 13u);
+    const std::size_t asked = dialogs->alerts.size();
+    QTest::mouseClick(vc->endPointB, Qt::LeftButton);  // the slider is back at the new start
+    ASSERT_EQ(dialogs->alerts.size(), asked + 1);
+    EXPECT_EQ(dialogs->alerts.back().message, "The start and end points are too close.");
+    EXPECT_EQ(vc->curBMdata.size(), 13u) << "nothing cut";
+    EXPECT_TRUE(vc->endTimeTF->text().isEmpty());
+    vc->controlSlider->setValue(50);
+    QTest::mouseClick(vc->endPointB, Qt::LeftButton);
+    EXPECT_EQ(dialogs->alerts.size(), asked + 2);
+    EXPECT_EQ(vc->curBMdata.size(), 13u);
+    vc->controlSlider->setValue(600);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);  // the last sample: no span after it
+    EXPECT_EQ(dialogs->alerts.size(), asked + 3);
+    EXPECT_EQ(vc->curBMdata.size(), 13u);
+}
+
 TEST_F(SprintCreatorScreen, ConvertingAgainReplacesTheStrokesAndTheTurnChartFollows) {
     RecordingBuilder builder;
     builder.recovery(4);

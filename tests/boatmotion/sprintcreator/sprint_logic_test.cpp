@@ -127,6 +127,41 @@ TEST(SprintPoints, StartAndEndCutTheSamplesAndTheTrack) {
     EXPECT_EQ(gps.size(), 2u);
 }
 
+// A cut needs a span: a start or end point that leaves less than a second (the two points on one
+// sample, or the end before the start) is refused and cuts nothing.
+TEST(SprintPoints, PointsCloserThanASecondCutNothing) {
+    struct Case {
+        const char* name;
+        bool start;     // Start point, else End point
+        double slider;  // from the first sample, 100
+        bool cuts;
+    };
+    const std::vector<Case> cases{
+        {"start on the last sample", true, 4.5, false},
+        {"start half a second before the end", true, 4.0, false},
+        {"start a second before the end", true, 3.5, true},
+        {"end on the first sample", false, 0, false},
+        {"end before a second has passed", false, 0.5, false},
+        {"end a second after the start", false, 1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SprintSamples s(100, 0.5);
+        for (int i = 0; i < 10; ++i) s.add(0.2);  // 100 to 104.5
+        std::vector<gpsrawdata> gps;
+        for (int i = 0; i < 6; ++i) gps.push_back({99.5 + i, 3.0 + i, 0, 0});
+        const auto cut = c.start ? cutAtStart(s.list, gps, 100, c.slider) : cutAtEnd(s.list, gps, 100, c.slider);
+        EXPECT_EQ(bool(cut), c.cuts);
+        if (c.cuts) {
+            EXPECT_GE(cut->duration, minimumSprintSpan);
+            continue;
+        }
+        EXPECT_EQ(cut.error(), CutRefusal::tooShort);
+        EXPECT_EQ(s.list.size(), 10u) << "nothing cut";
+        EXPECT_EQ(gps.size(), 6u);
+    }
+}
+
 TEST(SprintPoints, ASliderBetweenSparseSamplesCutsAtTheNearestNotTheFirst) {
     SprintSamples s(100, 0.5);
     for (int i = 0; i < 10; ++i) s.add(0.2);
