@@ -53,6 +53,9 @@ bool SplittakerFolderDragImageView::takeDroppedFile(const QString& path) {
     gt::log(QStringLiteral("imagePath ") + path);
     using Kind = splittaker::FolderDrop::Kind;
     const auto action = splittaker::folderDropAction(path);
+    // A file or folder that replaces the session asks about the runs not saved yet.
+    const bool replaces = action.kind == Kind::loadFile || action.kind == Kind::createFromFolder;
+    if (replaces && !screen()->askToSaveChanges()) return false;
     switch (action.kind) {
         case Kind::loadFile:
             screen()->session().splitsfile = action.path;

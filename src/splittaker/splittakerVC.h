@@ -60,6 +60,10 @@ public:
     void loadSplitsFile(bool fromStoredURL, bool showPanel);
     void saveSplitsFile();
     void saveSplitsIntoVideoFolder();
+    // Stored runs (or session values) the analysis file does not hold yet; Save is Ctrl+S's.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override;
     void createSplitsFileFromFolder(const QString& folder);
     // The screen's key commands; true when the key is one of them. Keys reach it through the
     // shared keyboard rule (app/helpers/key_commands.h), never while a field is being typed in.

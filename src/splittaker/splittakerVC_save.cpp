@@ -79,6 +79,20 @@ bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata03
     return true;
 }
 
+bool splittakerVC::hasUnsavedChanges() const {
+    return savefileB && savefileB->text() != QLatin1String("Saved") && !session_.athletesdata.empty();
+}
+
+bool splittakerVC::saveChanges() {
+    saveSplitsFile();
+    return savefileB->text() == QLatin1String("Saved");
+}
+
+QString splittakerVC::unsavedChangesSubject() const {
+    if (!session_.splitsfile) return QStringLiteral("the timed runs");
+    return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(*session_.splitsfile).fileName());
+}
+
 void splittakerVC::autosaveSplits() {
     if (!session_.splitsfile || session_.athletesdata.empty()) return;
     gt::log("AUTOSAVING");
@@ -196,6 +210,7 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
         session_.folderURL = earlierFolder;
     };
     if (!fromStoredURL && showPanel) {
+        if (!askToSaveChanges()) return;
         OpenPanelRequest request;
         request.title = QStringLiteral("Open an analysis file");
         request.extensions = {QStringLiteral("gkx")};
@@ -244,6 +259,7 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     if (!main) return fail(main.error());
     if (!QFileInfo::exists(autosave)) {
         fillFromRecord(*main);
+        setSaveStatus(QStringLiteral("Saved"));  // what the file holds, until the coach changes it
         return;
     }
     gt::log("there is autosaved file");
@@ -261,6 +277,7 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     }
     gt::log("Load normal");
     fillFromRecord(*main);
+    setSaveStatus(QStringLiteral("Saved"));
 }
 
 void splittakerVC::fillFromRecord(const splittakerdata031& record) {
@@ -279,14 +296,14 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
     buildGateButtons(true);
     numberOfAthletesL->setText(QString::number(info.resultsCSVdata.size()));
     numberOfNationsL->setText(QString::number(official::nationCount(info.resultsCSVdata)));
-    for (std::size_t i = 0; i < 10; ++i)
-        sectiontitleBs[i]->setText(i < session_.splitTitles.size() && static_cast<std::int64_t>(i) <= info.totalsplits
-                                       ? q(session_.splitTitles[i])
-                                       : QStringLiteral("Split %1").arg(i + 1));
     const auto defined = session_.sectiondefined;
     applySplitCount();
     session_.sectiondefined = defined;
-    if (!session_.sectiondefined.empty()) titleSectionButtons(info.gates);
+    // The section titles are the file's own ("Split 1", or the gates "S - 4"), not ones made
+    // again from its sections.
+    for (std::size_t i = 0; i < sectiontitleBs.size(); ++i)
+        sectiontitleBs[i]->setText(i < session_.splitTitles.size() ? q(session_.splitTitles[i])
+                                                                   : QStringLiteral("Split %1").arg(i + 1));
     applyDocumentControls(official::OfficialDocument::results);
     applyDocumentControls(official::OfficialDocument::analysis);
     for (std::size_t k = 0; k < info.resultsofinterest.size() && k < 4; ++k)

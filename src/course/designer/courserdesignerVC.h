@@ -102,6 +102,11 @@ public:
     // Exports into a folder chosen in an open panel; false when nothing was written.
     bool exportCoursePNG();
     bool exportCoursePDF();
+    // The course lives only in the designer: drawn since the last export is unsaved, and Save
+    // is Save PNG.
+    bool hasUnsavedChanges() const override { return !undoStack_.isClean(); }
+    bool saveChanges() override { return exportCoursePNG(); }
+    QString unsavedChangesSubject() const override { return QStringLiteral("the course"); }
     // The course area as shown, highlights included, at twice its point size.
     QImage courseAreaPicture() const;
 

@@ -90,13 +90,18 @@ bool courserdesignerVC::writePage(const QString& folder, const QString& fileName
 bool courserdesignerVC::exportCoursePNG() {
     const auto folder = chooseFolder();
     if (!folder) return false;
-    return writePage(*folder, course::pngPageFileName(coursenameCB->currentText()), false);
+    if (!writePage(*folder, course::pngPageFileName(coursenameCB->currentText()), false)) return false;
+    undoStack_.setClean();
+    return true;
 }
 
 bool courserdesignerVC::exportCoursePDF() {
     const auto folder = chooseFolder();
     if (!folder) return false;
-    return writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()), true);
+    if (!writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()), true))
+        return false;
+    undoStack_.setClean();
+    return true;
 }
 
 bool courserdesignerVC::takeOrganizerLogo(const std::filesystem::path& path) {

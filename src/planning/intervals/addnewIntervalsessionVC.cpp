@@ -23,6 +23,7 @@
 #include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/intervals/rhythm_zones.h"
 #include "planning/week/newsessionVC.h"
+#include "planning/ui/planningVC.h"
 
 namespace gt {
 
@@ -342,6 +343,7 @@ bool addnewIntervalsessionVC::addIntervalSession() {
     in.rest = resttime;
     AppState& state = appState();
     state.curPlanning.favintses.push_back(planning::intervalRecord(c, in));
+    planningEdited();
     if (auto* favourites = qobject_cast<favouriteSessionsVC*>(state.screens.curFavouriteSessionsVC.data()))
         favourites->showAllFavourites();
     return true;

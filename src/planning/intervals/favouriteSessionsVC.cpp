@@ -21,6 +21,7 @@
 #include "planning/intervals/favourites.h"
 #include "records/coding/equality.h"
 #include "planning/intervals/rhythm_zones.h"
+#include "planning/ui/planningVC.h"
 #include "planning/week/newsessionVC.h"
 
 namespace gt {
@@ -211,8 +212,10 @@ void favouriteSessionsVC::removeSelectedFavourite() {
     auto& all = appState().curPlanning.favintses;
     const std::size_t position = shownPositions[static_cast<std::size_t>(row)];
     // The shown copy must still be the planning's entry: a list changed elsewhere is not guessed at.
-    if (position < all.size() && sameRecord(all[position], favsinvervaltoshow[static_cast<std::size_t>(row)]))
+    if (position < all.size() && sameRecord(all[position], favsinvervaltoshow[static_cast<std::size_t>(row)])) {
         planning::removeFavourite(all, position);
+        planningEdited();
+    }
     showAllFavourites();
     showSelectedFavourite();
 }

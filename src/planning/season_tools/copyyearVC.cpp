@@ -78,7 +78,7 @@ void copyyearVC::copySeason() {
     if (!planning::copySeason(state.curPlanning, {copynamePUB->currentIndex(), copyyearPUB->currentIndex()},
                               {tocopyAthlete, tocopyYear}))
         return;
-    if (auto* screen = qobject_cast<planningVC*>(state.screens.curPlanningVC.data())) screen->refreshPlaceFields();
+    planningEdited();
     close();
 }
 

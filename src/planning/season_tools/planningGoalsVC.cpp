@@ -20,6 +20,7 @@
 #include "core/log.h"
 #include "planning/season_tools/season_goals.h"
 #include "planning/season_view.h"
+#include "planning/ui/planningVC.h"
 
 namespace gt {
 
@@ -243,6 +244,7 @@ void planningGoalsVC::saveGoalRows() {
             rows.push_back({goalsStatusButtons[i]->text().toStdString(), goalsTextViewTitles[i]->toPlainText().toStdString(),
                             goalsTextViewDescriptions[i]->toPlainText().toStdString()});
         planning::writeGoalRows(*s, selectedGoal, rows);
+        planningEdited();
     }
     reloadTable();
 }

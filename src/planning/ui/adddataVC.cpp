@@ -24,6 +24,7 @@
 #include "planning/ranking_read.h"
 #include "planning/season_view.h"
 #include "planning/statistics_import.h"
+#include "planning/ui/planningVC.h"
 #include "platform/keychain/secret_store.h"
 #include "records/coding/coding.h"
 
@@ -218,6 +219,7 @@ void adddataVC::readRankings() {
                 // The planning may have changed under the read: only the same athlete and season take it.
                 if (now && target && now->name == name && target->year == year) {
                     for (const auto& folder : result->folders) added += planning::appendRankings(target->icfdata, folder.records);
+                    if (added > 0) planningEdited();
                 } else {
                     log("Ranking read: the athlete or season is gone; nothing added");
                 }

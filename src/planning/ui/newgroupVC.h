@@ -41,7 +41,7 @@ public:
     void athletesPUBA();         // the athlete pop-up: the form filled from the chosen athlete
     void addA();                 // Edit / Add / Add Season
     void saveA();                // the working copy written back, then the online step
-    void cancelA();              // closes; the working copy is dropped
+    void cancelA();              // closes; the working copy is dropped without a question
     void butaction(int row);     // a name button: selects or deselects that athlete
     void seasonyearstepperA();   // the year field and the start day follow the stepper
     void nameCBA();              // light red while the athlete's name is empty
@@ -71,6 +71,12 @@ public:
     };
     static std::function<std::unique_ptr<NetworkWatcher>()> makeNetworkWatcher;
 
+    // The working copy differs from the planning it was taken from (or last written into);
+    // Save writes it into the planning in use (the online step is Save's own).
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override { return QStringLiteral("the planning group"); }
+
     // State.
     planningdatac_v6 thedata;  // the working copy
     int selectedAthelte = -1;  // the athlete whose name button was pressed last
@@ -92,6 +98,9 @@ private:
     // The start day of the season the stepper names, when the group already holds that season.
     void showStoredSeasonStart();
     void closeEditor();
+    // The working copy into the planning in use; the season screen follows.
+    void storeIntoPlanning();
+    std::optional<planningdatac_v6> storedCopy_;  // what the planning holds of the working copy
     // The online step of Save: asks, publishes when wanted, then closes the window.
     void onlineSaveStep();
     // Lists, then checks the name; `then` gets the check's result on the main thread.

@@ -26,6 +26,7 @@
 #include "planning/season_tools/season_rules.h"
 #include "planning/ui/newgroupVC.h"
 #include "planning/ui/planningVC.h"
+#include "records/coding/equality.h"
 #include "records/planning/planned_session.h"
 
 namespace gt {
@@ -214,6 +215,7 @@ void newgroupVC::viewDidLoad() {
     const planningdatac_v6& planning = appState().curPlanning;
     coachnameTF->setText(QString::fromStdString(planning.coach));
     thedata = planning;
+    storedCopy_ = thedata;
     prepareMembers();
 
     rebuildAthletePopUp();
@@ -455,19 +457,39 @@ bool newgroupVC::handleEditorKey(QKeyEvent* event) {
     }
 }
 
-void newgroupVC::saveA() {
+void newgroupVC::storeIntoPlanning() {
     planning::sortSeasonsForSave(thedata);
     // A coach's name typed after the last add is the one the coach sees: it is saved too.
     if (!coachnameTF->text().isEmpty()) thedata.coach = coachnameTF->text().toStdString();
     planningdatac_v6& planning = appState().curPlanning;
     planning.coach = thedata.coach;
     planning.athletes = thedata.athletes;
+    storedCopy_ = thedata;
+    appState().curPlanningUnsaved = true;
     // The favourites stay those of the planning: another window may have changed them meanwhile.
     if (auto* screen = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) screen->refreshAfterGroupEdit();
+}
+
+void newgroupVC::saveA() {
+    storeIntoPlanning();
     onlineSaveStep();
 }
 
-void newgroupVC::cancelA() { closeEditor(); }
+bool newgroupVC::hasUnsavedChanges() const {
+    if (!storedCopy_) return false;
+    const bool coachTyped = !coachnameTF->text().isEmpty() && coachnameTF->text().toStdString() != storedCopy_->coach;
+    return coachTyped || !sameRecord(thedata.athletes, storedCopy_->athletes);
+}
+
+bool newgroupVC::saveChanges() {
+    storeIntoPlanning();
+    return true;
+}
+
+void newgroupVC::cancelA() {
+    storedCopy_.reset();  // Cancel is the coach's own answer: the working copy goes unasked
+    closeEditor();
+}
 
 void newgroupVC::closeEditor() {
     if (window() == this)

@@ -94,6 +94,12 @@ public:
     void openPlanningFile();
     // true: the current file (a panel when there is none), written on a worker; false: save as.
     void savePlanning(bool toCurrentFile);
+    // The unsaved-changes rule over the program's planning (AppState::curPlanningUnsaved): Save
+    // is Ctrl+S's, waited for; Don't Save at the close reads the planning's file again.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override;
+    void discardChanges() override;
     void showSavingStatus();
     // Writes the planning as it is now to `file` on the save worker; the status and any alert
     // follow on the main thread.
@@ -232,5 +238,9 @@ private:
 };
 
 void registerPlanningScreens();
+
+// A window changed the planning in use: it is unsaved now, and the season screen (when open)
+// says so and shows the change.
+void planningEdited();
 
 }  // namespace gt

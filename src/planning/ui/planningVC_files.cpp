@@ -3,6 +3,7 @@
 // nothing; every save ends in setSaveStatus.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -41,6 +42,7 @@ QString planningFolder() {
 }  // namespace
 
 void planningVC::openPlanningFile() {
+    if (!askToSaveChanges()) return;  // another planning replaces this one
     OpenPanelRequest request;
     request.title = QStringLiteral("Open a planning");
     request.directory = planningFolder();
@@ -62,6 +64,7 @@ void planningVC::openPlanningFile() {
     auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
     QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
     appState().planningFileURL = QUrl::fromLocalFile(file);
+    setSaveStatus(true);  // what the file holds
     selectedAthlete = -1;
     selectedYear = -1;
     selectedMicro = -1;
@@ -71,6 +74,46 @@ void planningVC::openPlanningFile() {
     refreshWeekHeaders();
     if (any) newgroupB->setText(QStringLiteral("Modify group"));
     setSaveStatus(true);
+}
+
+bool planningVC::hasUnsavedChanges() const { return appState().curPlanningUnsaved; }
+
+QString planningVC::unsavedChangesSubject() const {
+    const auto& url = appState().planningFileURL;
+    if (!url || !url->isLocalFile()) return QStringLiteral("the planning");
+    return QStringLiteral("the planning \u201C%1\u201D").arg(QFileInfo(url->toLocalFile()).fileName());
+}
+
+bool planningVC::saveChanges() {
+    // The save runs on a worker (or over the server); the question waits for its end, so a close
+    // or a quit goes on only after the planning was written.
+    bool ended = false;
+    bool written = false;
+    QEventLoop wait;
+    const auto finished = connect(this, &planningVC::planningSaveFinished, &wait, [&](bool saved) {
+        ended = true;
+        written = saved;
+        wait.quit();
+    });
+    savePlanning(true);
+    if (!ended) wait.exec();
+    disconnect(finished);
+    return written;
+}
+
+void planningVC::discardChanges() {
+    // The planning is the program's, not the window's: it goes back to what its file holds.
+    // Without a file to go back to, the changes stay in memory and the indicator keeps saying so.
+    const auto& url = appState().planningFileURL;
+    if (!url || !url->isLocalFile() || !QFileInfo::exists(url->toLocalFile())) return;
+    auto opened = planning::openPlanningFile(localPath(url->toLocalFile()));
+    if (!opened) {
+        log(QStringLiteral("The planning could not be read again: ") + QString::fromStdString(opened.error().reason));
+        return;
+    }
+    auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
+    QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
+    appState().curPlanningUnsaved = false;
 }
 
 void planningVC::showSavingStatus() {

@@ -381,6 +381,7 @@ bool planningVC::hasUnsavedChanges() const {
 void planningVC::refreshSaveStatus() { setSaveStatus(!hasUnsavedChanges()); }
 
 void planningVC::setSaveStatus(bool saved) {
+    appState().curPlanningUnsaved = !saved;
     QPointer<planningVC> screen(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -393,6 +394,14 @@ void planningVC::setSaveStatus(bool saved) {
             screen->saveStatusB->setIcon(statusDot(saved ? QColor(60, 190, 60) : QColor(240, 190, 40)));
         },
         Qt::QueuedConnection);
+}
+
+void planningEdited() {
+    appState().curPlanningUnsaved = true;
+    if (auto* season = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) {
+        season->setSaveStatus(false);
+        season->refreshPlaceFields();
+    }
 }
 
 void registerPlanningScreens() {

@@ -94,9 +94,11 @@ void addtestVC::butaction(QPushButton* sender) {
         removeLatest(row);
     } else if (title == QLatin1String("Save to...")) {
         saveDocuments(row);
+        reloadTests();
+        return;  // written out of the planning: the planning itself is as it was
     }
     reloadTests();
-    if (auto* season = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) season->refreshPlaceFields();
+    planningEdited();
 }
 
 void addtestVC::addDocument(int row, const QString& path) {

@@ -106,7 +106,7 @@ bool copymicroVC::acceptA() {
         return false;
     }
     if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data())) canvas->showWeek(tocopyMicro);
-    if (auto* season = qobject_cast<planningVC*>(state.screens.curPlanningVC.data())) season->refreshPlaceFields();
+    planningEdited();
     return true;
 }
 

@@ -232,7 +232,7 @@ void microcreatorVC::changeWeek(const QString& title) {
 void microcreatorVC::weekChanged() {
     if (microsplanning_v5* week = shownWeek()) planning::recomputeWeekTotals(*week);
     showWeek(selectedMicro);
-    if (auto* season = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) season->refreshPlaceFields();
+    planningEdited();
 }
 
 void microcreatorVC::openSessionEditor(int rowTag) {

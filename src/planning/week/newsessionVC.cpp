@@ -25,6 +25,7 @@
 #include "core/numbers.h"
 #include "planning/week/week_sessions.h"
 #include "records/planning/planned_session.h"
+#include "records/coding/equality.h"
 
 namespace gt {
 namespace {
@@ -193,8 +194,10 @@ void newsessionVC::viewDidLoad() {
     favsB->setEnabled(isControllerRegistered(QStringLiteral("favouriteSessionsID")));
     saveB->setEnabled(editedWeek() != nullptr);
     if (const microsplanning_v5* week = editedWeek();
-        week && selectedT >= 0 && static_cast<std::size_t>(selectedT) < week->sessions.size())
+        week && selectedT >= 0 && static_cast<std::size_t>(selectedT) < week->sessions.size()) {
         storedTime_ = week->sessions[static_cast<std::size_t>(selectedT)].trainingtime;
+        rememberIdentity(week->sessions[static_cast<std::size_t>(selectedT)]);
+    }
 
     connect(environmentPUB, &QComboBox::activated, this, [this] { applyEnvironment(); });
     for (QSpinBox* stepper : {btS, ttfS, rpS})
@@ -206,13 +209,51 @@ void newsessionVC::viewDidLoad() {
         if (saveSessionIntoWeek()) close();
     });
     connect(emptyB, &QPushButton::clicked, this, [this] { removeSessionFromWeek(); });
-    connect(cancelB, &QPushButton::clicked, this, [this] { close(); });
+    connect(cancelB, &QPushButton::clicked, this, [this] {
+        shownForm_.reset();  // Cancel is the coach's own answer: the form goes unasked
+        close();
+    });
     connect(favsB, &QPushButton::clicked, this, [this] { openFavouritesWindow(); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
     resize(600, 430);
 
     if (animate) QTimer::singleShot(200, this, [this] { fillFormFromSession(); });
     else fillFormFromSession();
+    if (!exists) rememberShownForm();  // a new session's blank form
+}
+
+void newsessionVC::rememberIdentity(const sessioninmicro_v5& stored) {
+    identity_ = StoredIdentity{stored.trainingtime, stored.dayPosition};
+}
+
+int newsessionVC::storedSessionIndex() const {
+    const microsplanning_v5* week = editedWeek();
+    if (!week || !identity_) return -1;
+    for (std::size_t i = 0; i < week->sessions.size(); ++i) {
+        const sessioninmicro_v5& s = week->sessions[i];
+        if (s.trainingtime == identity_->trainingtime && s.dayPosition == identity_->dayPosition) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool newsessionVC::storedSessionIsGone() const { return identity_ && storedSessionIndex() < 0; }
+
+void newsessionVC::sayStoredSessionIsGone() {
+    appState().dialogs().message(QStringLiteral("The session is no longer in the week."),
+                                 QStringLiteral("It was deleted or moved in another window after this one opened. "
+                                                "Nothing was saved."));
+}
+
+void newsessionVC::rememberShownForm() {
+    shownForm_ = formValues();
+    shownGym_ = xgymdata;
+}
+
+bool newsessionVC::hasUnsavedChanges() const {
+    if (!shownForm_ || !saveB->isEnabled()) return false;
+    if (!(formValues() == *shownForm_)) return true;
+    if (xgymdata.has_value() != shownGym_.has_value()) return true;
+    return xgymdata && !sameRecord(*xgymdata, *shownGym_);
 }
 
 void newsessionVC::selectTimeZone(const QString& zone) {
@@ -235,8 +276,9 @@ bool newsessionVC::isDry() const { return environmentPUB->currentText() == QLati
 void newsessionVC::fillFormFromSession() {
     if (!exists) return;
     const microsplanning_v5* week = editedWeek();
-    if (!week || selectedT < 0 || static_cast<std::size_t>(selectedT) >= week->sessions.size()) return;
-    const sessioninmicro_v5& stored = week->sessions[static_cast<std::size_t>(selectedT)];
+    const int index = storedSessionIndex();
+    if (!week || index < 0) return;
+    const sessioninmicro_v5& stored = week->sessions[static_cast<std::size_t>(index)];
     const planning::SessionForm form = planning::formFromSession(stored);
     timeDP->setDateTime(planning::localDateTime(stored.trainingtime));
     if (!stored.trainingtimezones.empty()) selectTimeZone(QString::fromStdString(stored.trainingtimezones));
@@ -263,6 +305,7 @@ void newsessionVC::fillFormFromSession() {
     else
         tsTF->setText(QString::fromStdString(form.ts));
     reloadExercises();
+    rememberShownForm();
 }
 
 void newsessionVC::applyEnvironment() {

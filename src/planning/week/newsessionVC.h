@@ -58,6 +58,17 @@ public:
     void openFavouritesWindow();
     void favsA() { openFavouritesWindow(); }
     microsplanning_v5* editedWeek() const;
+    // The edited session's place in its week now, found by its start and slot as this editor
+    // last saw it stored (a save elsewhere re-sorts the week); -1 for a new session or one that
+    // is gone.
+    int storedSessionIndex() const;
+    // The session was stored when the editor opened (or saved) and is no longer in the week.
+    bool storedSessionIsGone() const;
+
+    // The form holds changes not yet saved into the week; Save is the Save button's.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override { return saveSessionIntoWeek(); }
+    QString unsavedChangesSubject() const override { return QStringLiteral("the session"); }
 
     // The one switch of the editor's delays and window animation; tests turn it off.
     static inline bool animate = true;
@@ -123,6 +134,18 @@ private:
     // or read, unless the coach types another.
     void showTs(double ts);
     std::optional<double> tsBehindText_;
+    // Who the edited session is in its week: its start and slot as last stored.
+    struct StoredIdentity {
+        double trainingtime = 0;
+        std::int64_t dayPosition = 0;
+    };
+    std::optional<StoredIdentity> identity_;
+    void rememberIdentity(const sessioninmicro_v5& stored);
+    void sayStoredSessionIsGone();
+    // The form as it was filled (or last saved): what "unsaved" is measured against.
+    std::optional<planning::SessionForm> shownForm_;
+    std::optional<gymdataplanning_v1> shownGym_;
+    void rememberShownForm();
 };
 
 // A number field's check colour: white when accepted, red when refused.

@@ -18,7 +18,7 @@ namespace {
 void redrawWeekScreens(int week) {
     AppState& state = appState();
     if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data())) canvas->showWeek(week);
-    if (auto* season = qobject_cast<planningVC*>(state.screens.curPlanningVC.data())) season->refreshPlaceFields();
+    planningEdited();
 }
 
 }  // namespace
@@ -42,7 +42,14 @@ bool newsessionVC::saveSessionIntoWeek() {
     const QString when = planning::localDateTime(form.time).toString(Qt::ISODate);
     log(QStringLiteral("OLD ") + when);
     log(QStringLiteral("NEW ") + when);
-    const bool replaces = selectedT >= 0 && static_cast<std::size_t>(selectedT) < week->sessions.size();
+    // The stored session is found again by who it is, not by its row: another editor's save may
+    // have re-sorted the week, or deleted it.
+    if (storedSessionIsGone()) {
+        sayStoredSessionIsGone();
+        return false;
+    }
+    const int index = storedSessionIndex();
+    const bool replaces = index >= 0;
     if (isDry() && xgymdata && !xgymdata->exercise.empty()) {
         // The workout of a stored session replaces the record of its earlier start, so a
         // second save or a changed time leaves one record, dated with the session.
@@ -55,18 +62,28 @@ bool newsessionVC::saveSessionIntoWeek() {
             .arg(planning::sessionTimePart(*currentSession, 1)));
     log("NEW SESSION");
     log(planning::localDateTime(currentSession->trainingtime).toString(Qt::ISODate));
-    if (replaces) week->sessions[static_cast<std::size_t>(selectedT)] = *currentSession;
+    if (replaces) week->sessions[static_cast<std::size_t>(index)] = *currentSession;
     else week->sessions.push_back(*currentSession);
+    rememberIdentity(*currentSession);
+    storedTime_ = currentSession->trainingtime;
     planning::recomputeWeekTotals(*week);
     planning::sortWeekSessions(*week);
+    rememberShownForm();
     redrawWeekScreens(selectedMicro);
     return true;
 }
 
 void newsessionVC::removeSessionFromWeek() {
     microsplanning_v5* week = editedWeek();
-    if (!week || selectedT < 0 || static_cast<std::size_t>(selectedT) >= week->sessions.size()) return;
-    week->sessions.erase(week->sessions.begin() + selectedT);
+    if (storedSessionIsGone()) {
+        sayStoredSessionIsGone();
+        return;
+    }
+    const int index = storedSessionIndex();
+    if (!week || index < 0) return;
+    week->sessions.erase(week->sessions.begin() + index);
+    identity_.reset();
+    shownForm_.reset();  // nothing left to save: the window closes without a question
     // The season screen shows the week's totals: they follow the removal.
     planning::recomputeWeekTotals(*week);
     redrawWeekScreens(selectedMicro);

@@ -23,6 +23,8 @@ struct SessionForm {
     std::string volume = "1", intensity = "1", ts = "1";
     double time = 0;  // the date picker's instant, seconds since 2001
     std::string timeZone;
+
+    bool operator==(const SessionForm&) const = default;
 };
 
 // The form a stored session opens with: its environment by its flags (white water first), the

@@ -43,6 +43,10 @@ public:
     void addOrRenameRace();
     void addOrUpdateAthlete();
     void saveSeries();
+    // Races and athletes edited here and not saved into the series in use yet.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override { return QStringLiteral("the selection race series"); }
     void refreshAgeGroups();
     void importAthleteList(const std::filesystem::path& file);
     bool deleteSelected();
@@ -74,8 +78,14 @@ private:
     QComboBox* addAthleteAgeGroupPUB = nullptr;
     importnewSRathletesDragImageView* importathletesV = nullptr;
 
+    // The series into the selection-races screen's series in use.
+    void storeSeries();
+
     std::vector<sRaceStruct> races_;
     std::vector<srCategoryStruct_v3> categories_;
+    // What the series in use holds of the editor's lists: the measure of "unsaved".
+    std::vector<sRaceStruct> storedRaces_;
+    std::vector<srCategoryStruct_v3> storedCategories_;
 };
 
 }  // namespace gt

@@ -10,6 +10,7 @@
 #include "selection/screens/newselectionraceVC.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/series_edits.h"
+#include "records/coding/equality.h"
 
 namespace gt {
 
@@ -195,14 +196,29 @@ bool newselectionraceVC::deleteSelected() {
     return false;
 }
 
-void newselectionraceVC::saveSeries() {
+void newselectionraceVC::storeSeries() {
     appState().curSelectionRaces = selectionracesStruct_v3{QDate::currentDate().year(), "", races_, categories_};
+    storedRaces_ = races_;
+    storedCategories_ = categories_;
     if (auto* screen = qobject_cast<selectionracesVC*>(appState().screens.curSelectionracesVC.data())) {
         screen->showSeries();
         screen->rebuildColumns();
         screen->markChanged();
     }
+}
+
+void newselectionraceVC::saveSeries() {
+    storeSeries();
     close();
+}
+
+bool newselectionraceVC::hasUnsavedChanges() const {
+    return !sameRecord(races_, storedRaces_) || !sameRecord(categories_, storedCategories_);
+}
+
+bool newselectionraceVC::saveChanges() {
+    storeSeries();
+    return true;
 }
 
 }  // namespace gt

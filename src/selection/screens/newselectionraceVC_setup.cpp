@@ -160,6 +160,8 @@ void newselectionraceVC::viewDidLoad() {
     } else {
         categories_ = selection::newSeries(0).categories;
     }
+    storedRaces_ = races_;
+    storedCategories_ = categories_;
     addAthleteAgeGroupPUB->clear();
     addAthleteAgeGroupPUB->setEnabled(false);
     reloadRaces();

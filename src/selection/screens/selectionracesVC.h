@@ -66,7 +66,13 @@ public:
     void exportSummaryPDF();
 
     const std::optional<selectionracesStruct_v3>& savedData() const { return savedData_; }
-    bool hasUnsavedChanges() const { return unsaved_; }
+    // The unsaved-changes rule: edits and imports since the last save or open; Save is Ctrl+S's.
+    // The series is the program's (AppState::curSelectionRaces): Don't Save at the close puts
+    // back what its file holds, or no series when it has none.
+    bool hasUnsavedChanges() const override { return unsaved_ && savedData_.has_value(); }
+    bool saveChanges() override;
+    QString unsavedChangesSubject() const override;
+    void discardChanges() override;
     // The editor saved a series: it is new to the file.
     void markChanged() { unsaved_ = true; }
 

@@ -8,14 +8,8 @@ namespace gt {
 
 void selectionracesVC::openSelectionRaceFile() {
     Dialogs& dialogs = appState().dialogs();
-    if (unsaved_ && appState().curSelectionRaces) {
-        // An open replaces the series: edits and imports since the last save would be lost.
-        const int choice = dialogs.alert({QStringLiteral("Careful!"),
-                                          QStringLiteral("There is already an existing data. Be sure the current data has "
-                                                         "been saved before starting a new one or openning a different file."),
-                                          {QStringLiteral("Open"), QStringLiteral("Cancel")}});
-        if (choice != 0) return;
-    }
+    // An open replaces the series: edits and imports since the last save are asked about first.
+    if (!askToSaveChanges()) return;
     OpenPanelRequest request;
     request.title = QStringLiteral("Open selection races");
     request.extensions = {QStringLiteral("gksr")};
@@ -63,6 +57,25 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
     }
     unsaved_ = false;
     reloadTable();
+}
+
+bool selectionracesVC::saveChanges() {
+    saveSelectionRaceFile(true);
+    return !unsaved_;
+}
+
+QString selectionracesVC::unsavedChangesSubject() const {
+    const auto& url = appState().selectionRaceFileURL;
+    if (!url) return QStringLiteral("the selection races");
+    return QStringLiteral("\u201C%1\u201D").arg(url->fileName());
+}
+
+void selectionracesVC::discardChanges() {
+    AppState& state = appState();
+    state.curSelectionRaces.reset();
+    if (!state.selectionRaceFileURL) return;
+    if (auto read = readSelectionRaceFile(state.selectionRaceFileURL->toLocalFile().toStdString()))
+        state.curSelectionRaces = std::move(read->series);
 }
 
 }  // namespace gt

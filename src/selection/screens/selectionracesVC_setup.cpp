@@ -148,6 +148,7 @@ void selectionracesVC::promptStartSelectionRaces() {
         if (choice == 0) {
             openSeriesEditor();
         } else if (choice == 1) {
+            if (!askToSaveChanges()) return;  // the series in use goes
             appState().curSelectionRaces.reset();
             // The new series is not the remembered file's: its first save asks for a place.
             appState().selectionRaceFileURL.reset();
