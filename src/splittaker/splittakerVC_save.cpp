@@ -300,10 +300,13 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
     applySplitCount();
     session_.sectiondefined = defined;
     // The section titles are the file's own ("Split 1", or the gates "S - 4"), not ones made
-    // again from its sections.
+    // again from its sections; a file without titles has them made from its sections.
+    const bool ownTitles = std::any_of(info.splitTitles.begin(), info.splitTitles.end(),
+                                       [](const std::string& title) { return !title.empty(); });
     for (std::size_t i = 0; i < sectiontitleBs.size(); ++i)
         sectiontitleBs[i]->setText(i < session_.splitTitles.size() ? q(session_.splitTitles[i])
                                                                    : QStringLiteral("Split %1").arg(i + 1));
+    if (!ownTitles && !session_.sectiondefined.empty()) titleSectionButtons(info.gates);
     applyDocumentControls(official::OfficialDocument::results);
     applyDocumentControls(official::OfficialDocument::analysis);
     for (std::size_t k = 0; k < info.resultsofinterest.size() && k < 4; ++k)

@@ -270,6 +270,38 @@ TEST_F(SplitTakerScreen, FilesWithCountsNoWriterWritesAreRefusedAndTheOpenSessio
     }
 }
 
+// A file reopened and left alone is what the file holds: "Saved", with the file's own section
+// titles; the first change makes it "Not saved" and unsaved.
+TEST_F(SplitTakerScreen, AReopenedFileIsSavedWithItsOwnSectionTitles) {
+    splittakerdata031 r{};
+    r.info.session = "Race";
+    r.info.totalsplits = 3;
+    r.info.gates = 20;
+    r.info.definedsections = {{1, 4}, {5, 9}, {10, 20}};
+    r.info.splitTitles = {"Split 1", "Split 2", "Split 3", "Split 4", "Split 5",
+                          "Split 6", "Split 7", "Split 8", "Split 9", "Split 10"};
+    r.crossracedata.crossinfo.rollaftergate = 3;
+    athletedata031 a{};
+    a.names = {"Ana"};
+    a.sectioninfo.times.assign(10, 0.0);
+    r.athletes = {a};
+    gt::test::writeFile(file("race.gkx"), *encodeDocument(r));
+
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/race.gkx")});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Saved"));
+    EXPECT_FALSE(vc->hasUnsavedChanges());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(vc->sectiontitleBs[i]->text(), QStringLiteral("Split %1").arg(i + 1));
+    EXPECT_TRUE(vc->close()) << "nothing to ask about";
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    vc->show();
+    vc->locationCB->setCurrentText(QStringLiteral("Pau"));
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+    EXPECT_TRUE(vc->hasUnsavedChanges());
+}
+
 TEST_F(SplitTakerScreen, FolderOfOneAthleteAsksBeforeReplacingItsFile) {
     for (const char* name : {"new/r2.MOV", "new/r1.MOV", "new/notes.txt"}) gt::test::writeFile(file(name), "x");
     vc->athleteCB->setCurrentText(QStringLiteral("Anna"));

@@ -77,8 +77,13 @@ public:
 
     // ---- session file and report (smartBMCreatorVC_output.cpp)
     QString athleteName() const;  // the field's text, else its placeholder
-    void saveSprintTestSession();
+    // True when the session file was written.
+    bool saveSprintTestSession();
     void makeSprintTestReportPDF();
+    // Strokes converted and not written into a session file yet; Save is the session's save.
+    bool hasUnsavedChanges() const override { return !curStrokesData.empty() && !strokesSaved_; }
+    bool saveChanges() override { return saveSprintTestSession(); }
+    QString unsavedChangesSubject() const override { return QStringLiteral("the sprint test"); }
 
     // Outlets.
     VideoFollower* bmPlayerV = nullptr;
@@ -107,6 +112,7 @@ public:
 
     // State (dates in seconds since 2001).
     std::vector<smartBMdata_v3> curStrokesData;
+    bool strokesSaved_ = false;  // the strokes shown are the last session file's
     std::vector<boatmotionrawdata> curBMdata;
     std::vector<gpsrawdata> curGPSdata;
     std::vector<heartmotiondata> curHRdata;

@@ -148,6 +148,7 @@ void smartBMCreatorVC::redrawBoatMotionChart() {
 
 void smartBMCreatorVC::strokesChanged() {
     ++smartVersion_;
+    strokesSaved_ = false;
     std::vector<double> rate, rotation;
     rate.reserve(curSmartBMdata.size());
     rotation.reserve(curSmartBMdata.size());

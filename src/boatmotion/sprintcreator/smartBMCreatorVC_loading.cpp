@@ -47,6 +47,7 @@ void smartBMCreatorVC::followPlayingVideo() {
 }
 
 void smartBMCreatorVC::importRecording() {
+    if (!askToSaveChanges()) return;  // another recording replaces the strokes
     OpenPanelRequest request;
     request.title = QStringLiteral("Import a boat-motion recording");
     request.extensions = {QStringLiteral("gkb")};

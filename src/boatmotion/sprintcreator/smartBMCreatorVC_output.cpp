@@ -25,21 +25,23 @@ QString smartBMCreatorVC::athleteName() const {
     return athleteNameTF->text().isEmpty() ? athleteNameTF->placeholderText() : athleteNameTF->text();
 }
 
-void smartBMCreatorVC::saveSprintTestSession() {
+bool smartBMCreatorVC::saveSprintTestSession() {
     const QString athlete = athleteName();
     SavePanelRequest request;
     request.title = QStringLiteral("Save the sprint test");
     request.suggestedName = sprintSessionFileName(athlete);
     request.extensions = {QStringLiteral("bms")};
     const auto chosen = appState().dialogs().savePanel(request);
-    if (!chosen) return;
+    if (!chosen) return false;
     const smartAlldata_v3 session =
         sprintTestSession(athlete.toStdString(), testDate, weightS->value(), curStrokesData, curHRdata, curGPSdata);
     if (auto written = writeSprintTestSession(QFile::encodeName(*chosen).toStdString(), session); !written) {
         tellWriteFailure(QString::fromStdString(written.error()));
-        return;
+        return false;
     }
     log("Autosaved! (added)");
+    strokesSaved_ = true;
+    return true;
 }
 
 void smartBMCreatorVC::makeSprintTestReportPDF() {

@@ -89,14 +89,14 @@ bool planningVC::saveChanges() {
     // or a quit goes on only after the planning was written.
     bool ended = false;
     bool written = false;
-    QEventLoop wait;
-    const auto finished = connect(this, &planningVC::planningSaveFinished, &wait, [&](bool saved) {
+    const auto finished = connect(this, &planningVC::planningSaveFinished, this, [&](bool saved) {
         ended = true;
         written = saved;
-        wait.quit();
     });
     savePlanning(true);
-    if (!ended) wait.exec();
+    // Events are handled until the end is known; a loop of our own would return at once after an
+    // earlier quit request of the application.
+    while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     disconnect(finished);
     return written;
 }

@@ -213,5 +213,80 @@ TEST_F(SessionEditor, AStoredZoneTheSystemListLacksIsKept) {
     EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{10, 0}));
 }
 
+// Two editors on one week follow their sessions by who they are, not by their rows: a save by
+// the first re-sorts the week, and the second's save still lands on its own session; a session
+// deleted meanwhile is said so, and nothing is saved.
+TEST_F(SessionEditor, TwoEditorsOnOneWeekEachSaveTheirOwnSession) {
+    week().sessions = {plannedSession(monday.addDays(1), 10, 7, "Loops"), plannedSession(monday.addDays(2), 10, 13, "Sprints")};
+    openCanvas();
+    doubleClick(32);  // Wednesday 10:00: "Sprints", row 1
+    ASSERT_EQ(windows<newsessionVC>().size(), 1u);
+    newsessionVC* sprints = windows<newsessionVC>().front();
+    ASSERT_EQ(sprints->titleTF->text(), "Sprints");
+    doubleClick(12);  // Monday 10:00: a new session
+    newsessionVC* monday10 = nullptr;
+    for (newsessionVC* e : windows<newsessionVC>())
+        if (e != sprints) monday10 = e;
+    ASSERT_NE(monday10, nullptr);
+
+    // The new Monday session sorts first: "Sprints" is row 2 now, "Loops" row 1.
+    monday10->titleTF->setText(QStringLiteral("Easy"));
+    monday10->saveB->click();
+    ASSERT_EQ(week().sessions.size(), 3u);
+    EXPECT_EQ(week().sessions[1].titleanddes[0], "Loops");
+
+    sprints->titleTF->setText(QStringLiteral("Sprints 2"));
+    sprints->saveB->click();
+    ASSERT_EQ(week().sessions.size(), 3u);
+    for (const sessioninmicro_v5& s : week().sessions) {
+        if (s.dayPosition == 13) EXPECT_EQ(s.titleanddes[0], "Sprints 2");
+        if (s.dayPosition == 7) EXPECT_EQ(s.titleanddes[0], "Loops") << "the other session is untouched";
+        if (s.dayPosition == 1) EXPECT_EQ(s.titleanddes[0], "Easy");
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(windows<newsessionVC>().empty());
+
+    // Two editors on "Sprints": one empties it, the other's save says so and stores nothing.
+    doubleClick(32);
+    doubleClick(32);
+    const auto onSprints = windows<newsessionVC>();
+    ASSERT_EQ(onSprints.size(), 2u);
+    onSprints[0]->emptyB->click();
+    ASSERT_EQ(week().sessions.size(), 2u);
+    onSprints[1]->titleTF->setText(QStringLiteral("Sprints 3"));
+    const std::size_t asked = dialogs->alerts.size();
+    EXPECT_FALSE(onSprints[1]->saveSessionIntoWeek());
+    ASSERT_EQ(dialogs->alerts.size(), asked + 1);
+    EXPECT_EQ(dialogs->alerts.back().message, "The session is no longer in the week.");
+    ASSERT_EQ(week().sessions.size(), 2u);
+    for (const sessioninmicro_v5& s : week().sessions) EXPECT_NE(s.titleanddes[0], "Sprints 3");
+}
+
+// The editor's close asks about a form not saved into the week; Cancel (the button) does not.
+TEST_F(SessionEditor, ClosingWithAnEditedFormAsks) {
+    week().sessions = {plannedSession(monday.addDays(1), 10, 7, "Loops")};
+    newsessionVC* editor = openEditor(22);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->hasUnsavedChanges());
+    editor->titleTF->setText(QStringLiteral("Loops 2"));
+    EXPECT_TRUE(editor->hasUnsavedChanges());
+    dialogs->answerAlert(2);  // Cancel
+    EXPECT_FALSE(editor->close());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Save the changes to the session?");
+    dialogs->answerAlert(0);  // Save
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(week().sessions[0].titleanddes[0], "Loops 2");
+    EXPECT_TRUE(state->curPlanningUnsaved) << "the planning holds a change its file does not";
+
+    editor = openEditor(22);
+    ASSERT_TRUE(editor);
+    editor->titleTF->setText(QStringLiteral("Loops 3"));
+    const std::size_t asked = dialogs->alerts.size();
+    editor->cancelB->click();
+    EXPECT_EQ(dialogs->alerts.size(), asked) << "the Cancel button is the coach's answer";
+    EXPECT_EQ(week().sessions[0].titleanddes[0], "Loops 2");
+}
+
 }  // namespace
 }  // namespace gt
