@@ -98,10 +98,6 @@ public:
 
     // The planning in use; empty at start.
     planningdatac_v6 curPlanning{};
-    // The planning in use holds changes that neither its file nor the server has: set by every
-    // edit of it, cleared by a save or an open. The season planning's "Saved" / "Not Saved" and
-    // its close question read it, so they tell the truth whichever window made the change.
-    bool curPlanningUnsaved = false;
     // savedDate of the group file whose planning was loaded online (seconds since 2001).
     std::optional<double> onlinePlanningDate;
     // -1: the whole planning was loaded; k >= 0: only the athlete at index k.

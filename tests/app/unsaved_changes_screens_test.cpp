@@ -162,7 +162,7 @@ std::vector<ScreenDriver> drivers() {
             appState().curPlanning.coach = "Marko";
             planningEdited();
         },
-        [](ViewControllerBase*) { return appState().curPlanning.coach == "Marko" && appState().curPlanningUnsaved; },
+        [](ViewControllerBase*) { return appState().curPlanning.coach == "Marko"; },
         [](UnsavedScreens& t) {
             const auto back = planning::openPlanningFile(t.at("season.planning"));
             return back && back->coach == "Marko";
@@ -301,7 +301,7 @@ TEST_F(UnsavedScreens, DontSaveAtTheClosePutsBackWhatTheProgramHolds) {
         dialogs->answerAlert(DontSave);
         EXPECT_TRUE(vc->close());
         EXPECT_FALSE(d.holdsChange(vc));
-        EXPECT_FALSE(appState().curPlanningUnsaved);
+        EXPECT_FALSE(vc->hasUnsavedChanges());
     }
 }
 

@@ -465,7 +465,6 @@ void newgroupVC::storeIntoPlanning() {
     planning.coach = thedata.coach;
     planning.athletes = thedata.athletes;
     storedCopy_ = thedata;
-    appState().curPlanningUnsaved = true;
     // The favourites stay those of the planning: another window may have changed them meanwhile.
     if (auto* screen = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) screen->refreshAfterGroupEdit();
 }

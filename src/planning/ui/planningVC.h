@@ -68,8 +68,6 @@ public:
     void setSaveStatus(bool saved);
     // The status from the truth: the planning in use against the planning as last stored.
     void refreshSaveStatus();
-    // The planning in use holds changes that no file or online group has.
-    bool hasUnsavedChanges() const;
     const yearsplannings_v6* selectedSeason() const;
     microsplanning_v5* selectedWeek();  // week selectedMicro of the selected season, if any
 
@@ -94,8 +92,9 @@ public:
     void openPlanningFile();
     // true: the current file (a panel when there is none), written on a worker; false: save as.
     void savePlanning(bool toCurrentFile);
-    // The unsaved-changes rule over the program's planning (AppState::curPlanningUnsaved): Save
-    // is Ctrl+S's, waited for; Don't Save at the close reads the planning's file again.
+    // The unsaved-changes rule over the program's planning: it holds changes that no file or
+    // online group has (against the planning as last stored). Save is Ctrl+S's, waited for;
+    // Don't Save at the close puts back the planning as last stored.
     bool hasUnsavedChanges() const override;
     bool saveChanges() override;
     QString unsavedChangesSubject() const override;

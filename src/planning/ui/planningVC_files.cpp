@@ -64,7 +64,6 @@ void planningVC::openPlanningFile() {
     auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
     QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
     appState().planningFileURL = QUrl::fromLocalFile(file);
-    setSaveStatus(true);  // what the file holds
     selectedAthlete = -1;
     selectedYear = -1;
     selectedMicro = -1;
@@ -75,8 +74,6 @@ void planningVC::openPlanningFile() {
     if (any) newgroupB->setText(QStringLiteral("Modify group"));
     setSaveStatus(true);
 }
-
-bool planningVC::hasUnsavedChanges() const { return appState().curPlanningUnsaved; }
 
 QString planningVC::unsavedChangesSubject() const {
     const auto& url = appState().planningFileURL;
@@ -102,18 +99,12 @@ bool planningVC::saveChanges() {
 }
 
 void planningVC::discardChanges() {
-    // The planning is the program's, not the window's: it goes back to what its file holds.
-    // Without a file to go back to, the changes stay in memory and the indicator keeps saying so.
-    const auto& url = appState().planningFileURL;
-    if (!url || !url->isLocalFile() || !QFileInfo::exists(url->toLocalFile())) return;
-    auto opened = planning::openPlanningFile(localPath(url->toLocalFile()));
-    if (!opened) {
-        log(QStringLiteral("The planning could not be read again: ") + QString::fromStdString(opened.error().reason));
-        return;
-    }
-    auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
+    // The planning is the program's, not the window's: it goes back to the planning as last read
+    // or written (none read or written: no planning).
+    const std::shared_ptr<const planningdatac_v6> stored = storedPlanning(appState());
+    planningdatac_v6 back = stored ? planning::snapshotPlanning(*stored) : planningdatac_v6{};
+    auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(back)));
     QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
-    appState().curPlanningUnsaved = false;
 }
 
 void planningVC::showSavingStatus() {

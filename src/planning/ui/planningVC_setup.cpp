@@ -381,7 +381,6 @@ bool planningVC::hasUnsavedChanges() const {
 void planningVC::refreshSaveStatus() { setSaveStatus(!hasUnsavedChanges()); }
 
 void planningVC::setSaveStatus(bool saved) {
-    appState().curPlanningUnsaved = !saved;
     QPointer<planningVC> screen(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -397,9 +396,8 @@ void planningVC::setSaveStatus(bool saved) {
 }
 
 void planningEdited() {
-    appState().curPlanningUnsaved = true;
     if (auto* season = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) {
-        season->setSaveStatus(false);
+        season->refreshSaveStatus();
         season->refreshPlaceFields();
     }
 }

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include "app/stored_planning.h"
+#include "planning/planning_files.h"
 #include "week_screens_fixture.h"
 
 namespace gt {
@@ -277,7 +279,8 @@ TEST_F(SessionEditor, ClosingWithAnEditedFormAsks) {
     dialogs->answerAlert(0);  // Save
     EXPECT_TRUE(editor->close());
     EXPECT_EQ(week().sessions[0].titleanddes[0], "Loops 2");
-    EXPECT_TRUE(state->curPlanningUnsaved) << "the planning holds a change its file does not";
+    EXPECT_FALSE(planning::isStoredPlanning(state->curPlanning, storedPlanning(*state).get()))
+        << "the planning holds a change its file does not";
 
     editor = openEditor(22);
     ASSERT_TRUE(editor);
