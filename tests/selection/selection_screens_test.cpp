@@ -202,14 +202,16 @@ TEST_F(SelectionScreen, OpeningOverUnsavedChangesAsksAndAFailedOpenKeepsTheFile)
     child<QLineEdit>("racePenTF")->setText(QStringLiteral("2"));
     QTest::mouseClick(child<QPushButton>("acceptTimeChangeB"), Qt::LeftButton);
     const auto remembered = state->selectionRaceFileURL;
-    dialogs->answerAlert(1);  // Cancel
+    dialogs->answerAlert(2);  // Cancel
     QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{QStringLiteral("Open"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Save the changes to \u201Cseries.gksr\u201D?"));
+    EXPECT_EQ(dialogs->alerts[0].buttons,
+              (QStringList{QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")}));
     EXPECT_EQ(dialogs->openPanels.size(), 1u);  // the first open's only
 
     test::writeFile(file("bad.gksr"), "nonsense");
-    dialogs->answerAlert(0);
+    dialogs->answerAlert(1);  // Don't Save
     dialogs->answerOpenPanel({QString::fromStdString(file("bad.gksr").string())});
     QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(state->selectionRaceFileURL, remembered);
