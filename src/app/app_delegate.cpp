@@ -1,6 +1,8 @@
 #include "app/app_delegate.h"
 
 #include <QApplication>
+#include <QWindow>
+#include <algorithm>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -44,6 +46,15 @@ void AppDelegate::terminate() {
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
         windows.append(w);
     }
+    // Asked in the order the windows were opened: Qt lists its widgets in no set order, and its
+    // windows newest first.
+    const QWindowList newestFirst = QGuiApplication::allWindows();
+    const auto openedAt = [&newestFirst](const QWidget* w) {
+        const qsizetype at = w->windowHandle() ? newestFirst.indexOf(w->windowHandle()) : -1;
+        return at < 0 ? qsizetype(0) : newestFirst.size() - at;
+    };
+    std::stable_sort(windows.begin(), windows.end(),
+                     [&](const QPointer<QWidget>& a, const QPointer<QWidget>& b) { return openedAt(a) < openedAt(b); });
     // Every screen with unsaved work is asked in turn before any window closes: a Cancel (or a
     // failed save) ends the quit with every window and every change still there.
     QList<QPointer<ViewControllerBase>> answered;

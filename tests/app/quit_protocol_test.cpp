@@ -200,7 +200,9 @@ TEST_F(QuitProtocol, AQuitAsksEveryScreenWithChangesBeforeClosingAny) {
         ASSERT_EQ(dialogs->alerts.size(), c.answers.size());
         EXPECT_EQ(dialogs->alerts[0].message, "Save the changes to “one.gkx”?");
         EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
-        if (c.answers.size() > 1) EXPECT_EQ(dialogs->alerts[1].message, "Save the changes to “two.gkx”?");
+        if (c.answers.size() > 1) {
+            EXPECT_EQ(dialogs->alerts[1].message, "Save the changes to “two.gkx”?");
+        }
         EXPECT_EQ(first.saved, c.savedFirst);
         EXPECT_EQ(second.saved, c.savedSecond);
         EXPECT_EQ(first.isVisible(), !c.quits);
