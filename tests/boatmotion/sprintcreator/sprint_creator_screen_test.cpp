@@ -387,7 +387,11 @@ TEST_F(SprintCreatorScreen, ConvertingAgainReplacesTheStrokesAndTheTurnChartFoll
     for (int i = 0; i < 6; ++i) back.sample(0.3, -3);
     back.sample(0.3, 0.5);
     back.sample(0.3, 0.5);
+    // The strokes converted are asked about before another recording replaces them.
+    dialogs->answerAlert(1);  // Don't Save
     import(write("back.gkb", back.recording()));
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message, "Save the changes to the sprint test?");
     vc->controlSlider->setValue(0);
     QTest::mouseClick(vc->startPointB, Qt::LeftButton);
     QTest::mouseClick(vc->convertB, Qt::LeftButton);
@@ -397,6 +401,7 @@ TEST_F(SprintCreatorScreen, ConvertingAgainReplacesTheStrokesAndTheTurnChartFoll
     const auto shown = vc->smartChartView->rightRange();
     RecordingBuilder calm;
     for (int i = 0; i < 20; ++i) calm.sample(0.3);
+    dialogs->answerAlert(1);
     import(write("calm.gkb", calm.recording()));
     QTest::mouseClick(vc->startPointB, Qt::LeftButton);
     QTest::mouseClick(vc->convertB, Qt::LeftButton);

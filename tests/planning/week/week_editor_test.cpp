@@ -241,9 +241,15 @@ TEST_F(SessionEditor, TwoEditorsOnOneWeekEachSaveTheirOwnSession) {
     sprints->saveB->click();
     ASSERT_EQ(week().sessions.size(), 3u);
     for (const sessioninmicro_v5& s : week().sessions) {
-        if (s.dayPosition == 13) EXPECT_EQ(s.titleanddes[0], "Sprints 2");
-        if (s.dayPosition == 7) EXPECT_EQ(s.titleanddes[0], "Loops") << "the other session is untouched";
-        if (s.dayPosition == 1) EXPECT_EQ(s.titleanddes[0], "Easy");
+        if (s.dayPosition == 13) {
+            EXPECT_EQ(s.titleanddes[0], "Sprints 2");
+        }
+        if (s.dayPosition == 7) {
+            EXPECT_EQ(s.titleanddes[0], "Loops") << "the other session is untouched";
+        }
+        if (s.dayPosition == 1) {
+            EXPECT_EQ(s.titleanddes[0], "Easy");
+        }
     }
     QApplication::processEvents();
     ASSERT_TRUE(windows<newsessionVC>().empty());
