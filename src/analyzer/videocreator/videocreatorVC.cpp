@@ -28,9 +28,10 @@ using namespace analyzer;
 
 namespace {
 constexpr int progressSteps = 1000;
-// The controls stand in a column right of the widest layout (two 600-point players).
-constexpr int controlsX = 1220;
+// The controls stand in a column right of the players, or under them where the window is too
+// narrow for both (two 600-point players leave 80 points of a 1280-point screen).
 constexpr int controlsWidth = 260;
+constexpr int controlsGap = 20;
 }  // namespace
 
 videocreatorVC::videocreatorVC(QWidget* parent) : ViewControllerBase(parent) {
@@ -65,21 +66,9 @@ videocreatorVC::videocreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     exportB = named(new QPushButton(QStringLiteral("Export"), this), "exportB");
     testtimeB = named(new QPushButton(QStringLiteral("Timing test"), this), "testtimeB");
 
-    int y = 10;
-    const auto place = [&](QWidget* w, int height) {
-        w->setGeometry(controlsX, y, controlsWidth, height);
-        y += height + 10;
-    };
-    place(import1B, 30);
-    place(import2B, 30);
-    place(viewSC, 30);
-    place(setterB, 30);
-    place(new QLabel(QStringLiteral("Name of the video"), this), 20);
-    place(compName, 28);
-    place(exportB, 30);
-    place(progressI, 16);
-    place(testtimeB, 30);
-    setterB->adjustSize();
+    auto* nameL = named(new QLabel(QStringLiteral("Name of the video"), this), "nameL");
+    controls_ = {{import1B, 30}, {import2B, 30}, {viewSC, 30}, {setterB, 30}, {nameL, 20},
+                 {compName, 28}, {exportB, 30}, {progressI, 16}, {testtimeB, 30}};
 
     connect(import1B, &QPushButton::clicked, this, &videocreatorVC::import1);
     connect(import2B, &QPushButton::clicked, this, &videocreatorVC::import2A);
@@ -119,6 +108,19 @@ void videocreatorVC::applyPlayerLayout() {
     const auto [first, second] = creatorPlayerFrames(viewSC->selectedSegment(), H, fromQt(player1->geometry(), H).x);
     player1->setGeometry(toQt(first, H));
     player2->setGeometry(toQt(second, H));
+    placeControls();
+}
+
+void videocreatorVC::placeControls() {
+    const QRect players = player1->geometry() | player2->geometry();
+    QPoint at(players.right() + 1 + controlsGap, 10);
+    if (at.x() + controlsWidth > width()) at = QPoint(10, player1->geometry().bottom() + 1 + controlsGap);
+    for (const auto& [w, height] : controls_) {
+        // "Set start" keeps its own width, the others fill the column.
+        const int wide = w == setterB ? setterB->sizeHint().width() : controlsWidth;
+        w->setGeometry(at.x(), at.y(), wide, height);
+        at.ry() += height + 10;
+    }
 }
 
 // ---- import and marks ---------------------------------------------------------------------------

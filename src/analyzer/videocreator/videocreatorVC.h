@@ -86,6 +86,8 @@ protected:
 private:
     void importVideo(int which);
     void applyPlayerLayout();
+    void placeControls();
+    std::vector<std::pair<QWidget*, int>> controls_;  // the control column, top to bottom, with heights
     void startExport(const QString& title);
     void exportEnded(media::MediaTask* task, const QString& destination);
 
