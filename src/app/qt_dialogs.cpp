@@ -44,6 +44,8 @@ int QtDialogs::alert(const AlertRequest& request) {
     for (int i = 0; i < buttons.size(); ++i)
         made << box.addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    // Escape answers as a close does: the last button (Cancel, where there is one).
+    box.setEscapeButton(made.back());
     box.exec();
     const int index = static_cast<int>(made.indexOf(box.clickedButton()));
     return index < 0 ? static_cast<int>(buttons.size()) - 1 : index;

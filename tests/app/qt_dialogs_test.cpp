@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -74,6 +77,24 @@ TEST(QtDialogsPanel, AnOpenPanelAskedForNoFolderStartsInTheMainFolder) {
     EXPECT_FALSE(dialogs.openPanel(request).has_value());
     EXPECT_EQ(shownFolder, QDir(main).absolutePath());
     gt::installAppState(nullptr);
+}
+
+TEST(QtDialogsAlert, EscapeAnswersWithTheLastButton) {
+    // Escape on "Save the changes?" is Cancel, never Save or Don't Save; on a one-button alert
+    // it is that button.
+    const QStringList threeButtons{"Save", "Don't Save", "Cancel"};
+    for (const QStringList& buttons : {threeButtons, QStringList{}}) {
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    if (box->isVisible()) box->buttons().front()->click();  // Escape did nothing
+                }
+        });
+        gt::QtDialogs dialogs;
+        const int answer = dialogs.alert(gt::AlertRequest{QStringLiteral("Save the changes to the course?"), {}, buttons});
+        EXPECT_EQ(answer, buttons.isEmpty() ? 0 : int(buttons.size()) - 1) << buttons.join(',').toStdString();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "app/helpers/window_fit.h"
 #include "log_capture.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST(WindowFit, WindowsOpenOnTheScreenWhateverTheirSize) {
         vc->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(open.isNull()) << c.what;
+    }
+}
+
+TEST(WindowFit, AFramePlacedOffTheScreenIsBroughtBackWhole) {
+    // A window system may place a new window with its title bar above the screen's top, or
+    // frame it larger than foreseen: the frame is brought back on the screen, and shrunk to it.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QRect placed;  // where the window system put the window
+        bool moves;
+    };
+    const Case cases[] = {{"title bar above the top", {100, -40, 600, 400}, true},
+                          {"past the right and bottom edges", {available.right() - 200, available.bottom() - 100, 600, 400}, true},
+                          {"taller than the screen", {50, 0, 600, available.height() + 300}, true},
+                          {"already on the screen", {100, 100, 600, 400}, false}};
+    for (const Case& c : cases) {
+        QWidget w;
+        w.show();
+        w.setGeometry(c.placed);
+        QApplication::processEvents();
+        const QRect before = w.frameGeometry();
+        gt::keepFrameOnScreen(&w);
+        EXPECT_TRUE(available.contains(w.frameGeometry())) << c.what;
+        EXPECT_EQ(w.frameGeometry() != before, c.moves) << c.what;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "app/helpers/window_fit.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <QPointer>
+#include <QTimer>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -89,6 +92,32 @@ void fitWindowToScreen(QWidget* window, QSize requested) {
     const QSize outer = size.grownBy(frame);
     window->move(available.left() + (available.width() - outer.width()) / 2,
                  available.top() + (available.height() - outer.height()) / 2);
+    // Where the window system places a window before its frame is known is its own choice (a
+    // title bar above the screen's top was seen): checked again once the frame exists.
+    const QPointer<QWidget> shown(window);
+    for (const int ms : {0, 250})
+        QTimer::singleShot(ms, window, [shown] {
+            if (shown) keepFrameOnScreen(shown);
+        });
+}
+
+void keepFrameOnScreen(QWidget* window) {
+    if (!window || !window->isWindow() || !window->isVisible()) return;
+    if (window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (available.contains(frame)) return;
+    const QMargins margins = frameMargins(window);
+    if (frame.width() > available.width() || frame.height() > available.height()) {
+        const QSize inner = frame.size().boundedTo(available.size()).shrunkBy(margins);
+        window->resize(inner.expandedTo(window->minimumSize()).boundedTo(available.size().shrunkBy(margins)));
+        frame = window->frameGeometry();
+    }
+    const int x = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
+    const int y = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
+    window->move(x, y);
 }
 
 }  // namespace gt

@@ -12,4 +12,9 @@ namespace gt {
 // have grown it since); invalid: its size now, or its size hint when it never asked.
 void fitWindowToScreen(QWidget* window, QSize requested = {});
 
+// Once the window system has framed a shown window: moves it, and shrinks it where its frame
+// came out larger than foreseen, so that the whole frame, title bar included, lies on the
+// screen. A window that already lies on the screen is left where it is.
+void keepFrameOnScreen(QWidget* window);
+
 }  // namespace gt
