@@ -150,6 +150,7 @@ void mainAnalyzerVC::applyColumns(QTableView* table, const std::vector<ColumnSpe
         const double w = runTable ? shownColumnWidth(spec, type, pens, consistency, state_.zoomFactor) : spec.width;
         table->setColumnWidth(c, int(w + 0.5));
     }
+    model->setHeaderFonts(headerFontsFitting(table->horizontalHeader()));
 }
 
 void mainAnalyzerVC::applyRunTableColumns() {
@@ -205,6 +206,8 @@ void mainAnalyzerVC::reloadRunTables() {
         return f;
     }();
     splitsTV->horizontalHeader()->setFont(headerFont);
+    for (QTableView* t : {splitsTV, comparisonTV})
+        tableModel(t)->setHeaderFonts(headerFontsFitting(t->horizontalHeader()));
 }
 
 void mainAnalyzerVC::reloadTagTables() {

@@ -23,7 +23,7 @@ SplitsColumnLayout splitsTableColumns(const QString& dataType, std::int64_t tota
                                       int upstreamRun, const std::optional<splittakerdata031>& file) {
     SplitsColumnLayout out;
     auto& c = out.columns;
-    c.push_back(col(QStringLiteral("idLogo"), QStringLiteral("Phase"), 20));
+    c.push_back(col(QStringLiteral("idLogo"), QString(), 20));  // the run's icons, no title
     c.push_back(col(QStringLiteral("idName"), QStringLiteral("Name"), 170));
     c.push_back(col(QStringLiteral("idPhase"), QStringLiteral("Phase"), 40));
     if (dataType == QLatin1String("Race info")) {

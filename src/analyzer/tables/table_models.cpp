@@ -68,8 +68,15 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
     case Qt::DisplayRole: return c.title;
     case Qt::TextAlignmentRole: return QVariant(int(Qt::AlignCenter));
     case Qt::UserRole: return c.id;
+    case Qt::FontRole:
+        return std::size_t(section) < headerFonts_.size() ? QVariant(headerFonts_[std::size_t(section)]) : QVariant();
     default: return {};
     }
+}
+
+void RunTableModel::setHeaderFonts(std::vector<QFont> fonts) {
+    headerFonts_ = std::move(fonts);
+    if (!columns_.empty()) emit headerDataChanged(Qt::Horizontal, 0, int(columns_.size()) - 1);
 }
 
 Qt::ItemFlags RunTableModel::flags(const QModelIndex& index) const {

@@ -2,6 +2,7 @@
 // The run analysis's tables: one model per table that asks for its rows and cells when a view
 // needs them (and keeps them until the next reload), and one delegate that paints a cell.
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     const CellSpec& cellAt(const QModelIndex& index) const;
     void setSelectable(bool selectable) { selectable_ = selectable; }
     void setZoom(double zoom) { zoom_ = zoom; }
+    // The header's font per column, smaller where the title would not fit its column.
+    void setHeaderFonts(std::vector<QFont> fonts);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,6 +42,7 @@ private:
     RowCount rows_;
     Cell cell_;
     std::vector<ColumnSpec> columns_;
+    std::vector<QFont> headerFonts_;
     int rowCount_ = 0;
     mutable std::vector<std::optional<CellSpec>> cells_;
     bool selectable_ = false;

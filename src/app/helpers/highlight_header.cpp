@@ -36,6 +36,9 @@ void HighlightHeaderView::paintSection(QPainter* painter, const QRect& rect, int
     const QAbstractItemModel* m = model();
     const QString title = m ? m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     painter->setPen(palette().color(QPalette::ButtonText));
+    if (const QVariant font = m ? m->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
+        font.canConvert<QFont>())
+        painter->setFont(font.value<QFont>());
     painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, title);
     painter->restore();
 }

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QFontDatabase>
 #include <QGraphicsColorizeEffect>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
 namespace gt {
@@ -72,6 +74,27 @@ void shrinkFontToFit(QLabel* label, bool bold) {
         }
         ++counter;
     }
+}
+
+std::vector<QFont> headerFontsFitting(const QHeaderView* header) {
+    std::vector<QFont> fonts;
+    const QAbstractItemModel* model = header ? header->model() : nullptr;
+    if (!model) return fonts;
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        QFont font = header->font();
+        const QString title = model->headerData(i, header->orientation(), Qt::DisplayRole).toString();
+        const int room = header->sectionSize(i) - margins;
+        // A style sheet may give the size in pixels: shrink in the unit the font has.
+        const bool pixels = font.pointSizeF() <= 0;
+        while (QFontMetrics(font).horizontalAdvance(title) > room) {
+            if (pixels ? font.pixelSize() <= 9 : font.pointSizeF() <= 7) break;
+            if (pixels) font.setPixelSize(font.pixelSize() - 1);
+            else font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        fonts.push_back(font);
+    }
+    return fonts;
 }
 
 }  // namespace gt

@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class QLabel;
+class QHeaderView;
+class QFont;
 class QPalette;
 
 namespace gt {
@@ -39,5 +42,9 @@ void applyColorClamp(QWidget* widget, const QColor& color);
 // Shrinks the label's font one point at a time until its text fits its width; the last step is
 // the one taken from a size below 3 points. `bold` picks the bold system font.
 void shrinkFontToFit(QLabel* label, bool bold = false);
+
+// The header's font per section, half a point smaller at a time (down to 7 points) where the
+// section's title with the header's margins is wider than the section.
+std::vector<QFont> headerFontsFitting(const QHeaderView* header);
 
 }  // namespace gt

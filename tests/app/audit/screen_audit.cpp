@@ -1,6 +1,8 @@
 #include "screen_audit.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTextStream>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -166,7 +168,10 @@ private:
 
     bool declaredOverlay(const QWidget* w) const {
         for (const DeclaredOverlay& o : overlays_)
-            if (screen_ == QLatin1String(o.screen) && w->objectName() == QLatin1String(o.object)) return true;
+            // "screen/view" audits a view of the screen: the screen's overlays hold there too.
+            if ((screen_ == QLatin1String(o.screen) || screen_.startsWith(QLatin1String(o.screen) + QLatin1Char('/'))) &&
+                w->objectName() == QLatin1String(o.object))
+                return true;
         return false;
     }
 
@@ -342,6 +347,35 @@ QString AuditFinding::line() const { return kind + QLatin1Char(' ') + object + Q
 std::vector<AuditFinding> auditWindow(QWidget* window, const QString& screen,
                                       const std::vector<DeclaredOverlay>& overlays) {
     return Auditor(window, screen, overlays).run();
+}
+
+// "screen | finding line" per line; '#' starts a comment.
+std::map<QString, std::set<QString>> allowedFindings() {
+    std::map<QString, std::set<QString>> allowed;
+    QFile file(QStringLiteral(GT_AUDIT_ALLOWED));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return allowed;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const int bar = line.indexOf(QStringLiteral(" | "));
+        if (bar < 0) continue;
+        allowed[line.left(bar)].insert(line.mid(bar + 3));
+    }
+    return allowed;
+}
+
+QStringList unexpectedFindings(QWidget* window, const QString& screen, const std::vector<DeclaredOverlay>& overlays) {
+    const std::set<QString> allowed = allowedFindings()[screen];
+    std::set<QString> found;
+    for (const AuditFinding& f : auditWindow(window, screen, overlays)) found.insert(f.line());
+    QStringList unexpected;
+    for (const QString& line : found)
+        if (!allowed.count(line)) unexpected << screen + QStringLiteral(" | ") + line;
+    for (const QString& line : allowed)
+        if (!found.count(line))
+            std::printf("mended, drop from the allow-list: %s | %s\n", qPrintable(screen), qPrintable(line));
+    return unexpected;
 }
 
 }  // namespace gt::test

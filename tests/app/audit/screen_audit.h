@@ -5,6 +5,8 @@
 // shown text may read "nan" or "inf".
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -26,6 +28,13 @@ struct DeclaredOverlay {
     const char* object;  // object name of the overlay
     const char* why;
 };
+
+// The findings not yet mended, per screen, from screen_audit_allowed.txt.
+std::map<QString, std::set<QString>> allowedFindings();
+
+// The findings of the window the allow-list does not hold, as "screen | line" lines; prints
+// the allowed ones no longer found, to be taken out of the list.
+QStringList unexpectedFindings(QWidget* window, const QString& screen, const std::vector<DeclaredOverlay>& overlays);
 
 std::vector<AuditFinding> auditWindow(QWidget* window, const QString& screen,
                                       const std::vector<DeclaredOverlay>& overlays);

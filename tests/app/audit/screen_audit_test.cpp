@@ -38,22 +38,6 @@ const std::vector<DeclaredOverlay>& declaredOverlays() {
     return overlays;
 }
 
-// "screen | finding line" per line; '#' starts a comment.
-std::map<QString, std::set<QString>> allowedFindings() {
-    std::map<QString, std::set<QString>> allowed;
-    QFile file(QStringLiteral(GT_AUDIT_ALLOWED));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return allowed;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        const int bar = line.indexOf(QStringLiteral(" | "));
-        if (bar < 0) continue;
-        allowed[line.left(bar)].insert(line.mid(bar + 3));
-    }
-    return allowed;
-}
-
 std::vector<std::string> registeredScreens() {
     std::vector<std::string> ids;
     for (const QString& id : registeredControllerIdentifiers()) ids.push_back(id.toStdString());
@@ -92,14 +76,11 @@ TEST_P(ScreenAudit, OpensWholeOnTheScreen) {
     settle();
     ASSERT_FALSE(screen.isNull());
 
-    const std::set<QString> allowed = allowedFindings()[id];
-    std::set<QString> found;
-    for (const AuditFinding& f : auditWindow(screen, id, declaredOverlays())) found.insert(f.line());
-    QStringList unexpected;
-    for (const QString& line : found)
-        if (!allowed.count(line)) unexpected << id + QStringLiteral(" | ") + line;
-    for (const QString& line : allowed)
-        if (!found.count(line)) std::printf("mended, drop from the allow-list: %s | %s\n", qPrintable(id), qPrintable(line));
+    // GT_AUDIT_GRAB=folder keeps a picture of every audited window, to look at.
+    if (const QString grabs = qEnvironmentVariable("GT_AUDIT_GRAB"); !grabs.isEmpty())
+        screen->window()->grab().save(grabs + QLatin1Char('/') + id + QStringLiteral(".png"));
+
+    const QStringList unexpected = unexpectedFindings(screen, id, declaredOverlays());
     EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
 }
 

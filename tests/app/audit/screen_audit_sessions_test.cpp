@@ -1,0 +1,90 @@
+// The screens that take a session, audited with one open as a coach has it: the run analysis
+// with a five-split race, then its comparison, time-loss and fixed-camera views.
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/tables/table_models.h"
+#include "formats/analysis/analysis.h"
+#include "records/coding/coding.h"
+#include "reports/analysis_fixture.h"
+#include "screen_audit.h"
+#include "support/scripted_app_state.h"
+#include "support/temp_dir.h"
+
+namespace gt::test {
+namespace {
+
+const std::vector<DeclaredOverlay>& analyzerOverlays() {
+    static const std::vector<DeclaredOverlay> overlays = {
+        {"mainAnalyzer", "fujiV", "the screen's background picture, under every control"},
+        {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+    };
+    return overlays;
+}
+
+struct SessionView {
+    const char* name;
+    std::function<void(mainAnalyzerVC&)> enter;
+};
+
+class RunAnalysisSessionAudit : public TempDirTest, public ::testing::WithParamInterface<SessionView> {
+protected:
+    void SetUp() override { installScriptedState(state); }
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+            delete screen.data();
+        }
+        installAppState(nullptr);
+        state.reset();
+    }
+    // A race of five splits: the longest names and phases a start list has.
+    std::filesystem::path writeRace() {
+        std::vector<athletedata031> runs = {
+            makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", tenSlots({18.31, 21.07, 19.55, 22.9, 17.42}), 2),
+            makeRun("Ana Lopez", "Final", "WK1", tenSlots({18.02, 20.88, 19.61, 23.4, 17.1})),
+            makeRun("Bo Lind", "Final", "WK1", tenSlots({19.2, 21.5, 20.1, 22.0, 18.3}), 50),
+        };
+        auto record = makeAnalysis("Race", 5, runs);
+        const auto path = dir() / "race.gkx";
+        writeFile(path, *encodeDocument(record));
+        return path;
+    }
+    std::unique_ptr<AppState> state;
+    QPointer<mainAnalyzerVC> screen;
+};
+
+TEST_P(RunAnalysisSessionAudit, ShowsItsTextsWhole) {
+    screen = new mainAnalyzerVC();
+    screen->presentInNewWindow();
+    QApplication::processEvents();
+    screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, 20000));
+    ASSERT_EQ(screen->state().alldata.size(), 3u);
+    screen->state().selectedAthlete = 0;
+    screen->showSelectedRun(0);
+    GetParam().enter(*screen);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    if (const QString grabs = qEnvironmentVariable("GT_AUDIT_GRAB"); !grabs.isEmpty())
+        screen->window()->grab().save(grabs + QStringLiteral("/mainAnalyzer-") + GetParam().name + QStringLiteral(".png"));
+
+    const QStringList unexpected =
+        unexpectedFindings(screen, QStringLiteral("mainAnalyzer/") + GetParam().name, analyzerOverlays());
+    EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, RunAnalysisSessionAudit,
+    ::testing::Values(SessionView{"runs", [](mainAnalyzerVC&) {}},
+                      SessionView{"comparison", [](mainAnalyzerVC& vc) { vc.toggleComparison(); }},
+                      SessionView{"timeloss", [](mainAnalyzerVC& vc) { vc.toggleTimeLossView(); }},
+                      SessionView{"fixcameras", [](mainAnalyzerVC& vc) { vc.selectFixCamerasSection(); }}),
+    [](const ::testing::TestParamInfo<SessionView>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gt::test
