@@ -219,6 +219,60 @@ TEST_F(SeasonScreens, RacePenaltiesImportThroughTheFolderPanel) {
     EXPECT_EQ(vc->athletesCB->count(), 1);  // the summary row's empty event
 }
 
+// A folder import that adds nothing says why, on each of the three legacy screens: no files of
+// the screen's kinds, all of them read before, or none readable; an import that adds says nothing.
+TEST_F(SeasonScreens, AFolderImportThatAddsNothingSaysWhy) {
+    struct Screen {
+        const char* id;
+        std::function<void(ViewControllerBase*)> import;
+        std::function<void()> write;  // one readable file of the screen's kinds
+    };
+    const std::vector<Screen> screens = {
+        {"penaltiesraces", [](ViewControllerBase* vc) { static_cast<penaltiesracesVC*>(vc)->importA(); },
+         [&] { writeRace(file("f/1.gkw"), GkwSpec{}); }},
+        {"percentageyear", [](ViewControllerBase* vc) { static_cast<percentageyearVC*>(vc)->importA(); },
+         [&] { writeRace(file("f/1.gkw"), GkwSpec{}); }},
+        {"penaltiesyear", [](ViewControllerBase* vc) { static_cast<penaltiesyearVC*>(vc)->importA(); },
+         [&] {
+             GkpSpec p;
+             p.names = {"Ana"};
+             writeFile(file("f/1.gkp"), gkpBytes(p));
+         }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.id);
+        std::filesystem::remove_all(dir() / "f");
+        std::filesystem::create_directories(dir() / "f");
+        writeFile(file("f/notes.txt"), "no season here");
+        auto made = instantiateController(QString::fromLatin1(s.id));
+        ASSERT_NE(made, nullptr);
+        made->show();
+        const QString folder = QString::fromStdString((dir() / "f").string());
+        const auto importOnce = [&] {
+            dialogs->alerts.clear();
+            dialogs->answerOpenPanel({folder});
+            s.import(made.get());
+        };
+        importOnce();
+        ASSERT_EQ(dialogs->alerts.size(), 1u) << "a folder without legacy files";
+        EXPECT_EQ(dialogs->alerts[0].message, "Nothing imported");
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(folder)) << dialogs->alerts[0].informativeText.toStdString();
+
+        writeFile(file("f/broken.gkw"), "not an archive");
+        writeFile(file("f/broken.gkp"), "not an archive");
+        importOnce();
+        ASSERT_EQ(dialogs->alerts.size(), 1u) << "only unreadable files";
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("None of the 1 ")) << dialogs->alerts[0].informativeText.toStdString();
+
+        s.write();
+        importOnce();
+        EXPECT_TRUE(dialogs->alerts.empty()) << "a readable file was added";
+        importOnce();
+        ASSERT_EQ(dialogs->alerts.size(), 1u) << "the same folder again";
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("imported already")) << dialogs->alerts[0].informativeText.toStdString();
+    }
+}
+
 TEST_F(SeasonScreens, SeasonPenaltiesImportAndChart) {
     GkpSpec p;
     p.names = {"Ana"};

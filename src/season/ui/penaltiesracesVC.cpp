@@ -89,6 +89,7 @@ void penaltiesracesVC::importFolder(const std::filesystem::path& folder) {
         alldata_.push_back(makeRaceRecord(file.path, *file.race));
         added = true;
     });
+    sayWhenNothingImported(folder, QStringLiteral("gkw"), found.size(), fresh.size(), added ? 1 : 0);
     if (!added) return;
     athwithpen_ = buildPenaltyTable(alldata_);
     fillCombo(athwithpen_.athletes);

@@ -79,17 +79,20 @@ void penaltiesyearVC::importA() {
 }
 
 void penaltiesyearVC::importFolder(const std::filesystem::path& folder) {
-    const auto fresh = read_.takeNew(findLegacyFiles(folder, {"gkp", "gke"}));
+    const auto found = findLegacyFiles(folder, {"gkp", "gke"});
+    const auto fresh = read_.takeNew(found);
     toloadURL_.insert(toloadURL_.end(), fresh.begin(), fresh.end());
+    std::size_t read = 0;
     readLegacyFiles(fresh, [&](LegacyFile&& file) {
         if (!file.ok()) {
             log(skipMessage(file));
-        } else if (file.training) {
-            addTrainingSession(alldata_, *file.training);
-        } else if (file.runs) {
-            addTrainingRuns(alldata_, *file.runs);
+            return;
         }
+        if (file.training) addTrainingSession(alldata_, *file.training);
+        else if (file.runs) addTrainingRuns(alldata_, *file.runs);
+        ++read;
     });
+    sayWhenNothingImported(folder, QStringLiteral("gkp or gke"), found.size(), fresh.size(), read);
     athleteCB->clear();
     for (const athpenTraining& row : alldata_) athleteCB->addItem(QString::fromStdString(row.athletes));
     athleteCB->setEditText({});

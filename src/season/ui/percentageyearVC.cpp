@@ -73,9 +73,11 @@ void percentageyearVC::importA() {
 }
 
 void percentageyearVC::importFolder(const std::filesystem::path& folder) {
-    const auto fresh = read_.takeNew(findLegacyFiles(folder, {"gkw"}));
+    const auto found = findLegacyFiles(folder, {"gkw"});
+    const auto fresh = read_.takeNew(found);
     toloadURL_.insert(toloadURL_.end(), fresh.begin(), fresh.end());
     const std::size_t before = alldata_.size();
+    std::size_t read = 0;
     readLegacyFiles(fresh, [&](LegacyFile&& file) {
         if (!file.ok()) {
             log(skipMessage(file));
@@ -83,7 +85,9 @@ void percentageyearVC::importFolder(const std::filesystem::path& folder) {
         }
         if (const auto sections = timedSections(*file.race)) totalsplits_ = *sections;
         addPercentageRuns(alldata_, *file.race);
+        ++read;
     });
+    sayWhenNothingImported(folder, QStringLiteral("gkw"), found.size(), fresh.size(), read);
     // Names new to this window; a name read before is listed once.
     for (std::size_t i = before; i < alldata_.size(); ++i)
         athletenameCB->addItem(QString::fromStdString(alldata_[i].athlete));

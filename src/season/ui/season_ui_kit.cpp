@@ -1,6 +1,7 @@
 #include "season/ui/season_ui_kit.h"
 
 #include <QChart>
+#include <QDir>
 #include <QFile>
 #include <QPalette>
 
@@ -61,6 +62,20 @@ std::optional<std::filesystem::path> chooseLegacyFolder() {
     // The path's bytes as the file system has them.
     const QByteArray bytes = QFile::encodeName(chosen->front());
     return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
+}
+
+void sayWhenNothingImported(const std::filesystem::path& folder, const QString& kinds, std::size_t found,
+                            std::size_t fresh, std::size_t added) {
+    if (added > 0) return;
+    const QString where = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder.string())));
+    QString text;
+    if (found == 0)
+        text = QStringLiteral("\"%1\" and its folders hold no %2 files.").arg(where, kinds);
+    else if (fresh == 0)
+        text = QStringLiteral("The %1 files of \"%2\" were imported already.").arg(kinds, where);
+    else
+        text = QStringLiteral("None of the %1 %2 files of \"%3\" could be read.").arg(fresh).arg(kinds, where);
+    appState().dialogs().message(QStringLiteral("Nothing imported"), text);
 }
 
 void paintLegacyBackground(QWidget* screen) {

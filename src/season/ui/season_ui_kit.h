@@ -40,6 +40,11 @@ QChart* onWhite(QChart* chart);
 // The folder the user chooses in a panel for folders only; none when cancelled.
 std::optional<std::filesystem::path> chooseLegacyFolder();
 
+// Tells the user why a folder import added nothing: no files of the kinds (e.g. "gkw") in the
+// folder, all of them imported before, or none readable. Says nothing when something was added.
+void sayWhenNothingImported(const std::filesystem::path& folder, const QString& kinds, std::size_t found,
+                            std::size_t fresh, std::size_t added);
+
 // Light grey (or dark grey in a dark appearance) behind a legacy window.
 void paintLegacyBackground(QWidget* screen);
 
