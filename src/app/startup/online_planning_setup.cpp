@@ -1,5 +1,7 @@
 #include "app/startup/online_planning_setup.h"
 
+#include <mutex>
+
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "app/startup/planning_server_password.h"
@@ -44,14 +46,33 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
         if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
         return olderEntry;
     };
-    setup->fetch = [secrets, installation](const QString& remotePath) -> Expected<QByteArray, QString> {
-        net::FtpClient client(planningServerAccount(installation, *secrets));
+    // The load reads the server several times; the coach is asked for a missing password once,
+    // at the first read, and every read uses what was answered.
+    struct AccountOnce {
+        std::once_flag asked;
+        net::FtpAccount account;
+    };
+    auto once = std::make_shared<AccountOnce>();
+    auto account = [secrets, installation, once]() -> const net::FtpAccount& {
+        std::call_once(once->asked, [&] { once->account = planningServerAccountAsking(installation, secrets); });
+        return once->account;
+    };
+    // A password kept for this run that the server refuses is asked for again at the next save.
+    auto refused = [secrets, installation](const net::FtpError& error) {
+        if (error.kind == net::FtpErrorKind::LoginRefused && readPlanningServerPassword(installation, *secrets).typedThisRun)
+            forgetTypedPlanningServerPassword(installation);
+    };
+    setup->fetch = [account, refused](const QString& remotePath) -> Expected<QByteArray, QString> {
+        net::FtpClient client(account());
         auto bytes = client.download(remotePath);
-        if (!bytes) return Unexpected(bytes.error().message);
+        if (!bytes) {
+            refused(bytes.error());
+            return Unexpected(bytes.error().message);
+        }
         return std::move(*bytes);
     };
-    setup->modificationTime = [secrets, installation](const QString& remotePath) -> Expected<std::optional<qint64>, QString> {
-        net::FtpClient client(planningServerAccount(installation, *secrets));
+    setup->modificationTime = [account](const QString& remotePath) -> Expected<std::optional<qint64>, QString> {
+        net::FtpClient client(account());
         auto time = client.modificationTime(remotePath);
         if (!time) return Unexpected(time.error().message);
         return *time;

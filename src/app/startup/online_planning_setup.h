@@ -28,7 +28,8 @@ net::FtpAccount planningServerAccountAsking(const InstallationSettings& installa
                                             const std::shared_ptr<keychain::SecretStore>& secrets);
 
 // The member's password: the secure store's item for the group and user, else a non-empty
-// third entry of "planningOnline" (kept there by older versions).
+// third entry of "planningOnline" (kept there by older versions). The server's password: the
+// store's or this run's, else the coach is asked once, at the load's first read.
 std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, const Preferences& prefs,
                                                              const InstallationSettings& installation);
 

@@ -15,7 +15,9 @@
 #include "platform/keychain/secret_store.h"
 #include "platform/net/ftp_client.h"
 #include "records/planning/planning_group.h"
+#include "scripted_dialogs.h"
 #include "temp_dir.h"
+#include "app/startup/planning_server_password.h"
 
 namespace {
 
@@ -59,15 +61,18 @@ protected:
     }
     // The whole path of the running program: membership from the preferences, passwords from
     // the secure store, the server from the installation settings.
+    // `serverPasswordStored` false: the store holds no password of the planning server, as on a
+    // desktop without a password store.
     gt::OnlinePlanningOutcome load(const QString& user, const QString& group = "Slalom",
-                                   const QString& memberPassword = kMemberPassword) {
+                                   const QString& memberPassword = kMemberPassword, bool serverPasswordStored = true) {
         gt::AppState state;
         auto secrets = std::make_shared<gt::keychain::MemorySecretStore>();
         gt::InstallationSettings install;
         install.ftpServer = address;
         install.ftpUser = kFtpUser;
         install.ftpRequireTls = false;  // the test server speaks plain FTP
-        secrets->write(gt::planningServerSecretService, gt::planningServerSecretAccount(install), kFtpPassword);
+        if (serverPasswordStored)
+            secrets->write(gt::planningServerSecretService, gt::planningServerSecretAccount(install), kFtpPassword);
         secrets->write(gt::planningGroupSecretService, gt::planningGroupSecretAccount(group, user), memberPassword);
         state.setSecrets(secrets);
         gt::Preferences prefs(qdir() + "/prefs.ini");
@@ -156,6 +161,50 @@ TEST_F(OnlinePlanning, MissingGroupFileOrServerPrintsTheErrorWithoutPasswords) {
     server.reset();  // machine offline
     const auto offline = load("Ana");
     EXPECT_FALSE(offline.planning);
+    expectNoSecretPrinted();
+}
+
+TEST_F(OnlinePlanning, WithoutAStoredServerPasswordTheStartUpAsksForItOnce) {
+    writeGroup({"Ana"}, {hashed}, {"-1"});
+    gt::AppState shown;
+    gt::installAppState(&shown);
+    auto owned = std::make_unique<gt::test::ScriptedDialogs>();
+    gt::test::ScriptedDialogs* dialogs = owned.get();
+    shown.setDialogs(std::move(owned));
+    struct Case {
+        const char* why;
+        std::optional<QString> typed;  // nothing: the coach cancels the question
+        bool loads;
+        bool keptForTheRun;  // the next save does not ask again
+    };
+    const Case cases[] = {
+        {"typed right", kFtpPassword, true, true},
+        {"cancelled", std::nullopt, false, false},
+        {"typed wrong", QString("guess"), false, false},
+    };
+    gt::InstallationSettings install;
+    install.ftpServer = address;
+    install.ftpUser = kFtpUser;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        gt::forgetTypedPlanningServerPassword(install);
+        const std::size_t linesBefore = capture.lines().size();
+        dialogs->passwordRequests.clear();
+        if (c.typed) dialogs->answerPassword(*c.typed);
+        const auto out = load("Ana", "Slalom", kMemberPassword, false);
+        EXPECT_EQ(bool(out.planning), c.loads);
+        // One question for the whole load, whatever the number of reads from the server.
+        ASSERT_EQ(dialogs->passwordRequests.size(), 1u);
+        EXPECT_EQ(dialogs->passwordRequests[0].message, "Planning server password");
+        gt::keychain::MemorySecretStore empty;
+        EXPECT_EQ(gt::readPlanningServerPassword(install, empty).typedThisRun, c.keptForTheRun);
+        const auto lines = capture.lines();
+        EXPECT_NE(std::find(lines.begin() + std::ptrdiff_t(linesBefore), lines.end(),
+                            c.loads ? "JSONDecoder YES" : "JSONDecoder NO"),
+                  lines.end());
+    }
+    gt::forgetTypedPlanningServerPassword(install);
+    gt::installAppState(nullptr);
     expectNoSecretPrinted();
 }
 
