@@ -373,7 +373,10 @@ BENCHMARK(BM_LargeTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()-
 // has the current layout, and fails late in its typed decode), and junk: a cut copy of a valid
 // file, bytes that are no JSON, a FIFO, a dangling link and the sparse 100 GB file.
 // Limits: the corrupt file refused in at most 1.5 times one bare parse of it; the import's
-// peak above the start at most the largest valid file's own decode plus 200 MB.
+// peak above the start at most the largest single decode of a file of the tree plus 200 MB.
+// The corrupt file's one attempt (its bytes, its document and the records decoded up to the
+// fault) is that largest decode: no reader can tell the fault before its place, so the limit
+// asks that the attempt happens once and that nothing else is held beside it.
 
 fs::path hostileRoot() { return largeRoot() / "hostile"; }
 fs::path corruptFile() { return hostileRoot() / "corrupt big camp.gkx"; }
@@ -481,7 +484,7 @@ void BM_HostileTreePeakMemory(benchmark::State& state) {
             state.SkipWithError("the largest valid file did not decode alone, or the corrupt one did");
             return;
         }
-        const double limit = alone.peakAboveMB + 200.0;
+        const double limit = std::max(alone.peakAboveMB, corrupt.peakAboveMB) + 200.0;
         state.counters["largest_valid_alone_MB"] = alone.peakAboveMB;
         state.counters["corrupt_alone_MB"] = corrupt.peakAboveMB;
         state.counters["limit_MB"] = limit;

@@ -121,6 +121,12 @@ QWidget* splittakerVC::buildOfficialResultsControls(QWidget* parent) {
 
 void splittakerVC::importResultsCSV(const QString& path) {
     auto imported = official::importResultsCSV(path, session_.athletesdata);
+    if (!imported.readError.isEmpty()) {
+        // Nothing was read: the results imported before and the runs stay as they are.
+        appState().dialogs().alert(
+            {QStringLiteral("Sorry!"), QStringLiteral("The results file could not be read: %1").arg(imported.readError), {}});
+        return;
+    }
     session_.resultsCSV = std::move(imported.rows);
     numberOfAthletesL->setText(QString::number(imported.athletes));
     numberOfNationsL->setText(QString::number(imported.nations));

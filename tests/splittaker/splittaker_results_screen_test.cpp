@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "local_http_server.h"
 #include "official_results/results_pdf_fixture.h"
@@ -195,6 +196,34 @@ TEST_F(ResultsOnScreen, AResultsCsvWithWindowsLineEndsDroppedOnTheRunsTable) {
     if (!vc->raceResultsTFs[2]->isHidden()) {
         EXPECT_EQ(vc->raceResultsTFs[2]->text(), QStringLiteral("103.00"));
     }
+}
+
+// A results CSV too large to be one, dropped while the timing is not saved: the coach is told
+// why, and the runs, their timing and the results imported before stay as they were.
+TEST_F(ResultsOnScreen, AHugeResultsCsvDroppedOverUnsavedTimingIsRefusedAndKeepsEverything) {
+    auto smith = test::storedRun("SMITH John", "H1");
+    smith.sectioninfo.times = {10.5, 11.25, 12.0};
+    smith.sectioninfo.totaltime = 33.75;
+    storeRuns({smith, test::storedRun("NOVAK Petr", "H1")});
+    test::writeFile(file("results.csv"), "Pos;Bib;Name;Nat;Time;Pen\n1;12;SMITH John;GBR;85.23;2\n3;31;NOVAK Petr;CZE;88.00;0\n");
+    ASSERT_TRUE(drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/results.csv")}).taken);
+    const auto runsBefore = *encodeDocument(vc->session().athletesdata);
+    const auto resultsBefore = *encodeDocument(vc->session().resultsCSV);
+    ASSERT_EQ(vc->session().resultsCSV.size(), 2u);
+    ASSERT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+
+    // 100 GB of holes: no disk space, and nothing of it may be read.
+    test::writeFile(file("huge.csv"), "");
+    std::filesystem::resize_file(file("huge.csv"), std::uintmax_t{100} << 30);
+    dialogs->alerts.clear();
+    drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/huge.csv")});
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("huge.csv is too large to be a results CSV file (107374 MB)"))
+        << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_EQ(*encodeDocument(vc->session().athletesdata), runsBefore);
+    EXPECT_EQ(*encodeDocument(vc->session().resultsCSV), resultsBefore);
+    EXPECT_EQ(vc->numberOfAthletesL->text(), QStringLiteral("2"));
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
 }
 
 TEST_F(ResultsOnScreen, OfficialDocumentsByDropPanelAndViewer) {

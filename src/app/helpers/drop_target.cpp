@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <system_error>
 
+#include "app/helpers/coach_action.h"
 #include "core/log.h"
 #include "formats/sessions/sessions.h"
 
@@ -106,7 +107,12 @@ bool DropTarget::handleDragEvent(QEvent* event) {
             // The same test as while dragging: a drop may also arrive without its drag having
             // entered here, and the file may have gone in between.
             const auto item = readDraggedItem(e->mimeData());
-            if (!accepts(item) || !screen_ || !takeDroppedItem(*item)) {
+            bool taken = false;
+            if (accepts(item) && screen_) {
+                const QString name = QString::fromStdString(item->path.filename().string());
+                runCoachAction(QStringLiteral("The drop of \"%1\"").arg(name), [&] { taken = takeDroppedItem(*item); });
+            }
+            if (!taken) {
                 e->ignore();
                 return true;
             }

@@ -4,9 +4,13 @@
 #include <QMimeData>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "drag_and_drop.h"
+#include "scripted_app_state.h"
 #include "temp_dir.h"
 
 namespace {
@@ -23,10 +27,12 @@ class Probe final : public gt::DropTarget {
 public:
     using DropTarget::DropTarget;
     std::vector<gt::DraggedItem> taken;
+    std::function<void()> reading;  // what taking the file does before it counts as taken
 
 protected:
     bool acceptsDraggedItem(const gt::DraggedItem& item) const override { return item.kind != DroppedKind::other; }
     bool takeDroppedItem(const gt::DraggedItem& item) override {
+        if (reading) reading();
         taken.push_back(item);
         return true;
     }
@@ -74,6 +80,40 @@ TEST_F(DropTargetTest, OneClassingAtDragAndAtDrop) {
         EXPECT_EQ(target.taken[0].extension, QString::fromUtf8(c.extension)) << c.name;
         EXPECT_EQ(target.taken[0].path, file(c.name)) << c.name;
     }
+}
+
+// A drop whose reading fails by an exception (a file too large for the memory above all) is
+// refused with the coach's message; the program and its screen go on, and the next drop works.
+TEST_F(DropTargetTest, ADropThatRunsOutOfMemoryIsRefusedWithAMessage) {
+    std::unique_ptr<gt::AppState> state;
+    gt::test::ScriptedDialogs* dialogs = gt::test::installScriptedState(state);
+    gt::test::writeFile(file("results.pdf"), "p");
+    struct Case {
+        const char* why;
+        std::function<void()> reading;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no memory", [] { throw std::bad_alloc(); }, "the computer does not have enough memory for it."},
+        {"another failure", [] { throw std::runtime_error("the disk went away"); }, "the disk went away"},
+    };
+    QWidget screen;
+    Probe target(&screen, &screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        dialogs->alerts.clear();
+        target.reading = c.reading;
+        EXPECT_FALSE(dragAndDrop(&target, {file("results.pdf")}).taken);
+        EXPECT_TRUE(target.taken.empty());
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, "Sorry!");
+        EXPECT_EQ(dialogs->alerts[0].informativeText,
+                  QString("The drop of \"results.pdf\" could not be finished: ") + c.says);
+        target.reading = nullptr;
+        EXPECT_TRUE(dragAndDrop(&target, {file("results.pdf")}).taken);
+        target.taken.clear();
+    }
+    gt::installAppState(nullptr);
 }
 
 TEST_F(DropTargetTest, OnlyTheFirstDraggedPathIsJudgedAndEveryPathIsHandedOn) {
