@@ -65,6 +65,7 @@ void planningGoalsVC::viewDidLoad() {
     panel->addWidget(newGoalGroupTF);
     panel->addWidget(addNewGoalGroupB);
     newGoalGroupV->setGraphicsEffect(new QGraphicsOpacityEffect(newGoalGroupV));
+    goalsPUB->installEventFilter(this);
     root->addSpacing(26);
 
     goalsTableView = named(new QTableWidget(0, 3, this), "goalsTableView");
@@ -116,10 +117,15 @@ void planningGoalsVC::viewDidLoad() {
     });
 }
 
+// Under the group pop-up when shown, behind it when hidden.
+QPoint planningGoalsVC::panelPosition(bool shown) const {
+    const QRect pop = goalsPUB->geometry();
+    return {pop.x(), pop.y() + (shown ? pop.height() + 4 : 0)};
+}
+
 void planningGoalsVC::showPanel(bool shown) {
     // The button's on state stands for a hidden panel.
-    const QRect pop = goalsPUB->geometry();
-    const QPoint end(pop.x(), pop.y() + (shown ? pop.height() + 4 : 0));
+    const QPoint end = panelPosition(shown);
     auto* effect = static_cast<QGraphicsOpacityEffect*>(newGoalGroupV->graphicsEffect());
     newGoalGroupV->resize(newGoalGroupV->sizeHint().expandedTo(QSize(320, 0)));
     newGoalGroupV->raise();
@@ -250,6 +256,10 @@ void planningGoalsVC::saveGoalRows() {
 }
 
 bool planningGoalsVC::eventFilter(QObject* watched, QEvent* event) {
+    // The pop-up has its place only once the layout ran: a panel shown before follows it.
+    if (watched == goalsPUB && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        newGoalGroupV->isVisibleTo(this))
+        newGoalGroupV->move(panelPosition(true));
     if (event->type() == QEvent::FocusOut) {
         const auto isGoalText = [watched](const std::vector<QTextEdit*>& list) {
             return std::find(list.begin(), list.end(), watched) != list.end();

@@ -53,6 +53,7 @@ private:
     yearsplannings_v6* season();
     void reloadTable();
     void showPanel(bool shown);
+    QPoint panelPosition(bool shown) const;
     QTextEdit* goalText(const std::string& text, bool centred);
     QComboBox* athletePUB = nullptr;
     QComboBox* yearPUB = nullptr;
