@@ -67,6 +67,7 @@ void PPPlayerView::placeControls() {
     const int h = controls_->sizeHint().height();
     controls_->setGeometry(0, height() - h, width(), h);
     controls_->raise();
+    setOverlayBottomInset(controls_->isHidden() ? 0 : h);
 }
 
 void PPPlayerView::placeToggle() {

@@ -229,11 +229,12 @@ void sbmCreatorVC::layOut() {
     bmButtonsV->setGeometry(510, 6, std::max(300, chartW - 500), 60);
     const int chartH = h / 2 - 20;
     bmChartV->setGeometry(10, 70, chartW, chartH);
-    // Under the chart: the strip with the cursor's clock time, 20 above its bottom edge just
-    // right of its black bar.
-    bmChartSubV->setGeometry(10, 70 + chartH, chartW, 44);
-    timeL->move(25, bmChartSubV->height() - 20 - 22);
-    timeBarV->setGeometry(21, bmChartSubV->height() - 20 - 22, 4, 22);
+    // Under the chart: the strip with the cursor's clock time just right of its black bar; the
+    // strip ends above the slider, so it never covers it.
+    constexpr int stripTop = 2, stripH = 24;
+    bmChartSubV->setGeometry(10, 70 + chartH, chartW, stripH);
+    timeL->move(25, stripTop);
+    timeBarV->setGeometry(21, stripTop, 4, 22);
     importDragIV->setGeometry(bmChartV->geometry());
     sbmChartV->setGeometry(sideX, 70, sideW, chartH);
     importSMBDragIV->setGeometry(sbmChartV->geometry());

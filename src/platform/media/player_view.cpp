@@ -72,8 +72,14 @@ void PlayerView::addOverlay(QWidget* overlay) {
     layoutOverlays();
 }
 
+void PlayerView::setOverlayBottomInset(int pixels) {
+    if (overlayBottomInset_ == pixels) return;
+    overlayBottomInset_ = pixels;
+    layoutOverlays();
+}
+
 void PlayerView::layoutOverlays() {
-    const QRect r = videoRect().toAlignedRect();
+    const QRect r = videoRect().toAlignedRect() & rect().adjusted(0, 0, 0, -overlayBottomInset_);
     for (auto& o : overlays_)
         if (o && o->geometry() != r) o->setGeometry(r);
 }

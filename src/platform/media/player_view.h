@@ -30,6 +30,8 @@ public:
     QRectF videoRect() const;
     // The overlay becomes a child of the view, kept on the picture's rectangle.
     void addOverlay(QWidget* overlay);
+    // The strip at the view's bottom the overlays leave free (the playback controls there).
+    void setOverlayBottomInset(int pixels);
 
     // The form the view shows its pictures in now (empty without a video).
     PictureForm pictureForm() const;
@@ -57,6 +59,7 @@ private:
     QMetaObject::Connection frameConnection_;
     bool mirrored_ = false;
     std::vector<QPointer<QWidget>> overlays_;
+    int overlayBottomInset_ = 0;
     QRect shownRect_;        // where the last paint put the picture
     QImage ownPicture_;      // made here for ownSerial_ in ownForm_
     quint64 ownSerial_ = 0;
