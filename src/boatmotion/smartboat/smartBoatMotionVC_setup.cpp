@@ -132,7 +132,7 @@ void smartBoatMotionVC::layOut() {
     const int side = 300;
     athTV->setGeometry(10, 10, side, h / 2 - 60);
     rotTV->setGeometry(10, h / 2 - 40, side, h / 2 - 200);
-    summaryV->setGeometry(10, h - 230, side + 100, 220);
+    summaryV->setGeometry(10, h - 230, side, 220);  // beside the Analyze buttons, not under them
     const int cx = side + 20, cw = w - cx - 10;
     buttonsView->setGeometry(cx, 10, cw * 2 / 3, 65);
     xAxisChooseSC->setGeometry(cx + cw * 2 / 3 + 10, 10, 160, 26);

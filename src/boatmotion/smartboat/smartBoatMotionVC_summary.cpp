@@ -32,7 +32,10 @@ void smartBoatMotionVC::buildSummaryTable() {
     const int H = summaryV->height();
     auto at = [&](int x, int y, int w, int h, const QString& text) { return gridCell(summaryV, text, x, H - y - h, w, h); };
     const int y0 = H - 30;
-    for (int k = 0; k < n; ++k) at(65 + 130 * k, y0, 120, 22, sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])));
+    // The label column is wide enough for "Impulse (Ns)"; two sessions fit the panel's width.
+    constexpr int labelW = 85, valueW = 51, gap = 2;
+    const auto columnX = [&](int c) { return c == 1 ? 0 : labelW + gap + (valueW + gap) * (c - 2); };
+    for (int k = 0; k < n; ++k) at(columnX(2 + 2 * k), y0, 2 * valueW + gap, 22, sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])));
     const struct {
         const char* label;
         GridMetric metric;
@@ -51,7 +54,7 @@ void smartBoatMotionVC::buildSummaryTable() {
                     gridValues(thedatas[static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])], metrics[r - 2].metric);
                 text = gridText(c % 2 == 0 ? v.max : v.ave);
             }
-            at(65 * (c - 1), y, 60, 22, text);
+            at(columnX(c), y, c == 1 ? labelW : valueW, 22, text);
         }
     }
 }

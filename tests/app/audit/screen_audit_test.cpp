@@ -24,6 +24,7 @@ const std::vector<DeclaredOverlay>& declaredOverlays() {
         {"bmAnalyzer", "backgroundIV", background},
         {"bmAnalyzer", "importBMIV", "the recordings' drop target over the data table it fills"},
         {"boatMotion", "backgroundIV", background},
+        {"crossTaker", "fullScreenToggleB", "the player's full-screen button, a badge over the video's drop target"},
         {"mainAnalyzer", "fujiV", background},
         {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
         {"planning", "backgroundIV", background},

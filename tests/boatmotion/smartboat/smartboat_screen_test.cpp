@@ -162,6 +162,13 @@ TEST_F(SmartBoatScreen, TheGridComparesTheSelectedSessions) {
     EXPECT_FALSE(texts.contains("A"));
     EXPECT_EQ(texts.count("MAX"), 2);
     EXPECT_TRUE(texts.contains("123.46"));
+    // Every cell shows its text whole, inside the panel, and the panel leaves the buttons free.
+    for (QLabel* l : cells) {
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+        EXPECT_TRUE(vc->summaryV->rect().contains(l->geometry())) << l->text().toStdString();
+    }
+    for (QWidget* button : std::initializer_list<QWidget*>{vc->analyzeB, vc->importCSVB, vc->clockOffsetTF})
+        EXPECT_FALSE(vc->summaryV->geometry().intersects(button->geometry())) << button->objectName().toStdString();
 
     // The segment panel at the cursor, with the drops of the selected session's segment.
     select({1});
