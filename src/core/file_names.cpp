@@ -72,4 +72,14 @@ Expected<std::string, std::string> freeFileName(std::string_view stem, std::stri
     return name;
 }
 
+bool hasExtension(const std::filesystem::path& path, std::string_view lowerExtension) {
+    const std::string ext = path.extension().string();
+    if (ext.size() != lowerExtension.size() + 1) return false;
+    for (std::size_t i = 0; i < lowerExtension.size(); ++i) {
+        const char c = ext[i + 1];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != lowerExtension[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace gt

@@ -1,6 +1,7 @@
 #pragma once
 // File names built from outside text (athlete, event, group names, race codes) go through
 // sanitizeFileName, so they can never leave the folder they are meant for.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,10 @@ std::string sanitizeFileName(std::string_view stem, std::string_view ending);
 inline constexpr int maxFreeNameTries = 1000;
 Expected<std::string, std::string> freeFileName(std::string_view stem, std::string_view ending,
                                                 const std::function<bool(const std::string&)>& taken);
+
+// The one extension rule of dropped files and of the files of a dropped folder: the path's
+// extension is `lowerExtension` (given without its dot, in lower case) in any letter case, so
+// "X.GKX" is an analysis file alone and inside a folder alike.
+bool hasExtension(const std::filesystem::path& path, std::string_view lowerExtension);
 
 }  // namespace gt

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/helpers/coach_action.h"
+#include "core/file_names.h"
 #include "core/log.h"
 #include "formats/sessions/sessions.h"
 
@@ -32,7 +33,7 @@ QString lowerExtension(const fs::path& path) {
 DroppedKind classifyDroppedPath(const fs::path& path, bool isFolder) {
     if (isFolder) return DroppedKind::folder;
     const QString ext = lowerExtension(path);
-    if (ext == QLatin1String("gkx")) return DroppedKind::analysisFile;
+    if (hasExtension(path, "gkx")) return DroppedKind::analysisFile;
     if (ext == QLatin1String("gkf")) return DroppedKind::fixedCameraFile;
     for (const char* v : {"mov", "mp4", "mpg", "mts"})
         if (ext == QLatin1String(v)) return DroppedKind::video;
@@ -147,7 +148,7 @@ bool AnalysisDropTarget::takeDroppedItem(const DraggedItem& item) {
     AnalysisDrop drop;
     if (item.kind == DroppedKind::folder) {
         drop.folder = item.path;
-        drop.files = listAnalysisFiles(item.path);
+        drop.files = listAnalysisFiles(item.path, true);  // "X.GKX" is taken alone too
     } else if (everyFile_) {
         for (const fs::path& path : item.paths)
             if (classifyDroppedPath(path, false) == DroppedKind::analysisFile) drop.files.push_back(path);

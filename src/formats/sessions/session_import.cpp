@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/file_names.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
@@ -63,7 +64,7 @@ std::string notAFile(const fs::directory_entry& e) {
 
 // The analysis files below `folder`, depth first, hidden entries included and links to
 // folders not followed; every entry passed over gets its console line.
-void collectAnalysisFiles(const fs::path& mainFolder, const fs::path& folder,
+void collectAnalysisFiles(const fs::path& mainFolder, const fs::path& folder, bool anyCase,
                           std::vector<std::pair<std::string, fs::path>>& found) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -75,10 +76,10 @@ void collectAnalysisFiles(const fs::path& mainFolder, const fs::path& folder,
         const fs::directory_entry& e = *it;
         std::error_code kindError;
         if (e.is_directory(kindError) && !e.is_symlink(kindError)) {
-            collectAnalysisFiles(mainFolder, e.path(), found);
+            collectAnalysisFiles(mainFolder, e.path(), anyCase, found);
             continue;
         }
-        if (e.path().extension() != ".gkx") continue;
+        if (anyCase ? !hasExtension(e.path(), "gkx") : e.path().extension() != ".gkx") continue;
         if (isRegularFile(e)) {
             found.emplace_back(e.path().lexically_relative(mainFolder).generic_string(), e.path());
         } else if (const std::string why = notAFile(e); !why.empty()) {
@@ -90,9 +91,9 @@ void collectAnalysisFiles(const fs::path& mainFolder, const fs::path& folder,
 
 }  // namespace
 
-std::vector<fs::path> listAnalysisFiles(const fs::path& mainFolder) {
+std::vector<fs::path> listAnalysisFiles(const fs::path& mainFolder, bool anyCase) {
     std::vector<std::pair<std::string, fs::path>> found;
-    if (!mainFolder.empty()) collectAnalysisFiles(mainFolder, mainFolder, found);
+    if (!mainFolder.empty()) collectAnalysisFiles(mainFolder, mainFolder, anyCase, found);
     // std::string compares as unsigned bytes.
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<fs::path> out;

@@ -20,8 +20,9 @@ namespace gt {
 // links to folders not followed), in byte order of the paths relative to the folder, so the
 // index comes out the same on every run. A missing or unreadable folder holds none. Every entry
 // passed over prints "Skipping <url>: <reason>": an unreadable folder, and an analysis file's
-// name that is a FIFO, a device, a socket, a link loop or a dangling link.
-std::vector<std::filesystem::path> listAnalysisFiles(const std::filesystem::path& mainFolder);
+// name that is a FIFO, a device, a socket, a link loop or a dangling link. With `anyCase`,
+// "GKX" counts too: the rule of a dropped file, for the files of a dropped folder.
+std::vector<std::filesystem::path> listAnalysisFiles(const std::filesystem::path& mainFolder, bool anyCase = false);
 
 // True when a file with the extension exactly "gkb" lies in the folder or anywhere below it.
 bool holdsBoatMotionRecording(const std::filesystem::path& folder);

@@ -145,6 +145,9 @@ TEST_F(DropTargetTest, AnalysisTargetTakesAFileOrEveryAnalysisFileOfAFolder) {
     gt::test::writeFile(file("race/a.gkx"), "{}");
     gt::test::writeFile(file("race/.hidden/c.gkx"), "{}");
     gt::test::writeFile(file("race/clip.mov"), "v");
+    gt::test::writeFile(file("race/Y.GKX"), "{}");  // taken inside a folder as it is alone
+    gt::test::writeFile(file("race/z.Gkx"), "{}");
+    gt::test::writeFile(file("race/w.gkxautosave"), "{}");
     gt::test::writeFile(file("X.GKX"), "{}");
     gt::test::writeFile(file("clip.mov"), "v");
     QWidget screen;
@@ -154,7 +157,8 @@ TEST_F(DropTargetTest, AnalysisTargetTakesAFileOrEveryAnalysisFileOfAFolder) {
     ASSERT_TRUE(dragAndDrop(&target, {file("race")}).taken);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].folder, file("race"));
-    EXPECT_EQ(drops[0].files, (std::vector<fs::path>{file("race/.hidden/c.gkx"), file("race/a.gkx"), file("race/b/2.gkx")}));
+    EXPECT_EQ(drops[0].files, (std::vector<fs::path>{file("race/.hidden/c.gkx"), file("race/Y.GKX"), file("race/a.gkx"),
+                                                     file("race/b/2.gkx"), file("race/z.Gkx")}));
 
     ASSERT_TRUE(dragAndDrop(&target, {file("X.GKX")}).taken);
     ASSERT_EQ(drops.size(), 2u);
