@@ -34,6 +34,9 @@ namespace gt {
 
 class AnalysisDropTarget;
 class SegmentedControl;
+namespace season_reports {
+struct SeasonReportInput;
+}
 namespace charts {
 class PieChartView;
 class SelectableChartView;
@@ -266,6 +269,10 @@ private:
         bool outer;
     };
 };
+
+// What the season review and the career summary are built from: the selected athlete, the
+// export panel's season and options, the race list and the screen's category, as Export reads them.
+season_reports::SeasonReportInput seasonReportInput(const performanceanalysisVC& vc);
 
 void registerPerformanceScreens();
 

@@ -37,7 +37,21 @@ std::vector<int> selectedRows(QTableView* table) {
     return rows;
 }
 
-season_reports::SeasonReportInput seasonInput(const performanceanalysisVC& vc) {
+race_reports::RaceReportRequest raceRequest(const performanceanalysisVC& vc) {
+    race_reports::RaceReportRequest r;
+    r.athlete = *vc.currentAthlete();
+    r.season = vc.exportSeasonPUB->currentText().toLongLong();
+    r.eventTitle = vc.exportSubTypePUB->currentText().toStdString();
+    r.category = vc.selectedCategory();
+    r.anonymous = vc.exportAnonymouslyB->isChecked();
+    r.raceYearTitle = vc.raceYearPUB->currentIndex() >= 0 ? vc.raceYearPUB->currentText().toStdString() : "";
+    r.totalsplits = vc.data.totalsplits;
+    return r;
+}
+
+}  // namespace
+
+season_reports::SeasonReportInput seasonReportInput(const performanceanalysisVC& vc) {
     season_reports::SeasonReportInput in;
     in.athlete = *vc.currentAthlete();
     in.reportCategory = vc.selectedCategory();
@@ -53,20 +67,6 @@ season_reports::SeasonReportInput seasonInput(const performanceanalysisVC& vc) {
     in.rankingHistory = appState().icfRankingHistory;
     return in;
 }
-
-race_reports::RaceReportRequest raceRequest(const performanceanalysisVC& vc) {
-    race_reports::RaceReportRequest r;
-    r.athlete = *vc.currentAthlete();
-    r.season = vc.exportSeasonPUB->currentText().toLongLong();
-    r.eventTitle = vc.exportSubTypePUB->currentText().toStdString();
-    r.category = vc.selectedCategory();
-    r.anonymous = vc.exportAnonymouslyB->isChecked();
-    r.raceYearTitle = vc.raceYearPUB->currentIndex() >= 0 ? vc.raceYearPUB->currentText().toStdString() : "";
-    r.totalsplits = vc.data.totalsplits;
-    return r;
-}
-
-}  // namespace
 
 void performanceanalysisVC::buildExportPanel() {
     exportV = new QWidget(this);
@@ -260,9 +260,9 @@ void performanceanalysisVC::exportPDFBA() {
     if (type == QStringLiteral("Race"))
         race_reports::makeRaceReport(raceRequest(*this), folder);
     else if (type == QStringLiteral("Season review"))
-        season_reports::makeMidSeasonReport(seasonInput(*this), folder);
+        season_reports::makeMidSeasonReport(seasonReportInput(*this), folder);
     else if (type == QStringLiteral("Career summary"))
-        season_reports::makeSeasonReport(seasonInput(*this), folder);
+        season_reports::makeSeasonReport(seasonReportInput(*this), folder);
 }
 
 }  // namespace gt

@@ -16,6 +16,7 @@
 #include "app/helpers/segmented_control.h"
 #include "performance/performanceanalysisVC.h"
 #include "performance/race_loading.h"
+#include "reports/season/season_report.h"
 #include "platform/charts/pie_chart.h"
 #include "race_fixture.h"
 #include "scripted_dialogs.h"
@@ -177,6 +178,52 @@ TEST_F(ExportPanelTest, EachTypeExportsIntoTheChosenFolderAndCancelWritesNothing
     click("exportPDFB");
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Season report_Ana RANKED_WK1.pdf")));
     EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+// One dropped analysis file of an athlete the ranking does not know (so of no known category):
+// the season review's Overview lists the race and its progression as the other pages count it.
+TEST_F(ExportPanelTest, TheOverviewOfADroppedRaceListsItAndItsProgression) {
+    writeRace(file("seu/splits.gkx"),
+              raceFile("World Cup", 2026, {raceRun("Cleo UNRANKED", "FL", {20, 30}, 95, 0, "WK1", 1)}, "Race", "Seu"));
+    loadRaceFilesNow({file("seu/splits.gkx")});
+    selectAthlete("Cleo UNRANKED");
+    vc->toggleExportPanel();
+    choose(vc->exportSeasonPUB, "2026");
+    choose(vc->exportTypePUB, "Season review");
+    vc->includedToReport = {"Overview", "Penalty Analysis"};
+    const QString folder = downloads();
+    dialogs->answerOpenPanel({folder});
+    click("exportPDFB");
+    EXPECT_EQ(QDir(folder).entryList({"*.pdf"}, QDir::Files).size(), 1);
+
+    // The pages Export wrote, built again from what Export read off the screen.
+    const auto pages = season_reports::seasonReviewPages(seasonReportInput(*vc), vc->includedToReport);
+    ASSERT_GE(pages.size(), 2u);
+    const pdf::Page& overview = pages[1].page;
+    ASSERT_TRUE(overview.findText(QStringLiteral("Race Results")));
+    const pdf::TextItem* race = overview.findText(QStringLiteral("World Cup"));
+    ASSERT_TRUE(race);
+    EXPECT_EQ(race->frame.y, 300);  // the first row under the headers
+    const auto cellAt = [&](double x) -> QString {
+        for (const pdf::TextItem* t : overview.texts())
+            if (t->frame.x == x && t->frame.y == 300) return t->text;
+        return {};
+    };
+    EXPECT_EQ(cellAt(110), QStringLiteral("1"));
+    EXPECT_EQ(cellAt(160), QStringLiteral("FL"));
+    // The progression: a medal in every race.
+    const charts::PieChartSpec* pie = nullptr;
+    for (const auto& chart : pages[1].charts)
+        if (const auto* p = std::get_if<charts::PieChartSpec>(&chart.spec)) pie = p;
+    ASSERT_TRUE(pie);
+    ASSERT_EQ(pie->slices.size(), 1u);
+    EXPECT_EQ(pie->slices[0].label, QStringLiteral("Medal"));
+    EXPECT_DOUBLE_EQ(pie->slices[0].value, 100);
+    for (const auto& page : pages)
+        for (const pdf::TextItem* t : page.page.texts()) {
+            EXPECT_FALSE(t->text.contains(QStringLiteral("nan"))) << t->text.toStdString();
+            EXPECT_FALSE(t->text.contains(QStringLiteral("inf"))) << t->text.toStdString();
+        }
 }
 
 TEST_F(ExportPanelTest, NoFolderStartsAtHomeAndNoAthleteDoesNothing) {

@@ -10,7 +10,9 @@ bool containsRule(const std::string& raceCategory, const std::string& reportCate
 }
 
 bool equalityRule(const std::string& raceCategory, const std::string& reportCategory) {
-    return reportCategory == "All" || raceCategory == reportCategory;
+    // An athlete first met in a dropped file has no category of its own (the empty text): all
+    // its races count, as the contains rule counts them, or its Overview would list none.
+    return reportCategory == "All" || reportCategory.empty() || raceCategory == reportCategory;
 }
 
 bool passes(CategoryRule rule, const std::string& raceCategory, const std::string& reportCategory) {

@@ -34,7 +34,8 @@ struct SeasonReportInput {
 
 // A race passes when its category holds the report category ("All": every race).
 bool containsRule(const std::string& raceCategory, const std::string& reportCategory);
-// A race passes when its category is the report category exactly ("All": every race).
+// A race passes when its category is the report category exactly ("All", or the empty
+// category of an athlete no ranking row names: every race).
 bool equalityRule(const std::string& raceCategory, const std::string& reportCategory);
 enum class CategoryRule { contains, equality };
 bool passes(CategoryRule rule, const std::string& raceCategory, const std::string& reportCategory);

@@ -26,6 +26,9 @@ TEST(SeasonReportInputs, CategoryRulesAndSeasonHalves) {
     EXPECT_FALSE(equalityRule("MK1 Senior", "MK1"));
     EXPECT_TRUE(equalityRule("MC1", "All"));
     EXPECT_FALSE(containsRule("MC1", "MK1"));
+    // An athlete of no known category: every race under either rule.
+    EXPECT_TRUE(equalityRule("MC1", ""));
+    EXPECT_TRUE(containsRule("MC1", ""));
 
     auto in = inputWith({{2023, {seasonRace("H1", {}, {}, "A")}},
                          {2024, {seasonRace("H1", {}, {}, "B"), seasonRace("H1", {}, {}, "C", "MC1")}},
