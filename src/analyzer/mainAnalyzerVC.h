@@ -587,6 +587,8 @@ public:
     // What the screen shows in `view`'s rectangle, overlapping views included, at the window's
     // device pixel ratio.
     QImage regionPicture(const QWidget* view);
+    // The main player's region without the part the second player covers while it is shown.
+    QImage mainPlayerPicture();
     QImage splitsTablePicture();
     // The frame the main player shows, upright, stretched to the player's size, with the
     // drawing layer over it; null without a video (the reason in `error`).

@@ -59,6 +59,24 @@ QImage mainAnalyzerVC::regionPicture(const QWidget* view) {
     return grab(rectangle).toImage();
 }
 
+QImage mainAnalyzerVC::mainPlayerPicture() {
+    if (!mainPV || mainPV->width() <= 0 || mainPV->height() <= 0) return {};
+    QRect rectangle(mainPV->mapTo(this, QPoint(0, 0)), mainPV->size());
+    // In a comparison the second player may lie over the main one's edge: the picture stops
+    // at the second player, on whichever side it lies.
+    if (compPV && compPV->isVisible()) {
+        const QRect second(compPV->mapTo(this, QPoint(0, 0)), compPV->size());
+        if (rectangle.intersects(second)) {
+            if (second.top() > rectangle.top()) rectangle.setBottom(second.top() - 1);
+            else if (second.bottom() < rectangle.bottom()) rectangle.setTop(second.bottom() + 1);
+            else if (second.left() > rectangle.left()) rectangle.setRight(second.left() - 1);
+            else if (second.right() < rectangle.right()) rectangle.setLeft(second.right() + 1);
+        }
+    }
+    if (rectangle.isEmpty()) return {};
+    return grab(rectangle).toImage();
+}
+
 void mainAnalyzerVC::resetSplitsSelection() {
     state_.selectedAthlete = -1;
     state_.selectedSection = 0;
@@ -84,7 +102,7 @@ void mainAnalyzerVC::savegraphto() {
 }
 
 void mainAnalyzerVC::savepictureto() {
-    if (const auto destination = pngSavePanel()) writePicture(regionPicture(mainPV), *destination);
+    if (const auto destination = pngSavePanel()) writePicture(mainPlayerPicture(), *destination);
 }
 
 void mainAnalyzerVC::savepictureto2() {
@@ -96,7 +114,7 @@ void mainAnalyzerVC::savepictureto2() {
     const QString path = *destination;
     QTimer::singleShot(screenshotHideMs, this, [this, path] {
         if (drawingopcionV) drawingopcionV->hide();
-        writePicture(regionPicture(mainPV), path);
+        writePicture(mainPlayerPicture(), path);
     });
     QTimer::singleShot(screenshotShowMs, this, [this] {
         if (drawingopcionV) drawingopcionV->show();
