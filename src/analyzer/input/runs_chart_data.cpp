@@ -1,5 +1,7 @@
 #include "analyzer/input/runs_chart_data.h"
 
+#include <algorithm>
+
 namespace gt::analyzer {
 
 const std::array<QColor, 22>& runsChartColours() {
@@ -44,6 +46,13 @@ std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analy
                                             : datatype == 3 ? &info.peraccutimes
                                                             : nullptr;
         RunsChartLine line{QString::fromStdString(runs[k].name), {}, colours[k % colours.size()]};
+        // A run without a single value (not timed) has nothing to draw: a line along 0 would
+        // read as a result. It keeps its place and colour.
+        const auto drawn = values ? std::min<std::ptrdiff_t>(totalsplits, std::ptrdiff_t(values->size())) : 0;
+        if (values && std::none_of(values->begin(), values->begin() + drawn, [](double v) { return v != 0; })) {
+            lines.push_back(std::move(line));
+            continue;
+        }
         for (std::int64_t s = 1; s <= totalsplits; ++s) {
             if (!values) {
                 line.points.append(QPointF(1, 1));

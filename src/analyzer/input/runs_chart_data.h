@@ -28,7 +28,8 @@ struct RunsChartLine {
 // The lines for `datatype` (0 section times, 1 percentages, 2 accumulated times, 3 accumulated
 // percentages; 4 and up, the types without a value per section, put every point at (1, 1)).
 // Section s reads element s - 1 of its list; a list shorter than the sections ends its line
-// early. None when the session has no sections (the chart keeps what it showed).
+// early; a run whose values are all 0 (not timed) gets no points. None when the session has no
+// sections (the chart keeps what it showed).
 std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analyzerdata>& runs, std::int64_t totalsplits,
                                                          int datatype);
 

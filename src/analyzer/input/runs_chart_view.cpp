@@ -2,7 +2,9 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegend>
+#include <algorithm>
 
 #include "platform/charts/chart_kinds.h"
 
@@ -32,6 +34,15 @@ QChart* makeRunsChart(const std::vector<RunsChartLine>& lines, std::int64_t tota
     chart->setBackgroundVisible(false);
     chart->setBackgroundBrush(Qt::transparent);
     chart->legend()->setVisible(false);
+    // The last section's label stands centred on the right edge, where no axis makes room:
+    // half the widest label is kept free there, so "S2" is not cut.
+    if (QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0)) {
+        const QFontMetrics metrics(x->labelsFont());
+        const int widest = std::max(metrics.horizontalAdvance(QStringLiteral("S10")), metrics.horizontalAdvance(QStringLiteral("?")));
+        QMargins margins = chart->margins();
+        margins.setRight(std::max(margins.right(), widest / 2 + 4));
+        chart->setMargins(margins);
+    }
     if (dark)
         for (QAbstractAxis* axis : chart->axes()) axis->setLabelsBrush(Qt::white);
     return chart;

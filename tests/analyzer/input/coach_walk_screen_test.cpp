@@ -138,6 +138,66 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
     EXPECT_EQ(vc->fakedrawing->geometry(), vc->drawingV->geometry());
 }
 
+TEST_F(CoachWalk, ThePictureOfTheMainPlayerInAComparisonHoldsNothingOfTheSecond) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    key(Qt::Key_C);
+    click(vc->splitsTV, 1, "idS1");
+    ASSERT_TRUE(vc->state().iscomparing);
+    ASSERT_TRUE(settled(vc->mainPV));
+    ASSERT_TRUE(settled(vc->compPV));
+    // The second player covered in one colour, so a row of it in the picture shows (the test
+    // videos hold every colour, but never one whole row of a single one).
+    auto* red = new QLabel(vc->compPV);
+    red->setAutoFillBackground(true);
+    red->setStyleSheet("background: rgb(13, 77, 201);");
+    red->setGeometry(vc->compPV->rect());
+    red->show();
+    QApplication::processEvents();
+    const QRect main(vc->mainPV->mapTo(vc.get(), QPoint(0, 0)), vc->mainPV->size());
+    const QRect second(vc->compPV->mapTo(vc.get(), QPoint(0, 0)), vc->compPV->size());
+
+    const QString path = QString::fromStdString((dir() / "main.png").string());
+    dialogs->answerSavePanel(path);
+    vc->savepictureto();
+    const QImage picture(path);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), main.width() * vc->devicePixelRatioF());
+    EXPECT_GT(picture.height(), main.height() / 2);
+    int coveredRows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool whole = true;
+        for (int x = 0; x < picture.width() && whole; ++x) whole = picture.pixel(x, y) == qRgb(13, 77, 201);
+        coveredRows += whole;
+    }
+    EXPECT_EQ(coveredRows, 0) << "main " << main.y() << "+" << main.height() << ", second " << second.y() << "+"
+                       << second.height();
+}
+
+TEST_F(CoachWalk, TheRunsChartDrawsTimedRunsOnlyAndShowsItsLastSectionWhole) {
+    openRace();
+    vc->state().alldata[2].sectioninfo.times = {0, 0};  // a run without times
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_FALSE(vc->chartView->isHidden());
+    QApplication::processEvents();
+    QChart* chart = vc->chartView->chart();
+    ASSERT_TRUE(chart);
+    std::vector<QLineSeries*> lines;
+    for (QAbstractSeries* s : chart->series())
+        if (auto* l = qobject_cast<QLineSeries*>(s)) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_GT(lines[0]->count(), 0);
+    EXPECT_EQ(lines[2]->count(), 0);  // no line along 0 for it
+    for (const QPointF& p : lines[0]->points()) EXPECT_GT(p.y(), 9.9);
+    // The labels along the bottom end at "S2", which stands whole inside the chart.
+    QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0);
+    ASSERT_TRUE(x);
+    const QFontMetricsF metrics(x->labelsFont());
+    const double half = metrics.horizontalAdvance(QStringLiteral("S2")) / 2;
+    EXPECT_LE(chart->plotArea().right() + half, chart->size().width());
+    EXPECT_GE(chart->plotArea().left() - half, 0);
+}
+
 TEST_F(CoachWalk, AClickOnAnyCellOfARunsRowChoosesTheRun) {
     openRace();
     auto& st = vc->state();

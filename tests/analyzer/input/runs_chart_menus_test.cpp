@@ -39,6 +39,15 @@ TEST(RunsChartDataTest, SectionSReadsItsOwnValueAndShortListsEndEarly) {
                  {6, {{1, 1}, {1, 1}, {1, 1}}}};
     for (const auto& t : types) EXPECT_EQ((*runsChartLines(runs, 3, t.datatype))[0].points, t.points) << t.datatype;
 
+    // A run not timed in any section keeps its place and colour but draws nothing; one timed
+    // in a later section only is drawn.
+    const std::vector<analyzerdata> untimed{run("Dan", {0, 0, 0}), run("Eli", {0, 8, 0})};
+    const auto kept = *runsChartLines(untimed, 3, 0);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0].points.isEmpty());
+    EXPECT_EQ(kept[1].points, (QList<QPointF>{{1, 0}, {2, 8}, {3, 0}}));
+    EXPECT_EQ(kept[1].colour, QColor(0, 0, 255));
+
     EXPECT_FALSE(runsChartLines(runs, 0, 0));                 // no sections: the chart stays
     EXPECT_TRUE(runsChartLines({}, 4, 0)->empty());           // no runs: an empty chart
 }
