@@ -439,6 +439,34 @@ TEST_F(SprintCreatorScreen, ConvertBeforeTheStartPointSaysWhyNothingIsFound) {
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
 }
 
+// A sprint of about 90 s with four turns, converted from its start: every stroke and turn is
+// counted and nothing shown or printed reads nan.
+TEST_F(SprintCreatorScreen, ANinetySecondSprintCountsItsStrokesAndTurns) {
+    RecordingBuilder builder;
+    builder.recovery(4);
+    for (int turn = 0; turn < 4; ++turn) {
+        for (int i = 0; i < 24; ++i) builder.cycle({1, 6});
+        for (int i = 0; i < 6; ++i) builder.sample(-0.3, 2);
+        builder.sample(-0.3, -0.5);
+    }
+    for (int i = 0; i < 4; ++i) builder.cycle({1, 6});
+    builder.recovery(1);
+    ASSERT_GT(builder.now() - kStart, 85);
+    import(write("sprint90.gkb", builder.recording()));
+    LogCapture log;
+    vc->controlSlider->setValue(0);
+    QTest::mouseClick(vc->startPointB, Qt::LeftButton);
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_EQ(strokesOf(vc->curStrokesData).size(), 100u);
+    EXPECT_EQ(vc->turnsTF->text(), "4");
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    for (const QLineEdit* field : vc->findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(field->text().contains(QStringLiteral("nan"))) << field->objectName().toStdString();
+        EXPECT_FALSE(field->text().contains(QStringLiteral("inf"))) << field->objectName().toStdString();
+    }
+}
+
 TEST_F(SprintCreatorScreen, AVideoThatDoesNotOpenIsToldAndStartsNoTimer) {
     const auto junk = file("broken.mov");
     writeFile(junk, "not a video");

@@ -179,6 +179,52 @@ TEST_F(ViewerScreen, TheSliderFollowsTheVideoFromItsRecordingStartAndTheTimerSto
     EXPECT_FALSE(vc->bmPlayerV->isFollowing());
 }
 
+// While a video plays, each series switched on draws its line about the video time, not only
+// the stroke rate: rotation from the turns, the heart rate from every record.
+TEST_F(ViewerScreen, WhileAVideoPlaysRotationAndHeartRateDrawTheirLines) {
+    ASSERT_TRUE(ffmpegAvailable());
+    VideoSpec spec;
+    spec.name = "run.mov";
+    spec.seconds = 3;
+    spec.creationTime = QStringLiteral("2024-05-01T10:00:00Z");
+    const auto clip = makeVideo(dir(), spec);
+    ASSERT_FALSE(clip.empty());
+    const double start = 1714557600 - secondsFrom1970To2001;
+    std::vector<smartBMdata> records;
+    for (int k = 0; k < 30; ++k) {
+        const double at = start + 0.1 * k;
+        records.push_back(k % 3 == 0 ? stroke(at, 50) : smartBMdata{at, "Turn", {20.0 + k}, 140 + k});
+    }
+    import(session("run.bms", records));
+    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
+    QTest::keyClick(vc.get(), Qt::Key_I);
+    ASSERT_TRUE(vc->bmPlayerV->hasVideo());
+    vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(1.5, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 1.5) < 0.06; }, 5000));
+    vc->bmPlayerV->player()->play();
+
+    const struct {
+        int button;
+        const char* name;
+        double low, high;  // the values the line holds about 1.5 s
+    } series[] = {{1, "Rotation", 0, 49}, {2, "HR", 140, 169}};
+    for (const auto& s : series) {
+        QTest::mouseClick(vc->chartOptionsV->button(s.button), Qt::LeftButton);
+        // A few ticks of the playing video later the line is still there.
+        QTest::qWait(200);
+        const auto shown = vc->chartView->shownPoints(static_cast<std::size_t>(s.button));
+        ASSERT_GE(shown.size(), 2) << s.name;
+        bool inWindow = false;
+        for (const QPointF& p : shown) {
+            EXPECT_GE(p.y(), s.low - 1e-9) << s.name;
+            EXPECT_LE(p.y(), s.high + 1e-9) << s.name;
+            inWindow |= p.x() >= vc->chartView->xMin() && p.x() <= vc->chartView->xMin() + 4;
+        }
+        EXPECT_TRUE(inWindow) << s.name;
+        EXPECT_GE(vc->chartView->leftRange().max, s.high) << s.name;
+    }
+}
+
 TEST(ViewerRegistration, TheViewerIsRegisteredByTheBoatMotionScreens) {
     registerBoatMotionScreens();
     EXPECT_TRUE(isControllerRegistered(QStringLiteral("smartBM")));

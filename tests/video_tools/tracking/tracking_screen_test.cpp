@@ -138,6 +138,54 @@ TEST_F(TrackingScreen, TwoBoxesAreTrackedUntilStopAndTheEndIsReported) {
     QTRY_VERIFY_WITH_TIMEOUT(log.contains("firstFrameReadFailed"), 10000);
 }
 
+// A box drawn mid-left around a still object: while it is tracked, fast or accurate, its
+// outline stays where it was drawn, in the picture's coordinates, and the view draws it there.
+TEST_F(TrackingScreen, ATrackedBoxIsDrawnWhereItWasDrawn) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
+    const auto clip = boxesClip(dir(), {"60:180:120:100"}, "still.mp4", 6.0);
+    ASSERT_FALSE(clip.empty());
+    vc->resize(900, 700);
+    openClip(clip);
+    const double W = 640, H = 480;
+    for (const char* mode : {"Accurate", "Fast"}) {
+        SCOPED_TRACE(mode);
+        vc->modeSelector->clickSegment(mode == std::string("Fast") ? 0 : 1);
+        vc->clearA();
+        QTRY_VERIFY_WITH_TIMEOUT(vc->trackingView->polyRects.isEmpty(), 10000);
+        dragInSteps(vc->trackingView, at(50 / W, 1 - 170 / H), at(190 / W, 1 - 290 / H), 4);
+        ASSERT_EQ(vc->objectsToTrack.size(), 1);
+        const QRectF drawn = vc->objectsToTrack[0].boundingBox();
+        EXPECT_NEAR(drawn.x(), 50 / W, 0.01);
+        EXPECT_NEAR(drawn.y(), 1 - 290 / H, 0.01);
+
+        vc->visionProcessor->setFramePause(40000);
+        vc->frameCounterLabel->clear();
+        vc->startStopButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(vc->frameCounterLabel->text().startsWith("Frame: ") &&
+                                     vc->frameCounterLabel->text().mid(7).toInt() >= 5,
+                                 10000);
+        ASSERT_EQ(vc->trackingView->polyRects.size(), 1);
+        const QRectF tracked = vc->trackingView->polyRects[0].boundingBox();
+        EXPECT_NEAR(tracked.center().x(), drawn.center().x(), 0.05);
+        EXPECT_NEAR(tracked.center().y(), drawn.center().y(), 0.05);
+        EXPECT_NEAR(tracked.width(), drawn.width(), 0.08);
+        EXPECT_NEAR(tracked.height(), drawn.height(), 0.08);
+
+        // On screen: the outline's colour around the object, none in the picture's top-left.
+        vc->trackingView->repaint();
+        const QImage picture = vc->trackingView->grab().toImage();
+        const QColor colour = vc->trackingView->polyRects[0].color;
+        const QPoint topLeft = at(0, 1), objectTopLeft = at(40 / W, 1 - 160 / H), objectEnd = at(200 / W, 1 - 300 / H);
+        EXPECT_GT(pixelsNear(picture.copy(QRect(objectTopLeft, objectEnd)), colour), 50);
+        EXPECT_EQ(pixelsNear(picture.copy(QRect(topLeft, objectTopLeft - QPoint(2, 2))), colour), 0);
+        vc->startStopButton->click();
+        std::atomic<bool> drained{false};
+        vc->worker()->post([&] { drained = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(drained.load(), 10000);
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(TrackingScreen, RectangleModeShowsTheFoundRectanglesAndClearIsOff) {
     if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
     const auto clip = boxesClip(dir(), {"20:20:300:200", "380:40:200:150", "60:300:120:100"});
