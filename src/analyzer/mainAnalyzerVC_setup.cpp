@@ -147,6 +147,10 @@ void fill(QComboBox* combo, const List& items) {
 
 // ---- the scene ------------------------------------------------------------------------------
 
+namespace {
+constexpr double helpCorner = 40;  // the width of the help button's corner, right of the bottom bar
+}  // namespace
+
 void mainAnalyzerVC::buildStoryboard() {
     const double W = designWidth, H = designHeight;
     backgroundV = new QWidget(this);
@@ -167,7 +171,8 @@ void mainAnalyzerVC::buildStoryboard() {
 
     // The right column, from the bottom up: the bottom bar, the comparison or fixed-camera table,
     // the control bar and the splits table; the chart or the comments-and-tags pane at the top.
-    lowcontrolV = make<QWidget>(bg, "lowcontrolV", {800, 0, 800, 50});
+    // The bottom bar leaves its right end to the help button.
+    lowcontrolV = make<QWidget>(bg, "lowcontrolV", {800, 0, 800 - helpCorner, 50});
     comparisonSV = tableHost(bg, "comparisonSV", {800, 50, 800, 160}, comparisonTV, "comparisonTV");
     fixcamerasSV = tableHost(bg, "fixcamerasSV", {800, 50, 800, 160}, fixcamerasTV, "fixcamerasTV");
     controlV = make<QWidget>(bg, "controlV", {800, 50, 800, 40});
@@ -392,8 +397,9 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     drawingbuttons = {lineB, line2B, compassB, arrowB, boxB, circleB, pasilloB, planeLineB};
 
     helpB->setParent(backgroundV);
-    setFrame(helpB, {1365, 962, 30, 28});
-    setResizing(helpB, minXMargin | minYMargin);
+    // In the bottom-right corner beside the bottom bar, where it covers no header or cell.
+    setFrame(helpB, {designWidth - helpCorner + 5.0, 11, 30, 28});
+    setResizing(helpB, minXMargin | maxYMargin);
     helpB->show();
     helpB->stackUnder(watchedV);
 
