@@ -43,6 +43,7 @@ pdf::TextItem label(const pdf::PageRect& frame, const QString& text, const QFont
     item.font = font;
     item.alignment = alignment;
     item.textColor = color;
+    pdf::shrinkToFit(item);  // a long name, club or place shows whole in its cell
     return item;
 }
 

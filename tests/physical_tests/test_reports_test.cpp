@@ -9,6 +9,7 @@
 #include "physical_tests/reports/eight_report.h"
 #include "physical_tests/reports/sprint_report.h"
 #include "physical_tests/reports/test_report_run.h"
+#include "page_audit.h"
 #include "temp_dir.h"
 #include "test_rows_fixture.h"
 
@@ -34,6 +35,23 @@ TEST(SprintReport, ThirteenPagesNumberedFromTheIntroduction) {
     EXPECT_TRUE(hasText(pages[12], "12"));
     EXPECT_TRUE(hasText(pages[4], "Maximun acceleration"));
     for (std::size_t i = 2; i < pages.size(); ++i) ASSERT_EQ(pages[i].charts.size(), 1u) << i;
+}
+
+// Both reports with a long name: texts whole, apart, on the page, no "nan" (a lap without a
+// figure reads a dash).
+TEST(TestReports, EveryPageReadsWhole) {
+    testStruct eight = eightRow("Sasha Dimitrova-Ease");
+    const std::vector<std::pair<const char*, std::vector<reports::ChartedPage>>> reports = {
+        {"sprint", tests::sprintReportPages(sprintRow("Sasha Dimitrova-Ease"))},
+        {"eight", tests::eightReportPages(eight, 3, 20)},
+    };
+    for (const auto& [name, charted] : reports) {
+        SCOPED_TRACE(name);
+        std::vector<pdf::Page> pages;
+        for (const auto& p : charted) pages.push_back(p.page);
+        const auto findings = auditPages(pages);
+        EXPECT_TRUE(findings.empty()) << findingLines(findings).join('\n').toStdString();
+    }
 }
 
 TEST(SprintReport, FiguresAndSeriesFollowTheRow) {

@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "app/helpers/colors.h"
+#include "page_audit.h"
 #include "series_fixture.h"
 #include "temp_dir.h"
 
@@ -102,6 +103,31 @@ TEST(SelectionPdf, WideTablesAreScaledToThePage) {
     ASSERT_TRUE(last);
     EXPECT_LE(last->frame.x + last->frame.width, 585 + 1e-9);
     EXPECT_LT(last->font.pointSizeF(), 11);
+}
+
+// Every table and cover with long names, clubs and places: texts whole, apart, on the page.
+TEST(SelectionPdf, EveryPageReadsWhole) {
+    auto s = seriesWithRaces({"Augsburg Eiskanal", "La Seu d'Urgell", "Bratislava Čunovo", "Pau"});
+    const char* names[] = {"DIMITROVA-EASE Sasha", "LOPEZ GARCIA Ana Maria", "NOVAK Jan", "VAN DER BERG Pieter-Jan"};
+    for (int i = 0; i < 4; ++i) {
+        auto& a = addAthlete(s, 0, names[i], 1990 + i, "Kanu Club Augsburg Eiskanal");
+        for (std::size_t r = 0; r < s.races.size(); ++r) {
+            a.racedata[r].resultTime = 95.25 + 3.5 * double(i) + double(r);
+            a.racedata[r].pen = std::int64_t(2 * (i % 2));
+            a.racedata[r].resultPer = 1.5 * double(i);
+            a.racedata[r].resultxPer = 2.75 * double(i);
+        }
+        a.result = 4.5 * double(i);
+    }
+    for (TableKind kind : {TableKind::RaceTimes, TableKind::RaceXPer, TableKind::Standings}) {
+        SCOPED_TRACE(int(kind));
+        const auto findings = test::auditPages(tablePages(kind, QStringLiteral("Race results"), s.categories[0], s.races, 0));
+        EXPECT_TRUE(findings.empty()) << test::findingLines(findings).join('\n').toStdString();
+    }
+    for (bool summary : {false, true}) {
+        const auto findings = test::auditPages({coverPage(QStringLiteral("MK1 - U23"), summary, QDate(2024, 6, 30))});
+        EXPECT_TRUE(findings.empty()) << test::findingLines(findings).join('\n').toStdString();
+    }
 }
 
 TEST(SelectionPdf, CoverYearIsTheCalendarYear) {

@@ -4,6 +4,7 @@
 #include "team/reports/categorization_report.h"
 #include "team/reports/performance_reports.h"
 #include "team/reports/team_report_kit.h"
+#include "page_audit.h"
 #include "team_fixtures.h"
 
 namespace gt {
@@ -70,6 +71,32 @@ TEST(CategorizationReport, VerdictNotesAndRankingBadges) {
     ASSERT_NE(none, nullptr) << "ranking 0 is no ranking";
     EXPECT_TRUE(boxesAt(*page0, 490, none->frame.y + 8).empty());
     EXPECT_EQ(pages[1].texts().size(), 2u) << "MK1: footer and section title only";
+}
+
+// Every team report with long names and many seasons: texts whole, apart, on the page.
+TEST(TeamReports, EveryPageReadsWhole) {
+    auto roster = medalists();
+    roster[0].name = "Sasha Dimitrova-Ease";
+    roster[1].name = "Pieter-Jan van der Berg";
+    for (std::int64_t year = 2018; year <= 2022; ++year)
+        roster[0].cats[0].seasons.push_back(seasonOf(year, {mtRaceStruct{"", "WCH", 4, {}}, mtRaceStruct{"", "EUROS", 17, {}}}));
+    roster[0].cats.push_back(categoryOf("MX1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 9, {}}})}));
+    const auto charted = [](const std::vector<reports::ChartedPage>& pages) {
+        std::vector<pdf::Page> out;
+        for (const auto& p : pages) out.push_back(p.page);
+        return out;
+    };
+    const std::vector<std::pair<const char*, std::vector<pdf::Page>>> reports = {
+        {"categorization", makeCategorizationReport(roster, TeamReportYears{2025}, "Team")},
+        {"full results", makeFullResultsReport(roster, TeamReportYears{2025}, "Team")},
+        {"team performance", charted(makeTeamPerformanceReport(roster, TeamReportYears{2025}, "Team"))},
+        {"athlete performance", charted(makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", {}))},
+    };
+    for (const auto& [name, pages] : reports) {
+        SCOPED_TRACE(name);
+        const auto findings = auditPages(pages);
+        EXPECT_TRUE(findings.empty()) << findingLines(findings).join('\n').toStdString();
+    }
 }
 
 TEST(FullResultsReport, ListsEveryActiveAthleteWithAllSeasons) {
