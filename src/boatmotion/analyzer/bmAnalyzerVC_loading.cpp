@@ -191,6 +191,7 @@ void bmAnalyzerVC::appendRecording(AnalyzerRecording recording) {
     paintRecordingButton(index);
     dataTV->setRowCount(static_cast<int>(athleteBs.size()));
     dataTV->setCellWidget(static_cast<int>(index), 0, b);
+    importBMIV->clear();  // the list shows through to the drop area: its hint goes with the first row
     redrawAnalyzerChart();
     log("BM data count for " + name + " " + std::to_string(count));
 }

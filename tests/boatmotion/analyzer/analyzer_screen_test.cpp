@@ -96,7 +96,10 @@ TEST_F(AnalyzerScreen, RecordingButtonsDrawTheirRecordingAndSetTheSlider) {
     const auto longer = recording("long.gkb", 4);
     const auto shorter = recording("short.gkb", 2);
     LogCapture log;
+    EXPECT_EQ(vc->importBMIV->text(), "Drop recordings\nor folders here");
     import(longer);
+    // The list shows through to the drop area: its hint goes once the list holds a row.
+    EXPECT_TRUE(vc->importBMIV->text().isEmpty());
     ASSERT_EQ(dialogs->openPanels.size(), 1u);
     EXPECT_EQ(dialogs->openPanels[0].extensions, QStringList{"gkb"});
     import(shorter);
