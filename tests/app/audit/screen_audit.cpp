@@ -129,7 +129,10 @@ private:
             if (!c->isWindow() && c->isVisible()) visible.append(c);
         if (!composite(parent)) checkOverlaps(parent, visible);
         for (QWidget* c : visible) {
-            if (!shown(c)) continue;
+            if (!shown(c)) {
+                checkReach(c);
+                continue;
+            }
             checkTexts(c);
             if (!composite(c)) walk(c);
             else if (auto* view = qobject_cast<QAbstractItemView*>(c)) walkItemView(view);
@@ -186,6 +189,19 @@ private:
                 if (common.width() > 1 && common.height() > 1)
                     add("overlap", solid[i], QStringLiteral("over ") + pathOf(solid[j], window_));
             }
+    }
+
+    // A control shown by the screen but lying wholly outside its window or its panel, where no
+    // scrolling brings it: the coach cannot see or reach it.
+    void checkReach(QWidget* w) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = withoutMnemonic(b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w)) text = plain(l->text());
+        else if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text().isEmpty() ? e->placeholderText() : e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w)) text = c->currentText();
+        else if (!qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractItemView*>(w)) return;
+        if (internal(w)) return;
+        add("unreachable", w, text);
     }
 
     void checkTexts(QWidget* w) {

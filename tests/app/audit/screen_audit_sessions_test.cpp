@@ -32,6 +32,8 @@ struct SessionView {
     std::function<void(mainAnalyzerVC&)> enter;
 };
 
+void PrintTo(const SessionView& view, std::ostream* os) { *os << view.name; }
+
 class RunAnalysisSessionAudit : public TempDirTest, public ::testing::WithParamInterface<SessionView> {
 protected:
     void SetUp() override { installScriptedState(state); }
