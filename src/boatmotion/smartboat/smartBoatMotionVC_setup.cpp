@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -95,17 +96,16 @@ void smartBoatMotionVC::viewDidLoad() {
 
 void smartBoatMotionVC::setUpMotionScreen() {
     mapView->setRendererForOverlay(map::trackOverlayRenderer);
-    buttonsView->setFrameRule([](int index, QSize bar) {
-        // 160 x 25 in rows: 165 apart, a new row 40 lower when the next would not fit.
-        int x = 0, y = bar.height() - 25;
-        for (int i = 0; i < index; ++i) {
-            x += 165;
-            if (bar.width() < x + 160) {
-                x = 0;
-                y -= 40;
-            }
+    buttonsView->setFrameRule([count = int(smartBoatSeriesTitles().size())](int index, QSize bar) {
+        // 160 x 25 in rows: 165 apart, a new row 40 lower when the next would not fit. Where the
+        // rows the bar holds cannot take every button so, the buttons narrow until they do.
+        const int rows = std::max(1, (bar.height() + 15) / 40);
+        int perRow = std::max(1, (bar.width() + 5) / 165), w = 160;
+        if (perRow * rows < count) {
+            perRow = (count + rows - 1) / rows;
+            w = std::max(40, (bar.width() + 5) / perRow - 5);
         }
-        return QRect(x, y, 160, 25);
+        return QRect(index % perRow * (w + 5), bar.height() - 25 - 40 * (index / perRow), w, 25);
     });
     std::vector<int> states(static_cast<std::size_t>(smartBoatSeriesTitles().size()), 0);
     states[0] = 1;  // "Strokerate"

@@ -9,6 +9,7 @@
 #include "app/view_controller.h"
 #include "boatmotion/boatmotion_screens.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
+#include "boatmotion/smartboat/time_series.h"
 #include "log_capture.h"
 #include "active_screen.h"
 #include "scripted_app_state.h"
@@ -70,6 +71,21 @@ protected:
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<smartBoatMotionVC> vc;
 };
+
+// On a laptop's screen every series button lies in its bar with its title whole.
+TEST_F(SmartBoatScreen, EverySeriesButtonFitsItsBarOnALaptop) {
+    for (const QSize size : {QSize(1270, 770), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        vc->resize(size);
+        QApplication::processEvents();
+        const auto& buttons = vc->buttonsView->buttons();
+        ASSERT_EQ(buttons.size(), std::size_t(boatmotion::smartBoatSeriesTitles().size()));
+        for (QPushButton* b : buttons) {
+            EXPECT_TRUE(vc->buttonsView->rect().contains(b->geometry())) << b->text().toStdString();
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4) << b->text().toStdString();
+        }
+    }
+}
 
 TEST_F(SmartBoatScreen, OpenedSessionsListTheirTurnsAndTheLastTrack) {
     const auto a = sessionFile("Lake_3.bms");
