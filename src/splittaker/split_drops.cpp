@@ -52,7 +52,8 @@ FolderDrop folderDropAction(const QString& droppedPath) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) entries << it.next();
     gt::log(entries.join(QLatin1Char(' ')));
-    const QStringList found = analysisFilesIn(info.absoluteFilePath());
+    // "X.GKX" is taken alone above, so it is the folder's analysis file too.
+    const QStringList found = analysisFilesIn(info.absoluteFilePath(), Qt::CaseInsensitive);
     if (found.isEmpty()) return {FolderDrop::Kind::createFromFolder, info.absoluteFilePath()};
     if (found.size() == 1) return {FolderDrop::Kind::loadFile, found.front()};
     return {};

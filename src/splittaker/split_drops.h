@@ -24,8 +24,8 @@ struct FolderDrop {
 };
 
 // Files are told apart by their extension in any letter case, the same test the drag passed;
-// a folder is searched at every depth for files with the extension "gkx" (the autosave copies
-// end differently and do not count).
+// a folder is searched at every depth for files with the extension "gkx" in any letter case
+// too (the autosave copies end differently and do not count).
 FolderDrop folderDropAction(const QString& droppedPath);
 
 }  // namespace gt::splittaker

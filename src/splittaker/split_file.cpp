@@ -173,13 +173,13 @@ void takeLoadedRecord(Session& session, const splittakerdata031& record) {
     session.selectedAthlete = -1;
 }
 
-QStringList analysisFilesIn(const QString& folder) {
+QStringList analysisFilesIn(const QString& folder, Qt::CaseSensitivity extensionCase) {
     QStringList found;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (QFileInfo(path).suffix() == QLatin1String("gkx")) found << path;
+        if (QFileInfo(path).suffix().compare(QLatin1String("gkx"), extensionCase) == 0) found << path;
     }
     found.sort();
     return found;

@@ -60,8 +60,9 @@ std::vector<std::vector<std::int64_t>> defaultSectionDefinitions(std::int64_t to
 void takeLoadedRecord(Session& session, const splittakerdata031& record);
 
 // Every file with the extension exactly "gkx" under the folder, subfolders and hidden items
-// included, in path order.
-QStringList analysisFilesIn(const QString& folder);
+// included, in path order. With Qt::CaseInsensitive "GKX" counts too: the rule of a dropped
+// file, for the files of a dropped folder.
+QStringList analysisFilesIn(const QString& folder, Qt::CaseSensitivity extensionCase = Qt::CaseSensitive);
 
 // The videos directly in the folder (extensions MOV, mp4, MP4, mov, MTS, MPG), sorted by
 // file name in character-code order. `error` receives the reason when the folder cannot be read.

@@ -32,7 +32,7 @@ protected:
 TEST_F(FolderDropTest, FilesByExtensionFoldersByTheirAnalysisFiles) {
     using Kind = FolderDrop::Kind;
     for (const char* name : {"a.gkx", "b.GKX", "r.csv", "r2.CSV", "notes.txt", "none/v1.mov", "one/x/y/z/s.gkx",
-                             "one/x/.s.gkxautosave", "two/a.gkx", "two/sub/b.gkx"})
+                             "one/x/.s.gkxautosave", "two/a.gkx", "two/sub/b.gkx", "upper/v1.mov", "upper/X.GKX"})
         gt::test::writeFile(file(name), "x");
     const struct {
         const char* name;
@@ -47,7 +47,9 @@ TEST_F(FolderDropTest, FilesByExtensionFoldersByTheirAnalysisFiles) {
                  {"missing.gkx", false, Kind::refuse, nullptr},
                  {"none", true, Kind::createFromFolder, nullptr},
                  {"one", true, Kind::loadFile, "one/x/y/z/s.gkx"},  // its autosave copy does not count
-                 {"two", true, Kind::refuse, nullptr}};
+                 {"two", true, Kind::refuse, nullptr},
+                 // Inside a folder as alone: "X.GKX" is the folder's analysis file, no new one is made.
+                 {"upper", true, Kind::loadFile, "upper/X.GKX"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(acceptsDraggedSessionItem({path(c.name)}), c.accepted);
