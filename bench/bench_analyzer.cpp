@@ -1,7 +1,8 @@
 // The boat-motion analyzer and the sprint test on one-hour 100 Hz recordings
 // (boat_motion_recording.h), each against a bare reference measured in the same run:
 //  - a redraw of four one-hour recordings drawn with nine series each (36 data sets, rendered
-//    1200 x 500) at most 1.5 times the same redraw of four one-minute recordings, under 16 ms;
+//    1200 x 500) at most 1.5 times the same redraw of four one-minute recordings (the two taken
+//    in turns, compared by their medians), under 16 ms;
 //  - the velocity estimate over the four at most 0.1 of their bare decode (read + decode);
 //  - the export of the four holds one recording at a time: its peak memory above where it
 //    started at most that of one bare decode plus 100 MB;
@@ -70,7 +71,6 @@ Files& files() {
 
 double bareDecodeFourSeconds = 0;
 double bareDecodePeakMb = 0;
-double minuteRedrawSeconds = 0;
 
 void BM_BareDecodeFour(benchmark::State& state) {
     double seconds = 0;
@@ -116,44 +116,74 @@ std::unique_ptr<gt::boatmotion::bmAnalyzerVC> analyzerOf(const std::vector<fs::p
     return vc;
 }
 
-double redrawSeconds(benchmark::State& state, const std::vector<fs::path>& paths) {
-    auto vc = analyzerOf(paths);
-    if (!vc) {
-        state.SkipWithError("the recordings could not be opened");
-        return 0;
+// Redraws of an analyzer holding `paths`, the slider moving on 0.25 s a redraw.
+class Redraw {
+public:
+    explicit Redraw(const std::vector<fs::path>& paths) : vc_(analyzerOf(paths)) {
+        if (!vc_) return;
+        image_ = vc_->chartView->renderImage(size_, 1.0);
+        length_ = vc_->bmdata.front().duration();
     }
-    const QSize size(1200, 500);
-    QImage image = vc->chartView->renderImage(size, 1.0);
-    const double length = vc->bmdata.front().duration();
-    double t = 3;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        vc->setSliderSeconds(t);
-        vc->redrawAnalyzerChart();
-        image = vc->chartView->renderImage(size, 1.0);
-        seconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        if (vc->chartView->dataSets().size() != 36) state.SkipWithError("not every series is drawn");
-        t += 0.25;
-        if (t + 3 > length) t = 3;
-    }
-    return seconds / static_cast<double>(state.iterations());
-}
+    bool opened() const { return vc_ != nullptr; }
 
-void BM_RedrawFourMinutes(benchmark::State& state) { minuteRedrawSeconds = redrawSeconds(state, files().minutes); }
+    // One redraw, in seconds; negative when not every series is drawn.
+    double once() {
+        const auto t0 = Clock::now();
+        vc_->setSliderSeconds(t_);
+        vc_->redrawAnalyzerChart();
+        image_ = vc_->chartView->renderImage(size_, 1.0);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        t_ += 0.25;
+        if (t_ + 3 > length_) t_ = 3;
+        return vc_->chartView->dataSets().size() == 36 ? seconds : -1;
+    }
+
+private:
+    std::unique_ptr<gt::boatmotion::bmAnalyzerVC> vc_;
+    const QSize size_{1200, 500};
+    QImage image_;
+    double length_ = 0;
+    double t_ = 3;
+};
+
+void BM_RedrawFourMinutes(benchmark::State& state) {
+    Redraw minutes(files().minutes);
+    if (!minutes.opened()) return state.SkipWithError("the recordings could not be opened");
+    for (auto _ : state)
+        if (minutes.once() < 0) state.SkipWithError("not every series is drawn");
+}
 BENCHMARK(BM_RedrawFourMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
+// The hours' redraws and the minutes' taken in turns over one run of fixed length, so both meet
+// the same load and the first, cold redraw of each weighs as one of many; their medians are
+// compared once, after the run.
 void BM_RedrawFourHours(benchmark::State& state) {
-    const double mean = redrawSeconds(state, files().hours);
-    state.counters["redraw_ms"] = mean * 1000;  // under 16
-    if (minuteRedrawSeconds > 0) {
-        const double ratio = mean / minuteRedrawSeconds;
-        state.counters["ratio_vs_minutes"] = ratio;  // at most 1.5
-        if (ratio > 1.5) state.SkipWithError("a redraw of four hours takes more than 1.5 times one of four minutes");
+    Redraw hours(files().hours), minutes(files().minutes);
+    if (!hours.opened() || !minutes.opened()) return state.SkipWithError("the recordings could not be opened");
+    std::vector<double> hourTimes, minuteTimes;
+    bool hoursFirst = true;
+    for (auto _ : state) {
+        double h = 0, m = 0;
+        if (hoursFirst) {
+            h = hours.once();
+            m = minutes.once();
+        } else {
+            m = minutes.once();
+            h = hours.once();
+        }
+        if (h < 0 || m < 0) return state.SkipWithError("not every series is drawn");
+        hourTimes.push_back(h);
+        minuteTimes.push_back(m);
+        hoursFirst = !hoursFirst;
     }
-    if (mean > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
+    const double h = gt::bench::median(hourTimes), m = gt::bench::median(minuteTimes);
+    state.counters["redraw_ms"] = h * 1000;  // under 16
+    state.counters["minutes_redraw_ms"] = m * 1000;
+    state.counters["ratio_vs_minutes"] = h / m;  // at most 1.5
+    if (h / m > 1.5) state.SkipWithError("a redraw of four hours takes more than 1.5 times one of four minutes");
+    if (h > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
 }
-BENCHMARK(BM_RedrawFourHours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_RedrawFourHours)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 void BM_VelocityFourHours(benchmark::State& state) {
     auto vc = analyzerOf(files().hours);
@@ -220,7 +250,7 @@ void BM_SprintComputationHour(benchmark::State& state) {
         state.SkipWithError("the recording did not decode");
         return;
     }
-    const std::vector<gt::boatmotiondata>& samples = decoded->boatmotion;
+    const gt::SharedList<gt::boatmotiondata> samples(std::move(decoded->boatmotion));
     const auto marks = gt::boatmotion::orderedMarks(0, samples.size() - 1, samples.size());
     double seconds = 0;
     for (auto _ : state) {

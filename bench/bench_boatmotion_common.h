@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "app/app_state.h"
 #include "boat_motion_recording.h"
@@ -64,6 +66,11 @@ inline double bareDecodeSeconds(benchmark::State& state, const std::filesystem::
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     return seconds / static_cast<double>(state.iterations());
+}
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
 // The program of these benchmarks: an offscreen application (unless a platform is asked for)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <system_error>
 
 #include "core/log.h"
@@ -20,15 +21,21 @@ bool timestampsAscend(const std::vector<boatmotionrawdata_v5>& samples) {
                           [](const boatmotionrawdata_v5& a, const boatmotionrawdata_v5& b) { return a.timestamp < b.timestamp; });
 }
 
+std::span<const boatmotionrawdata_v5> ascendingSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples,
+                                                              double lower, double upper) {
+    const auto from = std::lower_bound(samples.begin(), samples.end(), lower,
+                                       [](const boatmotionrawdata_v5& s, double t) { return s.timestamp < t; });
+    const auto to = std::upper_bound(from, samples.end(), upper,
+                                     [](double t, const boatmotionrawdata_v5& s) { return t < s.timestamp; });
+    return {from, to};
+}
+
 void assignSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower, double upper,
                           std::vector<boatmotionrawdata_v5>& out, bool ascending) {
     out.clear();
     if (ascending) {
-        const auto from = std::lower_bound(samples.begin(), samples.end(), lower,
-                                           [](const boatmotionrawdata_v5& s, double t) { return s.timestamp < t; });
-        const auto to = std::upper_bound(from, samples.end(), upper,
-                                         [](double t, const boatmotionrawdata_v5& s) { return t < s.timestamp; });
-        out.assign(from, to);
+        const auto stretch = ascendingSamplesBetween(samples, lower, upper);
+        out.assign(stretch.begin(), stretch.end());
         return;
     }
     for (const boatmotionrawdata_v5& s : samples)
@@ -53,29 +60,36 @@ MarkedConversion convertMarkedRecording(const bmrawdata_v5& recording, const std
                                         std::optional<double> heartOrigin) {
     MarkedConversion out;
     if (marks.size() < 2) return out;
-    // One piece for every segment, its samples replaced each time: the copies reuse one buffer
-    // instead of touching fresh memory for each. The converter reads the GPS (stroke power),
-    // never the heart or watch samples, which the session takes from the recording once.
-    bmrawdata_v5 piece{recording.info, recording.athleteinfo, {}, {}, recording.gps, {}};
+    // With ascending timestamps every segment is read in place, a stretch of the recording's
+    // samples; otherwise its samples are gathered into one buffer kept for all of them. The
+    // converter reads the GPS (stroke power), never the heart or watch samples, which the
+    // session takes from the recording once.
     const bool ascending = timestampsAscend(recording.boatmotion);
+    const auto& all = recording.boatmotion;
+    std::vector<boatmotionrawdata_v5> gathered;
+    out.session = convertToSmartSession(bmrawdata_v5{recording.info, recording.athleteinfo, {}, {}, {}, {}});
     for (std::size_t k = 1; k < marks.size(); ++k) {
         const double lower = std::min(marks[k - 1], marks[k]);
         const double upper = std::max(marks[k - 1], marks[k]);
-        assignSamplesBetween(recording.boatmotion, lower, upper, piece.boatmotion, ascending);
-        smartAlldata_v4 converted = convertToSmartSession(piece);
-        const auto segment = static_cast<std::int64_t>(k);
-        for (smartBMdata_v4& r : converted.strokesData) r.segment = segment;
-        converted.strokesData.push_back(segmentEndRecord(marks[k], segment));
-        if (k == 1) {
-            out.session = std::move(converted);
-            out.session.heart = recording.heart;
-            out.session.gps = recording.gps;
+        std::span<const boatmotionrawdata_v5> samples;
+        if (ascending) {
+            samples = ascendingSamplesBetween(all, lower, upper);
         } else {
-            out.session.strokesData.insert(out.session.strokesData.end(),
-                                           std::make_move_iterator(converted.strokesData.begin()),
-                                           std::make_move_iterator(converted.strokesData.end()));
+            assignSamplesBetween(all, lower, upper, gathered, false);
+            samples = gathered;
         }
+        std::vector<smartBMdata_v4> strokes = convertedStrokes(recording, samples);
+        const auto segment = static_cast<std::int64_t>(k);
+        for (smartBMdata_v4& r : strokes) r.segment = segment;
+        strokes.push_back(segmentEndRecord(marks[k], segment));
+        auto& into = out.session.strokesData;
+        if (into.empty())
+            into = std::move(strokes);
+        else
+            into.insert(into.end(), std::make_move_iterator(strokes.begin()), std::make_move_iterator(strokes.end()));
     }
+    out.session.heart = recording.heart;
+    out.session.gps = recording.gps;
     if (!out.session.heart.empty()) {
         const double origin = heartOrigin ? *heartOrigin
                               : recording.boatmotion.empty() ? out.session.heart.front().date + secondsFrom1970To2001

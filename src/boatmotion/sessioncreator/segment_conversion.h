@@ -4,14 +4,15 @@
 // both segments) is converted on its own by convertToSmartSession; its strokes get segment k
 // and are followed by an all-zero end record 0.001 s after mark k. The first segment gives the
 // session its info, GPS and heart samples; later ones give only their strokes, so each
-// conversion is given only its slice of the boat samples (into one buffer kept for all) and the
-// GPS, which the stroke power reads.
+// conversion reads only its stretch of the boat samples (in place) and the GPS, which the
+// stroke power reads.
 //
 // The heart samples are then moved so that the first falls on the first boat sample of the
 // recording as it was loaded: the recorder starts both together, and a cut made since (which
 // trims only the boat samples) must not shift every heart rate by the cut.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ std::vector<boatmotionrawdata_v5> samplesBetween(const std::vector<boatmotionraw
 void assignSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower, double upper,
                           std::vector<boatmotionrawdata_v5>& out, bool ascending);
 bool timestampsAscend(const std::vector<boatmotionrawdata_v5>& samples);
+// The same for ascending timestamps, read in place.
+std::span<const boatmotionrawdata_v5> ascendingSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples,
+                                                              double lower, double upper);
 
 // The all-zero record that closes segment `segment` at `markTimestamp` + 0.001.
 smartBMdata_v4 segmentEndRecord(double markTimestamp, std::int64_t segment);

@@ -95,7 +95,7 @@ int seasonOf(double date) {
     return QDateTime::fromMSecsSinceEpoch(ms).date().year();
 }
 
-athlsprinttestcodable computeSprint(const std::vector<boatmotiondata>& samples, SprintMarks marks,
+athlsprinttestcodable computeSprint(const SharedList<boatmotiondata>& samples, SprintMarks marks,
                                     const std::string& athlete) {
     const std::size_t n = samples.size();
     std::vector<double> t(n), ay(n), roll(n);

@@ -54,8 +54,9 @@ std::vector<double> strokeRates(std::span<const double> dates, std::span<const d
 // The calendar year, in local time, of a date (seconds since 2001).
 int seasonOf(double date);
 
-// The athlete's record: the values above, the season of the first sample, every sample.
-athlsprinttestcodable computeSprint(const std::vector<boatmotiondata>& samples, SprintMarks marks,
+// The athlete's record: the values above, the season of the first sample, every sample (the
+// recording's own list, shared).
+athlsprinttestcodable computeSprint(const SharedList<boatmotiondata>& samples, SprintMarks marks,
                                     const std::string& athlete);
 
 }  // namespace gt::boatmotion

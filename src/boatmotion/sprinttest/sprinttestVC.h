@@ -73,7 +73,7 @@ public:
 
     double startdate = 0;  // seconds since 2001: the video's recording start
     sprinttestcodable alldata;
-    std::vector<boatmotiondata> curbmdata;
+    SharedList<boatmotiondata> curbmdata;  // shared with the athletes' records made from it
     std::optional<athlsprinttestcodable> curathletedata;
     int selectedAthlete = 0;
     int selectedData = 1;

@@ -2,6 +2,7 @@
 // The readers and converters of the boat-motion and fixed-camera files.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/atomic_file.h"
@@ -46,5 +47,10 @@ Expected<fixcamerafile_v4, SensorReadError> readFixCameraFile(const std::filesys
 // The session of a recording: one entry per detected paddle stroke and turn, two marker
 // entries at every segment break, the recording's heart and GPS samples. Pure; never fails.
 smartAlldata_v4 convertToSmartSession(const bmrawdata_v5& recording);
+
+// The session's entries alone, of `samples` (a stretch of the recording's boat samples, read in
+// place) as if they were all of its boat samples; the recording gives its info, athlete and GPS.
+std::vector<smartBMdata_v4> convertedStrokes(const bmrawdata_v5& recording,
+                                             std::span<const boatmotionrawdata_v5> samples);
 
 }  // namespace gt

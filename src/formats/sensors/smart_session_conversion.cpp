@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ const smartStraight_v3 noStroke{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 class Converter {
 public:
-    explicit Converter(const bmrawdata_v5& in) : in_(in), samples_(in.boatmotion) {}
+    Converter(const bmrawdata_v5& in, std::span<const boatmotionrawdata_v5> samples) : in_(in), samples_(samples) {}
 
     std::vector<smartBMdata_v4> run() {
         firstTs_ = samples_.front().timestamp;
@@ -269,7 +270,7 @@ private:
     }
 
     const bmrawdata_v5& in_;
-    const std::vector<boatmotionrawdata_v5>& samples_;
+    std::span<const boatmotionrawdata_v5> samples_;
     std::vector<smartBMdata_v4> entries_;
 
     std::int64_t segment_ = 1;
@@ -303,11 +304,17 @@ smartAlldata_v4 convertToSmartSession(const bmrawdata_v5& recording) {
                         {}};
     if (recording.boatmotion.empty()) return out;
 
-    log("Starting conversion v5 " + std::to_string(recording.boatmotion.size()));
-    out.strokesData = Converter(recording).run();
+    out.strokesData = convertedStrokes(recording, recording.boatmotion);
     out.heart = recording.heart;
     out.gps = recording.gps;
     return out;
+}
+
+std::vector<smartBMdata_v4> convertedStrokes(const bmrawdata_v5& recording,
+                                             std::span<const boatmotionrawdata_v5> samples) {
+    if (samples.empty()) return {};
+    log("Starting conversion v5 " + std::to_string(samples.size()));
+    return Converter(recording, samples).run();
 }
 
 }  // namespace gt

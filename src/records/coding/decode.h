@@ -203,6 +203,11 @@ bool decodeValue(element v, T& out, FailureTrail& trail) {
         return true;
     } else if constexpr (std::is_same_v<T, CGPoint>) {
         return decodePoint(v, out, trail);
+    } else if constexpr (IsSharedList<T>::value) {
+        std::vector<typename T::value_type> items;
+        if (!decodeValue(v, items, trail)) return false;
+        out = T(std::move(items));
+        return true;
     } else if constexpr (IsVector<T>::value) {
         if (v.type() != element_type::ARRAY) {
             trail.fail(v.is_null() ? "null" : "expected an array");

@@ -19,6 +19,8 @@ template <class M>
 bool memberHasShape(element v) {
     if constexpr (Record<M>) {
         return hasShapeOf<M>(v);
+    } else if constexpr (IsSharedList<M>::value) {
+        return memberHasShape<std::vector<typename M::value_type>>(v);
     } else if constexpr (IsVector<M>::value) {
         using E = typename M::value_type;
         if constexpr (Record<E> || IsVector<E>::value) {

@@ -79,6 +79,8 @@ bool encodeValue(JsonWriter& w, const T& v, FailureTrail& trail) {
             return false;
         }
         w.endArray();
+    } else if constexpr (IsSharedList<T>::value) {
+        return encodeValue(w, v.items(), trail);
     } else if constexpr (IsVector<T>::value) {
         w.beginArray();
         for (std::size_t i = 0; i < v.size(); ++i) {

@@ -8,7 +8,9 @@ namespace gt::coding {
 
 template <class T>
 bool equalValues(const T& a, const T& b) {
-    if constexpr (IsVector<T>::value && !std::is_same_v<T, Bytes>) {
+    if constexpr (IsSharedList<T>::value) {
+        return equalValues(a.items(), b.items());
+    } else if constexpr (IsVector<T>::value && !std::is_same_v<T, Bytes>) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
             if (!equalValues(a[i], b[i])) return false;

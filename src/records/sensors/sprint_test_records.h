@@ -25,7 +25,7 @@ struct athlsprinttestcodable {
     double speedAt4 = 0;
     double timeToMax = 0;  // seconds from the start mark to the top speed
     double avRoll = 0;     // mean absolute roll where it rises, in the recording's units
-    std::vector<boatmotiondata> bmAll;
+    SharedList<boatmotiondata> bmAll;  // the recording as the screen holds it, shared, not copied
 };
 GT_RECORD(athlsprinttestcodable, athlete, season, time, distance, speed, strokerate, speedAt2, speedAt4, timeToMax,
           avRoll, bmAll)

@@ -190,6 +190,9 @@ TEST_F(SprintTestScreen, MarksGiveOneAthletePerTwoPressesAndTheArrowsStayInRange
     ASSERT_EQ(vc->alldata.athletes.size(), 2u);
     EXPECT_GT(vc->alldata.athletes[1].speed[20], 0);  // as if marked in order
     EXPECT_GE(vc->alldata.athletes[1].timeToMax, 0);
+    // Both athletes hold the recording's own samples, not a copy each.
+    EXPECT_EQ(&vc->alldata.athletes[0].bmAll.items(), &vc->curbmdata.items());
+    EXPECT_EQ(&vc->alldata.athletes[1].bmAll.items(), &vc->curbmdata.items());
 
     QTest::keyClick(vc.get(), Qt::Key_Up);
     EXPECT_EQ(vc->selectedAthlete, 0);
