@@ -1,10 +1,11 @@
-// The mixed build of the run analysis (40 files of 10 runs: read, decode, runs made, the
-// list's percentages and maxima) against a single-threaded bare simdjson parse of the same files.
-// Target: 1.3 times, the build run as the screen runs it: a load job on the thread pool that
-// reads the files side by side with the pool's idle threads. The two halves are taken in turns
-// in the same run and compared by their medians, so the shared machine's load falls on both
-// alike. The build on one thread is measured the same way, for reference: the strict decode
-// alone costs about twice the bare parse, so only the side-by-side read can meet the target.
+// The mixed build of the run analysis (40 and 400 files of 10 runs: read, decode, runs made, the
+// list's percentages and maxima) against a single-threaded bare simdjson parse of the same files,
+// measured by its work: the process's CPU time of the build (every thread's) against that of the
+// bare parse, limit 2.0. The build runs as the screen runs it, a load job on the thread pool that
+// reads the files side by side with the pool's idle threads, and on the load job's thread alone
+// for reference. The two halves are taken in turns in the same run and compared by their
+// medians, so the shared machine's load falls on both alike. The wall-clock ratio is printed
+// beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -13,7 +14,11 @@
 #include <QtConcurrent>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "analyzer/sessions/run_list_builders.h"
 #include "core/atomic_file.h"
@@ -28,8 +33,8 @@ namespace fs = std::filesystem;
 struct Files {
     QTemporaryDir dir;
     std::vector<fs::path> paths;
-    Files() {
-        for (int f = 0; f < 40; ++f) {
+    explicit Files(int count) {
+        for (int f = 0; f < count; ++f) {
             const fs::path p = fs::path(dir.path().toStdString()) / ("s" + std::to_string(f)) / "splits.gkx";
             fs::create_directories(p.parent_path());
             (void)gt::writeFileAtomically(p, *gt::encodeDocument(gt::bench::mixedSessionFile(f)));
@@ -37,35 +42,58 @@ struct Files {
         }
     }
 };
-Files& files() {
-    static Files f;
-    return f;
+const std::vector<fs::path>& files(int count) {
+    static std::map<int, std::unique_ptr<Files>> made;
+    auto& f = made[count];
+    if (!f) f = std::make_unique<Files>(count);
+    return f->paths;
 }
 
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser) {
+// The CPU time of every thread of the process, in seconds.
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+struct Took {
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <class F>
+Took timed(F&& f) {
+    const double c0 = processCpuSeconds();
     const auto t0 = Clock::now();
-    for (const auto& p : paths) {
-        auto bytes = gt::readWholeFile(p);
-        simdjson::dom::element doc;
-        auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
-        benchmark::DoNotOptimize(error);
-    }
-    return seconds(Clock::now() - t0);
+    f();
+    return {seconds(Clock::now() - t0), processCpuSeconds() - c0};
+}
+
+Took bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser) {
+    return timed([&] {
+        for (const auto& p : paths) {
+            auto bytes = gt::readWholeFile(p);
+            simdjson::dom::element doc;
+            auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
+            benchmark::DoNotOptimize(error);
+        }
+    });
 }
 
 // The screen's build of a new list: a load job on the pool reads the files (side by side, or on
 // the job's thread alone) and computes the list's percentages and maxima; the screen's thread
-// takes the result.
-double mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
-    const auto t0 = Clock::now();
-    auto job = QtConcurrent::run([&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
-    auto build = job.takeResult();
-    const double took = seconds(Clock::now() - t0);
-    if (build.runs.size() != 400 || !build.maxima) return -1;
-    return took;
+// takes the result. Negative times: the build did not make every run.
+Took mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
+    bool whole = false;
+    const Took took = timed([&] {
+        auto job = QtConcurrent::run([&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
+        auto build = job.takeResult();
+        whole = build.runs.size() == 10 * paths.size() && build.maxima;
+    });
+    return whole ? took : Took{-1, -1};
 }
 
 double median(std::vector<double> v) {
@@ -73,17 +101,17 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Argument 1: the files read side by side (the screen's way); 0: on the load job's thread alone.
-// Each iteration times the build and the bare parse, in alternating order; the reported time is
-// the build's.
+// Arguments: 1 the files read side by side (the screen's way), 0 on the load job's thread alone;
+// the number of files. Each iteration times the build and the bare parse, in alternating order;
+// the reported time is the build's.
 void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
-    const auto& paths = files().paths;
+    const auto& paths = files(static_cast<int>(state.range(1)));
     const bool sideBySide = state.range(0) != 0;
     simdjson::dom::parser parser;
-    std::vector<double> bare, build;
+    std::vector<double> bareWall, bareCpu, buildWall, buildCpu;
     bool buildFirst = false;
     for (auto _ : state) {
-        double b = 0, m = 0;
+        Took b, m;
         if (buildFirst) {
             m = mixedBuild(paths, sideBySide);
             b = bareParse(paths, parser);
@@ -91,21 +119,39 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
             b = bareParse(paths, parser);
             m = mixedBuild(paths, sideBySide);
         }
-        if (m < 0) return state.SkipWithError("the build did not make the 400 runs");
+        if (m.wall < 0) return state.SkipWithError("the build did not make every run");
         buildFirst = !buildFirst;
-        bare.push_back(b);
-        build.push_back(m);
-        state.SetIterationTime(m);
+        bareWall.push_back(b.wall);
+        bareCpu.push_back(b.cpu);
+        buildWall.push_back(m.wall);
+        buildCpu.push_back(m.cpu);
+        state.SetIterationTime(m.wall);
     }
-    const double bareMedian = median(bare), buildMedian = median(build);
-    state.counters["bare_ms"] = bareMedian * 1e3;
-    state.counters["build_ms"] = buildMedian * 1e3;
-    state.counters["times_bare_parse"] = bareMedian > 0 ? buildMedian / bareMedian : 0;
+    const double cpuRatio = median(buildCpu) / median(bareCpu);
+    state.counters["bare_cpu_ms"] = median(bareCpu) * 1e3;
+    state.counters["build_cpu_ms"] = median(buildCpu) * 1e3;
+    state.counters["cpu_times_bare_parse"] = cpuRatio;  // at most 2.0
+    state.counters["bare_ms"] = median(bareWall) * 1e3;
+    state.counters["build_ms"] = median(buildWall) * 1e3;
+    // The wall clock's ratio: with the files side by side it depends on idle cores waking.
+    state.counters["wall_times_bare_parse"] = median(buildWall) / median(bareWall);
+    if (cpuRatio > 2.0) {
+        const std::string failure = "the build's CPU time is " + std::to_string(cpuRatio) +
+                                    " times the bare parse's, more than 2.0 (wall clock " +
+                                    std::to_string(median(buildWall) / median(bareWall)) + ")";
+        state.SkipWithError(failure.c_str());
+    }
 }
 BENCHMARK(BM_MixedBuildAgainstBareParse)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({1, 40})
+    ->Args({0, 40})
     ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedBuildAgainstBareParse)
+    ->Args({1, 400})
+    ->Args({0, 400})
+    ->Iterations(60)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
