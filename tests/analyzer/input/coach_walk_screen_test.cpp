@@ -30,6 +30,16 @@ protected:
         for (const auto& [name, frame] : before)
             EXPECT_EQ(after.at(name), frame) << where << ": " << name.toStdString();
     }
+    // The race open, run 1 compared with run 2, both players at rest on section 1.
+    void compareTheFirstTwoRuns() {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    key(Qt::Key_C);
+    click(vc->splitsTV, 1, "idS1");
+    ASSERT_TRUE(vc->state().iscomparing);
+    ASSERT_TRUE(settled(vc->mainPV));
+    ASSERT_TRUE(settled(vc->compPV));
+    }
     void keys(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& sequence) {
         for (const auto& [k, mods] : sequence) key(k, mods);
         QApplication::processEvents();
@@ -74,13 +84,7 @@ TEST_F(CoachWalk, TheLayoutComesBackWholeAfterTheFullViewAndEveryPaneSwitch) {
 }
 
 TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
-    openRace();
-    click(vc->splitsTV, 0, "idS1");
-    key(Qt::Key_C);
-    click(vc->splitsTV, 1, "idS1");
-    ASSERT_TRUE(vc->state().iscomparing);
-    ASSERT_TRUE(settled(vc->mainPV));
-    ASSERT_TRUE(settled(vc->compPV));
+    ASSERT_NO_FATAL_FAILURE(compareTheFirstTwoRuns());
     key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_FALSE(vc->drawingV->isHidden());
     vc->arrowB->click();
@@ -139,13 +143,7 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
 }
 
 TEST_F(CoachWalk, ThePictureOfTheMainPlayerInAComparisonHoldsNothingOfTheSecond) {
-    openRace();
-    click(vc->splitsTV, 0, "idS1");
-    key(Qt::Key_C);
-    click(vc->splitsTV, 1, "idS1");
-    ASSERT_TRUE(vc->state().iscomparing);
-    ASSERT_TRUE(settled(vc->mainPV));
-    ASSERT_TRUE(settled(vc->compPV));
+    ASSERT_NO_FATAL_FAILURE(compareTheFirstTwoRuns());
     // The second player covered in one colour, so a row of it in the picture shows (the test
     // videos hold every colour, but never one whole row of a single one).
     auto* red = new QLabel(vc->compPV);

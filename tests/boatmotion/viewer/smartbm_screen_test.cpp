@@ -43,6 +43,14 @@ protected:
         writeFile(path, *encodeDocument(vorlanTestAlldata{{0, "Ana", "Sprint"}, {{1, std::move(records), std::move(sprint)}}}));
         return path;
     }
+    // A 3 s video whose recording began at 2024-05-01 10:00:00 UTC.
+    fs::path sessionVideo() {
+        VideoSpec spec;
+        spec.name = "run.mov";
+        spec.seconds = 3;
+        spec.creationTime = QStringLiteral("2024-05-01T10:00:00Z");
+        return makeVideo(dir(), spec);
+    }
     void import(const fs::path& path) {
         dialogs->answerOpenPanel({QString::fromStdString(path.string())});
         QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
@@ -150,11 +158,7 @@ TEST_F(ViewerScreen, SpeedFromTheSprintSamples) {
 
 TEST_F(ViewerScreen, TheSliderFollowsTheVideoFromItsRecordingStartAndTheTimerStopsOnClose) {
     ASSERT_TRUE(ffmpegAvailable());
-    VideoSpec spec;
-    spec.name = "run.mov";
-    spec.seconds = 3;
-    spec.creationTime = QStringLiteral("2024-05-01T10:00:00Z");
-    const auto clip = makeVideo(dir(), spec);
+    const auto clip = sessionVideo();
     ASSERT_FALSE(clip.empty());
     // Records 1 and 2 s after the recording start.
     const double start = 1714557600 - secondsFrom1970To2001;
@@ -183,11 +187,7 @@ TEST_F(ViewerScreen, TheSliderFollowsTheVideoFromItsRecordingStartAndTheTimerSto
 // the stroke rate: rotation from the turns, the heart rate from every record.
 TEST_F(ViewerScreen, WhileAVideoPlaysRotationAndHeartRateDrawTheirLines) {
     ASSERT_TRUE(ffmpegAvailable());
-    VideoSpec spec;
-    spec.name = "run.mov";
-    spec.seconds = 3;
-    spec.creationTime = QStringLiteral("2024-05-01T10:00:00Z");
-    const auto clip = makeVideo(dir(), spec);
+    const auto clip = sessionVideo();
     ASSERT_FALSE(clip.empty());
     const double start = 1714557600 - secondsFrom1970To2001;
     std::vector<smartBMdata> records;
