@@ -48,7 +48,7 @@ using AnalysisFileReader =
 struct ReadAnalysisFilesOptions {
     std::size_t workers = 0;          // reading threads; 0: one per hardware thread
     std::uint64_t bytesInFlight = 0;  // 0: defaultAnalysisBytesInFlight
-    AnalysisFileReader read;          // by default readAnalysisFile; tests put their own
+    AnalysisFileReader read;          // by default readAnalysisFile; given the list's own path (files[i])
     // Asked after each hand-over; true stops the reading: no file is started after it, and no
     // further result is handed over.
     std::function<bool()> stopRequested;

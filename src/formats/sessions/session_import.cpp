@@ -157,11 +157,20 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files, const std::
     ReadAnalysisFilesOptions reading;
     reading.workers = options.workers;
     reading.bytesInFlight = options.bytesInFlight;
-    if (options.read)
-        reading.read = [&](const fs::path& file, UpgradeNote&) { return options.read(file); };
+    // Each row is made on the thread that read its file, and the record let go there: the thread
+    // that gathers the rows only takes them.
+    reading.read = [&](const fs::path& file, UpgradeNote& note) {
+        auto record = options.read ? options.read(file) : readAnalysisFile(file, &note);
+        const auto index = static_cast<std::size_t>(&file - files.data());
+        if (record && &file >= files.data() && index < total) {
+            rows[index] = std::make_shared<eventdata>(sessionRowOf(file, *record, false));
+            *record = {};
+        }
+        return record;
+    };
     readAnalysisFiles(files, reading, [&](AnalysisFileResult& r) {
         if (r.record) {
-            rows[r.index] = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
+            if (!rows[r.index]) rows[r.index] = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
         } else {
             // One bad file must not hide the sessions after it.
             log(r.record.error().message);

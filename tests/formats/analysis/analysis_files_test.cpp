@@ -41,6 +41,8 @@ TEST_F(ReadAnalysisFilesTest, ResultsComeInListOrderOnTheCallersThreadWithEachFi
     ReadAnalysisFilesOptions options;
     options.workers = 6;
     options.read = [&](const fs::path& f, UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
+        // The reader is given the list's own path, which tells it the file's place in the list.
+        EXPECT_TRUE(&f >= files.data() && &f < files.data() + files.size());
         const std::string name = f.filename().string();
         log("begin " + name);
         // Later files finish first.
