@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "records/analysis/derived_values.h"
+#include "records/coding/coding.h"
 #include "splittaker/current_run.h"
 #include "splittaker/split_file.h"
 #include "splittaker/splits_pdf.h"
@@ -161,4 +162,26 @@ TEST(RunFromVideo, EmptyRunOfTenSections) {
     const auto b = runFromVideo(QStringLiteral("x.mov"), 1, "Anna", 2);
     EXPECT_EQ(b.names[0], "Anna");
     EXPECT_EQ(b.phase, "2");
+}
+
+// The counts checked when a file is read let every file our writers write read again: the
+// folder session writes no gates while the session lists upstream gates, and penalties may be
+// marked at gate 23 on a shorter course; the split taker's gates run from 18 to 25.
+TEST(OwnFiles, EveryWriterOfTheSplitTakerWritesCountsThatRead) {
+    Session s;
+    s.athletesdata = {run("a", "H1", 1, {10, 11}, {0, 2}), run("b", "H1", 2, {12, 13})};
+    s.athletesdata[0].sectioninfo.pendetails.assign(10, pendata030{});
+    s.athletesdata[0].sectioninfo.pendetails[1].gate = {23};
+    s.upGates = {5, 9, 14};
+    s.totalsplits = 10;
+    for (const char* gates : {"18", "25", ""}) {
+        SessionHeader h = header();
+        h.gatesText = gates;
+        for (const auto& record : {collectSplitsData(s, h, 7e8), reportRecord(s, h, 7e8), customExportRecord(s, h, 7e8),
+                                   folderSessionRecord(s, h, 7e8)}) {
+            const auto decoded = decodeDocument<splittakerdata031>(*encodeDocument(record));
+            EXPECT_TRUE(decoded) << gates << ": " << decoded.error().message();
+        }
+    }
+    EXPECT_EQ(folderSessionRecord(s, header(), 7e8).info.gates, 0);
 }

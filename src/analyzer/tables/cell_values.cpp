@@ -6,6 +6,7 @@
 
 #include "analyzer/tables/table_columns.h"
 #include "app/helpers/values.h"
+#include "records/analysis/section_counts.h"
 
 namespace gt::analyzer {
 
@@ -220,7 +221,8 @@ bool microSplitStrip(const CellContext& ctx, int row, int section, CellSpec& out
     const int g1 = pieces[1] == QLatin1String("F") ? int(st.currentGKXdata->info.gates) : pieces[1].toInt(&ok1);
     out = sectionCell(ctx, row, section);
     out.tagBorder = true;  // the strip's button is framed
-    if (!ok0 || !ok1 || g1 <= g0) return true;  // no span: no boxes
+    // No span, or one no course has (the boundaries are text from the file): no boxes.
+    if (!ok0 || !ok1 || g1 <= g0 || g0 < 0 || g1 - g0 > maxCourseGates + 1) return true;
     const analyzerdata& run = st.alldata[std::size_t(row)];
     const double w = 90.0 / (g1 - g0);
     for (int g = g0; g <= g1; ++g) {

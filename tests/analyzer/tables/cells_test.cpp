@@ -192,6 +192,14 @@ TEST_F(CellsTest, MicroSplitStripNeedsASpanAndValues) {
     EXPECT_TRUE(strip.microBoxes.empty());
     st.currentGKXdata->info.splitTitles = {"Split 1"};
     EXPECT_FALSE(microSplitStrip(makeCellContext(st, settings), 0, 1, strip));
+    // A title's boundaries are text from the file: a span no course has draws no boxes rather
+    // than one per number in between.
+    st.alldata[0].microsplits.clear();
+    for (const char* title : {"S - 2000000000", "-2000000000 - 4", "3 - 200"}) {
+        st.currentGKXdata->info.splitTitles = {title};
+        ASSERT_TRUE(microSplitStrip(makeCellContext(st, settings), 0, 1, strip)) << title;
+        EXPECT_TRUE(strip.microBoxes.empty()) << title;
+    }
 }
 
 TEST(SideCells, ComparisonSignsAndFixedCameras) {
