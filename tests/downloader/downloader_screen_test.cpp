@@ -299,7 +299,7 @@ TEST_F(DownloaderScreen, startListsWithoutARaceCodeSayWhy) {
 
 TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {
     writeFile(file("list.gkd"), R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":false}]})");
-    splittakerdata031 base;
+    splittakerdata031 base{};
     base.info.place = "Tacen";
     base.info.event = "WC2";
     base.info.siwicode = "RC7";
