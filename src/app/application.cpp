@@ -12,6 +12,7 @@
 #include "app/rankings/ranking_lists.h"
 #include "app/shell_screens.h"
 #include "app/update/update_checker.h"
+#include "app/helpers/coach_action.h"
 #include "app/startup/online_planning_setup.h"
 #include "platform/keychain/secret_store.h"
 
@@ -30,8 +31,28 @@ StartupEnvironment defaultStartupEnvironment() {
     return env;
 }
 
+namespace {
+
+// The last guard of the coach's actions: a click, a key, a panel's choice or a worker's result
+// taken on the main thread that throws (an allocation the machine cannot give, above all) ends
+// that action with a message instead of ending the program with the coach's open work.
+class GuardedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            tellActionFailed(QStringLiteral("The last action"), std::current_exception());
+            return true;
+        }
+    }
+};
+
+}  // namespace
+
 int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
     QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
 

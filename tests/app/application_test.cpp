@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 #include "app/app_state.h"
 #include "app/view_controller.h"
@@ -17,6 +19,7 @@
 #include "app/launcher/launcher_window.h"
 #include "crosstaker/crosstakerVC.h"
 #include "log_capture.h"
+#include "scripted_dialogs.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -62,6 +65,38 @@ TEST(Application, ClosingTheLastWindowSaysGoodbyeAndExitsCleanly) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(capture.contains("Goodbye!"));
     EXPECT_EQ(opened, "[/tmp/some.gkx]");  // accepted, nothing opened
+}
+
+// An action of the main loop that runs out of memory (or throws otherwise) ends with the
+// coach's message; the program goes on with its windows and ends cleanly when they close.
+TEST(Application, AnActionThatRunsOutOfMemoryIsToldAndTheProgramGoesOn) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    gt::test::ScopedSettings settings;
+    gt::test::LogCapture capture;
+    gt::test::ScriptedDialogs* dialogs = nullptr;
+    std::vector<gt::AlertRequest> alerts;
+    bool windowKept = false;
+    const int status = runProgram([&] {
+        auto owned = std::make_unique<gt::test::ScriptedDialogs>();
+        dialogs = owned.get();
+        gt::appState().setDialogs(std::move(owned));
+        QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+        QTimer::singleShot(0, [] { throw std::runtime_error("the folder went away"); });
+        QTimer::singleShot(50, [&] {
+            alerts = dialogs->alerts;
+            windowKept = launcherWindow() && launcherWindow()->isVisible();
+            closeAllWindows();
+        });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(windowKept);
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].message, "Sorry!");
+    EXPECT_EQ(alerts[0].informativeText,
+              "The last action could not be finished: the computer does not have enough memory for it.");
+    EXPECT_EQ(alerts[1].informativeText, "The last action could not be finished: the folder went away");
+    EXPECT_TRUE(capture.contains("Goodbye!"));
 }
 
 struct StartupSeen {

@@ -28,13 +28,20 @@ std::optional<QString> failureOf(const std::function<void()>& action) {
     return std::nullopt;
 }
 
-bool runCoachAction(const QString& what, const std::function<void()>& action) {
-    const auto failure = failureOf(action);
-    if (!failure) return true;
-    const QString text = QStringLiteral("%1 could not be finished: %2").arg(what, *failure);
+namespace {
+void tell(const QString& what, const QString& why) {
+    const QString text = QStringLiteral("%1 could not be finished: %2").arg(what, why);
     log(text);
     if (hasAppState()) appState().dialogs().alert({QStringLiteral("Sorry!"), text, {}});
-    return false;
+}
+}  // namespace
+
+void tellActionFailed(const QString& what, const std::exception_ptr& failure) { tell(what, failureText(failure)); }
+
+bool runCoachAction(const QString& what, const std::function<void()>& action) {
+    const auto failure = failureOf(action);
+    if (failure) tell(what, *failure);
+    return !failure;
 }
 
 }  // namespace gt

@@ -17,6 +17,10 @@ std::optional<QString> failureOf(const std::function<void()>& action);
 // The words for an exception caught elsewhere (a worker that hands its failure over).
 QString failureText(const std::exception_ptr& failure);
 
+// Tells the coach "<what> could not be finished: <why>" in the program's message (and the
+// console), for a failure caught by the caller. Call it on the main thread.
+void tellActionFailed(const QString& what, const std::exception_ptr& failure);
+
 // Runs `action`; when it throws, tells the coach "<what> could not be finished: <why>" in the
 // program's message and returns false. `what` names the action ("Reading results.csv").
 // Call it on the main thread; a worker hands failureOf's text to the main thread instead.
