@@ -1,6 +1,7 @@
 // Input: every key through the one key table (analyzer/input/key_table.h) behind the shared key
 // rule, the arrow keys' walk through runs, sections and cameras, the mouse, the right-click
 // menus and the help card.
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -447,7 +448,9 @@ void mainAnalyzerVC::buildHelpCard() {
     card->setStyleSheet(QStringLiteral("#helpView { background: white; border: 2px solid black; border-radius: 20px; }"
                                        "#helpView QLabel { color: black; background: transparent; }"));
     const double W = helpCardWidth, H = helpCardHeight;
-    const Frame at{500, 300, W, H};
+    // Centred on the screen, so a screen lower than the card's design place still shows it whole.
+    const double bgW = backgroundV->width(), bgH = backgroundV->height();
+    const Frame at{std::max(0.0, (bgW - W) / 2), std::max(0.0, (bgH - H) / 2), W, H};
     setFrame(card, at);
     auto* title = new QLabel(QStringLiteral("Quick help"), card);
     title->setObjectName(QStringLiteral("helpTitleL"));

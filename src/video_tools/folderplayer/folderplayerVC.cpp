@@ -184,7 +184,8 @@ void folderplayerVC::placeControls() {
     }
     if (isvideofullview) controlsV->lower();
     else controlsV->raise();
-    helpV->setGeometry(width() / 2 - 230, 40, 460, 260);
+    const QSize help = helpV->sizeHint().expandedTo(QSize(460, 260));  // grows with its text
+    helpV->setGeometry(width() / 2 - help.width() / 2, 40, help.width(), help.height());
     helpV->raise();
 }
 

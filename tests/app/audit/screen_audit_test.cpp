@@ -2,6 +2,7 @@
 // screen, shows its texts whole, overlaps nothing but its declared overlays and shows no "nan"
 // or "inf". Findings not yet mended are listed in screen_audit_allowed.txt, one a line; a new
 // finding fails the screen's test and prints the line to add or, better, the thing to mend.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
@@ -19,21 +20,26 @@ namespace {
 
 const std::vector<DeclaredOverlay>& declaredOverlays() {
     static const char* const background = "the screen's background picture, under every control";
+    static const char* const card = "the quick-help card, laid over the screen while it is open";
     static const std::vector<DeclaredOverlay> overlays = {
         {"athleterenamer", "backgroundIV", background},
         {"bmAnalyzer", "backgroundIV", background},
         {"bmAnalyzer", "importBMIV", "the recordings' drop target over the data table it fills"},
         {"boatMotion", "backgroundIV", background},
         {"crossTaker", "fullScreenToggleB", "the player's full-screen button, a badge over the video's drop target"},
+        {"folderplayer", "helpV", card},
         {"mainAnalyzer", "fujiV", background},
+        {"mainAnalyzer", "helpView", card},
         {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
         {"planning", "backgroundIV", background},
         {"renamer", "backgroundIV", background},
         {"sbmCreator", "backgroundIV", background},
+        {"sbmCreator", "helpView", card},
         {"sbmCreator", "importDragIV", "the recording's drop target over the chart it fills"},
         {"sbmCreator", "importSMBDragIV", "the session's drop target over the chart it fills"},
         {"smartBM", "backgroundIV", background},
         {"splitTaker", "dragsptkIV", "the videos' drop target over the hint that asks for them"},
+        {"splitTaker", "helpView", card},
         {"tableanalyzer", "importDraggingIV", "the files' drop target over the table they fill"},
     };
     return overlays;
@@ -82,6 +88,24 @@ TEST_P(ScreenAudit, OpensWholeOnTheScreen) {
         screen->window()->grab().save(grabs + QLatin1Char('/') + id + QStringLiteral(".png"));
 
     const QStringList unexpected = unexpectedFindings(screen, id, declaredOverlays());
+    EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
+}
+
+// The screens with a help button, audited again with their quick help open ("screen/help").
+TEST_P(ScreenAudit, ShowsItsQuickHelpWhole) {
+    const QString id = QString::fromStdString(GetParam());
+    auto made = instantiateController(id);
+    ASSERT_NE(made, nullptr);
+    QPointer<ViewControllerBase> screen = made.release();
+    screen->presentInNewWindow();
+    settle();
+    auto* help = screen->findChild<QAbstractButton*>(QStringLiteral("helpB"));
+    if (!help || !help->isVisible()) GTEST_SKIP() << "no help button";
+    help->click();
+    settle();
+    if (const QString grabs = qEnvironmentVariable("GT_AUDIT_GRAB"); !grabs.isEmpty())
+        screen->window()->grab().save(grabs + QLatin1Char('/') + id + QStringLiteral("-help.png"));
+    const QStringList unexpected = unexpectedFindings(screen, id + QStringLiteral("/help"), declaredOverlays());
     EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
 }
 
