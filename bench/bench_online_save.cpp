@@ -16,6 +16,8 @@
 #include <iostream>
 #include <malloc.h>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -107,6 +109,10 @@ double median(std::vector<double> v) {
     return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
 }
 
+// The save may take at most this much longer than the reference.
+constexpr double ratioLimit = 1.3;
+double coachRatio = 0, athleteRatio = 0, coachExtraMs = 0, athleteExtraMs = 0;
+
 // Both in every iteration, taking turns at going first, so the machine's load falls on both
 // alike; the ratio is the median of the iterations' own ratios, which one disturbed iteration
 // does not move.
@@ -133,6 +139,10 @@ void compare(benchmark::State& state, bool athlete) {
     state.counters["save_median_s"] = median(saves);
     state.counters["reference_median_s"] = median(references);
     state.counters["ratio"] = median(ratios);
+    state.counters["within_limit"] = median(ratios) <= ratioLimit ? 1 : 0;
+    (athlete ? athleteRatio : coachRatio) = median(ratios);
+    (athlete ? athleteExtraMs : coachExtraMs) = (median(saves) - median(references)) * 1000.0;
+    state.counters["extra_ms"] = (median(saves) - median(references)) * 1000.0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture().bytes.size()));
 }
 
@@ -156,5 +166,18 @@ int main(int argc, char** argv) {
     fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Beside the reference's three transfers the save asks the server for the file's size and
+    // time, uploads under a name of its own, asks the time again, moves the upload over the file
+    // and lists the folder for old temporaries: several more commands, each a round trip to a
+    // Python server. Their cost is about fixed (the extra milliseconds printed), while the
+    // reference is the 15 MB transfers on loopback, a few tens of milliseconds: the ratio is the
+    // server's time per command against that transfer time, and grows with the machine's load.
+    // Over a real network the transfers take seconds and the same extra time is a few percent.
+    for (const auto& [name, ratio, extra] : {std::tuple{"coach", coachRatio, coachExtraMs},
+                                             std::tuple{"athlete", athleteRatio, athleteExtraMs}})
+        if (ratio > 0)
+            std::cout << name << "'s online save / reference (median of the iterations' ratios): " << ratio << " (limit "
+                      << ratioLimit << (ratio <= ratioLimit ? ", held" : ", not held") << "); the save's extra time: "
+                      << extra << " ms, the server's round trips beside the transfers\n";
     return 0;
 }
