@@ -43,6 +43,7 @@ void FrameReader::Impl::noteEnd() {
 }
 
 MediaResult<std::optional<DecodedFrame>> FrameReader::Impl::seekMain(std::int64_t target) {
+    ++seeks;
     auto first = main->seekFor(target, [this] { return cancelled(); });
     if (first && *first && main->seekedFromStart()) {
         std::lock_guard lock(mutex);
@@ -60,7 +61,11 @@ MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
     }
     std::optional<DecodedFrame> pending;
     bool firstOfRun = false;
-    if (!main->forwardReaches(target)) {
+    // At or after the last frame decoded, whose span the next frame ends: decoding on tells,
+    // without a seek (a caller asking for every frame in turn lands there each time).
+    const std::optional<std::int64_t> last = main->lastDecoded();
+    const bool fromLast = last && *last <= target && !main->atEnd();
+    if (!fromLast && !main->forwardReaches(target)) {
         auto first = seekMain(target);
         if (!first) return gt::Unexpected(first.error());
         if (!*first) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
@@ -461,4 +466,5 @@ bool FrameReader::isDecodingAhead() const {
 
 namespace gt::media {
 int FrameReader::indexedKeyFrames() const { return d->keyIndex.size(); }
+int FrameReader::seekCount() const { return d->seeks; }
 }  // namespace gt::media

@@ -124,6 +124,7 @@ public:
     std::int64_t cacheLimit() const;
     bool isDecodingAhead() const;
     int indexedKeyFrames() const;  // key frames the MPEG-TS index holds so far (0 for others)
+    int seekCount() const;         // seeks of the decoder on the frames shown so far
 
 private:
     struct Impl;

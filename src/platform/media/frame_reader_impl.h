@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 // The inside of FrameReader, shared by the reader's calls (frame_reader.cpp) and its
 // decode-ahead worker (decode_ahead.cpp). Only those two include this.
 #include <condition_variable>
@@ -37,6 +38,7 @@ struct FrameReader::Impl {
     int pendingFrames = 0;
     bool streaming = false;                   // in readRange: keep nothing visited
     std::optional<std::int64_t> streamFirst;  // pts of the stream's first frame, once seen
+    std::atomic<int> seeks{0};                  // the main decoder's seeks
     enum class JobKind { None, Backward, Forward };
     struct Job {
         JobKind kind = JobKind::None;

@@ -44,6 +44,33 @@ TEST(FrameReader, SeeksExactlyToAnyFrame) {
     }
 }
 
+// A reader asked for every frame in turn from the start, as an export asks, never seeks:
+// each frame's own start (where the last frame decoded begins) and times at another rate.
+TEST(FrameReader, EveryFrameInTurnDecodesOnWithoutASeek) {
+    struct Case { const char* what; int numerator; int denominator; int times; };
+    const Case cases[] = {
+        {"each frame's start", 1, clips::standardFps, clips::standardFrames},
+        {"at 1.5 times the rate", 2, 3 * clips::standardFps, 3 * clips::standardFrames / 2},
+        {"at half the rate", 2, clips::standardFps, clips::standardFrames / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameReader::Options options;
+        options.cacheBytes = 24 << 20;
+        options.decodeAhead = false;
+        auto opened = FrameReader::open(clips::standardClip(), options);
+        ASSERT_TRUE(opened) << opened.error().message();
+        auto& reader = **opened;
+        for (int k = 0; k < c.times; ++k) {
+            const MediaTime at{static_cast<std::int64_t>(k) * c.numerator, c.denominator};
+            auto f = reader.frameAt(at);
+            ASSERT_TRUE(f) << k << ": " << f.error().message();
+            EXPECT_EQ(gt::test::readFrameNumber(f->image), k * c.numerator * clips::standardFps / c.denominator) << k;
+        }
+        EXPECT_EQ(reader.seekCount(), 0);
+    }
+}
+
 TEST(FrameReader, StepsBackAndForthFromAnExactSeek) {
     auto reader = openReader(clips::standardClip());
     ASSERT_TRUE(reader);
