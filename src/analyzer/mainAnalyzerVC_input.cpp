@@ -459,7 +459,7 @@ void mainAnalyzerVC::buildHelpCard() {
     bold15.setPointSize(15);
     title->setFont(bold15);
     title->setAlignment(Qt::AlignCenter);
-    placeWidget(title, {W / 2 - 80, H - 30, 160, 22});
+    placeWidget(title, {W / 2 - 80, H - 28, 160, 22});  // ends where the first row begins
     const auto& rows = helpCardRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double y = H - 50 - helpRowPitch * double(i);

@@ -48,7 +48,7 @@ void splittakerVC::buildQuickHelp() {
     auto* title = helpLabel(QStringLiteral("Quick help"), helpView, true, 15);
     title->setObjectName(QStringLiteral("helpTitleL"));
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(size / 2 - 80, 8, 160, 22);
+    title->setGeometry(size / 2 - 80, 6, 160, 22);  // ends where the first row begins
 
     int y = 28;
     int row = 0;
