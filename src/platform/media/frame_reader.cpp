@@ -61,10 +61,11 @@ MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
     }
     std::optional<DecodedFrame> pending;
     bool firstOfRun = false;
-    // At or after the last frame decoded, whose span the next frame ends: decoding on tells,
-    // without a seek (a caller asking for every frame in turn lands there each time).
+    // The last frame decoded, whose span only the next frame ends: decoding on tells, without a
+    // seek (a caller asking for every frame in turn lands there each time). Later targets in its
+    // GOP are the decoder's forward reach; earlier ones, or ones past the next keyframe, a seek.
     const std::optional<std::int64_t> last = main->lastDecoded();
-    const bool fromLast = last && *last <= target && !main->atEnd();
+    const bool fromLast = last && *last == target && !main->atEnd();
     if (!fromLast && !main->forwardReaches(target)) {
         auto first = seekMain(target);
         if (!first) return gt::Unexpected(first.error());

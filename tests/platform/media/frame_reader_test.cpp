@@ -47,11 +47,13 @@ TEST(FrameReader, SeeksExactlyToAnyFrame) {
 // A reader asked for every frame in turn from the start, as an export asks, never seeks:
 // each frame's own start (where the last frame decoded begins) and times at another rate.
 TEST(FrameReader, EveryFrameInTurnDecodesOnWithoutASeek) {
-    struct Case { const char* what; int numerator; int denominator; int times; };
+    // Skipping every other frame, a keyframe that lies past the last frame decoded is sought:
+    // landing on a keyframe costs no more than decoding to it.
+    struct Case { const char* what; int numerator; int denominator; int times; int mostSeeks; };
     const Case cases[] = {
-        {"each frame's start", 1, clips::standardFps, clips::standardFrames},
-        {"at 1.5 times the rate", 2, 3 * clips::standardFps, 3 * clips::standardFrames / 2},
-        {"at half the rate", 2, clips::standardFps, clips::standardFrames / 2},
+        {"each frame's start", 1, clips::standardFps, clips::standardFrames, 0},
+        {"at 1.5 times the rate", 2, 3 * clips::standardFps, 3 * clips::standardFrames / 2, 0},
+        {"at half the rate", 2, clips::standardFps, clips::standardFrames / 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,7 +69,7 @@ TEST(FrameReader, EveryFrameInTurnDecodesOnWithoutASeek) {
             ASSERT_TRUE(f) << k << ": " << f.error().message();
             EXPECT_EQ(gt::test::readFrameNumber(f->image), k * c.numerator * clips::standardFps / c.denominator) << k;
         }
-        EXPECT_EQ(reader.seekCount(), 0);
+        EXPECT_LE(reader.seekCount(), c.mostSeeks);
     }
 }
 
