@@ -20,12 +20,13 @@ double roundMeters(double target) {
     return 10 * power;
 }
 
-QString metersText(double m) {
-    if (m >= 1000) return QString::number(m / 1000, 'g', 3) + QStringLiteral(" km");
-    return QString::number(m, 'g', 4) + QStringLiteral(" m");
-}
-
 }  // namespace
+
+QString scaleText(double m) {
+    // 'g' with few digits wrote a whole-world scale as "5e+03 km".
+    if (m >= 1000) return QString::number(m / 1000, 'g', 12) + QStringLiteral(" km");
+    return QString::number(m, 'g', 12) + QStringLiteral(" m");
+}
 
 TrackMapView::TrackMapView(QWidget* parent) : QWidget(parent), renderer_(trackOverlayRenderer) {
     // Before any region is set the whole world shows.
@@ -106,7 +107,7 @@ void TrackMapView::paintGrid(QPainter& p, const MapProjection& proj) const {
     p.drawLine(a, a - QPointF(0, 5));
     p.drawLine(b, b - QPointF(0, 5));
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QPointF(14 + stepPts, height() - 9), metersText(step));
+    p.drawText(QPointF(14 + stepPts, height() - 9), scaleText(step));
 }
 
 void TrackMapView::paintEvent(QPaintEvent*) {

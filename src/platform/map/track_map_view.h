@@ -64,4 +64,7 @@ private:
     std::optional<QPointF> dragFrom_;
 };
 
+// The scale bar's length: metres below 1 km, else kilometres, in plain digits ("5000 km").
+QString scaleText(double meters);
+
 }  // namespace gt::map

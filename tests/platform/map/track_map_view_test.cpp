@@ -47,6 +47,12 @@ TEST(MapProjection, CentreInTheMiddleNorthUpOneScaleBothWays) {
     EXPECT_NEAR(again.y(), 45, 1e-6);
 }
 
+TEST(TrackMapView, TheScaleReadsInPlainDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "0.5 m"}, {20, "20 m"}, {500, "500 m"}, {2000, "2 km"}, {5e6, "5000 km"}, {2e7, "20000 km"}};
+    for (const auto& [meters, text] : cases) EXPECT_EQ(gt::map::scaleText(meters), QString::fromLatin1(text)) << meters;
+}
+
 TEST(TrackMapView, OverlaysKeepTheirOrderAndTheLastIsTheOneRemoved) {
     TrackMapView view;
     view.addOverlay(MapOverlay::polyline({{1, 1}, {2, 2}}));
