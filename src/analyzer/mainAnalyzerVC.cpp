@@ -115,6 +115,7 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
     if (!w) return ViewControllerBase::eventFilter(watched, event);
     if (event->type() == QEvent::Resize) {
         resizeChildren(w);
+        if (w == comAndTagV) placeComAndTagBar();
     } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
                std::find(zoomSources_.begin(), zoomSources_.end(), w) != zoomSources_.end()) {
         if (handleZoomEvent(event, w)) return true;

@@ -626,6 +626,9 @@ private:
     void applyRootColour();
     // layout
     void resizeChildren(QWidget* parent);
+    // The comments, tags and time-loss pane's bottom bar, by the pane's width: Save and its
+    // status keep to the right edge when the pane is narrower than it was drawn for.
+    void placeComAndTagBar();
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();

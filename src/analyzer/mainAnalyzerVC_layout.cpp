@@ -86,6 +86,38 @@ void mainAnalyzerVC::resizeChildren(QWidget* parent) {
     }
 }
 
+void mainAnalyzerVC::placeComAndTagBar() {
+    // Drawn for 800 points: the choice, the pane's title, Save and its status side by side. A
+    // narrower pane (a 1280-wide screen gives it about 480) keeps Save and the status whole at the
+    // right, narrows the choice, and gives the title what is left (none: hidden).
+    const double w = comAndTagV->width();
+    const auto place = [this](QWidget* c, double x, double width) {
+        Frame f = frameOf(c);
+        f.x = x;
+        f.w = width;
+        setFrame(c, f);
+    };
+    constexpr double designWidth = 800, gap = 10;
+    if (w >= designWidth) {
+        place(comAndTagSC, 10, 330);
+        place(comAndTagL, 350, 200);
+        place(comAndTagSavedB, 560, 80);
+        place(comAndTagSavedStatusB, 645, 150);
+        comAndTagL->show();
+        return;
+    }
+    const double statusX = std::max(0.0, w - 5 - 150);
+    const double saveX = std::max(0.0, statusX - 5 - 80);
+    const double choiceWidth = std::clamp(saveX - gap - 10, 0.0, 330.0);
+    place(comAndTagSC, 10, choiceWidth);
+    place(comAndTagSavedB, saveX, 80);
+    place(comAndTagSavedStatusB, statusX, 150);
+    const double titleX = 10 + choiceWidth + gap;
+    const double titleWidth = saveX - gap - titleX;
+    comAndTagL->setVisible(titleWidth >= 60);
+    if (titleWidth >= 60) place(comAndTagL, titleX, titleWidth);
+}
+
 // ---- panes ----------------------------------------------------------------------------------
 
 void mainAnalyzerVC::layoutPanes() {

@@ -202,6 +202,7 @@ void mainAnalyzerVC::buildStoryboard() {
     comAndTagL = label(comAndTagV, "comAndTagL", {350, 516, 200, 22});
     comAndTagSavedB = button(comAndTagV, "comAndTagSavedB", QStringLiteral("Save"), {560, 512, 80, 30});
     comAndTagSavedStatusB = button(comAndTagV, "comAndTagSavedStatusB", QString(), {645, 512, 150, 30});
+    comAndTagSavedStatusB->setToolTip(QStringLiteral("Whether the marks, comments and time losses are saved"));
     commentsV = make<QWidget>(comAndTagV, "commentsV", {10, 10, 780, 495});
     commentsTextV = make<QPlainTextEdit>(commentsV, "commentsTextV", {0, 0, 780, 495});
     tagV = make<movableNSView>(comAndTagV, "tagV", {10, 10, 780, 495});
@@ -466,6 +467,8 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     {
         const Frame s = frameOf(splitsSV), m = frameOf(mainPV);
         setFrame(comAndTagV, {s.x, m.y, s.w, m.h});
+        comAndTagV->installEventFilter(this);
+        placeComAndTagBar();
         comAndTagV->hide();
         comAndTagV->setAttribute(Qt::WA_StyledBackground, true);
         const QColor c = analyzerPaleGoldColor();
