@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "bench_stats.h"
 #include "boat_motion_recording.h"
 #include "process_memory.h"
 #include "core/log.h"
@@ -66,11 +67,6 @@ inline double bareDecodeSeconds(benchmark::State& state, const std::filesystem::
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     return seconds / static_cast<double>(state.iterations());
-}
-
-inline double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
 // The program of these benchmarks: an offscreen application (unless a platform is asked for)

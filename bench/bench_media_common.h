@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_stats.h"
 #include "process_memory.h"
 
 using Clock = std::chrono::steady_clock;
@@ -30,10 +31,7 @@ bool makeCutClips();
 
 inline double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-inline double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
-}
+using gt::bench::median;
 
 inline double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;

@@ -316,6 +316,26 @@ Measured measureInChild(const std::vector<std::string>& args) {
     return m;
 }
 
+// The import of `root` with 4 and then 16 workers, each in a process of its own: its peak and
+// what it holds after, against `limitMB` (and 64 MB held). Fails the run when a child does not
+// give the rows and skips expected.
+void measurePeaksAgainst(benchmark::State& state, const fs::path& root, std::size_t rows, std::size_t skipped,
+                         double limitMB) {
+    bool withinLimits = true;
+    for (const std::size_t workers : {4u, 16u}) {
+        const Measured m = measureInChild({"--peak-memory", root.string(), std::to_string(workers)});
+        if (!m.ok || m.rows != rows || m.skipped != skipped) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        const std::string w = std::to_string(workers);
+        state.counters["peak_" + w + "_workers_MB"] = m.peakAboveMB;
+        state.counters["held_after_" + w + "_workers_MB"] = m.afterAboveMB;
+        withinLimits = withinLimits && m.peakAboveMB <= limitMB && m.afterAboveMB <= 64.0;
+    }
+    state.counters["within_limits"] = withinLimits ? 1 : 0;
+}
+
 void BM_SessionImportPeakMemory(benchmark::State& state) {
     ensureTree();
     std::uintmax_t largest = 0;
@@ -350,19 +370,7 @@ void BM_LargeTreePeakMemory(benchmark::State& state) {
         state.counters["largest_file_MB"] = static_cast<double>(largest) / (1024.0 * 1024.0);
         state.counters["largest_alone_MB"] = alone.peakAboveMB;
         state.counters["limit_MB"] = limit;
-        bool withinLimits = true;
-        for (const std::size_t workers : {4u, 16u}) {
-            const Measured m = measureInChild({"--peak-memory", largeRoot().string(), std::to_string(workers)});
-            if (!m.ok || m.rows != largeFiles().size() || m.skipped != 1) {
-                state.SkipWithError("the measuring process failed");
-                return;
-            }
-            const std::string w = std::to_string(workers);
-            state.counters["peak_" + w + "_workers_MB"] = m.peakAboveMB;
-            state.counters["held_after_" + w + "_workers_MB"] = m.afterAboveMB;
-            withinLimits = withinLimits && m.peakAboveMB <= limit && m.afterAboveMB <= 64.0;
-        }
-        state.counters["within_limits"] = withinLimits ? 1 : 0;
+        measurePeaksAgainst(state, largeRoot(), largeFiles().size(), 1, limit);
     }
 }
 BENCHMARK(BM_LargeTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -488,19 +496,7 @@ void BM_HostileTreePeakMemory(benchmark::State& state) {
         state.counters["largest_valid_alone_MB"] = alone.peakAboveMB;
         state.counters["corrupt_alone_MB"] = corrupt.peakAboveMB;
         state.counters["limit_MB"] = limit;
-        bool withinLimits = true;
-        for (const std::size_t workers : {4u, 16u}) {
-            const Measured m = measureInChild({"--peak-memory", hostileRoot().string(), std::to_string(workers)});
-            if (!m.ok || m.rows != valid.size() || m.skipped != hostileSkipped) {
-                state.SkipWithError("the measuring process failed");
-                return;
-            }
-            const std::string w = std::to_string(workers);
-            state.counters["peak_" + w + "_workers_MB"] = m.peakAboveMB;
-            state.counters["held_after_" + w + "_workers_MB"] = m.afterAboveMB;
-            withinLimits = withinLimits && m.peakAboveMB <= limit && m.afterAboveMB <= 64.0;
-        }
-        state.counters["within_limits"] = withinLimits ? 1 : 0;
+        measurePeaksAgainst(state, hostileRoot(), valid.size(), hostileSkipped, limit);
     }
 }
 BENCHMARK(BM_HostileTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
