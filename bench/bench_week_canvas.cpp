@@ -86,7 +86,7 @@ void BM_BarePaint(benchmark::State& state) {
     const gt::microsplanning_v5& week = gt::appState().curPlanning.athletes[0].year[0].micros[11];
     std::map<std::string, QPixmap> images;
     for (const char* name : {"slalom", "flatwater", "running", "stretching", "core", "gym"})
-        images[name] = gt::productImage(QString::fromLatin1(name), QSize(50, 50));
+        images[name] = gt::productPixmap(QString::fromLatin1(name), QSize(50, 50));
     QImage image(1500, 1124, QImage::Format_ARGB32_Premultiplied);
     QFont plain, bold;
     plain.setPixelSize(13);

@@ -28,7 +28,7 @@ using namespace analyzer;
 
 namespace {
 QIcon lockIcon(bool locked) {
-    return QIcon(productImage(locked ? QStringLiteral("NSLockLockedTemplate") : QStringLiteral("NSLockUnlockedTemplate"),
+    return QIcon(productPixmap(locked ? QStringLiteral("NSLockLockedTemplate") : QStringLiteral("NSLockUnlockedTemplate"),
                               QSize(24, 24)));
 }
 }  // namespace
@@ -204,7 +204,7 @@ void mainAnalyzerVC::toggleMulti21Mode() {
     multi21V->resize(200, 200);
     multi21V->addText({0, 130, 200, 50}, QStringLiteral("Multi 21 mode"), 25);
     multi21V->addText({0, 80, 200, 60}, st.isMulti21 ? QStringLiteral("ON") : QStringLiteral("OFF"), 30);
-    const QPixmap logo = productImage(QStringLiteral("multi21logo"), QSize(200, 100));
+    const QPixmap logo = productPixmap(QStringLiteral("multi21logo"), QSize(200, 100));
     multi21V->addPicture({0, 0, 200, 100}, st.isMulti21 ? logo : tintedImage(logo, QColor(128, 128, 128)));
     showBadge(multi21V, QRect(width() / 2 - 100, height() / 2 - 100, 200, 200), 2.0);
 

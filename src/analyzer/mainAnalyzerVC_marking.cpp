@@ -93,7 +93,7 @@ void mainAnalyzerVC::setUpMarking() {
 void mainAnalyzerVC::showSaveStatus(bool saved) {
     comAndTagSavedB->setText(saved ? QStringLiteral("Saved") : QStringLiteral("Not saved"));
     const QString image = saved ? QStringLiteral("NSStatusAvailable") : QStringLiteral("NSStatusPartiallyAvailable");
-    comAndTagSavedStatusB->setIcon(QIcon(productImage(image, QSize(16, 16))));
+    comAndTagSavedStatusB->setIcon(QIcon(productPixmap(image, QSize(16, 16))));
     comAndTagSavedStatusB->setProperty("statusImage", image);
     comAndTagSavedStatusB->setToolTip(comAndTagSavedB->text());
     if (saved) comAndTagSavedStatusB->setStyleSheet(QStringLiteral("color: rgb(40, 180, 60);"));

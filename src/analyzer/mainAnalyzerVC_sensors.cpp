@@ -50,7 +50,7 @@ CMTime recordTime(media::MediaTime t) {
 
 TurnedPicture* turnedPicture(QLabel* label, const char* image) {
     if (auto* t = label->findChild<TurnedPicture*>(QString(), Qt::FindDirectChildrenOnly)) return t;
-    return new TurnedPicture(label, productImage(QString::fromLatin1(image), label->size() * 2));
+    return new TurnedPicture(label, productPixmap(QString::fromLatin1(image), label->size() * 2));
 }
 
 }  // namespace

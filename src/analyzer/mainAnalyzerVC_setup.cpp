@@ -114,7 +114,7 @@ QPixmap backgroundPicture(const QString& name, QSize size) {
     const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
     if (const auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= 4) cache.clear();
-    const QPixmap source = productImage(name, size);
+    const QPixmap source = productPixmap(name, size);
     if (source.isNull()) return source;
     // The picture lies behind everything at 40 % opacity.
     QPixmap faded(source.size());

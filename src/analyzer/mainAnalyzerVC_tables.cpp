@@ -389,14 +389,14 @@ void mainAnalyzerVC::stopTeamRadio() {
     teamradioTimer.stop();
     if (teamradioP) teamradioP->pause();
     teamradioPlaying_ = false;
-    teamradioplayB->setIcon(QIcon(productImage(QStringLiteral("NSTouchBarPlayTemplate"), QSize(20, 20))));
+    teamradioplayB->setIcon(QIcon(productPixmap(QStringLiteral("NSTouchBarPlayTemplate"), QSize(20, 20))));
 }
 
 void mainAnalyzerVC::teamradioplayBA() {
     if (!teamradioP) return;
     if (!teamradioPlaying_) {
         teamradioPlaying_ = true;
-        teamradioplayB->setIcon(QIcon(productImage(QStringLiteral("NSTouchBarPauseTemplate"), QSize(20, 20))));
+        teamradioplayB->setIcon(QIcon(productPixmap(QStringLiteral("NSTouchBarPauseTemplate"), QSize(20, 20))));
         teamradioP->play();
         teamradioTimer.start(1000);
     } else {

@@ -1,13 +1,13 @@
 #pragma once
-// The program's own pictures, by the names the screens use ("logo2026", "background_light").
+// The program's own pictures as pixmaps for the screens (labels, icons, painted backgrounds).
 #include <QPixmap>
-#include <QString>
+
+#include "kit/product_image.h"
 
 namespace gt {
 
-bool hasProductImage(const QString& name);
-// Renders the named drawing at the given size (its own size when empty); a null pixmap when
-// there is no such image.
-QPixmap productImage(const QString& name, QSize size = {});
+// The named drawing at the given size (its own size when empty); a null pixmap when there is
+// no such drawing.
+QPixmap productPixmap(const QString& name, QSize size = {});
 
 }  // namespace gt

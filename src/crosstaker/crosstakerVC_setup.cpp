@@ -282,7 +282,7 @@ bool crosstakerVC::eventFilter(QObject* watched, QEvent* event) {
 
 void crosstakerVC::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QPixmap background = productImage(QStringLiteral("background_light"), size());
+    const QPixmap background = productPixmap(QStringLiteral("background_light"), size());
     if (!background.isNull()) painter.drawPixmap(rect(), background);
     ViewControllerBase::paintEvent(event);
 }

@@ -128,7 +128,7 @@ void performanceanalysisVC::athleteSelectionChanged() {
     const bool women = std::any_of(a->category.begin(), a->category.end(),
                                    [](const std::string& c) { return c == "WC1" || c == "WK1"; });
     const QString image = women ? QStringLiteral("perfil_W") : QStringLiteral("perfil_M");
-    perfilIV->setPixmap(productImage(image, perfilIV->size()));
+    perfilIV->setPixmap(productPixmap(image, perfilIV->size()));
     perfilIV->setProperty("imageName", image);
     athleteNameL->setText(QString::fromStdString(a->athlete));
 }

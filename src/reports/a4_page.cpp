@@ -1,6 +1,6 @@
 #include "reports/a4_page.h"
 
-#include "app/images.h"
+#include "kit/product_image.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
 
@@ -10,7 +10,7 @@ namespace {
 // The drawings are rendered once, at the pictures' scale.
 QImage drawing(const char* name, double width, double height) {
     const QSize size(qRound(width * pdf::renderScale), qRound(height * pdf::renderScale));
-    return productImage(QString::fromLatin1(name), size).toImage();
+    return productImage(QString::fromLatin1(name), size);
 }
 
 const QImage& background() {

@@ -1,9 +1,8 @@
 // The race report: the runs in file order (a run without a first section time is left out)
 // and one "Potential" row of the whole field.
-#include <QLabel>
 #include <cmath>
 
-#include "app/helpers/view_helpers.h"
+#include "kit/font_fit.h"
 #include "platform/fonts/font_table.h"
 #include "reports/a4_page.h"
 #include "reports/analysis_reports.h"
@@ -17,16 +16,9 @@ using namespace reports;
 namespace {
 
 // A section title the user typed may be longer than its cell: its bold font shrinks until it
-// fits, measured by the screens' own helper on a label of the cell's width in screen pixels.
+// fits the cell's width in screen pixels, as the screens measure it.
 QFont fittedTitleFont(const QString& text, double cellWidth, const QFont& font) {
-    QLabel label;
-    label.setMargin(0);
-    label.setFont(font);
-    label.setText(text);
-    const double pixelsPerPoint = label.logicalDpiX() / 72.0;
-    label.resize(int(std::floor((cellWidth - 4) * pixelsPerPoint)), int(std::ceil(cellHeight * pixelsPerPoint)));
-    shrinkFontToFit(&label, true);
-    return label.font();
+    return fontShrunkToFit(text, int(std::floor((cellWidth - 4) * screenPixelsPerPoint())), font, true);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "app/helpers/colors.h"
 #include "app/helpers/values.h"
-#include "app/images.h"
+#include "kit/product_image.h"
 #include "core/file_names.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
@@ -19,7 +19,7 @@ namespace {
 
 QImage drawing(const char* name) {
     const QSize size(qRound(pdf::pageWidth * pdf::renderScale), qRound(pdf::pageHeight * pdf::renderScale));
-    return productImage(QString::fromLatin1(name), size).toImage();
+    return productImage(QString::fromLatin1(name), size);
 }
 
 const QImage& coverBackground(bool summary) {
@@ -30,8 +30,7 @@ const QImage& coverBackground(bool summary) {
 
 const QImage& logo() {
     static const QImage image = productImage(QStringLiteral("logo2024_base"),
-                                             QSize(qRound(50 * pdf::renderScale), qRound(50 * pdf::renderScale)))
-                                    .toImage();
+                                             QSize(qRound(50 * pdf::renderScale), qRound(50 * pdf::renderScale)));
     return image;
 }
 

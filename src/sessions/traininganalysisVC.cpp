@@ -133,7 +133,7 @@ void traininganalysisVC::setUpTrainingAnalysis() {
 
 void traininganalysisVC::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), productImage(dark_ ? QStringLiteral("background_dark") : QStringLiteral("background_light"), size()));
+    p.drawPixmap(rect(), productPixmap(dark_ ? QStringLiteral("background_dark") : QStringLiteral("background_light"), size()));
 }
 
 void traininganalysisVC::loadTrainingFiles(std::vector<fs::path> files) {

@@ -142,13 +142,13 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     double x = r.left() + 2;
     for (const QString& icon : c.icons) {
         const double side = std::min(r.height() - 2, 22 * zoom_);
-        const QPixmap pm = productImage(icon, QSize(int(side * 1.3), int(side)));
+        const QPixmap pm = productPixmap(icon, QSize(int(side * 1.3), int(side)));
         painter->drawPixmap(QPointF(x, r.top() + (r.height() - side) / 2), pm);
         x += side * 1.3 + 2;
     }
-    if (c.teamRadioMark) painter->drawPixmap(QPointF(r.left(), r.top()), productImage("sound_1", QSize(int(mark), int(mark))));
+    if (c.teamRadioMark) painter->drawPixmap(QPointF(r.left(), r.top()), productPixmap("sound_1", QSize(int(mark), int(mark))));
     if (c.commentMark)
-        painter->drawPixmap(QPointF(r.right() - mark, r.top()), productImage("text.bubble", QSize(int(mark), int(mark))));
+        painter->drawPixmap(QPointF(r.right() - mark, r.top()), productPixmap("text.bubble", QSize(int(mark), int(mark))));
     if (!c.text.isEmpty()) {
         QFont f = option.font;
         f.setPointSizeF(std::max(c.fontSize, 1.0) * 0.75);  // points of the layout, drawn at screen size

@@ -65,9 +65,9 @@ aboutIVC::aboutIVC(QWidget* parent) : QWidget(parent) {
 }
 
 void aboutIVC::viewDidLoad() {
-    fotoIV->setPixmap(productImage(QStringLiteral("Logo6"), QSize(160, 160)));
-    mailB->setIcon(QIcon(productImage(QStringLiteral("correo"), QSize(64, 64))));
-    instagramB->setIcon(QIcon(productImage(QStringLiteral("instagram"), QSize(64, 64))));
+    fotoIV->setPixmap(productPixmap(QStringLiteral("Logo6"), QSize(160, 160)));
+    mailB->setIcon(QIcon(productPixmap(QStringLiteral("correo"), QSize(64, 64))));
+    instagramB->setIcon(QIcon(productPixmap(QStringLiteral("instagram"), QSize(64, 64))));
 }
 
 void aboutIVC::butA() {

@@ -1,5 +1,7 @@
 #include "app/helpers/view_helpers.h"
 
+#include "kit/font_fit.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QFontDatabase>
@@ -50,30 +52,10 @@ void applyColorClamp(QWidget* widget, const QColor& color) {
     widget->setGraphicsEffect(effect);
 }
 
-namespace {
-bool fits(const QLabel* label) {
-    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
-}
-}  // namespace
-
 void shrinkFontToFit(QLabel* label, bool bold) {
     if (!label) return;
-    bool fitted = false;
-    int counter = 0;
-    while (!fitted || counter <= 14) {
-        if (fits(label)) {
-            fitted = true;
-        } else {
-            const qreal size = label->font().pointSizeF();
-            if (size <= 0) return;
-            QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-            font.setBold(bold);
-            font.setPointSizeF(size - 1);
-            label->setFont(font);
-            if (size < 3) return;
-        }
-        ++counter;
-    }
+    const QFont fitted = fontShrunkToFit(label->text(), label->contentsRect().width(), label->font(), bold);
+    if (fitted != label->font()) label->setFont(fitted);
 }
 
 std::vector<QFont> headerFontsFitting(const QHeaderView* header) {

@@ -120,7 +120,7 @@ void ViewController::viewDidLoad() {
     setPalette(p);
     state.screens.curViewController = this;
 
-    logoImageView->setPixmap(productImage(QStringLiteral("logo") + QString::number(v.major), {160, 160}));
+    logoImageView->setPixmap(productPixmap(QStringLiteral("logo") + QString::number(v.major), {160, 160}));
     logoImageView->adjustSize();
     gktopL->setText(QStringLiteral("Gate Tracer %1 v%2.%3").arg(v.major).arg(v.minor).arg(v.patch));
     QFont small = gktopL->font();
@@ -132,7 +132,7 @@ void ViewController::viewDidLoad() {
 }
 
 void ViewController::viewWillAppear() {
-    backgroundV->setPixmap(productImage(isDarkDesktopAppearance() ? QStringLiteral("background_dark")
+    backgroundV->setPixmap(productPixmap(isDarkDesktopAppearance() ? QStringLiteral("background_dark")
                                                                : QStringLiteral("background_light")));
     startLoadPI->setRange(0, 8000);
     startLoadPI->setValue(0);
@@ -230,9 +230,9 @@ void ViewController::applyLauncherTheme() {
             p.setColor(QPalette::Window, darkGrayColor());
             setPalette(p);
         }
-        backgroundV->setPixmap(productImage(QStringLiteral("background_dark")));
+        backgroundV->setPixmap(productPixmap(QStringLiteral("background_dark")));
     } else {
-        backgroundV->setPixmap(productImage(QStringLiteral("background_light")));
+        backgroundV->setPixmap(productPixmap(QStringLiteral("background_light")));
     }
 }
 

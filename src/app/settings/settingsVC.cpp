@@ -286,7 +286,7 @@ void settingsVC::resizeEvent(QResizeEvent* event) {
 void settingsVC::viewDidLoad() {
     // 1. The background follows the appearance.
     backgroundIV->setGeometry(rect());
-    backgroundIV->setPixmap(productImage(isDarkAppearance(this) ? QStringLiteral("background_dark")
+    backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
     // 2. The first section and the split counts 3 to 10.

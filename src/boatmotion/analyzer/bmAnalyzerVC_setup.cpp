@@ -69,7 +69,7 @@ bmAnalyzerVC::bmAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
 }
 
 void bmAnalyzerVC::viewDidLoad() {
-    backgroundIV->setPixmap(productImage(isDarkAppearance(this) ? QStringLiteral("background_dark")
+    backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
 }

@@ -158,7 +158,7 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
 
 void sbmCreatorVC::viewDidLoad() {
     // The same background in light and dark appearance.
-    backgroundIV->setPixmap(productImage(QStringLiteral("background_light")));
+    backgroundIV->setPixmap(productPixmap(QStringLiteral("background_light")));
     backgroundIV->lower();
 }
 

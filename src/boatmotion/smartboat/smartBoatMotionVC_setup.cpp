@@ -88,7 +88,7 @@ smartBoatMotionVC::smartBoatMotionVC(QWidget* parent) : ViewControllerBase(paren
 }
 
 void smartBoatMotionVC::viewDidLoad() {
-    backgroundIV->setPixmap(productImage(isDarkAppearance(this) ? QStringLiteral("background_dark")
+    backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
                                                                 : QStringLiteral("background_light")));
     backgroundIV->setScaledContents(true);
     backgroundIV->lower();

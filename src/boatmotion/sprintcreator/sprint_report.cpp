@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/helpers/values.h"
-#include "app/images.h"
+#include "kit/product_image.h"
 #include "core/log.h"
 #include "platform/fonts/font_table.h"
 #include "records/sensors/sensor_samples.h"
@@ -123,7 +123,7 @@ reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate) {
     addText(page, {300, 130, 250, 30}, QStringLiteral("Location: ?"), fonts::systemFont(14), Qt::AlignHCenter);
     addText(page, {300, 100, 250, 30}, QStringLiteral("Date: ") + reportMonthText(testDate), fonts::systemFont(14),
             Qt::AlignHCenter);
-    page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(QStringLiteral("logo2022_base"), QSize(100, 100)).toImage()});
+    page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(QStringLiteral("logo2022_base"), QSize(100, 100))});
     addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6), Qt::AlignRight);
     return cover;
 }

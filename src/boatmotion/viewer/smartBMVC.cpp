@@ -67,7 +67,7 @@ smartBMVC::smartBMVC(QWidget* parent) : ViewControllerBase(parent) {
 }
 
 void smartBMVC::viewDidLoad() {
-    backgroundIV->setPixmap(productImage(isDarkAppearance(this) ? QStringLiteral("background_dark")
+    backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
 }

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "app/images.h"
+#include "kit/product_image.h"
 #include "physical_tests/testimport/report_figures.h"
 #include "platform/fonts/font_table.h"
 
@@ -76,7 +76,7 @@ reports::ChartedPage coverPage(const testStruct& row, const CoverTexts& texts) {
     addText(page, {texts.placeX, 130, width, 30}, QStringLiteral("Location: ") + QString::fromStdString(row.location),
             14, Qt::AlignRight);
     addText(page, {texts.placeX, 100, width, 30}, QStringLiteral("Date: ") + coverDate(row.date), 14, Qt::AlignRight);
-    page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(texts.logo, QSize(100, 100)).toImage()});
+    page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(texts.logo, QSize(100, 100))});
     addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), 6, Qt::AlignHCenter);
     return cover;
 }

@@ -208,7 +208,7 @@ void newgroupVC::viewDidLoad() {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setBrush(QPalette::Window,
-                        productImage(isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light"),
+                        productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light"),
                                      size()));
     setPalette(background);
 

@@ -26,7 +26,7 @@ QColor toQColor(const planning::Rgba& c) {
 const QPixmap& kindImage(const char* name) {
     static std::map<std::string, QPixmap> images;
     auto it = images.find(name);
-    if (it == images.end()) it = images.emplace(name, productImage(QString::fromLatin1(name), QSize(50, 50))).first;
+    if (it == images.end()) it = images.emplace(name, productPixmap(QString::fromLatin1(name), QSize(50, 50))).first;
     return it->second;
 }
 

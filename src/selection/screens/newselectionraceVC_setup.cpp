@@ -132,7 +132,7 @@ void newselectionraceVC::viewDidLoad() {
     const QString background = isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light");
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setBrush(QPalette::Window, productImage(background, size()));
+    p.setBrush(QPalette::Window, productPixmap(background, size()));
     setPalette(p);
     appState().screens.curNewselectionraceVC = this;
     racesTV->setColumnCount(1);

@@ -120,7 +120,7 @@ void selectionracesVC::viewDidLoad() {
     const QString background = isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light");
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setBrush(QPalette::Window, productImage(background, size()));
+    p.setBrush(QPalette::Window, productPixmap(background, size()));
     setPalette(p);
     appState().screens.curSelectionracesVC = this;
     groupPUB->clear();

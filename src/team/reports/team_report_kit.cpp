@@ -1,6 +1,6 @@
 #include "team/reports/team_report_kit.h"
 
-#include "app/images.h"
+#include "kit/product_image.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
 
@@ -12,7 +12,7 @@ namespace gt::team_reports {
 namespace {
 QImage drawing(const char* name, double width, double height) {
     const QSize size(qRound(width * pdf::renderScale), qRound(height * pdf::renderScale));
-    return productImage(QString::fromLatin1(name), size).toImage();
+    return productImage(QString::fromLatin1(name), size);
 }
 
 pdf::TextItem text(const pdf::PageRect& frame, const QString& s, const QFont& font, Qt::Alignment alignment) {

@@ -73,7 +73,7 @@ void athleterenamerVC::resizeEvent(QResizeEvent* event) {
 void athleterenamerVC::viewDidLoad() {
     const bool dark = isDarkAppearance(this);
     backgroundIV->setGeometry(rect());
-    backgroundIV->setPixmap(productImage(dark ? QStringLiteral("background_dark") : QStringLiteral("background_light")));
+    backgroundIV->setPixmap(productPixmap(dark ? QStringLiteral("background_dark") : QStringLiteral("background_light")));
     backgroundIV->lower();
     if (dark) {
         setAutoFillBackground(true);

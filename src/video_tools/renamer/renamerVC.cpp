@@ -35,7 +35,7 @@ renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
     backgroundIV = named(new QLabel(this), "backgroundIV");
     backgroundIV->setScaledContents(true);
     fujiV = named(new QLabel(this), "fujiV");
-    fujiV->setPixmap(productImage(QStringLiteral("logo2022_base"), QSize(120, 120)));
+    fujiV->setPixmap(productPixmap(QStringLiteral("logo2022_base"), QSize(120, 120)));
     fujiV->setAlignment(Qt::AlignCenter);
 
     filesTV = named(new PickList(QColor(20, 20, 255, 64), this), "filesTV");
@@ -93,7 +93,7 @@ void renamerVC::resizeEvent(QResizeEvent* event) {
 
 void renamerVC::viewDidLoad() {
     backgroundIV->setGeometry(rect());
-    backgroundIV->setPixmap(productImage(isDarkAppearance(this) ? QStringLiteral("background_dark")
+    backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
     auto* fade = new QGraphicsOpacityEffect(fujiV);

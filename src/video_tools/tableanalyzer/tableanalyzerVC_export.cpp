@@ -49,7 +49,7 @@ QMenu* tableanalyzerVC::contextMenuAt(const QPoint& pos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* share = menu->addAction(QStringLiteral("  Share picture"), this, &tableanalyzerVC::AirDropPicture);
     if (hasProductImage(QStringLiteral("AirDrop")))
-        share->setIcon(QIcon(productImage(QStringLiteral("AirDrop"), QSize(10, 10))));
+        share->setIcon(QIcon(productPixmap(QStringLiteral("AirDrop"), QSize(10, 10))));
     menu->addSeparator();
     menu->addAction(QStringLiteral("Save as picture to.."), this, &tableanalyzerVC::savepictureto);
     return menu;

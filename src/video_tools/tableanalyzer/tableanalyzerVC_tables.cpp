@@ -113,7 +113,7 @@ void SplitCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(index.data(Qt::FontRole).value<QFont>());
     painter->drawText(r, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     if (index.data(SplitTableModel::TeamRadioRole).toBool())
-        painter->drawPixmap(r.topLeft(), productImage(QStringLiteral("sound_1"), QSize(15, 15)));
+        painter->drawPixmap(r.topLeft(), productPixmap(QStringLiteral("sound_1"), QSize(15, 15)));
     painter->restore();
 }
 

@@ -1,4 +1,4 @@
-#include "app/images.h"
+#include "kit/product_image.h"
 
 #include <QImage>
 #include <QSet>
@@ -13,13 +13,13 @@ TEST(ProductImages, NamedDrawingsRenderAndAreNotBlank) {
                              "background_light", "background_dark"};
     for (const QString& name : names) {
         ASSERT_TRUE(gt::hasProductImage(name)) << name.toStdString();
-        const QImage image = gt::productImage(name, {64, 64}).toImage();
+        const QImage image = gt::productImage(name, {64, 64});
         ASSERT_EQ(image.size(), QSize(64, 64));
         EXPECT_NE(qAlpha(image.pixel(32, 32)), 0) << name.toStdString();
     }
     // The report logo is drawn at 50 x 50 on the sprint and figure-eight pages.
     ASSERT_TRUE(gt::hasProductImage("logo2022_base"));
-    const QImage logo = gt::productImage("logo2022_base", {50, 50}).toImage();
+    const QImage logo = gt::productImage("logo2022_base", {50, 50});
     ASSERT_EQ(logo.size(), QSize(50, 50));
     int covered = 0;
     QSet<QRgb> colours;
