@@ -6,28 +6,40 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace gt::test {
 namespace {
-// pyftpdlib's command line cannot bind port 0: take a free port from the system and hand it on.
-int freePort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    const int port = probe.serverPort();
-    probe.close();
-    return port;
-}
+// Every server binds port 0 and prints the port the system gave it: a port picked beforehand
+// could be taken meanwhile by a test running beside, whose server this one would then talk to.
+const char* const portLine = "listening on port ";
+const char* const listenScript = R"(
+def listen(server):
+    print("listening on port %d" % server.socket.getsockname()[1], flush=True)
+    server.serve_forever()
+)";
 
-// pyftpdlib's command line has no TLS options: the TLS server is this small script.
+// As pyftpdlib's command line with -w serves one account, single-threaded.
+const char* const plainServerScript = R"(
+import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+folder, user, password = sys.argv[1:4]
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, folder, perm="elradfmwMT")
+FTPHandler.authorizer = authorizer
+listen(FTPServer(("127.0.0.1", 0), FTPHandler))
+)";
+
 const char* const tlsServerScript = R"(
 import sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import TLS_FTPHandler, TLS_DTPHandler
 from pyftpdlib.servers import FTPServer
-port, folder, user, password, cert, required = sys.argv[1:7]
+folder, user, password, cert, required = sys.argv[1:6]
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elradfmwMT")
 class DataHandler(TLS_DTPHandler):
@@ -41,7 +53,7 @@ handler.certfile = cert
 handler.authorizer = authorizer
 handler.tls_control_required = required == "1"
 handler.tls_data_required = required == "1"
-FTPServer(("127.0.0.1", int(port)), handler).serve_forever()
+listen(FTPServer(("127.0.0.1", 0), handler))
 )";
 // The faulty server: pyftpdlib's handlers with the faults of a control file (JSON). Threaded, so
 // a stalled transfer holds only its own connection.
@@ -50,7 +62,7 @@ import json, os, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, DTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
-port, folder, user, password, control, commands = sys.argv[1:7]
+folder, user, password, control, commands = sys.argv[1:6]
 def faults():
     try:
         with open(control) as f:
@@ -123,7 +135,7 @@ class Handler(FTPHandler):
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elradfmwMT")
 Handler.authorizer = authorizer
-ThreadedFTPServer(("127.0.0.1", int(port)), Handler).serve_forever()
+listen(ThreadedFTPServer(("127.0.0.1", 0), Handler))
 )";
 }  // namespace
 
@@ -147,40 +159,38 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
 }
 
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Faulty& faulty) {
-    port_ = freePort();
-    if (port_ == 0) return;
-    start({"-c", QString::fromLatin1(faultyServerScript), QString::number(port_), folder, user, password, faulty.controlFile,
-           faulty.commandLog});
+    start(QString::fromLatin1(faultyServerScript), {folder, user, password, faulty.controlFile, faulty.commandLog});
 }
 
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password) {
-    port_ = freePort();
-    if (port_ == 0) return;
-    start({"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port_), "-w", "-d", folder, "-u", user, "-P",
-           password});
+    start(QString::fromLatin1(plainServerScript), {folder, user, password});
 }
 
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Tls& tls) {
-    port_ = freePort();
-    if (port_ == 0) return;
-    start({"-c", QString::fromLatin1(tlsServerScript), QString::number(port_), folder, user, password, tls.certificateFile,
-           tls.tlsRequired ? "1" : "0"});
+    start(QString::fromLatin1(tlsServerScript), {folder, user, password, tls.certificateFile, tls.tlsRequired ? "1" : "0"});
 }
 
-void LocalFtpServer::start(const QStringList& arguments) {
+void LocalFtpServer::start(const QString& script, const QStringList& arguments) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QStringLiteral("/usr/bin/python3"), arguments);
+    process_.start(QStringLiteral("/usr/bin/python3"),
+                   QStringList{"-c", QString::fromLatin1(listenScript) + script} + arguments);
     if (!process_.waitForStarted(5000)) return;
+    // The port line comes once the server listens; what the server says before it is kept.
     const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port_));
-        if (probe.waitForConnected(200)) {
-            ready_ = true;
-            return;
+    while (!deadline.hasExpired()) {
+        while (process_.canReadLine()) {
+            const QByteArray line = process_.readLine();
+            if (line.startsWith(portLine)) {
+                port_ = line.mid(qsizetype(std::strlen(portLine))).trimmed().toInt();
+                ready_ = port_ > 0;
+                return;
+            }
+            early_ += QString::fromUtf8(line);
         }
-        QThread::msleep(50);
+        if (process_.state() != QProcess::Running) break;
+        process_.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
     }
+    early_ += QString::fromUtf8(process_.readAll());
 }
 
 TestCertificate makeTestCertificate(const QString& folder) {
@@ -207,6 +217,9 @@ LocalFtpServer::~LocalFtpServer() {
     }
 }
 
-QString LocalFtpServer::output() const { return QString::fromUtf8(const_cast<QProcess&>(process_).readAll()); }
+QString LocalFtpServer::output() const {
+    QString out = std::exchange(early_, QString());
+    return out + QString::fromUtf8(process_.readAll());
+}
 
 }  // namespace gt::test

@@ -1,6 +1,6 @@
 #pragma once
-// A local FTP server for tests: pyftpdlib on 127.0.0.1, serving a folder with one account,
-// started by the test and stopped with it.
+// A local FTP server for tests: pyftpdlib on 127.0.0.1 (a port of its own), serving a folder
+// with one account, started by the test and stopped with it.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -42,8 +42,9 @@ public:
     QString output() const;
 
 private:
-    void start(const QStringList& arguments);
-    QProcess process_;
+    void start(const QString& script, const QStringList& arguments);
+    mutable QProcess process_;
+    mutable QString early_;  // the server's output before it listened
     int port_ = 0;
     bool ready_ = false;
 };
