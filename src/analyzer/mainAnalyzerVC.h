@@ -629,6 +629,9 @@ private:
     // The comments, tags and time-loss pane's bottom bar, by the pane's width: Save and its
     // status keep to the right edge when the pane is narrower than it was drawn for.
     void placeComAndTagBar();
+    // The control bar above the splits table, by its width: its controls wrap onto more rows
+    // when the bar is narrower than they need side by side.
+    void placeControlBar();
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();

@@ -6,12 +6,14 @@
 #include <QSlider>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/screen/gauge_geometry.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/screen/screen_rules.h"
+#include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
 #include "app/session_index/session_browser.h"
 #include "app/helpers/segmented_control.h"
@@ -116,6 +118,67 @@ void mainAnalyzerVC::placeComAndTagBar() {
     const double titleWidth = saveX - gap - titleX;
     comAndTagL->setVisible(titleWidth >= 60);
     if (titleWidth >= 60) place(comAndTagL, titleX, titleWidth);
+}
+
+void mainAnalyzerVC::placeControlBar() {
+    // Drawn as one row of 800 points; the bar wraps its controls onto as many rows as its width
+    // needs (a 1280-wide screen gives it about 480), each control whole, and the splits table
+    // above it gives up the height the new rows take. Hidden controls keep their places, so
+    // nothing moves when the lock comes and goes with a comparison.
+    const QFontMetrics fm(dateInfoL->font());
+    double dateWidth = fm.horizontalAdvance(dateInfoL->text());
+    for (int day = 0; day < 7; ++day)  // the longest weekday name of the coach's language
+        dateWidth = std::max(dateWidth, double(fm.horizontalAdvance(dateInfoText(day * 86400.0 + 3.0e8))));
+    // A button's text and picture with the style's padding (a push button's size hint asks for
+    // far more than its text needs).
+    const auto buttonWidth = [](QPushButton* b, double drawn) {
+        const double picture = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        return std::max(drawn, b->fontMetrics().horizontalAdvance(b->text()) + picture + 16);
+    };
+    struct Item {
+        QWidget* control;
+        double width, height;
+    };
+    const Item items[] = {
+        {datatypePUB, 190, 28},
+        {graphchoicePUB, 100, 28},
+        {rateB, buttonWidth(rateB, 50), 28},
+        {lockB, buttonWidth(lockB, 50), 28},
+        // Room for the play picture the radio's button takes once a radio is loaded.
+        {teamradioplayB, buttonWidth(teamradioplayB, 60) + (teamradioplayB->icon().isNull() ? 20 : 0), 28},
+        {teamradioS, 80, 20},
+        {teamradioL, double(fm.horizontalAdvance(QStringLiteral("88:88/88:88"))) + 4, 20},
+        {dateInfoL, dateWidth + 4, 20},
+    };
+    constexpr double margin = 10, gap = 8, rowHeight = 28, rowGap = 6;
+    const double width = controlV->width();
+    double x = margin;
+    int row = 0;
+    for (const Item& item : items) {
+        if (x > margin && x + item.width > width - margin) {
+            ++row;
+            x = margin;
+        }
+        const double top = rowGap + row * (rowHeight + rowGap) + (rowHeight - item.height) / 2;
+        item.control->setGeometry(QRect(int(x), int(top), int(std::ceil(item.width)), int(item.height)));
+        x += item.width + gap;
+    }
+    const double height = rowGap + (row + 1) * (rowHeight + rowGap);
+    Frame bar = frameOf(controlV);
+    const double grown = height - bar.h;
+    if (grown == 0) return;
+    bar.h = height;
+    setFrame(controlV, bar);
+    // The tables above keep their top edges: they start where the bar now ends.
+    const double splitsBottom = frameOf(splitsSV).y;
+    for (QWidget* above : {splitsSV, kayakCrossSV}) {
+        Frame f = frameOf(above);
+        if (above != splitsSV && (above->isHidden() || f.y != splitsBottom)) continue;
+        f.y += grown;
+        f.h = std::max(0.0, f.h - grown);
+        setFrame(above, f);
+    }
+    placeDropTarget(frameOf(splitsSV));
 }
 
 // ---- panes ----------------------------------------------------------------------------------

@@ -155,6 +155,7 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
     state_.currentGKXdata = *opened.record;
     const infodata031& info = opened.record->info;
     dateInfoL->setText(dateInfoText(info.date));
+    placeControlBar();
 
     // 8-10: saved mixed sessions are built by the multi-file builders.
     if (info.session == "Mixed session" && info.techniquetype == "Tags") {

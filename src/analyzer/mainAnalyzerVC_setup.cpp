@@ -386,6 +386,8 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     const StackedBars bars = stackControlBars(H, frameOf(lowcontrolV), frameOf(controlV), frameOf(splitsSV));
     setFrame(controlV, bars.control);
     setFrame(splitsSV, bars.splits);
+    placeControlBar();
+    controlV->installEventFilter(this);
 
     exportV->hide();
     setFrame(drawingV, frameOf(mainPV));

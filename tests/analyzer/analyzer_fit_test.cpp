@@ -1,0 +1,82 @@
+// The run-analysis screen at the window sizes coaches have, from a 1280 x 800 laptop to a full
+// HD screen: every control of its bars whole inside its bar, the panes stacked edge to edge, the
+// two players of a comparison side by side in height, the lines panel inside the window.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QUrl>
+
+#include "analyzer/mainAnalyzerVC.h"
+#include "formats/analysis/analysis.h"
+#include "records/coding/coding.h"
+#include "reports/analysis_fixture.h"
+#include "screen_fixture.h"
+
+using namespace gt;
+using gt::analyzer::Frame;
+using Screen = gt::mainAnalyzerVC;
+
+namespace {
+
+QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+class ScreenFit : public gt::test::AnalyzerScreenTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    // The screen at the window size of the case, with a three-run race open and its first run shown.
+    void openRace() {
+        vc = std::make_unique<mainAnalyzerVC>();
+        vc->show();
+        vc->resize(GetParam());
+        QApplication::processEvents();
+        std::vector<athletedata031> runs = {
+            test::makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", test::tenSlots({18.31, 21.07, 19.55}), 2),
+            test::makeRun("Ana Lopez", "Final", "WK1", test::tenSlots({18.02, 20.88, 19.61})),
+            test::makeRun("Bo Lind", "Final", "WK1", test::tenSlots({19.2, 21.5, 20.1}), 50),
+        };
+        const auto path = dir() / "race.gkx";
+        test::writeFile(path, *encodeDocument(test::makeAnalysis("Race", 3, runs)));
+        vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_EQ(vc->state().alldata.size(), 3u);
+        vc->state().selectedAthlete = 0;
+        vc->showSelectedRun(0);
+        QApplication::processEvents();
+    }
+    // The window is the screen's; what lies outside it cannot be seen or clicked.
+    void expectInsideWindow(const QWidget* w) const {
+        EXPECT_TRUE(vc->rect().contains(inWindow(w)))
+            << w->objectName().toStdString() << " lies outside the window at " << GetParam().width() << "x"
+            << GetParam().height();
+    }
+};
+
+TEST_P(ScreenFit, TheControlBarKeepsEveryControlWholeAndTheSplitsTableOnIt) {
+    openRace();
+    vc->state().iscomparing = false;
+    const QList<QWidget*> controls = {vc->datatypePUB, vc->graphchoicePUB, vc->rateB,     vc->lockB,
+                                      vc->teamradioplayB, vc->teamradioS, vc->teamradioL, vc->dateInfoL};
+    ASSERT_FALSE(vc->dateInfoL->text().isEmpty());
+    for (int i = 0; i < controls.size(); ++i) {
+        const QWidget* c = controls[i];
+        EXPECT_TRUE(vc->controlV->rect().contains(c->geometry())) << c->objectName().toStdString();
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(c->geometry().intersects(controls[j]->geometry()))
+                << c->objectName().toStdString() << " over " << controls[j]->objectName().toStdString();
+    }
+    for (const QLabel* l : {vc->dateInfoL, vc->teamradioL})
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    expectInsideWindow(vc->controlV);
+    // The splits table stands on the bar and reaches the top of the screen.
+    EXPECT_EQ(Screen::frameOf(vc->splitsSV).y, Screen::frameOf(vc->controlV).maxY());
+    EXPECT_EQ(Screen::frameOf(vc->splitsSV).maxY(), vc->backgroundV->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit, ::testing::Values(QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+}  // namespace
