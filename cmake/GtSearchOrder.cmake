@@ -1,0 +1,36 @@
+# gt_search_first(TARGET)
+# The shared libraries most bindings resolve to, put first in the executable's search order.
+#
+# The system's libraries are linked with immediate binding, so before main() the loader binds
+# some 58,000 symbols, and each lookup walks the global search list (the executable's direct
+# libraries, then theirs, breadth first; some 200 objects) until it meets the definition. As
+# linked, libc, Qt Core and the C++ library stood about thirty entries deep and most others
+# far deeper: the walks took most of the loader's time, itself most of the time before main().
+# Named here, in the order of how many bindings each receives at start-up, they head the list;
+# a library this system does not have is left out. The same libraries are loaded either way,
+# and every symbol that has one definition binds to the same one.
+set(GT_SEARCH_FIRST
+  libc.so.6 libQt6Core.so.6 libcrypto.so.3 libstdc++.so.6 libQt6Gui.so.6 libopencv_core.so.406
+  libprotobuf.so.32 libpoppler.so.126 libglib-2.0.so.0 liblapack.so.3 libQt6Widgets.so.6
+  libsrt-gnutls.so.1.5 libQt6Charts.so.6 libicuuc.so.72 libgnutls.so.30 libgio-2.0.so.0
+  libnettle.so.8 libopencv_dnn.so.406 libmbedcrypto.so.7 libical.so.3 libnss3.so libm.so.6
+  libavutil.so.57 libdbus-1.so.3 libcodec2.so.1.0 libunistring.so.2 libpango-1.0.so.0
+  libgobject-2.0.so.0 libcairo.so.2 libLerc.so.4 libopencv_imgproc.so.406 libnssutil3.so
+  libopencv_tracking.so.406 libldap-2.5.so.0 libharfbuzz.so.0 libblas.so.3 libpng16.so.16
+  libpulse.so.0 libQt6DBus.so.6 libnspr4.so liblcms2.so.2 libX11.so.6 libhogweed.so.6
+  libzvbi.so.0 libmount.so.1 libssl.so.3 libopencv_features2d.so.406 libsystemd.so.0)
+
+function(gt_search_first target)
+  set(found)
+  foreach(soname IN LISTS GT_SEARCH_FIRST)
+    unset(path)
+    find_library(path NAMES ${soname} NO_CACHE)
+    if(path)
+      list(APPEND found ${path})
+    endif()
+  endforeach()
+  if(found)
+    # Link options come before the objects, so these are the first entries of the list.
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed ${found} LINKER:--pop-state)
+  endif()
+endfunction()
