@@ -33,27 +33,30 @@ using Encoded = Expected<std::string, EncodeError>;
 // What the save sends is encoded while the server is asked: the coach's whole planning, or the
 // athlete's own entry. Whatever way the save ends, the encoding is waited for, since it reads
 // the request's planning.
+template <class Result>
 class EncodingAhead {
 public:
-    explicit EncodingAhead(std::function<Encoded()> encode) : future_(QtConcurrent::run(std::move(encode))) {}
+    explicit EncodingAhead(std::function<Result()> encode) : future_(QtConcurrent::run(std::move(encode))) {}
     // A taken result leaves the future invalid (and waiting on it would never return).
     ~EncodingAhead() {
         if (future_.isValid()) future_.waitForFinished();
     }
     EncodingAhead(const EncodingAhead&) = delete;
     EncodingAhead& operator=(const EncodingAhead&) = delete;
-    Encoded take() { return future_.takeResult(); }
+    Result take() { return future_.takeResult(); }
     // The result, kept here, for callers on several threads; not mixed with `take`.
-    const Encoded& get() {
+    const Result& get() {
         std::call_once(once_, [this] { result_.emplace(future_.takeResult()); });
         return *result_;
     }
 
 private:
-    QFuture<Encoded> future_;
+    QFuture<Result> future_;
     std::once_flag once_;
-    std::optional<Encoded> result_;
+    std::optional<Result> result_;
 };
+// The coach's whole planning goes into the upload copy as it is encoded.
+using WrittenAhead = EncodingAhead<Expected<void, EncodeError>>;
 
 OnlineSaveOutcome outcome(OnlineSaveResult result, QString reason = {}) {
     OnlineSaveOutcome out;
@@ -87,7 +90,7 @@ public:
         growing_ = std::make_shared<net::GrowingFile>();
         size_ = 0;
         written_ = false;
-        good_ = part_->open();
+        good_ = opened_ = part_->open();
         if (!good_) error_ = part_->errorString();
     }
     bool append(std::string_view bytes) {
@@ -107,7 +110,8 @@ public:
         part_.reset();
         written_ = false;
     }
-    bool writing() const { return part_ && good_; }
+    // Whether `begin` made the file, for another thread than the writer's.
+    bool opened() const { return opened_; }
     bool written() const { return written_; }
     QString partPath() const { return part_ ? part_->fileName() : QString(); }
     // How far the file being written is, for an upload that follows it.
@@ -136,6 +140,7 @@ private:
     std::shared_ptr<net::GrowingFile> growing_;
     qint64 size_ = 0;
     bool good_ = false;
+    bool opened_ = false;
     bool written_ = false;
     QString error_;
 };
@@ -147,10 +152,10 @@ bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::s
 
 // Every save replaces the group planning on the server in one step: the upload goes to a name
 // of its own beside it and is moved over it on the same connection once it arrived, so another
-// member's load or save never reads half of it. An athlete's upload can start while the
-// server's planning is still arriving and being checked: it only ends, and is only moved, once
-// the check found the splice good. Whatever way the save ends, an upload not moved into place
-// is stopped and taken away.
+// member's load or save never reads half of it. The coach's upload starts while the planning is
+// encoded, an athlete's while the server's planning is still arriving and being checked: it only
+// ends, and is only moved, once the copy is whole (and the check found an athlete's splice good).
+// Whatever way the save ends, an upload not moved into place is stopped and taken away.
 class ServerReplacement {
 public:
     ServerReplacement(const OnlineSaveServer& server, QString target, net::BeforeMove beforeMove)
@@ -205,7 +210,7 @@ private:
 // sent ahead while the server's planning is checked.
 Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& request,
                                                        Expected<QByteArray, OnlineSaveServer::ReadError> bytes,
-                                                       EncodingAhead& athlete, UploadCopy& copy, ServerReplacement& replacement,
+                                                       EncodingAhead<Encoded>& athlete, UploadCopy& copy, ServerReplacement& replacement,
                                                        const ArrivingSplice* arriving) {
     const planningdatac_v6& mine = *request.planning;
     if (bytes) {
@@ -308,14 +313,20 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         log("overwriting");
         return true;
     });
-    std::optional<EncodingAhead> payload;
-    if (whole)
-        payload.emplace([planning, &copy] {
-            Encoded json = encodePlanning(*planning);
-            if (json) copy.write({*json});
-            return json;
+    // The coach's planning is written to the upload copy as it is encoded, and goes up behind
+    // it once the membership is known.
+    std::optional<WrittenAhead> wholePayload;
+    std::optional<EncodingAhead<Encoded>> payload;
+    if (whole) {
+        copy.begin();
+        wholePayload.emplace([planning, &copy]() -> Expected<void, EncodeError> {
+            auto done = encodePlanningInOrder(*planning, [&copy](std::string_view b) { return copy.append(b); });
+            if (done) copy.end();
+            return done;
         });
-    else if (!planning->athletes.empty()) payload.emplace([planning] { return encodeDocument(planning->athletes.front()); });
+    } else if (!planning->athletes.empty()) {
+        payload.emplace([planning] { return encodeDocument(planning->athletes.front()); });
+    }
 
     // The server is asked side by side: the group planning's time while the group file comes,
     // and for an athlete the group planning itself while the membership is checked (dropped
@@ -402,14 +413,16 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         return out;
     }
     log("you should load everythign");
-    // A member's upload follows the copy while it is written beside the arriving planning.
-    if (arriving && copy.writing()) replacement.start(copy.partPath(), copy.growing());
+    // A member's upload follows the copy while it is written: the coach's planning as it is
+    // encoded, an athlete's splice beside the arriving planning.
+    if ((arriving || whole) && copy.opened()) replacement.start(copy.partPath(), copy.growing());
 
     // 4, 5, 6. The payload, encoded and written to the upload copy. The coach's whole planning
-    // needs nothing from the server.
-    if (!payload) return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
+    // needs nothing from the server: its copy is written once it is encoded.
     if (whole) {
-        if (Encoded encoded = payload->take(); !encoded) return encodeFailed(encoded.error());
+        if (auto encoded = wholePayload->take(); !encoded) return encodeFailed(encoded.error());
+    } else if (!payload) {
+        return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
     } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy, replacement,
                                                    arriving ? &*arriving : nullptr);
                !member) {

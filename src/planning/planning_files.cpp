@@ -1,7 +1,11 @@
 #include "planning/planning_files.h"
 
 #include <QtConcurrent/QtConcurrentMap>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -50,12 +54,20 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning) {
     return copy;
 }
 
-Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning) {
-    if (planning.athletes.size() < 2) return encodeDocument(planning);
+namespace {
+// The planning without its athletes, encoded: its athletes go into its empty list.
+Expected<std::string, EncodeError> encodedShell(const planningdatac_v6& planning) {
     planningdatac_v6 shell;
     shell.coach = planning.coach;
     shell.favintses = planning.favintses;
-    auto outer = encodeDocument(shell);
+    return encodeDocument(shell);
+}
+constexpr std::string_view kEmptyAthletes = "\"athletes\":[]";
+}  // namespace
+
+Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning) {
+    if (planning.athletes.size() < 2) return encodeDocument(planning);
+    auto outer = encodedShell(planning);
     std::vector<std::optional<std::string>> parts(planning.athletes.size());
     forEachSideBySide(parts.size(), [&](std::size_t i) {
         if (auto json = encodeDocument(planning.athletes[i])) parts[i] = std::move(*json);
@@ -69,6 +81,64 @@ Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planni
     if (!outer) return encodeDocument(planning);
     if (auto spliced = coding::spliceEncodedList(*outer, "athletes", athletes)) return std::move(*spliced);
     return encodeDocument(planning);
+}
+
+Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planning,
+                                                  const std::function<bool(std::string_view)>& write) {
+    // The whole document at once when it cannot be split, or to name a value that fails.
+    auto whole = [&]() -> Expected<void, EncodeError> {
+        auto json = encodeDocument(planning);
+        if (!json) return Unexpected(json.error());
+        write(*json);
+        return {};
+    };
+    if (planning.athletes.size() < 2) return whole();
+    auto outer = encodedShell(planning);
+    const std::size_t list = outer ? outer->find(kEmptyAthletes) : std::string::npos;
+    if (list == std::string::npos) return whole();
+    const std::size_t close = list + kEmptyAthletes.size() - 1;  // the list's ']'
+
+    // The athletes are encoded on threads of their own; this thread writes each one as soon as
+    // it and those before it are ready, and drops it then.
+    const std::size_t count = planning.athletes.size();
+    std::vector<std::optional<std::string>> parts(count);
+    std::vector<char> ready(count, 0);
+    std::mutex m;
+    std::condition_variable arrived;
+    std::atomic<bool> stop{false};
+    std::thread encoding([&] {
+        forEachSideBySide(count, [&](std::size_t i) {
+            std::optional<std::string> json;
+            if (!stop)
+                if (auto encoded = encodeDocument(planning.athletes[i])) json = std::move(*encoded);
+            {
+                std::lock_guard lock(m);
+                parts[i] = std::move(json);
+                ready[i] = 1;
+            }
+            arrived.notify_all();
+        });
+    });
+    bool failed = false;
+    bool going = write(std::string_view(*outer).substr(0, close));
+    for (std::size_t i = 0; i < count && going && !failed; ++i) {
+        std::optional<std::string> json;
+        {
+            std::unique_lock lock(m);
+            arrived.wait(lock, [&] { return ready[i] != 0; });
+            json = std::move(parts[i]);
+        }
+        failed = !json;
+        going = failed || ((i == 0 || write(",")) && write(*json));
+    }
+    stop = true;
+    encoding.join();
+    if (failed) {
+        auto named = encodeDocument(planning);
+        return Unexpected(named ? EncodeError{"athletes", "could not be encoded"} : named.error());
+    }
+    if (going) write(std::string_view(*outer).substr(close));
+    return {};
 }
 
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning) {

@@ -2,7 +2,9 @@
 // Opening and saving planning files. Every failure comes back with its reason so the screen can
 // say it; nothing here changes the current planning.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/expected.h"
 #include "records/coding/coding.h"
@@ -25,6 +27,13 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning);
 // a group planning of a dozen athletes with four seasons each is some 15 MB, and one thread
 // encoding it was most of an online save. A failure names the value as encodeDocument does.
 Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning);
+
+// The same bytes handed to `write` in order while they are encoded, so they can be written out
+// (and sent) before the last athlete is encoded: each athlete as soon as those before it are.
+// `write` runs on the calling thread; false from it stops the encoding (the writer knows why).
+// Nothing is written after a failure, which names the value as encodePlanning does.
+Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planning,
+                                                  const std::function<bool(std::string_view)>& write);
 
 // True when the planning in use holds nothing that is not in `stored`, the planning as last read
 // or written (none: nothing was, so only an empty planning has nothing to save).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -257,6 +258,20 @@ TEST_F(OnlineSave, FailuresSayWhyAndWriteNothingTheyShouldNot) {
     EXPECT_EQ(out.result, OnlineSaveResult::UploadFailed);
     EXPECT_FALSE(localCopy().empty());  // written before the upload, left there
     EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));  // nothing left aside
+    std::filesystem::remove(server->path("slalom.planning"));
+
+    // The coach's planning holds a value that cannot be written: its upload, begun while the
+    // planning was encoded, is taken away and the group planning stays as it was.
+    server->put("slalom.planning", groupPlanning(5));
+    planningdatac_v6 broken = groupPlanning(4, "Coach Local");
+    broken.athletes[2].year[0].micros[0].percentaje = std::nan("");
+    request.planning = &broken;
+    out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::EncodeFailed);
+    EXPECT_TRUE(out.reason.contains("athletes")) << out.reason.toStdString();
+    EXPECT_EQ(server->read("slalom.planning"), five);
+    EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));
+    request.planning = &mine;
     std::filesystem::remove(server->path("slalom.planning"));
 
     // The upload copy cannot be written (its folder is gone): nothing uploaded.

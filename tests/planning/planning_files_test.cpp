@@ -92,6 +92,16 @@ TEST(PlanningEncoding, BytesAreTheDocumentEncodersAndFailuresNameTheValue) {
         const std::string serial = *gt::encodeDocument(p);
         const auto differ = std::mismatch(parallel->begin(), parallel->end(), serial.begin(), serial.end());
         EXPECT_TRUE(*parallel == serial) << "first difference at byte " << (differ.first - parallel->begin());
+        // Handed over in pieces while it is encoded: the same bytes, in order.
+        std::string inOrder;
+        std::size_t pieces = 0;
+        ASSERT_TRUE(gt::planning::encodePlanningInOrder(p, [&](std::string_view b) {
+            inOrder.append(b);
+            ++pieces;
+            return true;
+        }));
+        EXPECT_TRUE(inOrder == serial);
+        EXPECT_EQ(pieces, p.athletes.size() < 2 ? 1 : 2 * p.athletes.size() + 1);
     }
 
     auto broken = planning("Coach", 4);
@@ -100,6 +110,19 @@ TEST(PlanningEncoding, BytesAreTheDocumentEncodersAndFailuresNameTheValue) {
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().message(), gt::encodeDocument(broken).error().message());
     EXPECT_NE(failed.error().path.find("athletes"), std::string::npos) << failed.error().path;
+    std::string written;
+    const auto stopped = gt::planning::encodePlanningInOrder(broken, [&](std::string_view b) {
+        written.append(b);
+        return true;
+    });
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().message(), failed.error().message());
+    EXPECT_EQ(written.find("\"A2\""), std::string::npos) << "nothing from the failing athlete on";
+
+    // A writer that fails stops the writing at once.
+    std::size_t calls = 0;
+    EXPECT_TRUE(gt::planning::encodePlanningInOrder(planning("Coach", 12), [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2u);
 }
 
 TEST_F(PlanningFilesTest, WrittenPlanningsReadBack) {
