@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/pdf/page_renderer.h"
-#include "reports/race/phase_analysis_pages.h"
-#include "reports/race/race_overview_page.h"
-#include "reports/race/race_upstream_page.h"
+#include "performance/race_report/phase_analysis_pages.h"
+#include "performance/race_report/race_overview_page.h"
+#include "performance/race_report/race_upstream_page.h"
 
 namespace {
 

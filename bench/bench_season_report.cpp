@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "platform/pdf/page_renderer.h"
-#include "reports/season/career_penalty_page.h"
-#include "reports/season/overview_page.h"
-#include "reports/season/penalty_analysis_page.h"
-#include "reports/season/penalty_causes_page.h"
-#include "reports/season/season_report.h"
-#include "reports/season/split_analysis_page.h"
-#include "reports/season/split_deviation_page.h"
-#include "reports/season/upstream_analysis_page.h"
-#include "reports/season/xtimes_page.h"
+#include "performance/season_report/career_penalty_page.h"
+#include "performance/season_report/overview_page.h"
+#include "performance/season_report/penalty_analysis_page.h"
+#include "performance/season_report/penalty_causes_page.h"
+#include "performance/season_report/season_report.h"
+#include "performance/season_report/split_analysis_page.h"
+#include "performance/season_report/split_deviation_page.h"
+#include "performance/season_report/upstream_analysis_page.h"
+#include "performance/season_report/xtimes_page.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "core/log.h"
 #include "platform/pdf/page_renderer.h"
-#include "reports/boatmotion/boat_motion_report.h"
-#include "reports/boatmotion/interval_metrics.h"
+#include "boatmotion/training_report/boat_motion_report.h"
+#include "boatmotion/training_report/interval_metrics.h"
 
 namespace {
 

@@ -25,8 +25,6 @@ set(GT_LAYER_EXCEPTIONS
   # Report pages draw their charts with Qt Charts, which is built on Qt Widgets.
   "gt_reports>gt_charts" "gt_physical_tests_reports>gt_charts" "gt_season_report>gt_charts"
   "gt_race_report>gt_charts"
-  # The season statistics need only the plain chart specs.
-  "gt_season>gt_charts"
   # The planning server's account and group files, read at start-up and in the settings.
   "gt_app>gt_planning_group"
   # The course file reader.
@@ -37,10 +35,6 @@ set(GT_LAYER_EXCEPTIONS
   "gt_video_tools>gt_analyzer" "gt_video_tools_ui>gt_analyzer_ui"
   "gt_crosstaker>gt_splittaker" "gt_crosstaker_ui>gt_analyzer_ui"
   "gt_downloader>gt_official_results"
-  # The session browser makes the split taker's screen itself.
-  "gt_sessions_ui>gt_splittaker_ui"
-  # The race and season reports are the performance analysis's own.
-  "gt_season_report>gt_performance" "gt_race_report>gt_performance"
 )
 
 set(GT_BASE_LAYERS core records formats platform)

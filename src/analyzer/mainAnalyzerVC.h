@@ -41,7 +41,6 @@
 #include "analyzer/tables/table_columns.h"
 #include "analyzer/tables/team_radio_player.h"
 #include "analyzer/screen/drop_rules.h"
-#include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/screen/pane_layout.h"
 #include "app/preferences/preferences.h"

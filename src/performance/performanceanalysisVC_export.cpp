@@ -17,8 +17,8 @@
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
 #include "performance/performanceanalysisVC.h"
-#include "reports/race/race_report_saving.h"
-#include "reports/season/season_report.h"
+#include "performance/race_report/race_report_saving.h"
+#include "performance/season_report/season_report.h"
 
 namespace gt {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "platform/charts/combined_chart.h"
+#include "platform/charts/combined_chart_spec.h"
 #include "records/planning/planning_records.h"
 
 namespace gt::season {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_specs.h"
 #include "records/planning/planning_records.h"
 
 namespace gt::season {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_specs.h"
 #include "season/legacy_files.h"
 
 namespace gt::season {

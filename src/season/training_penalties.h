@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/charts/combined_chart.h"
+#include "platform/charts/combined_chart_spec.h"
 #include "season/legacy_files.h"
 
 namespace gt::season {

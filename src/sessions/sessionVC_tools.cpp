@@ -8,11 +8,11 @@
 #include "app/helpers/workspace.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/report_file_target.h"
+#include "app/session_index/splits_file_target.h"
 #include "core/log.h"
 #include "reports/pdfplanningVC.h"
 #include "reports/picture_preview.h"
 #include "sessions/sessionVC.h"
-#include "splittaker/splittakerVC.h"
 
 namespace gt {
 
@@ -49,13 +49,14 @@ int sessionVC::selectedRow() const {
 }
 
 void sessionVC::splittakerA() {
-    auto screen = std::make_unique<splittakerVC>();
-    splittakerVC* taker = screen.release();
-    taker->presentInNewWindow();
+    if (!isControllerRegistered(QStringLiteral("splitTaker"))) return;
+    ViewControllerBase* screen = instantiateController(QStringLiteral("splitTaker")).release();
+    screen->presentInNewWindow();
+    // Without a selected row the split taker stays empty.
     const int row = selectedRow();
     if (row < 0) return;
-    taker->session().splitsfile = alldata[static_cast<std::size_t>(row)]->fileurl.toLocalFile();
-    taker->loadSplitsFile(true, false);
+    if (auto* target = qobject_cast<SplitsFileTarget*>(screen))
+        target->openSplitsFileFromBrowser(alldata[static_cast<std::size_t>(row)]->fileurl.toLocalFile());
 }
 
 void sessionVC::reportmodiA() {

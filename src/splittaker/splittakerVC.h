@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/session_index/splits_file_target.h"
 #include "app/view_controller.h"
 #include "records/analysis/splittakerdata031.h"
 #include "splittaker/official_results/official_documents.h"
@@ -42,8 +43,9 @@ class SplittakerDragImageView;
 class SplittakerFolderDragImageView;
 class SplittakerPDFDragImageView;
 
-class splittakerVC : public ViewControllerBase {
+class splittakerVC : public ViewControllerBase, public SplitsFileTarget {
     Q_OBJECT
+    Q_INTERFACES(gt::SplitsFileTarget)
 public:
     explicit splittakerVC(QWidget* parent = nullptr);
     ~splittakerVC() override;
@@ -58,6 +60,7 @@ public:
     // Entry points of the other screens and the drop targets.
     void importRunVideo(const QString& droppedPath = {});
     void loadSplitsFile(bool fromStoredURL, bool showPanel);
+    void openSplitsFileFromBrowser(const QString& path) override;
     void saveSplitsFile();
     void saveSplitsIntoVideoFolder();
     // Stored runs (or session values) the analysis file does not hold yet; Save is Ctrl+S's.

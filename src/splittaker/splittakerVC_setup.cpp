@@ -729,6 +729,11 @@ RunInputs splittakerVC::runInputs() const {
     return in;
 }
 
+void splittakerVC::openSplitsFileFromBrowser(const QString& path) {
+    session().splitsfile = path;
+    loadSplitsFile(true, false);
+}
+
 void registerSplittakerScreens() {
     registerController(QStringLiteral("splitTaker"), [] { return std::make_unique<splittakerVC>(); });
 }

@@ -16,7 +16,7 @@
 #include "app/helpers/segmented_control.h"
 #include "performance/performanceanalysisVC.h"
 #include "performance/race_loading.h"
-#include "reports/season/season_report.h"
+#include "performance/season_report/season_report.h"
 #include "platform/charts/pie_chart.h"
 #include "race_fixture.h"
 #include "scripted_dialogs.h"

@@ -327,7 +327,9 @@ TEST_F(SessionScreenTest, TheAnalysisTakesTheShownSessionsOrTheSelectedOnesInOrd
                            "hide results"}));
 }
 
+// The browser reaches the split taker through the screen registry, as the program registers it.
 TEST_F(SessionScreenTest, TheSplitTakerOpensTheSelectedFile) {
+    registerSplittakerScreens();
     put("s/race.gkx", full<splittakerdata031>());
     state->sessionIndex.push_back(rowOf({1, "Tacen"}));
     state->sessionIndex[0]->fileurl = QUrl::fromLocalFile(QString::fromStdString((dir() / "s/race.gkx").string()));

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
 #include "boatmotion/sessioncreator/training_report_request.h"
-#include "reports/boatmotion/boat_motion_report.h"
+#include "boatmotion/training_report/boat_motion_report.h"
 
 namespace gt::boatmotion {
 

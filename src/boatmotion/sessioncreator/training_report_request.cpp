@@ -5,7 +5,7 @@
 
 #include "boatmotion/sessioncreator/creator_tables.h"
 #include "core/numbers.h"
-#include "reports/boatmotion/boat_motion_report.h"
+#include "boatmotion/training_report/boat_motion_report.h"
 
 namespace gt::boatmotion {
 

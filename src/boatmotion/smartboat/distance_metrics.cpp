@@ -7,7 +7,7 @@
 #include "boatmotion/common/sample_lookup.h"
 #include "platform/map/geo_distance.h"
 #include "records/sensors/sensor_samples.h"
-#include "reports/boatmotion/interval_metrics.h"
+#include "boatmotion/training_report/interval_metrics.h"
 
 namespace gt::boatmotion {
 

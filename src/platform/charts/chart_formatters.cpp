@@ -1,6 +1,5 @@
 #include "platform/charts/chart_formatters.h"
 
-#include <QXYSeries>
 #include <cmath>
 
 namespace gt {
@@ -36,14 +35,6 @@ QString XAxisICFRankingValueFormatter::stringForValue(double value) const {
 
 QString barValueFormatter::stringForValue(double value, int) const {
     return charts::formatNumber(value, numFormatter, locale);
-}
-
-double strokeFillFormatter::getFillLinePosition(const QXYSeries& dataSet) const {
-    const QList<QPointF> points = dataSet.points();
-    if (points.isEmpty()) return 0;
-    double smallest = points.front().x();
-    for (const QPointF& p : points) smallest = std::min(smallest, p.x());
-    return smallest;
 }
 
 }  // namespace gt

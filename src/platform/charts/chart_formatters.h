@@ -9,8 +9,6 @@
 
 #include "platform/charts/number_format.h"
 
-class QXYSeries;
-
 namespace gt {
 
 class AxisValueFormatter {
@@ -69,14 +67,6 @@ public:
     bool wantsSeconds = false;
     const charts::NumberStyle numFormatter{2, true, {}};
     QLocale locale;
-};
-
-// The fill level of a line chart: the series' smallest x value (0 for an empty series).
-class strokeFillFormatter {
-public:
-    explicit strokeFillFormatter(const QXYSeries* fillLineDataSet = nullptr) : fillLineDataSet(fillLineDataSet) {}
-    double getFillLinePosition(const QXYSeries& dataSet) const;
-    const QXYSeries* fillLineDataSet;
 };
 
 }  // namespace gt

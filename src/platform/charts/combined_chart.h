@@ -2,32 +2,14 @@
 // Bars and lines in one chart: the season's load bars under a heart-rate line, a penalty rate
 // under its target line. Bars are drawn as a bar chart draws them, lines as a line chart does;
 // each data set names the value axis it is read against, left or right, and each side has its
-// own range. makeCombinedChart gives a QChart for a ChartCanvas, on screen or as a picture.
-#include <QColor>
-#include <optional>
-#include <vector>
-
+// own range (the spec: combined_chart_spec.h). makeCombinedChart gives a QChart for a
+// ChartCanvas, on screen or as a picture.
 #include "platform/charts/chart_kinds.h"
+#include "platform/charts/combined_chart_spec.h"
 
 class QChart;
 
 namespace gt::charts {
-
-struct CombinedBarSet : BarDataSet {
-    double width = 0.85;     // of each bar, in x units
-    bool rightAxis = false;  // read against the right axis
-};
-
-struct CombinedChartSpec {
-    std::vector<CombinedBarSet> barSets;   // drawn first, in order
-    std::vector<LineDataSet> lineSets;     // drawn over the bars; each names its side (rightAxis)
-    XAxisSpec xAxis;                       // its range defaults to the bars' edges and the points
-    YAxisSpec leftAxis;                    // enabled: shown; minimum, maximum, formatter
-    YAxisSpec rightAxis;
-    std::optional<QColor> background;      // none: clear
-    bool legend = false;                   // one entry per data set
-    int bezierSamples = 32;                // per segment of a horizontal-Bézier line
-};
 
 // A new chart, owned by the caller (usually handed to a ChartCanvas at once).
 QChart* makeCombinedChart(const CombinedChartSpec& spec);

@@ -11,6 +11,7 @@
 
 #include "app/helpers/segmented_control.h"
 #include "core/log.h"
+#include "platform/charts/chart_kinds.h"
 #include "season/ui/season_ui_kit.h"
 
 namespace gt::season {

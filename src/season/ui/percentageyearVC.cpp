@@ -12,6 +12,7 @@
 
 #include "app/helpers/key_commands.h"
 #include "core/log.h"
+#include "platform/charts/chart_kinds.h"
 #include "season/ui/season_ui_kit.h"
 
 namespace gt::season {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "platform/charts/chart_fill_formatter.h"
 #include "platform/charts/chart_marker.h"
 #include "platform/charts/number_format.h"
 
