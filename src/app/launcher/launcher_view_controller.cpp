@@ -132,8 +132,7 @@ void ViewController::viewDidLoad() {
 }
 
 void ViewController::viewWillAppear() {
-    backgroundV->setPixmap(productPixmap(isDarkDesktopAppearance() ? QStringLiteral("background_dark")
-                                                               : QStringLiteral("background_light")));
+    showBackground(isDarkDesktopAppearance() ? QStringLiteral("background_dark") : QStringLiteral("background_light"));
     startLoadPI->setRange(0, 8000);
     startLoadPI->setValue(0);
     progress_ = 0;
@@ -230,10 +229,19 @@ void ViewController::applyLauncherTheme() {
             p.setColor(QPalette::Window, darkGrayColor());
             setPalette(p);
         }
-        backgroundV->setPixmap(productPixmap(QStringLiteral("background_dark")));
+        showBackground(QStringLiteral("background_dark"));
     } else {
-        backgroundV->setPixmap(productPixmap(QStringLiteral("background_light")));
+        showBackground(QStringLiteral("background_light"));
     }
+}
+
+// The picture is drawn from its vector form, a few milliseconds each time: the palette set
+// while the view loads asks for it before the first show does, and the start-up paint waited
+// for both.
+void ViewController::showBackground(const QString& name) {
+    if (name == backgroundShown_) return;
+    backgroundV->setPixmap(productPixmap(name));
+    backgroundShown_ = name;
 }
 
 }  // namespace gt

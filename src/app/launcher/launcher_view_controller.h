@@ -50,6 +50,7 @@ protected:
 
 private:
     void applyLauncherTheme();
+    void showBackground(const QString& name);
     void placeLogo();
     void fade(QGraphicsOpacityEffect* effect, double to, int ms, std::function<void()> then = {});
 
@@ -60,6 +61,7 @@ private:
     int logoOffset_ = 0;
 
     QLabel* backgroundV;
+    QString backgroundShown_;  // the picture backgroundV holds
     QLabel* logoImageView;
     QLabel* gktopL;
     QWidget* loggingV;
