@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "formats/legacy/legacy_archives.h"
 #include "formats/legacy/legacy_split_archive.h"
 
 namespace {
@@ -55,5 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto* layout : {&gt::legacy::gkwLayout(), &gt::legacy::gkeLayout(), &gt::legacy::gkpLayout()})
         (void)gt::legacy::checkLayout(*archive, *layout, 42, 11);
+    // The records of every kind, and their lists taken both ways.
+    const auto race = gt::legacy::readGkwArchive(*archive);
+    (void)race.runLabels.all();
+    (void)race.realTimes.perRun(3);
+    (void)race.videoTimes[0].perRun(2);
+    (void)race.sectionComments.perRun(2);
+    const auto training = gt::legacy::readGkeArchive(*archive);
+    if (training.info && training.info->gateLists) (void)training.info->gateLists->gates.all();
+    const auto athletes = gt::legacy::readGkpArchive(*archive);
+    (void)athletes.fifties.perRun(2);
+    (void)gt::legacy::readGkbArchive(*archive);
     return 0;
 }

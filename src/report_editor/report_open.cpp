@@ -8,7 +8,6 @@
 namespace gt::report {
 
 using legacy::ArchiveError;
-using legacy::ArchivePlace;
 using legacy::LegacySplitArchive;
 
 // Takes the value of a checked read or returns its fault from the enclosing reader.
@@ -21,38 +20,30 @@ using legacy::LegacySplitArchive;
 
 namespace {
 
-constexpr std::size_t gkwRootSize = 39;
-constexpr std::size_t gkwInfoPosition = 39;
 constexpr std::size_t gkwInfoSize = 9;
-constexpr std::size_t gkeRootSize = 26;
-constexpr std::size_t gkeInfoPosition = 25;
 constexpr std::size_t gkeInfoSize = 7;
 constexpr std::size_t gkeGateLists = 4;
 
-// The per-run split times and penalties at positions 3 to 22, for `runs` runs.
-Expected<void, ArchiveError> readSplits(const LegacySplitArchive& a, std::size_t runs, ReportColumns& c) {
+// The per-run split times and penalties, for `runs` runs.
+template <class Archive>
+Expected<void, ArchiveError> takeSplits(const Archive& a, std::size_t runs, ReportColumns& c) {
     for (std::size_t k = 0; k < legacySplits; ++k) {
-        ArchivePlace times("", ""), pens("", "");
-        GT_TAKE(times, a.perRun(3 + 2 * k, runs));
-        GT_TAKE(c.split[k], times.reals());
-        GT_TAKE(pens, a.perRun(4 + 2 * k, runs));
-        GT_TAKE(c.pen[k], pens.integers());
+        GT_TAKE(c.split[k], a.splitTimes[k].perRun(runs));
+        GT_TAKE(c.pen[k], a.splitPenalties[k].perRun(runs));
     }
     return {};
 }
 
-Expected<void, ArchiveError> needSize(const LegacySplitArchive& a, std::size_t size) {
-    if (a.size() >= size) return {};
+Expected<void, ArchiveError> needSize(std::size_t have, std::size_t size) {
+    if (have >= size) return {};
     return Unexpected(ArchiveError{"position " + std::to_string(size - 1) + ": missing (the file holds " +
-                                   std::to_string(a.size()) + " values)"});
+                                   std::to_string(have) + " values)"});
 }
 
 // The session list must hold `size` entries; the message names the first missing one.
-Expected<void, ArchiveError> needEntries(const ArchivePlace& info, std::size_t size) {
-    std::size_t have = 0;
-    GT_TAKE(have, info.size());
+Expected<void, ArchiveError> needEntries(const std::string& place, std::size_t have, std::size_t size) {
     if (have >= size) return {};
-    return Unexpected(ArchiveError{info.place() + " entry " + std::to_string(have) + ": missing (the list holds " +
+    return Unexpected(ArchiveError{place + " entry " + std::to_string(have) + ": missing (the list holds " +
                                    std::to_string(have) + " of " + std::to_string(size) + " entries)"});
 }
 
@@ -73,78 +64,46 @@ std::int64_t gkwTotalsplits(const ReportColumns& c) {
     return std::int64_t(legacySplits);
 }
 
-Expected<void, ArchiveError> readGkw(const LegacySplitArchive& a, ReportState& s) {
-    if (auto ok = needSize(a, gkwRootSize); !ok) return ok;
+Expected<void, ArchiveError> takeGkw(const legacy::GkwArchive& a, ReportState& s) {
+    if (auto ok = needSize(a.rootSize, legacy::gkwRunPositions); !ok) return ok;
     ReportColumns& c = s.columns;
-    GT_TAKE(c.splitTitles, a.texts(0));
-    GT_TAKE(c.splits, a.texts(1));
+    GT_TAKE(c.splitTitles, a.splitTitles.all());
+    GT_TAKE(c.splits, a.runLabels.all());
     const std::size_t runs = c.splits.size();
-    ArchivePlace p("", "");
-    GT_TAKE(p, a.perRun(2, runs));
-    GT_TAKE(c.sphase, p.texts());
-    if (auto ok = readSplits(a, runs, c); !ok) return ok;
-    GT_TAKE(p, a.perRun(23, runs));
-    GT_TAKE(c.splittot, p.reals());
-    GT_TAKE(p, a.perRun(24, runs));
-    GT_TAKE(c.pentot, p.integers());
-    GT_TAKE(p, a.perRun(25, runs));
-    GT_TAKE(c.realtime, p.reals());
-    GT_TAKE(p, a.perRun(26, runs));
-    GT_TAKE(c.realpen, p.integers());
-    GT_TAKE(p, a.perRun(27, runs));
-    GT_TAKE(c.sprint, p.reals());
-    GT_TAKE(p, a.perRun(28, runs));
-    GT_TAKE(c.videoname, p.texts());
+    GT_TAKE(c.sphase, a.phases.perRun(runs));
+    if (auto ok = takeSplits(a, runs, c); !ok) return ok;
+    GT_TAKE(c.splittot, a.totalTimes.perRun(runs));
+    GT_TAKE(c.pentot, a.totalPenalties.perRun(runs));
+    GT_TAKE(c.realtime, a.realTimes.perRun(runs));
+    GT_TAKE(c.realpen, a.realPenalties.perRun(runs));
+    GT_TAKE(c.sprint, a.sprintTimes.perRun(runs));
+    GT_TAKE(c.videoname, a.videoNames.perRun(runs));
     c.videourl.clear();
     for (const std::string& name : c.videoname) c.videourl.push_back(s.folderpath / sanitizeFileName(name));
-    for (std::size_t k = 0; k < legacySplits; ++k) {
-        GT_TAKE(p, a.perRun(29 + k, runs));
-        GT_TAKE(c.videotimes[k], p.mediaTimes());
-    }
+    for (std::size_t k = 0; k < legacySplits; ++k) GT_TAKE(c.videotimes[k], a.videoTimes[k].perRun(runs));
     c.run.assign(runs, 0);
 
-    if (a.size() > gkwInfoPosition) {
-        ArchivePlace info("", "");
-        GT_TAKE(info, a.list(gkwInfoPosition));
-        if (auto ok = needEntries(info, gkwInfoSize); !ok) return ok;
-        log("Session information: " + std::to_string(*info.size()) + " entries");
-        ArchivePlace e("", "");
-        GT_TAKE(e, info.entry(0));
-        GT_TAKE(s.datedata, e.date());
-        GT_TAKE(e, info.entry(1));
-        // Anything but a location leaves the place unknown.
-        if (const legacy::ArchivedLocation* where = e.value().location()) s.locationdata = *where;
-        GT_TAKE(e, info.entry(2));
-        GT_TAKE(s.locationplace, e.text());
-        GT_TAKE(e, info.entry(4));
-        GT_TAKE(s.comments, e.text());
-        GT_TAKE(e, info.entry(5));
-        GT_TAKE(s.tags, e.texts());
-        GT_TAKE(e, info.entry(6));
-        GT_TAKE(s.event, e.text());
-        std::int64_t gates = 0;
-        GT_TAKE(e, info.entry(7));
-        GT_TAKE(gates, e.integer());
-        s.gates1 = gates;
-        GT_TAKE(e, info.entry(8));
-        GT_TAKE(s.cat, e.text());
+    if (a.hasInfo()) {
+        legacy::GkwSessionInfo info;
+        GT_TAKE(info, a.info);
+        if (auto ok = needEntries(info.place, info.entries, gkwInfoSize); !ok) return ok;
+        log("Session information: " + std::to_string(info.entries) + " entries");
+        GT_TAKE(s.datedata, info.date);
+        if (info.location) s.locationdata = *info.location;
+        GT_TAKE(s.locationplace, info.venue);
+        GT_TAKE(s.comments, info.comment);
+        GT_TAKE(s.tags, info.tags);
+        GT_TAKE(s.event, info.event);
+        GT_TAKE(s.gates1, info.gates);
+        GT_TAKE(s.cat, info.category);
     }
-    if (a.size() > 40) {
-        GT_TAKE(p, a.perRun(40, runs));
-        GT_TAKE(c.realpos, p.integers());
-    } else if (a.size() == 40) {
+    if (a.hasPositions()) {
+        GT_TAKE(c.realpos, a.positions.perRun(runs));
+    } else if (a.hasInfo()) {
         c.realpos.assign(runs, 0);
     }
-    if (a.size() > 41) {
-        GT_TAKE(p, a.perRun(41, runs));
-        c.commentperSection.clear();
-        for (std::size_t r = 0; r < runs; ++r) {
-            ArchivePlace comments("", "");
-            GT_TAKE(comments, p.entry(r));
-            std::vector<std::string> texts;
-            GT_TAKE(texts, comments.texts());
-            c.commentperSection.push_back(std::move(texts));
-        }
+    if (a.hasSectionComments()) {
+        GT_TAKE(c.commentperSection, a.sectionComments.perRun(runs));
     } else {
         c.commentperSection.assign(runs, std::vector<std::string>(commentSlots));
     }
@@ -153,66 +112,40 @@ Expected<void, ArchiveError> readGkw(const LegacySplitArchive& a, ReportState& s
     return {};
 }
 
-Expected<void, ArchiveError> readGke(const LegacySplitArchive& a, ReportState& s) {
-    if (auto ok = needSize(a, gkeRootSize); !ok) return ok;
+Expected<void, ArchiveError> takeGke(const legacy::GkeArchive& a, ReportState& s) {
+    if (auto ok = needSize(a.rootSize, legacy::gkePositions); !ok) return ok;
     ReportColumns& c = s.columns;
-    GT_TAKE(c.splitTitles, a.texts(0));
-    GT_TAKE(c.splits, a.texts(1));
+    GT_TAKE(c.splitTitles, a.splitTitles.all());
+    GT_TAKE(c.splits, a.runNames.all());
     const std::size_t runs = c.splits.size();
-    ArchivePlace p("", "");
-    GT_TAKE(p, a.perRun(2, runs));
-    GT_TAKE(c.run, p.integers());
-    if (auto ok = readSplits(a, runs, c); !ok) return ok;
-    GT_TAKE(p, a.perRun(23, runs));
-    GT_TAKE(c.splittot, p.reals());
-    GT_TAKE(p, a.perRun(24, runs));
-    GT_TAKE(c.pentot, p.integers());
+    GT_TAKE(c.run, a.runNumbers.perRun(runs));
+    if (auto ok = takeSplits(a, runs, c); !ok) return ok;
+    GT_TAKE(c.splittot, a.totalTimes.perRun(runs));
+    GT_TAKE(c.pentot, a.totalPenalties.perRun(runs));
 
-    ArchivePlace info("", "");
-    GT_TAKE(info, a.list(gkeInfoPosition));
-    if (auto ok = needEntries(info, gkeInfoSize); !ok) return ok;
-    std::size_t entries = 0;
-    GT_TAKE(entries, info.size());
-    ArchivePlace e("", "");
-    GT_TAKE(e, info.entry(0));
-    GT_TAKE(s.datedata, e.date());
-    GT_TAKE(e, info.entry(1));
-    GT_TAKE(s.locationplace, e.text());
-    GT_TAKE(e, info.entry(2));
-    GT_TAKE(s.event, e.text());
-    ArchivePlace gateLists("", "");
-    GT_TAKE(gateLists, info.entry(3));
-    if (auto ok = needEntries(gateLists, gkeGateLists); !ok) return ok;
-    GT_TAKE(e, gateLists.entry(1));
-    GT_TAKE(s.gates, e.integers());
-    GT_TAKE(e, gateLists.entry(2));
-    GT_TAKE(s.touches, e.integers());
-    GT_TAKE(e, gateLists.entry(3));
-    GT_TAKE(s.fifties, e.integers());
-    GT_TAKE(e, info.entry(4));
-    GT_TAKE(s.tags, e.texts());
-    GT_TAKE(e, info.entry(5));
-    GT_TAKE(s.comments, e.text());
-    GT_TAKE(e, info.entry(6));
-    GT_TAKE(s.totalsplits, e.integer());
-    if (entries > 7) {
-        GT_TAKE(e, info.entry(7));
-        GT_TAKE(s.water, e.text());
+    legacy::GkeSessionInfo info;
+    GT_TAKE(info, a.info);
+    if (auto ok = needEntries(info.place, info.entries, gkeInfoSize); !ok) return ok;
+    GT_TAKE(s.datedata, info.date);
+    GT_TAKE(s.locationplace, info.venue);
+    GT_TAKE(s.event, info.event);
+    legacy::GkeGateLists gateLists;
+    GT_TAKE(gateLists, info.gateLists);
+    if (auto ok = needEntries(gateLists.place, gateLists.entries, gkeGateLists); !ok) return ok;
+    GT_TAKE(s.gates, gateLists.gates.all());
+    GT_TAKE(s.touches, gateLists.touches.all());
+    GT_TAKE(s.fifties, gateLists.fifties.all());
+    GT_TAKE(s.tags, info.tags);
+    GT_TAKE(s.comments, info.comment);
+    GT_TAKE(s.totalsplits, info.splitCount);
+    if (info.entries > 7) {
+        GT_TAKE(s.water, info.water);
     } else {
         s.water = "WW";
     }
-    if (entries > 8) {
-        GT_TAKE(e, info.entry(8));
-        GT_TAKE(s.version, e.text());
-    }
-    if (entries > 9) {
-        GT_TAKE(e, info.entry(9));
-        GT_TAKE(s.folder, e.text());
-    }
-    if (entries > 10) {
-        GT_TAKE(e, info.entry(10));
-        GT_TAKE(s.techtype, e.text());
-    }
+    if (info.entries > 8) GT_TAKE(s.version, info.version);
+    if (info.entries > 9) GT_TAKE(s.folder, info.folder);
+    if (info.entries > 10) GT_TAKE(s.techtype, info.technique);
     s.cat = "-";
     return {};
 }
@@ -252,7 +185,8 @@ Expected<OpenedReport, OpenError> openReportFile(const std::filesystem::path& fi
         s.isfrom = kind == ReportKind::Gkw ? "gkw" : "gke";
         auto archive = readArchive(file);
         if (!archive) return refuse(archive.error().reason);
-        auto read = kind == ReportKind::Gkw ? readGkw(*archive, s) : readGke(*archive, s);
+        auto read = kind == ReportKind::Gkw ? takeGkw(legacy::readGkwArchive(*archive), s)
+                                            : takeGke(legacy::readGkeArchive(*archive), s);
         if (!read) return refuse(read.error().reason);
         break;
     }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/expected.h"
-#include "formats/legacy/legacy_split_archive.h"
+#include "formats/legacy/legacy_archives.h"
 #include "formats/upgrade_note.h"
 #include "report_editor/report_state.h"
 
@@ -33,9 +33,9 @@ struct OpenedReport {
 // A fresh state of an editor made at `createdAt` (seconds since 2001), filled from `file`.
 Expected<OpenedReport, OpenError> openReportFile(const std::filesystem::path& file, double createdAt);
 
-// The archive readers, into a state whose folderpath is already set.
-Expected<void, legacy::ArchiveError> readGkw(const legacy::LegacySplitArchive& archive, ReportState& state);
-Expected<void, legacy::ArchiveError> readGke(const legacy::LegacySplitArchive& archive, ReportState& state);
+// What the editor takes of each archive, into a state whose folderpath is already set.
+Expected<void, legacy::ArchiveError> takeGkw(const legacy::GkwArchive& archive, ReportState& state);
+Expected<void, legacy::ArchiveError> takeGke(const legacy::GkeArchive& archive, ReportState& state);
 
 // The number of splits of a "gkw" report: one less than the first split whose time is 0.0 for
 // the first run; 10 when none is; 0 without runs.

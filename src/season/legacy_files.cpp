@@ -5,7 +5,6 @@
 
 namespace gt::season {
 
-using legacy::ArchivePlace;
 using legacy::LegacySplitArchive;
 
 #define GT_TAKE(var, expr)                                      \
@@ -19,111 +18,89 @@ Unexpected<ArchiveError> refuse(std::string reason) { return Unexpected(ArchiveE
 
 }  // namespace
 
-Expected<GkwRace, ArchiveError> readGkw(const LegacySplitArchive& archive) {
+Expected<GkwRace, ArchiveError> takeGkw(const legacy::GkwArchive& archive) {
     GkwRace race;
-    race.rootSize = archive.size();
-    if (race.rootSize < 40)
+    race.rootSize = archive.rootSize;
+    if (!archive.hasInfo())
         return refuse("the root holds " + std::to_string(race.rootSize) + " values, fewer than 40");
-    GT_TAKE(athletes, archive.texts(1));
+    GT_TAKE(athletes, archive.runLabels.all());
     race.athletes = std::move(athletes);
     const std::size_t runs = race.athletes.size();
-    GT_TAKE(phases, archive.texts(2));
-    if (phases.empty()) return refuse("position 2: no phase");
+    GT_TAKE(phases, archive.phases.all());
+    if (phases.empty()) return refuse(archive.phases.place() + ": no phase");
     race.phase = phases.front();
     // Section times need a first value even without athletes: it tells the sections apart.
     for (std::size_t k = 0; k < 10; ++k) {
-        GT_TAKE(timesPlace, archive.perRun(3 + 2 * k, std::max<std::size_t>(runs, 1)));
-        GT_TAKE(times, timesPlace.reals());
+        GT_TAKE(times, archive.splitTimes[k].perRun(std::max<std::size_t>(runs, 1)));
         race.sectionTimes[k] = std::move(times);
-        GT_TAKE(pensPlace, archive.perRun(4 + 2 * k, runs));
-        GT_TAKE(pens, pensPlace.integers());
+        GT_TAKE(pens, archive.splitPenalties[k].perRun(runs));
         race.sectionPenalties[k] = std::move(pens);
     }
-    GT_TAKE(realPlace, archive.perRun(25, runs));
-    GT_TAKE(realtimes, realPlace.reals());
+    GT_TAKE(realtimes, archive.realTimes.perRun(runs));
     race.realtimes = std::move(realtimes);
-    GT_TAKE(info, archive.list(39));
-    GT_TAKE(date, info.entry(0));
-    GT_TAKE(dateValue, date.date());
-    race.date = dateValue;
-    GT_TAKE(place, info.entry(2));
-    GT_TAKE(placeText, place.text());
-    race.place = std::move(placeText);
-    GT_TAKE(comments, info.entry(4));
-    GT_TAKE(commentsText, comments.text());
-    race.comments = std::move(commentsText);
-    GT_TAKE(tags, info.entry(5));
-    GT_TAKE(tagTexts, tags.texts());
-    race.tags = std::move(tagTexts);
-    GT_TAKE(event, info.entry(6));
-    GT_TAKE(eventText, event.text());
-    race.event = std::move(eventText);
-    GT_TAKE(gates, info.entry(7));
-    GT_TAKE(gatesValue, gates.integer());
-    race.gates = gatesValue;
-    GT_TAKE(category, info.entry(8));
-    GT_TAKE(categoryText, category.text());
-    race.category = std::move(categoryText);
-    if (race.rootSize > 40) {
-        GT_TAKE(posPlace, archive.perRun(40, runs));
-        GT_TAKE(positions, posPlace.integers());
+    GT_TAKE(info, archive.info);
+    GT_TAKE(date, info.date);
+    race.date = date;
+    GT_TAKE(place, info.venue);
+    race.place = std::move(place);
+    GT_TAKE(comments, info.comment);
+    race.comments = std::move(comments);
+    GT_TAKE(tags, info.tags);
+    race.tags = std::move(tags);
+    GT_TAKE(event, info.event);
+    race.event = std::move(event);
+    GT_TAKE(gates, info.gates);
+    race.gates = gates;
+    GT_TAKE(category, info.category);
+    race.category = std::move(category);
+    if (archive.hasPositions()) {
+        GT_TAKE(positions, archive.positions.perRun(runs));
         race.positions = std::move(positions);
     }
     return race;
 }
 
-Expected<GkpSession, ArchiveError> readGkp(const LegacySplitArchive& archive) {
+Expected<GkpSession, ArchiveError> takeGkp(const legacy::GkpArchive& archive) {
     GkpSession s;
-    GT_TAKE(info, archive.list(0));
-    GT_TAKE(date, info.entry(0));
-    GT_TAKE(dateValue, date.date());
-    s.date = dateValue;
-    GT_TAKE(place, info.entry(1));
-    GT_TAKE(placeText, place.text());
-    s.place = std::move(placeText);
-    GT_TAKE(type, info.entry(2));
-    GT_TAKE(typeText, type.text());
-    s.sessionType = std::move(typeText);
-    GT_TAKE(athletes, info.entry(3));
-    GT_TAKE(names, athletes.entry(0));
-    GT_TAKE(nameTexts, names.texts());
-    s.names = std::move(nameTexts);
+    GT_TAKE(date, archive.date);
+    s.date = date;
+    GT_TAKE(place, archive.venue);
+    s.place = std::move(place);
+    GT_TAKE(type, archive.sessionType);
+    s.sessionType = std::move(type);
+    GT_TAKE(names, archive.names.all());
+    s.names = std::move(names);
     const std::size_t n = s.names.size();
+    const legacy::ArchiveList<std::int64_t>* perAthlete[] = {&archive.gates, &archive.touches, &archive.fifties};
     std::vector<std::int64_t>* lists[] = {&s.gates, &s.touches, &s.fifties};
     for (std::size_t i = 0; i < 3; ++i) {
-        GT_TAKE(listPlace, athletes.entry(i + 1));
-        GT_TAKE(perAthlete, listPlace.perRun(n));
-        GT_TAKE(values, perAthlete.integers());
+        GT_TAKE(values, perAthlete[i]->perRun(n));
         *lists[i] = std::move(values);
     }
     return s;
 }
 
-Expected<GkeSession, ArchiveError> readGke(const LegacySplitArchive& archive) {
+Expected<GkeSession, ArchiveError> takeGke(const legacy::GkeArchive& archive) {
     GkeSession s;
-    if (archive.size() < 26)
-        return refuse("the root holds " + std::to_string(archive.size()) + " values, fewer than 26");
-    GT_TAKE(names, archive.texts(1));
+    if (archive.rootSize < legacy::gkePositions)
+        return refuse("the root holds " + std::to_string(archive.rootSize) + " values, fewer than 26");
+    GT_TAKE(names, archive.runNames.all());
     s.runNames = std::move(names);
-    GT_TAKE(pens, archive.integers(24));
+    GT_TAKE(pens, archive.totalPenalties.all());
     if (pens.size() < s.runNames.size())
         return refuse("position 24: " + std::to_string(pens.size()) + " entries for " +
                       std::to_string(s.runNames.size()) + " runs");
     s.penaltySeconds = std::move(pens);
-    GT_TAKE(info, archive.list(archive.size() - 1));
-    GT_TAKE(date, info.entry(0));
-    GT_TAKE(dateValue, date.date());
-    s.date = dateValue;
-    GT_TAKE(place, info.entry(1));
-    GT_TAKE(placeText, place.text());
-    s.place = std::move(placeText);
-    GT_TAKE(type, info.entry(2));
-    GT_TAKE(typeText, type.text());
-    s.sessionType = std::move(typeText);
-    GT_TAKE(lists, info.entry(3));
-    GT_TAKE(gatesPlace, lists.entry(1));
-    GT_TAKE(gates, gatesPlace.integers());
-    if (gates.empty()) return refuse(gatesPlace.place() + ": no gates");
+    GT_TAKE(info, archive.info);
+    GT_TAKE(date, info.date);
+    s.date = date;
+    GT_TAKE(place, info.venue);
+    s.place = std::move(place);
+    GT_TAKE(type, info.event);
+    s.sessionType = std::move(type);
+    GT_TAKE(lists, info.gateLists);
+    GT_TAKE(gates, lists.gates.all());
+    if (gates.empty()) return refuse(lists.gates.place() + ": no gates");
     s.firstGates = gates.front();
     return s;
 }
@@ -140,13 +117,13 @@ LegacyFile readLegacyBytes(const std::filesystem::path& path, std::string_view b
         return file;
     }
     if (ext == ".gkw") {
-        auto r = readGkw(*archive);
+        auto r = takeGkw(legacy::readGkwArchive(*archive));
         if (r) file.race = std::move(*r); else file.error = r.error().reason;
     } else if (ext == ".gkp") {
-        auto r = readGkp(*archive);
+        auto r = takeGkp(legacy::readGkpArchive(*archive));
         if (r) file.training = std::move(*r); else file.error = r.error().reason;
     } else if (ext == ".gke") {
-        auto r = readGke(*archive);
+        auto r = takeGke(legacy::readGkeArchive(*archive));
         if (r) file.runs = std::move(*r); else file.error = r.error().reason;
     } else {
         file.error = "not a legacy race or training file";

@@ -1,6 +1,6 @@
 #pragma once
-// The legacy race and training files as the season statistics read them, through the checked
-// positions of the shared reader. A file that breaks its layout anywhere these readers look
+// The legacy race and training files as the season statistics take them from the archives'
+// records (formats/legacy/legacy_archives.h). A file that breaks its layout anywhere these readers look
 // (a short root, a value of another kind, a per-athlete list shorter than the names) is refused
 // whole with the place of the fault, so a reader never takes half a file.
 #include <array>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/expected.h"
-#include "formats/legacy/legacy_split_archive.h"
+#include "formats/legacy/legacy_archives.h"
 
 namespace gt::season {
 
@@ -21,13 +21,13 @@ using legacy::ArchiveError;
 // "gkw": one phase of one race.
 struct GkwRace {
     std::size_t rootSize = 0;
-    std::vector<std::string> athletes;                          // position 1
-    std::string phase;                                          // first entry of position 2
-    std::array<std::vector<double>, 10> sectionTimes;           // positions 3, 5, ..., 21
-    std::array<std::vector<std::int64_t>, 10> sectionPenalties; // positions 4, 6, ..., 22
-    std::vector<double> realtimes;                              // position 25
-    std::optional<std::vector<std::int64_t>> positions;         // position 40, when the root has it
-    // The information list (position 39).
+    std::vector<std::string> athletes;
+    std::string phase;                                          // the first of the phases
+    std::array<std::vector<double>, 10> sectionTimes;
+    std::array<std::vector<std::int64_t>, 10> sectionPenalties;
+    std::vector<double> realtimes;
+    std::optional<std::vector<std::int64_t>> positions;         // when the root has them
+    // From the session information.
     double date = 0;  // seconds since 2001
     std::string place;
     std::string comments;
@@ -56,9 +56,10 @@ struct GkeSession {
     std::int64_t firstGates = 0;               // the first of the session's gates
 };
 
-Expected<GkwRace, ArchiveError> readGkw(const legacy::LegacySplitArchive& archive);
-Expected<GkpSession, ArchiveError> readGkp(const legacy::LegacySplitArchive& archive);
-Expected<GkeSession, ArchiveError> readGke(const legacy::LegacySplitArchive& archive);
+// What the season statistics take of each archive.
+Expected<GkwRace, ArchiveError> takeGkw(const legacy::GkwArchive& archive);
+Expected<GkpSession, ArchiveError> takeGkp(const legacy::GkpArchive& archive);
+Expected<GkeSession, ArchiveError> takeGke(const legacy::GkeArchive& archive);
 
 // A file read whole and taken apart by its extension ("gkw", "gkp", "gke", exactly).
 struct LegacyFile {

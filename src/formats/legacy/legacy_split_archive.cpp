@@ -29,6 +29,11 @@ ArchivePlace::Result<double> ArchivePlace::date() const {
     return refuse("expected a date");
 }
 
+ArchivePlace::Result<CMTime> ArchivePlace::mediaTime() const {
+    if (const CMTime* t = value_.mediaTime()) return *t;
+    return refuse("expected a media time");
+}
+
 ArchivePlace::Result<ArchivedLocation> ArchivePlace::location() const {
     if (const ArchivedLocation* l = value_.location()) return *l;
     return refuse("expected a location");
@@ -87,10 +92,7 @@ ArchivePlace::Result<std::vector<double>> ArchivePlace::dates() const {
 }
 
 ArchivePlace::Result<std::vector<CMTime>> ArchivePlace::mediaTimes() const {
-    return listOf<CMTime>("media times", [](const ArchivePlace& p) -> Result<CMTime> {
-        if (const CMTime* t = p.value().mediaTime()) return *t;
-        return p.refuse("expected a media time");
-    });
+    return listOf<CMTime>("media times", [](const ArchivePlace& p) { return p.mediaTime(); });
 }
 
 ArchivePlace::Result<ArchivePlace> ArchivePlace::perRun(std::size_t runs) const {

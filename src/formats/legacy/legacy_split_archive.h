@@ -30,6 +30,7 @@ public:
     Result<std::int64_t> integer() const;
     Result<double> date() const;  // seconds since 1 January 2001
     Result<ArchivedLocation> location() const;
+    Result<CMTime> mediaTime() const;
 
     // A list: its entries (cut to the runs of perRun), each checked.
     Result<std::size_t> size() const;

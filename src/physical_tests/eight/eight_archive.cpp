@@ -4,6 +4,7 @@
 #include "core/file_names.h"
 #include "core/log.h"
 #include "formats/legacy/keyed_archive.h"
+#include "formats/legacy/legacy_archives.h"
 #include "formats/legacy/legacy_split_archive.h"
 #include "physical_tests/eight/eight_values.h"
 #include "physical_tests/eight/turn_peaks.h"
@@ -27,24 +28,6 @@ bool take(Result<T> r, T& out, std::string& fault) {
     }
     out = std::move(*r);
     return true;
-}
-
-Expected<BoatMotionLists, std::string> boatMotionLists(const legacy::ArchivedValue& root) {
-    auto archive = LegacySplitArchive::fromRoot(root);
-    if (!archive) return Unexpected(archive.error().reason);
-    auto inner = archive->list(0);
-    if (!inner) return Unexpected(inner.error().reason);
-    BoatMotionLists lists;
-    auto dates = inner->entry(0);
-    if (!dates) return Unexpected(dates.error().reason);
-    std::string fault;
-    if (!take(dates->dates(), lists[0], fault)) return Unexpected(fault);
-    for (std::size_t k = 1; k < 13; ++k) {
-        auto entry = inner->entry(k);
-        if (!entry) return Unexpected(entry.error().reason);
-        if (!take(entry->reals(), lists[k], fault)) return Unexpected(fault);
-    }
-    return lists;
 }
 
 // The run's video in the archive's folder. An archive made on another computer may name the
@@ -76,12 +59,15 @@ BoatMotionLists readBoatMotionArchive(const std::filesystem::path& file) {
         return {};
     }
     if (!root->list()) return {};
-    auto lists = boatMotionLists(*root);
-    if (!lists) {
-        log(file.string() + ": " + lists.error());
+    auto recording = legacy::readGkbArchive(*LegacySplitArchive::fromRoot(*root));
+    if (!recording) {
+        log(file.string() + ": " + recording.error().reason);
         return {};
     }
-    return std::move(*lists);
+    BoatMotionLists lists;
+    lists[0] = std::move(recording->dates);
+    for (std::size_t k = 0; k < recording->series.size(); ++k) lists[k + 1] = std::move(recording->series[k]);
+    return lists;
 }
 
 std::filesystem::path boatMotionArchiveOf(const std::filesystem::path& video) {
@@ -96,57 +82,27 @@ Expected<std::vector<Datafor8Ref>, std::string> readEightTestArchive(const std::
     // Every position up to 39 has its kind, read or not.
     if (auto ok = legacy::checkLayout(*archive, legacy::gkwLayout(), 40); !ok) return Unexpected(ok.error().reason);
 
+    const legacy::GkwArchive race = legacy::readGkwArchive(*archive);
     std::string fault;
     std::vector<std::string> names;
-    if (!take(archive->texts(1), names, fault)) return Unexpected(fault);
+    if (!take(race.runLabels.all(), names, fault)) return Unexpected(fault);
     const std::size_t runs = names.size();
-
-    const auto perRun = [&](std::size_t position) { return archive->perRun(position, runs); };
-    const auto reals = [&](std::size_t position, std::vector<double>& out) {
-        auto p = perRun(position);
-        if (!p) {
-            fault = p.error().reason;
-            return false;
-        }
-        return take(p->reals(), out, fault);
-    };
-    const auto texts = [&](std::size_t position, std::vector<std::string>& out) {
-        auto p = perRun(position);
-        if (!p) {
-            fault = p.error().reason;
-            return false;
-        }
-        return take(p->texts(), out, fault);
-    };
-    const auto times = [&](std::size_t position, std::vector<CMTime>& out) {
-        auto p = perRun(position);
-        if (!p) {
-            fault = p.error().reason;
-            return false;
-        }
-        return take(p->mediaTimes(), out, fault);
-    };
 
     std::vector<std::string> phases, videos;
     std::array<std::vector<double>, 5> splits;
     std::vector<double> totals;
     std::array<std::vector<CMTime>, 10> marks;
-    if (!texts(2, phases)) return Unexpected(fault);
-    static constexpr std::size_t splitPositions[] = {3, 5, 7, 9, 11};
-    for (std::size_t k = 0; k < 5; ++k)
-        if (!reals(splitPositions[k], splits[k])) return Unexpected(fault);
-    if (!reals(23, totals)) return Unexpected(fault);
-    if (!texts(28, videos)) return Unexpected(fault);
-    for (std::size_t k = 0; k < 10; ++k)
-        if (!times(29 + k, marks[k])) return Unexpected(fault);
-    auto info = archive->list(39);
-    if (!info) return Unexpected(info.error().reason);
+    if (!take(race.phases.perRun(runs), phases, fault)) return Unexpected(fault);
+    // The test's five laps are the first five splits.
+    for (std::size_t k = 0; k < splits.size(); ++k)
+        if (!take(race.splitTimes[k].perRun(runs), splits[k], fault)) return Unexpected(fault);
+    if (!take(race.totalTimes.perRun(runs), totals, fault)) return Unexpected(fault);
+    if (!take(race.videoNames.perRun(runs), videos, fault)) return Unexpected(fault);
+    for (std::size_t k = 0; k < marks.size(); ++k)
+        if (!take(race.videoTimes[k].perRun(runs), marks[k], fault)) return Unexpected(fault);
+    if (!race.info) return Unexpected(race.info.error().reason);
     std::string category;
-    {
-        auto entry = info->entry(8);
-        if (!entry) return Unexpected(entry.error().reason);
-        if (!take(entry->text(), category, fault)) return Unexpected(fault);
-    }
+    if (!take(race.info->category, category, fault)) return Unexpected(fault);
 
     const std::filesystem::path folder = file.parent_path();
     std::vector<Datafor8Ref> rows;

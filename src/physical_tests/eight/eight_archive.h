@@ -1,14 +1,15 @@
 #pragma once
-// The two files a figure-eight import reads, both keyed archives whose root is a list read by
-// position, and never written here:
-// - the split archive ("gkw", "str" or "gke" alike): per run the athlete, phase, five split
-//   times, total, video name and the video times of the marks; position 39 entry 8 is the
-//   test's category. Every position 0 to 39 must have its kind (the unread ones too), positions
-//   2, 3, 5, 7, 9, 11, 23 and 28 to 38 at least one entry per athlete of position 1, and
-//   position 39 at least 9 entries; a file that breaks any of it gives no runs and the reason.
-// - the boat-motion archive ("gkb") beside each run's video, named like it: root entry 0 holds
-//   13 parallel lists (dates, then x, y, z acceleration, x, y, z rotation rate, pitch, roll,
-//   yaw, x, y, z gravity). A file that is missing or does not read that way gives 13 empty lists.
+// The two files a figure-eight import reads, both legacy keyed archives read through their
+// records (formats/legacy/legacy_archives.h), and never written here:
+// - the split archive ("gkw", "str" or "gke" alike, all in the "gkw" layout): per run the
+//   athlete, phase, the first five split times, total, video name and the video times of the
+//   marks; the session information's category is the test's. Every position up to the session
+//   information must have its kind (the unread ones too), the lists read at least one entry per
+//   athlete, and the session information at least 9 entries; a file that breaks any of it gives
+//   no runs and the reason.
+// - the boat-motion archive ("gkb") beside each run's video, named like it: 13 parallel lists
+//   (dates, then x, y, z acceleration, x, y, z rotation rate, pitch, roll, yaw, x, y, z
+//   gravity). A file that is missing or does not read that way gives 13 empty lists.
 #include <array>
 #include <filesystem>
 #include <string>

@@ -1,11 +1,12 @@
 // The checked view of the legacy split archives: every accessor names the place of a fault,
-// and each layout's table of kinds checks a whole file.
+// each layout's table of kinds checks a whole file, and the archives' records.
 #include "formats/legacy/legacy_split_archive.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "formats/legacy/legacy_archives.h"
 #include "keyed_archive_builder.h"
 
 namespace gt::legacy {
@@ -176,6 +177,126 @@ TEST(LegacyLayouts, GkeAndGkpSessionInformation) {
         return b.list({b.date(100), b.text("Pau"), b.integer(3)});
     });
     EXPECT_EQ(errorOf(checkLayout(gkp, gkpLayout(), 1, 3)), "position 0 entry 2: expected text");
+}
+
+// ---- The records: every position lands in its field, and each value keeps the fault of its
+// place, so a tool refuses a file only for what it takes.
+
+TEST(LegacyArchiveList, TakenWholeOrPerRunWithTheFaultOfItsPlace) {
+    const auto a = archiveOf(30, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
+        if (p == 1) return b.texts({"Ana", "Ben"});
+        if (p == 25) return b.list({b.real(95.5), b.integer(97), b.text("x")});  // a fault past the runs
+        if (p == 26) return b.integers({2});
+        if (p == 27) return b.text("not a list");
+        return 0;
+    });
+    const GkwArchive r = readGkwArchive(a);
+    EXPECT_EQ(*r.realTimes.perRun(2), (std::vector<double>{95.5, 97.0})) << "entries past the runs are not looked at";
+    EXPECT_EQ(errorOf(r.realTimes.all()), "position 25 entry 2: expected a real");
+    EXPECT_EQ(errorOf(r.realTimes.perRun(3)), "position 25 entry 2: expected a real");
+    EXPECT_EQ(errorOf(r.realPenalties.perRun(2)), "position 26: 1 entry for 2 runs");
+    EXPECT_EQ(errorOf(r.sprintTimes.all()), "position 27: expected a list of reals");
+    EXPECT_EQ(errorOf(r.sprintTimes.perRun(2)), "position 27: expected a list");
+    EXPECT_EQ(r.realTimes.place(), "position 25");
+    // The positions past the root are missing, each where a tool takes it.
+    EXPECT_FALSE(r.hasInfo());
+    EXPECT_EQ(errorOf(r.videoTimes[9].perRun(2)), "position 38: missing");
+    EXPECT_EQ(errorOf(r.info), "position 39: missing");
+    EXPECT_EQ(errorOf(r.positions.perRun(2)), "position 40: missing");
+}
+
+TEST(LegacyArchives, GkwPositionsLandInTheirFields) {
+    const auto a = archiveOf(42, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
+        switch (p) {
+        case 0: return b.texts({"S1", "S2"});
+        case 1: return b.texts({"Ana"});
+        case 2: return b.texts({"H1"});
+        case 3: return b.reals({40.5});
+        case 22: return b.integers({50});
+        case 25: return b.reals({95.5});
+        case 28: return b.texts({"ana.mov"});
+        case 30: return b.mediaTimes({CMTime{1200, 600, CMTime::Valid, 0}});
+        case 39:
+            return b.list({b.date(700000000), b.location({{"kCLLocationCodingKeyRawCoordinateLatitude", 1.5}}),
+                           b.text("Pau"), b.text("x"), b.text("wet"), b.texts({"final"}), b.text("Cup"),
+                           b.integer(22), b.text("K1M")});
+        case 40: return b.integers({3});
+        case 41: return b.list({b.texts({"a", "b"})});
+        default: return 0;
+        }
+    });
+    const GkwArchive r = readGkwArchive(a);
+    EXPECT_EQ(r.rootSize, 42u);
+    EXPECT_TRUE(r.hasInfo() && r.hasPositions() && r.hasSectionComments());
+    EXPECT_EQ(*r.splitTitles.all(), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(*r.runLabels.all(), std::vector<std::string>{"Ana"});
+    EXPECT_EQ(*r.phases.perRun(1), std::vector<std::string>{"H1"});
+    EXPECT_EQ(*r.splitTimes[0].perRun(1), std::vector<double>{40.5});
+    EXPECT_EQ(*r.splitPenalties[9].perRun(1), std::vector<std::int64_t>{50});
+    EXPECT_EQ(*r.realTimes.perRun(1), std::vector<double>{95.5});
+    EXPECT_EQ(*r.videoNames.perRun(1), std::vector<std::string>{"ana.mov"});
+    EXPECT_EQ(r.videoTimes[1].perRun(1)->front().value, 1200);
+    ASSERT_TRUE(r.info) << r.info.error().message();
+    EXPECT_EQ(r.info->entries, 9u);
+    EXPECT_DOUBLE_EQ(*r.info->date, 700000000);
+    EXPECT_TRUE(r.info->location);
+    EXPECT_EQ(*r.info->venue, "Pau");
+    EXPECT_EQ(*r.info->comment, "wet");
+    EXPECT_EQ(*r.info->tags, std::vector<std::string>{"final"});
+    EXPECT_EQ(*r.info->event, "Cup");
+    EXPECT_EQ(*r.info->gates, 22);
+    EXPECT_EQ(*r.info->category, "K1M");
+    EXPECT_EQ(*r.positions.perRun(1), std::vector<std::int64_t>{3});
+    EXPECT_EQ(*r.sectionComments.perRun(1), (std::vector<std::vector<std::string>>{{"a", "b"}}));
+}
+
+TEST(LegacyArchives, GkeGkpAndGkbRecords) {
+    const auto gke = readGkeArchive(archiveOf(26, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
+        if (p == 1) return b.texts({"Ana", "Ana"});
+        if (p == 24) return b.integers({52, 4});
+        if (p == 25)
+            return b.list({b.date(0), b.text("Pau"), b.text("Technique"),
+                           b.list({b.list({}), b.integers({37}), b.integers({1})}), b.list({}), b.text(""),
+                           b.integer(4)});
+        return 0;
+    }));
+    EXPECT_EQ(*gke.runNames.all(), (std::vector<std::string>{"Ana", "Ana"}));
+    EXPECT_EQ(*gke.totalPenalties.all(), (std::vector<std::int64_t>{52, 4}));
+    ASSERT_TRUE(gke.info);
+    EXPECT_EQ(gke.info->entries, 7u);
+    EXPECT_EQ(*gke.info->event, "Technique");
+    EXPECT_EQ(*gke.info->splitCount, 4);
+    EXPECT_EQ(errorOf(gke.info->water), "position 25 entry 7: missing");
+    ASSERT_TRUE(gke.info->gateLists);
+    EXPECT_EQ(gke.info->gateLists->entries, 3u);
+    EXPECT_EQ(*gke.info->gateLists->gates.all(), std::vector<std::int64_t>{37});
+    EXPECT_EQ(gke.info->gateLists->gates.place(), "position 25 entry 3 entry 1");
+    EXPECT_EQ(errorOf(gke.info->gateLists->fifties.all()), "position 25 entry 3 entry 3: missing");
+
+    const auto gkp = readGkpArchive(archiveOf(1, [](KeyedArchiveBuilder& b, std::size_t) -> Uid {
+        return b.list({b.date(100), b.text("Pau"), b.text("Slalom"),
+                       b.list({b.texts({"Ana", "Ben"}), b.integers({20, 18}), b.integers({1}), b.integers({0, 1})})});
+    }));
+    EXPECT_DOUBLE_EQ(*gkp.date, 100);
+    EXPECT_EQ(*gkp.sessionType, "Slalom");
+    EXPECT_EQ(*gkp.gates.perRun(2), (std::vector<std::int64_t>{20, 18}));
+    EXPECT_EQ(errorOf(gkp.touches.perRun(2)), "position 0 entry 3 entry 2: 1 entry for 2 runs");
+    // A root whose session information is no list: every value says so.
+    const auto bare = readGkpArchive(archiveOf(1, [](KeyedArchiveBuilder& b, std::size_t) { return b.text("x"); }));
+    EXPECT_EQ(errorOf(bare.date), "position 0: expected a list");
+    EXPECT_EQ(errorOf(bare.names.all()), "position 0: expected a list");
+
+    KeyedArchiveBuilder b;
+    std::vector<Uid> lists{b.list({b.date(1), b.date(2)})};
+    for (int k = 1; k <= 12; ++k) lists.push_back(b.reals({double(k), double(k)}));
+    b.setRoot(b.list({b.list(lists)}));
+    const auto recording = readGkbArchive(*LegacySplitArchive::read(b.binary()));
+    ASSERT_TRUE(recording) << recording.error().message();
+    EXPECT_EQ(recording->dates, (std::vector<double>{1, 2}));
+    EXPECT_EQ(recording->series[11], (std::vector<double>{12, 12}));
+    lists.pop_back();
+    b.setRoot(b.list({b.list(lists)}));
+    EXPECT_EQ(errorOf(readGkbArchive(*LegacySplitArchive::read(b.binary()))), "position 0 entry 12: missing");
 }
 
 }  // namespace
