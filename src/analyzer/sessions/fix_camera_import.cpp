@@ -72,15 +72,21 @@ athletedata031 athleteOfFixVideo(const std::string& athleteName, const std::stri
     return a;
 }
 
-FixCameraImport importFixCameraFiles(const std::vector<fs::path>& files, bool race, std::vector<analyzerdata>& runs,
+std::vector<FixCameraFileRead> readFixCameraFiles(const std::vector<fs::path>& files) {
+    std::vector<FixCameraFileRead> out;
+    out.reserve(files.size());
+    for (const auto& gkf : files) out.push_back({gkf, readFixCameraFile(gkf)});
+    return out;
+}
+
+FixCameraImport importFixCameraFiles(std::vector<FixCameraFileRead> files, bool race, std::vector<analyzerdata>& runs,
                                      splittakerdata031& record, const fs::path& file, std::int64_t totalsplits,
                                      VideoFactsCache& videos) {
     FixCameraImport out;
     const fs::path folder = file.parent_path();
     const std::size_t sections = static_cast<std::size_t>(std::max<std::int64_t>(totalsplits, 0));
     const std::string kind = race ? std::string(raceSessionKind) : record.info.session;
-    for (const auto& gkf : files) {
-        auto decoded = readFixCameraFile(gkf);
+    for (auto& [gkf, decoded] : files) {
         if (!decoded) {
             // Left where it is: a later version of the program may read it.
             log(QStringLiteral("%1 %2").arg(QString::fromStdString(decoded.error().message),

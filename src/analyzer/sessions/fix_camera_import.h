@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "analyzer/sessions/video_facts.h"
+#include "core/expected.h"
+#include "formats/sensors/sensors.h"
 #include "records/analysis/analyzerdata.h"
 #include "records/analysis/splittakerdata031.h"
 #include "records/sensors/fixed_camera_file.h"
@@ -31,9 +33,17 @@ struct FixCameraImport {
     std::size_t addedAthletes = 0;                 // appended at the end of the record's athletes
 };
 
+// A fixed-camera file read once for the whole load (readFixCameraFile: an older layout is
+// upgraded in place), or why it could not be.
+struct FixCameraFileRead {
+    std::filesystem::path file;
+    Expected<fixcamerafile_v4, SensorReadError> record;
+};
+std::vector<FixCameraFileRead> readFixCameraFiles(const std::vector<std::filesystem::path>& files);
+
 // `runs` are the opened file's runs (their athleteInt indexes `record.athletes`); both grow by
 // the added runs. `file` is the analysis file, `totalsplits` the session's.
-FixCameraImport importFixCameraFiles(const std::vector<std::filesystem::path>& files, bool race,
+FixCameraImport importFixCameraFiles(std::vector<FixCameraFileRead> files, bool race,
                                      std::vector<analyzerdata>& runs, splittakerdata031& record,
                                      const std::filesystem::path& file, std::int64_t totalsplits,
                                      VideoFactsCache& videos);

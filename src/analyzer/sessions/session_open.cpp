@@ -249,13 +249,10 @@ std::string saveLoadChanges(const fs::path& file, const splittakerdata031& loade
 }
 
 std::vector<fs::path> videosToOpen(const splittakerdata031& record, const fs::path& folder, const BoatMotionMerge& merge,
-                                   const std::vector<fs::path>& gkfs) {
+                                   const std::vector<FixCameraFileRead>& gkfs) {
     std::vector<std::string> camAthletes;
     std::vector<fs::path> out;
-    for (const auto& gkf : gkfs) {
-        auto bytes = readWholeFile(gkf, fixCameraFileKind);
-        if (!bytes) continue;
-        auto cams = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity());
+    for (const auto& [gkf, cams] : gkfs) {
         if (!cams || (cams->mode != 0 && cams->mode != 1) || record.info.session == "Race") continue;
         for (const auto& v : cams->videos) {
             camAthletes.push_back(v.athleteName);
@@ -297,7 +294,9 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     // Which athletes take a recording is known from the folder alone, so the videos are opened
     // while the recordings are decoded.
     BoatMotionMerge merge(folder, videos);
-    const auto gkfs = unreadFixCameraFiles(folder);
+    // Each fixed-camera file is read once, for the videos to open and for the import.
+    std::vector<FixCameraFileRead> gkfs = readFixCameraFiles(unreadFixCameraFiles(folder));
+    const bool hasFixCameras = !gkfs.empty();
     {
         std::thread opener([&, wanted = videosToOpen(record, folder, merge, gkfs)] { videos.prefetch(wanted); });
         merge.prefetch(record.athletes);
@@ -337,14 +336,14 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
 
     // The folder's fixed-camera files.
     FixCameraImport fix;
-    if (!gkfs.empty())
-        fix = importFixCameraFiles(gkfs, record.info.session == "Race", out.runs, record, file,
+    if (hasFixCameras)
+        fix = importFixCameraFiles(std::move(gkfs), record.info.session == "Race", out.runs, record, file,
                                    record.info.totalsplits, videos);
     for (const auto& clipFile : fix.clipFiles) out.clipPlans.push_back(buildFixClipJobs(record, clipFile, folder, videos));
 
     // The save, while the runs' boat-motion sessions are worked out from the samples (both only
     // read the record); then the files the save took in are set aside.
-    const bool saves = merge.merged() || !gkfs.empty();
+    const bool saves = merge.merged() || hasFixCameras;
     std::thread saver;
     if (saves) saver = std::thread([&] { out.saveError = saveLoadChanges(file, record, merge, fix); });
     forEachSideBySide(athletesRead, [&](std::size_t i) {
@@ -355,7 +354,7 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     if (saver.joinable()) saver.join();
     if (saves) {
         if (!out.saveError.empty()) {
-            log(gkfs.empty() ? "Failed to create file" : "Failed to save file with fix cameras");
+            log(!hasFixCameras ? "Failed to create file" : "Failed to save file with fix cameras");
             log(QStringLiteral("The file: %1 %2")
                     .arg(QString::fromStdString(fileUrl(file).text), QString::fromStdString(out.saveError)));
         } else {
