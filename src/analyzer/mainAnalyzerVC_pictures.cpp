@@ -20,7 +20,7 @@
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "course/course_drawing.h"
-#include "course/course_file.h"
+#include "formats/course/course_file.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"

@@ -6,7 +6,12 @@
 #include <QSize>
 #include <QString>
 
+#include "core/atomic_file.h"
+
 namespace gt::course {
+
+// An organiser's logo is a picture of kilobytes to a few megabytes.
+inline constexpr FileKind logoFileKind{"logo", std::uint64_t{64} << 20};
 
 bool hasCourseImage(const QString& name);
 // The drawing at the given size (its own size when empty), transparent around it; a null image

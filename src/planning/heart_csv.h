@@ -9,6 +9,7 @@
 
 #include "core/atomic_file.h"
 #include "core/expected.h"
+#include "formats/planning/planning.h"
 #include "records/planning/planning_records.h"
 
 namespace gt::planning {
@@ -21,9 +22,6 @@ std::vector<variabilitydataplanning_v2> heartCsvRows(std::string_view text, cons
 // Reads the file into the season: the accepted rows replace `variability`; `resting` is kept,
 // the CSV carries none. A file that cannot be read or holds no accepted row changes nothing
 // and the reason comes back. Returns the number of rows taken.
-// Years of daily heart values are a few hundred kilobytes.
-inline constexpr FileKind heartCsvFileKind{"heart CSV", std::uint64_t{64} << 20};
-
 Expected<std::size_t, std::string> importHeartCsv(const std::filesystem::path& file, yearsplannings_v6& season);
 
 }  // namespace gt::planning

@@ -18,12 +18,9 @@
 namespace gt::planning {
 
 Expected<planningdatac_v6, PlanningFileError> openPlanningFile(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file, planningFileKind);
-    if (!bytes) return Unexpected(PlanningFileError{bytes.error().reason});
-    if (auto current = decodeDocument<planningdatac_v6>(*bytes)) return std::move(*current);
-    auto upgraded = convertPlanningtoNewVersion(file);
-    if (!upgraded) return Unexpected(PlanningFileError{upgraded.error().message});
-    return std::move(*upgraded);
+    auto planning = readPlanningFile(file);
+    if (!planning) return Unexpected(PlanningFileError{planning.error().message});
+    return std::move(*planning);
 }
 
 bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* stored) {

@@ -6,6 +6,7 @@
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
+#include "formats/analysis/current_analysis_file.h"
 #include "formats/rewrite_in_place.h"
 
 namespace gt {
@@ -52,15 +53,15 @@ std::optional<std::string> filesOnlyRootName(const std::vector<fs::path>& loaded
 
 std::optional<splittakerdata031> readSessionForExport(const fs::path& file, ExportPlan& plan) {
     plan.addSource(file);
-    auto bytes = readWholeFile(file, analysisFileKind);
-    if (!bytes) {
-        log("Export: " + fileUrlText(file) + ": " + bytes.error().reason);
-        plan.problems.push_back(displayText(file) + QStringLiteral(": could not be read (%1)").arg(QString::fromStdString(bytes.error().reason)));
+    auto record = readCurrentAnalysisFile(file);
+    if (!record && record.error().read) {
+        const std::string& reason = record.error().read->reason;
+        log("Export: " + fileUrlText(file) + ": " + reason);
+        plan.problems.push_back(displayText(file) + QStringLiteral(": could not be read (%1)").arg(QString::fromStdString(reason)));
         return std::nullopt;
     }
-    auto record = decodeDocument<splittakerdata031>(*bytes, bytes->capacity());
     if (!record) {
-        log("Export: " + fileUrlText(file) + ": " + record.error().message());
+        log("Export: " + fileUrlText(file) + ": " + record.error().decode.message());
         plan.problems.push_back(displayText(file) +
                                 QStringLiteral(": left out, not in the current analysis-file layout (open it in the "
                                                "session list or the run analysis once to update it)"));

@@ -21,6 +21,7 @@
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
+#include "formats/analysis/current_analysis_file.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
 #include "splittaker/official_results/results_matching.h"
@@ -240,11 +241,10 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     const QString file = *session_.splitsfile;
     session_.folderURL = QFileInfo(file).absolutePath();
     auto read = [](const QString& path) -> Expected<splittakerdata031, QString> {
-        const auto bytes = readWholeFile(path.toStdString(), analysisFileKind);
-        if (!bytes) return Unexpected(q(bytes.error().reason));
-        auto decoded = decodeDocument<splittakerdata031>(*bytes);
-        if (!decoded) return Unexpected(q(decoded.error().path + ": " + decoded.error().reason));
-        return std::move(*decoded);
+        auto decoded = readCurrentAnalysisFile(path.toStdString());
+        if (decoded) return std::move(*decoded);
+        if (decoded.error().read) return Unexpected(q(decoded.error().read->reason));
+        return Unexpected(q(decoded.error().decode.path + ": " + decoded.error().decode.reason));
     };
     auto fail = [&](const QString& error) {
         gt::log(error);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "course/course_file.h"
+#include "formats/course/course_file.h"
 #include "support/temp_dir.h"
 
 namespace {

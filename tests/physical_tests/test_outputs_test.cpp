@@ -8,7 +8,7 @@
 #include "../records/analysis/older_layouts_fixture.h"
 #include "physical_tests/testimport/report_figures.h"
 #include "physical_tests/testimport/tests_csv.h"
-#include "physical_tests/testimport/tests_file.h"
+#include "formats/lists/tests_file.h"
 #include "records/sensors/sensor_samples.h"
 #include "temp_dir.h"
 

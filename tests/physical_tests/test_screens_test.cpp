@@ -15,7 +15,7 @@
 #include "physical_tests/physical_tests_screens.h"
 #include "physical_tests/testimport/newtestVC.h"
 #include "physical_tests/testimport/testmanagerVC.h"
-#include "physical_tests/testimport/tests_file.h"
+#include "formats/lists/tests_file.h"
 #include "records/sensors/test_session.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"

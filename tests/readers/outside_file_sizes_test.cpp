@@ -8,14 +8,14 @@
 
 #include <functional>
 
-#include "course/course_file.h"
+#include "formats/course/course_file.h"
 #include "downloader/download_list_files.h"
 #include "formats/analysis/analysis.h"
 #include "formats/legacy/keyed_archive.h"
 #include "formats/planning/planning.h"
 #include "formats/selection/selection_file.h"
 #include "formats/sensors/sensors.h"
-#include "physical_tests/testimport/tests_file.h"
+#include "formats/lists/tests_file.h"
 #include "planning/heart_csv.h"
 #include "planning/planning_files.h"
 #include "selection/results_import.h"

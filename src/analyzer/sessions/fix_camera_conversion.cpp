@@ -6,7 +6,7 @@
 #include "analyzer/sessions/fix_camera_import.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
-#include "formats/sensors/sensors.h"
+#include "formats/sensors/sensor_files.h"
 #include "records/analysis/crossdata030.h"
 #include "records/coding/coding.h"
 #include "records/sensors/sensor_samples.h"
@@ -38,9 +38,7 @@ splittakerdata031 splitsFileFromFixCameras(const fixcamerafile_v4& fix, double n
 
 Expected<fs::path, std::string> createSplitsFileFromFixCameraFile(const fs::path& gkf) {
     std::optional<fixcamerafile_v4> fix;
-    if (auto bytes = readWholeFile(gkf, fixCameraFileKind)) {
-        if (auto decoded = decodeDocument<fixcamerafile_v4>(*bytes, bytes->capacity())) fix = std::move(*decoded);
-    }
+    if (auto current = readCurrentFixCameraFile(gkf)) fix = std::move(*current);
     if (!fix) {
         log("trying previous version...");
         fix = upgradeFixCameraFile(gkf);

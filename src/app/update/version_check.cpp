@@ -27,7 +27,7 @@ std::optional<int> decimalInteger(const std::string& text) {
 Expected<VersionNumber, QString> parseVersionReply(const QByteArray& reply) {
     // Invalid UTF-8 is replaced rather than refused, as a text reply would be read.
     const QByteArray text = QString::fromUtf8(reply).toUtf8();
-    auto list = decodeDocument<std::vector<versionStruct>>(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    auto list = decodeVersionList(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (!list) return Unexpected(QString::fromStdString(list.error().message()));
     if (list->empty()) return Unexpected(QStringLiteral("The version reply holds no version"));
     const versionStruct& first = list->front();

@@ -7,17 +7,9 @@
 #include <string>
 
 #include "core/expected.h"
-#include "records/coding/coding.h"
+#include "records/lists/version_list.h"
 
 namespace gt {
-
-// One element of the endpoint's reply: the newest major, minor and patch, as decimal text.
-struct versionStruct {
-    std::string v0;
-    std::string v1;
-    std::string v2;
-};
-GT_RECORD(versionStruct, v0, v1, v2)
 
 struct VersionNumber {
     int major = 0;

@@ -7,7 +7,7 @@
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
-#include "formats/sensors/sensors.h"
+#include "formats/sensors/sensor_files.h"
 #include "records/coding/coding.h"
 
 namespace gt::boatmotion {
@@ -77,11 +77,10 @@ double sbmCreatorVC::firstTimestamp() const {
 
 bool sbmCreatorVC::loadSessionFile(const std::filesystem::path& url) {
     auto decode = [&]() -> Expected<smartAlldata_v4, std::string> {
-        const auto bytes = readWholeFile(url, boatMotionFileKind);
-        if (!bytes) return Unexpected(describeFileError(bytes.error()));
-        auto session = decodeDocument<smartAlldata_v4>(*bytes, bytes->capacity());
-        if (!session) return Unexpected(session.error().message());
-        return std::move(*session);
+        auto session = readSmartSessionFile(url);
+        if (session) return std::move(*session);
+        if (session.error().read) return Unexpected(describeFileError(*session.error().read));
+        return Unexpected(session.error().decode.message());
     };
     auto session = decode();
     if (!session) {

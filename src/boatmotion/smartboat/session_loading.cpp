@@ -5,7 +5,7 @@
 #include "boatmotion/common/sample_lookup.h"
 #include "core/atomic_file.h"
 #include "formats/rewrite_in_place.h"
-#include "formats/sensors/sensors.h"
+#include "formats/sensors/sensor_files.h"
 #include "platform/map/geo_distance.h"
 #include "records/coding/coding.h"
 #include "records/sensors/sensor_samples.h"
@@ -44,7 +44,7 @@ std::optional<std::size_t> nearestGpsSample(const std::vector<gpsrawdata>& gps, 
 }
 
 Expected<LoadedSession, QString> loadSmartSessionBytes(std::string_view bytes) {
-    auto decoded = decodeDocument<smartAlldata_v4>(bytes);
+    auto decoded = decodeSmartSession(bytes);
     if (!decoded) return Unexpected(QString::fromStdString(decoded.error().message()));
     if (decoded->strokesData.size() < 2)
         return Unexpected(QStringLiteral("it holds %1 stroke record%2").arg(decoded->strokesData.size())

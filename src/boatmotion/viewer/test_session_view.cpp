@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "boatmotion/common/motion_integrals.h"
-#include "records/coding/coding.h"
+#include "formats/sensors/sensor_files.h"
 
 namespace gt::boatmotion {
 
 Expected<TestSessionData, QString> testSessionData(std::string_view fileBytes) {
-    auto session = decodeDocument<vorlanTestAlldata>(fileBytes);
+    auto session = decodeTestSession(fileBytes);
     if (!session) return Unexpected(QString::fromStdString(session.error().message()));
     if (session->test.empty()) return Unexpected(QStringLiteral("The session holds no attempt."));
     differentVTdata& first = session->test.front();

@@ -11,7 +11,6 @@
 #include "app/app_state.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
-#include "course/course_file.h"
 #include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
 #include "platform/pdf/pdf_document.h"

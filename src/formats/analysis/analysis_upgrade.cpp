@@ -8,6 +8,7 @@
 #include "core/atomic_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
+#include "formats/analysis/current_analysis_file.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
 #include "formats/rewrite_in_place.h"
@@ -246,4 +247,9 @@ void announceUpgrade(const std::filesystem::path& file, const AnalysisReadError&
 }
 
 }  // namespace analysis_detail
+
+Expected<splittakerdata031, StoredFileError> readCurrentAnalysisFile(const std::filesystem::path& file) {
+    return readStoredFile<splittakerdata031>(file, analysisFileKind);
+}
+
 }  // namespace gt

@@ -1,11 +1,14 @@
 #pragma once
-// The readers and converters of the planning file ("planning").
+// The readers and converters of the planning file ("planning"), and the readers of the
+// planning's other files: the favourite interval templates and a season's heart data.
 #include <filesystem>
 #include <string>
 
 #include "core/atomic_file.h"
 #include "core/expected.h"
+#include "formats/stored_file.h"
 #include "formats/upgrade_note.h"
+#include "records/planning/planning_group.h"
 #include "records/planning/planning_records.h"
 
 namespace gt {
@@ -32,5 +35,23 @@ Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const 
 // (uncorrected; the next import corrects it). A failure leaves the current planning as it is.
 Expected<planningdatac_v6, PlanningReadError> importPlanning(const std::filesystem::path& planningFile,
                                                              UpgradeNote* note = nullptr);
+
+// The file decoded in the current layout, else upgraded in place from an older one
+// (convertPlanningtoNewVersion); the read's reason when the file cannot be read.
+Expected<planningdatac_v6, PlanningReadError> readPlanningFile(const std::filesystem::path& planningFile);
+
+// The favourites file (".ptr"): a few hundred templates are kilobytes.
+inline constexpr FileKind favouritesFileKind{"favourites", std::uint64_t{64} << 20};
+// Every key of every template is required.
+Expected<planningtrainings_v1, StoredFileError> readPlanningTrainingsFile(const std::filesystem::path& file);
+
+namespace planning {
+// Years of daily heart values are a few hundred kilobytes.
+inline constexpr FileKind heartCsvFileKind{"heart CSV", std::uint64_t{64} << 20};
+}  // namespace planning
+
+// A season's heart data (heartdataplanning_v2) as the data import's heart file holds it, read
+// through the heart files' kind.
+Expected<heartdataplanning_v2, StoredFileError> readHeartDataFile(const std::filesystem::path& file);
 
 }  // namespace gt

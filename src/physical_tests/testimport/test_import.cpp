@@ -4,7 +4,7 @@
 #include "core/file_names.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
-#include "formats/sensors/sensors.h"
+#include "formats/sensors/sensor_files.h"
 #include "physical_tests/testimport/eight_test_analysis.h"
 #include "records/sensors/test_session.h"
 
@@ -13,19 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The record, or nothing with the reason on the console.
 template <class Record>
-std::optional<Record> readSensorFile(const fs::path& file) {
-    auto bytes = readWholeFile(file, boatMotionFileKind);
-    if (!bytes) {
-        log(bytes.error().path + ": " + bytes.error().reason);
-        return std::nullopt;
-    }
-    auto decoded = decodeDocument<Record>(*bytes, bytes->capacity());
-    if (!decoded) {
-        log(file.string() + ": " + decoded.error().message());
-        return std::nullopt;
-    }
-    return std::move(*decoded);
+std::optional<Record> sensorFileOrLog(const fs::path& file, Expected<Record, StoredFileError> read) {
+    if (read) return std::move(*read);
+    if (read.error().read)
+        log(read.error().read->path + ": " + read.error().read->reason);
+    else
+        log(file.string() + ": " + read.error().decode.message());
+    return std::nullopt;
 }
 
 testStruct timedRow(const infodata031& info, const athletedata031& run) {
@@ -68,7 +64,7 @@ testStruct eightTestRow(const fs::path& analysisFile, const infodata031& info, c
     log("Searching for " + session.string());
     if (!fs::exists(session)) return row;
     log("Exists");
-    const auto test = readSensorFile<vorlanTestAlldata>(session);
+    const auto test = sensorFileOrLog(session, readTestSessionFile(session));
     if (!test) return row;
     if (test->test.empty()) {
         log(session.string() + ": the test session holds no attempt");
@@ -84,7 +80,7 @@ std::optional<testStruct> sprintRow(const fs::path& analysisFile, const infodata
     log("Searching for " + sessionFile.string());
     if (!fs::exists(sessionFile)) return std::nullopt;
     log("Exists");
-    const auto session = readSensorFile<smartAlldata_v3>(sessionFile);
+    const auto session = sensorFileOrLog(sessionFile, readOldSmartSessionFile(sessionFile));
     if (!session) return std::nullopt;
     testStruct row = timedRow(info, run);
     for (const smartBMdata_v3& s : session->strokesData) {

@@ -8,7 +8,7 @@
 #include "app/helpers/key_commands.h"
 #include "core/file_names.h"
 #include "core/log.h"
-#include "physical_tests/testimport/tests_file.h"
+#include "formats/lists/tests_file.h"
 
 namespace gt {
 

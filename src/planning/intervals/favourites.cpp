@@ -1,6 +1,7 @@
 #include "planning/intervals/favourites.h"
 
 #include "core/atomic_file.h"
+#include "formats/planning/planning.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_group.h"
 
@@ -10,8 +11,6 @@ namespace {
 bool passes(const std::string& value, const std::string& filter) {
     return filter.empty() || value.find(filter) != std::string::npos;
 }
-// Larger files are no favourites list a coach keeps.
-constexpr std::uint64_t maxFavouritesBytes = 64ull << 20;
 }  // namespace
 
 std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_v2>& all, const FavouriteFilters& f) {
@@ -41,10 +40,8 @@ Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& pat
 }
 
 Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(const std::filesystem::path& path) {
-    const auto bytes = readWholeFile(path, FileKind{"favourites", maxFavouritesBytes});
-    if (!bytes) return Unexpected(std::string(bytes.error().reason));
-    auto decoded = decodeDocument<planningtrainings_v1>(*bytes);
-    if (!decoded) return Unexpected(std::string(decoded.error().message()));
+    auto decoded = readPlanningTrainingsFile(path);
+    if (!decoded) return Unexpected(decoded.error().reason());
     return std::move(decoded->favintses);
 }
 

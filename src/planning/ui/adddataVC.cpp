@@ -127,14 +127,9 @@ void adddataVC::reloadDataTable() {
 void adddataVC::importHeartFile(const std::filesystem::path& file) {
     yearsplannings_v6* season = chosenSeason();
     if (!season) return;
-    auto bytes = readWholeFile(file, planning::heartCsvFileKind);
-    if (!bytes) {
-        log("Heart data file: " + bytes.error().reason);
-        return;
-    }
-    auto heart = decodeDocument<heartdataplanning_v2>(*bytes);
+    auto heart = readHeartDataFile(file);
     if (!heart) {
-        log("Heart data file: " + heart.error().message());
+        log("Heart data file: " + heart.error().reason());
         return;
     }
     season->heartdata = std::move(*heart);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/atomic_file.h"
+#include "core/expected.h"
 #include "records/lists/physical_tests.h"
 
 namespace gt {

@@ -1,4 +1,4 @@
-#include "course/course_file.h"
+#include "formats/course/course_file.h"
 
 #include "core/atomic_file.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 // Reading a course file (".cdtf"): the whole file decoded as courseDataStruct, strictly.
-#include <QString>
 #include <filesystem>
 
 #include "core/atomic_file.h"
@@ -18,8 +17,6 @@ struct CourseFileError {
 };
 
 // A course with its drawing is kilobytes, one with photos of the site a few megabytes.
-// An organiser's logo is a picture of kilobytes to a few megabytes.
-inline constexpr FileKind logoFileKind{"logo", std::uint64_t{64} << 20};
 inline constexpr FileKind courseFileKind{"course", std::uint64_t{256} << 20};
 
 Expected<courseDataStruct, CourseFileError> readCourseFile(const std::filesystem::path& path);

@@ -1,13 +1,14 @@
-#include "physical_tests/testimport/tests_file.h"
+#include "formats/lists/tests_file.h"
+
+#include "formats/stored_file.h"
 
 namespace gt {
 
 Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file, testsFileKind);
-    if (!bytes) return Unexpected(bytes.error().path + ": " + bytes.error().reason);
-    auto decoded = decodeDocument<testsData_v1>(*bytes, bytes->capacity());
-    if (!decoded) return Unexpected(file.string() + ": " + decoded.error().message());
-    return std::move(*decoded);
+    auto read = readStoredFile<testsData_v1>(file, testsFileKind);
+    if (!read && read.error().read) return Unexpected(read.error().read->path + ": " + read.error().read->reason);
+    if (!read) return Unexpected(file.string() + ": " + read.error().decode.message());
+    return std::move(*read);
 }
 
 Expected<void, std::string> writeTestsFile(const std::filesystem::path& file, const testsData_v1& data) {
