@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,6 +97,14 @@ std::uintmax_t bytesOf(const std::vector<fs::path>& files, std::uintmax_t* large
 // --- timing ----------------------------------------------------------------------------------
 
 double bareSeconds = 0, parseOnlySeconds = 0, importSeconds = 0;
+double bareCpuSeconds = 0, importCpuSeconds = 0;
+
+// The CPU time of every thread of the process, in seconds: the work, whatever the idle cores.
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 double largeBareSeconds = 0, largeImportSeconds = 0;
 
 double bareParse(const std::vector<fs::path>& files, benchmark::State& state) {
@@ -114,9 +123,14 @@ double bareParse(const std::vector<fs::path>& files, benchmark::State& state) {
 void BM_BareSimdjsonParseSingleThread(benchmark::State& state) {
     ensureTree();
     const auto files = treeFiles();
-    double seconds = 0;
-    for (auto _ : state) seconds += bareParse(files, state);
+    double seconds = 0, cpu = 0;
+    for (auto _ : state) {
+        const double c0 = processCpuSeconds();
+        seconds += bareParse(files, state);
+        cpu += processCpuSeconds() - c0;
+    }
     bareSeconds = seconds / static_cast<double>(state.iterations());
+    bareCpuSeconds = cpu / static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
 }
 BENCHMARK(BM_BareSimdjsonParseSingleThread)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
@@ -149,11 +163,13 @@ BENCHMARK(BM_BareSimdjsonParseOnlySingleThread)->Unit(benchmark::kMillisecond)->
 
 void BM_SessionImport(benchmark::State& state) {
     ensureTree();
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     for (auto _ : state) {
+        const double c0 = processCpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         const gt::SessionImport index = gt::importSessions(treeRoot());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += processCpuSeconds() - c0;
         if (index.rows.size() != static_cast<std::size_t>(folderCount * filesPerFolder)) {
             state.SkipWithError("not every file was indexed");
             return;
@@ -161,8 +177,12 @@ void BM_SessionImport(benchmark::State& state) {
         benchmark::DoNotOptimize(index);
     }
     importSeconds = seconds / static_cast<double>(state.iterations());
+    importCpuSeconds = cpu / static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
     if (bareSeconds > 0) state.counters["vs_bare_parse"] = importSeconds / bareSeconds;
+    // The import's work, every thread's CPU time, against the bare parse's: the wall-clock ratio
+    // is at best this divided by the cores the import gets.
+    if (bareCpuSeconds > 0) state.counters["cpu_vs_bare_parse_cpu"] = importCpuSeconds / bareCpuSeconds;
     if (parseOnlySeconds > 0) state.counters["vs_parse_only"] = importSeconds / parseOnlySeconds;
 }
 BENCHMARK(BM_SessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
@@ -512,7 +532,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     if (bareSeconds > 0 && importSeconds > 0)
         std::cout << "import / single-threaded bare parse (read and parse): " << importSeconds / bareSeconds
-                  << ", against the parse alone: " << importSeconds / parseOnlySeconds << " (target at most 0.5)\n";
+                  << ", against the parse alone: " << importSeconds / parseOnlySeconds
+                  << " (target at most 0.2; a wall clock against one thread: it depends on the idle cores, "
+                  << std::thread::hardware_concurrency() << " here); its CPU time against the bare parse's: "
+                  << importCpuSeconds / bareCpuSeconds << "\n";
     if (largeBareSeconds > 0 && largeImportSeconds > 0)
         std::cout << "large tree: import / single-threaded bare parse (medians of runs in turns): "
                   << largeImportSeconds / largeBareSeconds << " (target at most 0.5)\n";
