@@ -299,10 +299,16 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // the save gets that far.
     const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     UploadCopy copy(copyPath);
-    // Temporaries that earlier attempts left in the folder go while this save runs.
+    // Temporaries that earlier attempts left in the folder go while this save runs, once it
+    // goes as far as sending: not at the start, where its login and listing would hold up the
+    // group file and the group planning on the server.
     std::future<void> sweeping;
-    if (server.sweep)
-        sweeping = std::async(std::launch::async, [&server, folder = planningPath.section(QLatin1Char('/'), 0, -2)] { server.sweep(folder); });
+    auto sweep = [&] {
+        if (server.sweep && !sweeping.valid())
+            sweeping = std::async(std::launch::async, [&server, folder = planningPath.section(QLatin1Char('/'), 0, -2)] {
+                server.sweep(folder);
+            });
+    };
     // The group planning's time as last seen (at the load, the last save or the question below):
     // another upload since then is asked about again right before the move.
     const bool seenAtLoad = request.seenPlanningModified.has_value();
@@ -416,6 +422,9 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // A member's upload follows the copy while it is written: the coach's planning as it is
     // encoded, an athlete's splice beside the arriving planning.
     if ((arriving || whole) && copy.opened()) replacement.start(copy.partPath(), copy.growing());
+    // The coach's sweep goes while the planning is encoded, an athlete's once the group planning
+    // arrived.
+    if (whole || !planningAhead.valid()) sweep();
 
     // 4, 5, 6. The payload, encoded and written to the upload copy. The coach's whole planning
     // needs nothing from the server: its copy is written once it is encoded.
@@ -423,10 +432,11 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         if (auto encoded = wholePayload->take(); !encoded) return encodeFailed(encoded.error());
     } else if (!payload) {
         return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
-    } else if (auto member = writeMemberPayload(request, planningAhead.get(), *payload, copy, replacement,
-                                                   arriving ? &*arriving : nullptr);
-               !member) {
-        return member.error();
+    } else {
+        Fetched fetched = planningAhead.get();
+        sweep();
+        auto member = writeMemberPayload(request, std::move(fetched), *payload, copy, replacement, arriving ? &*arriving : nullptr);
+        if (!member) return member.error();
     }
     if (auto committed = copy.commit(); !committed) {
         log("Failed to create file");

@@ -1,5 +1,6 @@
 // The online save against pyftpdlib on 127.0.0.1, with the FTP client the screen uses, asserting
 // on the files in the server's folder. Also over TLS.
+#include <QDateTime>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,33 @@ TEST_F(OnlineSave, TheCoachReplacesTheGroupPlanningWhole) {
     EXPECT_TRUE(capture.contains("Saved online!!"));
     EXPECT_EQ(asked, 0);
     expectNoSecretPrinted(out);
+}
+
+TEST_F(OnlineSave, TemporariesOfOursOlderThanADayGoWithTheNextSave) {
+    // Left by attempts that could not remove them: taken away by the next save that sends, the
+    // coach's or an athlete's. Younger ones may be another member's upload in flight; names not
+    // of our form are not ours.
+    server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "1"}, 7.5e8});
+    const auto leave = [&](const std::string& name, int hoursAgo) {
+        test::writeFile(server->path(name), "part of an upload");
+        QFile f(QString::fromStdString(server->path(name).string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hoursAgo), QFileDevice::FileModificationTime));
+    };
+    for (const int athleteIndex : {-1, 1}) {
+        SCOPED_TRACE(athleteIndex);
+        server->put("slalom.planning", groupPlanning(3));
+        leave("slalom.planning.0badf00d.part", 30);
+        leave("other.planinfo.00c0ffee.part", 49);
+        leave("slalom.planning.1234abcd.part", 2);
+        leave("slalom.planning.old.part", 72);
+        request.athleteIndex = athleteIndex;
+        request.user = athleteIndex < 0 ? "Coach" : "Ana";
+        const auto out = save();
+        ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+        EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning", "slalom.planning.1234abcd.part",
+                                                "slalom.planning.old.part"}));
+    }
 }
 
 TEST_F(OnlineSave, AnAthleteReplacesOnlyItsOwnEntry) {
