@@ -6,9 +6,12 @@
 # libraries, then theirs, breadth first; some 200 objects) until it meets the definition. As
 # linked, libc, Qt Core and the C++ library stood about thirty entries deep and most others
 # far deeper: the walks took most of the loader's time, itself most of the time before main().
-# Named here, in the order of how many bindings each receives at start-up, they head the list;
-# a library this system does not have is left out. The same libraries are loaded either way,
-# and every symbol that has one definition binds to the same one.
+# Named here, in the order of how many bindings each receives at start-up, they head the list.
+#
+# Only a library that the program's own libraries load anyway is named (what the linker's
+# names for them, below, need on this system, as ldd tells): a system with other versions
+# keeps its order, and no library is ever loaded beside another version of itself. The same
+# libraries are loaded either way, and every symbol that has one definition binds as before.
 set(GT_SEARCH_FIRST
   libc.so.6 libQt6Core.so.6 libcrypto.so.3 libstdc++.so.6 libQt6Gui.so.6 libopencv_core.so.406
   libprotobuf.so.32 libpoppler.so.126 libglib-2.0.so.0 liblapack.so.3 libQt6Widgets.so.6
@@ -20,13 +23,56 @@ set(GT_SEARCH_FIRST
   libpulse.so.0 libQt6DBus.so.6 libnspr4.so liblcms2.so.2 libX11.so.6 libhogweed.so.6
   libzvbi.so.0 libmount.so.1 libssl.so.3 libopencv_features2d.so.406 libsystemd.so.0)
 
+# The linker's names of the libraries the program links directly: what they need is what the
+# program loads.
+set(GT_SEARCH_ANCHORS
+  libQt6Widgets.so libQt6Charts.so libQt6Multimedia.so libQt6PdfWidgets.so libQt6Svg.so
+  libQt6Network.so libQt6DBus.so libQt6Concurrent.so libQt6OpenGLWidgets.so libqt6keychain.so
+  libopencv_tracking.so libopencv_video.so libopencv_dnn.so libopencv_calib3d.so libavformat.so
+  libavcodec.so libswscale.so libavutil.so libpoppler-cpp.so libcurl.so libcrypto.so libical.so
+  libplist-2.0.so libsimdjson.so)
+
 function(gt_search_first target)
+  find_program(GT_LDD ldd)
+  if(NOT GT_LDD)
+    return()
+  endif()
+  set(anchors)
+  foreach(name IN LISTS GT_SEARCH_ANCHORS)
+    unset(path)
+    find_library(path NAMES ${name} NO_CACHE)
+    if(path)
+      list(APPEND anchors ${path})
+    endif()
+  endforeach()
+  if(NOT anchors)
+    return()
+  endif()
+  execute_process(COMMAND ${GT_LDD} ${anchors} OUTPUT_VARIABLE listed ERROR_QUIET RESULT_VARIABLE failed)
+  if(failed)
+    return()
+  endif()
+  # The real files loaded: the anchors and everything ldd resolves for them.
+  set(loaded)
+  foreach(path IN LISTS anchors)
+    file(REAL_PATH ${path} real)
+    list(APPEND loaded ${real})
+  endforeach()
+  string(REGEX MATCHALL "=> /[^ \t\n]+" resolved "${listed}")
+  foreach(entry IN LISTS resolved)
+    string(SUBSTRING "${entry}" 3 -1 path)
+    file(REAL_PATH ${path} real)
+    list(APPEND loaded ${real})
+  endforeach()
   set(found)
   foreach(soname IN LISTS GT_SEARCH_FIRST)
     unset(path)
     find_library(path NAMES ${soname} NO_CACHE)
     if(path)
-      list(APPEND found ${path})
+      file(REAL_PATH ${path} real)
+      if(real IN_LIST loaded)
+        list(APPEND found ${path})
+      endif()
     endif()
   endforeach()
   if(found)
