@@ -631,6 +631,8 @@ private:
     // The control bar above the splits table, by its width: its controls wrap onto more rows
     // when the bar is narrower than they need side by side.
     void placeControlBar();
+    // The lines panel, by the screen's height (and its width in the full-screen sensor display).
+    void placeLinesPanel();
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();

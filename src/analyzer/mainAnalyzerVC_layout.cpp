@@ -181,6 +181,14 @@ void mainAnalyzerVC::placeControlBar() {
     placeDropTarget(frameOf(splitsSV));
 }
 
+void mainAnalyzerVC::placeLinesPanel() {
+    // Under the main player beside the splits table, as high as the screen leaves room for; in the
+    // full-screen sensor display at the screen's right edge.
+    Frame f = linesPanelFrame(backgroundV->height(), frameOf(splitsSV).x, linesV->width());
+    if (state_.isfullview) f.x = width() - f.w - 2;
+    setFrame(linesV, f);
+}
+
 // ---- panes ----------------------------------------------------------------------------------
 
 void mainAnalyzerVC::layoutPanes() {

@@ -71,6 +71,7 @@ void mainAnalyzerVC::setUpOverlays() {
         b->setObjectName(QLatin1String(name));
         b->setFocusPolicy(Qt::NoFocus);
         setFrame(b, f);
+        setResizing(b, 0);  // at the panel's bottom with its other controls
         return b;
     };
     QPushButton* help = addButton("lineHelpB", QStringLiteral("?"), {70, 10, 34, 30});

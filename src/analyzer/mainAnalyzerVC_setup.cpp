@@ -260,6 +260,13 @@ void mainAnalyzerVC::buildStoryboard() {
     lineLeftHipB = button(linesV, "lineLeftHipB", QStringLiteral("L"), {180, 10, 30, 30});
     lineMiddleB = button(linesV, "lineMiddleB", QStringLiteral("M"), {215, 10, 30, 30});
     lineRightHipB = button(linesV, "lineRightHipB", QStringLiteral("R"), {250, 10, 30, 30});
+    // The controls keep to the panel's bottom, the table gives up the height a low screen takes.
+    for (QWidget* w : {static_cast<QWidget*>(lineOptionPUB), static_cast<QWidget*>(analyzeLinesB),
+                       static_cast<QWidget*>(analyzeLinesPI), static_cast<QWidget*>(analyzeLinesL),
+                       static_cast<QWidget*>(lineAddB), static_cast<QWidget*>(lineLeftHipB),
+                       static_cast<QWidget*>(lineMiddleB), static_cast<QWidget*>(lineRightHipB)})
+        setResizing(w, 0);
+    setResizing(linesTV, heightSizable);
 
     sectionCommentV = make<movableNSView>(bg, "sectionCommentV", {200, 600, 400, 200});
     sectionCommentTextV = make<QPlainTextEdit>(sectionCommentV, "sectionCommentTextV", {20, 20, 360, 160});
@@ -546,8 +553,7 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     exportProgressI->hide();
 
     {
-        const Frame l = frameOf(linesV);
-        setFrame(linesV, linesPanelFrame(frameOf(splitsSV), l));
+        placeLinesPanel();
         linesV->hide();
         linesV->setAttribute(Qt::WA_StyledBackground, true);
         linesV->setStyleSheet(QStringLiteral("#linesV { background-color: %1; border: 2px solid black; border-radius: "

@@ -121,7 +121,12 @@ void mainAnalyzerVC::setUpTables() {
         [this](int row, const QString& id) {
             return std::size_t(row) < state_.linedetectiondata.size() ? lineCell(state_, row, id) : cellOf(CellKind::empty);
         }, false,
-        sideColumns({{"colorLineID", "Color"}, {"nameLineID", "Athlete"}, {"camLineID", "Cam"}, {"checkLineID", "Show"}}, 64));
+        // The athlete's name and run take the room the colour well, camera and tick leave.
+        std::vector<ColumnSpec>{{QStringLiteral("colorLineID"), QStringLiteral("Color"), 46},
+                                {QStringLiteral("nameLineID"), QStringLiteral("Athlete"), 124},
+                                {QStringLiteral("camLineID"), QStringLiteral("Cam"), 46},
+                                {QStringLiteral("checkLineID"), QStringLiteral("Show"), 46}});
+    linesTV->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     cellContext_.emplace(makeCellContext(state_, {}));
     setUpMarking();
 }

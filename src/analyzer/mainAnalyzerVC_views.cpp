@@ -226,7 +226,6 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
         sectionCommentV->raise();
     };
     auto* fade = qobject_cast<QGraphicsOpacityEffect*>(mainPV->graphicsEffect());
-    Frame lines = frameOf(linesV);
     if (!st.isfullview) {
         st.isfullview = true;
         const Frame video{0, 0, W, H};
@@ -266,8 +265,7 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
             gaugeRotationHV->raise();
             bmtimerFull.start(50);
         }
-        lines.x = W - lines.w - 2;
-        setFrame(linesV, lines);
+        placeLinesPanel();
         return;
     }
     st.isfullview = false;
@@ -287,8 +285,7 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
     commentAt(W - frameOf(sectionCommentV).w, 0);
     bmtimerFull.stop();
     if (graphchoicePUB->currentIndex() >= 1 && st.ischartvisible) bmtimer.start(50);
-    lines.x = frameOf(splitsSV).x - lines.w - 2;
-    setFrame(linesV, lines);
+    placeLinesPanel();
 }
 
 // ---- the chart under the video ------------------------------------------------------------------

@@ -74,6 +74,28 @@ TEST_P(ScreenFit, TheControlBarKeepsEveryControlWholeAndTheSplitsTableOnIt) {
     EXPECT_EQ(Screen::frameOf(vc->splitsSV).maxY(), vc->backgroundV->height());
 }
 
+TEST_P(ScreenFit, TheLinesPanelLiesInTheWindowUnderThePlayerAndNamesItsRunsWhole) {
+    openRace();
+    vc->selectFixCamerasSection();
+    vc->state().selectedAthlete = 1;
+    vc->addDetectedLine(nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->linesV->isVisible());
+    expectInsideWindow(vc->linesV);
+    EXPECT_FALSE(inWindow(vc->linesV).intersects(inWindow(vc->mainPV)));
+    EXPECT_EQ(Screen::frameOf(vc->linesV).maxX(), Screen::frameOf(vc->splitsSV).x - 2);
+    for (QWidget* c : vc->linesV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisibleTo(vc->linesV)) continue;
+        EXPECT_TRUE(vc->linesV->rect().contains(c->geometry())) << c->objectName().toStdString();
+    }
+    // Rows to read: the table keeps its header and a few rows on the lowest screen.
+    EXPECT_GE(vc->linesTV->height(), 90);
+    const QModelIndex athlete = vc->linesTV->model()->index(0, 1);
+    const QString text = athlete.data().toString();
+    EXPECT_EQ(text, "Ana Lopez, Final");
+    EXPECT_GE(vc->linesTV->columnWidth(1), vc->linesTV->fontMetrics().horizontalAdvance(text) + 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit, ::testing::Values(QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());

@@ -1,5 +1,6 @@
 #include "analyzer/screen/pane_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gt::analyzer {
@@ -142,7 +143,13 @@ Frame initialRotationGaugeFrame(double W) { return {W / 2 + 100, 50, 200, 200}; 
 Frame rollPanelFrame() { return {5, 65, 360, 240}; }
 Frame handPanelFrame(QSizeF own) { return {200, 65, own.width(), own.height()}; }
 Frame pitchPanelFrame(double W) { return {W - 366 - 5, 65, 366, 276}; }
-Frame linesPanelFrame(const Frame& splits, const Frame& own) { return {splits.x - own.w - 2, own.y, own.w, own.h}; }
+Frame linesPanelFrame(double H, double splitsX, double width) {
+    constexpr double drawnHeight = 330, drawnBottom = 100, gapToPlayer = 20, leastHeight = 170, margin = 2;
+    const double room = H - mainPlayerFrame(H).h - gapToPlayer;  // from the bottom to the gap under the player
+    const double h = std::clamp(room - margin, leastHeight, drawnHeight);
+    const double y = std::clamp(room - h, margin, drawnBottom);
+    return {splitsX - width - 2, y, width, h};
+}
 
 StackedBars stackControlBars(double H, const Frame& lowcontrol, const Frame& control, const Frame& splits) {
     StackedBars s{control, splits};

@@ -93,7 +93,11 @@ Frame initialRotationGaugeFrame(double W);
 Frame rollPanelFrame();
 Frame handPanelFrame(QSizeF own);
 Frame pitchPanelFrame(double W);
-Frame linesPanelFrame(const Frame& splits, const Frame& own);
+// The lines panel: its right edge 2 points left of the splits table, under the main player of the
+// normal layout. Drawn 330 high and 100 above the bottom; a lower screen keeps the gap to the
+// player and gives up the bottom margin, then the panel's height, down to what its controls and
+// a few rows need (below that it reaches up over the player's bottom).
+Frame linesPanelFrame(double H, double splitsX, double width);
 // The controls stacked above the bottom bar: the control bar, then the splits table up to the top.
 struct StackedBars {
     Frame control, splits;

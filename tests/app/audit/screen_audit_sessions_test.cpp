@@ -1,5 +1,5 @@
 // The screens that take a session, audited with one open as a coach has it: the run analysis
-// with a five-split race, then its comparison, time-loss and fixed-camera views.
+// with a five-split race, then its comparison, time-loss and fixed-camera views and a kept line.
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
@@ -23,6 +23,7 @@ const std::vector<DeclaredOverlay>& analyzerOverlays() {
     static const std::vector<DeclaredOverlay> overlays = {
         {"mainAnalyzer", "fujiV", "the screen's background picture, under every control"},
         {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+        {"mainAnalyzer", "pathView", "the detected lines drawn over the main player's video"},
     };
     return overlays;
 }
@@ -85,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SessionView{"runs", [](mainAnalyzerVC&) {}},
                       SessionView{"comparison", [](mainAnalyzerVC& vc) { vc.toggleComparison(); }},
                       SessionView{"timeloss", [](mainAnalyzerVC& vc) { vc.toggleTimeLossView(); }},
-                      SessionView{"fixcameras", [](mainAnalyzerVC& vc) { vc.selectFixCamerasSection(); }}),
+                      SessionView{"fixcameras", [](mainAnalyzerVC& vc) { vc.selectFixCamerasSection(); }},
+                      // A line kept for the second run: its row names the athlete and the run.
+                      SessionView{"lines",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.selectFixCamerasSection();
+                                      vc.state().selectedAthlete = 1;
+                                      vc.addDetectedLine(nullptr);
+                                  }}),
     [](const ::testing::TestParamInfo<SessionView>& info) { return std::string(info.param.name); });
 
 }  // namespace
