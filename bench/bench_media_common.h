@@ -1,12 +1,15 @@
 #pragma once
 // What the media benchmarks share: the clip folder, the ffmpeg command line, timing helpers
 // and the process's peak memory.
+#include <benchmark/benchmark.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -18,7 +21,8 @@
 using Clock = std::chrono::steady_clock;
 
 extern QTemporaryDir* folder;
-extern QString gopClip;  // 1080p50, 16 s, a keyframe every 250 frames
+extern QString gopClip;      // 1080p50, 16 s, a keyframe every 250 frames
+extern QString noisyClip4k;  // 4K30, 20 s, a keyframe every 60 frames, made like a phone's: sensor noise, about 20 Mbit/s
 
 // ffmpeg's command line, quiet and overwriting; true when it ends well.
 inline bool ffmpeg(const QStringList& args) {
@@ -37,6 +41,13 @@ inline double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// For a limit that holds only while cores are idle: says so in the output, with the load.
+inline void noteIdleCores(benchmark::State& state) {
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
+    state.SetLabel("limit needs idle cores");
 }
 
 using gt::bench::memoryMb;

@@ -3,6 +3,10 @@
 //    libavformat/libavcodec sent straight to the known keyframe's byte position and decoding
 //    on to the same frame. Target: ours at most 1.2 times that, compared by the medians of the
 //    two taken in turns (BM_MtsExactSeekInTurns).
+//  - The 4K30 clip made like a phone's (GOP 60, sensor noise): exact seeks into the middle of
+//    its GOPs, each a picture to show (RGB), against libavformat's seek to the keyframe before
+//    and libavcodec decoding on to the frame with the machine's threads, its picture converted
+//    the same way. Target: ours at most 1.0 times that (medians, taken in turns).
 //  - The 2-second cut (frames 100 to 200 of the 1080p50 clip) against the ffmpeg command line
 //    doing the same cut and encode. Targets: peak memory <= 300 MB, speed >= 0.7 of ffmpeg's.
 #include <benchmark/benchmark.h>
@@ -10,6 +14,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
 }
 #include <QFile>
 #include <QThread>
@@ -163,6 +169,108 @@ void BM_MtsExactSeekInTurns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MtsExactSeekInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The limit at 4K: the demuxer's own seek to the keyframe before, the decoder run to the frame
+// (its default picture pool, the machine's threads), that one picture converted to RGB32 on as
+// many threads as the reader converts with.
+struct Bare4KSeeker {
+    AVFormatContext* fmt = nullptr;
+    AVCodecContext* dec = nullptr;
+    AVStream* st = nullptr;
+    SwsContext* sws = nullptr;
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    AVFrame* rgb = av_frame_alloc();
+    int index = -1;
+
+    bool open(const QString& file) {
+        const QByteArray path = file.toUtf8();
+        if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0) return false;
+        avformat_find_stream_info(fmt, nullptr);
+        const AVCodec* codec = nullptr;
+        index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        if (index < 0) return false;
+        st = fmt->streams[index];
+        dec = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(dec, st->codecpar);
+        dec->thread_count = std::clamp(QThread::idealThreadCount(), 1, 16);
+        dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        if (avcodec_open2(dec, codec, nullptr) < 0) return false;
+        const int w = st->codecpar->width, h = st->codecpar->height;
+        sws = sws_alloc_context();
+        av_opt_set_int(sws, "srcw", w, 0);
+        av_opt_set_int(sws, "srch", h, 0);
+        av_opt_set_int(sws, "src_format", st->codecpar->format, 0);
+        av_opt_set_int(sws, "dstw", w, 0);
+        av_opt_set_int(sws, "dsth", h, 0);
+        av_opt_set_int(sws, "dst_format", AV_PIX_FMT_RGB32, 0);
+        av_opt_set_int(sws, "sws_flags", SWS_BICUBIC, 0);
+        av_opt_set_int(sws, "threads", std::clamp(QThread::idealThreadCount(), 1, 8), 0);
+        rgb->format = AV_PIX_FMT_RGB32;
+        rgb->width = w;
+        rgb->height = h;
+        return sws_init_context(sws, nullptr, nullptr) >= 0 && av_frame_get_buffer(rgb, 64) >= 0;
+    }
+    // Frame `n` at 30 fps.
+    double seekMs(int n) {
+        const std::int64_t target = st->start_time + av_rescale_q(n, AVRational{1, 30}, st->time_base);
+        const auto t0 = Clock::now();
+        av_seek_frame(fmt, index, target, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(dec);
+        bool found = false;
+        while (!found && av_read_frame(fmt, pkt) >= 0) {
+            if (pkt->stream_index == index) avcodec_send_packet(dec, pkt);
+            av_packet_unref(pkt);
+            while (!found && avcodec_receive_frame(dec, frame) == 0) {
+                if (frame->pts >= target) {
+                    found = true;
+                    sws_scale_frame(sws, rgb, frame);
+                }
+                av_frame_unref(frame);
+            }
+        }
+        return found ? ms(Clock::now() - t0) : -1;
+    }
+    ~Bare4KSeeker() {
+        sws_freeContext(sws);
+        av_frame_free(&rgb);
+        av_frame_free(&frame);
+        av_packet_free(&pkt);
+        avcodec_free_context(&dec);
+        avformat_close_input(&fmt);
+    }
+};
+
+// Ours and the bare seeks in turns, each target three times over (never a frame left cached).
+void BM_ExactSeek4KInTurns(benchmark::State& state) {
+    const int targets[] = {45, 170, 290, 410, 530, 105, 350, 230};  // mid-GOP, GOPs of 60
+    for (auto _ : state) {
+        auto reader = FrameReader::open(noisyClip4k);
+        if (!reader) return state.SkipWithError(reader.error().message().c_str());
+        Bare4KSeeker bare;
+        if (!bare.open(noisyClip4k)) return state.SkipWithError("open");
+        std::vector<double> ours, theirs;
+        for (int round = 0; round < 3; ++round) {
+            for (int base : targets) {
+                const int n = base + 3 * round;
+                const auto t0 = Clock::now();
+                auto f = (*reader)->frameAt({n, 30});
+                ours.push_back(ms(Clock::now() - t0));
+                if (!f || f->image.isNull()) return state.SkipWithError("no picture");
+                const double b = bare.seekMs(n);
+                if (b < 0) return state.SkipWithError("the bare seek found no frame");
+                theirs.push_back(b);
+            }
+        }
+        state.counters["ours_median_ms"] = median(ours);
+        state.counters["bare_median_ms"] = median(theirs);
+        state.counters["ours_over_bare"] = median(ours) / median(theirs);
+        state.counters["seeks"] = double(ours.size());
+        noteIdleCores(state);
+        state.SetIterationTime(median(ours) / 1000);
+    }
+}
+BENCHMARK(BM_ExactSeek4KInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CutTwoSeconds(benchmark::State& state) {
     for (auto _ : state) {

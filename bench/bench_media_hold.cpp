@@ -3,8 +3,14 @@
 // from each step to its frame on screen (median, p99, max), the steps over 50 ms ("freezes")
 // and the peak memory over what the process held before the player opened.
 // Targets: 1080p50 GOP 250: p99 <= 20 ms, no step over 50 ms; 4K30 GOP 60: p99 <= 40 ms, no
-// step over 100 ms; peak memory at most the budget + 150 MB. A group of four 1080p50 players
+// step over 100 ms; peak memory at most the budget + 150 MB (at 4K a budget grown to hold a
+// whole GOP, at most FrameBudget::readerCeilingBytes). A group of four 1080p50 players
 // at different offsets: no step over 50 ms; four 4K players: peak memory <= 2.5 GB.
+// On a clip made like a phone's (4K30, GOP 60, sensor noise, about 20 Mbit/s, 20 s), whose
+// pictures take longer to decode: one player p99 <= 40 ms and no step over 50 ms, and so for a
+// group of four stepping together (reported beside the one player's figures of the same run),
+// peak memory of the four <= 2.5 GB.
+// Every step time depends on idle cores: under load the decode-ahead falls behind.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -74,6 +80,9 @@ HoldResult hold(const std::vector<Player*>& players, const std::function<void()>
     return result;
 }
 
+// The one noisy 4K player's p99 and max of this run, for the group beside it.
+double oneNoisyP99 = 0, oneNoisyMax = 0;
+
 void report(benchmark::State& state, const HoldResult& r, int steps, double budgetMb) {
     if (int(r.latencies.size()) < steps) return state.SkipWithError("not every step was shown");
     state.counters["median_ms"] = median(r.latencies);
@@ -87,7 +96,8 @@ void report(benchmark::State& state, const HoldResult& r, int steps, double budg
 }
 
 // One player: open, seek to `startFrame`, hold the back key for `steps` steps.
-void holdOne(benchmark::State& state, const QString& path, MediaTime start, int steps) {
+void holdOne(benchmark::State& state, const QString& path, MediaTime start, int steps,
+             std::int64_t budget = FrameBudget::defaultReaderBytes) {
     for (auto _ : state) {
         const double base = residentMb();
         Player player;
@@ -95,14 +105,14 @@ void holdOne(benchmark::State& state, const QString& path, MediaTime start, int 
         player.seek(start);
         if (!settleAll({&player})) return state.SkipWithError("the seek did not end");
         const auto r = hold({&player}, [&] { player.stepBackward(); }, steps, base);
-        report(state, r, steps, double(FrameBudget::defaultReaderBytes >> 20));
+        report(state, r, steps, double(budget >> 20));
     }
 }
 
 void BM_HoldBackKey1080p50(benchmark::State& state) { holdOne(state, gopClip, {625, 50}, 500); }
 BENCHMARK(BM_HoldBackKey1080p50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_HoldBackKey4K30(benchmark::State& state) { holdOne(state, clip4k, {210, 30}, 200); }
+void BM_HoldBackKey4K30(benchmark::State& state) { holdOne(state, clip4k, {210, 30}, 200, FrameBudget::readerCeilingBytes); }
 BENCHMARK(BM_HoldBackKey4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Four players in a group, each at its own offset (four runs compared side by side).
@@ -136,11 +146,37 @@ void BM_HoldBackKeyGroupOf4x4K30(benchmark::State& state) {
 }
 BENCHMARK(BM_HoldBackKeyGroupOf4x4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// From the last frame back over eight GOP boundaries.
+void BM_HoldBackKeyNoisy4K30(benchmark::State& state) {
+    holdOne(state, noisyClip4k, {599, 30}, 500, FrameBudget::readerCeilingBytes);
+    oneNoisyP99 = state.counters["p99_ms"];
+    oneNoisyMax = state.counters["max_ms"];
+    state.counters["limits_met"] = oneNoisyP99 <= 40 && oneNoisyMax <= 50;
+    noteIdleCores(state);
+}
+BENCHMARK(BM_HoldBackKeyNoisy4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HoldBackKeyGroupOf4xNoisy4K30(benchmark::State& state) {
+    holdGroup(state, noisyClip4k, {{599, 30}, {589, 30}, {579, 30}, {569, 30}}, 500);
+    const double p99 = state.counters["p99_ms"], max = state.counters["max_ms"];
+    state.counters["p99_over_one"] = oneNoisyP99 > 0 ? p99 / oneNoisyP99 : 0;
+    state.counters["max_over_one"] = oneNoisyMax > 0 ? max / oneNoisyMax : 0;
+    state.counters["limits_met"] = p99 <= 40 && max <= 50 && state.counters["peak_mb"] <= 2560;
+    noteIdleCores(state);
+}
+BENCHMARK(BM_HoldBackKeyGroupOf4xNoisy4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+QString noisyClip4k;
 
 bool makeHoldClips() {
     clip4k = folder->filePath("gop60_4k30.mov");
+    noisyClip4k = folder->filePath("gop60_4k30_noisy.mov");
     return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=8", "-c:v", "libx264", "-preset",
                    "ultrafast", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0", "-bf", "2", "-pix_fmt", "yuv420p",
-                   clip4k});
+                   clip4k}) &&
+           ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=20", "-vf", "noise=alls=12:allf=t",
+                   "-c:v", "libx264", "-preset", "veryfast", "-b:v", "20M", "-maxrate", "24M", "-bufsize", "40M", "-g",
+                   "60", "-keyint_min", "60", "-sc_threshold", "0", "-pix_fmt", "yuv420p", noisyClip4k});
 }

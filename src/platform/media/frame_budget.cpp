@@ -7,13 +7,69 @@ namespace gt::media {
 
 namespace {
 std::atomic<int> readers{0};
+// What a hidden user keeps: a few frames, to show at once when it is shown again.
+constexpr int hiddenParts = 16;
+}  // namespace
+
+FrameBudget::FrameBudget(std::int64_t limitBytes, std::int64_t ceilingBytes)
+    : limit_(std::max<std::int64_t>(0, limitBytes)), ceiling_(ceilingBytes) {}
+
+std::int64_t FrameBudget::limit() const {
+    std::lock_guard lock(mutex_);
+    if (ceiling_ <= limit_) return limit_;
+    return std::clamp(limit_ + extra_, limit_, ceiling_);
 }
 
-FrameBudget::FrameBudget(std::int64_t limitBytes) : limit_(std::max<std::int64_t>(0, limitBytes)) {}
+void FrameBudget::setLimit(std::int64_t bytes) {
+    std::lock_guard lock(mutex_);
+    limit_ = std::max<std::int64_t>(0, bytes);
+}
 
-void FrameBudget::setLimit(std::int64_t bytes) { limit_ = std::max<std::int64_t>(0, bytes); }
+int FrameBudget::users() const {
+    std::lock_guard lock(mutex_);
+    return shown_ + hidden_;
+}
 
-std::int64_t FrameBudget::share() const { return limit() / std::max(1, users()); }
+int FrameBudget::shownUsers() const {
+    std::lock_guard lock(mutex_);
+    return shown_;
+}
+
+std::int64_t FrameBudget::hiddenShare() const { return limit() / hiddenParts; }
+
+std::int64_t FrameBudget::share(bool shown) const {
+    const std::int64_t all = limit();
+    std::lock_guard lock(mutex_);
+    if (shown_ == 0) return all / std::max(1, hidden_);
+    const std::int64_t hidden = all / hiddenParts;
+    if (!shown) return hidden;
+    return (all - hidden_ * hidden) / shown_;
+}
+
+void FrameBudget::join(std::int64_t extraBytes, bool shown) {
+    std::lock_guard lock(mutex_);
+    if (shown) {
+        ++shown_;
+        extra_ += extraBytes;
+    } else {
+        ++hidden_;
+    }
+}
+
+void FrameBudget::leave(std::int64_t extraBytes, bool shown) {
+    std::lock_guard lock(mutex_);
+    if (shown) {
+        --shown_;
+        extra_ -= extraBytes;
+    } else {
+        --hidden_;
+    }
+}
+
+void FrameBudget::setShown(std::int64_t extraBytes, bool shown) {
+    leave(extraBytes, !shown);
+    join(extraBytes, shown);
+}
 
 int decoderThreads() {
     const int cores = std::clamp(QThread::idealThreadCount(), 1, 32);

@@ -5,12 +5,21 @@
 // cached frames (and the frames its decode-ahead holds) within an equal share, limit / users.
 // A reader alone has its own budget; a player group gives all its players one.
 //
+// Stepping back needs a whole group of pictures decoded (keyframe to keyframe) at once, which
+// at 4K is more than the default holds: a reader that needs more says by how much when it joins,
+// and the budget grows by that, up to its ceiling.
+//
+// The budget follows what is on screen: users marked hidden (a player whose view is hidden)
+// keep a small share, and only the users shown ask for room beyond the default; the shown share
+// the rest evenly. With none shown, every user has an equal share.
+//
 // Decoder threads are shared the same way across every reader of the process: a reader asks
 // decoderThreads() whenever its decoder restarts, so readers opened later make the earlier ones
 // shrink at their next seek instead of all of them running a thread per core.
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace gt::media {
 
@@ -18,22 +27,36 @@ class FrameBudget {
 public:
     static constexpr std::int64_t defaultReaderBytes = 512ll << 20;  // one reader
     static constexpr std::int64_t defaultGroupBytes = 1536ll << 20;  // a player group, all players
+    // A group grown for 4K players: with the pictures on their way to the screen and the
+    // decoders' own, four of them stay within 2.5 GB.
+    static constexpr std::int64_t groupCeilingBytes = 2240ll << 20;
+    static constexpr std::int64_t readerCeilingBytes = 1280ll << 20;  // one reader grown for its GOP
 
-    explicit FrameBudget(std::int64_t limitBytes = defaultReaderBytes);
+    // `ceilingBytes` below `limitBytes`: the budget does not grow.
+    explicit FrameBudget(std::int64_t limitBytes = defaultReaderBytes, std::int64_t ceilingBytes = 0);
 
-    std::int64_t limit() const { return limit_.load(); }
+    // The base limit and what the shown users asked for beyond it, at most the ceiling.
+    std::int64_t limit() const;
     void setLimit(std::int64_t bytes);
-    int users() const { return users_.load(); }
-    // The bytes one user may hold: limit / users (the whole limit when it has none yet).
-    std::int64_t share() const;
+    int users() const;
+    int shownUsers() const;
+    // The bytes one user may hold: a shown one an equal part of what the hidden leave, a
+    // hidden one hiddenShare() (the whole limit when there is no user yet).
+    std::int64_t share(bool shown = true) const;
+    std::int64_t hiddenShare() const;
 
-    // Readers register while they use the budget (the reader does this itself).
-    void join() { ++users_; }
-    void leave() { --users_; }
+    // Readers register while they use the budget (the reader does this itself), with the bytes
+    // they need beyond the default share while shown.
+    void join(std::int64_t extraBytes = 0, bool shown = true);
+    void leave(std::int64_t extraBytes = 0, bool shown = true);
+    void setShown(std::int64_t extraBytes, bool shown);
 
 private:
-    std::atomic<std::int64_t> limit_;
-    std::atomic<int> users_{0};
+    mutable std::mutex mutex_;
+    std::int64_t limit_;
+    std::int64_t ceiling_;
+    std::int64_t extra_ = 0;  // asked for by the shown users
+    int shown_ = 0, hidden_ = 0;
 };
 
 // Threads for one decoder: the machine's cores spread over every open reader, at least 2. A

@@ -47,6 +47,8 @@ public:
     // the playhead always stay.
     void insert(std::int64_t pts, ff::Frame frame, std::int64_t duration, std::optional<std::int64_t> previous,
                 std::int64_t playhead, std::int64_t reserved = 0);
+    // Drops frames as insert does until the cache is within its limit (after a new limit).
+    void fit(std::int64_t playhead) { evict(playhead, limit_, playhead); }
     void markLast(std::int64_t pts);
     void link(std::int64_t pts, std::int64_t next);
 

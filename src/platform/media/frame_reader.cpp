@@ -17,13 +17,49 @@ MediaTime FrameReader::Impl::toTime(std::int64_t pts) const {
     return {av_rescale_q(pts - info.startPts, st()->time_base, AVRational{1, info.timescale}), info.timescale};
 }
 
+namespace {
+// The decoder's own pictures (one per thread, and two more) and the RGB ones on their way to the
+// screen (the one converted, the one shown, the one read ahead).
+std::int64_t reserveBytes(std::int64_t frameBytes, int threads, QSize size) {
+    return frameBytes * (threads + 2) + 3 * std::int64_t(size.width()) * size.height() * 4;
+}
+}  // namespace
+
 std::int64_t FrameReader::Impl::limitLocked() const {
     if (streaming) return 0;
-    const std::int64_t share = budget->share();
-    // ...and the RGB pictures on their way to the screen (the one converted, the one shown).
-    const std::int64_t rgb = std::int64_t(info.size.width()) * info.size.height() * 4;
-    const std::int64_t reserve = cache.frameBytes() * (main->wantedThreads() + 2) + 3 * rgb;
-    return std::max(share / 2, share - reserve);
+    const std::int64_t share = budget->share(shown);
+    return std::max(share / 2, share - reserveBytes(cache.frameBytes(), main->wantedThreads(), info.size));
+}
+
+std::int64_t FrameReader::Impl::bytesForOneGop() const {
+    AVStream* s = st();
+    const AVRational rate = s->avg_frame_rate;
+    const std::int64_t frameBytes = cache.frameBytes();
+    const int count = avformat_index_get_entries_count(s);
+    if (count < 2 || rate.num <= 0 || rate.den <= 0 || frameBytes <= 0) return 0;
+    std::int64_t longest = 0;
+    std::optional<std::int64_t> key;
+    for (int i = 0; i < count; ++i) {
+        const AVIndexEntry* e = avformat_index_get_entry(s, i);
+        if (!e) continue;
+        if (key) longest = std::max(longest, e->timestamp - *key);
+        if (e->flags & AVINDEX_KEYFRAME) key = e->timestamp;
+    }
+    const std::int64_t twoSeconds = av_rescale(2, rate.num, rate.den);
+    const std::int64_t frames = std::min(twoSeconds, av_rescale_q(longest, s->time_base, av_inv_q(rate)) + 1);
+    // A few frames more: the one on screen and those passed on the other side.
+    return (frames + 6) * frameBytes + reserveBytes(frameBytes, main->wantedThreads(), info.size);
+}
+
+// Only a reader that decodes ahead (a player's) steps back; one that cuts or exports reads on.
+std::int64_t FrameReader::Impl::extraForGop() const {
+    if (!options.decodeAhead) return 0;
+    return std::max<std::int64_t>(0, bytesForOneGop() - FrameBudget::defaultReaderBytes);
+}
+
+std::int64_t FrameReader::Impl::ownBudgetBytes() const {
+    if (!options.decodeAhead || options.cacheBytes != FrameBudget::defaultReaderBytes) return options.cacheBytes;
+    return std::clamp(bytesForOneGop(), options.cacheBytes, FrameBudget::readerCeilingBytes);
 }
 
 void FrameReader::Impl::keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous) {
@@ -272,7 +308,7 @@ FrameReader::Impl::~Impl() {
         changed.notify_all();
     }
     if (worker.joinable()) worker.join();
-    if (budget) budget->leave();
+    if (budget && joined) budget->leave(extraBytes, shown);
     readerClosed();
 }
 
@@ -289,8 +325,8 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path,
     impl->info = asset->info();
     impl->path = path.toStdString();
     impl->options = options;
+    impl->shown = options.shown;
     impl->budget = options.budget ? options.budget : std::make_shared<FrameBudget>(options.cacheBytes);
-    impl->budget->join();
     impl->cache.setLimit(impl->budget->share());
     auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads);
     if (!main) return gt::Unexpected(main.error());
@@ -299,6 +335,14 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path,
     if (impl->needsIndex) impl->main->setKeyIndex(&impl->keyIndex);
     impl->findFirst();
     if (auto end = impl->findEnd(); !end) return gt::Unexpected(end.error());
+    // Now that a frame's size is known: room for a whole group of pictures.
+    {
+        std::lock_guard lock(impl->mutex);
+        if (options.budget) impl->extraBytes = impl->extraForGop();
+        else impl->budget->setLimit(impl->ownBudgetBytes());
+        impl->budget->join(impl->extraBytes, impl->shown);
+        impl->joined = true;
+    }
     if (options.decodeAhead || impl->needsIndex) impl->startWorker();
     return std::unique_ptr<FrameReader>(new FrameReader(std::move(impl)));
 }
@@ -435,12 +479,26 @@ QImage PictureConverter::toImage(const AVFrame& picture, QSize size) { return d-
 void FrameReader::setCancelFlag(const std::atomic<bool>* flag) { d->cancel = flag; }
 
 void FrameReader::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
-    if (!budget) budget = std::make_shared<FrameBudget>(d->options.cacheBytes);
     std::lock_guard lock(d->mutex);
+    const bool own = !budget;
+    if (own) budget = std::make_shared<FrameBudget>(d->ownBudgetBytes());
     if (budget == d->budget) return;
-    d->budget->leave();
+    d->budget->leave(d->extraBytes, d->shown);
     d->budget = std::move(budget);
-    d->budget->join();
+    d->extraBytes = own ? 0 : d->extraForGop();
+    d->budget->join(d->extraBytes, d->shown);
+    d->cache.setLimit(d->limitLocked());
+    d->cache.fit(d->playhead);
+}
+
+void FrameReader::setShown(bool shown) {
+    std::lock_guard lock(d->mutex);
+    if (shown == d->shown) return;
+    d->shown = shown;
+    if (!d->joined) return;
+    d->budget->setShown(d->extraBytes, shown);
+    d->cache.setLimit(d->limitLocked());
+    d->cache.fit(d->playhead);
 }
 
 std::int64_t FrameReader::cachedBytes() const {
@@ -455,7 +513,7 @@ int FrameReader::cachedFrameCount() const {
 
 std::int64_t FrameReader::cacheLimit() const {
     std::lock_guard lock(d->mutex);
-    return d->budget->share();
+    return d->budget->share(d->shown);
 }
 
 bool FrameReader::isDecodingAhead() const {

@@ -83,6 +83,7 @@ public:
         std::shared_ptr<FrameBudget> budget;  // shared with other readers (a player group)
         int decoderThreads = 0;               // 0: decoderThreads(), the machine shared out
         bool decodeAhead = true;              // false: no worker (cutting, exporting)
+        bool shown = true;                    // false: on no screen now, a small share of the budget
         bool rgbImages = true;                // false: frames carry `picture`, not `image`
         // Empty: pictures at the frame's own size. Else every picture comes scaled to this size
         // (as stored, before rotation) in its colour conversion: a reader feeding a small
@@ -113,8 +114,12 @@ public:
 
     // The caller owns the flag; while it is set every call ends with Cancelled.
     void setCancelFlag(const std::atomic<bool>* flag);
-    // Moves the reader to another budget (null: back to a budget of its own, cacheBytes).
+    // Moves the reader to another budget (null: back to a budget of its own, big enough for a
+    // whole group of pictures when cacheBytes is the default).
     void setFrameBudget(std::shared_ptr<FrameBudget> budget);
+    // Whether the reader's pictures are on screen: a hidden one keeps a small share of its
+    // budget and lets go of the rest at once, for the readers shown.
+    void setShown(bool shown);
 
     // Test hooks: the frames held now (the cache and the worker's stretch), in bytes and
     // frames; the bytes the reader keeps within (its share of the budget); whether the worker

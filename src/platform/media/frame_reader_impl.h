@@ -33,6 +33,9 @@ struct FrameReader::Impl {
     std::condition_variable changed;
     FrameCache cache{FrameBudget::defaultReaderBytes};
     std::shared_ptr<FrameBudget> budget;
+    std::int64_t extraBytes = 0;  // what this reader asked of the budget beyond the default share
+    bool joined = false;          // counted among the budget's users (once open)
+    bool shown = true;
     std::int64_t playhead = 0;
     std::int64_t pendingBytes = 0;  // frames the worker holds for its stretch
     int pendingFrames = 0;
@@ -86,6 +89,11 @@ struct FrameReader::Impl {
 
     MediaResult<VideoFrame> deliver(std::int64_t pts);
     void findFirst();
+    // The share that holds one group of pictures (at most two seconds of them) decoded, with
+    // the decoder's own pictures; 0 when the index does not tell.
+    std::int64_t bytesForOneGop() const;
+    std::int64_t ownBudgetBytes() const;
+    std::int64_t extraForGop() const;  // beyond the default share, for a shared budget
     MediaResult<void> findEnd();
 
     // The worker (decode_ahead.cpp).

@@ -142,6 +142,7 @@ MediaResult<void> Player::openReader(const QString& path, MediaTime start, Media
     asset_.reset();
     FrameReader::Options options;
     options.budget = budget_;
+    options.shown = shown_;
     auto reader = FrameReader::open(path, options);
     if (!reader) {
         emit frameChanged();
@@ -187,6 +188,14 @@ void Player::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
     // The reader belongs to the worker's thread.
     QMetaObject::invokeMethod(
         worker, [worker, budget = std::move(budget)] { worker->reader->setFrameBudget(budget); }, Qt::QueuedConnection);
+}
+
+void Player::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    if (!worker_) return;
+    PlayerWorker* worker = worker_;
+    QMetaObject::invokeMethod(worker, [worker, shown] { worker->reader->setShown(shown); }, Qt::QueuedConnection);
 }
 
 std::optional<RecordingStart> Player::recordingStart() const {

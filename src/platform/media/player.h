@@ -43,6 +43,10 @@ public:
     // The budget the player's reader keeps its decoded frames within (a player group shares
     // one); null: a budget of the reader's own. Applies to the open video and the next ones.
     void setFrameBudget(std::shared_ptr<FrameBudget> budget);
+    // Whether the player's pictures are on screen (its view tells it); a hidden player keeps a
+    // small share of the budget, and a group does not wait for it. Shown until told otherwise.
+    void setShown(bool shown);
+    bool isShown() const { return shown_; }
 
     // Opens a video and shows its first frame. On failure the player holds no item and shows
     // nothing; the error says why.
@@ -131,6 +135,7 @@ private:
     MediaTime stretchStart_;  // in the source: where time 0 lies (invalid for a whole file)
     MediaTime stretchEnd_;    // in the source: where the item ends
     std::shared_ptr<FrameBudget> budget_;
+    bool shown_ = true;
     QThread* thread_ = nullptr;
     PlayerWorker* worker_ = nullptr;
     std::atomic<int> stepsServedAhead_{0};

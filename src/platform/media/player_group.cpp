@@ -4,7 +4,8 @@
 
 namespace gt::media {
 
-PlayerGroup::PlayerGroup() : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes)) {}
+PlayerGroup::PlayerGroup()
+    : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes)) {}
 
 PlayerGroup::~PlayerGroup() {
     for (Player* p : players()) QObject::disconnect(p, nullptr, &context_, nullptr);
@@ -62,9 +63,13 @@ void PlayerGroup::seekBy(MediaTime delta) {
     for (auto& [p, t] : targets) p->seek(t);
 }
 
+// The players on screen are served first: a hidden one carries out its steps as it can, and
+// the next step waits only for those shown (for all of them when none is).
 bool PlayerGroup::anyBusy() const {
     const auto all = players();
-    return std::any_of(all.begin(), all.end(), [](Player* p) { return p->isBusy(); });
+    const bool anyShown = std::any_of(all.begin(), all.end(), [](Player* p) { return p->isShown(); });
+    return std::any_of(all.begin(), all.end(),
+                       [anyShown](Player* p) { return p->isBusy() && (p->isShown() || !anyShown); });
 }
 
 void PlayerGroup::step(int direction) {

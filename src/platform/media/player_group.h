@@ -2,10 +2,12 @@
 // Several players driven as one: started and stopped together on one clock, moved by the same
 // amounts (so their offsets stay), stepped together, and placed at one recording moment.
 //
-// The players share one budget for decoded frames (FrameBudget::defaultGroupBytes by default,
-// split evenly), and the readers share the machine's decoder threads. A step is given to every
-// player only once each has shown the frame of the step before: steps asked for meanwhile wait
-// in the group, so the pictures never drift apart while a key is held.
+// The players share one budget for decoded frames (FrameBudget::defaultGroupBytes, grown up to
+// groupCeilingBytes for players whose group of pictures needs more, as 4K ones do), split
+// among the players on screen, and the readers share the machine's decoder threads. A step is
+// given to every player only once each one on screen has shown the frame of the step before:
+// steps asked for meanwhile wait in the group, so the pictures never drift apart while a key is
+// held; a hidden player carries out the steps given as it can.
 #include <QObject>
 #include <QPointer>
 #include <memory>

@@ -62,6 +62,7 @@ void PlayerView::tellPlayerTheForm() {
     // A hidden view needs no pictures made.
     const PictureForm form = isVisible() ? pictureForm() : PictureForm{};
     if (!(player_->pictureForm() == form)) player_->setPictureForm(form);
+    player_->setShown(isVisible());
 }
 
 void PlayerView::addOverlay(QWidget* overlay) {

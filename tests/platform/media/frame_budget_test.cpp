@@ -1,0 +1,186 @@
+// The budget for decoded frames follows what is on screen: the players shown share it, a 4K
+// player holds a whole group of pictures, and a group does not wait for a hidden player.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "media_clips.h"
+#include "platform/media/frame_reader.h"
+#include "platform/media/player.h"
+#include "platform/media/player_group.h"
+#include "platform/media/player_view.h"
+#include "video_fixture.h"
+
+using namespace gt::media;
+namespace clips = gt::test::media;
+
+namespace {
+
+constexpr std::int64_t MB = 1ll << 20;
+
+// 4K30 with a keyframe every 60 frames: one GOP of decoded frames is about 750 MB, more than
+// the default share of a reader.
+QString gop60Clip4K() {
+    gt::test::VideoSpec spec;
+    spec.name = "gop60_4k.mp4";
+    spec.seconds = 2.5;
+    spec.fps = 30;
+    spec.width = 3840;
+    spec.height = 2160;
+    spec.gop = 60;
+    spec.drawFrameNumbers = false;
+    return clips::sharedClip(spec);
+}
+constexpr std::int64_t gop4K = 60ll * 3840 * 2160 * 3 / 2;
+
+}  // namespace
+
+TEST(FrameBudget, IsSharedByTheUsersShownAndGrowsForThemWithinItsCeiling) {
+    FrameBudget budget(1536 * MB, 2240 * MB);
+    EXPECT_EQ(budget.share(), 1536 * MB);  // no user yet: all of it
+    struct Case {
+        int shown, hidden;
+        std::int64_t extraEach;
+        std::int64_t limit, shownShare, hiddenShare;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 1536 * MB, 768 * MB, 96 * MB},
+        {1, 1, 0, 1536 * MB, 1440 * MB, 96 * MB},
+        {0, 3, 0, 1536 * MB, 512 * MB, 512 * MB},       // none shown: equal shares
+        {2, 0, 200 * MB, 1936 * MB, 968 * MB, 121 * MB},  // grown by what the shown ask for
+        {1, 3, 200 * MB, 1736 * MB, 1736 * MB - 3 * (1736 * MB / 16), 1736 * MB / 16},  // the hidden ask nothing
+        {4, 0, 500 * MB, 2240 * MB, 560 * MB, 140 * MB},  // at most the ceiling
+    };
+    for (const Case& c : cases) {
+        FrameBudget b(1536 * MB, 2240 * MB);
+        for (int i = 0; i < c.shown; ++i) b.join(c.extraEach, true);
+        for (int i = 0; i < c.hidden; ++i) b.join(c.extraEach, false);
+        SCOPED_TRACE(testing::Message() << c.shown << " shown, " << c.hidden << " hidden");
+        EXPECT_EQ(b.limit(), c.limit);
+        EXPECT_EQ(b.share(true), c.shownShare);
+        if (c.shown > 0) {
+            EXPECT_EQ(b.share(false), c.hiddenShare);
+        }
+        EXPECT_LE(c.shown * b.share(true) + c.hidden * (c.shown ? b.share(false) : 0), b.limit());
+    }
+    // A user hidden and shown again takes its room with it and back; one that leaves, too.
+    budget.join(500 * MB, true);
+    budget.join(500 * MB, true);
+    EXPECT_EQ(budget.limit(), 2240 * MB);
+    budget.setShown(500 * MB, false);
+    EXPECT_EQ(budget.limit(), 2036 * MB);
+    EXPECT_EQ(budget.shownUsers(), 1);
+    budget.setShown(500 * MB, true);
+    EXPECT_EQ(budget.shownUsers(), 2);
+    budget.leave(500 * MB, true);
+    budget.leave(500 * MB, true);
+    EXPECT_EQ(budget.limit(), 1536 * MB);
+    EXPECT_EQ(budget.users(), 0);
+}
+
+TEST(FrameBudget, A4KReaderHoldsAWholeGopAndStepsBackOverItInOneStretch) {
+    const QString path = gop60Clip4K();
+    ASSERT_FALSE(path.isEmpty());
+    auto opened = FrameReader::open(path);
+    ASSERT_TRUE(opened) << opened.error().message();
+    FrameReader& reader = **opened;
+    EXPECT_GE(reader.cacheLimit(), gop4K);
+    EXPECT_LE(reader.cacheLimit(), FrameBudget::readerCeilingBytes);
+
+    // From the second GOP's start back into the first: the decode-ahead keeps all of the first
+    // GOP, keyframe included, so no later step waits for it to be decoded again.
+    ASSERT_TRUE(reader.frameAt({62, 30}));
+    for (int n = 61; n >= 55; --n) {
+        auto f = reader.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.isDecodingAhead(); }, 60000));
+    EXPECT_GE(reader.cachedFrameCount(), 60);
+    EXPECT_LE(reader.cachedBytes(), reader.cacheLimit());
+    const int seeks = reader.seekCount();
+    for (int n = 54; n >= 0; --n) {
+        auto f = reader.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+    EXPECT_EQ(reader.seekCount(), seeks);
+}
+
+TEST(FrameBudget, FourReadersOf4KShareAGrownBudgetAndTheHiddenLetGoAtOnce) {
+    const QString path = gop60Clip4K();
+    ASSERT_FALSE(path.isEmpty());
+    auto group = std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
+    FrameReader::Options options;
+    options.budget = group;
+    std::vector<std::unique_ptr<FrameReader>> readers;
+    for (int i = 0; i < 4; ++i) {
+        auto r = FrameReader::open(path, options);
+        ASSERT_TRUE(r) << r.error().message();
+        ASSERT_TRUE((*r)->frameAt({40, 30}));  // the first GOP decoded up to here
+        readers.push_back(std::move(*r));
+    }
+    EXPECT_EQ(group->limit(), FrameBudget::groupCeilingBytes);
+    EXPECT_LE(group->limit(), 2560 * MB);
+    EXPECT_EQ(readers.front()->cacheLimit(), FrameBudget::groupCeilingBytes / 4);
+
+    // Three views hidden: the one shown gets a whole GOP's room, the hidden keep a few frames.
+    for (int i = 1; i < 4; ++i) readers[i]->setShown(false);
+    EXPECT_GE(readers.front()->cacheLimit(), gop4K);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_LT(readers[i]->cacheLimit(), readers.front()->cacheLimit() / 8);
+        EXPECT_LE(readers[i]->cachedBytes(), readers[i]->cacheLimit());
+    }
+    std::int64_t held = 0;
+    for (const auto& r : readers) held += r->cachedBytes();
+    EXPECT_LE(held, group->limit());
+
+    // A reader moved to a budget of its own holds a GOP again; the group shrinks without it.
+    readers[0]->setFrameBudget(nullptr);
+    EXPECT_GE(readers[0]->cacheLimit(), gop4K);
+    EXPECT_EQ(group->users(), 3);
+    EXPECT_EQ(group->limit(), FrameBudget::defaultGroupBytes);  // only hidden ones left
+    readers.clear();
+    EXPECT_EQ(group->users(), 0);
+}
+
+TEST(PlayerGroup, ServesThePlayersShownFirst) {
+    Player shown, hidden;
+    ASSERT_TRUE(shown.open(clips::standardClip()));
+    ASSERT_TRUE(hidden.open(clips::standardClip()));
+    PlayerGroup group;
+    group.add(&shown);
+    group.add(&hidden);
+    // The view of the second is hidden: so is its player.
+    PlayerView view;
+    view.setPlayer(&hidden);
+    view.resize(160, 120);
+    view.show();
+    EXPECT_TRUE(hidden.isShown());
+    view.hide();
+    EXPECT_FALSE(hidden.isShown());
+    // The reader hears of it on the player's thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->shownUsers() == 1; }, 5000));
+    EXPECT_GT(group.frameBudget()->share(true), 8 * group.frameBudget()->share(false));
+
+    shown.seek({45, clips::standardFps});
+    hidden.seek({30, clips::standardFps});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isBusy() && !hidden.isBusy(); }, 10000));
+    // The hidden player still busy: the step goes to both at once, the one shown does not wait.
+    hidden.seek({20, clips::standardFps});
+    ASSERT_TRUE(hidden.isBusy());
+    group.stepBackward();
+    EXPECT_EQ(group.waitingSteps(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isBusy() && !hidden.isBusy(); }, 10000));
+    EXPECT_EQ(gt::test::readFrameNumber(shown.currentFrame().image), 44);
+    EXPECT_EQ(gt::test::readFrameNumber(hidden.currentFrame().image), 19);
+
+    // Both shown again: a step waits for both, as before.
+    view.setPlayer(nullptr);
+    hidden.setShown(true);
+    hidden.seek({25, clips::standardFps});
+    group.stepBackward();
+    EXPECT_EQ(group.waitingSteps(), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group.waitingSteps() == 0 && !shown.isBusy() && !hidden.isBusy(); }, 10000));
+    EXPECT_EQ(gt::test::readFrameNumber(shown.currentFrame().image), 43);
+    EXPECT_EQ(gt::test::readFrameNumber(hidden.currentFrame().image), 24);
+}
