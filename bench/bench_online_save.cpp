@@ -5,7 +5,8 @@
 // athlete's save (one athlete put into the server's planning) are both measured. Both saves
 // replace the server's file in one step (an upload under a name of its own, the file's time asked
 // again, then a move) and sweep the folder for temporaries left by earlier attempts, which the
-// reference's plain upload over the file does not.
+// reference's plain upload over the file does not. Each side opens a connection (and logs in) per
+// operation, as the FTP client does: the reference three, the coach's save four, an athlete's five.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -166,18 +167,20 @@ int main(int argc, char** argv) {
     fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Beside the reference's three transfers the save asks the server for the file's size and
-    // time, uploads under a name of its own, asks the time again, moves the upload over the file
-    // and lists the folder for old temporaries: several more commands, each a round trip to a
-    // Python server. Their cost is about fixed (the extra milliseconds printed), while the
-    // reference is the 15 MB transfers on loopback, a few tens of milliseconds: the ratio is the
-    // server's time per command against that transfer time, and grows with the machine's load.
-    // Over a real network the transfers take seconds and the same extra time is a few percent.
+    // The save's extra commands (the file's time, the move, the folder's listing, their logins)
+    // take well under a millisecond each against the Python server. What the extra time is made
+    // of is the save's own work, which the bare transfers do not have: the coach's encoding of
+    // 15 MB (the upload follows it as it is written), an athlete's strict check of the downloaded
+    // planning (every season decoded, on every core, before the move may go), and the server's
+    // move over a 15 MB file, at which ext4 writes the new file out (about what the reference's
+    // upload pays when it truncates the old file). That work is CPU on the machine the server runs
+    // on, so the ratio grows with the machine's load; over a real network the transfers take
+    // seconds and the same extra time is a few percent.
     for (const auto& [name, ratio, extra] : {std::tuple{"coach", coachRatio, coachExtraMs},
                                              std::tuple{"athlete", athleteRatio, athleteExtraMs}})
         if (ratio > 0)
             std::cout << name << "'s online save / reference (median of the iterations' ratios): " << ratio << " (limit "
                       << ratioLimit << (ratio <= ratioLimit ? ", held" : ", not held") << "); the save's extra time: "
-                      << extra << " ms, the server's round trips beside the transfers\n";
+                      << extra << " ms (encoding or checking 15 MB and the move, beside the transfers)\n";
     return 0;
 }
