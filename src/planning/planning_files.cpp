@@ -28,6 +28,19 @@ bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* s
     return current.coach.empty() && current.athletes.empty() && current.favintses.empty();
 }
 
+namespace {
+// An athlete's fields but its seasons (copying those is the large part of a copy).
+athletesplanning_v6 withoutSeasons(const athletesplanning_v6& from) {
+    athletesplanning_v6 to;
+    to.name = from.name;
+    to.email = from.email;
+    to.phone = from.phone;
+    to.photo = from.photo;
+    to.categories = from.categories;
+    return to;
+}
+}  // namespace
+
 planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning) {
     planningdatac_v6 copy;
     copy.coach = planning.coach;
@@ -37,11 +50,7 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning) {
     for (std::size_t a = 0; a < planning.athletes.size(); ++a) {
         const athletesplanning_v6& from = planning.athletes[a];
         athletesplanning_v6& to = copy.athletes[a];
-        to.name = from.name;
-        to.email = from.email;
-        to.phone = from.phone;
-        to.photo = from.photo;
-        to.categories = from.categories;
+        to = withoutSeasons(from);
         to.year.resize(from.year.size());
         for (std::size_t s = 0; s < from.year.size(); ++s) seasons.emplace_back(a, s);
     }
@@ -60,6 +69,7 @@ Expected<std::string, EncodeError> encodedShell(const planningdatac_v6& planning
     return encodeDocument(shell);
 }
 constexpr std::string_view kEmptyAthletes = "\"athletes\":[]";
+constexpr std::string_view kEmptySeasons = "\"year\":[]";
 }  // namespace
 
 Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning) {
@@ -89,25 +99,42 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
         write(*json);
         return {};
     };
-    if (planning.athletes.size() < 2) return whole();
-    auto outer = encodedShell(planning);
-    const std::size_t list = outer ? outer->find(kEmptyAthletes) : std::string::npos;
-    if (list == std::string::npos) return whole();
-    const std::size_t close = list + kEmptyAthletes.size() - 1;  // the list's ']'
+    // Each shell with its list's ']' found: the planning's athletes and every athlete's seasons
+    // go into their empty lists.
+    struct Shell {
+        std::string json;
+        std::size_t close = 0;
+    };
+    auto shell = [](auto encoded, std::string_view emptyList) -> std::optional<Shell> {
+        if (!encoded) return std::nullopt;
+        const std::size_t at = encoded->find(emptyList);
+        if (at == std::string::npos) return std::nullopt;
+        return Shell{std::move(*encoded), at + emptyList.size() - 1};
+    };
+    const auto outer = shell(encodedShell(planning), kEmptyAthletes);
+    std::vector<Shell> athletes;
+    std::vector<std::pair<std::size_t, std::size_t>> seasons;  // athlete, season: the order written
+    for (std::size_t a = 0; a < planning.athletes.size() && outer; ++a) {
+        auto athlete = shell(encodeDocument(withoutSeasons(planning.athletes[a])), kEmptySeasons);
+        if (!athlete) return whole();
+        athletes.push_back(std::move(*athlete));
+        for (std::size_t y = 0; y < planning.athletes[a].year.size(); ++y) seasons.emplace_back(a, y);
+    }
+    if (!outer || seasons.empty()) return whole();
 
-    // The athletes are encoded on threads of their own; this thread writes each one as soon as
-    // it and those before it are ready, and drops it then.
-    const std::size_t count = planning.athletes.size();
-    std::vector<std::optional<std::string>> parts(count);
-    std::vector<char> ready(count, 0);
+    // The seasons are encoded on threads of their own, taken in the order they are written; this
+    // thread writes each one as soon as it and those before it are ready, and drops it then.
+    // An athlete's own fields go with its first season.
+    std::vector<std::optional<std::string>> parts(seasons.size());
+    std::vector<char> ready(seasons.size(), 0);
     std::mutex m;
     std::condition_variable arrived;
     std::atomic<bool> stop{false};
     std::thread encoding([&] {
-        forEachSideBySide(count, [&](std::size_t i) {
+        forEachSideBySide(seasons.size(), [&](std::size_t i) {
             std::optional<std::string> json;
             if (!stop)
-                if (auto encoded = encodeDocument(planning.athletes[i])) json = std::move(*encoded);
+                if (auto encoded = encodeDocument(planning.athletes[seasons[i].first].year[seasons[i].second])) json = std::move(*encoded);
             {
                 std::lock_guard lock(m);
                 parts[i] = std::move(json);
@@ -116,17 +143,26 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
             arrived.notify_all();
         });
     });
+    const std::string_view outerJson = outer->json;
     bool failed = false;
-    bool going = write(std::string_view(*outer).substr(0, close));
-    for (std::size_t i = 0; i < count && going && !failed; ++i) {
-        std::optional<std::string> json;
-        {
-            std::unique_lock lock(m);
-            arrived.wait(lock, [&] { return ready[i] != 0; });
-            json = std::move(parts[i]);
+    bool going = write(outerJson.substr(0, outer->close));
+    std::size_t next = 0;  // the next season to write
+    for (std::size_t a = 0; a < athletes.size() && going && !failed; ++a) {
+        const std::string_view athlete = athletes[a].json;
+        std::string_view head = athlete.substr(0, athletes[a].close);
+        if (a > 0) going = write(",");
+        for (std::size_t y = 0; y < planning.athletes[a].year.size() && going && !failed; ++y, ++next) {
+            std::optional<std::string> json;
+            {
+                std::unique_lock lock(m);
+                arrived.wait(lock, [&] { return ready[next] != 0; });
+                json = std::move(parts[next]);
+            }
+            failed = !json;
+            if (!failed) going = (head.empty() || write(head)) && (y == 0 || write(",")) && write(*json);
+            head = {};
         }
-        failed = !json;
-        going = failed || ((i == 0 || write(",")) && write(*json));
+        if (going && !failed) going = (head.empty() || write(head)) && write(athlete.substr(athletes[a].close));
     }
     stop = true;
     encoding.join();
@@ -134,7 +170,7 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
         auto named = encodeDocument(planning);
         return Unexpected(named ? EncodeError{"athletes", "could not be encoded"} : named.error());
     }
-    if (going) write(std::string_view(*outer).substr(close));
+    if (going) write(outerJson.substr(outer->close));
     return {};
 }
 

@@ -29,7 +29,7 @@ planningdatac_v6 snapshotPlanning(const planningdatac_v6& planning);
 Expected<std::string, EncodeError> encodePlanning(const planningdatac_v6& planning);
 
 // The same bytes handed to `write` in order while they are encoded, so they can be written out
-// (and sent) before the last athlete is encoded: each athlete as soon as those before it are.
+// (and sent) before the last season is encoded: each season as soon as those before it are.
 // `write` runs on the calling thread; false from it stops the encoding (the writer knows why).
 // Nothing is written after a failure, which names the value as encodePlanning does.
 Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planning,

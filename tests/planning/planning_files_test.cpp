@@ -84,8 +84,12 @@ TEST(PlanningEncoding, BytesAreTheDocumentEncodersAndFailuresNameTheValue) {
         p.favintses[0].title = "\"athletes\":[]";  // the list's own text, inside a later string
         return p;
     };
+    auto marked = planning("Coach", 3);
+    marked.athletes[1].name = "\"year\":[],";  // the season list's own text, in a name
+    marked.athletes[0].year.clear();           // an athlete without seasons
+    marked.athletes[2].year.push_back(marked.athletes[2].year[0]);
     for (const auto& p : {planning("Coach", 0), planning("Coach", 1), planning("Coach", 12),
-                          planning("\"athletes\":[],\"x\":", 3), planning("", 2)}) {
+                          planning("\"athletes\":[],\"x\":", 3), planning("", 2), marked}) {
         SCOPED_TRACE(p.coach + " / " + std::to_string(p.athletes.size()));
         const auto parallel = gt::planning::encodePlanning(p);
         ASSERT_TRUE(parallel);
@@ -101,7 +105,10 @@ TEST(PlanningEncoding, BytesAreTheDocumentEncodersAndFailuresNameTheValue) {
             return true;
         }));
         EXPECT_TRUE(inOrder == serial);
-        EXPECT_EQ(pieces, p.athletes.size() < 2 ? 1 : 2 * p.athletes.size() + 1);
+        if (p.athletes.empty())
+            EXPECT_EQ(pieces, 1u);
+        else
+            EXPECT_GT(pieces, p.athletes.size());
     }
 
     auto broken = planning("Coach", 4);
