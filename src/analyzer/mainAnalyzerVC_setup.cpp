@@ -354,13 +354,16 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     Preferences& prefs = prefs_;
     const double H = backgroundV->height();
 
-    name1L = new QLabel(this);
+    // Each caption lies on its own player, at the top left of the main one and the bottom left of
+    // the compared one, and moves and resizes with it.
+    name1L = new QLabel(mainPV);
     name1L->setObjectName(QStringLiteral("name1L"));
-    setFrame(name1L, name1Frame(frameOf(mainPV)));
+    setFrame(name1L, name1Frame({0, 0, double(mainPV->width()), double(mainPV->height())}));
     setResizing(name1L, minYMargin);
-    name2L = new QLabel(this);
+    name2L = new QLabel(compPV);
     name2L->setObjectName(QStringLiteral("name2L"));
     setFrame(name2L, {0, 0, 80, 22});
+    setResizing(name2L, maxYMargin);
     for (QLabel* l : {name1L, name2L}) {
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::black);
