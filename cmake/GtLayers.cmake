@@ -30,11 +30,10 @@ set(GT_LAYER_EXCEPTIONS
   # The course file reader.
   "gt_analyzer_ui>gt_course"
   # Pieces of one tool that others use: the boat-motion readers and charts, the run analysis's
-  # player view, keys and drawing layers, the split resources and the official-results client.
+  # player view, keys and drawing layers.
   "gt_physical_tests>gt_boatmotion" "gt_physical_tests_ui>gt_boatmotion_ui"
   "gt_video_tools>gt_analyzer" "gt_video_tools_ui>gt_analyzer_ui"
-  "gt_crosstaker>gt_splittaker" "gt_crosstaker_ui>gt_analyzer_ui"
-  "gt_downloader>gt_official_results"
+  "gt_crosstaker_ui>gt_analyzer_ui"
 )
 
 set(GT_BASE_LAYERS core records formats platform)

@@ -1,6 +1,6 @@
 #include "crosstaker/cross_lists.h"
 
-#include "splittaker/split_resources.h"
+#include "app/places/places.h"
 
 namespace gt::crosstaker {
 
@@ -25,8 +25,8 @@ QStringList gateOrderNames(const QStringList& athleteBoxTexts) {
     return names;
 }
 
-QStringList crossVenuesFrom(const QString& text) { return splittaker::parsePlaces(text); }
+QStringList crossVenuesFrom(const QString& text) { return parsePlaces(text); }
 
-QStringList crossVenues() { return splittaker::shippedPlaces(); }
+QStringList crossVenues() { return shippedPlaces(); }
 
 }  // namespace gt::crosstaker

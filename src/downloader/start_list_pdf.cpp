@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/numbers.h"
-#include "splittaker/official_results/results_pdf.h"
+#include "kit/official_results/results_pdf.h"
 
 namespace gt::downloader {
 

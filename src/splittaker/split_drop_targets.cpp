@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/log.h"
-#include "splittaker/official_results/official_documents.h"
+#include "kit/official_results/official_documents.h"
 #include "splittaker/split_drops.h"
 #include "splittaker/splittakerVC.h"
 

@@ -5,20 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/places/places.h"
 #include "core/log.h"
 
 static void initSplittakerResources() { Q_INIT_RESOURCE(splittaker_data); }
 
 namespace gt::splittaker {
-
-QStringList parsePlaces(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.contains(QLatin1Char('\r'))) line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
 
 QStringList parseCountries(const QByteArray& json) {
     const QJsonDocument doc = QJsonDocument::fromJson(json);
@@ -29,11 +20,6 @@ QStringList parseCountries(const QByteArray& json) {
         if (code.isString()) codes << code.toString();
     }
     return codes;
-}
-
-QStringList shippedPlaces() {
-    const auto text = shippedPlacesText();
-    return text ? parsePlaces(*text) : QStringList{};
 }
 
 QStringList shippedCountries() {

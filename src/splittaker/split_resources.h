@@ -1,19 +1,18 @@
 #pragma once
-// The place list and the country list the split taker ships with.
+// The country list the split taker ships with (its place list is the program's venue list,
+// app/places/places.h).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-namespace gt::splittaker {
+#include "app/places/places.h"
 
-// Lines split at "\n"; a line holding "\r" loses its last character; an empty last line goes.
-QStringList parsePlaces(const QString& text);
+namespace gt::splittaker {
 
 // The "alpha-3" text of every object of a JSON list, in order; objects without one are skipped.
 QStringList parseCountries(const QByteArray& json);
 
-// The shipped lists (embedded resources). A missing place list prints "not good".
-QStringList shippedPlaces();
+// The shipped list (an embedded resource).
 QStringList shippedCountries();
 
 }  // namespace gt::splittaker

@@ -13,7 +13,7 @@
 #include "app/session_index/splits_file_target.h"
 #include "app/view_controller.h"
 #include "records/analysis/splittakerdata031.h"
-#include "splittaker/official_results/official_documents.h"
+#include "kit/official_results/official_documents.h"
 #include "splittaker/split_modes.h"
 #include "splittaker/split_state.h"
 

@@ -24,7 +24,7 @@
 #include "formats/analysis/current_analysis_file.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
-#include "splittaker/official_results/results_matching.h"
+#include "kit/official_results/results_matching.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splits_pdf.h"

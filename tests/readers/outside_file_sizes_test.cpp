@@ -19,8 +19,8 @@
 #include "planning/heart_csv.h"
 #include "planning/planning_files.h"
 #include "selection/results_import.h"
-#include "splittaker/official_results/official_documents.h"
-#include "splittaker/official_results/results_csv.h"
+#include "kit/official_results/official_documents.h"
+#include "kit/official_results/results_csv.h"
 #include "temp_dir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
-#include "official_results/run_fixture.h"
+#include "../kit/official_results/run_fixture.h"
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
 #include "support/drag_and_drop.h"

@@ -38,11 +38,11 @@ TEST(SplitValues, DecimalNumbersNeedADotAndNoBlank) {
 }
 
 TEST(SplitResources, PlacesAndCountries) {
-    EXPECT_EQ(parsePlaces("Pau\r\nTacen\r\n\r\nAugsburg\n"), (QStringList{"Pau", "Tacen", "", "Augsburg"}));
+    EXPECT_EQ(gt::parsePlaces("Pau\r\nTacen\r\n\r\nAugsburg\n"), (QStringList{"Pau", "Tacen", "", "Augsburg"}));
     EXPECT_EQ(parseCountries(R"([{"alpha-3":"GER"},{"name":"x"},{"alpha-3":"SUI"}])"), (QStringList{"GER", "SUI"}));
     EXPECT_TRUE(parseCountries("{}").isEmpty());
     const QStringList shipped = shippedCountries();
     for (const char* code : {"GER", "SUI", "NED", "SLO", "CRO", "GBR", "ESP"}) EXPECT_TRUE(shipped.contains(code)) << code;
     EXPECT_FALSE(shipped.contains("DEU"));  // ISO codes are not what result lists print
-    EXPECT_FALSE(shippedPlaces().isEmpty());
+    EXPECT_FALSE(gt::shippedPlaces().isEmpty());
 }

@@ -14,11 +14,11 @@
 #include <filesystem>
 
 #include "local_http_server.h"
-#include "official_results/results_pdf_fixture.h"
+#include "../kit/official_results/results_pdf_fixture.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"
 #include "screen_fixture.h"
-#include "splittaker/official_results/results_sync.h"
+#include "kit/official_results/results_sync.h"
 #include "splittaker/split_drop_targets.h"
 #include "support/video_fixture.h"
 

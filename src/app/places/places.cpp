@@ -26,6 +26,19 @@ QStringList splitPlaceLines(const QString& text) {
     return lines;
 }
 
+QStringList parsePlaces(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.contains(QLatin1Char('\r'))) line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QStringList shippedPlaces() {
+    const auto text = shippedPlacesText();
+    return text ? parsePlaces(*text) : QStringList{};
+}
+
 QStringList teamPlaces() {
     const auto text = shippedPlacesText();
     return text ? splitPlaceLines(*text) : QStringList{};

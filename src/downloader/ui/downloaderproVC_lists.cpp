@@ -12,8 +12,8 @@
 
 #include "app/installation/installation_settings.h"
 #include "downloader/start_list_pdf.h"
-#include "splittaker/official_results/document_fetch.h"
-#include "splittaker/official_results/service_addresses.h"
+#include "kit/official_results/document_fetch.h"
+#include "kit/official_results/service_addresses.h"
 
 #include "app/app_state.h"
 #include "core/atomic_file.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "splittaker/official_results/result_lines.h"
+#include "kit/official_results/result_lines.h"
 
 namespace gt::official {
 namespace {

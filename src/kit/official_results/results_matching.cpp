@@ -1,4 +1,4 @@
-#include "splittaker/official_results/results_matching.h"
+#include "kit/official_results/results_matching.h"
 
 #include <algorithm>
 #include <set>

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "splittaker/official_results/results_data.h"
+#include "kit/official_results/results_data.h"
 
 namespace gt::official {
 

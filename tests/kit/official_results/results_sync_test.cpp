@@ -7,8 +7,8 @@
 
 #include "local_http_server.h"
 #include "results_pdf_fixture.h"
-#include "splittaker/official_results/document_fetch.h"
-#include "splittaker/official_results/results_sync.h"
+#include "kit/official_results/document_fetch.h"
+#include "kit/official_results/results_sync.h"
 
 namespace gt::official {
 namespace {

@@ -1,4 +1,4 @@
-#include "splittaker/official_results/document_fetch.h"
+#include "kit/official_results/document_fetch.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,4 +1,4 @@
-#include "splittaker/official_results/result_lines.h"
+#include "kit/official_results/result_lines.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
-#include "splittaker/official_results/results_sync.h"
+#include "kit/official_results/results_sync.h"
 
 #include <QNetworkAccessManager>
 
 #include "core/log.h"
-#include "splittaker/official_results/results_matching.h"
-#include "splittaker/official_results/results_pdf.h"
-#include "splittaker/official_results/service_addresses.h"
+#include "kit/official_results/results_matching.h"
+#include "kit/official_results/results_pdf.h"
+#include "kit/official_results/service_addresses.h"
 
 namespace gt::official {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "splittaker/official_results/service_addresses.h"
+#include "kit/official_results/service_addresses.h"
 
 namespace gt::official {
 namespace {

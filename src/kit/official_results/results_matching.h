@@ -9,7 +9,7 @@
 
 #include "records/analysis/athletedata031.h"
 #include "records/analysis/infodata031.h"
-#include "splittaker/official_results/results_data.h"
+#include "kit/official_results/results_data.h"
 
 namespace gt::official {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "splittaker/official_results/document_fetch.h"
-#include "splittaker/official_results/results_data.h"
+#include "kit/official_results/document_fetch.h"
+#include "kit/official_results/results_data.h"
 
 class QNetworkAccessManager;
 

@@ -1,4 +1,4 @@
-#include "splittaker/official_results/official_documents.h"
+#include "kit/official_results/official_documents.h"
 
 #include <QFileInfo>
 

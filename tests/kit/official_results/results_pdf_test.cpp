@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "results_pdf_fixture.h"
-#include "splittaker/official_results/results_pdf.h"
+#include "kit/official_results/results_pdf.h"
 
 namespace gt::official {
 namespace {

@@ -1,4 +1,4 @@
-#include "splittaker/official_results/results_pdf.h"
+#include "kit/official_results/results_pdf.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>

@@ -1,4 +1,4 @@
-#include "splittaker/official_results/results_csv.h"
+#include "kit/official_results/results_csv.h"
 
 #include <string>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "core/text_files.h"
 #include "core/numbers.h"
-#include "splittaker/official_results/results_matching.h"
+#include "kit/official_results/results_matching.h"
 
 namespace gt::official {
 

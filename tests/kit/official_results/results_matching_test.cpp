@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
-#include "splittaker/official_results/official_documents.h"
-#include "splittaker/official_results/results_matching.h"
-#include "splittaker/official_results/section_titles.h"
+#include "kit/official_results/official_documents.h"
+#include "kit/official_results/results_matching.h"
+#include "kit/official_results/section_titles.h"
 
 namespace gt::official {
 namespace {

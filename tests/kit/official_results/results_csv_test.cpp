@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "run_fixture.h"
-#include "splittaker/official_results/results_csv.h"
+#include "kit/official_results/results_csv.h"
 
 namespace gt::official {
 namespace {

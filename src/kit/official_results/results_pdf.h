@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/expected.h"
-#include "splittaker/official_results/result_lines.h"
-#include "splittaker/official_results/results_data.h"
+#include "kit/official_results/result_lines.h"
+#include "kit/official_results/results_data.h"
 
 namespace gt::official {
 

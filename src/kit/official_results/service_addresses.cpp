@@ -1,4 +1,4 @@
-#include "splittaker/official_results/service_addresses.h"
+#include "kit/official_results/service_addresses.h"
 
 namespace gt::official {
 

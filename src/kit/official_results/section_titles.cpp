@@ -1,4 +1,4 @@
-#include "splittaker/official_results/section_titles.h"
+#include "kit/official_results/section_titles.h"
 
 namespace gt::official {
 
