@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -80,6 +81,25 @@ void rememberLeft(const QString& path) {
     std::lock_guard lock(leftMutex);
     if (!leftTemporaries().contains(path)) leftTemporaries() << path;
 }
+// Temporaries an upload of this run is sending or moving now: a sweep leaves them without asking
+// their time.
+QStringList& inFlightTemporaries() {
+    static QStringList paths;
+    return paths;
+}
+struct InFlight {
+    QString path;
+    explicit InFlight(QString p) : path(std::move(p)) {
+        std::lock_guard lock(leftMutex);
+        inFlightTemporaries() << path;
+    }
+    ~InFlight() {
+        std::lock_guard lock(leftMutex);
+        inFlightTemporaries().removeOne(path);
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
 
 QString folderOf(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
@@ -509,6 +529,7 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
     const QByteArray name = nameOf(remotePath).toUtf8();
 
     Session session;
+    const InFlight inFlight(temporaryPath);
     // What arrived under the temporary name goes, on the same connection when it still stands.
     auto dropTemporary = [&](UploadMoveError error) -> Expected<std::optional<qint64>, UploadMoveError> {
         Transfer drop;
@@ -595,10 +616,11 @@ void FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSecon
         log(names.error().message);
         return;
     }
-    QStringList left;
+    QStringList left, inFlight;
     {
         std::lock_guard lock(leftMutex);
         left = leftTemporaries();
+        inFlight = inFlightTemporaries();
     }
     QStringList gone;  // removed now, or no longer listed
     for (const QString& path : left)
@@ -607,6 +629,7 @@ void FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSecon
     for (const QString& name : *names) {
         if (!isTemporaryName(name)) continue;
         const QString path = remoteFolder + QLatin1Char('/') + name;
+        if (inFlight.contains(path)) continue;
         bool stale = left.contains(path);
         if (!stale) {
             auto time = modificationTime(path);

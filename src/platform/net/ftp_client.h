@@ -115,7 +115,8 @@ public:
                                                                  const QString& remotePath, const BeforeMove& beforeMove = {});
     // Deletes the temporaries of `remoteFolder` that an attempt of this run could not remove, and
     // those of our name form older than `maxAgeSeconds` (another member's upload in flight is
-    // younger). Failures are only logged: the next sweep tries again.
+    // younger), never one that an upload of this run is sending (nor asks its time). Failures
+    // are only logged: the next sweep tries again.
     void sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds = 24 * 3600);
     // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none
     // when the file does not exist or the server does not tell.

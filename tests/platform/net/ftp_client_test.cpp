@@ -219,6 +219,39 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
     EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});
 }
 
+TEST_F(FtpClient, ASweepRemovesStaleTemporariesOfOursButNeverAnUploadInFlight) {
+    // Every temporary of ours counts as stale here (a server clock a day ahead would make it so):
+    // the one this run is sending is left all the same, and is moved into place once it ends.
+    const QString folder = qdir() + "/root/plannings";
+    gt::test::writeFile(file("root/plannings/slalom.planning.0000abcd.part"), "left by a failed save");
+    gt::test::writeFile(file("root/plannings/notes.part"), "not ours");
+    const QByteArray bytes(300000, 'n');
+    gt::test::writeFile(file("local.planning"), bytes.toStdString());
+    gt::net::FtpClient client(account());
+    gt::net::GrowingFile growing;
+    growing.grew(bytes.size() - 1000);
+    gt::Expected<std::optional<qint64>, gt::net::UploadMoveError> result = std::optional<qint64>();
+    std::thread upload([&] {
+        result = client.uploadFileAndMove(qdir() + "/local.planning", "plannings/slalom.planning.00000005.part",
+                                          "plannings/slalom.planning", &growing);
+    });
+    const auto stop = qScopeGuard([&] {
+        growing.abandon();
+        if (upload.joinable()) upload.join();
+    });
+    for (int wait = 0; wait < 1000 && !QFile::exists(folder + "/slalom.planning.00000005.part"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(QFile::exists(folder + "/slalom.planning.00000005.part"));
+    client.sweepTemporaries("plannings", -5);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"notes.part", "slalom.planning.00000005.part"}));
+    growing.grew(bytes.size());
+    growing.finish();
+    upload.join();
+    ASSERT_TRUE(result) << result.error().error.message.toStdString();
+    EXPECT_EQ(gt::test::readFile(file("root/plannings/slalom.planning")), bytes.toStdString());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"notes.part", "slalom.planning"}));
+}
+
 TEST_F(FtpClient, DownloadIntoGetsTheToldSizeThenEveryByte) {
     gt::net::FtpClient client(account());
     QByteArray payload(300000, 'p');
