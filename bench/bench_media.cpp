@@ -4,7 +4,9 @@
 //    limit). Targets: median backward step <= 1.5 x median forward step, both < 20 ms; the
 //    forward median over the bare decode stays what it was (within 1.2 times).
 //  - A side-by-side export of two 10 s 1080p clips at 30 fps against the ffmpeg command line
-//    doing the same stack (libx264, preset medium, crf 18): ours at least 0.7 of its speed.
+//    doing the same stack (libx264, preset medium, crf 18): ours at least 0.7 of its speed;
+//    taken in turns five times and compared by the medians (BM_ExportSideBySideInTurns): at
+//    least 1.0.
 //  - The held back key (bench_media_hold.cpp), the MPEG-TS seek and the 2-second cut
 //    (bench_media_cut.cpp).
 #include <benchmark/benchmark.h>
@@ -170,6 +172,52 @@ void BM_FfmpegHstack(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FfmpegHstack)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double exportSideBySide() {
+    auto c = Composition::twoClips(Composition::Layout::SideBySide, {clipA, {}, {}}, {clipB, {}, {}});
+    if (!c) return 0;
+    const QString out = folder->filePath("ours_in_turns.mov");
+    QFile::remove(out);
+    const auto t0 = Clock::now();
+    auto done = Exporter::run(*c, {out, {}, 18, QStringLiteral("medium")});
+    return done ? ms(Clock::now() - t0) / 1000 : 0;
+}
+
+double ffmpegHstack() {
+    const auto t0 = Clock::now();
+    const bool ok = ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30", "-c:v",
+                            "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an",
+                            folder->filePath("ffmpeg_in_turns.mov")});
+    return ok ? ms(Clock::now() - t0) / 1000 : 0;
+}
+
+void BM_ExportSideBySideInTurns(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> ours, theirs;
+        const double cpu0 = cpuSeconds(RUSAGE_SELF), children0 = cpuSeconds(RUSAGE_CHILDREN);
+        for (int round = 0; round < 5; ++round) {
+            const bool oursFirst = round % 2 == 0;  // neither always starts on a cooler machine
+            const double a = oursFirst ? exportSideBySide() : ffmpegHstack();
+            const double b = oursFirst ? ffmpegHstack() : exportSideBySide();
+            ours.push_back(oursFirst ? a : b);
+            theirs.push_back(oursFirst ? b : a);
+            if (ours.back() <= 0) return state.SkipWithError("the export failed");
+            if (theirs.back() <= 0) return state.SkipWithError("ffmpeg failed");
+        }
+        const double ratio = median(theirs) / median(ours);
+        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5, theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
+        state.counters["ours_median_s"] = median(ours);
+        state.counters["ffmpeg_median_s"] = median(theirs);
+        state.counters["ours_speed_ratio"] = ratio;
+        state.counters["ours_cpu_s"] = oursCpu;
+        state.counters["ffmpeg_cpu_s"] = theirCpu;
+        state.SetIterationTime(median(ours));
+        std::fprintf(stderr, "side by side: ours %.3f s, ffmpeg hstack %.3f s (medians of 5), speed %.2f of ffmpeg (limit 1.0); "
+                     "CPU per export ours %.1f s, ffmpeg %.1f s\n", median(ours), median(theirs), ratio, oursCpu, theirCpu);
+        if (ratio < 1.0) state.SkipWithError("the side-by-side export is slower than ffmpeg hstack");
+    }
+}
+BENCHMARK(BM_ExportSideBySideInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "bench_stats.h"
 #include "process_memory.h"
 
@@ -32,6 +34,15 @@ inline bool ffmpeg(const QStringList& args) {
 }
 bool makeHoldClips();
 bool makeCutClips();
+
+// CPU seconds of every thread of this process (RUSAGE_SELF) or of the ended children
+// (RUSAGE_CHILDREN: the ffmpeg command lines): the work done, whatever the machine's load.
+inline double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 inline double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 

@@ -9,6 +9,9 @@
 //    the same way. Target: ours at most 1.0 times that (medians, taken in turns).
 //  - The 2-second cut (frames 100 to 200 of the 1080p50 clip) against the ffmpeg command line
 //    doing the same cut and encode. Targets: peak memory <= 300 MB, speed >= 0.7 of ffmpeg's.
+//  - The same cut from a clip made like a phone's (1080p50, GOP 250, sensor noise, about
+//    20 Mbit/s), ours and the ffmpeg command line taken in turns and compared by their medians
+//    (BM_CutPhoneClipInTurns). Targets: speed >= 0.8 of ffmpeg's, peak memory <= 300 MB.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -308,10 +311,78 @@ void BM_FfmpegCutTwoSeconds(benchmark::State& state) {
 }
 BENCHMARK(BM_FfmpegCutTwoSeconds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+QString phoneClip;
+
+// One cut of frames 100 to 200; its time in seconds (0 when it failed), its peak memory above
+// what the process held before it.
+double cutPhoneClip(double* peak) {
+    const QString out = folder->filePath("cut_phone_ours.mov");
+    QFile::remove(out);
+    const double base = residentMb();
+    resetPeakMemory();
+    ClipRequest request;
+    request.source = phoneClip;
+    request.start = {100, 50};
+    request.end = {200, 50};
+    request.destination = out;
+    const auto t0 = Clock::now();
+    auto done = ClipCutter::cut(request);
+    const double seconds = ms(Clock::now() - t0) / 1000;
+    *peak = std::max(*peak, peakMb() - base);
+    return done && done->frames == 100 ? seconds : 0;
+}
+
+double ffmpegCutPhoneClip() {
+    const auto t0 = Clock::now();
+    const bool ok = ffmpeg({"-ss", "2", "-i", phoneClip, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf",
+                            "18", "-bf", "0", "-pix_fmt", "yuv420p", folder->filePath("cut_phone_ffmpeg.mov")});
+    return ok ? ms(Clock::now() - t0) / 1000 : 0;
+}
+
+void BM_CutPhoneClipInTurns(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> ours, theirs;
+        double peak = 0;
+        const double cpu0 = cpuSeconds(RUSAGE_SELF), children0 = cpuSeconds(RUSAGE_CHILDREN);
+        for (int round = 0; round < 5; ++round) {
+            // Who goes first alternates, so neither always starts on a cooler machine.
+            const bool oursFirst = round % 2 == 0;
+            const double a = oursFirst ? cutPhoneClip(&peak) : ffmpegCutPhoneClip();
+            const double b = oursFirst ? ffmpegCutPhoneClip() : cutPhoneClip(&peak);
+            const double mine = oursFirst ? a : b, other = oursFirst ? b : a;
+            if (mine <= 0) return state.SkipWithError("the cut failed or lost frames");
+            if (other <= 0) return state.SkipWithError("ffmpeg failed");
+            ours.push_back(mine);
+            theirs.push_back(other);
+        }
+        const double ratio = median(theirs) / median(ours);
+        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5, theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
+        state.counters["ours_cpu_s"] = oursCpu;
+        state.counters["ffmpeg_cpu_s"] = theirCpu;
+        state.counters["ours_median_s"] = median(ours);
+        state.counters["ffmpeg_median_s"] = median(theirs);
+        state.counters["ours_speed_ratio"] = ratio;
+        state.counters["peak_mb"] = peak;
+        state.SetIterationTime(median(ours));
+        std::fprintf(stderr, "phone clip cut: ours %.3f s, ffmpeg %.3f s (medians of 5), speed %.2f of ffmpeg (limit 0.8), "
+                     "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s\n", median(ours), median(theirs), ratio, peak,
+                     oursCpu, theirCpu);
+        if (ratio < 0.8) state.SkipWithError("the cut is slower than 0.8 of the ffmpeg command line");
+        else if (peak > 300) state.SkipWithError("the cut took more than 300 MB");
+    }
+}
+BENCHMARK(BM_CutPhoneClipInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 bool makeCutClips() {
     mtsClip = folder->filePath("gop250_1080p50.mts");
+    phoneClip = folder->filePath("phone_1080p50.mov");
+    // Like a phone's: temporal sensor noise, about 20 Mbit/s, a keyframe every 5 s.
+    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=8", "-vf", "noise=alls=14:allf=t", "-c:v",
+                 "libx264", "-preset", "veryfast", "-b:v", "20M", "-maxrate", "24M", "-bufsize", "40M", "-g", "250",
+                 "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", phoneClip}))
+        return false;
     return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=20", "-c:v", "libx264", "-preset",
                    "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", mtsClip});
 }

@@ -33,6 +33,20 @@ protected:
         return frames;
     }
 
+    // The mean difference of the red, green and blue values between a part of `image` and the
+    // whole of `original` (sampled), so a picture whose colours were mixed up shows.
+    static double colourDifference(const QImage& image, QRect part, const QImage& original) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < part.height(); y += 3)
+            for (int x = 0; x < part.width(); x += 3) {
+                const QRgb a = image.pixel(part.x() + x, part.y() + y), b = original.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                n += 3;
+            }
+        return n ? sum / n : 255;
+    }
+
     QStringList leftovers() const {
         return QDir(qdir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part"));
     }
@@ -275,6 +289,58 @@ TEST_F(MediaExport, ExportsTwoClipsSideBySideOffTheMainThread) {
     EXPECT_EQ(numberIn(frames[0].image, {320, 0, 320, 240}), 10);
     EXPECT_EQ(numberIn(frames[30].image, {0, 0, 320, 240}), 20);  // 1 s in: frame 20 of 20 fps
     EXPECT_EQ(numberIn(frames[30].image, {320, 0, 320, 240}), 30);
+}
+
+// Plain side-by-side and stacked exports copy the decoder's pictures as they are; a source in
+// another pixel format, or a clip that has ended, must still come out right, frame by frame.
+TEST_F(MediaExport, StacksPicturesOfAnyFormatFrameByFrame) {
+    const QString standard = clips::standardClip();
+    ASSERT_FALSE(standard.isEmpty());
+    const auto transcoded = [&](const char* name, const char* format) {
+        const QString path = out(name);
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", standard, "-c:v", "libx264",
+                                           "-preset", "veryfast", "-pix_fmt", format, path});
+        return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
+    };
+    struct Case {
+        const char* name;
+        Composition::Layout layout;
+        QString second;
+        QRect secondCell;
+    };
+    const Case cases[] = {
+        {"same format, side by side", Composition::Layout::SideBySide, standard, {320, 0, 320, 240}},
+        {"4:4:4 beside", Composition::Layout::SideBySide, transcoded("beside444.mov", "yuv444p"), {320, 0, 320, 240}},
+        {"full range below", Composition::Layout::Stacked, transcoded("belowj.mov", "yuvj420p"), {0, 240, 320, 240}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.second.isEmpty()) << c.name;
+        // The second clip starts 1 s into its recording and ends after 0.5 s.
+        auto composition = Composition::twoClips(c.layout, {standard, {0, 1}, {1, 1}}, {c.second, {1, 1}, {3, 2}});
+        ASSERT_TRUE(composition) << c.name;
+        ExportSettings settings{out((std::string(c.name) + ".mov").c_str()), {}};
+        settings.preset = QStringLiteral("veryfast");
+        auto done = Exporter::run(*composition, settings);
+        ASSERT_TRUE(done) << c.name << ": " << done.error().message();
+        const auto frames = allFrames(settings.destination);
+        const auto firsts = allFrames(standard), seconds = allFrames(c.second);
+        ASSERT_EQ(frames.size(), 30u) << c.name;
+        ASSERT_GE(seconds.size(), 35u) << c.name;
+        for (int i = 0; i < 30; ++i) {
+            const int source = i * 20 / 30;  // 30 fps of a 20 fps clip
+            EXPECT_EQ(numberIn(frames[i].image, {0, 0, 320, 240}), source) << c.name << ", frame " << i;
+            EXPECT_LT(colourDifference(frames[i].image, {0, 0, 320, 240}, firsts[std::size_t(source)].image), 8)
+                << c.name << ", frame " << i;
+            if (i < 15) {
+                EXPECT_EQ(numberIn(frames[i].image, c.secondCell), 20 + source) << c.name << ", frame " << i;
+                EXPECT_LT(colourDifference(frames[i].image, c.secondCell, seconds[std::size_t(20 + source)].image), 8)
+                    << c.name << ", frame " << i;
+            } else {
+                EXPECT_LT(qGray(frames[i].image.pixel(c.secondCell.center())), 20) << c.name << ", frame " << i;
+            }
+        }
+    }
 }
 
 TEST_F(MediaExport, StacksBlendsAndDrawsTimedOverlays) {
