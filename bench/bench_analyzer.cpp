@@ -19,7 +19,7 @@
 #include "bench_boatmotion_common.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
 #include "boatmotion/analyzer/session_export.h"
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprinttest/sprint_computation.h"
 #include "core/log.h"
 

@@ -18,10 +18,10 @@
 #include <string>
 
 #include "bench_boatmotion_common.h"
-#include "boatmotion/common/axis_ranges.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/motion_series.h"
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/axis_ranges.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "core/log.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "app/app_state.h"
 #include "bench_boatmotion_common.h"
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
 #include "boatmotion/sprintcreator/sprint_detection.h"
 #include "core/log.h"

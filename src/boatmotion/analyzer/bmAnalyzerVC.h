@@ -24,9 +24,9 @@
 #include "app/helpers/drop_target.h"
 #include "app/view_controller.h"
 #include "boatmotion/analyzer/analyzer_series.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/series_button_bar.h"
-#include "boatmotion/common/stepper_field.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/series_button_bar.h"
+#include "kit/boatmotion/stepper_field.h"
 #include "formats/upgrade_note.h"
 
 class QKeyEvent;

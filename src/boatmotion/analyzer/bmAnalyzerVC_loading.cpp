@@ -5,7 +5,7 @@
 #include "app/app_state.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
 #include "boatmotion/analyzer/pool_job.h"
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "core/expected.h"
 #include "core/file_urls.h"
 #include "core/log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "boatmotion/common/motion_integrals.h"
+#include "kit/boatmotion/motion_integrals.h"
 #include "core/log.h"
 
 namespace gt::boatmotion {

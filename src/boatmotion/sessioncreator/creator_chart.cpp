@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "boatmotion/sessioncreator/creator_tables.h"
 
 namespace gt::boatmotion {

@@ -14,8 +14,8 @@
 #include <span>
 #include <vector>
 
-#include "boatmotion/common/axis_ranges.h"
-#include "boatmotion/common/motion_series.h"
+#include "kit/boatmotion/axis_ranges.h"
+#include "kit/boatmotion/motion_series.h"
 #include "records/sensors/boat_motion_recording.h"
 
 namespace gt::boatmotion {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "boatmotion/common/power_meter_csv.h"
+#include "kit/boatmotion/power_meter_csv.h"
 #include "boatmotion/smartboat/power_meter_import.h"
 #include "records/sensors/boat_motion_session.h"
 

@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "app/view_controller.h"
-#include "boatmotion/common/axis_ranges.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/motion_series.h"
-#include "boatmotion/common/recording_reader.h"
-#include "boatmotion/common/series_button_bar.h"
+#include "kit/boatmotion/axis_ranges.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/recording_reader.h"
+#include "kit/boatmotion/series_button_bar.h"
 #include "boatmotion/sessioncreator/creator_tables.h"
 #include "boatmotion/sessioncreator/power_meter_merge.h"
 #include "boatmotion/sessioncreator/segment_mark_list.h"

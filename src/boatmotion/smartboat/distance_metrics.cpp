@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "platform/map/geo_distance.h"
 #include "records/sensors/sensor_samples.h"
 #include "boatmotion/training_report/interval_metrics.h"

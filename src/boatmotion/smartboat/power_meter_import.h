@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
-#include "boatmotion/common/power_meter_csv.h"
+#include "kit/boatmotion/power_meter_csv.h"
 #include "records/sensors/boat_motion_session.h"
 
 namespace gt::boatmotion {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "core/atomic_file.h"
 #include "formats/rewrite_in_place.h"
 #include "formats/sensors/sensor_files.h"

@@ -15,8 +15,8 @@
 
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/series_button_bar.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/series_button_bar.h"
 #include "boatmotion/smartboat/distance_metrics.h"
 #include "boatmotion/smartboat/power_meter_import.h"
 #include "boatmotion/smartboat/session_loading.h"

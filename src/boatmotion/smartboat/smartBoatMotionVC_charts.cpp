@@ -3,7 +3,7 @@
 
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "core/log.h"
 #include "core/numbers.h"
 

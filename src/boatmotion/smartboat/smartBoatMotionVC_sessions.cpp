@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "boatmotion/smartboat/power_meter_import.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "app/view_controller.h"
-#include "boatmotion/common/axis_ranges.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/recording_reader.h"
-#include "boatmotion/common/series_button_bar.h"
-#include "boatmotion/common/stepper_field.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/axis_ranges.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/recording_reader.h"
+#include "kit/boatmotion/series_button_bar.h"
+#include "kit/boatmotion/stepper_field.h"
+#include "kit/boatmotion/video_follower.h"
 #include "records/sensors/boat_motion_session.h"
 
 class QKeyEvent;

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string>
 
-#include "boatmotion/common/motion_series.h"
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "core/log.h"
 #include "formats/sensors/stroke_integral.h"
 #include "records/sensors/segment_marks.h"

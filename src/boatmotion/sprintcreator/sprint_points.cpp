@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "boatmotion/common/motion_series.h"
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "core/log.h"
 
 namespace gt::boatmotion {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boatmotion/common/motion_integrals.h"
+#include "kit/boatmotion/motion_integrals.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {

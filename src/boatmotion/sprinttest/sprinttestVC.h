@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "app/view_controller.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/motion_series.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/video_follower.h"
 #include "records/sensors/sprint_test_records.h"
 
 class QContextMenuEvent;

@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 
 #include "app/app_state.h"
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "boatmotion/sprinttest/sprint_computation.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
 #include "core/log.h"

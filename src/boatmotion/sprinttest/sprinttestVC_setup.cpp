@@ -10,7 +10,7 @@
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "boatmotion/boatmotion_screens.h"
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
 #include "core/log.h"
 #include "records/sensors/sensor_samples.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/view_controller.h"
-#include "boatmotion/common/motion_chart.h"
-#include "boatmotion/common/series_button_bar.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/series_button_bar.h"
+#include "kit/boatmotion/video_follower.h"
 #include "boatmotion/viewer/test_session_view.h"
 
 class QKeyEvent;

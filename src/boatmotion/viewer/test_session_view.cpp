@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "boatmotion/common/motion_integrals.h"
+#include "kit/boatmotion/motion_integrals.h"
 #include "formats/sensors/sensor_files.h"
 
 namespace gt::boatmotion {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "boatmotion/common/axis_ranges.h"
+#include "kit/boatmotion/axis_ranges.h"
 #include "core/expected.h"
 #include "records/sensors/test_session.h"
 

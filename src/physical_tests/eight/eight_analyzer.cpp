@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "core/file_names.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"

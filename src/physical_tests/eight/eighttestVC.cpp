@@ -14,7 +14,7 @@
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/video_follower.h"
 #include "physical_tests/eight/eight_models.h"
 #include "platform/charts/chart_kinds.h"
 #include "records/sensors/sensor_samples.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/view_controller.h"
-#include "boatmotion/common/motion_chart.h"
+#include "kit/boatmotion/motion_chart.h"
 #include "physical_tests/eight/datafor8.h"
 
 class QCheckBox;

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/video_follower.h"
 #include "core/log.h"
 #include "physical_tests/eight/eight_values.h"
 #include "physical_tests/eight/eighttestVC.h"

@@ -14,7 +14,7 @@
 #include "app/app_state.h"
 #include "core/atomic_file.h"
 #include "boatmotion/boatmotion_screens.h"
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
 #include "formats/sensors/recording_builder.h"
 #include "log_capture.h"

@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/video_follower.h"
 #include "eight_fixture.h"
 #include "eight_recordings.h"
 #include "log_capture.h"

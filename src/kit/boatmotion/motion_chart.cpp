@@ -1,4 +1,4 @@
-#include "boatmotion/common/motion_chart.h"
+#include "kit/boatmotion/motion_chart.h"
 
 #include <QChart>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boatmotion/common/motion_chart.h"
+#include "kit/boatmotion/motion_chart.h"
 
 namespace {
 

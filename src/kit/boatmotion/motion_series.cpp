@@ -1,4 +1,4 @@
-#include "boatmotion/common/motion_series.h"
+#include "kit/boatmotion/motion_series.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "log_capture.h"
 #include "temp_dir.h"
 

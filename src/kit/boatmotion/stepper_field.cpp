@@ -1,4 +1,4 @@
-#include "boatmotion/common/stepper_field.h"
+#include "kit/boatmotion/stepper_field.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

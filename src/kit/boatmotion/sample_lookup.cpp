@@ -1,4 +1,4 @@
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/sample_lookup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/video_follower.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "boatmotion/common/recording_reader.h"
+#include "kit/boatmotion/recording_reader.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

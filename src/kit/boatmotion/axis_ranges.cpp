@@ -1,4 +1,4 @@
-#include "boatmotion/common/axis_ranges.h"
+#include "kit/boatmotion/axis_ranges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "boatmotion/common/power_meter_csv.h"
+#include "kit/boatmotion/power_meter_csv.h"
 
 #include <cmath>
 #include <limits>

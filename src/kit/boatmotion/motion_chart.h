@@ -17,8 +17,8 @@
 #include <map>
 #include <vector>
 
-#include "boatmotion/common/axis_ranges.h"
-#include "boatmotion/common/motion_series.h"
+#include "kit/boatmotion/axis_ranges.h"
+#include "kit/boatmotion/motion_series.h"
 #include "platform/charts/chart_render.h"
 
 class QValueAxis;

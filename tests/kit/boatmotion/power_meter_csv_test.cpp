@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "boatmotion/common/power_meter_csv.h"
+#include "kit/boatmotion/power_meter_csv.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "boatmotion/common/motion_series.h"
+#include "kit/boatmotion/motion_series.h"
 
 namespace gt::boatmotion {
 

@@ -1,4 +1,4 @@
-#include "boatmotion/common/series_button_bar.h"
+#include "kit/boatmotion/series_button_bar.h"
 
 #include <QResizeEvent>
 

@@ -4,10 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "boatmotion/common/axis_ranges.h"
-#include "boatmotion/common/motion_integrals.h"
-#include "boatmotion/common/motion_series.h"
-#include "boatmotion/common/sample_lookup.h"
+#include "kit/boatmotion/axis_ranges.h"
+#include "kit/boatmotion/motion_integrals.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/sample_lookup.h"
 
 namespace {
 

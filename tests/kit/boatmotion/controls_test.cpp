@@ -4,9 +4,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "boatmotion/common/series_button_bar.h"
-#include "boatmotion/common/stepper_field.h"
-#include "boatmotion/common/video_follower.h"
+#include "kit/boatmotion/series_button_bar.h"
+#include "kit/boatmotion/stepper_field.h"
+#include "kit/boatmotion/video_follower.h"
 #include "platform/media/player.h"
 #include "temp_dir.h"
 #include "video_fixture.h"

@@ -1,4 +1,4 @@
-#include "boatmotion/common/motion_integrals.h"
+#include "kit/boatmotion/motion_integrals.h"
 
 #include <algorithm>
 
