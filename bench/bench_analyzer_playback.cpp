@@ -5,7 +5,9 @@
 //  - four players (two screens comparing) stepping together: at most 5 x;
 //  - the same backwards, against the bare previousFrame median;
 //  - two players playing at 1x for 10 s with the process pinned to four cores (as
-//    `taskset -c 0-3` would): frames due and frames shown per player, none dropped.
+//    `taskset -c 0-3` would): none dropped, neither skipped between two shown frames nor left
+//    unshown because a player fell behind the clock (the frames due counted over the loop's
+//    measured time, from each player's first frame); each skip is printed with its time.
 // Each stepping case takes its bare steps in turns with its own (rounds of ten each, so the
 // machine's load falls on both alike) and reports both medians, their ratio, the limit and
 // `within_limit` (1 or 0), and the load average. A step ends when the last player has its
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sched.h>
@@ -251,24 +254,63 @@ void BM_TwoPlayersPlayOnFourCores(benchmark::State& state) {
         for (media::Player* p : players) p->seek(media::MediaTime::zero(p->asset()->timescale));
         if (!settle(players)) return state.SkipWithError("the seeks did not end");
         std::vector<std::vector<std::int64_t>> shown(players.size());
+        std::vector<std::vector<double>> shownAt(players.size());  // ms after the start
+        const auto started = Clock::now();
         QEventLoop loop;
         for (std::size_t i = 0; i < players.size(); ++i)
             QObject::connect(players[i], &media::Player::frameChanged, &loop, [&, i] {
                 const auto t = players[i]->currentFrame().time;
-                if (shown[i].empty() || shown[i].back() != t.value) shown[i].push_back(t.value);
+                if (!shown[i].empty() && shown[i].back() == t.value) return;
+                shown[i].push_back(t.value);
+                shownAt[i].push_back(ms(Clock::now() - started));
             });
         s.vc->togglePlayPause();
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        // A precise timer: the default coarse one may end the run up to 5 % (25 frames) early
+        // or late, which read as frames dropped or gained.
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
+        const double window = ms(Clock::now() - started);
         s.vc->togglePlayPause();
-        const double due = 10.0 * 50;
-        double worst = due;
+        // Due: the frames whose time came while the loop ran, counted from the first shown.
+        double worst = 0;
         for (std::size_t i = 0; i < players.size(); ++i) {
             state.counters["shown_" + std::to_string(i + 1)] = double(shown[i].size());
-            worst = std::min(worst, double(shown[i].size()));
+            if (shown[i].empty()) return state.SkipWithError("a player showed nothing");
+            const double due = std::floor((window - shownAt[i][0]) / 20.0) + 1;
+            worst = std::max(worst, due - double(shown[i].size()));
         }
-        state.counters["due"] = due;
-        state.counters["dropped_worst"] = std::max(0.0, due - worst - 1);  // the last frame may be cut by the clock
+        state.counters["window_ms"] = window;
+        // A frame is dropped when it is never shown: skipped between two shown ones, or left
+        // unshown at the end because the player fell behind (one frame of slack for the last,
+        // which the loop's end may cut).
+        state.counters["behind_worst"] = std::max(0.0, worst - 1);
+        // Frames skipped between two shown ones, and how late each was shown against the
+        // clock started by the first: a trace of where the drops fall.
+        double dropped = std::max(0.0, worst - 1);
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const auto& t = shown[i];
+            if (t.size() < 2) continue;
+            const std::int64_t step = players[i]->asset()->timescale / 50;
+            int skipped = 0;
+            std::vector<double> late;
+            for (std::size_t k = 1; k < t.size(); ++k) {
+                const std::int64_t gap = (t[k] - t[k - 1]) / std::max<std::int64_t>(1, step);
+                if (gap > 1) {
+                    skipped += int(gap - 1);
+                    std::fprintf(stderr, "player %zu: %lld frames skipped before frame %lld, shown at %.1f ms\n", i + 1,
+                                 (long long)(gap - 1), (long long)(t[k] / step), shownAt[i][k]);
+                }
+                late.push_back(shownAt[i][k] - shownAt[i][0] - double(t[k] - t[0]) / step * 20.0);
+            }
+            std::sort(late.begin(), late.end());
+            std::fprintf(stderr, "player %zu: first frame at %.1f ms, %d skipped, lateness median %.1f ms, max %.1f ms\n",
+                         i + 1, shownAt[i][0], skipped, late[late.size() / 2], late.back());
+            state.counters["skipped_" + std::to_string(i + 1)] = skipped;
+            dropped = std::max(dropped, double(skipped));
+        }
+        state.counters["dropped_worst"] = dropped;
+        std::fprintf(stderr, "two players at 1x on four cores: %.0f of 500 dropped at worst (limit 0)\n", dropped);
+        if (dropped > 0) state.SkipWithError("a player dropped frames at 1x");
     }
     sched_setaffinity(0, sizeof(before), &before);
 }
