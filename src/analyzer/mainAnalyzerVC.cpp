@@ -117,7 +117,10 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
         resizeChildren(w);
         if (w == comAndTagV) placeComAndTagBar();
         else if (w == controlV) placeControlBar();
-        else if (w == backgroundV) placeLinesPanel();
+        else if (w == backgroundV) {
+            placePlayers();
+            placeLinesPanel();
+        }
     } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
                std::find(zoomSources_.begin(), zoomSources_.end(), w) != zoomSources_.end()) {
         if (handleZoomEvent(event, w)) return true;

@@ -633,6 +633,10 @@ private:
     void placeControlBar();
     // The lines panel, by the screen's height (and its width in the full-screen sensor display).
     void placeLinesPanel();
+    // The players at the frames the layout gives them (one, or two one above the other), with
+    // the drawing area over them; the full-screen sensor display keeps its own.
+    void placePlayers();
+    analyzer::PlayerFrames homePlayerFrames() const;
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();

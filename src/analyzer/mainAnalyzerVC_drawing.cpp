@@ -140,9 +140,10 @@ void mainAnalyzerVC::setDrawingArea(const Frame& frame) {
 
 void mainAnalyzerVC::placeDrawingArea() {
     if (state_.isfullview) return;  // the full view draws over the whole video
-    const Frame main = mainPlayerFrame(backgroundV->height());
+    const PlayerFrames home = homePlayerFrames();
+    const Frame main = home.main;
     if (!state_.iscomparing || compPV->isHidden()) return setDrawingArea(main);
-    const Frame comp = frameOf(compPV);
+    const Frame comp = home.comparison;
     const double x = std::min(main.x, comp.x), y = std::min(main.y, comp.y);
     setDrawingArea({x, y, std::max(main.maxX(), comp.maxX()) - x, std::max(main.maxY(), comp.maxY()) - y});
 }

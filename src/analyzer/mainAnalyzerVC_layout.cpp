@@ -181,6 +181,18 @@ void mainAnalyzerVC::placeControlBar() {
     placeDropTarget(frameOf(splitsSV));
 }
 
+analyzer::PlayerFrames mainAnalyzerVC::homePlayerFrames() const {
+    return playerFrames(backgroundV->height(), !compPV->isHidden());
+}
+
+void mainAnalyzerVC::placePlayers() {
+    if (state_.isfullview) return;  // the full-screen display gives the video the whole screen
+    const PlayerFrames home = homePlayerFrames();
+    animateFrame(mainPV, home.main, 0);  // at once, ending a move still on its way
+    setFrame(compPV, home.comparison);  // hidden, it waits at the main player's size
+    placeDrawingArea();
+}
+
 void mainAnalyzerVC::placeLinesPanel() {
     // Under the main player beside the splits table, as high as the screen leaves room for; in the
     // full-screen sensor display at the screen's right edge.
@@ -218,6 +230,7 @@ void mainAnalyzerVC::layoutPanes() {
     comparisonSV->setVisible(out.comparisonVisible);
     if (out.leaveFullView) toggleFullScreenSensorMode();
     compPV->setVisible(out.compPVVisible);
+    placePlayers();
     if (out.name2LToOrigin) setFrame(name2L, {0, 0, frameOf(name2L).w, frameOf(name2L).h});
     if (out.name2LHidden) name2L->hide();
     if (out.compchartVisible) compchartView->setVisible(*out.compchartVisible);

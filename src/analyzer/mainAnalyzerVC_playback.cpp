@@ -524,6 +524,7 @@ void mainAnalyzerVC::layoutTagFixedCamera() {
         return;
     }
     compPV->show();
+    placePlayers();
     setFrame(name2L, {0, 0, frameOf(name2L).w, frameOf(name2L).h});
     comparisonSV->hide();
     comparisonSlider->show();

@@ -270,13 +270,15 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
     }
     st.isfullview = false;
     // Back to the frame the layout gives the player, whatever frame it had before.
-    const Frame video = mainPlayerFrame(backgroundV->height());
+    const PlayerFrames home = homePlayerFrames();
+    const Frame video = home.main;
     animateFrame(mainPV, video, fullScreenAnimationMs);
     mainPV->stackUnder(compPV);  // back under the panes, where the set-up put it
     if (fade) fade->setOpacity(1.0);
     mainPV->prohibitScrolling = false;
     compPV->prohibitScrolling = false;
     placeBeside(video);
+    if (!compPV->isHidden()) setFrame(compPV, home.comparison);
     placeDrawingArea();
     for (QWidget* v : {fullscreeninfoV, static_cast<QWidget*>(fullscreenbmchartView1), fullscreenbpmchartContainerV,
                        fullscreenHandV, fullscreenPitchV, static_cast<QWidget*>(gaugeImpulseHV),

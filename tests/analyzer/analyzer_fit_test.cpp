@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "app/helpers/key_event_views.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
@@ -94,6 +95,42 @@ TEST_P(ScreenFit, TheLinesPanelLiesInTheWindowUnderThePlayerAndNamesItsRunsWhole
     const QString text = athlete.data().toString();
     EXPECT_EQ(text, "Ana Lopez, Final");
     EXPECT_GE(vc->linesTV->columnWidth(1), vc->linesTV->fontMetrics().horizontalAdvance(text) + 6);
+}
+
+TEST_P(ScreenFit, TheComparedPlayersShareTheHeightAndShowTheirCaptionsWhole) {
+    openRace();
+    vc->toggleComparison();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->compPV->isVisible());
+    const auto expectSideBySideInHeight = [&](const char* when) {
+        for (const QWidget* w : {static_cast<QWidget*>(vc->mainPV), static_cast<QWidget*>(vc->compPV),
+                                 static_cast<QWidget*>(vc->name1L), static_cast<QWidget*>(vc->name2L)}) {
+            SCOPED_TRACE(when);
+            expectInsideWindow(w);
+        }
+        EXPECT_FALSE(inWindow(vc->mainPV).intersects(inWindow(vc->compPV))) << when;
+        EXPECT_TRUE(inWindow(vc->compPV).contains(inWindow(vc->name2L))) << when;
+        EXPECT_GT(inWindow(vc->name2L).top(), inWindow(vc->compPV).center().y()) << when;  // at its bottom
+        EXPECT_TRUE(inWindow(vc->mainPV).contains(inWindow(vc->name1L))) << when;
+        EXPECT_EQ(inWindow(vc->name1L).top(), inWindow(vc->mainPV).top()) << when;
+        // The drawing area covers both players.
+        EXPECT_TRUE(inWindow(vc->drawingV).contains(inWindow(vc->mainPV).united(inWindow(vc->compPV)))) << when;
+    };
+    expectSideBySideInHeight("comparing");
+    // The full-screen sensor display and back, then a resize of the window, keep them so.
+    vc->fullScreenAnimationMs = 0;
+    vc->toggleFullScreenSensorMode();
+    vc->toggleFullScreenSensorMode();
+    QApplication::processEvents();
+    expectSideBySideInHeight("after the full view");
+    vc->resize(GetParam() + QSize(100, 60));
+    QApplication::processEvents();
+    expectSideBySideInHeight("after a resize");
+    // Alone again, the main player has its own height back.
+    vc->toggleComparison();
+    QApplication::processEvents();
+    EXPECT_EQ(vc->mainPV->height(), 550);
+    EXPECT_EQ(inWindow(vc->mainPV).top(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit, ::testing::Values(QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)),

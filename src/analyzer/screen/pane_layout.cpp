@@ -132,6 +132,12 @@ KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainP
 }
 
 Frame mainPlayerFrame(double backgroundHeight) { return {0, backgroundHeight - 550, 800, 550}; }
+PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers) {
+    const Frame alone = mainPlayerFrame(backgroundHeight);
+    if (!twoPlayers) return {alone, {0, 0, alone.w, alone.h}};
+    const double h = std::min(alone.h, std::floor(backgroundHeight / 2));
+    return {{0, backgroundHeight - h, alone.w, h}, {0, 0, alone.w, h}};
+}
 Frame name1Frame(const Frame& mainPV) { return {0, mainPV.y + mainPV.h - 22, 80, 22}; }
 Frame drawingOptionsFrame(double H, const Frame& own) { return {-72, H / 2 - own.h / 2, own.w, own.h}; }
 Frame fullscreenInfoFrame(double W, double H, QSizeF own) {

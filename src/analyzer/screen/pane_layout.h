@@ -84,6 +84,13 @@ KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainP
 // kept at the background's top whatever the background's height. Every layout that puts the
 // player back (the set-up, the end of the full-screen sensor display) takes it from here.
 Frame mainPlayerFrame(double backgroundHeight);
+// The players where the layout puts them: the main one alone as above; with the second player
+// shown (a comparison, the multi-21 view) the main one at the top and the second at the bottom,
+// each 550 high while the background has room for both, else each half its height.
+struct PlayerFrames {
+    Frame main, comparison;
+};
+PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers);
 Frame name1Frame(const Frame& mainPV);
 Frame drawingOptionsFrame(double H, const Frame& own);
 Frame fullscreenInfoFrame(double W, double H, QSizeF own);
