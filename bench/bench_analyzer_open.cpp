@@ -8,8 +8,9 @@
 //    The main thread's part is timed on its own (applying the opened session to a screen), and
 //    as the longest stall of the main thread while the screen opens the session: target at most
 //    100 ms.
-//  - Ten 5 s clips cut from a 1080p50 recording (libx264, crf 18, preset medium) against the
-//    ffmpeg command line making the same clips. Target: at least 0.7 of its speed. Each clip
+//  - Ten 5 s clips cut from a 1080p50 recording made like a phone's (GOP 250, sensor noise,
+//    about 20 Mbit/s; libx264, crf 18, preset medium) against the ffmpeg command line making
+//    the same clips. Target: at least 0.8 of its speed (the median of the clips' ratios). Each clip
 //    is made by both in turn (ours_speed_ratio_in_turn); BM_FfmpegCutTenClips then makes all
 //    ten again on their own.
 #include <benchmark/benchmark.h>
@@ -272,9 +273,11 @@ struct Recording {
     bool ok = false;
     Recording() {
         file = fs::path(dir.path().toStdString()) / "long.mov";
-        ok = ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=60", "-c:v", "libx264", "-preset",
-                     "veryfast", "-pix_fmt", "yuv420p", "-metadata", "copyright=" + QString::number(qint64(t0)),
-                     "-movflags", "use_metadata_tags", q(file)});
+        // Made like a phone's: sensor noise, about 20 Mbit/s, a keyframe every 5 s.
+        ok = ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=60", "-vf", "noise=alls=14:allf=t",
+                     "-c:v", "libx264", "-preset", "veryfast", "-b:v", "20M", "-maxrate", "24M", "-bufsize", "40M", "-g",
+                     "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-metadata",
+                     "copyright=" + QString::number(qint64(t0)), "-movflags", "use_metadata_tags", q(file)});
     }
 };
 Recording& recording() {
@@ -309,6 +312,7 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         const fs::path theirs = fs::path(r.dir.path().toStdString()) / "ffmpeg_in_turn";
         fs::create_directories(theirs);
         int m = 0;
+        std::vector<double> ratios;  // ffmpeg's time over ours, clip by clip
         for (const auto& job : plan.jobs) {
             const auto oursStart = Clock::now();
             gt::media::ClipRequest request;
@@ -320,14 +324,22 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
             request.copyrights = job.copyrights;
             auto cut = gt::media::ClipCutter::cut(request);
             if (!cut) return state.SkipWithError(cut.error().message().c_str());
-            oursTotal += seconds(Clock::now() - oursStart);
+            const double oursClip = seconds(Clock::now() - oursStart);
+            oursTotal += oursClip;
             const auto ffmpegStart = Clock::now();
             if (!ffmpeg({"-ss", QString::number(job.startSeconds, 'f', 3), "-i", q(r.file), "-t",
                          QString::number(job.endSeconds - job.startSeconds, 'f', 3), "-an", "-c:v", "libx264", "-preset",
                          "medium", "-crf", "18", "-pix_fmt", "yuv420p", q(theirs / ("c" + std::to_string(m++) + ".mov"))}))
                 return state.SkipWithError("ffmpeg failed");
-            ffmpegTotal += seconds(Clock::now() - ffmpegStart);
+            const double theirClip = seconds(Clock::now() - ffmpegStart);
+            ffmpegTotal += theirClip;
+            ratios.push_back(theirClip / oursClip);
         }
+        std::sort(ratios.begin(), ratios.end());
+        const double medianRatio = (ratios[4] + ratios[5]) / 2;
+        state.counters["ours_speed_ratio_median"] = medianRatio;
+        std::fprintf(stderr, "ten clips: ours %.1f s, ffmpeg in turn %.1f s; speed %.2f of ffmpeg (median of the ten clips; "
+                     "limit 0.8)\n", oursTotal, ffmpegTotal, medianRatio);
         oursCutSeconds = oursTotal;
         state.counters["ours_s"] = oursTotal;
         state.counters["ffmpeg_in_turn_s"] = ffmpegTotal;
