@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "core/atomic_file.h"
-#include "course/course_drawing.h"
+#include "kit/course/course_drawing.h"
 #include "course/designer/designer_pages.h"
 #include "platform/pdf/page_renderer.h"
 #include "platform/pdf/pdf_document.h"

@@ -27,8 +27,6 @@ set(GT_LAYER_EXCEPTIONS
   "gt_race_report>gt_charts"
   # The planning server's account and group files, read at start-up and in the settings.
   "gt_app>gt_planning_group"
-  # The course drawing (with its pictures), which the run analysis renders for its pictures.
-  "gt_analyzer_ui>gt_course"
   # Pieces of one tool that others use: the run analysis's player view, keys and drawing layers.
   "gt_video_tools>gt_analyzer" "gt_video_tools_ui>gt_analyzer_ui"
   "gt_crosstaker_ui>gt_analyzer_ui"

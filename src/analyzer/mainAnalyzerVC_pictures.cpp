@@ -19,7 +19,7 @@
 #include "app/helpers/offer_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
-#include "course/course_drawing.h"
+#include "kit/course/course_drawing.h"
 #include "formats/course/course_file.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/frame_reader.h"

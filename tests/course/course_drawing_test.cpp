@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "course/course_drawing.h"
+#include "kit/course/course_drawing.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

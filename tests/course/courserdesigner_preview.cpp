@@ -9,7 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
-#include "course/course_drawing.h"
+#include "kit/course/course_drawing.h"
 #include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
 #include "support/scripted_dialogs.h"

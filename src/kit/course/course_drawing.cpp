@@ -1,4 +1,4 @@
-#include "course/course_drawing.h"
+#include "kit/course/course_drawing.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
