@@ -221,7 +221,8 @@ void mainAnalyzerVC::buildStoryboard() {
     timelossReasonCB->setEditable(true);
     timelossReasonCB->setInsertPolicy(QComboBox::NoInsert);
     timelossTV = table(timelossV, "timelossTV", {10, 190, 380, 260});
-    timelossmarkTV = table(timelossV, "timelossmarkTV", {400, 190, 370, 260});
+    // Under the "New time loss" button, not beneath it: the button covered its header.
+    timelossmarkTV = table(timelossV, "timelossmarkTV", {400, 190, 370, 222});
     timelossReasonTV = table(timelossV, "timelossReasonTV", {10, 10, 380, 170});
     timelossTextL = label(timelossV, "timelossTextL", {400, 160, 370, 22});
     timelossTextV = make<QPlainTextEdit>(timelossV, "timelossTextV", {400, 10, 370, 145});

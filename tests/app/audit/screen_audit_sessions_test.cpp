@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "app/helpers/segmented_control.h"
 #include "analyzer/tables/table_models.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
@@ -86,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SessionView{"runs", [](mainAnalyzerVC&) {}},
                       SessionView{"comparison", [](mainAnalyzerVC& vc) { vc.toggleComparison(); }},
                       SessionView{"timeloss", [](mainAnalyzerVC& vc) { vc.toggleTimeLossView(); }},
+                      // The pane's time-loss page, where a time loss is made and marked.
+                      SessionView{"timelosses",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleTimeLossView();
+                                      vc.comAndTagSC->setSelectedSegment(1);
+                                      vc.comAndTagSCA();
+                                  }},
                       SessionView{"fixcameras", [](mainAnalyzerVC& vc) { vc.selectFixCamerasSection(); }},
                       // A line kept for the second run: its row names the athlete and the run.
                       SessionView{"lines",
