@@ -25,8 +25,6 @@ set(GT_LAYER_EXCEPTIONS
   # Report pages draw their charts with Qt Charts, which is built on Qt Widgets.
   "gt_reports>gt_charts" "gt_physical_tests_reports>gt_charts" "gt_season_report>gt_charts"
   "gt_race_report>gt_charts"
-  # The planning server's account and group files, read at start-up and in the settings.
-  "gt_app>gt_planning_group"
   # Pieces of one tool that others use: the run analysis's player view, keys and drawing layers.
   "gt_video_tools>gt_analyzer" "gt_video_tools_ui>gt_analyzer_ui"
   "gt_crosstaker_ui>gt_analyzer_ui"

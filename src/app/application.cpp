@@ -13,7 +13,7 @@
 #include "app/shell_screens.h"
 #include "app/update/update_checker.h"
 #include "app/helpers/coach_action.h"
-#include "app/startup/online_planning_setup.h"
+#include "app/startup/online_planning_step.h"
 #include "platform/keychain/secret_store.h"
 
 namespace gt {
@@ -24,9 +24,10 @@ StartupEnvironment defaultStartupEnvironment() {
     env.checkForUpdatesIfDue = [] {
         if (hasAppState()) appState().updateChecker().checkForUpdatesIfDue();
     };
+    // Looked up when the load runs: the planning registers its step with its screens.
     env.onlinePlanning = [](AppState& state) {
-        const Preferences prefs;
-        return makeOnlinePlanningSetup(state, prefs, loadInstallationSettings());
+        const OnlinePlanningStep& step = registeredOnlinePlanningStep();
+        return step ? step(state) : OnlinePlanningWork{};
     };
     return env;
 }

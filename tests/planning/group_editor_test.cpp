@@ -22,7 +22,7 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "app/startup/planning_server_password.h"
+#include "planning/online/planning_server_password.h"
 #include "log_capture.h"
 #include "planning/group_members.h"
 #include "planning/season_builder.h"

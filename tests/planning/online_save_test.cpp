@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/startup/online_planning_setup.h"
+#include "planning/online/online_planning_setup.h"
 #include "log_capture.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"

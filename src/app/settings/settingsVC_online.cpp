@@ -12,11 +12,8 @@
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
-#include "app/settings/online_group_settings.h"
+#include "app/settings/online_group_service.h"
 #include "app/settings/settingsVC.h"
-#include "app/startup/online_planning_setup.h"
-#include "app/startup/planning_server_password.h"
-#include "platform/net/ftp_client.h"
 #include "core/log.h"
 #include "platform/keychain/secret_store.h"
 
@@ -27,7 +24,9 @@ void settingsVC::loadOnlineGroup(const Preferences& prefs) {
         autoloadPlanningOnlineS->setChecked(true);
         for (QLineEdit* f : {groupnameOnlineTF, userNameOnlineTF, passwordOnlineTF}) f->setEnabled(true);
     }
-    const OnlineGroupFields fields = readOnlineGroupPreference(prefs);
+    const OnlineGroupService* service = registeredOnlineGroupService();
+    if (!service) return;
+    const OnlineGroupFields fields = service->readPreference(prefs);
     groupnameOnlineTF->setText(fields.group);
     userNameOnlineTF->setText(fields.user);
     persmissionOnline = fields.permission;
@@ -41,8 +40,8 @@ void settingsVC::loadOnlineGroup(const Preferences& prefs) {
     auto result = std::make_shared<Expected<QString, QString>>(QString());
     passwordResult_ = result;
     passwordKnown_ = false;
-    passwordLoad_ = QtConcurrent::run([secrets, group = fields.group, user = fields.user, olderEntry, result] {
-        *result = readOnlineGroupPassword(*secrets, group, user, olderEntry);
+    passwordLoad_ = QtConcurrent::run([service, secrets, group = fields.group, user = fields.user, olderEntry, result] {
+        *result = service->readPassword(*secrets, group, user, olderEntry);
     });
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
@@ -65,6 +64,8 @@ void settingsVC::applyPasswordLoad() {
 
 void settingsVC::saveOnlineGroup(Preferences& prefs) {
     prefs.setBool(pref::autoloadPlanningOnline, autoloadPlanningOnlineS->isChecked());
+    const OnlineGroupService* service = registeredOnlineGroupService();
+    if (!service) return;
     // The field shows the stored password only once the store has answered.
     passwordLoad_.waitForFinished();
     applyPasswordLoad();
@@ -72,13 +73,14 @@ void settingsVC::saveOnlineGroup(Preferences& prefs) {
     fields.group = groupnameOnlineTF->text();
     fields.user = userNameOnlineTF->text();
     fields.permission = persmissionOnline;
-    prefs.setTextList(pref::planningOnline, onlineGroupPreferenceValue(fields));
+    prefs.setTextList(pref::planningOnline, service->preferenceValue(fields));
 
     // The planning server's password, when typed: in the store where it lasts, else for this run.
     if (serverPasswordEdited_) {
         std::shared_ptr<keychain::SecretStore> store = appState().sharedSecrets();
-        (void)QtConcurrent::run([store, installation = loadInstallationSettings(), password = serverPasswordOnlineTF->text()] {
-            (void)keepPlanningServerPassword(installation, *store, password, store->keepsAcrossRuns());
+        (void)QtConcurrent::run([service, store, installation = loadInstallationSettings(),
+                                 password = serverPasswordOnlineTF->text()] {
+            (void)service->keepServerPassword(installation, *store, password, store->keepsAcrossRuns());
         });
         serverPasswordEdited_ = false;
     }
@@ -88,60 +90,11 @@ void settingsVC::saveOnlineGroup(Preferences& prefs) {
     const QString password = passwordOnlineTF->text();
     if (!passwordKnown_ && !passwordEdited_ && password.isEmpty()) return;
     std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
-    (void)QtConcurrent::run([secrets, group = fields.group, user = fields.user, password] {
-        auto stored = storeOnlineGroupPassword(*secrets, group, user, password);
+    (void)QtConcurrent::run([service, secrets, group = fields.group, user = fields.user, password] {
+        auto stored = service->storePassword(*secrets, group, user, password);
         if (!stored) log(QStringLiteral("Secure store: ") + stored.error());
     });
 }
-
-namespace {
-struct CheckResult {
-    bool listed = false;   // logged in and listed the planning folder
-    QString problem;       // why not, in words
-    QStringList athletes;  // of the group's planning, when it reads
-};
-
-// Logs in with the password typed in the field, else the one kept (store or this run), else
-// the one the coach is asked for; lists the planning folder; reads the group's planning.
-CheckResult runCheck(const InstallationSettings& installation, const std::shared_ptr<keychain::SecretStore>& secrets,
-                     const QString& typed, const QString& group) {
-    CheckResult out;
-    const ServerPassword known = readPlanningServerPassword(installation, *secrets);
-    QString password = typed.isEmpty() ? known.password : typed;
-    bool typedThisRun = typed.isEmpty() && known.typedThisRun;
-    if (password.isEmpty())
-        if (auto asked = askPlanningServerPassword(installation, secrets, known)) {
-            password = *asked;
-            typedThisRun = true;
-        }
-    if (password.isEmpty()) {
-        out.problem = known.storeProblem.isEmpty() ? QStringLiteral("No password for the planning server.") : known.storeProblem;
-        return out;
-    }
-    net::FtpAccount account = planningServerAccount(installation, *secrets);
-    account.password = password;
-    net::FtpClient client(account);
-    auto names = client.list(QStringLiteral("plannings"));
-    if (!names) {
-        out.problem = names.error().message;
-        // A password kept for this run that the server refuses is asked for again next time.
-        if (names.error().kind == net::FtpErrorKind::LoginRefused && typedThisRun)
-            forgetTypedPlanningServerPassword(installation);
-        return out;
-    }
-    out.listed = true;
-    const PlanningFetch fetch = [&client](const QString& path) -> Expected<QByteArray, QString> {
-        auto bytes = client.download(path);
-        if (!bytes) return Unexpected(bytes.error().message);
-        return std::move(*bytes);
-    };
-    if (auto athletes = checkOnlineGroup(fetch, group))
-        out.athletes = *athletes;
-    else
-        log(athletes.error());
-    return out;
-}
-}  // namespace
 
 void settingsVC::checkBA() {
     const QString group = groupnameOnlineTF->text();
@@ -149,9 +102,16 @@ void settingsVC::checkBA() {
     const InstallationSettings installation = loadInstallationSettings();
     std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
     checkResultL->clear();
-    auto result = std::make_shared<CheckResult>();
-    QFuture<void> work =
-        QtConcurrent::run([installation, secrets, typed, group, result] { *result = runCheck(installation, secrets, typed, group); });
+    const OnlineGroupService* service = registeredOnlineGroupService();
+    if (!service) {
+        log(QStringLiteral("No planning server"));
+        emit checkFinished();
+        return;
+    }
+    auto result = std::make_shared<OnlineGroupCheckResult>();
+    QFuture<void> work = QtConcurrent::run([service, installation, secrets, typed, group, result] {
+        *result = service->check(installation, secrets, typed, group);
+    });
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, result] {
         watcher->deleteLater();

@@ -8,7 +8,6 @@
 #include "app/preferences/preferences.h"
 #include "app/rankings/ranking_lists.h"
 #include "app/session_index/session_index.h"
-#include "app/startup/online_planning.h"
 #include "app/stored_planning.h"
 #include "core/file_urls.h"
 #include "core/log.h"
@@ -113,9 +112,9 @@ void StartupSequence::loadPlanning() {
 }
 
 void StartupSequence::loadOnlinePlanning() {
-    std::shared_ptr<OnlinePlanningSetup> setup;
-    if (env_.onlinePlanning) setup = env_.onlinePlanning(state_);
-    if (!setup || !setup->fetch) {
+    OnlinePlanningWork work;
+    if (env_.onlinePlanning) work = env_.onlinePlanning(state_);
+    if (!work) {
         log("JSONDecoder NO");
         post([this] { view_.advanceStartupProgress(); });
         buildSessionIndex();
@@ -123,17 +122,14 @@ void StartupSequence::loadOnlinePlanning() {
     }
     QPointer<StartupSequence> self(this);
     const planningdatac_v6 current = state_.curPlanning;
-    QThreadPool::globalInstance()->start([self, setup, current] {
-        const QString password = setup->password ? setup->password() : QString();
+    QThreadPool::globalInstance()->start([self, work = std::move(work), current] {
         auto showLabel = [self] {
             if (!self) return;
             QMetaObject::invokeMethod(self.data(), [self] {
                 if (self) self->view_.setLoadingLabel(QStringLiteral("Importing online planning file(s)..."));
             }, Qt::QueuedConnection);
         };
-        auto outcome = std::make_shared<OnlinePlanningOutcome>(
-            loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, password, current, showLabel,
-                                    decodeCurrentPlanning, setup->modificationTime));
+        auto outcome = std::make_shared<OnlinePlanningOutcome>(work(current, showLabel));
         if (!self) return;
         QMetaObject::invokeMethod(self.data(), [self, outcome] {
             if (!self) return;

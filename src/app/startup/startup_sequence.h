@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/startup/online_planning_step.h"
 #include "app/startup/startup_view.h"
 #include "formats/sessions/sessions.h"
 
 namespace gt {
 
 class AppState;
-struct OnlinePlanningSetup;
 
 struct StartupEnvironment {
     // Where the shipped ranking files are: "ranking_all.csv" and the folder "rankings".
@@ -29,8 +29,9 @@ struct StartupEnvironment {
     // Reads the planning file into curPlanning (upgrading an older one in place); by default
     // importPlanningFile.
     std::function<void(AppState&, const QUrl&)> importPlanning;
-    // Everything the online planning load needs; null leaves the online load out.
-    std::function<std::unique_ptr<OnlinePlanningSetup>(AppState&)> onlinePlanning;
+    // The online planning load (the step the planning registers); empty, or an empty work,
+    // leaves the online load out.
+    OnlinePlanningStep onlinePlanning;
     // Reads one analysis file for the session index; empty: the formats layer's reader, which
     // upgrades an older file in place.
     decltype(SessionImportOptions::read) readAnalysis;

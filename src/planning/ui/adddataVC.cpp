@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "app/startup/online_planning_setup.h"
+#include "planning/online/online_planning_setup.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/installation/installation_settings.h"

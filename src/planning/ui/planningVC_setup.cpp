@@ -22,6 +22,8 @@
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "planning/online/online_group_settings.h"
+#include "planning/online/online_planning_setup.h"
 #include "planning/planning_files.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
@@ -403,6 +405,9 @@ void planningEdited() {
 }
 
 void registerPlanningScreens() {
+    // The planning server's part of the start-up and of the settings screen.
+    registerOnlinePlanningStartup();
+    registerOnlineGroupSettings();
     registerController(QStringLiteral("planning"), [] { return std::make_unique<planningVC>(); });
     registerController(QStringLiteral("adddataID"), [] { return std::make_unique<adddataVC>(); });
     registerController(QStringLiteral("copytoID"), [] { return std::make_unique<copyyearVC>(); });

@@ -17,9 +17,10 @@
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
 #include "app/menu/main_menu_bar.h"
+#include "planning/online/online_group_settings.h"
 #include "app/settings/settingsVC.h"
 #include "app/shell_screens.h"
-#include "app/startup/planning_server_password.h"
+#include "planning/online/planning_server_password.h"
 #include "ftp_server.h"
 #include "log_capture.h"
 #include "platform/keychain/secret_store.h"
@@ -28,6 +29,9 @@
 #include "temp_dir.h"
 
 namespace {
+
+// The program registers the online group fields with the planning's screens.
+[[maybe_unused]] const bool onlineGroupRegistered = (gt::registerOnlineGroupSettings(), true);
 
 class SettingsCheck : public gt::test::TempDirTest {
 protected:

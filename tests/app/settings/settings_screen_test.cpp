@@ -1,6 +1,7 @@
 // The settings screen offscreen: loading shows the stored preferences, Save writes each one as
 // the controls stand (the inverted segments included), the lists, the online group fields with
 // the password in the secure store only, and the two stored lists Save must never damage.
+#include "planning/online/online_group_settings.h"
 #include "app/settings/settingsVC.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include "scripted_dialogs.h"
 
 namespace {
+
+// The program registers the online group fields with the planning's screens.
+[[maybe_unused]] const bool onlineGroupRegistered = (gt::registerOnlineGroupSettings(), true);
 
 gt::rankingCodable ranked(const char* name, const char* country, std::vector<std::string> cats, std::vector<std::int64_t> pos) {
     return gt::rankingCodable{name, country, std::move(pos), std::move(cats), std::vector<float>(2, 1.0f)};

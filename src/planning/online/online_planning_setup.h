@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/installation/installation_settings.h"
-#include "app/startup/online_planning.h"
+#include "planning/online/online_planning.h"
 
 namespace gt {
 
@@ -32,5 +32,11 @@ net::FtpAccount planningServerAccountAsking(const InstallationSettings& installa
 // store's or this run's, else the coach is asked once, at the load's first read.
 std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, const Preferences& prefs,
                                                              const InstallationSettings& installation);
+
+// The start-up's online planning step: the setup above from the user's preferences and the
+// installation settings, its load run by loadOnlinePlanningGroup. Registered with the planning's
+// screens.
+OnlinePlanningWork onlinePlanningStartupWork(AppState& state);
+void registerOnlinePlanningStartup();
 
 }  // namespace gt

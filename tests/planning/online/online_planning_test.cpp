@@ -1,5 +1,5 @@
 // The start-up load of the online planning group against a local FTP server.
-#include "app/startup/online_planning.h"
+#include "planning/online/online_planning.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
-#include "app/startup/online_planning_setup.h"
+#include "planning/online/online_planning_setup.h"
 #include "ftp_server.h"
 #include "log_capture.h"
 #include "platform/crypto/password_hash.h"
@@ -17,7 +17,7 @@
 #include "records/planning/planning_group.h"
 #include "scripted_dialogs.h"
 #include "temp_dir.h"
-#include "app/startup/planning_server_password.h"
+#include "planning/online/planning_server_password.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
-#include "app/settings/online_group_settings.h"
+#include "planning/online/online_group_settings.h"
 
 #include <QRegularExpression>
 
 #include "app/preferences/preferences.h"
+#include "core/log.h"
+#include "planning/online/online_planning_setup.h"
+#include "planning/online/planning_server_password.h"
+#include "platform/net/ftp_client.h"
 #include "planning/group_membership.h"
 #include "platform/keychain/secret_store.h"
 #include "records/planning/planning_old_layouts.h"
@@ -65,6 +69,57 @@ Expected<QStringList, QString> checkOnlineGroup(const PlanningFetch& fetch, cons
     auto bytes = fetch(planningGroupRemotePath(group, QStringLiteral("planning")));
     if (!bytes) return Unexpected(bytes.error());
     return planningAthleteNames(*bytes);
+}
+
+OnlineGroupCheckResult checkOnlineGroupOnServer(const InstallationSettings& installation,
+                                                const std::shared_ptr<keychain::SecretStore>& secrets,
+                                                const QString& typed, const QString& group) {
+    OnlineGroupCheckResult out;
+    const ServerPassword known = readPlanningServerPassword(installation, *secrets);
+    QString password = typed.isEmpty() ? known.password : typed;
+    bool typedThisRun = typed.isEmpty() && known.typedThisRun;
+    if (password.isEmpty())
+        if (auto asked = askPlanningServerPassword(installation, secrets, known)) {
+            password = *asked;
+            typedThisRun = true;
+        }
+    if (password.isEmpty()) {
+        out.problem = known.storeProblem.isEmpty() ? QStringLiteral("No password for the planning server.") : known.storeProblem;
+        return out;
+    }
+    net::FtpAccount account = planningServerAccount(installation, *secrets);
+    account.password = password;
+    net::FtpClient client(account);
+    auto names = client.list(QStringLiteral("plannings"));
+    if (!names) {
+        out.problem = names.error().message;
+        // A password kept for this run that the server refuses is asked for again next time.
+        if (names.error().kind == net::FtpErrorKind::LoginRefused && typedThisRun)
+            forgetTypedPlanningServerPassword(installation);
+        return out;
+    }
+    out.listed = true;
+    const PlanningFetch fetch = [&client](const QString& path) -> Expected<QByteArray, QString> {
+        auto bytes = client.download(path);
+        if (!bytes) return Unexpected(bytes.error().message);
+        return std::move(*bytes);
+    };
+    if (auto athletes = checkOnlineGroup(fetch, group))
+        out.athletes = *athletes;
+    else
+        log(athletes.error());
+    return out;
+}
+
+void registerOnlineGroupSettings() {
+    OnlineGroupService service;
+    service.readPreference = readOnlineGroupPreference;
+    service.preferenceValue = onlineGroupPreferenceValue;
+    service.readPassword = readOnlineGroupPassword;
+    service.storePassword = storeOnlineGroupPassword;
+    service.keepServerPassword = keepPlanningServerPassword;
+    service.check = checkOnlineGroupOnServer;
+    registerOnlineGroupService(std::move(service));
 }
 
 }  // namespace gt

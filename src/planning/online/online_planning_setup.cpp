@@ -1,10 +1,10 @@
-#include "app/startup/online_planning_setup.h"
+#include "planning/online/online_planning_setup.h"
 
 #include <mutex>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "app/startup/planning_server_password.h"
+#include "planning/online/planning_server_password.h"
 #include "core/log.h"
 #include "platform/keychain/secret_store.h"
 #include "platform/net/ftp_client.h"
@@ -79,5 +79,18 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
     };
     return setup;
 }
+
+OnlinePlanningWork onlinePlanningStartupWork(AppState& state) {
+    const Preferences prefs;
+    std::shared_ptr<OnlinePlanningSetup> setup = makeOnlinePlanningSetup(state, prefs, loadInstallationSettings());
+    if (!setup || !setup->fetch) return {};
+    return [setup](const planningdatac_v6& current, const std::function<void()>& groupFileRead) {
+        const QString password = setup->password ? setup->password() : QString();
+        return loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, password, current, groupFileRead,
+                                       decodeCurrentPlanning, setup->modificationTime);
+    };
+}
+
+void registerOnlinePlanningStartup() { registerOnlinePlanningStep(onlinePlanningStartupWork); }
 
 }  // namespace gt

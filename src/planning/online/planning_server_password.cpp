@@ -1,4 +1,4 @@
-#include "app/startup/planning_server_password.h"
+#include "planning/online/planning_server_password.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/startup/online_planning_step.h"
 #include "core/expected.h"
 #include "records/planning/planning_records.h"
 
@@ -26,15 +27,6 @@ using PlanningModificationTime = std::function<Expected<std::optional<qint64>, Q
 
 // The planning layout of the files in the group folder, today planningdatac_v6.
 Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes);
-
-struct OnlinePlanningOutcome {
-    std::optional<planningdatac_v6> planning;  // the new curPlanning; none: leave it as it is
-    std::optional<int> permission;
-    std::optional<double> savedDate;
-    // The group planning's modification time on the server when it was read (seconds since
-    // 1970), for the online save's check of uploads made since.
-    std::optional<qint64> planningModified;
-};
 
 // The remote file of a group: "plannings/" + the group's name in lower case + ext; empty for a
 // name that is not a plain file-name stem (it is refused, never cleaned into another name).

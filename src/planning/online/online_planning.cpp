@@ -1,4 +1,4 @@
-#include "app/startup/online_planning.h"
+#include "planning/online/online_planning.h"
 
 #include "core/log.h"
 #include "planning/group_membership.h"

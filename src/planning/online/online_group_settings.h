@@ -6,7 +6,8 @@
 #include <QStringList>
 
 #include "app/installation/installation_settings.h"
-#include "app/startup/online_planning.h"
+#include "app/settings/online_group_service.h"
+#include "planning/online/online_planning.h"
 #include "core/expected.h"
 
 namespace gt {
@@ -15,13 +16,6 @@ class Preferences;
 namespace keychain {
 class SecretStore;
 }
-
-struct OnlineGroupFields {
-    QString group;
-    QString user;
-    QString password;
-    int permission = -1;  // written back unchanged; the screen has no control for it
-};
 
 // The names and permission from "planningOnline" (four texts; a short or mistyped list reads as
 // empty texts and -1). The password is not read here: see readOnlineGroupPassword.
@@ -40,5 +34,15 @@ Expected<void, QString> storeOnlineGroupPassword(keychain::SecretStore& store, c
 
 // The athletes' names of the group's planning on the planning server, in the file's order.
 Expected<QStringList, QString> checkOnlineGroup(const PlanningFetch& fetch, const QString& group);
+
+// The Check button's work: logs in with the password typed in the field, else the one kept
+// (store or this run), else the one the coach is asked for; lists the planning folder; reads the
+// group's planning. Call it off the main thread.
+OnlineGroupCheckResult checkOnlineGroupOnServer(const InstallationSettings& installation,
+                                                const std::shared_ptr<keychain::SecretStore>& secrets,
+                                                const QString& typed, const QString& group);
+
+// Registers the functions above for the settings screen.
+void registerOnlineGroupSettings();
 
 }  // namespace gt

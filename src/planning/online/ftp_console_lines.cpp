@@ -1,4 +1,4 @@
-#include "app/startup/ftp_console_lines.h"
+#include "planning/online/ftp_console_lines.h"
 
 #include <QStringList>
 #include <QUrl>
