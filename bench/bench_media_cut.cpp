@@ -253,14 +253,19 @@ void BM_ExactSeek4KInTurns(benchmark::State& state) {
         Bare4KSeeker bare;
         if (!bare.open(noisyClip4k)) return state.SkipWithError("open");
         std::vector<double> ours, theirs;
+        long oursFaults = 0, bareFaults = 0;
         for (int round = 0; round < 3; ++round) {
             for (int base : targets) {
                 const int n = base + 3 * round;
+                const long f0 = minorFaults();
                 const auto t0 = Clock::now();
                 auto f = (*reader)->frameAt({n, 30});
                 ours.push_back(ms(Clock::now() - t0));
+                const long f1 = minorFaults();
                 if (!f || f->image.isNull()) return state.SkipWithError("no picture");
                 const double b = bare.seekMs(n);
+                oursFaults += f1 - f0;
+                bareFaults += minorFaults() - f1;
                 if (b < 0) return state.SkipWithError("the bare seek found no frame");
                 theirs.push_back(b);
             }
@@ -269,6 +274,8 @@ void BM_ExactSeek4KInTurns(benchmark::State& state) {
         state.counters["bare_median_ms"] = median(theirs);
         state.counters["ours_over_bare"] = median(ours) / median(theirs);
         state.counters["seeks"] = double(ours.size());
+        state.counters["ours_faults_per_seek"] = double(oursFaults) / double(ours.size());
+        state.counters["bare_faults_per_seek"] = double(bareFaults) / double(ours.size());
         noteIdleCores(state);
         state.SetIterationTime(median(ours) / 1000);
     }

@@ -122,7 +122,7 @@ void FrameReader::Impl::runWorker() {
 void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDecoder>& ahead) {
     const auto stale = [&] { return quit || generation.load() != job.generation; };
     if (!ahead) {
-        auto opened = StreamDecoder::open(path, dataStartPts, options.decoderThreads);
+        auto opened = StreamDecoder::open(path, dataStartPts, options.decoderThreads, threadPictureBytes());
         if (!opened) return;
         ahead = std::move(*opened);
         if (needsIndex) ahead->setKeyIndex(&keyIndex);

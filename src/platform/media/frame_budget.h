@@ -29,7 +29,7 @@ public:
     static constexpr std::int64_t defaultGroupBytes = 1536ll << 20;  // a player group, all players
     // A group grown for 4K players: with the pictures on their way to the screen and the
     // decoders' own, four of them stay within 2.5 GB.
-    static constexpr std::int64_t groupCeilingBytes = 2240ll << 20;
+    static constexpr std::int64_t groupCeilingBytes = 2048ll << 20;
     static constexpr std::int64_t readerCeilingBytes = 1280ll << 20;  // one reader grown for its GOP
 
     // `ceilingBytes` below `limitBytes`: the budget does not grow.

@@ -328,7 +328,7 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path,
     impl->shown = options.shown;
     impl->budget = options.budget ? options.budget : std::make_shared<FrameBudget>(options.cacheBytes);
     impl->cache.setLimit(impl->budget->share());
-    auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads);
+    auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads, impl->threadPictureBytes());
     if (!main) return gt::Unexpected(main.error());
     impl->main = std::move(*main);
     impl->needsIndex = impl->main->format()->iformat && std::string_view(impl->main->format()->iformat->name) == "mpegts";

@@ -70,6 +70,12 @@ struct FrameReader::Impl {
     std::int64_t toPts(MediaTime t) const;
     MediaTime toTime(std::int64_t pts) const;
 
+    // What the decoders' own pictures may take: a player's reader, whose budget counts them,
+    // decodes a 4K seek on every core the machine gives it.
+    std::int64_t threadPictureBytes() const {
+        return options.decodeAhead ? 192ll << 20 : StreamDecoder::defaultThreadPictureBytes;
+    }
+
     // Under `mutex`.
     // The bytes the cache may take: the reader's share less the pictures the working decoder
     // holds itself (one per thread, and two more) and the RGB ones being shown, at least half

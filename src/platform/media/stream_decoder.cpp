@@ -105,12 +105,13 @@ int unpooledBuffer(AVCodecContext* s, AVFrame* f, int flags) {
 }  // namespace
 
 MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::string& path, std::int64_t startPts,
-                                                                int threads) {
+                                                                int threads, std::int64_t threadPictureBytes) {
     ff::quietLogs();
     std::unique_ptr<StreamDecoder> d(new StreamDecoder);
     d->path_ = path;
     d->startPts_ = startPts;
     d->fixedThreads_ = threads;
+    d->threadPictureBytes_ = threadPictureBytes;
     AVFormatContext* raw = nullptr;
     if (int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); r < 0)
         return mediaError(MediaError::Kind::OpenFailed, path, "cannot open the file (" + ff::errorText(r) + ")");
@@ -147,7 +148,7 @@ int StreamDecoder::wantedThreads() const {
     // Each frame thread holds a picture of its own: at 4K many threads cost more memory than
     // they gain in speed.
     const std::int64_t picture = std::int64_t(st_->codecpar->width) * st_->codecpar->height * 3 / 2;
-    const int byMemory = picture > 0 ? int(std::clamp<std::int64_t>((64ll << 20) / picture, 2, 16)) : 16;
+    const int byMemory = picture > 0 ? int(std::clamp<std::int64_t>(threadPictureBytes_ / picture, 2, 16)) : 16;
     return std::min(decoderThreads(), byMemory);
 }
 

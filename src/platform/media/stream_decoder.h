@@ -23,9 +23,14 @@ class StreamDecoder {
 public:
     using Cancelled = std::function<bool()>;
 
-    // `threads` 0: decoderThreads(), asked again at every seek.
+    // The decoder's own pictures (one per thread) take at most this much, unless that leaves
+    // fewer than two threads.
+    static constexpr std::int64_t defaultThreadPictureBytes = 64ll << 20;
+
+    // `threads` 0: decoderThreads(), asked again at every seek, within `threadPictureBytes`.
     static MediaResult<std::unique_ptr<StreamDecoder>> open(const std::string& path, std::int64_t startPts,
-                                                            int threads);
+                                                            int threads,
+                                                            std::int64_t threadPictureBytes = defaultThreadPictureBytes);
 
     AVStream* stream() const { return st_; }
     AVFormatContext* format() const { return fmt_.get(); }
@@ -46,7 +51,7 @@ public:
     bool atEnd() const { return eof_; }
     int threads() const;
     // The threads the decoder takes when it starts: its share of the machine, fewer for large
-    // pictures (each thread holds one of its own).
+    // pictures (each thread holds one of its own, within threadPictureBytes).
     int wantedThreads() const;
     // Frees the decoder and its threads' pictures while the reader does not need it; the next
     // seek starts it again.
@@ -72,6 +77,7 @@ private:
     AVStream* st_ = nullptr;
     int stream_ = -1;
     int fixedThreads_ = 0;
+    std::int64_t threadPictureBytes_ = defaultThreadPictureBytes;
     std::int64_t startPts_ = 0;
     ff::Packet pkt_ = ff::makePacket();
     const KeyFrameIndex* index_ = nullptr;
