@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/side_by_side.h"
+#include "formats/planning/planning_server_files.h"
 #include "planning/planning_files.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_records.h"
@@ -247,13 +248,13 @@ std::optional<DecodeError> check(const Part& part) {
     auto note = [&](const DecodeError& e) { failed = DecodeError{joinPath(part.where, e.path), e.reason}; };
     switch (part.type) {
     case Part::Type::Planning:
-        if (auto r = decodeDocument<planningdatac_v6>(part.bytes()); !r) note(r.error());
+        if (auto r = readGroupPlanning(part.bytes()); !r) note(r.error());
         break;
     case Part::Type::Athlete:
-        if (auto r = decodeDocument<athletesplanning_v6>(part.bytes()); !r) note(r.error());
+        if (auto r = readGroupPlanningAthlete(part.bytes()); !r) note(r.error());
         break;
     case Part::Type::Season:
-        if (auto r = decodeDocument<yearsplannings_v6>(part.bytes()); !r) note(r.error());
+        if (auto r = readGroupPlanningSeason(part.bytes()); !r) note(r.error());
         break;
     }
     return failed;
@@ -290,11 +291,11 @@ std::vector<Part> partsOf(std::string_view body, const std::vector<Span>& athlet
 Expected<SplicedPlanning, AthleteSwapError> replaceByDecoding(std::string_view body, std::size_t index,
                                                           std::string_view athleteJson) {
     using Kind = AthleteSwapError::Kind;
-    auto planning = decodeDocument<planningdatac_v6>(body);
+    auto planning = readGroupPlanning(body);
     if (!planning) return Unexpected(AthleteSwapError{Kind::NotAPlanning, planning.error().message(), 0});
     if (index >= planning->athletes.size())
         return Unexpected(AthleteSwapError{Kind::NoSuchAthlete, {}, planning->athletes.size()});
-    auto athlete = decodeDocument<athletesplanning_v6>(athleteJson);
+    auto athlete = readGroupPlanningAthlete(athleteJson);
     if (!athlete) return Unexpected(AthleteSwapError{Kind::NotAPlanning, athlete.error().message(), 0});
     planning->athletes[index] = std::move(*athlete);
     auto encoded = encodePlanning(*planning);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "formats/planning/planning_server_files.h"
 #include "planning/arriving_splice.h"
 #include "planning/group_membership.h"
 #include "planning/group_planning_bytes.h"
@@ -382,7 +383,7 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         log(infoBytes.error().reason);
         return outcome(OnlineSaveResult::GroupFileUnreadable, infoBytes.error().reason);
     }
-    auto info = decodeDocument<planninginfo_v1>(view(*infoBytes));
+    auto info = readPlanningGroupFile(view(*infoBytes));
     if (!info) {
         const QString why = QString::fromStdString(info.error().message());
         log(why);

@@ -4,6 +4,7 @@
 
 #include "app/preferences/preferences.h"
 #include "core/log.h"
+#include "formats/planning/planning_server_files.h"
 #include "planning/online/online_planning_setup.h"
 #include "planning/online/planning_server_password.h"
 #include "platform/net/ftp_client.h"
@@ -53,7 +54,7 @@ Expected<QStringList, QString> planningAthleteNames(const QByteArray& bytes) {
     if (auto current = decodeCurrentPlanning(bytes)) {
         for (const auto& a : current->athletes) names << QString::fromStdString(a.name);
         return names;
-    } else if (auto older = decodeDocument<planningdatac_v5>(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    } else if (auto older = readGroupPlanningV5(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         for (const auto& a : older->athletes) names << QString::fromStdString(a.name);
         return names;
     } else {

@@ -1,6 +1,7 @@
 #include "planning/online/online_planning.h"
 
 #include "core/log.h"
+#include "formats/planning/planning_server_files.h"
 #include "planning/group_membership.h"
 #include "records/planning/planning_group.h"
 
@@ -10,7 +11,7 @@ std::string_view view(const QByteArray& b) { return {b.constData(), static_cast<
 }  // namespace
 
 Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes) {
-    auto planning = decodeDocument<planningdatac_v6>(view(bytes));
+    auto planning = readGroupPlanning(view(bytes));
     if (!planning) return Unexpected(QString::fromStdString(planning.error().message()));
     return std::move(*planning);
 }
@@ -38,7 +39,7 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
         fail(groupBytes.error());
         return out;
     }
-    const auto info = decodeDocument<planninginfo_v1>(view(*groupBytes));
+    const auto info = readPlanningGroupFile(view(*groupBytes));
     if (!info) {
         fail(QString::fromStdString(info.error().message()));
         return out;

@@ -16,6 +16,7 @@
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
 #include "app/reachability/reachability.h"
+#include "formats/planning/planning_server_files.h"
 #include "planning/online/online_planning_setup.h"
 #include "planning/online/planning_server_password.h"
 #include "core/log.h"
@@ -113,7 +114,7 @@ void newgroupVC::readGroupMembers() {
             net::FtpClient client(context.account());
             auto bytes = client.download(path);
             if (!bytes) return Unexpected(bytes.error().message);
-            auto info = decodeDocument<planninginfo_v1>(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+            auto info = readPlanningGroupFile(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
             if (!info) return Unexpected(QString::fromStdString(info.error().message()));
             return std::move(*info);
         },

@@ -1,0 +1,23 @@
+#pragma once
+// The planning group's files as the planning server holds them, read from the fetched bytes:
+// the group file "<group>.planinfo" and the group's planning "<group>.planning" (whole, or one
+// athlete or season of it while the online save checks a spliced file).
+#include <string_view>
+
+#include "core/expected.h"
+#include "records/coding/coding.h"
+#include "records/planning/planning_group.h"
+#include "records/planning/planning_old_layouts.h"
+#include "records/planning/planning_records.h"
+
+namespace gt {
+
+Expected<planninginfo_v1, DecodeError> readPlanningGroupFile(std::string_view bytes);
+// The current layout.
+Expected<planningdatac_v6, DecodeError> readGroupPlanning(std::string_view bytes);
+// The version-5 layout, which older versions wrote to the server.
+Expected<planningdatac_v5, DecodeError> readGroupPlanningV5(std::string_view bytes);
+Expected<athletesplanning_v6, DecodeError> readGroupPlanningAthlete(std::string_view bytes);
+Expected<yearsplannings_v6, DecodeError> readGroupPlanningSeason(std::string_view bytes);
+
+}  // namespace gt
