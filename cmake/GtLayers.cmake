@@ -25,9 +25,6 @@ set(GT_LAYER_EXCEPTIONS
   # Report pages draw their charts with Qt Charts, which is built on Qt Widgets.
   "gt_reports>gt_charts" "gt_physical_tests_reports>gt_charts" "gt_season_report>gt_charts"
   "gt_race_report>gt_charts"
-  # Pieces of one tool that others use: the run analysis's player view, keys and drawing layers.
-  "gt_video_tools>gt_analyzer" "gt_video_tools_ui>gt_analyzer_ui"
-  "gt_crosstaker_ui>gt_analyzer_ui"
 )
 
 set(GT_BASE_LAYERS core records formats platform)

@@ -12,9 +12,9 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/playback/comparison_rows.h"
-#include "analyzer/playback/mode_badge.h"
-#include "analyzer/playback/pp_player_view.h"
-#include "analyzer/playback/rates.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
+#include "kit/playback/rates.h"
 #include "analyzer/playback/slider_math.h"
 #include "analyzer/playback/sync_text.h"
 #include "app/app_state.h"

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "analyzer/mainAnalyzerVC.h"
-#include "analyzer/overlays/drawing_geometry.h"
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_geometry.h"
+#include "kit/drawing/drawing_views.h"
 #include "app/helpers/key_event_views.h"
 #include "core/log.h"
 

@@ -17,7 +17,7 @@
 #include "analyzer/export/overlay_drawables.h"
 #include "analyzer/export/sensor_overlay_export.h"
 #include "analyzer/mainAnalyzerVC.h"
-#include "analyzer/playback/video_files.h"
+#include "kit/playback/video_files.h"
 #include "app/app_state.h"
 #include "core/file_urls.h"
 #include "core/log.h"

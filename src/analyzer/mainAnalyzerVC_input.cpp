@@ -1,4 +1,4 @@
-// Input: every key through the one key table (analyzer/input/key_table.h) behind the shared key
+// Input: every key through the one key table (kit/input/key_table.h) behind the shared key
 // rule, the arrow keys' walk through runs, sections and cameras, the mouse, the right-click
 // menus and the help card.
 #include <algorithm>
@@ -18,8 +18,8 @@
 #include "analyzer/playback/captions.h"
 #include "analyzer/playback/cell_choice.h"
 #include "analyzer/playback/comparison_rows.h"
-#include "analyzer/playback/pp_player_view.h"
-#include "analyzer/playback/video_files.h"
+#include "kit/playback/pp_player_view.h"
+#include "kit/playback/video_files.h"
 #include "analyzer/tables/table_columns.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"

@@ -20,7 +20,7 @@
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/mainAnalyzerVC.h"
-#include "analyzer/playback/mode_badge.h"
+#include "kit/playback/mode_badge.h"
 #include "app/app_state.h"
 #include "app/helpers/colors.h"
 #include "app/helpers/key_event_views.h"

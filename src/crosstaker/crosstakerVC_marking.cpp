@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/values.h"

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/key_commands.h"

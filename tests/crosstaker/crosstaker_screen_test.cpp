@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 #include "app/helpers/values.h"
 #include "crosstaker/cross_lists.h"
 #include "crosstaker/cross_stepper.h"

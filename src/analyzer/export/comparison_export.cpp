@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "analyzer/export/overlay_drawables.h"
-#include "analyzer/playback/video_files.h"
+#include "kit/playback/video_files.h"
 #include "core/log.h"
 #include "platform/media/exporter.h"
 

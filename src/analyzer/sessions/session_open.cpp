@@ -157,23 +157,6 @@ fs::path pathOf(const Url& url) {
     return fs::path(u.toLocalFile().toStdString());
 }
 
-void applySessionKindRule(const std::string& session, sectionmaindata& s) {
-    if (session == "Training") return;
-    if (session == "Test" && !s.times.empty()) {
-        if (s.times.front() == 0) {
-            s.times.erase(s.times.begin());
-            s.times.push_back(0);
-        }
-        if (s.times.size() >= 11) {
-            s.times.pop_back();
-            if (!s.pens.empty()) s.pens.pop_back();
-        }
-    }
-    s.times.push_back(s.totaltime);
-    s.pens.push_back(s.totalpen);
-}
-
-bool isFromAppSession(const std::string& session) { return session == "Training" || session == "Test"; }
 
 std::vector<QString> sectionTitlesFor(const infodata031& info) {
     std::vector<QString> titles;

@@ -12,6 +12,7 @@
 #include "analyzer/sessions/fix_clip_extraction.h"
 #include "analyzer/sessions/video_facts.h"
 #include "formats/upgrade_note.h"
+#include "kit/session_kinds.h"
 #include "records/analysis/analyzerdata.h"
 #include "records/analysis/splittakerdata031.h"
 
@@ -43,12 +44,6 @@ private:
 // The path of a file URL; empty for an empty or non-file URL.
 std::filesystem::path pathOf(const Url& url);
 
-// The section and penalty lists of a run by its session's kind: "Training" keeps the sections;
-// "Test" moves a leading 0 to the end, keeps at most ten sections and appends the total; every
-// other kind appends the total. A "Test" run without times just gets the total.
-void applySessionKindRule(const std::string& session, sectionmaindata& s);
-// "Training" and "Test" sessions come from the app.
-bool isFromAppSession(const std::string& session);
 
 // The titles of the split tables: the record's own, else "Split 1" ... "Split 10".
 std::vector<QString> sectionTitlesFor(const infodata031& info);

@@ -10,7 +10,7 @@
 
 #include "analyzer/export/export_alerts.h"
 #include "analyzer/export/export_status.h"
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 #include "analyzer/screen/pane_layout.h"
 #include "analyzer/videocreator/creator_layout.h"
 #include "analyzer/videocreator/side_by_side.h"

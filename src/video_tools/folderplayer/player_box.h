@@ -2,7 +2,7 @@
 // The player of the video utilities: the run analysis's player view (with its full-screen
 // toggle) showing the shared controls along its bottom edge, over the picture as a platform player
 // shows them. The player itself is the screen's; it is muted, as every player here is.
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/media/player_controls.h"
 
 namespace gt::video_tools {

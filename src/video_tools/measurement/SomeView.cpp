@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 
 namespace gt::video_tools {
 

@@ -1,6 +1,6 @@
 #include "measurement_geometry.h"
 
-#include "analyzer/overlays/drawing_geometry.h"
+#include "kit/drawing/drawing_geometry.h"
 #include "app/helpers/values.h"
 #include "core/numbers.h"
 

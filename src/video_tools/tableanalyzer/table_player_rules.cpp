@@ -1,6 +1,6 @@
 #include "video_tools/tableanalyzer/table_player_rules.h"
 
-#include "analyzer/playback/video_files.h"
+#include "kit/playback/video_files.h"
 
 namespace gt::video_tools {
 

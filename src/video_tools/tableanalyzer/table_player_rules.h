@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "analyzer/playback/rates.h"
+#include "kit/playback/rates.h"
 #include "platform/media/media_time.h"
 #include "records/analysis/analyzerdata.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analyzer/sessions/session_open.h"
+#include "kit/session_kinds.h"
 #include "core/file_names.h"
 #include "core/file_urls.h"
 #include "records/sensors/boat_motion_defaults.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "analyzer/playback/mode_badge.h"
+#include "kit/playback/mode_badge.h"
 #include "app/view_controller.h"
 #include "video_tools/tableanalyzer/split_cells.h"
 #include "video_tools/tableanalyzer/table_state.h"

@@ -1,7 +1,7 @@
 // The table window's keys, matched by their place on the keyboard as in the run analysis.
 #include <QKeyEvent>
 
-#include "analyzer/input/key_table.h"
+#include "kit/input/key_table.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
 #include "video_tools/tableanalyzer/tableanalyzerplayerVC.h"
 

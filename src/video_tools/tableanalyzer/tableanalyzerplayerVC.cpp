@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include "analyzer/input/key_table.h"
+#include "kit/input/key_table.h"
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"

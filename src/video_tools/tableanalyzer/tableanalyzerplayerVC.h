@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "analyzer/input/chronometer.h"
-#include "analyzer/playback/mode_badge.h"
+#include "kit/input/chronometer.h"
+#include "kit/playback/mode_badge.h"
 #include "app/view_controller.h"
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"

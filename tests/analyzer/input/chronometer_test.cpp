@@ -4,7 +4,8 @@
 
 #include <limits>
 
-#include "analyzer/input/chronometer.h"
+#include "kit/input/chronometer.h"
+#include "analyzer/input/chronometer_frames.h"
 
 namespace gt::analyzer {
 namespace {

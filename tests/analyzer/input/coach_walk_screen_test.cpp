@@ -5,7 +5,7 @@
 #include <QAbstractItemView>
 #include <QStandardItemModel>
 
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "app/preferences/preferences.h"
 #include "input_screen_fixture.h"
 

@@ -17,9 +17,9 @@
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/input/help_card.h"
-#include "analyzer/overlays/drawing_views.h"
-#include "analyzer/playback/mode_badge.h"
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/drawing/drawing_views.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyzer/input/help_card.h"
-#include "analyzer/input/key_table.h"
+#include "kit/input/key_table.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "analyzer/overlays/drawing_geometry.h"
+#include "kit/drawing/drawing_geometry.h"
 
 namespace gt::analyzer {
 namespace {

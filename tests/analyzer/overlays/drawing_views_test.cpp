@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "support/log_capture.h"
 
 namespace gt::analyzer {

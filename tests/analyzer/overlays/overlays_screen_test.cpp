@@ -20,7 +20,7 @@
 #include <numbers>
 
 #include "analyzer/gauge2_view.h"
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "analyzer/overlays/line_overlay.h"
 #include "analyzer/overlays/sensor_readout.h"
 #include "analyzer/overlays/sensor_views.h"

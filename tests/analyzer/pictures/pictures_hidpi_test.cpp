@@ -2,7 +2,7 @@
 // at twice the view's size, the frame and the drawing still in their places.
 #include <QImage>
 
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "pictures_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "app/helpers/key_event_views.h"
 #include "log_capture.h"
 #include "platform/charts/chart_render.h"

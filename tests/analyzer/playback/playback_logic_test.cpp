@@ -12,11 +12,11 @@
 #include "analyzer/playback/comparison_rows.h"
 #include "analyzer/playback/end_of_play.h"
 #include "analyzer/playback/gauge_scales.h"
-#include "analyzer/playback/rates.h"
+#include "kit/playback/rates.h"
 #include "analyzer/playback/sensor_clock.h"
 #include "analyzer/playback/slider_math.h"
 #include "analyzer/playback/sync_text.h"
-#include "analyzer/playback/video_files.h"
+#include "kit/playback/video_files.h"
 #include "support/temp_dir.h"
 
 using namespace gt;

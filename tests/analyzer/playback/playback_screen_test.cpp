@@ -17,8 +17,8 @@
 #include <QWheelEvent>
 
 #include "analyzer/analyzer_views.h"
-#include "analyzer/playback/mode_badge.h"
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
 #include "platform/media/player.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "analyzer/mainAnalyzerVC.h"
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "analyzer/videocreator/videocreatorVC.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"

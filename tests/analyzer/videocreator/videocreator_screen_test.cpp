@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../export/export_clips.h"
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 #include "analyzer/videocreator/videocreatorVC.h"
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analyzer/input/chronometer.h"
+#include "kit/input/chronometer.h"
 #include "analyzer/sessions/session_open.h"
 #include "support/temp_dir.h"
 #include "video_tools/tableanalyzer/table_player_rules.h"

@@ -1,4 +1,4 @@
-#include "analyzer/playback/mode_badge.h"
+#include "kit/playback/mode_badge.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "analyzer/input/chronometer.h"
+#include "kit/input/chronometer.h"
 
 #include <cmath>
 
@@ -53,12 +53,6 @@ Chronometer::Reading Chronometer::read(std::optional<double> mainNow, std::optio
     }
     if (e0 && e1) r.difference = chronometerDifference(*e0, *e1);
     return r;
-}
-
-ChronometerFrames chronometerFrames(double mainWidth, double mainHeight, double comparedWidth, double screenHeight) {
-    return {{mainWidth - 80, screenHeight - 30, 60, 24},
-            {comparedWidth - 80, 30, 60, 24},
-            {comparedWidth - 100, mainHeight - 12, 80, 24}};
 }
 
 }  // namespace gt::analyzer

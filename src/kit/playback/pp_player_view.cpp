@@ -1,4 +1,4 @@
-#include "analyzer/playback/pp_player_view.h"
+#include "kit/playback/pp_player_view.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -5,8 +5,6 @@
 #include <QString>
 #include <optional>
 
-#include "analyzer/screen/pane_layout.h"
-
 namespace gt::analyzer {
 
 // x rounded to hundredths, halves away from zero (0.125 -> 0.13, -0.125 -> -0.13).
@@ -57,13 +55,5 @@ private:
     std::optional<double> mainRef_;
     std::optional<double> comparedRef_;
 };
-
-// Where the labels go, in the screen's bottom-left coordinates: the main label near the top
-// right of the main player, the compared label low at the right of the compared player, the
-// difference label between them.
-struct ChronometerFrames {
-    Frame main, compared, difference;
-};
-ChronometerFrames chronometerFrames(double mainWidth, double mainHeight, double comparedWidth, double screenHeight);
 
 }  // namespace gt::analyzer

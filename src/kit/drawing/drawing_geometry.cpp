@@ -1,4 +1,4 @@
-#include "analyzer/overlays/drawing_geometry.h"
+#include "kit/drawing/drawing_geometry.h"
 
 #include <algorithm>
 #include <cmath>

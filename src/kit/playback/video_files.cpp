@@ -1,4 +1,4 @@
-#include "analyzer/playback/video_files.h"
+#include "kit/playback/video_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "analyzer/playback/rates.h"
+#include "kit/playback/rates.h"
 
 #include <array>
 

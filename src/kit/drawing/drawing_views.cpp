@@ -1,10 +1,10 @@
-#include "analyzer/overlays/drawing_views.h"
+#include "kit/drawing/drawing_views.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <cmath>
 
-#include "analyzer/overlays/drawing_geometry.h"
+#include "kit/drawing/drawing_geometry.h"
 #include "core/log.h"
 #include "platform/fonts/font_table.h"
 

@@ -1,4 +1,4 @@
-#include "analyzer/input/key_table.h"
+#include "kit/input/key_table.h"
 
 #include <QKeyEvent>
 #include <array>
