@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/charts/chart_picture.h"
 #include "platform/pdf/page_renderer.h"
 #include "performance/race_report/phase_analysis_pages.h"
 #include "performance/race_report/race_overview_page.h"
@@ -143,6 +144,7 @@ BENCHMARK(BM_RaceReportPageRender)->DenseRange(0, 5)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // fonts and chart pictures
+    gt::charts::installChartPainter();  // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,7 @@
 // pictures and writing the PDF, each figure also given per page.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include "platform/pdf/pdf_document.h"
 #include "reports/analysis_reports.h"
@@ -78,7 +78,7 @@ BENCHMARK(BM_RaceReportPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);  // fonts, pictures and the label the header fitting measures with
+    QGuiApplication app(argc, argv);  // fonts and pictures
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/charts/chart_picture.h"
 #include "platform/pdf/page_renderer.h"
 #include "performance/season_report/career_penalty_page.h"
 #include "performance/season_report/overview_page.h"
@@ -164,6 +165,7 @@ BENCHMARK(BM_SeasonSectionRender)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // fonts and chart pictures
+    gt::charts::installChartPainter();  // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

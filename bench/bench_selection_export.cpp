@@ -4,7 +4,7 @@
 // the export is to stay at 0.6 or below.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <chrono>
 
@@ -67,7 +67,7 @@ BENCHMARK(BM_SelectionExport)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);  // fonts and pictures
+    QGuiApplication app(argc, argv);  // fonts and pictures
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

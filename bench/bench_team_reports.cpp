@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/installation/installation_settings.h"
+#include "platform/charts/chart_picture.h"
 #include "platform/pdf/pdf_document.h"
 #include "team/ui/team_report_chain.h"
 #include "team_roster.h"
@@ -67,6 +68,7 @@ BENCHMARK(BM_WriteLaidOutPages)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    gt::charts::installChartPainter();  // as the program does at start
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,7 @@
 
 #include "../tests/physical_tests/test_rows_fixture.h"
 #include "physical_tests/reports/test_report_run.h"
+#include "platform/charts/chart_picture.h"
 #include "platform/pdf/pdf_document.h"
 
 namespace {
@@ -58,6 +59,7 @@ BENCHMARK(BM_TestReports)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);  // fonts, pictures and chart views
+    gt::charts::installChartPainter();  // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

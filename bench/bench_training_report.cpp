@@ -4,7 +4,7 @@
 // the benchmark reports an error).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 
@@ -90,7 +90,7 @@ BENCHMARK(BM_TrainingReportBuildPages)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);  // fonts and the page pictures
+    QGuiApplication app(argc, argv);  // fonts and the page pictures
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

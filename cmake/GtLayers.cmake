@@ -22,9 +22,6 @@ set(GT_LAYER_RULES
 # brings moves to the kit, to the formats or to its own tool. An entry that no longer exists, or
 # that would break no rule if followed, fails the configuration too, so the list only shrinks.
 set(GT_LAYER_EXCEPTIONS
-  # Report pages draw their charts with Qt Charts, which is built on Qt Widgets.
-  "gt_reports>gt_charts" "gt_physical_tests_reports>gt_charts" "gt_season_report>gt_charts"
-  "gt_race_report>gt_charts"
 )
 
 set(GT_BASE_LAYERS core records formats platform)

@@ -8,6 +8,7 @@
 #include "performance/performanceanalysisVC.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "planning/ui/planningVC.h"
+#include "platform/charts/chart_picture.h"
 #include "report_editor/ui/reportmodifier.h"
 #include "reports/report_screens.h"
 #include "season/ui/detailsVC.h"
@@ -24,6 +25,8 @@
 namespace gt {
 
 void registerAllScreens() {
+    // The report builders draw their charts through the painter of the charts layer.
+    charts::installChartPainter();
     registerAnalyzerScreens();
     registerReportScreens();
     registerSplittakerScreens();

@@ -1,21 +1,14 @@
 #include "reports/report_charts.h"
 
-#include <QChart>
-#include <cmath>
-#include <memory>
+#include <algorithm>
 
-#include "platform/charts/chart_picture.h"
 #include "platform/pdf/page_renderer.h"
 
 namespace gt::reports {
 
 QImage chartImage(const ChartSpec& spec, QSizeF size) {
     const QSize layout(std::max(1, qRound(size.width())), std::max(1, qRound(size.height())));
-    // A line chart is painted directly where it can be; building a chart costs most of a page.
-    if (const auto* line = std::get_if<charts::LineChartSpec>(&spec))
-        if (auto image = charts::renderLineChartImage(*line, layout, pdf::renderScale, Qt::transparent)) return *std::move(image);
-    std::unique_ptr<QChart> chart(std::visit([](const auto& s) { return charts::makeChart(s); }, spec));
-    return charts::renderChartImage(std::move(chart), layout, pdf::renderScale, Qt::transparent);
+    return charts::paintChart(spec, layout, pdf::renderScale, Qt::transparent);
 }
 
 void addChart(ChartedPage& page, const pdf::PageRect& frame, ChartSpec spec) {

@@ -1,18 +1,18 @@
 #pragma once
 // Charts on report pages. A chart is drawn once, when it is added, at twice its frame on a
 // transparent background, and lies on the page as a picture: items added after it cover it,
-// items added before it show through where the chart is clear.
+// items added before it show through where the chart is clear. The picture comes from the
+// installed chart painter (platform/charts/chart_painter.h), so report builders link no Qt Charts.
 #include <QImage>
 #include <QSizeF>
-#include <variant>
 #include <vector>
 
-#include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_painter.h"
 #include "platform/pdf/page.h"
 
 namespace gt::reports {
 
-using ChartSpec = std::variant<charts::LineChartSpec, charts::BarChartSpec, charts::PieChartSpec>;
+using ChartSpec = charts::ChartSpec;
 
 // A page and the charts placed on it, each with its frame and its spec, so a test or a later
 // step can still read what a chart shows.

@@ -8,12 +8,14 @@
 #include "physical_tests/reports/eight_report.h"
 #include "physical_tests/reports/sprint_report.h"
 #include "physical_tests/testimport/newtestVC.h"
+#include "platform/charts/chart_picture.h"
 #include "platform/pdf/page_renderer.h"
 #include "support/scripted_dialogs.h"
 #include "test_rows_fixture.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    gt::charts::installChartPainter();  // as the program does at start
     const QStringList args = app.arguments();
     gt::AppState state;
     gt::installAppState(&state);

@@ -1,8 +1,9 @@
 // The main of every test binary: a QApplication on the offscreen platform, settings in a
-// temporary folder, then GoogleTest.
+// temporary folder, the chart painter the program installs at start, then GoogleTest.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/charts/chart_picture.h"
 #include "settings_fixture.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
     QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
     gt::test::ScopedSettings settings;
+    gt::charts::installChartPainter();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
+#include "platform/charts/chart_picture.h"
 #include "team/ui/myTeamVC.h"
 #include "team/ui/newAthleteForMyTeamVC.h"
 #include "team_fixtures.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     using namespace gt::test;
     QApplication app(argc, argv);
+    gt::charts::installChartPainter();  // as the program does at start
     gt::AppState state;
     gt::installAppState(&state);
     state.setDialogs(std::make_unique<gt::QtDialogs>());

@@ -5,10 +5,12 @@
 
 #include "../../bench/team_roster.h"
 #include "app/installation/installation_settings.h"
+#include "platform/charts/chart_picture.h"
 #include "team/ui/team_report_chain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    gt::charts::installChartPainter();  // as the program does at start
     if (argc < 2) {
         std::cerr << "usage: team_reports_preview FOLDER [ATHLETES]\n";
         return 2;

@@ -3,7 +3,7 @@
 // legend, the athlete's other seasons in faded grey.
 #include <QColor>
 
-#include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_specs.h"
 
 namespace gt::race_reports {
 

@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_specs.h"
 #include "platform/pdf/page.h"
 #include "reports/report_charts.h"
 

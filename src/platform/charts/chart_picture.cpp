@@ -377,4 +377,14 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
     return image;
 }
 
+QImage renderChartSpecImage(const ChartSpec& spec, QSize size, qreal scale, const QColor& background) {
+    // A line chart is painted directly where it can be; building a chart costs most of a page.
+    if (const auto* line = std::get_if<LineChartSpec>(&spec))
+        if (auto image = renderLineChartImage(*line, size, scale, background)) return *std::move(image);
+    std::unique_ptr<QChart> chart(std::visit([](const auto& s) { return makeChart(s); }, spec));
+    return renderChartImage(std::move(chart), size, scale, background);
+}
+
+void installChartPainter() { setChartPainter(&renderChartSpecImage); }
+
 }  // namespace gt::charts

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/charts/chart_painter.h"
+
 class QChart;
 
 namespace gt::charts {
@@ -17,13 +19,18 @@ namespace gt::charts {
 QImage renderChartImage(std::unique_ptr<QChart> chart, QSize size, qreal scale = 2.0,
                         const QColor& background = Qt::transparent);
 
-struct LineChartSpec;
-
 // The line chart as renderChartImage draws makeChart's chart of the spec, painted directly:
 // the same layout, axes, grid, labels and lines, without building a chart. Nothing for what
 // it does not draw itself (a legend, turned labels, labels that need more room than the chart
 // gives them); such a chart goes through renderChartImage.
 std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size, qreal scale = 2.0,
                                            const QColor& background = Qt::transparent);
+
+// The chart painter of the report pages (see chart_painter.h): a line chart painted directly
+// where renderLineChartImage can, every other chart built and drawn by renderChartImage.
+QImage renderChartSpecImage(const ChartSpec& spec, QSize size, qreal scale, const QColor& background);
+
+// Installs renderChartSpecImage as the chart painter; once, at start.
+void installChartPainter();
 
 }  // namespace gt::charts

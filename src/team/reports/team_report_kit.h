@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charts/chart_kinds.h"
+#include "platform/charts/chart_specs.h"
 #include "platform/pdf/page.h"
 #include "reports/report_charts.h"
 #include "records/lists/team_lists.h"

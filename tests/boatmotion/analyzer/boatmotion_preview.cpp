@@ -13,6 +13,7 @@
 #include "boatmotion/boatmotion_screens.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
 #include "core/atomic_file.h"
+#include "platform/charts/chart_picture.h"
 #include "records/coding/coding.h"
 
 namespace {
@@ -40,6 +41,7 @@ bmrawdata_v5 strokes(double seconds, double rate, double push) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    gt::charts::installChartPainter();  // as the program does at start
     AppState state;
     installAppState(&state);
     boatmotion::registerAnalyzerScreens();

@@ -11,6 +11,7 @@
 #include "physical_tests/eight/eight_screens.h"
 #include "physical_tests/eight/eighttestVC.h"
 #include "physical_tests/eight/eighttestanalyzerVC.h"
+#include "platform/charts/chart_picture.h"
 #include "records/analysis/splittakerdata031.h"
 #include "support/scripted_dialogs.h"
 #include "video_fixture.h"
@@ -19,6 +20,7 @@ using namespace gt::test::fig8;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    gt::charts::installChartPainter();  // as the program does at start
     gt::AppState state;
     gt::installAppState(&state);
     state.setDialogs(std::make_unique<gt::test::ScriptedDialogs>());
