@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "analyzer/screen/gauge_geometry.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 
 namespace gt::analyzer {
 

@@ -7,7 +7,7 @@
 #include "kit/playback/pp_player_view.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"

@@ -1,6 +1,6 @@
 #include "crosstaker/time_trial_columns.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 namespace gt::crosstaker {
 

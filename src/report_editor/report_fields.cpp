@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/file_names.h"
 
 namespace gt::report {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/helpers/colors.h"
-#include "app/helpers/values.h"
+#include "core/colors.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
 #include "reports/a4_page.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "season/season_in_view.h"
 
 namespace gt::season {

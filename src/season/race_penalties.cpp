@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "season/penalty_seconds.h"
 
 namespace gt::season {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <numeric>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "selection/series_edits.h"
 
 namespace gt::selection {

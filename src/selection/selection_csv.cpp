@@ -1,6 +1,6 @@
 #include "selection/selection_csv.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/helpers/colors.h"
-#include "app/helpers/values.h"
+#include "core/colors.h"
+#include "core/values.h"
 #include "kit/product_image.h"
 #include "core/file_names.h"
 #include "platform/fonts/font_table.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "sessions/advanced_search.h"

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_event_views.h"
 #include "sessions/sessionVC.h"
 

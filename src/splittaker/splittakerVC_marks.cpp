@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "platform/media/player.h"

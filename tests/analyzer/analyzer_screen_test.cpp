@@ -19,7 +19,7 @@
 #include "analyzer/gauge2_view.h"
 #include "analyzer/analyzer_views.h"
 #include "app/app_delegate.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
 #include "app/menu/main_menu_bar.h"

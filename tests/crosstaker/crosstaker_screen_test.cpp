@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "kit/playback/pp_player_view.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "crosstaker/cross_lists.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/time_trial_marking.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "analysis_fixture.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "core/atomic_file.h"
 #include "log_capture.h"
 #include "page_audit.h"

@@ -4,7 +4,7 @@
 
 #include <QProcess>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "page_audit.h"
 #include "series_fixture.h"
 #include "temp_dir.h"

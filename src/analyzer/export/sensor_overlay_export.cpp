@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "platform/media/exporter.h"
 

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "platform/fonts/font_table.h"
 
 namespace gt::analyzer {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 namespace gt::analyzer {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "analyzer/analyzer_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "platform/charts/chart_kinds.h"
 #include "platform/charts/chart_render.h"
 

@@ -1,6 +1,6 @@
 #include "analyzer/playback/captions.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 namespace gt::analyzer {
 

@@ -1,6 +1,6 @@
 #include "analyzer/playback/sync_text.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/numbers.h"
 
 namespace gt::analyzer {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analyzer/tables/table_columns.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "records/analysis/section_counts.h"
 
 namespace gt::analyzer {

@@ -3,7 +3,7 @@
 
 #include "analyzer/tables/cell_values.h"
 #include "analyzer/tables/table_columns.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 namespace gt::analyzer {
 

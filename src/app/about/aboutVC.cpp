@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/helpers/workspace.h"
 #include "app/images.h"
 #include "app/installation/installation_settings.h"

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "core/log.h"
 
 namespace gt {

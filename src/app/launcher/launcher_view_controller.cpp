@@ -11,7 +11,7 @@
 #include <QVariantAnimation>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "app/menu/main_menu_bar.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/preferences/preferences.h"
 
 namespace gt {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
 #include "boatmotion/sprintcreator/sprint_detection.h"
 #include "boatmotion/sprintcreator/sprint_intervals.h"

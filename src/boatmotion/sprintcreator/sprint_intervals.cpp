@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "records/sensors/sensor_samples.h"
 

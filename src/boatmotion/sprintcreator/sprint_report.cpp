@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "kit/product_image.h"
 #include "core/log.h"
 #include "platform/fonts/font_table.h"

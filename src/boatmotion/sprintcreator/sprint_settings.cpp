@@ -1,6 +1,6 @@
 #include "boatmotion/sprintcreator/sprint_settings.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/numbers.h"
 
 namespace gt::boatmotion {

@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "boatmotion/boatmotion_screens.h"

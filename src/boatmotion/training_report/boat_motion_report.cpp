@@ -4,7 +4,7 @@
 #include <QFile>
 #include <algorithm>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "core/file_names.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"

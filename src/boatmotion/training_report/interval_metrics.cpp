@@ -6,7 +6,7 @@
 #include <limits>
 #include <numeric>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "records/sensors/sensor_samples.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 namespace gt::analyzer {
 

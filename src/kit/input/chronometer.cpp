@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 namespace gt::analyzer {
 

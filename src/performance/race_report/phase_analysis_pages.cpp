@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/helpers/colors.h"
-#include "app/helpers/values.h"
+#include "core/colors.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
 #include "performance/race_report/run_analysis_charts.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/helpers/colors.h"
-#include "app/helpers/values.h"
+#include "core/colors.h"
+#include "core/values.h"
 #include "core/numbers.h"
 #include "platform/fonts/font_table.h"
 #include "performance/race_report/race_charts.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 #include "performance/race_report/race_overview_charts.h"
 #include "performance/season_report/season_page_kit.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "performance/race_report/phase_analysis_pages.h"
 #include "performance/race_report/race_overview_page.h"
 #include "performance/race_report/race_title_page.h"

@@ -1,6 +1,6 @@
 #include "performance/race_report/run_analysis_charts.h"
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "platform/fonts/font_table.h"
 #include "performance/race_report/race_charts.h"
 #include "performance/race_report/race_overview_charts.h"

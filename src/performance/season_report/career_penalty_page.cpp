@@ -1,6 +1,6 @@
 #include "performance/season_report/career_penalty_page.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 #include "performance/season_report/penalty_analysis_page.h"
 

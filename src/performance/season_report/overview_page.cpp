@@ -1,7 +1,7 @@
 #include "performance/season_report/overview_page.h"
 
-#include "app/helpers/colors.h"
-#include "app/helpers/values.h"
+#include "core/colors.h"
+#include "core/values.h"
 #include "performance/race_selection.h"
 #include "performance/ranking_section.h"
 #include "platform/fonts/font_table.h"

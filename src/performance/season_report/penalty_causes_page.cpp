@@ -1,6 +1,6 @@
 #include "performance/season_report/penalty_causes_page.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "platform/fonts/font_table.h"
 

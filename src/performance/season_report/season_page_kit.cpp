@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "platform/charts/chart_formatters.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"

@@ -1,6 +1,6 @@
 #include "performance/season_report/split_analysis_page.h"
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 
 namespace gt::season_reports {

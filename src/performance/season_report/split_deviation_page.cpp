@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 #include "reports/report_values.h"
 

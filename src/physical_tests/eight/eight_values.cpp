@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/numbers.h"
 #include "reports/report_values.h"
 

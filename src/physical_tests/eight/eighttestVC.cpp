@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"

@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/helpers/segmented_control.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "physical_tests/testimport/newtestVC.h"
 

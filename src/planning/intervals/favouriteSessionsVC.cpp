@@ -15,7 +15,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "planning/intervals/favourites.h"

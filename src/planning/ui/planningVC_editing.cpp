@@ -15,7 +15,7 @@
 #include <QVariant>
 
 #include "app/app_state.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "core/numbers.h"

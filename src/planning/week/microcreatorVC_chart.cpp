@@ -1,7 +1,7 @@
 // The week load chart: the shown week and up to two weeks either side.
 #include <QChart>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "planning/week/microcreatorVC.h"
 #include "planning/week/week_canvas_views.h"

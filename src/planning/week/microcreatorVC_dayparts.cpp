@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"

@@ -17,9 +17,9 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_commands.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "core/numbers.h"

@@ -13,7 +13,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "core/numbers.h"

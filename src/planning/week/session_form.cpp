@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/numbers.h"
 #include "planning/week/week_sessions.h"
 #include "records/planning/planned_session.h"

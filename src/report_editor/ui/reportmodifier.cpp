@@ -13,7 +13,7 @@
 #include <QTextEdit>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "core/file_urls.h"

@@ -11,7 +11,7 @@
 #include "app/dialogs.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/segmented_control.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 
 namespace gt {

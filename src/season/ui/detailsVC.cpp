@@ -13,7 +13,7 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"

@@ -6,7 +6,7 @@
 #include <QPalette>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 
 namespace gt::season {

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/numbers.h"
 #include "selection/screens/newselectionraceVC.h"
 #include "selection/screens/selectionracesVC.h"

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/series_edits.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "core/log.h"

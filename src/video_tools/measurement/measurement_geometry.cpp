@@ -1,7 +1,7 @@
 #include "measurement_geometry.h"
 
 #include "kit/drawing/drawing_geometry.h"
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/numbers.h"
 
 #include <QHash>

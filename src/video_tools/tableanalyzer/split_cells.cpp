@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "reports/report_values.h"
 #include "video_tools/tableanalyzer/split_columns.h"
 

@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/helpers/values.h"
+#include "core/values.h"
 #include "core/log.h"
 #include "formats/analysis/analysis_files.h"
 #include "formats/sessions/sessions.h"

@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 
 namespace gt::video_tools {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "overlay_fixture.h"
 
 namespace gt::analyzer {

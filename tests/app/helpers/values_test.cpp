@@ -1,8 +1,8 @@
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 #include <gtest/gtest.h>
 
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "temp_dir.h"
 
 namespace {

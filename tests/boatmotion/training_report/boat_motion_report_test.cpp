@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "boat_motion_fixture.h"
 #include "log_capture.h"
 #include "page_audit.h"

@@ -8,7 +8,7 @@
 
 #include "../../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"

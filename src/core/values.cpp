@@ -1,4 +1,4 @@
-#include "app/helpers/values.h"
+#include "core/values.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "app/helpers/colors.h"
+#include "core/colors.h"
 
 namespace gt {
 namespace {
