@@ -282,22 +282,39 @@ void BM_ExactSeek4KInTurns(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactSeek4KInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Frames 100 to 200 of `source` cut by us into `outName`: the result, its time in seconds and its
+// peak memory above what the process held before it.
+MediaResult<ClipResult> timedCut(const QString& source, const QString& outName, double* seconds, double* peakAbove) {
+    const QString out = folder->filePath(outName);
+    QFile::remove(out);
+    const double base = residentMb();
+    resetPeakMemory();
+    ClipRequest request;
+    request.source = source;
+    request.start = {100, 50};
+    request.end = {200, 50};
+    request.destination = out;
+    const auto t0 = Clock::now();
+    auto done = ClipCutter::cut(request);
+    *seconds = ms(Clock::now() - t0) / 1000;
+    *peakAbove = peakMb() - base;
+    return done;
+}
+
+// The same two seconds cut by the ffmpeg command line; its time in seconds, 0 when it failed.
+double ffmpegCut(const QString& source, const QString& outName) {
+    const auto t0 = Clock::now();
+    const bool ok = ffmpeg({"-ss", "2", "-i", source, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf", "18",
+                            "-bf", "0", "-pix_fmt", "yuv420p", folder->filePath(outName)});
+    return ok ? ms(Clock::now() - t0) / 1000 : 0;
+}
+
 void BM_CutTwoSeconds(benchmark::State& state) {
     for (auto _ : state) {
-        const QString out = folder->filePath("cut_ours.mov");
-        QFile::remove(out);
-        const double base = residentMb();
-        resetPeakMemory();
-        ClipRequest request;
-        request.source = gopClip;
-        request.start = {100, 50};
-        request.end = {200, 50};
-        request.destination = out;
-        const auto t0 = Clock::now();
-        auto done = ClipCutter::cut(request);
-        oursCutSeconds = ms(Clock::now() - t0) / 1000;
+        double peak = 0;
+        auto done = timedCut(gopClip, "cut_ours.mov", &oursCutSeconds, &peak);
         if (!done) return state.SkipWithError(done.error().message().c_str());
-        state.counters["peak_mb"] = peakMb() - base;
+        state.counters["peak_mb"] = peak;
         state.counters["frames"] = done->frames;
         state.SetIterationTime(oursCutSeconds);
     }
@@ -306,12 +323,8 @@ BENCHMARK(BM_CutTwoSeconds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 
 void BM_FfmpegCutTwoSeconds(benchmark::State& state) {
     for (auto _ : state) {
-        const QString out = folder->filePath("cut_ffmpeg.mov");
-        const auto t0 = Clock::now();
-        const bool ok = ffmpeg({"-ss", "2", "-i", gopClip, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf",
-                                "18", "-bf", "0", "-pix_fmt", "yuv420p", out});
-        const double seconds = ms(Clock::now() - t0) / 1000;
-        if (!ok) return state.SkipWithError("ffmpeg failed");
+        const double seconds = ffmpegCut(gopClip, "cut_ffmpeg.mov");
+        if (seconds <= 0) return state.SkipWithError("ffmpeg failed");
         state.counters["ours_speed_ratio"] = oursCutSeconds > 0 ? seconds / oursCutSeconds : 0;
         state.SetIterationTime(seconds);
     }
@@ -320,31 +333,16 @@ BENCHMARK(BM_FfmpegCutTwoSeconds)->Iterations(1)->UseManualTime()->Unit(benchmar
 
 QString phoneClip;
 
-// One cut of frames 100 to 200; its time in seconds (0 when it failed), its peak memory above
-// what the process held before it.
+// One cut of the phone clip: its time in seconds (0 when it failed or lost frames), the highest
+// peak memory so far in `peak`.
 double cutPhoneClip(double* peak) {
-    const QString out = folder->filePath("cut_phone_ours.mov");
-    QFile::remove(out);
-    const double base = residentMb();
-    resetPeakMemory();
-    ClipRequest request;
-    request.source = phoneClip;
-    request.start = {100, 50};
-    request.end = {200, 50};
-    request.destination = out;
-    const auto t0 = Clock::now();
-    auto done = ClipCutter::cut(request);
-    const double seconds = ms(Clock::now() - t0) / 1000;
-    *peak = std::max(*peak, peakMb() - base);
+    double seconds = 0, above = 0;
+    auto done = timedCut(phoneClip, "cut_phone_ours.mov", &seconds, &above);
+    *peak = std::max(*peak, above);
     return done && done->frames == 100 ? seconds : 0;
 }
 
-double ffmpegCutPhoneClip() {
-    const auto t0 = Clock::now();
-    const bool ok = ffmpeg({"-ss", "2", "-i", phoneClip, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf",
-                            "18", "-bf", "0", "-pix_fmt", "yuv420p", folder->filePath("cut_phone_ffmpeg.mov")});
-    return ok ? ms(Clock::now() - t0) / 1000 : 0;
-}
+double ffmpegCutPhoneClip() { return ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov"); }
 
 void BM_CutPhoneClipInTurns(benchmark::State& state) {
     for (auto _ : state) {
