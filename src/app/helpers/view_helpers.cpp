@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QFontDatabase>
 #include <QGraphicsColorizeEffect>
 #include <QHeaderView>
 #include <QLabel>

@@ -5,8 +5,6 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
