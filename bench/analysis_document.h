@@ -9,7 +9,9 @@
 
 namespace gt::bench {
 
-inline gt::CMTime at(double seconds) { return {static_cast<std::int64_t>(std::llround(seconds * 600)), 600, 1, 0}; }
+inline gt::CMTime at(double seconds) {
+    return {static_cast<std::int64_t>(std::llround(seconds * 600)), 600, 1, 0};
+}
 
 inline gt::athletedata031 makeRun(int r) {
     gt::athletedata031 run{};
@@ -74,8 +76,8 @@ inline const std::string& analysisDocument() {
         file.info.gates = 23;
         file.info.upGates = {5, 8, 12, 15, 19, 22};
         file.info.definedsections = {{0, 4}, {4, 7}, {7, 10}, {10, 14}, {14, 17}, {17, 20}, {20, 24}};
-        file.info.splitTitles = {"S - 4", "4 - 7", "7 - 10", "10 - 14", "14 - 17", "17 - 20", "20 - F",
-                                 "8 - 9", "9 - 10", "10 - 11"};
+        file.info.splitTitles = {"S - 4",   "4 - 7",  "7 - 10", "10 - 14", "14 - 17",
+                                 "17 - 20", "20 - F", "8 - 9",  "9 - 10",  "10 - 11"};
         file.info.totalsplits = 7;
         file.info.watertype = "WW";
         file.info.resultsofinterest = {92.5, 95.25, 0, 0};

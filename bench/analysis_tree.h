@@ -31,7 +31,9 @@ inline fs::path treeRoot() {
 }
 
 // Sensor values with the digits a phone writes, so the file sizes are like real ones.
-inline double wobble(int i, int k) { return 0.001 * ((i * 7919 + k * 104729) % 2000) - 1.0 + 1e-7 * ((i * k) % 977); }
+inline double wobble(int i, int k) {
+    return 0.001 * ((i * 7919 + k * 104729) % 2000) - 1.0 + 1e-7 * ((i * k) % 977);
+}
 
 template <class Sample>
 inline Sample sampleAt(double t, int i) {
@@ -45,9 +47,29 @@ inline Sample sampleAt(double t, int i) {
 inline gt::splittakerdata031 sessionFile(int seed, int boatSamples = boatSamplesPerRun,
                                          int watchSamples = watchSamplesPerRun) {
     gt::splittakerdata031 s{};
-    s.info = {736214400.0 + seed * 3600, "Tacen", "Training", "Training", "Spring camp", "", "K1M", 18, {5, 12},
-              {{0, 5}, {5, 12}, {12, 19}}, {"S - 5", "5 - 12", "12 - F"}, 3, "WW", "", {"camp"}, {}, {}, {},
-              {0, 0, 0, 0}, 87.25, "", {}, 736214400.0 + seed * 3600 + 60};
+    s.info = {736214400.0 + seed * 3600,
+              "Tacen",
+              "Training",
+              "Training",
+              "Spring camp",
+              "",
+              "K1M",
+              18,
+              {5, 12},
+              {{0, 5}, {5, 12}, {12, 19}},
+              {"S - 5", "5 - 12", "12 - F"},
+              3,
+              "WW",
+              "",
+              {"camp"},
+              {},
+              {},
+              {},
+              {0, 0, 0, 0},
+              87.25,
+              "",
+              {},
+              736214400.0 + seed * 3600 + 60};
     s.crossracedata = gt::emptyCrossdata030();
     for (int r = 0; r < runsPerFile; ++r) {
         gt::athletedata031 a{};
@@ -83,7 +105,8 @@ inline std::vector<fs::path> treeFiles() {
     std::vector<fs::path> files;
     for (int f = 0; f < folderCount; ++f)
         for (int i = 0; i < filesPerFolder; ++i)
-            files.push_back(treeRoot() / ("session " + std::to_string(f)) / ("splits_" + std::to_string(i) + ".gkx"));
+            files.push_back(treeRoot() / ("session " + std::to_string(f)) /
+                            ("splits_" + std::to_string(i) + ".gkx"));
     return files;
 }
 
@@ -96,7 +119,8 @@ inline void ensureTree() {
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
             fs::create_directories(files[i].parent_path());
-            std::ofstream(files[i], std::ios::binary) << *gt::encodeDocument(sessionFile(static_cast<int>(i)));
+            std::ofstream(files[i], std::ios::binary)
+                << *gt::encodeDocument(sessionFile(static_cast<int>(i)));
         }
     };
     std::vector<std::jthread> pool;

@@ -59,8 +59,9 @@ void BM_RunAnalysisCompute(benchmark::State& state) {
     const auto file = *gt::decodeDocument<gt::splittakerdata031>(analysisDocument());
     std::vector<gt::analyzerdata> runs;
     for (std::size_t i = 0; i < file.athletes.size(); ++i)
-        runs.push_back(gt::makeAnalyzerdata(file.athletes[i], file.info,
-                                            {{}, {}, gt::Url{"file:///s/a.gkx"}, static_cast<std::int64_t>(i), {}}));
+        runs.push_back(
+            gt::makeAnalyzerdata(file.athletes[i], file.info,
+                                 {{}, {}, gt::Url{"file:///s/a.gkx"}, static_cast<std::int64_t>(i), {}}));
     for (auto _ : state) {
         gt::computeDerivedFields(runs, 7);
         benchmark::DoNotOptimize(runs.data());
@@ -102,10 +103,9 @@ void BM_SessionRunsAgainstBareParse(benchmark::State& state) {
             auto record = gt::decodeDocument<gt::splittakerdata031>(f, f.capacity());
             if (!record) return state.SkipWithError(record.error().message().c_str());
             for (std::size_t i = 0; i < record->athletes.size(); ++i)
-                runs.push_back(gt::makeAnalyzerdata(std::move(record->athletes[i]), record->info,
-                                                    {{}, {}, gt::Url{"file:///s/splits.gkx"},
-                                                     static_cast<std::int64_t>(i), {}},
-                                                    true));
+                runs.push_back(gt::makeAnalyzerdata(
+                    std::move(record->athletes[i]), record->info,
+                    {{}, {}, gt::Url{"file:///s/splits.gkx"}, static_cast<std::int64_t>(i), {}}, true));
         }
         gt::computeDerivedFields(runs, 0, true);
         benchmark::DoNotOptimize(runs.data());

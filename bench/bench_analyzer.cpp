@@ -19,9 +19,9 @@
 #include "bench_boatmotion_common.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
 #include "boatmotion/analyzer/session_export.h"
-#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprinttest/sprint_computation.h"
 #include "core/log.h"
+#include "kit/boatmotion/recording_reader.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ struct Files {
     Files() {
         folder = fs::temp_directory_path() / ("gt-bench-analyzer-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        const auto hour = gt::bench::writeBoatMotionRecording(folder / "hour.gkb", gt::bench::makeBoatMotionRecording(3600));
-        const auto minute = gt::bench::writeBoatMotionRecording(folder / "minute.gkb", gt::bench::makeBoatMotionRecording(60));
+        const auto hour = gt::bench::writeBoatMotionRecording(folder / "hour.gkb",
+                                                              gt::bench::makeBoatMotionRecording(3600));
+        const auto minute = gt::bench::writeBoatMotionRecording(folder / "minute.gkb",
+                                                                gt::bench::makeBoatMotionRecording(60));
         hours.assign(4, hour);
         minutes.assign(4, minute);
         {
@@ -50,9 +52,13 @@ struct Files {
             gt::bmdata fixes{{r.info.date}, {}, {}, {}};
             fixes.boatmotion.reserve(r.boatmotion.size());
             for (const auto& s : r.boatmotion)
-                fixes.boatmotion.push_back({s.timestamp - gt::secondsFrom1970To2001, s.acceleration, s.rotationRate,
-                                            s.attitude, s.gravity,
-                                            {46.05, 14.5, 290, 5, 8, 3.9, 90, s.timestamp - gt::secondsFrom1970To2001}});
+                fixes.boatmotion.push_back(
+                    {s.timestamp - gt::secondsFrom1970To2001,
+                     s.acceleration,
+                     s.rotationRate,
+                     s.attitude,
+                     s.gravity,
+                     {46.05, 14.5, 290, 5, 8, 3.9, 90, s.timestamp - gt::secondsFrom1970To2001}});
             sprint = folder / "sprint.gkb";
             (void)gt::writeFileAtomically(sprint, *gt::encodeDocument(fixes));
         }
@@ -159,7 +165,8 @@ BENCHMARK(BM_RedrawFourMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 // compared once, after the run.
 void BM_RedrawFourHours(benchmark::State& state) {
     Redraw hours(files().hours), minutes(files().minutes);
-    if (!hours.opened() || !minutes.opened()) return state.SkipWithError("the recordings could not be opened");
+    if (!hours.opened() || !minutes.opened())
+        return state.SkipWithError("the recordings could not be opened");
     std::vector<double> hourTimes, minuteTimes;
     bool hoursFirst = true;
     for (auto _ : state) {
@@ -180,7 +187,8 @@ void BM_RedrawFourHours(benchmark::State& state) {
     state.counters["redraw_ms"] = h * 1000;  // under 16
     state.counters["minutes_redraw_ms"] = m * 1000;
     state.counters["ratio_vs_minutes"] = h / m;  // at most 1.5
-    if (h / m > 1.5) state.SkipWithError("a redraw of four hours takes more than 1.5 times one of four minutes");
+    if (h / m > 1.5)
+        state.SkipWithError("a redraw of four hours takes more than 1.5 times one of four minutes");
     if (h > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
 }
 BENCHMARK(BM_RedrawFourHours)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
@@ -264,11 +272,14 @@ void BM_SprintComputationHour(benchmark::State& state) {
     if (sprintDecodeSeconds > 0) {
         const double ratio = mean / sprintDecodeSeconds;
         state.counters["ratio_vs_bare_decode"] = ratio;  // at most 0.05
-        if (ratio > 0.05) state.SkipWithError("the sprint computation takes more than 0.05 of the bare decode");
+        if (ratio > 0.05)
+            state.SkipWithError("the sprint computation takes more than 0.05 of the bare decode");
     }
 }
 BENCHMARK(BM_SprintComputationHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) { return gt::bench::runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return gt::bench::runScreenBenchmarks(argc, argv);
+}

@@ -78,7 +78,8 @@ double theirs(const QStringList& args, benchmark::State& state) {
 const QStringList x264{"-an", "-c:v", "libx264", "-preset", "medium", "-crf", "18"};
 
 // Ours, then ffmpeg's equivalent; the counters give both times and the speed ratio.
-void compare(benchmark::State& state, const std::function<media::MediaResult<void>()>& work, const QStringList& args) {
+void compare(benchmark::State& state, const std::function<media::MediaResult<void>()>& work,
+             const QStringList& args) {
     for (auto _ : state) {
         const Run r = ours(work, state);
         const double f = theirs(args, state);
@@ -108,8 +109,10 @@ BENCHMARK(BM_VerticalOverlay10s)->Iterations(1)->UseManualTime()->Unit(benchmark
 void BM_VerticalOverlay60s(benchmark::State& state) {
     auto r = overlayRequest(clip60, 60);
     r.destination = output();
-    compare(state, [&] { return exportOverlayVideo(r); },
-            QStringList{"-i", clip60, "-vf", "fps=30,scale=-2:1920,crop=1080:1920"} + x264 + QStringList{output()});
+    compare(
+        state, [&] { return exportOverlayVideo(r); },
+        QStringList{"-i", clip60, "-vf", "fps=30,scale=-2:1920,crop=1080:1920"} + x264 +
+            QStringList{output()});
     peak60 = state.counters["peak_MB"];
     state.counters["peak_over_10s_MB"] = peak60 - peak10;  // target <= 100
 }
@@ -119,8 +122,9 @@ void BM_HorizontalOverlay(benchmark::State& state) {
     auto r = overlayRequest(clip10, 10);
     r.options = {"HR", "Roll", "Pitch"};  // the horizontal form keeps three
     r.destination = output();
-    compare(state, [&] { return exportAnalyzerOverlayVideo(r); },
-            QStringList{"-i", clip10, "-vf", "fps=30"} + x264 + QStringList{output()});
+    compare(
+        state, [&] { return exportAnalyzerOverlayVideo(r); },
+        QStringList{"-i", clip10, "-vf", "fps=30"} + x264 + QStringList{output()});
 }
 BENCHMARK(BM_HorizontalOverlay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -131,13 +135,22 @@ void BM_RangeComparison(benchmark::State& state) {
     r.compared = {{clip10, MediaTime{0, 1}, {}, {}}};
     r.viewchoice = layout;
     r.destination = output();
-    const char* filters[] = {"[0:v]fps=30[a];[1:v]fps=30[b];[a][b]vstack", "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]hstack",
+    const char* filters[] = {"[0:v]fps=30[a];[1:v]fps=30[b];[a][b]vstack",
+                             "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]hstack",
                              "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]blend=all_opacity=0.5"};
-    compare(state, [&] { return exportRangeComparisonVideo(r); },
-            QStringList{"-i", clip10, "-i", clip10, "-filter_complex", filters[layout]} + x264 + QStringList{output()});
+    compare(
+        state, [&] { return exportRangeComparisonVideo(r); },
+        QStringList{"-i", clip10, "-i", clip10, "-filter_complex", filters[layout]} + x264 +
+            QStringList{output()});
     if (layout == 1) peakTwo = state.counters["peak_MB"];
 }
-BENCHMARK(BM_RangeComparison)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_RangeComparison)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 void BM_TenSectionComparison(benchmark::State& state) {
     FullComparisonRequest r;
@@ -147,7 +160,8 @@ void BM_TenSectionComparison(benchmark::State& state) {
         run->phase = "Final";
         for (int k = 0; k < 10; ++k) {
             run->videoname.push_back(Url{QUrl::fromLocalFile(clip10).toString().toStdString()});
-            run->sectioninfo.cmtimes.push_back({CMTime{k * 600, 600, CMTime::Valid, 0}, CMTime{(k + 1) * 600, 600, CMTime::Valid, 0}});
+            run->sectioninfo.cmtimes.push_back(
+                {CMTime{k * 600, 600, CMTime::Valid, 0}, CMTime{(k + 1) * 600, 600, CMTime::Valid, 0}});
             run->sectioninfo.times.push_back(10 + 0.1 * k);
         }
     }
@@ -155,9 +169,11 @@ void BM_TenSectionComparison(benchmark::State& state) {
     r.viewchoice = 1;
     for (int k = 0; k < 10; ++k) r.splitTitles.push_back("Section " + std::to_string(k + 1));
     r.destination = output();
-    compare(state, [&] { return exportComparisonVideo(r); },
-            QStringList{"-i", clip10, "-i", clip10, "-filter_complex", "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]hstack"} + x264 +
-                QStringList{output()});
+    compare(
+        state, [&] { return exportComparisonVideo(r); },
+        QStringList{"-i", clip10, "-i", clip10, "-filter_complex",
+                    "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]hstack"} +
+            x264 + QStringList{output()});
     peakTen = state.counters["peak_MB"];
     state.counters["peak_over_two_clips_MB"] = peakTen - peakTwo;  // target <= 300
 }

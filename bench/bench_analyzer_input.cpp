@@ -12,9 +12,9 @@
 #include <QImage>
 #include <QProcess>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "analyzer/input/copy_name.h"
@@ -94,7 +94,8 @@ struct Clip {
 
 double cpSeconds(const fs::path& from, const fs::path& to) {
     const auto start = Clock::now();
-    QProcess::execute(QStringLiteral("cp"), {QString::fromStdString(from.string()), QString::fromStdString(to.string())});
+    QProcess::execute(QStringLiteral("cp"),
+                      {QString::fromStdString(from.string()), QString::fromStdString(to.string())});
     QProcess::execute(QStringLiteral("sync"), {QString::fromStdString(to.string())});
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -120,8 +121,8 @@ void BM_VideoCopyAgainstCp(benchmark::State& state) {
     const double speed = cp / mine;  // our speed as a share of cp's
     state.counters["speed_of_cp"] = speed;
     state.counters["MB_per_s"] = 1024.0 * double(state.iterations()) / mine;
-    std::fprintf(stderr, "copy %.0f ms, cp and sync %.0f ms per 1 GB\n", 1000.0 * mine / double(state.iterations()),
-                 1000.0 * cp / double(state.iterations()));
+    std::fprintf(stderr, "copy %.0f ms, cp and sync %.0f ms per 1 GB\n",
+                 1000.0 * mine / double(state.iterations()), 1000.0 * cp / double(state.iterations()));
     if (speed < 0.8) state.SkipWithError("the copy runs at less than 0.8 of the speed of cp");
 }
 BENCHMARK(BM_VideoCopyAgainstCp)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -129,7 +130,8 @@ BENCHMARK(BM_VideoCopyAgainstCp)->UseManualTime()->Iterations(3)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -17,9 +17,9 @@
 #include <simdjson.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -41,7 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 constexpr double t0 = 1714557600;  // 2024-05-01 10:00:00 UTC
 constexpr int athletes = 20, runsPerAthlete = 2, clipsPerRun = 7;
@@ -52,7 +54,9 @@ bool ffmpeg(const QStringList& args) {
     return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString q(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 QString description(double at1970) {
     return gt::media::descriptionDateText(QDateTime::fromMSecsSinceEpoch(qint64(at1970 * 1000), Qt::UTC),
@@ -68,8 +72,8 @@ struct Session {
         source = fs::path(dir.path().toStdString()) / "source";
         fs::create_directories(source);
         const fs::path base = source / "base.mov";
-        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10", "-c:v", "libx264", "-preset",
-                     "ultrafast", "-pix_fmt", "yuv420p", q(base)}))
+        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10", "-c:v", "libx264",
+                     "-preset", "ultrafast", "-pix_fmt", "yuv420p", q(base)}))
             return;
         gt::splittakerdata031 a{};
         a.info.session = "Training";
@@ -86,9 +90,11 @@ struct Session {
                 run.sectioninfo.splitnum = clipsPerRun;
                 const double start = t0 + 150.0 * k;
                 for (int c = 0; c < clipsPerRun; ++c) {
-                    const std::string name = "a" + std::to_string(n) + "_r" + std::to_string(k) + "_c" + std::to_string(c) + ".mov";
-                    if (!ffmpeg({"-i", q(base), "-c", "copy", "-metadata", "description=" + description(start + 12.0 * c),
-                                 "-movflags", "use_metadata_tags", q(source / name)}))
+                    const std::string name = "a" + std::to_string(n) + "_r" + std::to_string(k) + "_c" +
+                                             std::to_string(c) + ".mov";
+                    if (!ffmpeg({"-i", q(base), "-c", "copy", "-metadata",
+                                 "description=" + description(start + 12.0 * c), "-movflags",
+                                 "use_metadata_tags", q(source / name)}))
                         return;
                     run.videoname.push_back(name);
                     run.sectioninfo.times.push_back(10);
@@ -125,7 +131,8 @@ struct Session {
         const fs::path work = fs::path(dir.path().toStdString()) / ("work" + std::to_string(n));
         fs::remove_all(work);
         fs::create_directories(work);
-        for (const auto& e : fs::directory_iterator(source)) fs::create_hard_link(e.path(), work / e.path().filename());
+        for (const auto& e : fs::directory_iterator(source))
+            fs::create_hard_link(e.path(), work / e.path().filename());
         return work;
     }
 };
@@ -173,7 +180,8 @@ void BM_OpenSessionAgainstBareWork(benchmark::State& state) {
             const auto start = Clock::now();
             auto opened = gt::analyzer::openSessionFile(work / "splits.gkx");
             took = seconds(Clock::now() - start);
-            if (!opened.record || !opened.saveError.empty()) return state.SkipWithError("the session did not open");
+            if (!opened.record || !opened.saveError.empty())
+                return state.SkipWithError("the session did not open");
             samples = 0;
             for (const auto& r : opened.runs) samples += r.bm.size();
             open.push_back(took);
@@ -219,7 +227,10 @@ void BM_ApplyOpenedSessionOnTheMainThread(benchmark::State& state) {
     }
     gt::installAppState(nullptr);
 }
-BENCHMARK(BM_ApplyOpenedSessionOnTheMainThread)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyOpenedSessionOnTheMainThread)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The longest time the main thread is held while the screen opens the session as a coach's
 // drop does: the load on the pool, the hand-over and the applying included. A 1 ms timer ticks
@@ -263,7 +274,10 @@ void BM_LongestMainThreadStallWhileOpening(benchmark::State& state) {
     state.counters["longest_stall_ms"] = stall * 1e3;
     gt::installAppState(nullptr);
 }
-BENCHMARK(BM_LongestMainThreadStallWhileOpening)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestMainThreadStallWhileOpening)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // ---- clips ----------------------------------------------------------------------------------
 
@@ -274,10 +288,35 @@ struct Recording {
     Recording() {
         file = fs::path(dir.path().toStdString()) / "long.mov";
         // Made like a phone's: sensor noise, about 20 Mbit/s, a keyframe every 5 s.
-        ok = ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=60", "-vf", "noise=alls=14:allf=t",
-                     "-c:v", "libx264", "-preset", "veryfast", "-b:v", "20M", "-maxrate", "24M", "-bufsize", "40M", "-g",
-                     "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-metadata",
-                     "copyright=" + QString::number(qint64(t0)), "-movflags", "use_metadata_tags", q(file)});
+        ok = ffmpeg({"-f",
+                     "lavfi",
+                     "-i",
+                     "testsrc2=size=1920x1080:rate=50:duration=60",
+                     "-vf",
+                     "noise=alls=14:allf=t",
+                     "-c:v",
+                     "libx264",
+                     "-preset",
+                     "veryfast",
+                     "-b:v",
+                     "20M",
+                     "-maxrate",
+                     "24M",
+                     "-bufsize",
+                     "40M",
+                     "-g",
+                     "250",
+                     "-keyint_min",
+                     "250",
+                     "-sc_threshold",
+                     "0",
+                     "-pix_fmt",
+                     "yuv420p",
+                     "-metadata",
+                     "copyright=" + QString::number(qint64(t0)),
+                     "-movflags",
+                     "use_metadata_tags",
+                     q(file)});
     }
 };
 Recording& recording() {
@@ -304,7 +343,8 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         fs::create_hard_link(r.file, out / "long.mov");
         gt::analyzer::VideoFactsCache videos;
         const auto start = Clock::now();
-        const auto plan = gt::analyzer::buildFixClipJobs(a, gt::fixcamerafile_v4{{}, {{"", "long.mov", 0}}, 1, 1}, out, videos);
+        const auto plan = gt::analyzer::buildFixClipJobs(
+            a, gt::fixcamerafile_v4{{}, {{"", "long.mov", 0}}, 1, 1}, out, videos);
         if (plan.jobs.size() != 10) return state.SkipWithError("the plan has not ten clips");
         // Each clip is also made by the ffmpeg command line right after ours, so that the
         // machine's load falls on both alike; the ratio compares the two totals.
@@ -328,8 +368,9 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
             oursTotal += oursClip;
             const auto ffmpegStart = Clock::now();
             if (!ffmpeg({"-ss", QString::number(job.startSeconds, 'f', 3), "-i", q(r.file), "-t",
-                         QString::number(job.endSeconds - job.startSeconds, 'f', 3), "-an", "-c:v", "libx264", "-preset",
-                         "medium", "-crf", "18", "-pix_fmt", "yuv420p", q(theirs / ("c" + std::to_string(m++) + ".mov"))}))
+                         QString::number(job.endSeconds - job.startSeconds, 'f', 3), "-an", "-c:v", "libx264",
+                         "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
+                         q(theirs / ("c" + std::to_string(m++) + ".mov"))}))
                 return state.SkipWithError("ffmpeg failed");
             const double theirClip = seconds(Clock::now() - ffmpegStart);
             ffmpegTotal += theirClip;
@@ -338,8 +379,11 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         std::sort(ratios.begin(), ratios.end());
         const double medianRatio = (ratios[4] + ratios[5]) / 2;
         state.counters["ours_speed_ratio_median"] = medianRatio;
-        std::fprintf(stderr, "ten clips: ours %.1f s, ffmpeg in turn %.1f s; speed %.2f of ffmpeg (median of the ten clips; "
-                     "limit 0.8)\n", oursTotal, ffmpegTotal, medianRatio);
+        std::fprintf(
+            stderr,
+            "ten clips: ours %.1f s, ffmpeg in turn %.1f s; speed %.2f of ffmpeg (median of the ten clips; "
+            "limit 0.8)\n",
+            oursTotal, ffmpegTotal, medianRatio);
         oursCutSeconds = oursTotal;
         state.counters["ours_s"] = oursTotal;
         state.counters["ffmpeg_in_turn_s"] = ffmpegTotal;
@@ -357,8 +401,9 @@ void BM_FfmpegCutTenClips(benchmark::State& state) {
         fs::create_directories(out);
         const auto start = Clock::now();
         for (int m = 0; m < 10; ++m) {
-            if (!ffmpeg({"-ss", QString::number(5 * m + 1), "-i", q(r.file), "-t", "5", "-an", "-c:v", "libx264", "-preset",
-                         "medium", "-crf", "18", "-pix_fmt", "yuv420p", q(out / ("c" + std::to_string(m) + ".mov"))}))
+            if (!ffmpeg({"-ss", QString::number(5 * m + 1), "-i", q(r.file), "-t", "5", "-an", "-c:v",
+                         "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
+                         q(out / ("c" + std::to_string(m) + ".mov"))}))
                 return state.SkipWithError("ffmpeg failed");
         }
         const double took = seconds(Clock::now() - start);

@@ -1,6 +1,7 @@
 // The run analysis's overlays: one rebuild of the sensor chart of a 10-minute run against the
 // 50 ms tick that calls it; the hip-line detection of a 10 s 1080p clip with a tiny model
 // against a bare read of every frame; and the detection's peak memory for 60 s against 10 s.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -42,7 +42,9 @@ public:
     std::optional<QString> savePanel(const SavePanelRequest&) override { return std::nullopt; }
 };
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // The CPU time of every thread of this process so far, in ms: beside the wall times it tells
 // whether a half does more work or only waited longer for a loaded machine's cores.
@@ -59,9 +61,14 @@ bool run(const QString& program, const QStringList& args) {
 }
 
 bool makeClip(const QString& path, const QString& size, int seconds, const QString& copyright = {}) {
-    QStringList args{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                     QStringLiteral("testsrc2=size=%1:rate=30:duration=%2").arg(size).arg(seconds), "-c:v", "libx264",
-                     "-preset", "veryfast", "-pix_fmt", "yuv420p"};
+    QStringList args{
+        "-hide_banner", "-loglevel",
+        "error",        "-y",
+        "-f",           "lavfi",
+        "-i",           QStringLiteral("testsrc2=size=%1:rate=30:duration=%2").arg(size).arg(seconds),
+        "-c:v",         "libx264",
+        "-preset",      "veryfast",
+        "-pix_fmt",     "yuv420p"};
     if (!copyright.isEmpty()) args << "-metadata" << QStringLiteral("copyright=%1").arg(copyright);
     args << path;
     return run(QStringLiteral("ffmpeg"), args);
@@ -75,7 +82,9 @@ double peakMB() {
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
 }
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 analyzerdata tenMinuteRun() {
     analyzerdata r{};
@@ -191,8 +200,8 @@ void BM_DetectHipLinesAgainstBareRead10s1080p(benchmark::State& state) {
                     std::vector<std::vector<QPointF>> points;
                     const std::atomic<bool> cancel{false};
                     const auto t0 = Clock::now();
-                    const auto r = analyzer::detectHipLinesInVideo(clip10, model, QSize(192, 256), QSizeF(800, 550),
-                                                                   points, cancel, {});
+                    const auto r = analyzer::detectHipLinesInVideo(clip10, model, QSize(192, 256),
+                                                                   QSizeF(800, 550), points, cancel, {});
                     detect.push_back(ms(Clock::now() - t0));
                     detectCpu.push_back(cpuMs() - cpu0);
                     if (!r) return state.SkipWithError(r.error().message().c_str());
@@ -218,7 +227,8 @@ void BM_DetectionPeakMemory60sAgainst10s(benchmark::State& state) {
             const std::atomic<bool> cancel{false};
             resetPeak();
             const double before = peakMB();
-            (void)analyzer::detectHipLinesInVideo(clip, model, QSize(192, 256), QSizeF(800, 550), points, cancel, {});
+            (void)analyzer::detectHipLinesInVideo(clip, model, QSize(192, 256), QSizeF(800, 550), points,
+                                                  cancel, {});
             return std::max(0.0, peakMB() - before);
         };
         const double ten = peakOf(clip10);
@@ -244,9 +254,10 @@ int main(int argc, char** argv) {
     clip60 = dir.filePath("sixty_1080p.mov");
     model = dir.filePath("tiny_pose.onnx");
     std::fprintf(stderr, "Making the clips and the model...\n");
-    if (!makeClip(smallClip, "320x240", 10, QString::number(clipStart, 'f', 2)) || !makeClip(clip10, "1920x1080", 10) ||
-        !makeClip(clip60, "1920x1080", 60) ||
-        !run(QStringLiteral("/usr/bin/python3"), {script, model, QStringLiteral("256"), QStringLiteral("192")})) {
+    if (!makeClip(smallClip, "320x240", 10, QString::number(clipStart, 'f', 2)) ||
+        !makeClip(clip10, "1920x1080", 10) || !makeClip(clip60, "1920x1080", 60) ||
+        !run(QStringLiteral("/usr/bin/python3"),
+             {script, model, QStringLiteral("256"), QStringLiteral("192")})) {
         std::fprintf(stderr, "the clips or the model could not be made\n");
         return 1;
     }

@@ -16,6 +16,7 @@
 // thread hops.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QProcess>
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <sched.h>
 #include <vector>
 
 #include "analyzer/mainAnalyzerVC.h"
@@ -50,7 +50,9 @@ public:
     std::optional<QString> savePanel(const SavePanelRequest&) override { return std::nullopt; }
 };
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -59,10 +61,27 @@ double median(std::vector<double> v) {
 
 bool makeClip(const QString& path) {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"),
-            {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=16",
-             "-c:v", "libx264", "-preset", "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt",
-             "yuv420p", path});
+    p.start(QStringLiteral("ffmpeg"), {"-hide_banner",
+                                       "-loglevel",
+                                       "error",
+                                       "-y",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       "testsrc2=size=1920x1080:rate=50:duration=16",
+                                       "-c:v",
+                                       "libx264",
+                                       "-preset",
+                                       "veryfast",
+                                       "-g",
+                                       "250",
+                                       "-keyint_min",
+                                       "250",
+                                       "-sc_threshold",
+                                       "0",
+                                       "-pix_fmt",
+                                       "yuv420p",
+                                       path});
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
@@ -154,7 +173,8 @@ bool settle(const std::vector<media::Player*>& players) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); })) loop.quit();
+        if (std::none_of(players.begin(), players.end(), [](media::Player* p) { return p->isBusy(); }))
+            loop.quit();
     });
     poll.start(2);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -231,10 +251,18 @@ void stepScreens(benchmark::State& state, int screenCount, int direction, double
     }
 }
 
-void BM_TwoPlayersStepForward(benchmark::State& state) { stepScreens(state, 1, +1, 2.5); }
-void BM_FourPlayersStepForward(benchmark::State& state) { stepScreens(state, 2, +1, 5.0); }
-void BM_TwoPlayersStepBackward(benchmark::State& state) { stepScreens(state, 1, -1, 2.5); }
-void BM_FourPlayersStepBackward(benchmark::State& state) { stepScreens(state, 2, -1, 5.0); }
+void BM_TwoPlayersStepForward(benchmark::State& state) {
+    stepScreens(state, 1, +1, 2.5);
+}
+void BM_FourPlayersStepForward(benchmark::State& state) {
+    stepScreens(state, 2, +1, 5.0);
+}
+void BM_TwoPlayersStepBackward(benchmark::State& state) {
+    stepScreens(state, 1, -1, 2.5);
+}
+void BM_FourPlayersStepBackward(benchmark::State& state) {
+    stepScreens(state, 2, -1, 5.0);
+}
 BENCHMARK(BM_TwoPlayersStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FourPlayersStepForward)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoPlayersStepBackward)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -297,19 +325,23 @@ void BM_TwoPlayersPlayOnFourCores(benchmark::State& state) {
                 const std::int64_t gap = (t[k] - t[k - 1]) / std::max<std::int64_t>(1, step);
                 if (gap > 1) {
                     skipped += int(gap - 1);
-                    std::fprintf(stderr, "player %zu: %lld frames skipped before frame %lld, shown at %.1f ms\n", i + 1,
-                                 (long long)(gap - 1), (long long)(t[k] / step), shownAt[i][k]);
+                    std::fprintf(stderr,
+                                 "player %zu: %lld frames skipped before frame %lld, shown at %.1f ms\n",
+                                 i + 1, (long long)(gap - 1), (long long)(t[k] / step), shownAt[i][k]);
                 }
                 late.push_back(shownAt[i][k] - shownAt[i][0] - double(t[k] - t[0]) / step * 20.0);
             }
             std::sort(late.begin(), late.end());
-            std::fprintf(stderr, "player %zu: first frame at %.1f ms, %d skipped, lateness median %.1f ms, max %.1f ms\n",
-                         i + 1, shownAt[i][0], skipped, late[late.size() / 2], late.back());
+            std::fprintf(
+                stderr,
+                "player %zu: first frame at %.1f ms, %d skipped, lateness median %.1f ms, max %.1f ms\n",
+                i + 1, shownAt[i][0], skipped, late[late.size() / 2], late.back());
             state.counters["skipped_" + std::to_string(i + 1)] = skipped;
             dropped = std::max(dropped, double(skipped));
         }
         state.counters["dropped_worst"] = dropped;
-        std::fprintf(stderr, "two players at 1x on four cores: %.0f of 500 dropped at worst (limit 0)\n", dropped);
+        std::fprintf(stderr, "two players at 1x on four cores: %.0f of 500 dropped at worst (limit 0)\n",
+                     dropped);
         if (dropped > 0) state.SkipWithError("a player dropped frames at 1x");
     }
     sched_setaffinity(0, sizeof(before), &before);

@@ -38,8 +38,12 @@ void openScreen(benchmark::State& state) {
     gt::installAppState(nullptr);
 }
 
-void BM_OpenAnalyzerScreen(benchmark::State& state) { openScreen<gt::mainAnalyzerVC>(state); }
-void BM_OpenSplitTaker(benchmark::State& state) { openScreen<gt::splittakerVC>(state); }
+void BM_OpenAnalyzerScreen(benchmark::State& state) {
+    openScreen<gt::mainAnalyzerVC>(state);
+}
+void BM_OpenSplitTaker(benchmark::State& state) {
+    openScreen<gt::splittakerVC>(state);
+}
 BENCHMARK(BM_OpenAnalyzerScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSplitTaker)->Unit(benchmark::kMillisecond);
 

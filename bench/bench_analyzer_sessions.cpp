@@ -22,9 +22,9 @@
 
 #include "analyzer/sessions/run_list_builders.h"
 #include "core/atomic_file.h"
+#include "mixed_session_file.h"
 #include "records/analysis/run_analysis.h"
 #include "records/coding/coding.h"
-#include "mixed_session_file.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ const std::vector<fs::path>& files(int count) {
 }
 
 using Clock = std::chrono::steady_clock;
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // The CPU time of every thread of the process, in seconds.
 double processCpuSeconds() {
@@ -89,7 +91,8 @@ Took bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser
 Took mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
     bool whole = false;
     const Took took = timed([&] {
-        auto job = QtConcurrent::run([&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
+        auto job = QtConcurrent::run(
+            [&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
         auto build = job.takeResult();
         whole = build.runs.size() == 10 * paths.size() && build.maxima;
     });

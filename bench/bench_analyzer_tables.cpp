@@ -61,7 +61,8 @@ void BM_MarkSave(benchmark::State& state) {
             break;
         }
     }
-    state.counters["main_thread_us"] = benchmark::Counter(mainThread * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["main_thread_us"] =
+        benchmark::Counter(mainThread * 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MarkSave)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +104,8 @@ AnalyzerState bigSession() {
 
 void BM_AllCells(benchmark::State& state) {
     const AnalyzerState st = bigSession();
-    const auto columns = splitsTableColumns("Splits", st.totalsplits, {}, st.alldata, 0, std::nullopt).columns;
+    const auto columns =
+        splitsTableColumns("Splits", st.totalsplits, {}, st.alldata, 0, std::nullopt).columns;
     CellSettings settings;
     settings.raceColours = state.range(0) == 0;
     for (auto _ : state) {

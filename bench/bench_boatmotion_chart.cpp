@@ -18,11 +18,11 @@
 #include <string>
 
 #include "bench_boatmotion_common.h"
+#include "core/log.h"
 #include "kit/boatmotion/axis_ranges.h"
 #include "kit/boatmotion/motion_chart.h"
 #include "kit/boatmotion/motion_series.h"
 #include "kit/boatmotion/recording_reader.h"
-#include "core/log.h"
 
 namespace {
 
@@ -38,7 +38,9 @@ gt::bench::BoatMotionFiles& files() {
 
 double bareDecodeSeconds = 0;
 
-void BM_BareDecode(benchmark::State& state) { bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour); }
+void BM_BareDecode(benchmark::State& state) {
+    bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour);
+}
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_OpenRecording(benchmark::State& state) {
@@ -72,11 +74,12 @@ public:
         const auto series = gt::boatmotion::boatMotionSeries(read->recording);
         chart_.resize(1200, 400);
         std::vector<gt::boatmotion::MotionDataSet> sets;
-        const QColor colors[] = {Qt::blue, Qt::green, Qt::red, Qt::black, Qt::darkYellow,
-                                 Qt::magenta, Qt::cyan, Qt::darkGreen, Qt::gray};
+        const QColor colors[] = {Qt::blue,    Qt::green, Qt::red,       Qt::black, Qt::darkYellow,
+                                 Qt::magenta, Qt::cyan,  Qt::darkGreen, Qt::gray};
         int k = 0;
         for (const std::string& name : gt::boatmotion::boatMotionColumnNames())
-            sets.push_back({series.times(), series.column(name), QString::fromStdString(name), colors[k++], 2.5, k > 4});
+            sets.push_back(
+                {series.times(), series.column(name), QString::fromStdString(name), colors[k++], 2.5, k > 4});
         chart_.setDataSets(sets);
         chart_.setLeftRange({-2, 2});
         chart_.setRightRange({-7, 7});
@@ -133,9 +136,9 @@ void BM_RedrawHour(benchmark::State& state) {
         hourFirst = !hourFirst;
     }
     const double h = gt::bench::median(hours), m = gt::bench::median(minutes);
-    state.counters["redraw_ms"] = h * 1000;          // under 16
+    state.counters["redraw_ms"] = h * 1000;  // under 16
     state.counters["minute_redraw_ms"] = m * 1000;
-    state.counters["ratio_vs_minute"] = h / m;       // at most 1.5
+    state.counters["ratio_vs_minute"] = h / m;  // at most 1.5
     if (h / m > 1.5) state.SkipWithError("a redraw over an hour takes more than 1.5 times one over a minute");
     if (h > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
 }
@@ -176,4 +179,6 @@ BENCHMARK(BM_SeriesChangeRerange)->Unit(benchmark::kMicrosecond)->UseRealTime()-
 
 }  // namespace
 
-int main(int argc, char** argv) { return gt::bench::runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return gt::bench::runScreenBenchmarks(argc, argv);
+}

@@ -3,6 +3,7 @@
 // recordings in a temporary folder, and the bare read-and-decode every ratio is taken against.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -10,15 +11,14 @@
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "app/app_state.h"
 #include "bench_stats.h"
 #include "boat_motion_recording.h"
-#include "process_memory.h"
-#include "core/log.h"
 #include "core/atomic_file.h"
+#include "core/log.h"
+#include "process_memory.h"
 #include "records/coding/coding.h"
 
 namespace gt::bench {

@@ -1,10 +1,10 @@
 // A planned week (42 sessions) exported into a calendar file of 2,000 events, against libical
 // parsing and writing that same file once: one export is one rewrite of the file, never one per
 // row, so the two stay close (the "ratio" counter; at most 1.5 is what we hold to).
+#include <benchmark/benchmark.h>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

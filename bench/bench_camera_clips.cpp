@@ -21,7 +21,8 @@ bool makeClips() {
     clip60 = folder->filePath("camera60.mov");
     clip10 = folder->filePath("camera10.mov");
     for (const auto& [path, seconds] : {std::pair{clip60, 60}, std::pair{clip10, 10}})
-        if (!ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=1920x1080:rate=50:duration=%1").arg(seconds), "-c:v",
+        if (!ffmpeg({"-f", "lavfi", "-i",
+                     QStringLiteral("testsrc2=size=1920x1080:rate=50:duration=%1").arg(seconds), "-c:v",
                      "libx264", "-preset", "ultrafast", "-g", "50", "-pix_fmt", "yuv420p", "-metadata",
                      "creation_time=2024-05-01T10:00:00Z", path}))
             return false;

@@ -40,9 +40,10 @@ double bareParseSeconds() {
         double b = 1e9;
         for (int i = 0; i < 5; ++i)
             b = std::min(b, secondsOf([&] {
-                auto r = parser.parse(recordingDocument().data(), recordingDocument().size(), true);
-                benchmark::DoNotOptimize(r.error());
-            }));
+                             auto r =
+                                 parser.parse(recordingDocument().data(), recordingDocument().size(), true);
+                             benchmark::DoNotOptimize(r.error());
+                         }));
         return b;
     }();
     return best;

@@ -10,8 +10,8 @@
 #include <chrono>
 
 #include "core/atomic_file.h"
-#include "kit/course/course_drawing.h"
 #include "course/designer/designer_pages.h"
+#include "kit/course/course_drawing.h"
 #include "platform/pdf/page_renderer.h"
 #include "platform/pdf/pdf_document.h"
 
@@ -52,7 +52,9 @@ gt::courseDataStruct fortyGates() {
     return c;
 }
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_CoursePngAgainstWhitePng(benchmark::State& state) {
     const auto course = fortyGates();

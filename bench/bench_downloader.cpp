@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,7 +20,6 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -35,9 +35,9 @@
 #include "downloader/media_service.h"
 #include "downloader/ui/downloaderproVC.h"
 #include "formats/analysis/analysis.h"
+#include "process_memory.h"
 #include "support/local_http_server.h"
 #include "support/scripted_dialogs.h"
-#include "process_memory.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -47,14 +47,17 @@ constexpr int runCount = 40;
 constexpr int clipsPerPhase = 4;
 constexpr int videoBytes = 8 << 20;
 constexpr int clipBytes = 2 << 20;
-constexpr int connections = 6;                   // Qt Network's connections per host
-constexpr double linkBytesPerSecond = 12.5e6;    // 100 Mbit/s
+constexpr int connections = 6;                 // Qt Network's connections per host
+constexpr double linkBytesPerSecond = 12.5e6;  // 100 Mbit/s
 constexpr int chunkIntervalMs = 10;
 const char* const phases[] = {"H1", "H2", "SF", "FL"};
 
 QByteArray video(int size) {
     QByteArray b(size, 'v');
-    b.replace(0, 8, QByteArray("\0\0\0\x18" "ftyp", 8));
+    b.replace(0, 8,
+              QByteArray("\0\0\0\x18"
+                         "ftyp",
+                         8));
     return b;
 }
 
@@ -65,7 +68,6 @@ gt::test::HttpReply paced(const QByteArray& body) {
     r.chunkInterval = std::chrono::milliseconds(chunkIntervalMs);
     return r;
 }
-
 
 // The longest gap between two ticks of a 10 ms timer on the main thread.
 class StallWatch {
@@ -112,13 +114,15 @@ struct Race {
     Race() {
         server.setReply("/", {404, {}});
         const std::string ini = dir.filePath("gatetracer.ini").toStdString();
-        std::ofstream(ini) << "[downloader]\nmediaServiceURL=" << server.base().toString().toStdString() << "\n";
+        std::ofstream(ini) << "[downloader]\nmediaServiceURL=" << server.base().toString().toStdString()
+                           << "\n";
         gt::setInstallationSettingsPath(QString::fromStdString(ini));
         state = std::make_unique<gt::AppState>();
         gt::installAppState(state.get());
         state->setDialogs(std::make_unique<gt::test::ScriptedDialogs>());
         gt::downloader::registerDownloaderScreens();
-        vc.reset(static_cast<gt::downloader::downloaderproVC*>(gt::instantiateController("downloaderpro").release()));
+        vc.reset(static_cast<gt::downloader::downloaderproVC*>(
+            gt::instantiateController("downloaderpro").release()));
         vc->show();
         vc->modeSC->clickSegment(1);  // the twelve youth categories: 48 category and phase folders
         vc->eventCB->setEditText("WC1");
@@ -133,7 +137,8 @@ struct Race {
         QAbstractItemModel* model = vc->downloadTV->model();
         for (int c = 0; c < model->columnCount(); ++c)
             if (model->flags(model->index(0, c)) & Qt::ItemIsUserCheckable)
-                for (int r = 0; r < model->rowCount(); ++r) model->setData(model->index(r, c), Qt::Checked, Qt::CheckStateRole);
+                for (int r = 0; r < model->rowCount(); ++r)
+                    model->setData(model->index(r, c), Qt::Checked, Qt::CheckStateRole);
         vc->setDownloadFolder(dir.filePath("race"));
         vc->updateintervalTF->setText("1");
         serveMedia();
@@ -164,14 +169,16 @@ struct Race {
                                          gateDatePattern(d.year(), d.month(), d.day()) + ".mp4";
                 const QUrl url = gateIndexUrl(service).resolved(QUrl(QString::fromStdString(name)));
                 server.setReply(url.path(QUrl::FullyEncoded).toUtf8(), paced(clip));
-                index += "<a href=\"" + QByteArray::fromStdString(name) + "\">" + QByteArray::fromStdString(name) + "</a>\n";
+                index += "<a href=\"" + QByteArray::fromStdString(name) + "\">" +
+                         QByteArray::fromStdString(name) + "</a>\n";
             }
-        server.setReply(gateIndexUrl(service).path(QUrl::FullyEncoded).toUtf8(), {200, index + "</body></html>"});
+        server.setReply(gateIndexUrl(service).path(QUrl::FullyEncoded).toUtf8(),
+                        {200, index + "</body></html>"});
         for (const auto& row : vc->rows())
             for (int g = 1; g <= clipsPerPhase; ++g)
-                fetchedUrls.push_back(gateIndexUrl(service).resolved(QUrl(QString::fromStdString(
-                    "g" + std::to_string(g) + "_" + gateUnitPattern(row) + "_" +
-                    gateDatePattern(d.year(), d.month(), d.day()) + ".mp4"))));
+                fetchedUrls.push_back(gateIndexUrl(service).resolved(
+                    QUrl(QString::fromStdString("g" + std::to_string(g) + "_" + gateUnitPattern(row) + "_" +
+                                                gateDatePattern(d.year(), d.month(), d.day()) + ".mp4"))));
     }
 
     // Every run's video and its 4 clips in its folder, none still arriving.
@@ -195,7 +202,8 @@ struct Race {
             for (const auto& e : fs::directory_iterator(folder))
                 if (e.path().extension() == ".gkx")
                     if (auto rec = gt::readAnalysisFile(e.path()))
-                        for (const auto& a : rec->athletes) found = found || a.fixcameras.size() == clipsPerPhase;
+                        for (const auto& a : rec->athletes)
+                            found = found || a.fixcameras.size() == clipsPerPhase;
             if (!found) return false;
         }
         return true;
@@ -243,7 +251,8 @@ void BM_BareFetch(benchmark::State& state) {
             auto* file = new QSaveFile(race.dir.filePath(QString("bare%1.mp4").arg(n++)));
             file->open(QIODevice::WriteOnly);
             QNetworkReply* reply = manager.get(QNetworkRequest(url));
-            QObject::connect(reply, &QNetworkReply::readyRead, [reply, file] { file->write(reply->readAll()); });
+            QObject::connect(reply, &QNetworkReply::readyRead,
+                             [reply, file] { file->write(reply->readAll()); });
             QObject::connect(reply, &QNetworkReply::finished, [reply, file, &left] {
                 file->write(reply->readAll());
                 file->commit();

@@ -41,8 +41,9 @@ gt::eight::Datafor8Ref runOf(double seconds) {
     auto r = std::make_shared<gt::eight::datafor8>();
     r->athlete = "Ana";
     const auto count = std::size_t(seconds * 100);
-    for (auto* list : {&r->date, &r->xacceleration, &r->yacceleration, &r->zacceleration, &r->xrotation, &r->yrotation,
-                       &r->zrotation, &r->pitch, &r->roll, &r->yaw, &r->xgravity, &r->ygravity, &r->zgravity})
+    for (auto* list :
+         {&r->date, &r->xacceleration, &r->yacceleration, &r->zacceleration, &r->xrotation, &r->yrotation,
+          &r->zrotation, &r->pitch, &r->roll, &r->yaw, &r->xgravity, &r->ygravity, &r->zgravity})
         list->reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double t = double(i) * 0.01;
@@ -90,7 +91,9 @@ double tickSeconds(benchmark::State& state, double recordingSeconds) {
 
 double shortTickSeconds = 0;
 
-void BM_ChartTickTenSeconds(benchmark::State& state) { shortTickSeconds = tickSeconds(state, 10); }
+void BM_ChartTickTenSeconds(benchmark::State& state) {
+    shortTickSeconds = tickSeconds(state, 10);
+}
 BENCHMARK(BM_ChartTickTenSeconds)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_ChartTickTenMinutes(benchmark::State& state) {
@@ -99,7 +102,8 @@ void BM_ChartTickTenMinutes(benchmark::State& state) {
     if (shortTickSeconds > 0) {
         const double ratio = mean / shortTickSeconds;
         state.counters["ratio_vs_ten_seconds"] = ratio;  // at most 1.5
-        if (ratio > 1.5) state.SkipWithError("a tick over 10 minutes takes more than 1.5 times one over 10 seconds");
+        if (ratio > 1.5)
+            state.SkipWithError("a tick over 10 minutes takes more than 1.5 times one over 10 seconds");
     }
 }
 BENCHMARK(BM_ChartTickTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
@@ -108,7 +112,9 @@ BENCHMARK(BM_ChartTickTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 constexpr int athletes = 20;
 
-std::string athleteName(int k) { return "Athlete " + std::to_string(k); }
+std::string athleteName(int k) {
+    return "Athlete " + std::to_string(k);
+}
 
 gt::bmrawdata_v5 recording(int k) {
     constexpr double start = 1714557600;
@@ -123,7 +129,8 @@ gt::bmrawdata_v5 recording(int k) {
         s.timestamp = start + t;
         s.acceleration = {0.02 * std::sin(t * 7), 0.5 * std::sin(t * 8.5), 0.98 + 0.05 * std::sin(t * 9)};
         // A turn every 9 s, left and right in turn, a little higher each lap.
-        s.rotationRate = {0.1 * std::sin(t * 3), 0.08 * std::cos(t * 5), 2.4 * std::sin(t * M_PI / 9) + 0.001 * double(k)};
+        s.rotationRate = {0.1 * std::sin(t * 3), 0.08 * std::cos(t * 5),
+                          2.4 * std::sin(t * M_PI / 9) + 0.001 * double(k)};
         s.attitude = {0.02 * std::sin(t), 0.12 * std::sin(t * 4.2), std::fmod(t * 0.01, 6.28)};
         s.gravity = {0, 0, 1};
         r.boatmotion.push_back(s);
@@ -213,4 +220,6 @@ BENCHMARK(BM_AnalyzerLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 
 }  // namespace
 
-int main(int argc, char** argv) { return gt::bench::runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return gt::bench::runScreenBenchmarks(argc, argv);
+}

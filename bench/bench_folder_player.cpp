@@ -41,7 +41,9 @@ public:
     std::optional<QString> savePanel(const SavePanelRequest&) override { return std::nullopt; }
 };
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -52,8 +54,8 @@ bool makeFolder(const QString& path) {
     firstClip = path + "/clip_000.MOV";
     QProcess p;
     p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                       "testsrc2=size=1280x720:rate=30:duration=4", "-c:v", "libx264", "-preset",
-                                       "veryfast", "-pix_fmt", "yuv420p", "-f", "mov", firstClip});
+                                       "testsrc2=size=1280x720:rate=30:duration=4", "-c:v", "libx264",
+                                       "-preset", "veryfast", "-pix_fmt", "yuv420p", "-f", "mov", firstClip});
     if (!p.waitForFinished(-1) || p.exitCode() != 0) return false;
     QFile source(firstClip);
     for (int k = 1; k < 200; ++k) {
@@ -111,7 +113,8 @@ void BM_LoadAgainstBareListing(benchmark::State& state) {
             vc.loadPlayerFolder();
             benchmark::DoNotOptimize(vc.filesTV->grab());
             mine.push_back(ms(Clock::now() - start));
-            if (vc.filesTV->pickModel()->rowCount() != 200) state.SkipWithError("the list does not hold the 200 clips");
+            if (vc.filesTV->pickModel()->rowCount() != 200)
+                state.SkipWithError("the list does not hold the 200 clips");
             if (vc.mainPlayer()->hasItem()) state.SkipWithError("the load opened a clip");
         }
     }

@@ -15,20 +15,20 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
-#include <numeric>
-#include <QFile>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
+#include "bench_media_common.h"
 #include "platform/media/composition.h"
 #include "platform/media/exporter.h"
 #include "platform/media/frame_reader.h"
-#include "bench_media_common.h"
 
 using namespace gt::media;
 
@@ -43,12 +43,13 @@ bool makeClips() {
     gopClip = folder->filePath("gop250_1080p50.mov");
     clipA = folder->filePath("a_1080p30.mov");
     clipB = folder->filePath("b_1080p30.mov");
-    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=16", "-c:v", "libx264", "-preset",
-                   "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", gopClip}) &&
-           ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=10", "-c:v", "libx264", "-preset",
-                   "veryfast", "-pix_fmt", "yuv420p", clipA}) &&
-           ffmpeg({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=10", "-c:v", "libx264", "-preset",
-                   "veryfast", "-pix_fmt", "yuv420p", clipB});
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=16", "-c:v", "libx264",
+                   "-preset", "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt",
+                   "yuv420p", gopClip}) &&
+           ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=10", "-c:v", "libx264",
+                   "-preset", "veryfast", "-pix_fmt", "yuv420p", clipA}) &&
+           ffmpeg({"-f", "lavfi", "-i", "testsrc=size=1920x1080:rate=30:duration=10", "-c:v", "libx264",
+                   "-preset", "veryfast", "-pix_fmt", "yuv420p", clipB});
 }
 
 void report(benchmark::State& state, const std::vector<double>& steps) {
@@ -107,7 +108,8 @@ void BM_BareDecodeOneFrame(benchmark::State& state) {
     for (auto _ : state) {
         AVFormatContext* fmt = nullptr;
         const QByteArray path = gopClip.toUtf8();
-        if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0) return state.SkipWithError("open");
+        if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0)
+            return state.SkipWithError("open");
         avformat_find_stream_info(fmt, nullptr);
         const AVCodec* codec = nullptr;
         const int index = av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
@@ -162,8 +164,9 @@ void BM_FfmpegHstack(benchmark::State& state) {
     for (auto _ : state) {
         const QString out = folder->filePath("ffmpeg.mov");
         const auto t0 = Clock::now();
-        const bool ok = ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30",
-                                "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an", out});
+        const bool ok =
+            ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30",
+                    "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an", out});
         ffmpegSeconds = ms(Clock::now() - t0) / 1000;
         if (!ok) return state.SkipWithError("ffmpeg failed");
         state.counters["fps"] = 300 / ffmpegSeconds;
@@ -185,9 +188,9 @@ double exportSideBySide() {
 
 double ffmpegHstack() {
     const auto t0 = Clock::now();
-    const bool ok = ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r", "30", "-c:v",
-                            "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", "-an",
-                            folder->filePath("ffmpeg_in_turns.mov")});
+    const bool ok = ffmpeg({"-i", clipA, "-i", clipB, "-filter_complex", "[0:v][1:v]hstack=inputs=2", "-r",
+                            "30", "-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
+                            "-an", folder->filePath("ffmpeg_in_turns.mov")});
     return ok ? ms(Clock::now() - t0) / 1000 : 0;
 }
 
@@ -205,15 +208,19 @@ void BM_ExportSideBySideInTurns(benchmark::State& state) {
             if (theirs.back() <= 0) return state.SkipWithError("ffmpeg failed");
         }
         const double ratio = median(theirs) / median(ours);
-        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5, theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
+        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5,
+                     theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
         state.counters["ours_median_s"] = median(ours);
         state.counters["ffmpeg_median_s"] = median(theirs);
         state.counters["ours_speed_ratio"] = ratio;
         state.counters["ours_cpu_s"] = oursCpu;
         state.counters["ffmpeg_cpu_s"] = theirCpu;
         state.SetIterationTime(median(ours));
-        std::fprintf(stderr, "side by side: ours %.3f s, ffmpeg hstack %.3f s (medians of 5), speed %.2f of ffmpeg (limit 1.0); "
-                     "CPU per export ours %.1f s, ffmpeg %.1f s\n", median(ours), median(theirs), ratio, oursCpu, theirCpu);
+        std::fprintf(stderr,
+                     "side by side: ours %.3f s, ffmpeg hstack %.3f s (medians of 5), speed %.2f of ffmpeg "
+                     "(limit 1.0); "
+                     "CPU per export ours %.1f s, ffmpeg %.1f s\n",
+                     median(ours), median(theirs), ratio, oursCpu, theirCpu);
         if (ratio < 1.0) state.SkipWithError("the side-by-side export is slower than ffmpeg hstack");
     }
 }

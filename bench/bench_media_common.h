@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,7 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 extern QTemporaryDir* folder;
 extern QString gopClip;      // 1080p50, 16 s, a keyframe every 250 frames
-extern QString noisyClip4k;  // 4K30, 20 s, a keyframe every 60 frames, made like a phone's: sensor noise, about 20 Mbit/s
+extern QString noisyClip4k;  // 4K30, 20 s, a keyframe every 60 frames, made like a phone's: sensor noise,
+                             // about 20 Mbit/s
 
 // ffmpeg's command line, quiet and overwriting; true when it ends well.
 inline bool ffmpeg(const QStringList& args) {
@@ -44,7 +45,9 @@ inline double cpuSeconds(int who) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-inline double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+inline double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 using gt::bench::median;
 

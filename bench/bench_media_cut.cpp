@@ -284,7 +284,8 @@ BENCHMARK(BM_ExactSeek4KInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark
 
 // Frames 100 to 200 of `source` cut by us into `outName`: the result, its time in seconds and its
 // peak memory above what the process held before it.
-MediaResult<ClipResult> timedCut(const QString& source, const QString& outName, double* seconds, double* peakAbove) {
+MediaResult<ClipResult> timedCut(const QString& source, const QString& outName, double* seconds,
+                                 double* peakAbove) {
     const QString out = folder->filePath(outName);
     QFile::remove(out);
     const double base = residentMb();
@@ -304,8 +305,9 @@ MediaResult<ClipResult> timedCut(const QString& source, const QString& outName, 
 // The same two seconds cut by the ffmpeg command line; its time in seconds, 0 when it failed.
 double ffmpegCut(const QString& source, const QString& outName) {
     const auto t0 = Clock::now();
-    const bool ok = ffmpeg({"-ss", "2", "-i", source, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf", "18",
-                            "-bf", "0", "-pix_fmt", "yuv420p", folder->filePath(outName)});
+    const bool ok =
+        ffmpeg({"-ss", "2", "-i", source, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf",
+                "18", "-bf", "0", "-pix_fmt", "yuv420p", folder->filePath(outName)});
     return ok ? ms(Clock::now() - t0) / 1000 : 0;
 }
 
@@ -342,7 +344,9 @@ double cutPhoneClip(double* peak) {
     return done && done->frames == 100 ? seconds : 0;
 }
 
-double ffmpegCutPhoneClip() { return ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov"); }
+double ffmpegCutPhoneClip() {
+    return ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov");
+}
 
 void BM_CutPhoneClipInTurns(benchmark::State& state) {
     for (auto _ : state) {
@@ -361,7 +365,8 @@ void BM_CutPhoneClipInTurns(benchmark::State& state) {
             theirs.push_back(other);
         }
         const double ratio = median(theirs) / median(ours);
-        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5, theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
+        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5,
+                     theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
         state.counters["ours_cpu_s"] = oursCpu;
         state.counters["ffmpeg_cpu_s"] = theirCpu;
         state.counters["ours_median_s"] = median(ours);
@@ -369,11 +374,15 @@ void BM_CutPhoneClipInTurns(benchmark::State& state) {
         state.counters["ours_speed_ratio"] = ratio;
         state.counters["peak_mb"] = peak;
         state.SetIterationTime(median(ours));
-        std::fprintf(stderr, "phone clip cut: ours %.3f s, ffmpeg %.3f s (medians of 5), speed %.2f of ffmpeg (limit 0.8), "
-                     "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s\n", median(ours), median(theirs), ratio, peak,
-                     oursCpu, theirCpu);
-        if (ratio < 0.8) state.SkipWithError("the cut is slower than 0.8 of the ffmpeg command line");
-        else if (peak > 300) state.SkipWithError("the cut took more than 300 MB");
+        std::fprintf(
+            stderr,
+            "phone clip cut: ours %.3f s, ffmpeg %.3f s (medians of 5), speed %.2f of ffmpeg (limit 0.8), "
+            "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s\n",
+            median(ours), median(theirs), ratio, peak, oursCpu, theirCpu);
+        if (ratio < 0.8)
+            state.SkipWithError("the cut is slower than 0.8 of the ffmpeg command line");
+        else if (peak > 300)
+            state.SkipWithError("the cut took more than 300 MB");
     }
 }
 BENCHMARK(BM_CutPhoneClipInTurns)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -384,10 +393,33 @@ bool makeCutClips() {
     mtsClip = folder->filePath("gop250_1080p50.mts");
     phoneClip = folder->filePath("phone_1080p50.mov");
     // Like a phone's: temporal sensor noise, about 20 Mbit/s, a keyframe every 5 s.
-    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=8", "-vf", "noise=alls=14:allf=t", "-c:v",
-                 "libx264", "-preset", "veryfast", "-b:v", "20M", "-maxrate", "24M", "-bufsize", "40M", "-g", "250",
-                 "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", phoneClip}))
+    if (!ffmpeg({"-f",
+                 "lavfi",
+                 "-i",
+                 "testsrc2=size=1920x1080:rate=50:duration=8",
+                 "-vf",
+                 "noise=alls=14:allf=t",
+                 "-c:v",
+                 "libx264",
+                 "-preset",
+                 "veryfast",
+                 "-b:v",
+                 "20M",
+                 "-maxrate",
+                 "24M",
+                 "-bufsize",
+                 "40M",
+                 "-g",
+                 "250",
+                 "-keyint_min",
+                 "250",
+                 "-sc_threshold",
+                 "0",
+                 "-pix_fmt",
+                 "yuv420p",
+                 phoneClip}))
         return false;
-    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=20", "-c:v", "libx264", "-preset",
-                   "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt", "yuv420p", mtsClip});
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=20", "-c:v", "libx264",
+                   "-preset", "veryfast", "-g", "250", "-keyint_min", "250", "-sc_threshold", "0", "-pix_fmt",
+                   "yuv420p", mtsClip});
 }

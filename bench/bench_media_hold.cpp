@@ -48,7 +48,8 @@ bool settleAll(const std::vector<Player*>& players) {
 }
 
 // Steps `steps` times at 25 a second through `step`, timing each until every player shows it.
-HoldResult hold(const std::vector<Player*>& players, const std::function<void()>& step, int steps, double baseMb) {
+HoldResult hold(const std::vector<Player*>& players, const std::function<void()>& step, int steps,
+                double baseMb) {
     HoldResult result;
     std::deque<Clock::time_point> asked;
     std::vector<int> shown(players.size(), 0);
@@ -88,8 +89,10 @@ void report(benchmark::State& state, const HoldResult& r, int steps, double budg
     state.counters["median_ms"] = median(r.latencies);
     state.counters["p99_ms"] = percentile(r.latencies, 0.99);
     state.counters["max_ms"] = *std::max_element(r.latencies.begin(), r.latencies.end());
-    state.counters["over_50ms"] = double(std::count_if(r.latencies.begin(), r.latencies.end(), [](double v) { return v > 50; }));
-    state.counters["over_100ms"] = double(std::count_if(r.latencies.begin(), r.latencies.end(), [](double v) { return v > 100; }));
+    state.counters["over_50ms"] =
+        double(std::count_if(r.latencies.begin(), r.latencies.end(), [](double v) { return v > 50; }));
+    state.counters["over_100ms"] =
+        double(std::count_if(r.latencies.begin(), r.latencies.end(), [](double v) { return v > 100; }));
     state.counters["peak_mb"] = r.peakMb;
     if (budgetMb > 0) state.counters["peak_over_budget_mb"] = r.peakMb - budgetMb;
     state.SetIterationTime(steps * stepMs / 1000.0);
@@ -101,18 +104,24 @@ void holdOne(benchmark::State& state, const QString& path, MediaTime start, int 
     for (auto _ : state) {
         const double base = residentMb();
         Player player;
-        if (auto opened = player.open(path); !opened) return state.SkipWithError(opened.error().message().c_str());
+        if (auto opened = player.open(path); !opened)
+            return state.SkipWithError(opened.error().message().c_str());
         player.seek(start);
         if (!settleAll({&player})) return state.SkipWithError("the seek did not end");
-        const auto r = hold({&player}, [&] { player.stepBackward(); }, steps, base);
+        const auto r = hold(
+            {&player}, [&] { player.stepBackward(); }, steps, base);
         report(state, r, steps, double(budget >> 20));
     }
 }
 
-void BM_HoldBackKey1080p50(benchmark::State& state) { holdOne(state, gopClip, {625, 50}, 500); }
+void BM_HoldBackKey1080p50(benchmark::State& state) {
+    holdOne(state, gopClip, {625, 50}, 500);
+}
 BENCHMARK(BM_HoldBackKey1080p50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_HoldBackKey4K30(benchmark::State& state) { holdOne(state, clip4k, {210, 30}, 200, FrameBudget::readerCeilingBytes); }
+void BM_HoldBackKey4K30(benchmark::State& state) {
+    holdOne(state, clip4k, {210, 30}, 200, FrameBudget::readerCeilingBytes);
+}
 BENCHMARK(BM_HoldBackKey4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Four players in a group, each at its own offset (four runs compared side by side).
@@ -125,13 +134,15 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
         for (const MediaTime& start : starts) {
             owned.push_back(std::make_unique<Player>());
             Player* p = owned.back().get();
-            if (auto opened = p->open(path); !opened) return state.SkipWithError(opened.error().message().c_str());
+            if (auto opened = p->open(path); !opened)
+                return state.SkipWithError(opened.error().message().c_str());
             group.add(p);
             p->seek(start);
             players.push_back(p);
         }
         if (!settleAll(players)) return state.SkipWithError("the seeks did not end");
-        const auto r = hold(players, [&] { group.stepBackward(); }, steps, base);
+        const auto r = hold(
+            players, [&] { group.stepBackward(); }, steps, base);
         report(state, r, steps, double(group.frameBudget()->limit() >> 20));
     }
 }
@@ -173,10 +184,32 @@ QString noisyClip4k;
 bool makeHoldClips() {
     clip4k = folder->filePath("gop60_4k30.mov");
     noisyClip4k = folder->filePath("gop60_4k30_noisy.mov");
-    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=8", "-c:v", "libx264", "-preset",
-                   "ultrafast", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0", "-bf", "2", "-pix_fmt", "yuv420p",
-                   clip4k}) &&
-           ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=20", "-vf", "noise=alls=12:allf=t",
-                   "-c:v", "libx264", "-preset", "veryfast", "-b:v", "20M", "-maxrate", "24M", "-bufsize", "40M", "-g",
-                   "60", "-keyint_min", "60", "-sc_threshold", "0", "-pix_fmt", "yuv420p", noisyClip4k});
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3840x2160:rate=30:duration=8", "-c:v", "libx264",
+                   "-preset", "ultrafast", "-g", "60", "-keyint_min", "60", "-sc_threshold", "0", "-bf", "2",
+                   "-pix_fmt", "yuv420p", clip4k}) &&
+           ffmpeg({"-f",
+                   "lavfi",
+                   "-i",
+                   "testsrc2=size=3840x2160:rate=30:duration=20",
+                   "-vf",
+                   "noise=alls=12:allf=t",
+                   "-c:v",
+                   "libx264",
+                   "-preset",
+                   "veryfast",
+                   "-b:v",
+                   "20M",
+                   "-maxrate",
+                   "24M",
+                   "-bufsize",
+                   "40M",
+                   "-g",
+                   "60",
+                   "-keyint_min",
+                   "60",
+                   "-sc_threshold",
+                   "0",
+                   "-pix_fmt",
+                   "yuv420p",
+                   noisyClip4k});
 }

@@ -9,13 +9,13 @@
 // operation, as the FTP client does: the reference three, the coach's save four, an athlete's five.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <malloc.h>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -23,8 +23,8 @@
 
 #include "core/atomic_file.h"
 #include "ftp_server.h"
-#include "planning/online_save.h"
 #include "large_planning.h"
+#include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/net/ftp_client.h"
@@ -34,7 +34,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+double since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
 
 const QString kUser = "planner";
 const QString kPassword = "bench-Secret-1";
@@ -56,14 +58,16 @@ struct Fixture {
         onePlanning.athletes.push_back(planning.athletes[3]);
         bytes = *gt::encodeDocument(planning);
         const std::string hashed = *gt::crypto::hashPassword(kMember.toStdString(), 1000);
-        (void)gt::writeFileAtomically(std::filesystem::path(dir.path().toStdString()) / "root/plannings/slalom.planinfo",
-                                      *gt::encodeDocument(gt::planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "3"}, 1.0}));
+        (void)gt::writeFileAtomically(
+            std::filesystem::path(dir.path().toStdString()) / "root/plannings/slalom.planinfo",
+            *gt::encodeDocument(gt::planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "3"}, 1.0}));
         server = std::make_unique<gt::test::LocalFtpServer>(dir.path() + "/root", kUser, kPassword);
         if (!server->running()) std::cerr << "FTP server did not start\n";
         resetServerPlanning();
     }
     void resetServerPlanning() const {
-        (void)gt::writeFileAtomically(std::filesystem::path(dir.path().toStdString()) / "root/plannings/slalom.planning", bytes);
+        (void)gt::writeFileAtomically(
+            std::filesystem::path(dir.path().toStdString()) / "root/plannings/slalom.planning", bytes);
     }
     gt::net::FtpAccount account() const { return {server->address(), kUser, kPassword, false, 10, 120}; }
 };
@@ -98,7 +102,8 @@ double onlineSaveSeconds(bool athlete) {
     request.localPlanningFile = f.local;
     auto client = std::make_shared<gt::net::FtpClient>(f.account());
     const auto t0 = Clock::now();
-    const auto out = gt::planning::saveOnline(request, gt::planning::ftpOnlineSaveServer(client, [] { return true; }));
+    const auto out =
+        gt::planning::saveOnline(request, gt::planning::ftpOnlineSaveServer(client, [] { return true; }));
     const double s = since(t0);
     if (out.result != gt::planning::OnlineSaveResult::Saved) std::cerr << "online save failed\n";
     return s;
@@ -135,7 +140,8 @@ void compare(benchmark::State& state, bool athlete) {
     }
     // The save must leave nothing aside on the server (an upload under another name not moved).
     const QStringList left = QDir(fixture().dir.path() + "/root/plannings").entryList(QDir::Files);
-    if (left != QStringList{"slalom.planinfo", "slalom.planning"}) state.SkipWithError("files left on the server");
+    if (left != QStringList{"slalom.planinfo", "slalom.planning"})
+        state.SkipWithError("files left on the server");
     fixture().resetServerPlanning();
     state.counters["save_median_s"] = median(saves);
     state.counters["reference_median_s"] = median(references);
@@ -144,11 +150,16 @@ void compare(benchmark::State& state, bool athlete) {
     (athlete ? athleteRatio : coachRatio) = median(ratios);
     (athlete ? athleteExtraMs : coachExtraMs) = (median(saves) - median(references)) * 1000.0;
     state.counters["extra_ms"] = (median(saves) - median(references)) * 1000.0;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture().bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fixture().bytes.size()));
 }
 
-void BM_OnlineSaveCoach(benchmark::State& state) { compare(state, false); }
-void BM_OnlineSaveAthlete(benchmark::State& state) { compare(state, true); }
+void BM_OnlineSaveCoach(benchmark::State& state) {
+    compare(state, false);
+}
+void BM_OnlineSaveAthlete(benchmark::State& state) {
+    compare(state, true);
+}
 
 BENCHMARK(BM_OnlineSaveCoach)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_OnlineSaveAthlete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -176,11 +187,12 @@ int main(int argc, char** argv) {
     // upload pays when it truncates the old file). That work is CPU on the machine the server runs
     // on, so the ratio grows with the machine's load; over a real network the transfers take
     // seconds and the same extra time is a few percent.
-    for (const auto& [name, ratio, extra] : {std::tuple{"coach", coachRatio, coachExtraMs},
-                                             std::tuple{"athlete", athleteRatio, athleteExtraMs}})
+    for (const auto& [name, ratio, extra] :
+         {std::tuple{"coach", coachRatio, coachExtraMs}, std::tuple{"athlete", athleteRatio, athleteExtraMs}})
         if (ratio > 0)
-            std::cout << name << "'s online save / reference (median of the iterations' ratios): " << ratio << " (limit "
-                      << ratioLimit << (ratio <= ratioLimit ? ", held" : ", not held") << "); the save's extra time: "
-                      << extra << " ms (encoding or checking 15 MB and the move, beside the transfers)\n";
+            std::cout << name << "'s online save / reference (median of the iterations' ratios): " << ratio
+                      << " (limit " << ratioLimit << (ratio <= ratioLimit ? ", held" : ", not held")
+                      << "); the save's extra time: " << extra
+                      << " ms (encoding or checking 15 MB and the move, beside the transfers)\n";
     return 0;
 }

@@ -97,7 +97,8 @@ void BM_PerformanceLoadPeakMemory(benchmark::State& state) {
     const double limit = 3.0 * static_cast<double>(treeBytes()) + 100.0 * (1 << 20);
     state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
     state.counters["limit_MB"] = limit / (1 << 20);
-    if (static_cast<double>(peak) > limit) state.SkipWithError("peak memory above three times the files plus 100 MB");
+    if (static_cast<double>(peak) > limit)
+        state.SkipWithError("peak memory above three times the files plus 100 MB");
 }
 BENCHMARK(BM_PerformanceLoadPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

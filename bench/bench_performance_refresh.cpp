@@ -83,8 +83,10 @@ void BM_SliceClickRedraw(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (chosen) emit vc.directionPieChartView->nothingSelected();
-        else emit vc.directionPieChartView->sliceSelected(2);
+        if (chosen)
+            emit vc.directionPieChartView->nothingSelected();
+        else
+            emit vc.directionPieChartView->sliceSelected(2);
         chosen = !chosen;
         QPixmap shot = vc.grab();
         benchmark::DoNotOptimize(shot.cacheKey());
@@ -100,8 +102,10 @@ void BM_SliceClickWithoutPaint(benchmark::State& state) {
     gt::performanceanalysisVC& vc = *screen->vc;
     bool chosen = false;
     for (auto _ : state) {
-        if (chosen) emit vc.directionPieChartView->nothingSelected();
-        else emit vc.directionPieChartView->sliceSelected(2);
+        if (chosen)
+            emit vc.directionPieChartView->nothingSelected();
+        else
+            emit vc.directionPieChartView->sliceSelected(2);
         chosen = !chosen;
     }
 }

@@ -13,9 +13,9 @@
 
 #include "app/app_state.h"
 #include "core/atomic_file.h"
+#include "large_planning.h"
 #include "planning/planning_files.h"
 #include "planning/ui/planningVC.h"
-#include "large_planning.h"
 #include "planning_fixture.h"
 #include "records/coding/coding.h"
 
@@ -30,7 +30,9 @@ struct PanelAnswers final : gt::Dialogs {
 };
 
 using Clock = std::chrono::steady_clock;
-double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+double since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
 
 struct Fixture {
     QTemporaryDir dir;
@@ -48,7 +50,8 @@ Fixture& fixture() {
     return f;
 }
 
-double decodeSeconds = 0, openSeconds = 0, seasonSeconds = 0, chartSeconds = 0, copySeconds = 0, encodeSeconds = 0;
+double decodeSeconds = 0, openSeconds = 0, seasonSeconds = 0, chartSeconds = 0, copySeconds = 0,
+       encodeSeconds = 0;
 
 void BM_BareDecode(benchmark::State& state) {
     const std::string& bytes = fixture().bytes;
@@ -185,7 +188,8 @@ int main(int argc, char** argv) {
         std::cout << "season change / bare decode: " << seasonSeconds / decodeSeconds << "\n";
         std::cout << "combined chart / bare decode: " << chartSeconds / decodeSeconds << "\n";
     }
-    if (encodeSeconds > 0) std::cout << "Ctrl+S main-thread copy / encode: " << copySeconds / encodeSeconds << "\n";
+    if (encodeSeconds > 0)
+        std::cout << "Ctrl+S main-thread copy / encode: " << copySeconds / encodeSeconds << "\n";
     benchmark::Shutdown();
     gt::installAppState(nullptr);
     return 0;

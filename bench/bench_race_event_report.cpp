@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/charts/chart_picture.h"
-#include "platform/pdf/page_renderer.h"
 #include "performance/race_report/phase_analysis_pages.h"
 #include "performance/race_report/race_overview_page.h"
 #include "performance/race_report/race_upstream_page.h"
+#include "platform/charts/chart_picture.h"
+#include "platform/pdf/page_renderer.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ performanceracesstatisticStruct phaseRace(int p) {
         for (double t : a.sectioninfo.times) a.sectioninfo.totaltime += t;
         a.sectioninfo.realtime = a.sectioninfo.totaltime + 1;
         a.sectioninfo.sprinttime = 1;
-        for (int u = 0; u < 6; ++u) a.upstreams.push_back({u, 1 + u % 2, u % 6, {}, 4.0 + 0.01 * r, 2.0, 2.0 + 0.01 * r});
+        for (int u = 0; u < 6; ++u)
+            a.upstreams.push_back({u, 1 + u % 2, u % 6, {}, 4.0 + 0.01 * r, 2.0, 2.0 + 0.01 * r});
         field->push_back(std::move(a));
     }
     performanceracesstatisticStruct race;
@@ -86,7 +87,8 @@ std::vector<ChartedPage> buildPage(int which) {
 }
 
 const char* nameOf(int which) {
-    static const char* names[6] = {"overview", "H1 (60 runs)", "H2 (40 runs)", "SF (30 runs)", "FL (10 runs)", "upstream"};
+    static const char* names[6] = {"overview",     "H1 (60 runs)", "H2 (40 runs)",
+                                   "SF (30 runs)", "FL (10 runs)", "upstream"};
     return names[which];
 }
 
@@ -117,7 +119,9 @@ void BM_RaceReportPageInTurns(benchmark::State& state) {
     using clock = std::chrono::steady_clock;
     const int which = static_cast<int>(state.range(0));
     const auto model = buildPage(which);
-    auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    auto ms = [](clock::time_point a, clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     std::vector<double> build, render;
     for (auto _ : state) {
         const auto t0 = clock::now();
@@ -143,7 +147,7 @@ BENCHMARK(BM_RaceReportPageRender)->DenseRange(0, 5)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);  // fonts and chart pictures
+    QApplication app(argc, argv);       // fonts and chart pictures
     gt::charts::installChartPainter();  // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

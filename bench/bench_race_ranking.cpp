@@ -71,7 +71,8 @@ void ensureTree() {
     fs::remove_all(root());
     fs::create_directories(root());
     for (int r = 0; r < raceCount; ++r)
-        std::ofstream(root() / ("race " + std::to_string(r) + ".gkx"), std::ios::binary) << *gt::encodeDocument(raceFile(r));
+        std::ofstream(root() / ("race " + std::to_string(r) + ".gkx"), std::ios::binary)
+            << *gt::encodeDocument(raceFile(r));
     std::ofstream(root() / stamp) << "complete\n";
 }
 
@@ -113,7 +114,8 @@ void BM_RaceRankingImport(benchmark::State& state) {
     if (readAloneSeconds > 0) {
         const double ratio = mean / readAloneSeconds;
         state.counters["ratio_vs_read_alone"] = ratio;  // at most 1.2
-        if (ratio > allowedRatio) state.SkipWithError("the import takes more than 1.2 times reading the files");
+        if (ratio > allowedRatio)
+            state.SkipWithError("the import takes more than 1.2 times reading the files");
     }
 }
 BENCHMARK(BM_RaceRankingImport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);

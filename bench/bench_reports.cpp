@@ -18,7 +18,8 @@ gt::splittakerdata031 raceOf40Runs() {
     a.info.category = "MK1";
     a.info.totalsplits = 10;
     a.info.date = 757425600;
-    a.info.splitTitles = {"Start", "Up 4", "Up 7", "Down 9", "Up 12", "Up 14", "Down 17", "Up 19", "Up 22", "Finish"};
+    a.info.splitTitles = {"Start", "Up 4",    "Up 7",  "Down 9", "Up 12",
+                          "Up 14", "Down 17", "Up 19", "Up 22",  "Finish"};
     for (int r = 0; r < 40; ++r) {
         gt::athletedata031 run{};
         run.names = {"ATHLETE Number " + std::to_string(r)};
@@ -33,8 +34,8 @@ gt::splittakerdata031 raceOf40Runs() {
 
 void setPerPage(benchmark::State& state, std::size_t pages) {
     state.counters["pages"] = double(pages);
-    state.counters["per_page"] = benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate |
-                                                                       benchmark::Counter::kInvert);
+    state.counters["per_page"] = benchmark::Counter(
+        double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RaceReportLayout(benchmark::State& state) {

@@ -44,8 +44,9 @@ std::string raceFile(int file) {
     while (root.size() < 25) root.push_back(b.integer(0));
     root.push_back(b.reals(std::vector<double>(20, 95.0)));
     while (root.size() < 39) root.push_back(b.integer(0));
-    root.push_back(b.list({b.date(7e8 + file * 86400.0), b.null(), b.text("Tacen"), b.text(""), b.text(""),
-                           b.texts({}), b.text("Race " + std::to_string(file / 3)), b.integer(22), b.text("K1M")}));
+    root.push_back(
+        b.list({b.date(7e8 + file * 86400.0), b.null(), b.text("Tacen"), b.text(""), b.text(""), b.texts({}),
+                b.text("Race " + std::to_string(file / 3)), b.integer(22), b.text("K1M")}));
     std::vector<std::int64_t> pos;
     for (int a = 0; a < 20; ++a) pos.push_back(a + 1);
     root.push_back(b.integers(pos));
@@ -58,7 +59,8 @@ struct Season {
     std::vector<std::filesystem::path> files;
     Season() {
         for (int f = 0; f < 300; ++f) {
-            const auto folder = std::filesystem::path(dir.path().toStdString()) / ("folder" + std::to_string(f % 10));
+            const auto folder =
+                std::filesystem::path(dir.path().toStdString()) / ("folder" + std::to_string(f % 10));
             std::filesystem::create_directories(folder);
             const auto path = folder / ("race" + std::to_string(f) + ".gkw");
             std::ofstream(path, std::ios::binary) << raceFile(f);
@@ -86,7 +88,9 @@ void importInto(benchmark::State& state, Box Screen::*box) {
     state.SetItemsProcessed(state.iterations() * 300);
 }
 
-void BM_ImportRacePenalties(benchmark::State& state) { importInto(state, &gt::season::penaltiesracesVC::athletesCB); }
+void BM_ImportRacePenalties(benchmark::State& state) {
+    importInto(state, &gt::season::penaltiesracesVC::athletesCB);
+}
 void BM_ImportSeasonPercentages(benchmark::State& state) {
     importInto(state, &gt::season::percentageyearVC::athletenameCB);
 }

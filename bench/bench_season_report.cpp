@@ -12,8 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/charts/chart_picture.h"
-#include "platform/pdf/page_renderer.h"
 #include "performance/season_report/career_penalty_page.h"
 #include "performance/season_report/overview_page.h"
 #include "performance/season_report/penalty_analysis_page.h"
@@ -23,14 +21,17 @@
 #include "performance/season_report/split_deviation_page.h"
 #include "performance/season_report/upstream_analysis_page.h"
 #include "performance/season_report/xtimes_page.h"
+#include "platform/charts/chart_picture.h"
+#include "platform/pdf/page_renderer.h"
 
 namespace {
 
 using namespace gt;
 using namespace gt::season_reports;
 
-const char* const titles[7] = {"Overview",           "Split Analysis",    "Split Analysis 2", "Penalty Analysis",
-                               "Penalty Analysis 2", "Upstream Analysis", "xTimes"};
+const char* const titles[7] = {
+    "Overview",          "Split Analysis", "Split Analysis 2", "Penalty Analysis", "Penalty Analysis 2",
+    "Upstream Analysis", "xTimes"};
 const char* const phases[5] = {"H1", "H2", "SF", "FL", "TEAMS"};
 
 athletedata031 fieldRun(int r) {
@@ -39,7 +40,8 @@ athletedata031 fieldRun(int r) {
     a.phase = phases[r % 4];
     a.cat = "MK1";
     a.pos = r + 1;
-    for (int u = 0; u < 6; ++u) a.upstreams.push_back({u, 1 + u % 2, u % 6, {}, 4.0 + 0.01 * r, 2.0, 2.0 + 0.01 * r});
+    for (int u = 0; u < 6; ++u)
+        a.upstreams.push_back({u, 1 + u % 2, u % 6, {}, 4.0 + 0.01 * r, 2.0, 2.0 + 0.01 * r});
     return a;
 }
 
@@ -67,7 +69,8 @@ SeasonReportInput thirtyRaces() {
                 race.times.push_back(9.0 + 0.05 * ((e * 7 + s * 3) % 11));
                 race.mintimes.push_back(8.8);
                 pendata030 p;
-                if ((e + s) % 3 == 0) p = {{s}, {1 + s % 2}, {1}, {s % 3}, {s % 8}, {s % 4}, {s % 5}, {s % 6}, {0}};
+                if ((e + s) % 3 == 0)
+                    p = {{s}, {1 + s % 2}, {1}, {s % 3}, {s % 8}, {s % 4}, {s % 5}, {s % 6}, {0}};
                 race.pendetail.push_back(p);
             }
             for (int u = 0; u < 6; ++u) race.upstreamdata.push_back({u, 1 + u % 2, u % 6, {}, 4.2, 2.1, 2.1});
@@ -78,7 +81,8 @@ SeasonReportInput thirtyRaces() {
         in.athlete.years.push_back(std::move(season));
     }
     for (int r = 1; r <= 4; ++r)
-        for (int y = 2017; y <= 2024; ++y) in.rankingHistory.push_back({y, r, "MK1", {{"ATHLETE 3", "FRA", 10 + r, 200.f}}});
+        for (int y = 2017; y <= 2024; ++y)
+            in.rankingHistory.push_back({y, r, "MK1", {{"ATHLETE 3", "FRA", 10 + r, 200.f}}});
     return in;
 }
 
@@ -90,13 +94,27 @@ const SeasonReportInput& input() {
 void sectionData(int section) {
     const SeasonReportInput& in = input();
     switch (section) {
-    case 0: benchmark::DoNotOptimize(overviewData(in, ReportKind::seasonReview)); break;
-    case 1: benchmark::DoNotOptimize(splitAnalysisData(in, ReportKind::seasonReview)); break;
-    case 2: benchmark::DoNotOptimize(splitDeviationData(in)); break;
-    case 3: benchmark::DoNotOptimize(penaltyAnalysisData(in)); break;
-    case 4: benchmark::DoNotOptimize(penaltyCausesData(in)); break;
-    case 5: benchmark::DoNotOptimize(upstreamAnalysisData(in)); break;
-    default: benchmark::DoNotOptimize(xTimesData(in, ReportKind::seasonReview)); break;
+        case 0:
+            benchmark::DoNotOptimize(overviewData(in, ReportKind::seasonReview));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(splitAnalysisData(in, ReportKind::seasonReview));
+            break;
+        case 2:
+            benchmark::DoNotOptimize(splitDeviationData(in));
+            break;
+        case 3:
+            benchmark::DoNotOptimize(penaltyAnalysisData(in));
+            break;
+        case 4:
+            benchmark::DoNotOptimize(penaltyCausesData(in));
+            break;
+        case 5:
+            benchmark::DoNotOptimize(upstreamAnalysisData(in));
+            break;
+        default:
+            benchmark::DoNotOptimize(xTimesData(in, ReportKind::seasonReview));
+            break;
     }
 }
 
@@ -132,7 +150,9 @@ void BM_SeasonSectionInTurns(benchmark::State& state) {
     const int section = static_cast<int>(state.range(0));
     const QString title = QLatin1String(titles[section]);
     const auto model = sectionPages(input(), title, ReportKind::seasonReview);
-    auto ms = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    auto ms = [](clock::time_point a, clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     std::vector<double> data, build, render;
     for (auto _ : state) {
         const auto t0 = clock::now();
@@ -164,7 +184,7 @@ BENCHMARK(BM_SeasonSectionRender)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);  // fonts and chart pictures
+    QApplication app(argc, argv);       // fonts and chart pictures
     gt::charts::installChartPainter();  // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -18,20 +18,24 @@ using Clock = std::chrono::steady_clock;
 
 gt::selectionracesStruct_v3 bigSeries() {
     auto s = gt::selection::newSeries(2024);
-    for (int r = 0; r < 8; ++r) gt::selection::addRace(s.races, s.categories, "Race " + std::to_string(r + 1));
+    for (int r = 0; r < 8; ++r)
+        gt::selection::addRace(s.races, s.categories, "Race " + std::to_string(r + 1));
     for (std::size_t c = 0; c < 4; ++c)
         for (int i = 0; i < 60; ++i) {
-            auto a = gt::selection::newAthlete("ATHLETE Number " + std::to_string(i), 1995 + i % 15, "Club " + std::to_string(i % 7),
-                                               s.races.size());
-            for (std::size_t r = 0; r < a.racedata.size(); ++r) a.racedata[r].resultTime = 90 + (i * 7 + r * 3) % 23;
+            auto a = gt::selection::newAthlete("ATHLETE Number " + std::to_string(i), 1995 + i % 15,
+                                               "Club " + std::to_string(i % 7), s.races.size());
+            for (std::size_t r = 0; r < a.racedata.size(); ++r)
+                a.racedata[r].resultTime = 90 + (i * 7 + r * 3) % 23;
             s.categories[c].athletes.push_back(std::move(a));
         }
     return s;
 }
 
-std::vector<gt::selection::PdfFile> allFiles(const gt::selectionracesStruct_v3& s, const std::filesystem::path& dir) {
+std::vector<gt::selection::PdfFile> allFiles(const gt::selectionracesStruct_v3& s,
+                                             const std::filesystem::path& dir) {
     auto files = gt::selection::groupResultPdfs(s, {{}, true, false}, dir, QDate(2024, 6, 1));
-    for (auto& f : gt::selection::summaryPdfs(s, {}, dir / "Summary 2024.pdf", QDate(2024, 6, 1))) files.push_back(std::move(f));
+    for (auto& f : gt::selection::summaryPdfs(s, {}, dir / "Summary 2024.pdf", QDate(2024, 6, 1)))
+        files.push_back(std::move(f));
     return files;
 }
 
@@ -66,7 +70,8 @@ BENCHMARK(BM_SelectionExport)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);  // fonts and pictures
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

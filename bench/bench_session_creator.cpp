@@ -9,12 +9,12 @@
 // Over its limit a benchmark ends with an error.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <string>
 
 #include "app/app_state.h"
@@ -51,7 +51,9 @@ const gt::bmrawdata_v5& hourRecording() {
 double bareDecodeSeconds = 0;
 double wholeConversionSeconds = 0;
 
-void BM_BareDecode(benchmark::State& state) { bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour); }
+void BM_BareDecode(benchmark::State& state) {
+    bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour);
+}
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_ConvertWholeHour(benchmark::State& state) {
@@ -146,7 +148,8 @@ gt::boatmotion::sbmCreatorVC& screen() {
         v->loadRecording(files().hour);
         QElapsedTimer waited;
         waited.start();
-        while (v->isLoadingRecording() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (v->isLoadingRecording() && waited.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         return v;
     }();
     return *vc;
@@ -179,13 +182,16 @@ void BM_RedrawBothHalves(benchmark::State& state) {
     };
     const double a = median(first), b = median(second);
     state.counters["first_half_ms"] = a * 1000;
-    state.counters["second_half_ms"] = b * 1000;  // under 16
+    state.counters["second_half_ms"] = b * 1000;      // under 16
     state.counters["ratio_second_vs_first"] = b / a;  // at most 1.5
-    if (b / a > 1.5) state.SkipWithError("a redraw in the second half takes more than 1.5 times one in the first");
+    if (b / a > 1.5)
+        state.SkipWithError("a redraw in the second half takes more than 1.5 times one in the first");
     if (b > 0.016) state.SkipWithError("a redraw takes 16 ms or more");
 }
 BENCHMARK(BM_RedrawBothHalves)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return gt::bench::runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return gt::bench::runScreenBenchmarks(argc, argv);
+}

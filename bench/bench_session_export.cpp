@@ -20,8 +20,8 @@
 #include "platform/charts/pie_chart.h"
 #include "sessions/export_job.h"
 #include "sessions/session_export.h"
-#include "sessions/traininganalysisVC.h"
 #include "sessions/training_data.h"
+#include "sessions/traininganalysisVC.h"
 
 namespace {
 
@@ -31,7 +31,9 @@ using gt::bench::ensureTree;
 using gt::bench::treeFiles;
 using gt::bench::treeRoot;
 
-double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+double since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
 
 bool run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -39,7 +41,9 @@ bool run(const QString& program, const QStringList& args) {
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-fs::path scratch() { return fs::temp_directory_path() / "gt_bench_session_export"; }
+fs::path scratch() {
+    return fs::temp_directory_path() / "gt_bench_session_export";
+}
 
 // ---- copies -------------------------------------------------------------------------------
 
@@ -106,8 +110,8 @@ fs::path clipSource() {
     if (fs::exists(source)) return source;
     fs::create_directories(scratch());
     run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                   "testsrc2=size=1920x1080:rate=50:duration=32", "-c:v", "libx264", "-preset", "veryfast", "-g", "50",
-                   "-pix_fmt", "yuv420p", QString::fromStdString(source.string())});
+                   "testsrc2=size=1920x1080:rate=50:duration=32", "-c:v", "libx264", "-preset", "veryfast",
+                   "-g", "50", "-pix_fmt", "yuv420p", QString::fromStdString(source.string())});
     return fs::exists(source) ? source : fs::path();
 }
 
@@ -118,9 +122,17 @@ void BM_ClipsFfmpegCommandLine(benchmark::State& state) {
         const auto t0 = Clock::now();
         for (int i = 0; i < 10; ++i) {
             const fs::path out = scratch() / ("cli_" + std::to_string(i) + ".mov");
-            if (!run("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-ss", QString::number(clipStarts[i]), "-i",
-                                QString::fromStdString(source.string()), "-t", "3", "-an", "-r", "30", "-c:v", "libx264",
-                                "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p", QString::fromStdString(out.string())}))
+            if (!run("ffmpeg", {"-hide_banner", "-loglevel",
+                                "error",        "-y",
+                                "-ss",          QString::number(clipStarts[i]),
+                                "-i",           QString::fromStdString(source.string()),
+                                "-t",           "3",
+                                "-an",          "-r",
+                                "30",           "-c:v",
+                                "libx264",      "-preset",
+                                "medium",       "-crf",
+                                "18",           "-pix_fmt",
+                                "yuv420p",      QString::fromStdString(out.string())}))
                 return state.SkipWithError("ffmpeg failed");
         }
         ffmpegClipSeconds = since(t0);
@@ -134,7 +146,10 @@ void BM_ClipExport(benchmark::State& state) {
     if (source.empty()) return state.SkipWithError("no source video");
     gt::ExportPlan plan;
     for (int i = 0; i < 10; ++i)
-        plan.add({gt::ExportStep::Kind::clip, source, scratch() / ("ours_" + std::to_string(i) + ".mov"), {},
+        plan.add({gt::ExportStep::Kind::clip,
+                  source,
+                  scratch() / ("ours_" + std::to_string(i) + ".mov"),
+                  {},
                   gt::CMTime{static_cast<std::int64_t>(clipStarts[i] * 600), 600, 1, 0},
                   gt::CMTime{static_cast<std::int64_t>((clipStarts[i] + 3) * 600), 600, 1, 0}});
     for (auto _ : state) {
@@ -242,9 +257,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    if (copySeconds > 0) std::cout << "copy export speed / cp -r: " << cpSeconds / copySeconds << " (at least 0.8)\n";
-    if (ourClipSeconds > 0) std::cout << "clip export speed / ffmpeg: " << ffmpegClipSeconds / ourClipSeconds << " (at least 0.7)\n";
-    if (importSeconds > 0) std::cout << "training read / importSessions: " << trainingSeconds / importSeconds << " (at most 1.2)\n";
+    if (copySeconds > 0)
+        std::cout << "copy export speed / cp -r: " << cpSeconds / copySeconds << " (at least 0.8)\n";
+    if (ourClipSeconds > 0)
+        std::cout << "clip export speed / ffmpeg: " << ffmpegClipSeconds / ourClipSeconds
+                  << " (at least 0.7)\n";
+    if (importSeconds > 0)
+        std::cout << "training read / importSessions: " << trainingSeconds / importSeconds
+                  << " (at most 1.2)\n";
     std::cout << "slice click, worst: " << worstClickMs << " ms (under 16.7)\n";
     benchmark::Shutdown();
     fs::remove_all(scratch() / "home");

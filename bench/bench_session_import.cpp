@@ -21,8 +21,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,8 +50,12 @@ fs::path largeRoot() {
     const char* env = std::getenv("GT_BENCH_LARGE_TREE");
     return env ? fs::path(env) : fs::temp_directory_path() / "gt_bench_large_tree";
 }
-fs::path largestFile() { return largeRoot() / "season" / "big camp.gkx"; }
-fs::path sparseFile() { return largeRoot() / "season" / "not really.gkx"; }
+fs::path largestFile() {
+    return largeRoot() / "season" / "big camp.gkx";
+}
+fs::path sparseFile() {
+    return largeRoot() / "season" / "not really.gkx";
+}
 
 std::vector<fs::path> largeFiles() {
     std::vector<fs::path> files;
@@ -246,7 +250,8 @@ void BM_LargestFileDecode(benchmark::State& state) {
         }));
         gt::coding::releaseLargeParserMemory();
         sideBySide.push_back(seconds([&] {
-            ok = ok && gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(bytes, capacity).has_value();
+            ok = ok &&
+                 gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(bytes, capacity).has_value();
         }));
         if (!ok) {
             state.SkipWithError("the largest file did not decode");
@@ -274,7 +279,8 @@ std::uintmax_t statusKilobytes(const char* key) {
 // Prints: the resident size before, the high-water mark, the resident size once the import has
 // returned (its rows still held), the rows and the skipped files.
 int peakMemoryRun(const fs::path& root, std::size_t workers) {
-    gt::ScopedLogSink quiet([](std::string_view) {});  // the import's console lines would mix with the numbers
+    gt::ScopedLogSink quiet(
+        [](std::string_view) {});  // the import's console lines would mix with the numbers
     const std::uintmax_t before = statusKilobytes("VmRSS:");
     gt::SessionImportOptions options;
     options.workers = workers;
@@ -321,7 +327,8 @@ Measured measureInChild(const std::vector<std::string>& args) {
     ::close(out[1]);
     std::string text;
     char buffer[256];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
     ::close(out[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -406,8 +413,12 @@ BENCHMARK(BM_LargeTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()-
 // fault) is that largest decode: no reader can tell the fault before its place, so the limit
 // asks that the attempt happens once and that nothing else is held beside it.
 
-fs::path hostileRoot() { return largeRoot() / "hostile"; }
-fs::path corruptFile() { return hostileRoot() / "corrupt big camp.gkx"; }
+fs::path hostileRoot() {
+    return largeRoot() / "hostile";
+}
+fs::path corruptFile() {
+    return hostileRoot() / "corrupt big camp.gkx";
+}
 
 void ensureHostileTree() {
     ensureLargeTree();
@@ -416,7 +427,8 @@ void ensureHostileTree() {
     fs::create_directories(hostileRoot());
     const auto valid = largeFiles();
     for (int i = 0; i < largeFileCount; ++i)
-        fs::create_hard_link(valid[static_cast<std::size_t>(i)], hostileRoot() / valid[static_cast<std::size_t>(i)].filename());
+        fs::create_hard_link(valid[static_cast<std::size_t>(i)],
+                             hostileRoot() / valid[static_cast<std::size_t>(i)].filename());
     {
         std::ifstream in(largestFile(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -446,7 +458,8 @@ void ensureHostileTree() {
     std::ofstream(hostileRoot() / largeStamp) << "complete\n";
 }
 
-constexpr std::size_t hostileSkipped = 4;  // corrupt, cut copy, notes, sparse (the FIFO and the link are never listed)
+constexpr std::size_t hostileSkipped =
+    4;  // corrupt, cut copy, notes, sparse (the FIFO and the link are never listed)
 
 std::vector<fs::path> hostileValidFiles() {
     auto files = largeFiles();
@@ -534,8 +547,9 @@ int main(int argc, char** argv) {
         std::cout << "import / single-threaded bare parse (read and parse): " << importSeconds / bareSeconds
                   << ", against the parse alone: " << importSeconds / parseOnlySeconds
                   << " (target at most 0.2; a wall clock against one thread: it depends on the idle cores, "
-                  << std::thread::hardware_concurrency() << " here); its CPU time against the bare parse's: "
-                  << importCpuSeconds / bareCpuSeconds << "\n";
+                  << std::thread::hardware_concurrency()
+                  << " here); its CPU time against the bare parse's: " << importCpuSeconds / bareCpuSeconds
+                  << "\n";
     if (largeBareSeconds > 0 && largeImportSeconds > 0)
         std::cout << "large tree: import / single-threaded bare parse (medians of runs in turns): "
                   << largeImportSeconds / largeBareSeconds << " (target at most 0.5)\n";

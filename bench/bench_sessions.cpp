@@ -31,7 +31,8 @@ std::vector<gt::eventdataRef> generatedRows() {
         gt::splittakerdata031 s = sessionFile(i);
         s.info.place = (i % 3 ? "Tacen " : "Augsburg ") + std::to_string(i);
         s.info.comments = i % 2 ? "windy, lines at gate 5" : "rain";
-        rows.push_back(std::make_shared<gt::eventdata>(gt::sessionRowOf(files[static_cast<std::size_t>(i)], s, false)));
+        rows.push_back(
+            std::make_shared<gt::eventdata>(gt::sessionRowOf(files[static_cast<std::size_t>(i)], s, false)));
     }
     return rows;
 }
@@ -71,8 +72,10 @@ void BM_BareFieldPass(benchmark::State& state) {
         std::vector<gt::eventdataRef> shown;
         for (const auto& r : rows) {
             bool tagged = false;
-            for (const QStringList& run : r->tags) tagged = tagged || (run.contains("hit") && !run.contains("entry 3"));
-            if (r->locationplace.contains(c.location) && r->comments.contains(c.comments) && tagged) shown.push_back(r);
+            for (const QStringList& run : r->tags)
+                tagged = tagged || (run.contains("hit") && !run.contains("entry 3"));
+            if (r->locationplace.contains(c.location) && r->comments.contains(c.comments) && tagged)
+                shown.push_back(r);
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(shown);
@@ -100,7 +103,8 @@ void BM_TypingIntoThePlaceSearch(benchmark::State& state) {
                 const auto t0 = std::chrono::steady_clock::now();
                 QTest::keyClick(field, letter);
                 table->viewport()->repaint();
-                worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                worst = std::max(
+                    worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             }
         }
         state.counters["worst_keystroke_ms"] = worst * 1000;
@@ -148,8 +152,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    if (bareSeconds > 0) std::cout << "keystroke rebuild / bare pass: " << rebuildSeconds / bareSeconds << "\n";
-    if (importSeconds > 0) std::cout << "reloadSessions / importSessions: " << loadSeconds / importSeconds << "\n";
+    if (bareSeconds > 0)
+        std::cout << "keystroke rebuild / bare pass: " << rebuildSeconds / bareSeconds << "\n";
+    if (importSeconds > 0)
+        std::cout << "reloadSessions / importSessions: " << loadSeconds / importSeconds << "\n";
     benchmark::Shutdown();
     return 0;
 }

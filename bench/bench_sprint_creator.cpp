@@ -19,10 +19,10 @@
 
 #include "app/app_state.h"
 #include "bench_boatmotion_common.h"
-#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
 #include "boatmotion/sprintcreator/sprint_detection.h"
 #include "core/log.h"
+#include "kit/boatmotion/recording_reader.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ gt::bench::BoatMotionFiles& files() {
 double bareDecodeSeconds = 0;
 double minuteTickSeconds = 0;
 
-void BM_BareDecode(benchmark::State& state) { bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour); }
+void BM_BareDecode(benchmark::State& state) {
+    bareDecodeSeconds = gt::bench::bareDecodeSeconds(state, files().hour);
+}
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_Detection(benchmark::State& state) {
@@ -74,7 +76,8 @@ std::unique_ptr<gt::boatmotion::smartBMCreatorVC> screenWith(const fs::path& fil
     auto vc = std::make_unique<gt::boatmotion::smartBMCreatorVC>();
     vc->resize(1280, 820);
     QEventLoop loop;
-    QObject::connect(vc.get(), &gt::boatmotion::smartBMCreatorVC::recordingImported, &loop, &QEventLoop::quit);
+    QObject::connect(vc.get(), &gt::boatmotion::smartBMCreatorVC::recordingImported, &loop,
+                     &QEventLoop::quit);
     vc->importRecordingFile(QString::fromStdString(file.string()));
     loop.exec();
     for (int i = 0; i < 9; ++i) vc->chartOptionsV->setState(i, i < 5 ? 1 : 2);
@@ -107,7 +110,9 @@ double tickSeconds(benchmark::State& state, const fs::path& file) {
     return seconds / static_cast<double>(state.iterations());
 }
 
-void BM_FollowTickMinute(benchmark::State& state) { minuteTickSeconds = tickSeconds(state, files().minute); }
+void BM_FollowTickMinute(benchmark::State& state) {
+    minuteTickSeconds = tickSeconds(state, files().minute);
+}
 BENCHMARK(BM_FollowTickMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_FollowTickHour(benchmark::State& state) {
@@ -116,7 +121,8 @@ void BM_FollowTickHour(benchmark::State& state) {
     if (minuteTickSeconds > 0) {
         const double ratio = mean / minuteTickSeconds;
         state.counters["ratio_vs_minute"] = ratio;  // at most 1.5
-        if (ratio > 1.5) state.SkipWithError("a tick over an hour takes more than 1.5 times one over a minute");
+        if (ratio > 1.5)
+            state.SkipWithError("a tick over an hour takes more than 1.5 times one over a minute");
     }
     if (mean > 0.016) state.SkipWithError("a follow tick takes 16 ms or more");
 }
@@ -145,4 +151,6 @@ BENCHMARK(BM_ImportHour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 
 }  // namespace
 
-int main(int argc, char** argv) { return gt::bench::runScreenBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return gt::bench::runScreenBenchmarks(argc, argv);
+}

@@ -49,9 +49,13 @@ void BM_StartupSessionIndex(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         gt::SessionImportOptions options;
         options.progress = [&mainThread, &shown](std::size_t done, std::size_t total) {
-            QMetaObject::invokeMethod(&mainThread, [&shown, done, total] {
-                shown += QStringLiteral("Importing session file(s)... %1/%2").arg(done).arg(total).size() > 0;
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &mainThread,
+                [&shown, done, total] {
+                    shown +=
+                        QStringLiteral("Importing session file(s)... %1/%2").arg(done).arg(total).size() > 0;
+                },
+                Qt::QueuedConnection);
         };
         const gt::SessionImport import = gt::indexMainFolder(treeRoot(), gt::sessionIndexFiles(app), options);
         QCoreApplication::processEvents();

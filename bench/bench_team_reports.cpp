@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    if (writeSeconds > 0) std::cout << "team report chain / writing its pages: " << chainSeconds / writeSeconds << "\n";
+    if (writeSeconds > 0)
+        std::cout << "team report chain / writing its pages: " << chainSeconds / writeSeconds << "\n";
     benchmark::Shutdown();
     return 0;
 }

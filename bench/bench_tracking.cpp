@@ -30,10 +30,29 @@ const cv::Rect kBoxA(200, 300, 160, 160), kBoxB(1200, 600, 120, 200);
 
 bool makeClip(const QString& path, int seconds) {
     const QString d = QString::number(seconds);
-    return ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=50:duration=" + d, "-f", "lavfi", "-i",
-                   "color=white:s=160x160:r=50:d=" + d, "-f", "lavfi", "-i", "color=white:s=120x200:r=50:d=" + d,
-                   "-filter_complex", "[0][1]overlay=x='200+60*t':y=300[a];[a][2]overlay=x=1200:y='600-20*t':shortest=1",
-                   "-c:v", "libx264", "-preset", "veryfast", "-g", "50", "-pix_fmt", "yuv420p", path});
+    return ffmpeg({"-f",
+                   "lavfi",
+                   "-i",
+                   "testsrc2=size=1920x1080:rate=50:duration=" + d,
+                   "-f",
+                   "lavfi",
+                   "-i",
+                   "color=white:s=160x160:r=50:d=" + d,
+                   "-f",
+                   "lavfi",
+                   "-i",
+                   "color=white:s=120x200:r=50:d=" + d,
+                   "-filter_complex",
+                   "[0][1]overlay=x='200+60*t':y=300[a];[a][2]overlay=x=1200:y='600-20*t':shortest=1",
+                   "-c:v",
+                   "libx264",
+                   "-preset",
+                   "veryfast",
+                   "-g",
+                   "50",
+                   "-pix_fmt",
+                   "yuv420p",
+                   path});
 }
 
 QRectF normalised(const cv::Rect& r) {

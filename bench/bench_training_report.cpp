@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/log.h"
-#include "platform/pdf/page_renderer.h"
 #include "boatmotion/training_report/boat_motion_report.h"
 #include "boatmotion/training_report/interval_metrics.h"
+#include "core/log.h"
+#include "platform/pdf/page_renderer.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ void BM_TrainingReportRenderPages(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& page : pages) benchmark::DoNotOptimize(gt::pdf::renderPage(page));
     state.counters["pages"] = double(pages.size());
-    state.counters["per_page"] =
-        benchmark::Counter(double(pages.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_page"] = benchmark::Counter(
+        double(pages.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TrainingReportRenderPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 

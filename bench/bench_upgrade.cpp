@@ -27,7 +27,8 @@ gt::splittakerdataOLD sessionOf0_2(int seed) {
         a.phase = std::to_string(r / 12 + 1);
         a.pos = r + 1;
         a.videoname = a.name + ".MOV";
-        for (int k = 0; k < 10; ++k) a.sectioninfo.times.push_back(8.0 + 0.01 * ((r * 7 + k * 13 + seed) % 97));
+        for (int k = 0; k < 10; ++k)
+            a.sectioninfo.times.push_back(8.0 + 0.01 * ((r * 7 + k * 13 + seed) % 97));
         a.sectioninfo.pens.assign(10, 0);
         for (int m = 0; m < 11; ++m) a.sectioninfo.cmtimes.push_back({600 * (m * 9 + r), 600, 1, 0});
         a.sectioninfo.comments.assign(11, "");
@@ -48,13 +49,15 @@ void BM_UpgradeVersion0_2(benchmark::State& state) {
     std::vector<std::filesystem::path> paths;
     for (int i = 0; i < fileCount; ++i) {
         docs.push_back(*gt::encodeDocument(sessionOf0_2(i)));
-        paths.push_back(std::filesystem::path(dir.path().toStdString()) / ("splits_" + std::to_string(i) + ".gkx"));
+        paths.push_back(std::filesystem::path(dir.path().toStdString()) /
+                        ("splits_" + std::to_string(i) + ".gkx"));
     }
     // The chain's console lines (some 30 a file) are not what is measured.
     gt::ScopedLogSink quiet([](std::string_view) {});
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < fileCount; ++i) std::ofstream(paths[i], std::ios::binary | std::ios::trunc) << docs[i];
+        for (int i = 0; i < fileCount; ++i)
+            std::ofstream(paths[i], std::ios::binary | std::ios::trunc) << docs[i];
         state.ResumeTiming();
         for (const auto& p : paths) gt::upgradeAnalysisFile(p);
     }
@@ -62,8 +65,8 @@ void BM_UpgradeVersion0_2(benchmark::State& state) {
     if (!check) state.SkipWithError("the upgraded file does not decode");
     state.counters["file_bytes"] = static_cast<double>(docs.front().size());
     state.counters["per_file"] =
-        benchmark::Counter(static_cast<double>(fileCount), benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(fileCount),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpgradeVersion0_2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -39,8 +39,9 @@ void BM_SideBySide10s(benchmark::State& state) {
         double peak = 0;
         const double mine = ours(request(clip10), state, &peak);
         const auto t0 = Clock::now();
-        if (!ffmpeg({"-i", clip10, "-i", clip10, "-filter_complex", "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]hstack", "-an",
-                     "-c:v", "libx264", "-preset", "medium", "-crf", "18", output()}))
+        if (!ffmpeg({"-i", clip10, "-i", clip10, "-filter_complex",
+                     "[0:v]fps=30[a];[1:v]fps=30[b];[a][b]hstack", "-an", "-c:v", "libx264", "-preset",
+                     "medium", "-crf", "18", output()}))
             state.SkipWithError("ffmpeg failed");
         const double theirs = ms(Clock::now() - t0) / 1000;
         peak10 = peak;

@@ -36,7 +36,9 @@ gt::planningdatac_v6 filledPlanning() {
     gt::yearsplannings_v6 season{};
     season.year = 2026;
     QDate monday(2026, 1, 5);
-    for (int w = 0; w < 52; ++w) season.micros.push_back(gt::newWeek(w + 1, gt::planning::secondsSince2001(QDateTime(monday.addDays(7 * w), QTime(6, 0)))));
+    for (int w = 0; w < 52; ++w)
+        season.micros.push_back(gt::newWeek(
+            w + 1, gt::planning::secondsSince2001(QDateTime(monday.addDays(7 * w), QTime(6, 0)))));
     gt::microsplanning_v5& week = season.micros[11];
     for (int p = 0; p < 42; ++p) {
         gt::sessioninmicro_v5 s = gt::planning::blankSlotSession(week.monday, gt::planning::tagOfPosition(p));
@@ -100,15 +102,20 @@ void BM_BarePaint(benchmark::State& state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         for (const gt::sessioninmicro_v5& s : week.sessions) {
-            const QRectF slot = gt::planning::toQt(gt::planning::slotFrame(static_cast<int>(s.dayPosition) / 6, static_cast<int>(s.dayPosition) % 6));
+            const QRectF slot = gt::planning::toQt(gt::planning::slotFrame(
+                static_cast<int>(s.dayPosition) / 6, static_cast<int>(s.dayPosition) % 6));
             const gt::planning::SessionLook look = gt::planning::sessionLook(s);
             painter.fillRect(slot, QColor(int(look.colour.r), int(look.colour.g), int(look.colour.b)));
-            auto at = [&](const gt::planning::Frame& f) { return gt::planning::toQt(f, 120).translated(slot.topLeft()); };
+            auto at = [&](const gt::planning::Frame& f) {
+                return gt::planning::toQt(f, 120).translated(slot.topLeft());
+            };
             painter.drawPixmap(at(frames.image).topLeft(), images[look.image]);
             painter.setFont(plain);
             painter.drawText(at(frames.place), Qt::AlignCenter, QString::fromStdString(s.trainingplace));
-            painter.drawText(at(frames.time), Qt::AlignCenter, gt::planning::localDateTime(s.trainingtime).toString(QStringLiteral("HH:mm")));
-            painter.drawText(at(frames.description), Qt::AlignLeft | Qt::TextWordWrap, QString::fromStdString(s.titleanddes[1]));
+            painter.drawText(at(frames.time), Qt::AlignCenter,
+                             gt::planning::localDateTime(s.trainingtime).toString(QStringLiteral("HH:mm")));
+            painter.drawText(at(frames.description), Qt::AlignLeft | Qt::TextWordWrap,
+                             QString::fromStdString(s.titleanddes[1]));
             painter.setFont(bold);
             painter.drawText(at(frames.title), Qt::AlignCenter, QString::fromStdString(s.titleanddes[0]));
         }
@@ -185,8 +192,8 @@ int main(int argc, char** argv) {
     if (bareSeconds > 0) {
         std::cout << "drag step / bare paint: " << stepSeconds / bareSeconds << " (at most 0.5), "
                   << stepSeconds * 1000 << " ms (under 16.7)\n";
-        std::cout << "drop / bare paint: " << dropSeconds / bareSeconds << " (at most 4), " << dropSeconds * 1000
-                  << " ms (under 100)\n";
+        std::cout << "drop / bare paint: " << dropSeconds / bareSeconds << " (at most 4), "
+                  << dropSeconds * 1000 << " ms (under 100)\n";
     }
     benchmark::Shutdown();
     gt::installAppState(nullptr);

@@ -36,7 +36,8 @@ inline bmrawdata_v5 makeBoatMotionRecording(double seconds = 3600) {
             s.attitude = {0, 0, 0};
         } else {
             s.acceleration = {0.02 * std::sin(t * 7), -a, 0.98 + 0.05 * std::sin(t * 9)};
-            s.rotationRate = {0.1 * std::sin(t * 3), 0.08 * std::cos(t * 5), turning ? 2.2 * std::sin(t * 2) : 0.05};
+            s.rotationRate = {0.1 * std::sin(t * 3), 0.08 * std::cos(t * 5),
+                              turning ? 2.2 * std::sin(t * 2) : 0.05};
             s.attitude = {0.02 * std::sin(t), 0.12 * std::sin(t * 1.35 * M_PI), std::fmod(t * 0.01, 6.28)};
         }
         s.gravity = {0, 0, -1};
@@ -63,7 +64,8 @@ inline bmrawdata_v5 makeBoatMotionRecording(double seconds = 3600) {
     return r;
 }
 
-inline std::filesystem::path writeBoatMotionRecording(const std::filesystem::path& path, const bmrawdata_v5& r) {
+inline std::filesystem::path writeBoatMotionRecording(const std::filesystem::path& path,
+                                                      const bmrawdata_v5& r) {
     const auto bytes = encodeDocument(r);
     if (!bytes || !writeFileAtomically(path, *bytes)) return {};
     return path;

@@ -28,10 +28,11 @@ inline gt::planningdatac_v6 largePlanning() {
         auto athlete = gt::test::plannedAthlete("Athlete " + std::to_string(a), {2023, 2024, 2025, 2026});
         for (auto& season : athlete.year) {
             for (auto& week : season.micros)
-                for (int k = 0; k < 14; ++k) week.sessions.push_back(session(week.monday + k * 40000.0, k * 4));
+                for (int k = 0; k < 14; ++k)
+                    week.sessions.push_back(session(week.monday + k * 40000.0, k * 4));
             for (int d = 0; d < 364; ++d)
-                season.heartdata.variability.push_back(
-                    {season.micros[0].monday + d * 86400.0, 812.5, 61.25, 40.0 + d % 30, 21.5, 1200.25, 900.75});
+                season.heartdata.variability.push_back({season.micros[0].monday + d * 86400.0, 812.5, 61.25,
+                                                        40.0 + d % 30, 21.5, 1200.25, 900.75});
         }
         p.athletes.push_back(std::move(athlete));
     }

@@ -44,7 +44,8 @@ inline gt::splittakerdata031 raceFile(int season, int race) {
     f.info.resultsofinterest = {92.5, 94.0, 0, 0};
     for (int a = 0; a < runsPerRace; ++a) {
         gt::athletedata031 run{};
-        run.names = {a == 0 && race % 5 == 0 ? std::string("Star Athlete") : "Athlete " + std::to_string((a * 7 + race) % 90)};
+        run.names = {a == 0 && race % 5 == 0 ? std::string("Star Athlete")
+                                             : "Athlete " + std::to_string((a * 7 + race) % 90)};
         run.phase = a < 20 ? "H1" : a < 30 ? "SF" : "FL";
         run.cat = a % 2 ? "MK1" : "WC1";
         run.pos = a % 30 + 1;
@@ -104,7 +105,8 @@ inline void ensureTree() {
     for (int s = 0; s < seasons; ++s) {
         fs::create_directories(root() / std::to_string(2016 + s));
         for (int r = 0; r < racesPerSeason; ++r)
-            std::ofstream(root() / std::to_string(2016 + s) / ("race " + std::to_string(r) + ".gkx"), std::ios::binary)
+            std::ofstream(root() / std::to_string(2016 + s) / ("race " + std::to_string(r) + ".gkx"),
+                          std::ios::binary)
                 << *gt::encodeDocument(raceFile(s, r));
     }
     std::ofstream(root() / stamp) << "complete\n";
@@ -115,6 +117,5 @@ inline std::uintmax_t treeBytes() {
     for (const auto& f : files()) total += fs::file_size(f);
     return total;
 }
-
 
 }  // namespace gt::bench

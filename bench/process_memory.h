@@ -13,10 +13,16 @@ inline double memoryMb(const char* key) {
         if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024.0;
     return 0;
 }
-inline double residentMb() { return memoryMb("VmRSS:"); }
-inline double peakMb() { return memoryMb("VmHWM:"); }
+inline double residentMb() {
+    return memoryMb("VmRSS:");
+}
+inline double peakMb() {
+    return memoryMb("VmHWM:");
+}
 
 // Starts the peak (VmHWM) again from the memory in use now.
-inline void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+inline void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 }  // namespace gt::bench

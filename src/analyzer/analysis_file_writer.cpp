@@ -7,8 +7,8 @@
 #include <mutex>
 #include <thread>
 
-#include "core/side_by_side.h"
 #include "core/atomic_file.h"
+#include "core/side_by_side.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "records/coding/list_splice.h"
@@ -17,7 +17,9 @@ namespace gt::analyzer {
 
 namespace {
 
-std::size_t samplesOf(const athletedata031& a) { return a.bm.size() + a.watchmotion.size() + a.hr.size() + a.gps.size(); }
+std::size_t samplesOf(const athletedata031& a) {
+    return a.bm.size() + a.watchmotion.size() + a.hr.size() + a.gps.size();
+}
 
 bool encodesSideBySide(const splittakerdata031& record) {
     std::size_t samples = 0;
@@ -30,7 +32,8 @@ bool encodesSideBySide(const splittakerdata031& record) {
 Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& record) {
     if (!encodesSideBySide(record)) return encodeDocument(record);
     std::vector<Expected<std::string, EncodeError>> athletes(record.athletes.size(), std::string());
-    forEachSideBySide(record.athletes.size(), [&](std::size_t i) { athletes[i] = encodeDocument(record.athletes[i]); });
+    forEachSideBySide(record.athletes.size(),
+                      [&](std::size_t i) { athletes[i] = encodeDocument(record.athletes[i]); });
     splittakerdata031 shell;
     shell.info = record.info;
     shell.crossracedata = record.crossracedata;
@@ -57,7 +60,8 @@ Expected<void, std::string> writeWhole(const std::filesystem::path& file, const 
 
 }  // namespace
 
-Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file, const splittakerdata031& record) {
+Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
+                                              const splittakerdata031& record) {
     if (!encodesSideBySide(record)) return writeWhole(file, record);
     splittakerdata031 shell;
     shell.info = record.info;
@@ -85,8 +89,10 @@ Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
             std::optional<Expected<std::string, EncodeError>> encoded;
             if (!stop) encoded = encodeDocument(record.athletes[i]);
             std::lock_guard lock(mutex);
-            if (encoded && *encoded) parts[i].bytes = std::move(**encoded);
-            else parts[i].failed = true;
+            if (encoded && *encoded)
+                parts[i].bytes = std::move(**encoded);
+            else
+                parts[i].failed = true;
             parts[i].ready = true;
             readyChanged.notify_all();
         });
@@ -134,10 +140,12 @@ Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
 
 AnalysisFileWriter::AnalysisFileWriter(QObject* parent) : QObject(parent) {}
 
-AnalysisFileWriter::~AnalysisFileWriter() { waitForDone(); }
+AnalysisFileWriter::~AnalysisFileWriter() {
+    waitForDone();
+}
 
-void AnalysisFileWriter::change(const std::filesystem::path& file, std::optional<AthleteKey> athlete, Change change,
-                                QObject* context, Done done) {
+void AnalysisFileWriter::change(const std::filesystem::path& file, std::optional<AthleteKey> athlete,
+                                Change change, QObject* context, Done done) {
     Job job{std::move(athlete), std::move(change), context, context != nullptr, std::move(done)};
     std::lock_guard lock(mutex_);
     auto [it, fresh] = queues_.try_emplace(file);
@@ -177,8 +185,8 @@ void AnalysisFileWriter::waitForDone() {
     idle_.wait(lock, [this] { return queues_.empty(); });
 }
 
-WriteOutcome AnalysisFileWriter::applyNow(const std::filesystem::path& file, const std::optional<AthleteKey>& athlete,
-                                          const Change& change) {
+WriteOutcome AnalysisFileWriter::applyNow(const std::filesystem::path& file,
+                                          const std::optional<AthleteKey>& athlete, const Change& change) {
     auto record = readAnalysisFile(file);
     if (!record) return {false, QString::fromStdString(record.error().message)};
     athletedata031* target = nullptr;
@@ -193,12 +201,14 @@ WriteOutcome AnalysisFileWriter::applyNow(const std::filesystem::path& file, con
         target = &a;
     }
     if (auto refused = change(*record, target)) return {false, QString::fromStdString(*refused)};
-    if (auto written = writeAnalysisFile(file, *record); !written) return {false, QString::fromStdString(written.error())};
+    if (auto written = writeAnalysisFile(file, *record); !written)
+        return {false, QString::fromStdString(written.error())};
     return {true, {}};
 }
 
 AnalysisFileWriter::Change AnalysisFileWriter::replaceAthlete(athletedata031 replacement) {
-    return [replacement = std::move(replacement)](splittakerdata031&, athletedata031* a) -> std::optional<std::string> {
+    return [replacement = std::move(replacement)](splittakerdata031&,
+                                                  athletedata031* a) -> std::optional<std::string> {
         if (!a) return "No run was given.";
         *a = replacement;
         return std::nullopt;

@@ -40,14 +40,16 @@ Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& r
 // record with many samples are encoded side by side and written in their order as they are
 // ready, so the file is written while later athletes are still being encoded, and only a few
 // of them are held encoded at a time. The reason when nothing was written.
-Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file, const splittakerdata031& record);
+Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
+                                              const splittakerdata031& record);
 
 class AnalysisFileWriter : public QObject {
     Q_OBJECT
 public:
     // Changes the record in place; an error text leaves the file as it was. The athlete given
     // with the change is passed in when there is one.
-    using Change = std::function<std::optional<std::string>(splittakerdata031& record, athletedata031* athlete)>;
+    using Change =
+        std::function<std::optional<std::string>(splittakerdata031& record, athletedata031* athlete)>;
     using Done = std::function<void(const WriteOutcome&)>;
 
     explicit AnalysisFileWriter(QObject* parent = nullptr);

@@ -22,19 +22,19 @@ bool samePoints(const std::vector<std::vector<QPointF>>& a, const std::vector<st
 
 bool operator==(const lineDecStruct& a, const lineDecStruct& b) {
     return a.athlete == b.athlete && a.cam == b.cam && samePoints(a.points, b.points) &&
-           a.originalSize.width() == b.originalSize.width() && a.originalSize.height() == b.originalSize.height() &&
-           a.color == b.color && a.checked == b.checked;
+           a.originalSize.width() == b.originalSize.width() &&
+           a.originalSize.height() == b.originalSize.height() && a.color == b.color && a.checked == b.checked;
 }
 
 const std::map<QString, QColor>& valueColor() {
     // The desktop's named colours, as the light appearance draws them.
     static const std::map<QString, QColor> colors{
-        {"video", QColor(0, 0, 0)},       {"xacce", QColor(255, 45, 85)},  {"yacce", QColor(0, 122, 255)},
-        {"zacce", QColor(89, 173, 196)},  {"xrot", QColor(128, 0, 128)},   {"yrot", QColor(255, 204, 0)},
-        {"zrot", QColor(40, 205, 65)},    {"pitch", QColor(153, 102, 51)}, {"roll", QColor(255, 149, 0)},
-        {"yaw", QColor(85, 190, 240)},    {"Gx", QColor(0, 255, 0)},       {"Gy", QColor(0, 199, 190)},
-        {"Gz", QColor(85, 190, 240)},     {"HR", QColor(255, 0, 0)},       {"sbm", QColor(170, 170, 170)},
-        {"|a|", QColor(88, 86, 214)},     {"|v|", QColor(255, 128, 0)},
+        {"video", QColor(0, 0, 0)},      {"xacce", QColor(255, 45, 85)},  {"yacce", QColor(0, 122, 255)},
+        {"zacce", QColor(89, 173, 196)}, {"xrot", QColor(128, 0, 128)},   {"yrot", QColor(255, 204, 0)},
+        {"zrot", QColor(40, 205, 65)},   {"pitch", QColor(153, 102, 51)}, {"roll", QColor(255, 149, 0)},
+        {"yaw", QColor(85, 190, 240)},   {"Gx", QColor(0, 255, 0)},       {"Gy", QColor(0, 199, 190)},
+        {"Gz", QColor(85, 190, 240)},    {"HR", QColor(255, 0, 0)},       {"sbm", QColor(170, 170, 170)},
+        {"|a|", QColor(88, 86, 214)},    {"|v|", QColor(255, 128, 0)},
     };
     return colors;
 }

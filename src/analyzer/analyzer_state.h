@@ -48,8 +48,9 @@ bool operator==(const lineDecStruct& a, const lineDecStruct& b);
 
 // Fixed vocabularies of the screen.
 inline const std::vector<QString>& dataTypes() {
-    static const std::vector<QString> v{"Race info", "Splits", "Percentages", "Accumulated Times",
-                                        "Accumulated Percentages", "Details", "Upstreams", "Fix cameras"};
+    static const std::vector<QString> v{
+        "Race info", "Splits",    "Percentages", "Accumulated Times", "Accumulated Percentages",
+        "Details",   "Upstreams", "Fix cameras"};
     return v;
 }
 inline const std::vector<QString>& timelossGateDetUps() {

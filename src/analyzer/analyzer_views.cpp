@@ -7,14 +7,17 @@
 
 namespace gt::analyzer {
 
-AnalyzerDropTarget::AnalyzerDropTarget(mainAnalyzerVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+AnalyzerDropTarget::AnalyzerDropTarget(mainAnalyzerVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {}
 
 bool AnalyzerDropTarget::acceptsKind(DroppedKind kind) {
-    return kind == DroppedKind::folder || kind == DroppedKind::analysisFile || kind == DroppedKind::fixedCameraFile ||
-           kind == DroppedKind::video;
+    return kind == DroppedKind::folder || kind == DroppedKind::analysisFile ||
+           kind == DroppedKind::fixedCameraFile || kind == DroppedKind::video;
 }
 
-bool AnalyzerDropTarget::acceptsDraggedItem(const DraggedItem& item) const { return acceptsKind(item.kind); }
+bool AnalyzerDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
+    return acceptsKind(item.kind);
+}
 
 bool AnalyzerDropTarget::takeDroppedItem(const DraggedItem& item) {
     auto* vc = qobject_cast<mainAnalyzerVC*>(screen());
@@ -41,7 +44,9 @@ void movableNSView::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void movableNSView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void movableNSView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 HandSceneView::HandSceneView(QWidget* parent) : QWidget(parent) {}
 

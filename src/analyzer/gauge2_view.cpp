@@ -20,7 +20,8 @@ QPointF fromUp(QPointF centre, double degrees, double distance) {
     return {centre.x() + distance * std::sin(r), centre.y() - distance * std::cos(r)};
 }
 
-void drawCentredText(QPainter& p, QPointF centre, const QString& text, const QFont& font, const QColor& colour) {
+void drawCentredText(QPainter& p, QPointF centre, const QString& text, const QFont& font,
+                     const QColor& colour) {
     p.setFont(font);
     p.setPen(colour);
     const QFontMetricsF m(font);
@@ -51,7 +52,9 @@ Gauge2View::Gauge2View(double coveredRadius, double maxValue, std::int64_t stepe
     });
 }
 
-double Gauge2View::targetNeedleAngle() const { return needleAngleFromUp(value_, maxValue_, coveredRadius_); }
+double Gauge2View::targetNeedleAngle() const {
+    return needleAngleFromUp(value_, maxValue_, coveredRadius_);
+}
 
 void Gauge2View::turnNeedle() {
     const double target = targetNeedleAngle();
@@ -98,7 +101,9 @@ Frame Gauge2View::hostFrame() const {
     return {outer.x + overflow, outer.y + overflow, outer.w - 2 * overflow, outer.h - 2 * overflow};
 }
 
-QSize Gauge2View::sizeHint() const { return {static_cast<int>(gaugeDialSize), static_cast<int>(gaugeDialSize)}; }
+QSize Gauge2View::sizeHint() const {
+    return {static_cast<int>(gaugeDialSize), static_cast<int>(gaugeDialSize)};
+}
 
 void Gauge2View::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -112,8 +117,10 @@ void Gauge2View::paintEvent(QPaintEvent*) {
     for (int d = 143; d <= 395; ++d) {
         const double r = d * M_PI / 180;
         const QPointF at(c.x() + radius * std::cos(r), c.y() + radius * std::sin(r));
-        if (d == 143) dial.moveTo(at);
-        else dial.lineTo(at);
+        if (d == 143)
+            dial.moveTo(at);
+        else
+            dial.lineTo(at);
     }
     dial.closeSubpath();
     p.fillPath(dial, Qt::black);
@@ -134,8 +141,8 @@ void Gauge2View::paintEvent(QPaintEvent*) {
     QFont numbers = font();
     numbers.setPixelSize(13);
     for (int k = 0; k < gaugeNumberCount; ++k)
-        drawCentredText(p, fromUp(c, numberAngleFromUp(k, coveredRadius_), 90), numberLabel(k, steperSplit_), numbers,
-                        numberColor(k));
+        drawCentredText(p, fromUp(c, numberAngleFromUp(k, coveredRadius_), 90), numberLabel(k, steperSplit_),
+                        numbers, numberColor(k));
 
     QFont big = font();
     big.setPixelSize(40);

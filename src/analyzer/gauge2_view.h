@@ -15,8 +15,8 @@ namespace gt::analyzer {
 class Gauge2View : public QWidget {
     Q_OBJECT
 public:
-    Gauge2View(double coveredRadius, double maxValue, std::int64_t steperSplit, double value, const QString& title,
-               QWidget* parent = nullptr);
+    Gauge2View(double coveredRadius, double maxValue, std::int64_t steperSplit, double value,
+               const QString& title, QWidget* parent = nullptr);
 
     double coveredRadius() const { return coveredRadius_; }
     double maxValue() const { return maxValue_; }

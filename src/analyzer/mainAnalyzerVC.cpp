@@ -4,13 +4,13 @@
 #include "analyzer/videocreator/videocreatorVC.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QFile>
 #include <QNativeGestureEvent>
 #include <QResizeEvent>
 #include <QTableView>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "analyzer/screen/drop_rules.h"
 #include "analyzer/screen/hand_scene.h"
@@ -26,7 +26,9 @@ using namespace analyzer;
 
 namespace {
 
-QUrl urlOf(const std::filesystem::path& p) { return QUrl::fromLocalFile(QFile::decodeName(QByteArray(p.c_str()))); }
+QUrl urlOf(const std::filesystem::path& p) {
+    return QUrl::fromLocalFile(QFile::decodeName(QByteArray(p.c_str())));
+}
 
 }  // namespace
 
@@ -42,10 +44,13 @@ mainAnalyzerVC::mainAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
     connect(&bmtimer, &QTimer::timeout, this, &mainAnalyzerVC::timerAction);
 }
 
-mainAnalyzerVC::~mainAnalyzerVC() { stopTimersAndPlayers(); }
+mainAnalyzerVC::~mainAnalyzerVC() {
+    stopTimersAndPlayers();
+}
 
 void mainAnalyzerVC::stopTimersAndPlayers() {
-    for (QTimer* t : {&teamradioTimer, &chronotimer, &drawingTimer, &compTimer, &bmtimer, &bmtimerFull}) t->stop();
+    for (QTimer* t : {&teamradioTimer, &chronotimer, &drawingTimer, &compTimer, &bmtimer, &bmtimerFull})
+        t->stop();
     for (media::PlayerView* view : {mainPV, compPV}) {
         if (!view) continue;
         if (media::Player* player = view->player()) player->pause();
@@ -67,17 +72,17 @@ void registerAnalyzerScreens() {
 void mainAnalyzerVC::changeEvent(QEvent* event) {
     ViewControllerBase::changeEvent(event);
     switch (event->type()) {
-    case QEvent::WindowStateChange: {
-        // Entering and leaving full screen each place the gauges once.
-        const bool fullScreen = isFullScreen();
-        if (fullScreen != wasFullScreen_) {
-            wasFullScreen_ = fullScreen;
-            if (backgroundV) layoutGauges();
+        case QEvent::WindowStateChange: {
+            // Entering and leaving full screen each place the gauges once.
+            const bool fullScreen = isFullScreen();
+            if (fullScreen != wasFullScreen_) {
+                wasFullScreen_ = fullScreen;
+                if (backgroundV) layoutGauges();
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
@@ -115,8 +120,10 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
     if (!w) return ViewControllerBase::eventFilter(watched, event);
     if (event->type() == QEvent::Resize) {
         resizeChildren(w);
-        if (w == comAndTagV) placeComAndTagBar();
-        else if (w == controlV) placeControlBar();
+        if (w == comAndTagV)
+            placeComAndTagBar();
+        else if (w == controlV)
+            placeControlBar();
         else if (w == backgroundV) {
             placePlayers();
             placeLinesPanel();
@@ -146,42 +153,43 @@ void mainAnalyzerVC::openDroppedPaths(const std::vector<std::filesystem::path>& 
     lastDropDecision_ = decideDrop(paths, state_.alldata.empty(), columnIds);
     const DropDecision& d = lastDropDecision_;
     switch (d.action) {
-    case DropAction::openFile:
-        // Analysis and fixed-camera files open from any folder.
-        log(classifyDrop(paths.front()) == DropClass::folder ? "I am a folder" : "Not a folder");
-        state_.fromsessionURL = urlOf(d.files.front());
-        loadAnalyzerSession(true);
-        return;
-    case DropAction::askThenAddVideos: {
-        log(QStringLiteral("Not a folder %1").arg(state_.alldata.size()));
-        const int answer = appState().dialogs().alert(
-            {QStringLiteral("Careful!"),
-             QStringLiteral("If you import this video, you will change the analyzer mode to multi video."),
-             {QStringLiteral("Import anyway"), QStringLiteral("no")}});
-        if (answer != 0) {
-            log(answer == 1 ? "alertSecondButtonReturn" : "default");
+        case DropAction::openFile:
+            // Analysis and fixed-camera files open from any folder.
+            log(classifyDrop(paths.front()) == DropClass::folder ? "I am a folder" : "Not a folder");
+            state_.fromsessionURL = urlOf(d.files.front());
+            loadAnalyzerSession(true);
+            return;
+        case DropAction::askThenAddVideos: {
+            log(QStringLiteral("Not a folder %1").arg(state_.alldata.size()));
+            const int answer = appState().dialogs().alert(
+                {QStringLiteral("Careful!"),
+                 QStringLiteral(
+                     "If you import this video, you will change the analyzer mode to multi video."),
+                 {QStringLiteral("Import anyway"), QStringLiteral("no")}});
+            if (answer != 0) {
+                log(answer == 1 ? "alertSecondButtonReturn" : "default");
+                return;
+            }
+            switchToMultiVideoMode();
+            [[fallthrough]];
+        }
+        case DropAction::addVideos: {
+            std::vector<QUrl> videos;
+            for (const auto& p : d.files) videos.push_back(urlOf(p));
+            addDroppedVideos(videos);
             return;
         }
-        switchToMultiVideoMode();
-        [[fallthrough]];
-    }
-    case DropAction::addVideos: {
-        std::vector<QUrl> videos;
-        for (const auto& p : d.files) videos.push_back(urlOf(p));
-        addDroppedVideos(videos);
-        return;
-    }
-    case DropAction::loadVideoFolder:
-        loadVideoFolder(urlOf(d.folder));
-        return;
-    case DropAction::mixedSession: {
-        QList<QUrl> files;
-        for (const auto& f : d.files) files.push_back(urlOf(f));
-        loadMixedSession(files, {}, {}, false);
-        return;
-    }
-    case DropAction::nothing:
-        return;
+        case DropAction::loadVideoFolder:
+            loadVideoFolder(urlOf(d.folder));
+            return;
+        case DropAction::mixedSession: {
+            QList<QUrl> files;
+            for (const auto& f : d.files) files.push_back(urlOf(f));
+            loadMixedSession(files, {}, {}, false);
+            return;
+        }
+        case DropAction::nothing:
+            return;
     }
 }
 

@@ -19,33 +19,33 @@
 #include <QUrl>
 #include <cstdint>
 #include <deque>
-#include <functional>
-#include <utility>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/analyzer_state.h"
-#include "kit/input/chronometer.h"
 #include "analyzer/input/context_menus.h"
-#include "kit/input/key_table.h"
 #include "analyzer/input/selection_steps.h"
-#include "kit/playback/pp_player_view.h"
 #include "analyzer/playback/sensor_clock.h"
+#include "analyzer/screen/drop_rules.h"
+#include "analyzer/screen/pane_layout.h"
+#include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/cell_values.h"
 #include "analyzer/tables/table_columns.h"
 #include "analyzer/tables/team_radio_player.h"
-#include "analyzer/screen/drop_rules.h"
-#include "analyzer/sessions/session_open.h"
-#include "analyzer/screen/pane_layout.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/view_controller.h"
+#include "kit/input/chronometer.h"
+#include "kit/input/key_table.h"
+#include "kit/playback/pp_player_view.h"
 
 class QCheckBox;
 class QChart;
@@ -78,7 +78,7 @@ class Player;
 class PlayerGroup;
 class PlayerView;
 class Transport;
-}
+}  // namespace gt::media
 
 namespace gt {
 
@@ -196,8 +196,8 @@ public:
     void loadAnalyzerSession(const QUrl& url) override;  // sets fromsessionURL, then loads it
     void loadMixedSession(const QList<QUrl>& files, const QStringList& athletes,
                           const std::vector<std::int64_t>& positions, bool random) override;
-    void loadTaggedSession(const QList<QUrl>& files, const QStringList& athletes, const std::vector<tagStruct>& tags,
-                           bool random) override;
+    void loadTaggedSession(const QList<QUrl>& files, const QStringList& athletes,
+                           const std::vector<tagStruct>& tags, bool random) override;
     void hideOfficialResultsView() override;
     void loadVideoFolder(const QUrl& folder);
     void addDroppedVideos(const std::vector<QUrl>& videos);
@@ -230,7 +230,6 @@ private:
     analyzer::AnalysisFileWriter* fileWriter_ = nullptr;
 
 public:
-
     // ===================================================================================
     // Tables and marking (mainAnalyzerVC_tables.cpp, mainAnalyzerVC_marking.cpp)
     // ===================================================================================
@@ -292,7 +291,6 @@ private:
     bool teamradioPlaying_ = false;
 
 public:
-
     // ===================================================================================
     // Playback and selection (mainAnalyzerVC_playback.cpp, mainAnalyzerVC_compare.cpp)
     // ===================================================================================
@@ -359,7 +357,6 @@ private:
     bool settingSlider_ = false;
 
 public:
-
     // ===================================================================================
     // Input (logic in analyzer/input/): keys, mouse, menus and the help card
     // (mainAnalyzerVC_input.cpp); the chronometer, the turn analysis, the full-screen sensor
@@ -427,14 +424,14 @@ private:
     int videoCopiesRunning_ = 0;
 
 public:
-
     // ===================================================================================
     // Overlays, drawing and line detection (mainAnalyzerVC_sensors.cpp, mainAnalyzerVC_drawing.cpp,
     // mainAnalyzerVC_lines.cpp; logic in analyzer/overlays/)
     // ===================================================================================
     // Sensor displays: every stream on the view's sensorClock. `startdate` is the caller's
     // recording start of the run's video; the view's clock gives its other terms.
-    void updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player, double startdate);
+    void updateSensorDisplays(int run, charts::ChartCanvas* chart, media::PlayerView* player,
+                              double startdate);
     void timerAction();
     void fullBMTimerAction();
     void showRollAttitude();
@@ -519,7 +516,6 @@ private:
     double pitchShown_ = 0;
 
 public:
-
     // ===================================================================================
     // Export (mainAnalyzerVC_export.cpp): the export panel and the video exports it starts
     // ===================================================================================
@@ -560,7 +556,6 @@ private:
     std::vector<media::MediaTask*> exportTasks_;
 
 public:
-
     // ===================================================================================
     // Pictures, reports and sharing (mainAnalyzerVC_pictures.cpp; names and the report choice
     // in analyzer/pictures/). Every picture is PNG, every file written atomically; a failed
@@ -601,7 +596,6 @@ private:
     bool writePicture(const QImage& picture, const QString& destination);
 
 public:
-
 protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;

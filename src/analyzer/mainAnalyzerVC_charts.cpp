@@ -31,11 +31,12 @@ void setAxisShown(charts::ChartCanvas* canvas, Qt::Alignment side, bool shown) {
 }
 
 void colourChannelButton(QPushButton* b, const QColor& c) {
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); border: none; border-radius: 5px; "
-                                    "color: rgb(142, 142, 147); padding: 0 2px; }")
-                         .arg(c.red())
-                         .arg(c.green())
-                         .arg(c.blue()));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); border: none; border-radius: 5px; "
+                       "color: rgb(142, 142, 147); padding: 0 2px; }")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue()));
     b->setProperty("gtColour", c);
 }
 
@@ -95,7 +96,8 @@ void mainAnalyzerVC::buildSensorChannelButtons() {
         b->setObjectName(QStringLiteral("bmcontrolB%1").arg(tag));
         b->setFocusPolicy(Qt::NoFocus);
         setButtonTag(b, tag);
-        colourChannelButton(b, channelColor(tag, state_.bmcontrolBsState[static_cast<std::size_t>(tag)], false));
+        colourChannelButton(b,
+                            channelColor(tag, state_.bmcontrolBsState[static_cast<std::size_t>(tag)], false));
         b->adjustSize();
         widths.push_back(b->width());
         connect(b, &QPushButton::clicked, this, [this, b] { bmbutfunc(b); });
@@ -150,7 +152,8 @@ void mainAnalyzerVC::selectRotationSBM(int strokeIndex) {
         media::Player* player = mainPV->player();
         if (!player || !player->hasItem()) return;
         const auto& stroke = strokes[static_cast<std::size_t>(strokeIndex)];
-        const double at = rotationSeekSeconds(stroke.timestamp, state_.startdate, stroke.rotation.rotationTime);
+        const double at =
+            rotationSeekSeconds(stroke.timestamp, state_.startdate, stroke.rotation.rotationTime);
         const std::int32_t timescale = player->duration().timescale > 0 ? player->duration().timescale : 600;
         player->seek(media::MediaTime::fromSeconds(at, timescale));
     });

@@ -12,13 +12,13 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/playback/comparison_rows.h"
-#include "kit/playback/mode_badge.h"
-#include "kit/playback/pp_player_view.h"
-#include "kit/playback/rates.h"
 #include "analyzer/playback/slider_math.h"
 #include "analyzer/playback/sync_text.h"
 #include "app/app_state.h"
 #include "app/images.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
+#include "kit/playback/rates.h"
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
 
@@ -28,8 +28,9 @@ using namespace analyzer;
 
 namespace {
 QIcon lockIcon(bool locked) {
-    return QIcon(productPixmap(locked ? QStringLiteral("NSLockLockedTemplate") : QStringLiteral("NSLockUnlockedTemplate"),
-                              QSize(24, 24)));
+    return QIcon(productPixmap(
+        locked ? QStringLiteral("NSLockLockedTemplate") : QStringLiteral("NSLockUnlockedTemplate"),
+        QSize(24, 24)));
 }
 }  // namespace
 
@@ -48,8 +49,8 @@ void mainAnalyzerVC::setUpPlayback() {
     // The locked player views hand their wheel events to the screen, placed in its coordinates.
     for (PPPlayerView* view : {mainPV, compPV}) {
         connect(view, &PPPlayerView::wheelHandedOn, this, [this, view](QWheelEvent* e) {
-            QWheelEvent mapped(view->mapTo(this, e->position()), e->globalPosition(), e->pixelDelta(), e->angleDelta(),
-                               e->buttons(), e->modifiers(), e->phase(), e->inverted());
+            QWheelEvent mapped(view->mapTo(this, e->position()), e->globalPosition(), e->pixelDelta(),
+                               e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted());
             scrollWheel(&mapped);
         });
     }
@@ -72,9 +73,10 @@ void mainAnalyzerVC::setUpPlayback() {
 void mainAnalyzerVC::toggleComparison() {
     AnalyzerState& st = state_;
     if (st.isMulti21) {
-        appState().dialogs().alert({QStringLiteral("Hello there!"),
-                                    QStringLiteral("Comparison function is not available if multi21 command is on"),
-                                    {}});
+        appState().dialogs().alert(
+            {QStringLiteral("Hello there!"),
+             QStringLiteral("Comparison function is not available if multi21 command is on"),
+             {}});
         return;
     }
     if (st.selectedAthlete == -1) return;
@@ -90,8 +92,10 @@ void mainAnalyzerVC::toggleComparison() {
         lockB->show();
         reloadRunTables();
         layoutPanes();
-        if (!st.isTagMode) showSelectedRun(st.selectedSection);
-        else reloadPlayerVideos();
+        if (!st.isTagMode)
+            showSelectedRun(st.selectedSection);
+        else
+            reloadPlayerVideos();
         return;
     }
     st.iscomparing = false;
@@ -140,7 +144,8 @@ void mainAnalyzerVC::comparisonSliderA() {
     const SliderMove m = sliderMove(value, d, mainNow, secondNow, st.isMulti21, st.hasfixdate, st.startdate,
                                     st.startfixdate, compPlayer_->duration().seconds());
     mainPlayer_->seek(media::MediaTime::fromSeconds(m.mainTarget, mainPlayer_->asset()->timescale));
-    if (m.moveSecond) compPlayer_->seek(media::MediaTime::fromSeconds(m.secondTarget, compPlayer_->asset()->timescale));
+    if (m.moveSecond)
+        compPlayer_->seek(media::MediaTime::fromSeconds(m.secondTarget, compPlayer_->asset()->timescale));
     st.oldSliderValue = value;
 }
 
@@ -149,7 +154,8 @@ void mainAnalyzerVC::lockBA() {
     lockB->setIcon(lockIcon(locked_));
     if (locked_) {
         comparisonSlider->show();
-        setComparisonSliderSeconds(mainPlayer_ && mainPlayer_->hasItem() ? mainPlayer_->currentTime().seconds() : 0.0);
+        setComparisonSliderSeconds(
+            mainPlayer_ && mainPlayer_->hasItem() ? mainPlayer_->currentTime().seconds() : 0.0);
     } else {
         comparisonSlider->hide();
     }
@@ -192,11 +198,13 @@ void mainAnalyzerVC::syncCorrectionTFA() {
 
 void mainAnalyzerVC::toggleMulti21Mode() {
     AnalyzerState& st = state_;
-    const bool anyCamera =
-        std::any_of(st.alldata.begin(), st.alldata.end(), [](const analyzerdata& r) { return !r.fixcameras.empty(); });
+    const bool anyCamera = std::any_of(st.alldata.begin(), st.alldata.end(),
+                                       [](const analyzerdata& r) { return !r.fixcameras.empty(); });
     if (!anyCamera) {
         appState().dialogs().alert(
-            {QStringLiteral("Not so fast!"), QStringLiteral("Multi21 function is only available if there are fix cameras."), {}});
+            {QStringLiteral("Not so fast!"),
+             QStringLiteral("Multi21 function is only available if there are fix cameras."),
+             {}});
         return;
     }
     st.isMulti21 = !st.isMulti21;
@@ -258,8 +266,10 @@ void mainAnalyzerVC::togglePlayPause() {
         }
         return;
     }
-    if (!mainPlayer_->isPlaying()) mainPlayer_->setRate(st.rt);
-    else mainPlayer_->pause();
+    if (!mainPlayer_->isPlaying())
+        mainPlayer_->setRate(st.rt);
+    else
+        mainPlayer_->pause();
 }
 
 void mainAnalyzerVC::cyclePlaybackRate() {
@@ -274,8 +284,10 @@ void mainAnalyzerVC::cyclePlaybackRate() {
             mainPlayer_->setRate(st.rt);
         } else {
             const bool second = compPlayer_ && compPlayer_->hasItem();
-            if (!second) mainPlayer_->setRate(st.rt);
-            else if (compPlayer_->isPlaying()) group_->setRate(st.rt);
+            if (!second)
+                mainPlayer_->setRate(st.rt);
+            else if (compPlayer_->isPlaying())
+                group_->setRate(st.rt);
         }
     }
     if (!st.isfullview) return;

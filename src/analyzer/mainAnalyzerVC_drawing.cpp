@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "analyzer/mainAnalyzerVC.h"
-#include "kit/drawing/drawing_geometry.h"
-#include "kit/drawing/drawing_views.h"
 #include "app/helpers/key_event_views.h"
 #include "core/log.h"
+#include "kit/drawing/drawing_geometry.h"
+#include "kit/drawing/drawing_views.h"
 
 namespace gt {
 
@@ -25,7 +25,8 @@ namespace {
 // them (the window system may not tell a program where the pointer is otherwise).
 class PointerWatch : public QObject {
 public:
-    PointerWatch(QWidget* watched, std::function<void(QPointF)> moved) : QObject(watched), moved_(std::move(moved)) {
+    PointerWatch(QWidget* watched, std::function<void(QPointF)> moved)
+        : QObject(watched), moved_(std::move(moved)) {
         watched->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -38,9 +39,10 @@ private:
 };
 
 void paintWell(QPushButton* well, const QColor& colour) {
-    well->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px solid rgb(90, 90, 90); "
-                                       "border-radius: 5px; }")
-                            .arg(colour.name()));
+    well->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 2px solid rgb(90, 90, 90); "
+                       "border-radius: 5px; }")
+            .arg(colour.name()));
     well->setProperty("gtColour", colour);
 }
 
@@ -89,9 +91,11 @@ void mainAnalyzerVC::setUpDrawingOptions() {
     redoShelf_->setObjectName(QStringLiteral("redoShelf"));
     redoShelf_->hide();
     drawingV->setMouseTracking(true);
-    new PointerWatch(drawingV, [this](QPointF p) { drawingPointer_ = QPointF(p.x(), drawingV->height() - p.y()); });
+    new PointerWatch(drawingV,
+                     [this](QPointF p) { drawingPointer_ = QPointF(p.x(), drawingV->height() - p.y()); });
     fakedrawing->setAttribute(Qt::WA_TransparentForMouseEvents);
-    fakedrawing->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 1px solid rgb(120, 120, 120); }"));
+    fakedrawing->setStyleSheet(
+        QStringLiteral("QLabel { background: transparent; border: 1px solid rgb(120, 120, 120); }"));
     drawingTimer.setTimerType(Qt::PreciseTimer);
     drawingTimer.setInterval(16);
     connect(&drawingTimer, &QTimer::timeout, this, &mainAnalyzerVC::drawingTimerTick);
@@ -151,8 +155,8 @@ void mainAnalyzerVC::placeDrawingArea() {
 const QWidget* mainAnalyzerVC::playerAt(QPointF containerPoint) const {
     if (!state_.iscomparing || compPV->isHidden() || state_.isfullview) return mainPV;
     // The second player lies above the main one where they meet.
-    const QPointF inParent = drawingV->geometry().topLeft() +
-                             QPointF(containerPoint.x(), drawingV->height() - containerPoint.y());
+    const QPointF inParent =
+        drawingV->geometry().topLeft() + QPointF(containerPoint.x(), drawingV->height() - containerPoint.y());
     return QRectF(compPV->geometry()).contains(inParent) ? static_cast<const QWidget*>(compPV) : mainPV;
 }
 
@@ -166,9 +170,11 @@ drawingView* mainAnalyzerVC::addDrawingView(int anglePhase, const QWidget* playe
     auto* v = new drawingView(drawingV);
     if (!player) player = mainPV;
     // Alone, the main player is the container; in a comparison each player has its place in it.
-    const bool wholeArea = player == mainPV && (!state_.iscomparing || compPV->isHidden() || state_.isfullview);
-    v->setGeometry(wholeArea ? drawingV->rect()
-                             : QRect(player->geometry().topLeft() - drawingV->geometry().topLeft(), player->size()));
+    const bool wholeArea =
+        player == mainPV && (!state_.iscomparing || compPV->isHidden() || state_.isfullview);
+    v->setGeometry(
+        wholeArea ? drawingV->rect()
+                  : QRect(player->geometry().topLeft() - drawingV->geometry().topLeft(), player->size()));
     v->color = state_.currentDrawingColor;
     // The origin of the player the layer covers, in the screen's bottom-left coordinates.
     const Frame area = frameOf(drawingV);
@@ -186,7 +192,8 @@ void mainAnalyzerVC::selectDrawingTool(QPushButton* sender) {
     drawingView* v = addDrawingView();
     const int tag = buttonTag(sender);
     if (state_.drawingStyle != tag) {
-        sender->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 240, 100); border-radius: 10px; }"));
+        sender->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: rgb(255, 240, 100); border-radius: 10px; }"));
         state_.drawingStyle = tag;
         if (tag != 0) v->drawingstyle = tag;
         v->isFreePath = tag == 0;
@@ -242,32 +249,32 @@ void mainAnalyzerVC::drawStep(drawingView* layer) {
     if (!layer || !st.endpoint) return;
     const QPointF end = *st.endpoint;
     switch (st.drawingStyle) {
-    case 0:
-        if (st.previousPoint) layer->drawPathSegment(*st.previousPoint, end);
-        break;
-    case 1:
-    case 6:
-    case 7:
-        if (st.startpoint) layer->drawStraightLine(*st.startpoint, end);
-        break;
-    case 2:
-        if (layer->anglePhase == 0) {
-            layer = addDrawingView(1);
-            layer->didFinish = false;
-        }
-        layer->drawAngle(end);
-        break;
-    case 3:
-        if (st.startpoint) layer->drawArrow(*st.startpoint, end);
-        break;
-    case 4:
-        if (st.startpoint) layer->drawRectangle(spannedRect(*st.startpoint, end));
-        break;
-    case 5:
-        if (st.startpoint) layer->drawOval(spannedRect(*st.startpoint, end));
-        break;
-    default:
-        break;
+        case 0:
+            if (st.previousPoint) layer->drawPathSegment(*st.previousPoint, end);
+            break;
+        case 1:
+        case 6:
+        case 7:
+            if (st.startpoint) layer->drawStraightLine(*st.startpoint, end);
+            break;
+        case 2:
+            if (layer->anglePhase == 0) {
+                layer = addDrawingView(1);
+                layer->didFinish = false;
+            }
+            layer->drawAngle(end);
+            break;
+        case 3:
+            if (st.startpoint) layer->drawArrow(*st.startpoint, end);
+            break;
+        case 4:
+            if (st.startpoint) layer->drawRectangle(spannedRect(*st.startpoint, end));
+            break;
+        case 5:
+            if (st.startpoint) layer->drawOval(spannedRect(*st.startpoint, end));
+            break;
+        default:
+            break;
     }
 }
 

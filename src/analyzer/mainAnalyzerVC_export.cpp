@@ -17,10 +17,10 @@
 #include "analyzer/export/overlay_drawables.h"
 #include "analyzer/export/sensor_overlay_export.h"
 #include "analyzer/mainAnalyzerVC.h"
-#include "kit/playback/video_files.h"
 #include "app/app_state.h"
 #include "core/file_urls.h"
 #include "core/log.h"
+#include "kit/playback/video_files.h"
 #include "platform/fonts/font_table.h"
 #include "platform/media/media_task.h"
 #include "platform/media/player.h"
@@ -31,14 +31,18 @@ using namespace analyzer;
 
 namespace {
 
-media::MediaTime mediaTimeOf(const CMTime& t) { return media::fromRecordTime({t.value, t.timescale, t.flags, t.epoch}); }
+media::MediaTime mediaTimeOf(const CMTime& t) {
+    return media::fromRecordTime({t.value, t.timescale, t.flags, t.epoch});
+}
 
 CMTime recordTimeOf(media::MediaTime t) {
     const media::RecordMediaTime r = media::toRecordTime(t);
     return CMTime{r.value, r.timescale, r.flags, r.epoch};
 }
 
-bool validRun(const AnalyzerState& st, int row) { return row >= 0 && std::size_t(row) < st.alldata.size(); }
+bool validRun(const AnalyzerState& st, int row) {
+    return row >= 0 && std::size_t(row) < st.alldata.size();
+}
 
 QString folderOf(const AnalyzerState& st) {
     return st.folderpath ? QString::fromStdString(localPathOf(*st.folderpath).string()) : QString();
@@ -48,10 +52,13 @@ QString inFolder(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
 }
 
-const QStringList movieTypes{QStringLiteral("MOV"), QStringLiteral("mov"), QStringLiteral("mp4"), QStringLiteral("MP4")};
+const QStringList movieTypes{QStringLiteral("MOV"), QStringLiteral("mov"), QStringLiteral("mp4"),
+                             QStringLiteral("MP4")};
 
 // A destination the save panel returned that exists was confirmed as a replacement there.
-bool confirmedReplace(const QString& destination) { return QFileInfo::exists(destination); }
+bool confirmedReplace(const QString& destination) {
+    return QFileInfo::exists(destination);
+}
 
 QLabel* panelLabel(QWidget* panel, const QString& text) {
     auto* l = new QLabel(text, panel);
@@ -69,7 +76,8 @@ QString missingForSection(const analyzerdata& run, std::size_t k) {
     if (k >= run.videoname.size() || run.videoname[k].text.empty())
         return who + QStringLiteral(" has no video for section ") + section + QLatin1Char('.');
     const QString stored = videoPathOf(run.videoname[k].text);
-    if (!findVideoFile(stored)) return QStringLiteral("The video ") + stored + QStringLiteral(" was not found.");
+    if (!findVideoFile(stored))
+        return QStringLiteral("The video ") + stored + QStringLiteral(" was not found.");
     if (k >= run.sectioninfo.cmtimes.size() || run.sectioninfo.cmtimes[k].size() < 2)
         return who + QStringLiteral(" has no start and end marks in section ") + section + QLatin1Char('.');
     return {};
@@ -86,8 +94,10 @@ std::vector<ClipPiece> wholeRun(const analyzerdata& run, std::size_t sections) {
     std::vector<ClipPiece> pieces;
     for (std::size_t k = 0; k < sections; ++k) {
         ClipPiece p = pieceOf(run, k);
-        if (!pieces.empty() && pieces.back().path == p.path) pieces.back().end = p.end;
-        else pieces.push_back(std::move(p));
+        if (!pieces.empty() && pieces.back().path == p.path)
+            pieces.back().end = p.end;
+        else
+            pieces.push_back(std::move(p));
     }
     return pieces;
 }
@@ -142,8 +152,10 @@ void mainAnalyzerVC::updateExportPanel() {
         s.h -= f.h;
         setFrame(splitsSV, s);
         exportV->raise();
-        if (st.iscomparing) buildComparisonExportPanel();
-        else buildSensorExportPanel();
+        if (st.iscomparing)
+            buildComparisonExportPanel();
+        else
+            buildSensorExportPanel();
     }
     placeDropTarget(frameOf(splitsSV));
 }
@@ -167,39 +179,40 @@ void mainAnalyzerVC::buildComparisonExportPanel() {
          comparisonPanelControls(int(st.totalsplits), st.sectiontitles, st.selectedSection, H)) {
         QWidget* w = nullptr;
         switch (c.kind) {
-        case PanelControl::Kind::Label:
-            w = panelLabel(exportV, c.title);
-            break;
-        case PanelControl::Kind::PopUp:
-            w = makeExportLayoutPopUp(c.items);
-            break;
-        case PanelControl::Kind::Button: {
-            auto* b = new QPushButton(c.title, exportV);
-            setButtonTag(b, c.tag);
-            b->setEnabled(c.enabled);
-            if (c.action == PanelAction::SectionExport) {
-                b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
-                                                     : QStringLiteral("exportS%1B").arg(c.tag));
-                connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsaction(b); });
-            } else if (c.action == PanelAction::FullExtended) {
-                b->setObjectName(QStringLiteral("exportFullExtendedB"));
-                connect(b, &QPushButton::clicked, this, [this] { exportbuttonsactionExtendedFull(); });
-            } else {
-                b->setObjectName(QStringLiteral("exportCustomB"));
-                connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsactionTraining(b); });
+            case PanelControl::Kind::Label:
+                w = panelLabel(exportV, c.title);
+                break;
+            case PanelControl::Kind::PopUp:
+                w = makeExportLayoutPopUp(c.items);
+                break;
+            case PanelControl::Kind::Button: {
+                auto* b = new QPushButton(c.title, exportV);
+                setButtonTag(b, c.tag);
+                b->setEnabled(c.enabled);
+                if (c.action == PanelAction::SectionExport) {
+                    b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
+                                                         : QStringLiteral("exportS%1B").arg(c.tag));
+                    connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsaction(b); });
+                } else if (c.action == PanelAction::FullExtended) {
+                    b->setObjectName(QStringLiteral("exportFullExtendedB"));
+                    connect(b, &QPushButton::clicked, this, [this] { exportbuttonsactionExtendedFull(); });
+                } else {
+                    b->setObjectName(QStringLiteral("exportCustomB"));
+                    connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsactionTraining(b); });
+                }
+                w = b;
+                break;
             }
-            w = b;
-            break;
-        }
-        case PanelControl::Kind::TextField: {
-            if (expovname && expovname->parentWidget() == this) delete expovname;
-            expovname = new QLineEdit(exportV);
-            expovname->setObjectName(QStringLiteral("expovname"));
-            expovname->setPlaceholderText(c.title);
-            w = expovname;
-            break;
-        }
-        case PanelControl::Kind::CheckBox: break;
+            case PanelControl::Kind::TextField: {
+                if (expovname && expovname->parentWidget() == this) delete expovname;
+                expovname = new QLineEdit(exportV);
+                expovname->setObjectName(QStringLiteral("expovname"));
+                expovname->setPlaceholderText(c.title);
+                w = expovname;
+                break;
+            }
+            case PanelControl::Kind::CheckBox:
+                break;
         }
         if (!w) continue;
         setFrame(w, c.frame);
@@ -215,31 +228,32 @@ void mainAnalyzerVC::buildSensorExportPanel() {
     for (const PanelControl& c : sensorPanelControls(st.selectedSection, H)) {
         QWidget* w = nullptr;
         switch (c.kind) {
-        case PanelControl::Kind::Label:
-            w = panelLabel(exportV, c.title);
-            break;
-        case PanelControl::Kind::PopUp:
-            w = makeExportLayoutPopUp(c.items);
-            break;
-        case PanelControl::Kind::Button: {
-            auto* b = new QPushButton(c.title, exportV);
-            b->setObjectName(QStringLiteral("exportTestB"));
-            setButtonTag(b, c.tag);
-            connect(b, &QPushButton::clicked, this, [this] { exportwithBM(); });
-            w = b;
-            break;
-        }
-        case PanelControl::Kind::CheckBox: {
-            auto* box = new QCheckBox(c.title, exportV);
-            box->setObjectName(QStringLiteral("exportBMcheckB%1").arg(c.tag));
-            box->setChecked(true);
-            setButtonTag(box, c.tag);
-            connect(box, &QCheckBox::clicked, this, [this] { exportBMcheckAction(); });
-            exportBMcheckBs.push_back(box);
-            w = box;
-            break;
-        }
-        case PanelControl::Kind::TextField: break;
+            case PanelControl::Kind::Label:
+                w = panelLabel(exportV, c.title);
+                break;
+            case PanelControl::Kind::PopUp:
+                w = makeExportLayoutPopUp(c.items);
+                break;
+            case PanelControl::Kind::Button: {
+                auto* b = new QPushButton(c.title, exportV);
+                b->setObjectName(QStringLiteral("exportTestB"));
+                setButtonTag(b, c.tag);
+                connect(b, &QPushButton::clicked, this, [this] { exportwithBM(); });
+                w = b;
+                break;
+            }
+            case PanelControl::Kind::CheckBox: {
+                auto* box = new QCheckBox(c.title, exportV);
+                box->setObjectName(QStringLiteral("exportBMcheckB%1").arg(c.tag));
+                box->setChecked(true);
+                setButtonTag(box, c.tag);
+                connect(box, &QCheckBox::clicked, this, [this] { exportBMcheckAction(); });
+                exportBMcheckBs.push_back(box);
+                w = box;
+                break;
+            }
+            case PanelControl::Kind::TextField:
+                break;
         }
         if (!w) continue;
         setFrame(w, c.frame);
@@ -291,11 +305,13 @@ void mainAnalyzerVC::exportComparisonClip(QPushButton* sender) {
     // Every stretch asked for needs its video and marks in both runs.
     for (std::size_t k = first; k < first + sections; ++k)
         for (const analyzerdata* run : {&a, &b})
-            if (const QString missing = missingForSection(*run, k); !missing.isEmpty()) return showVideoExportError(missing);
+            if (const QString missing = missingForSection(*run, k); !missing.isEmpty())
+                return showVideoExportError(missing);
 
     const QString folder = folderOf(st);
-    const QString name = proposedClipName(comparisonClipName(tag, QString::fromStdString(a.name), QString::fromStdString(b.name)),
-                                          st.isFromApp, st.isCustomExport, expovname ? expovname->text() : QString());
+    const QString name = proposedClipName(
+        comparisonClipName(tag, QString::fromStdString(a.name), QString::fromStdString(b.name)), st.isFromApp,
+        st.isCustomExport, expovname ? expovname->text() : QString());
     const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folder, name, {}});
     if (!destination) return;
     const bool replace = confirmedReplace(*destination);
@@ -334,14 +350,16 @@ void mainAnalyzerVC::customExportStep(QPushButton* sender) {
         return showVideoExportError(QStringLiteral("Set the start and the end of the stretch first."));
     const QString name = proposedClipName(QStringLiteral("customExport.MOV"), st.isFromApp, st.isCustomExport,
                                           expovname ? expovname->text() : QString());
-    const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, {}});
+    const auto destination =
+        appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, {}});
     if (!destination) return;
     exportComparisonClipTask(-2, *destination, confirmedReplace(*destination));
     updateExportPanel();
 }
 
 // sectionIndex: a section from 0, -1 the whole runs, -2 the players' items between the marks.
-void mainAnalyzerVC::exportComparisonClipTask(int sectionIndex, const QString& destination, bool replaceExisting) {
+void mainAnalyzerVC::exportComparisonClipTask(int sectionIndex, const QString& destination,
+                                              bool replaceExisting) {
     const AnalyzerState& st = state_;
     RangeComparisonRequest request;
     request.viewchoice = st.viewchoice;
@@ -376,10 +394,13 @@ void mainAnalyzerVC::exportComparisonClipTask(int sectionIndex, const QString& d
 void mainAnalyzerVC::exportFullComparisonVideo() {
     AnalyzerState& st = state_;
     if (!validRun(st, st.compIndex1) || !validRun(st, st.compIndex2)) return;
-    if (!st.currentGKXdata) return showVideoExportError(QStringLiteral("No analysis file is open for the section titles."));
-    const QString name = fullComparisonName(QString::fromStdString(st.alldata[std::size_t(st.compIndex1)].name),
-                                            QString::fromStdString(st.alldata[std::size_t(st.compIndex2)].name));
-    const auto destination = appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, movieTypes});
+    if (!st.currentGKXdata)
+        return showVideoExportError(QStringLiteral("No analysis file is open for the section titles."));
+    const QString name =
+        fullComparisonName(QString::fromStdString(st.alldata[std::size_t(st.compIndex1)].name),
+                           QString::fromStdString(st.alldata[std::size_t(st.compIndex2)].name));
+    const auto destination =
+        appState().dialogs().savePanel({QStringLiteral("Export"), folderOf(st), name, movieTypes});
     if (!destination) return;
     exportFullComparisonTask(*destination, confirmedReplace(*destination));
     updateExportPanel();
@@ -419,7 +440,8 @@ void mainAnalyzerVC::exportVideoTask() {
     if (!folder.isEmpty() && writesWithoutAsking(folder)) {
         // Written straight into the analysis folder, never over a file already there.
         exportOverlayTask(horizontal,
-                          inFolder(folder, overlayExportName(source, horizontal ? OverlayName::Horizontal : OverlayName::Vertical)),
+                          inFolder(folder, overlayExportName(source, horizontal ? OverlayName::Horizontal
+                                                                                : OverlayName::Vertical)),
                           false);
         return;
     }
@@ -446,15 +468,17 @@ void mainAnalyzerVC::exportOverlayTask(bool horizontal, const QString& destinati
     request.destination = destination;
     request.replaceExisting = replaceExisting;
     if (!request.options.isEmpty() && !request.clock.startKnown)
-        return showVideoExportError(QStringLiteral("The video ") + QFileInfo(request.source).fileName() +
-                                    QStringLiteral(" has no recording date, so its sensor data cannot be placed on it."));
-    watchExport(media::MediaTask::start(
-                    [request, horizontal](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
-                        return horizontal ? exportAnalyzerOverlayVideo(request, &cancel, progress)
-                                          : exportOverlayVideo(request, &cancel, progress);
-                    },
-                    this),
-                destination, false);
+        return showVideoExportError(
+            QStringLiteral("The video ") + QFileInfo(request.source).fileName() +
+            QStringLiteral(" has no recording date, so its sensor data cannot be placed on it."));
+    watchExport(
+        media::MediaTask::start(
+            [request, horizontal](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
+                return horizontal ? exportAnalyzerOverlayVideo(request, &cancel, progress)
+                                  : exportOverlayVideo(request, &cancel, progress);
+            },
+            this),
+        destination, false);
 }
 
 void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destination, bool fullComparison) {
@@ -463,12 +487,14 @@ void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destinat
         std::erase(exportTasks_, task);
         const media::MediaResult<void> result = task->result().value_or(media::MediaResult<void>());
         task->deleteLater();
-        reportExportStatus(result, destination, fullComparison ? ExportReport::FullComparison : ExportReport::Movie);
+        reportExportStatus(result, destination,
+                           fullComparison ? ExportReport::FullComparison : ExportReport::Movie);
     });
 }
 
 QImage mainAnalyzerVC::athleteBoatImage(int run) {
-    const QString name = validRun(state_, run) ? QString::fromStdString(state_.alldata[std::size_t(run)].name) : QString();
+    const QString name =
+        validRun(state_, run) ? QString::fromStdString(state_.alldata[std::size_t(run)].name) : QString();
     QImage picture = overlayDrawing(boatPictureName(name), QSize(366, 270));
     return picture.isNull() ? overlayDrawing(QStringLiteral("boat"), QSize(366, 270)) : picture;
 }

@@ -50,7 +50,8 @@ void mainAnalyzerVC::cutNextFixClip() {
 
     exportProgressI->setRange(0, 1000);
     exportProgressI->show();
-    const double done = static_cast<double>(clipsDone_), total = static_cast<double>(std::max<std::size_t>(clipsPlanned_, 1));
+    const double done = static_cast<double>(clipsDone_),
+                 total = static_cast<double>(std::max<std::size_t>(clipsPlanned_, 1));
     exportProgressI->setValue(static_cast<int>(1000.0 * done / total));
     clipTask_ = media::startClipCut(request, this);
     connect(clipTask_, &media::MediaTask::progressChanged, this, [this, done, total](double p) {
@@ -101,8 +102,10 @@ void mainAnalyzerVC::fixClipCut(const FixClipJob& job) {
             a->fixcameras.push_back(name);
             return std::nullopt;
         },
-        this, [](const WriteOutcome& outcome) {
-            if (!outcome.written) log(QStringLiteral("Failed to save file with fix cameras %1").arg(outcome.reason));
+        this,
+        [](const WriteOutcome& outcome) {
+            if (!outcome.written)
+                log(QStringLiteral("Failed to save file with fix cameras %1").arg(outcome.reason));
         });
 }
 

@@ -1,7 +1,6 @@
 // Input: every key through the one key table (kit/input/key_table.h) behind the shared key
 // rule, the arrow keys' walk through runs, sections and cameras, the mouse, the right-click
 // menus and the help card.
-#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -12,14 +11,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 #include "analyzer/input/help_card.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/playback/captions.h"
 #include "analyzer/playback/cell_choice.h"
 #include "analyzer/playback/comparison_rows.h"
-#include "kit/playback/pp_player_view.h"
-#include "kit/playback/video_files.h"
 #include "analyzer/tables/table_columns.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
@@ -28,6 +26,8 @@
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
 #include "core/log.h"
+#include "kit/playback/pp_player_view.h"
+#include "kit/playback/video_files.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 
@@ -37,7 +37,9 @@ using namespace analyzer;
 
 namespace {
 
-bool validRun(const AnalyzerState& st, int row) { return row >= 0 && std::size_t(row) < st.alldata.size(); }
+bool validRun(const AnalyzerState& st, int row) {
+    return row >= 0 && std::size_t(row) < st.alldata.size();
+}
 
 // Why the export options cannot open, or nothing when they can: a run with boat-motion data
 // exports its sensor overlays, two compared runs export side by side.
@@ -46,7 +48,8 @@ QString whyNoExportPanel(const AnalyzerState& st) {
     if (st.alldata.empty() || !validRun(st, st.selectedAthlete))
         return QStringLiteral("Open a session and select a run first.");
     if (st.alldata[std::size_t(st.selectedAthlete)].bm.empty())
-        return QStringLiteral("This run has no sensor data to export. Compare two runs (C) to export them side by side.");
+        return QStringLiteral(
+            "This run has no sensor data to export. Compare two runs (C) to export them side by side.");
     return {};
 }
 
@@ -57,11 +60,13 @@ QString sessionKind(const AnalyzerState& st) {
 // A left press on the drawing layer (which takes presses itself) starts the drawing clock.
 class DrawingPressWatch : public QObject {
 public:
-    DrawingPressWatch(QWidget* watched, std::function<void()> pressed) : QObject(watched), pressed_(std::move(pressed)) {
+    DrawingPressWatch(QWidget* watched, std::function<void()> pressed)
+        : QObject(watched), pressed_(std::move(pressed)) {
         watched->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             pressed_();
         return false;
     }
@@ -90,7 +95,8 @@ QIcon shareIcon() {
 }  // namespace
 
 void mainAnalyzerVC::setUpInput() {
-    new KeyCommandFilter(this, [this](QKeyEvent* e) { return keyDown(e); }, [this](QKeyEvent* e) { return keyUp(e); });
+    new KeyCommandFilter(
+        this, [this](QKeyEvent* e) { return keyDown(e); }, [this](QKeyEvent* e) { return keyUp(e); });
     new DrawingPressWatch(drawingV, [this] {
         if (mainPlayer_ && mainPlayer_->hasItem()) startDrawingTimer();
     });
@@ -99,7 +105,7 @@ void mainAnalyzerVC::setUpInput() {
     connect(&chronotimer, &QTimer::timeout, this, &mainAnalyzerVC::chronotimerfunc);
     // The turn panel: a caption over each value, and the button that copies them.
     const std::pair<QLabel*, const char*> captions[] = {
-        {timeRotTF, "Rotation time"},   {maxRotTF, "Maximum rotation"}, {aveRotTF, "Average rotation"},
+        {timeRotTF, "Rotation time"},    {maxRotTF, "Maximum rotation"},  {aveRotTF, "Average rotation"},
         {maxPushTF, "Maximum push out"}, {avePushTF, "Average push out"}, {avePitchTF, "Average pitch"}};
     for (const auto& [field, text] : captions) {
         auto* caption = new QLabel(QString::fromLatin1(text), rotationAnalysisV);
@@ -113,7 +119,8 @@ void mainAnalyzerVC::setUpInput() {
     copyRotationB = new QPushButton(QStringLiteral("Copy"), rotationAnalysisV);
     copyRotationB->setObjectName(QStringLiteral("copyRotationB"));
     copyRotationB->setFocusPolicy(Qt::NoFocus);
-    copyRotationB->setGeometry(rotationAnalysisV->width() - 70, avePitchTF->y() + avePitchTF->height() + 8, 60, 26);
+    copyRotationB->setGeometry(rotationAnalysisV->width() - 70, avePitchTF->y() + avePitchTF->height() + 8,
+                               60, 26);
     connect(copyRotationB, &QPushButton::clicked, this, [this] { copyRotationAnalysisfunc(); });
 }
 
@@ -121,78 +128,148 @@ void mainAnalyzerVC::setUpInput() {
 
 bool mainAnalyzerVC::keyDown(QKeyEvent* event) {
     const AnalyzerState& st = state_;
-    const KeyContext screen{!drawingV->isHidden(), drawingTimer.isActive(), st.selectedAthlete, !comAndTagV->isHidden(),
-                            comAndTagSC->selectedSegment(), window() != nullptr, st.isEditingText};
+    const KeyContext screen{!drawingV->isHidden(),   drawingTimer.isActive(),        st.selectedAthlete,
+                            !comAndTagV->isHidden(), comAndTagSC->selectedSegment(), window() != nullptr,
+                            st.isEditingText};
     for (const Command& c : keyDownCommand(keyFactsOf(*event), screen)) runKeyCommand(c);
     return true;
 }
 
 bool mainAnalyzerVC::keyUp(QKeyEvent* event) {
     const AnalyzerState& st = state_;
-    const KeyContext screen{!drawingV->isHidden(), drawingTimer.isActive(), st.selectedAthlete, !comAndTagV->isHidden(),
-                            comAndTagSC->selectedSegment(), window() != nullptr, st.isEditingText};
+    const KeyContext screen{!drawingV->isHidden(),   drawingTimer.isActive(),        st.selectedAthlete,
+                            !comAndTagV->isHidden(), comAndTagSC->selectedSegment(), window() != nullptr,
+                            st.isEditingText};
     if (const auto c = keyUpCommand(keyFactsOf(*event), screen)) runKeyCommand(*c);
     return true;
 }
 
 void mainAnalyzerVC::runKeyCommand(const Command& c) {
     switch (c.command) {
-    case KeyCommand::none: break;
-    case KeyCommand::startDrawingTimer: startDrawingTimer(); break;
-    case KeyCommand::toggleComparison: toggleComparison(); break;
-    case KeyCommand::toggleFullScreenSensorMode: toggleFullScreenSensorMode(); break;
-    case KeyCommand::stepBack:
-    case KeyCommand::stepForward:
-        // Compared runs step together or not at all.
-        if (state_.iscomparing && (!compPlayer_ || !compPlayer_->hasItem())) break;
-        stepFrames(c.command == KeyCommand::stepForward ? +1 : -1);
-        break;
-    case KeyCommand::cyclePlaybackRate: cyclePlaybackRate(); break;
-    case KeyCommand::markTagAtCurrentTime: markTagAtCurrentTime(); break;
-    case KeyCommand::markTimeLoss: markTimeLoss(); break;
-    case KeyCommand::togglePlayPause: togglePlayPause(); break;
-    case KeyCommand::toggleWindowFullScreen: toggleWindowFullScreen(); break;
-    case KeyCommand::deleteSelectedTag: deleteSelectedTag(); break;
-    case KeyCommand::deleteSelectedTimeLoss: deleteSelectedTimeLoss(); break;
-    case KeyCommand::removeSelectedRun: removeSelectedRun(); break;
-    case KeyCommand::toggleOverlayMode: toggleOverlayMode(); break;
-    case KeyCommand::updateExportPanel:
-        if (const QString why = whyNoExportPanel(state_); exportV->isHidden() && !why.isEmpty())
-            appState().dialogs().alert({QStringLiteral("Nothing to export"), why, {}});
-        else updateExportPanel();
-        break;
-    case KeyCommand::toggleDrawingView: toggleDrawingView(); break;
-    case KeyCommand::toggleFixCamerasView: toggleFixCamerasView(); break;
-    case KeyCommand::selectFixCamerasSection: selectFixCamerasSection(); break;
-    case KeyCommand::markRotationAnalysis: markRotationAnalysis(); break;
-    case KeyCommand::openNewWindow: openNewAnalyzerWindow(); break;
-    case KeyCommand::loadAnalyzerSession: loadAnalyzerSession(false); break;
-    case KeyCommand::toggleChronometer: toggleChronometer(); break;
-    case KeyCommand::toggleTimeLossView: toggleTimeLossView(); break;
-    case KeyCommand::toggleSensorChart: toggleSensorChart(); break;
-    case KeyCommand::lockComparison: lockBA(); break;
-    case KeyCommand::toggleMulti21Mode: toggleMulti21Mode(); break;
-    case KeyCommand::toggleWatchedPanel: toggleWatchedPanel(); break;
-    case KeyCommand::closeWindow:
-        if (QWidget* w = window()) w->close();
-        break;
-    case KeyCommand::storeMark: jumpToMark(false, c.mark); break;
-    case KeyCommand::jumpToMark: jumpToMark(true, c.mark); break;
-    case KeyCommand::stepAthleteUp: stepAthlete(-1); break;
-    case KeyCommand::stepAthleteDown: stepAthlete(+1); break;
-    case KeyCommand::stepSectionLeft: stepSection(-1); break;
-    case KeyCommand::stepSectionRight: stepSection(+1); break;
-    case KeyCommand::endDrawing: finishStroke(); break;
+        case KeyCommand::none:
+            break;
+        case KeyCommand::startDrawingTimer:
+            startDrawingTimer();
+            break;
+        case KeyCommand::toggleComparison:
+            toggleComparison();
+            break;
+        case KeyCommand::toggleFullScreenSensorMode:
+            toggleFullScreenSensorMode();
+            break;
+        case KeyCommand::stepBack:
+        case KeyCommand::stepForward:
+            // Compared runs step together or not at all.
+            if (state_.iscomparing && (!compPlayer_ || !compPlayer_->hasItem())) break;
+            stepFrames(c.command == KeyCommand::stepForward ? +1 : -1);
+            break;
+        case KeyCommand::cyclePlaybackRate:
+            cyclePlaybackRate();
+            break;
+        case KeyCommand::markTagAtCurrentTime:
+            markTagAtCurrentTime();
+            break;
+        case KeyCommand::markTimeLoss:
+            markTimeLoss();
+            break;
+        case KeyCommand::togglePlayPause:
+            togglePlayPause();
+            break;
+        case KeyCommand::toggleWindowFullScreen:
+            toggleWindowFullScreen();
+            break;
+        case KeyCommand::deleteSelectedTag:
+            deleteSelectedTag();
+            break;
+        case KeyCommand::deleteSelectedTimeLoss:
+            deleteSelectedTimeLoss();
+            break;
+        case KeyCommand::removeSelectedRun:
+            removeSelectedRun();
+            break;
+        case KeyCommand::toggleOverlayMode:
+            toggleOverlayMode();
+            break;
+        case KeyCommand::updateExportPanel:
+            if (const QString why = whyNoExportPanel(state_); exportV->isHidden() && !why.isEmpty())
+                appState().dialogs().alert({QStringLiteral("Nothing to export"), why, {}});
+            else
+                updateExportPanel();
+            break;
+        case KeyCommand::toggleDrawingView:
+            toggleDrawingView();
+            break;
+        case KeyCommand::toggleFixCamerasView:
+            toggleFixCamerasView();
+            break;
+        case KeyCommand::selectFixCamerasSection:
+            selectFixCamerasSection();
+            break;
+        case KeyCommand::markRotationAnalysis:
+            markRotationAnalysis();
+            break;
+        case KeyCommand::openNewWindow:
+            openNewAnalyzerWindow();
+            break;
+        case KeyCommand::loadAnalyzerSession:
+            loadAnalyzerSession(false);
+            break;
+        case KeyCommand::toggleChronometer:
+            toggleChronometer();
+            break;
+        case KeyCommand::toggleTimeLossView:
+            toggleTimeLossView();
+            break;
+        case KeyCommand::toggleSensorChart:
+            toggleSensorChart();
+            break;
+        case KeyCommand::lockComparison:
+            lockBA();
+            break;
+        case KeyCommand::toggleMulti21Mode:
+            toggleMulti21Mode();
+            break;
+        case KeyCommand::toggleWatchedPanel:
+            toggleWatchedPanel();
+            break;
+        case KeyCommand::closeWindow:
+            if (QWidget* w = window()) w->close();
+            break;
+        case KeyCommand::storeMark:
+            jumpToMark(false, c.mark);
+            break;
+        case KeyCommand::jumpToMark:
+            jumpToMark(true, c.mark);
+            break;
+        case KeyCommand::stepAthleteUp:
+            stepAthlete(-1);
+            break;
+        case KeyCommand::stepAthleteDown:
+            stepAthlete(+1);
+            break;
+        case KeyCommand::stepSectionLeft:
+            stepSection(-1);
+            break;
+        case KeyCommand::stepSectionRight:
+            stepSection(+1);
+            break;
+        case KeyCommand::endDrawing:
+            finishStroke();
+            break;
     }
 }
 
-void mainAnalyzerVC::toggleWatchedPanel() { watchedV->setVisible(watchedV->isHidden()); }
+void mainAnalyzerVC::toggleWatchedPanel() {
+    watchedV->setVisible(watchedV->isHidden());
+}
 
 void mainAnalyzerVC::toggleWindowFullScreen() {
     QWidget* w = window();
     if (!w) return;
-    if (w->isFullScreen()) w->showNormal();
-    else w->showFullScreen();
+    if (w->isFullScreen())
+        w->showNormal();
+    else
+        w->showFullScreen();
 }
 
 void mainAnalyzerVC::openNewAnalyzerWindow() {
@@ -247,7 +324,8 @@ void mainAnalyzerVC::showFixCameraView(int run, media::PlayerView* view, QLabel*
     const analyzerdata& r = st.alldata[std::size_t(run)];
     const bool camera = st.selectedFix >= 0 && std::size_t(st.selectedFix) < r.fixcameras.size();
     if (!camera && r.videoname.empty()) return;
-    const QString stored = videoPathOf(camera ? r.fixcameras[std::size_t(st.selectedFix)].text : r.videoname.front().text);
+    const QString stored =
+        videoPathOf(camera ? r.fixcameras[std::size_t(st.selectedFix)].text : r.videoname.front().text);
     openInView(view, findVideoFile(stored), stored);
     takeStartOf(view);
     if (const auto text = fixCameraViewCaption(r, sessionKind(st), camera ? st.selectedFix : -1)) {
@@ -264,57 +342,58 @@ void mainAnalyzerVC::stepAthlete(int step) {
             mainPlayer_->setRate(st.rt);
     };
     switch (s.kind) {
-    case AthleteStepKind::nothing: return;
-    case AthleteStepKind::refused:
-        appState().dialogs().alert({carefulTitle(), carefulText(), {}});
-        return;
-    case AthleteStepKind::compared:
-        st.compIndex2 = s.next.compIndex2;
-        replaceComparedRun(st.compData, st.alldata[std::size_t(st.compIndex2)]);
-        if (st.isTagMode) {
+        case AthleteStepKind::nothing:
+            return;
+        case AthleteStepKind::refused:
+            appState().dialogs().alert({carefulTitle(), carefulText(), {}});
+            return;
+        case AthleteStepKind::compared:
+            st.compIndex2 = s.next.compIndex2;
+            replaceComparedRun(st.compData, st.alldata[std::size_t(st.compIndex2)]);
+            if (st.isTagMode) {
+                reloadPlayerVideos();
+            } else {
+                showSelectedRun(st.selectedSection);
+                highlightSectionHeader(st.selectedSection);
+            }
+            reloadRunTables();
+            return;
+        case AthleteStepKind::fixCamera:
+            st.selectedAthlete = s.next.selectedAthlete;
+            st.selectedFix = s.next.selectedFix;
+            showFixCameraView(st.selectedAthlete, mainPV, name1L);
+            reloadRunTables();
+            return;
+        case AthleteStepKind::tag:
+            st.selectedAthlete = s.next.selectedAthlete;
             reloadPlayerVideos();
-        } else {
+            reloadRunTables();
+            autoplay();
+            return;
+        case AthleteStepKind::multi21:
+            st.selectedAthlete = s.next.selectedAthlete;
+            showSelectedRun(st.selectedSection);
+            showFirstFixCameraInCompPV(true);
+            reloadRunTables();
+            break;
+        case AthleteStepKind::usual: {
+            st.selectedAthlete = s.next.selectedAthlete;
+            const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
+            st.curCustomData = run.customData;
+            st.selectedTag = -1;
+            reloadTagTables();
+            st.curtimelosses = run.timeloss;
+            st.selectedTimeLoss = -1;
+            refreshTimeLossPanel();
             showSelectedRun(st.selectedSection);
             highlightSectionHeader(st.selectedSection);
+            reloadRunTables();
+            graphchoicePUB->setCurrentIndex(run.bm.empty() ? 0 : 1);
+            graphchoicePUBA();
+            autoplay();
+            updateTeamRadioPanel(runSectionCode(st.selectedAthlete, st.selectedSection));
+            break;
         }
-        reloadRunTables();
-        return;
-    case AthleteStepKind::fixCamera:
-        st.selectedAthlete = s.next.selectedAthlete;
-        st.selectedFix = s.next.selectedFix;
-        showFixCameraView(st.selectedAthlete, mainPV, name1L);
-        reloadRunTables();
-        return;
-    case AthleteStepKind::tag:
-        st.selectedAthlete = s.next.selectedAthlete;
-        reloadPlayerVideos();
-        reloadRunTables();
-        autoplay();
-        return;
-    case AthleteStepKind::multi21:
-        st.selectedAthlete = s.next.selectedAthlete;
-        showSelectedRun(st.selectedSection);
-        showFirstFixCameraInCompPV(true);
-        reloadRunTables();
-        break;
-    case AthleteStepKind::usual: {
-        st.selectedAthlete = s.next.selectedAthlete;
-        const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
-        st.curCustomData = run.customData;
-        st.selectedTag = -1;
-        reloadTagTables();
-        st.curtimelosses = run.timeloss;
-        st.selectedTimeLoss = -1;
-        refreshTimeLossPanel();
-        showSelectedRun(st.selectedSection);
-        highlightSectionHeader(st.selectedSection);
-        reloadRunTables();
-        graphchoicePUB->setCurrentIndex(run.bm.empty() ? 0 : 1);
-        graphchoicePUBA();
-        autoplay();
-        updateTeamRadioPanel(runSectionCode(st.selectedAthlete, st.selectedSection));
-        break;
-    }
     }
     rebuildFixCameraColumns();
 }
@@ -377,26 +456,33 @@ void mainAnalyzerVC::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* mainAnalyzerVC::contextMenuAt(QPoint pos) {
     const AnalyzerState& st = state_;
-    const auto rectOf = [this](const QWidget* w) { return QRectF(QRect(w->mapTo(this, QPoint(0, 0)), w->size())); };
+    const auto rectOf = [this](const QWidget* w) {
+        return QRectF(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
+    };
     std::vector<MenuEntry> entries;
     switch (menuAreaAt(pos, rectOf(mainPV), rectOf(chartView), st.ischartvisible, rectOf(splitsSV))) {
-    case MenuArea::none: return nullptr;
-    case MenuArea::video: entries = videoMenu(st.isFliped); break;
-    case MenuArea::chart: entries = chartMenu(); break;
-    case MenuArea::table: {
-        TableMenuState t;
-        t.showsPotential = st.showsPotential;
-        t.showsSD = st.showsSD;
-        t.hasHiddedNoTimers = st.hasHiddedNoTimers;
-        t.iscomparing = st.iscomparing;
-        t.isFromApp = st.isFromApp;
-        t.paneShown = !comAndTagV->isHidden();
-        t.hasFile = st.currentGKXdata.has_value();
-        t.isRace = sessionKind(st) == QLatin1String("Race");
-        entries = tableMenu(t);
-        if (!entries.front().enabled) log("NO");
-        break;
-    }
+        case MenuArea::none:
+            return nullptr;
+        case MenuArea::video:
+            entries = videoMenu(st.isFliped);
+            break;
+        case MenuArea::chart:
+            entries = chartMenu();
+            break;
+        case MenuArea::table: {
+            TableMenuState t;
+            t.showsPotential = st.showsPotential;
+            t.showsSD = st.showsSD;
+            t.hasHiddedNoTimers = st.hasHiddedNoTimers;
+            t.iscomparing = st.iscomparing;
+            t.isFromApp = st.isFromApp;
+            t.paneShown = !comAndTagV->isHidden();
+            t.hasFile = st.currentGKXdata.has_value();
+            t.isRace = sessionKind(st) == QLatin1String("Race");
+            entries = tableMenu(t);
+            if (!entries.front().enabled) log("NO");
+            break;
+        }
     }
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("analyzerContextMenu"));
@@ -417,25 +503,62 @@ QMenu* mainAnalyzerVC::contextMenuAt(QPoint pos) {
 
 void mainAnalyzerVC::runMenuAction(MenuAction action) {
     switch (action) {
-    case MenuAction::none: break;
-    case MenuAction::exportvideo: exportvideo(); break;
-    case MenuAction::AirDropvideo: AirDropvideo(); break;
-    case MenuAction::flipvideo: flipvideo(); break;
-    case MenuAction::savepictureto: savepictureto(); break;
-    case MenuAction::savepictureto2: savepictureto2(); break;
-    case MenuAction::savepictureto3: savepictureto3(); break;
-    case MenuAction::savegraph: savegraph(); break;
-    case MenuAction::savegraphto: savegraphto(); break;
-    case MenuAction::showhidenopotential: showhidenopotential(); break;
-    case MenuAction::showhideSD: showhideSD(); break;
-    case MenuAction::showhidenotimers: showhidenotimers(); break;
-    case MenuAction::AirDropPicture: AirDropPicture(); break;
-    case MenuAction::savesplitspictureto: savesplitspictureto(); break;
-    case MenuAction::shareReport: shareSessionReport(false); break;
-    case MenuAction::saveReportTo: saveReportTo(); break;
-    case MenuAction::shareTrainingResults: shareSessionReport(true); break;
-    case MenuAction::saveTrainingResultsReportTo: saveTrainingResultsReportTo(); break;
-    case MenuAction::saveTrackDominance: saveTrackDominance(); break;
+        case MenuAction::none:
+            break;
+        case MenuAction::exportvideo:
+            exportvideo();
+            break;
+        case MenuAction::AirDropvideo:
+            AirDropvideo();
+            break;
+        case MenuAction::flipvideo:
+            flipvideo();
+            break;
+        case MenuAction::savepictureto:
+            savepictureto();
+            break;
+        case MenuAction::savepictureto2:
+            savepictureto2();
+            break;
+        case MenuAction::savepictureto3:
+            savepictureto3();
+            break;
+        case MenuAction::savegraph:
+            savegraph();
+            break;
+        case MenuAction::savegraphto:
+            savegraphto();
+            break;
+        case MenuAction::showhidenopotential:
+            showhidenopotential();
+            break;
+        case MenuAction::showhideSD:
+            showhideSD();
+            break;
+        case MenuAction::showhidenotimers:
+            showhidenotimers();
+            break;
+        case MenuAction::AirDropPicture:
+            AirDropPicture();
+            break;
+        case MenuAction::savesplitspictureto:
+            savesplitspictureto();
+            break;
+        case MenuAction::shareReport:
+            shareSessionReport(false);
+            break;
+        case MenuAction::saveReportTo:
+            saveReportTo();
+            break;
+        case MenuAction::shareTrainingResults:
+            shareSessionReport(true);
+            break;
+        case MenuAction::saveTrainingResultsReportTo:
+            saveTrainingResultsReportTo();
+            break;
+        case MenuAction::saveTrackDominance:
+            saveTrackDominance();
+            break;
     }
 }
 
@@ -445,8 +568,9 @@ void mainAnalyzerVC::buildHelpCard() {
     auto* card = new QWidget(backgroundV);
     card->setObjectName(QStringLiteral("helpView"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#helpView { background: white; border: 2px solid black; border-radius: 20px; }"
-                                       "#helpView QLabel { color: black; background: transparent; }"));
+    card->setStyleSheet(
+        QStringLiteral("#helpView { background: white; border: 2px solid black; border-radius: 20px; }"
+                       "#helpView QLabel { color: black; background: transparent; }"));
     const double W = helpCardWidth, H = helpCardHeight;
     // Centred on the screen, so a screen lower than the card's design place still shows it whole.
     const double bgW = backgroundV->width(), bgH = backgroundV->height();
@@ -480,8 +604,9 @@ void mainAnalyzerVC::buildHelpCard() {
     auto* close = new QPushButton(QStringLiteral("x"), card);
     close->setObjectName(QStringLiteral("helpCloseB"));
     close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(QStringLiteral("QPushButton { background: rgb(200, 20, 20); color: white; border: none; "
-                                        "border-radius: 8px; font-weight: bold; }"));
+    close->setStyleSheet(
+        QStringLiteral("QPushButton { background: rgb(200, 20, 20); color: white; border: none; "
+                       "border-radius: 8px; font-weight: bold; }"));
     placeWidget(close, {20, H - 22, 16, 16});
     connect(close, &QPushButton::clicked, this, [this] { cbutfunc(); });
     card->raise();

@@ -10,14 +10,14 @@
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
-#include "analyzer/screen/gauge_geometry.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "analyzer/screen/gauge_geometry.h"
 #include "analyzer/screen/screen_rules.h"
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
-#include "app/session_index/session_browser.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
+#include "app/session_index/session_browser.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
@@ -83,7 +83,8 @@ void mainAnalyzerVC::resizeChildren(QWidget* parent) {
             gauge->placeFrame(autoresize(host, mask, QSizeF(oldSize), QSizeF(parent->size())));
             continue;
         }
-        child->setGeometry(toQt(autoresize(before, mask, QSizeF(oldSize), QSizeF(parent->size())), parent->height()));
+        child->setGeometry(
+            toQt(autoresize(before, mask, QSizeF(oldSize), QSizeF(parent->size())), parent->height()));
         if (!child->isVisible()) resizeChildren(child);
     }
 }
@@ -189,7 +190,7 @@ void mainAnalyzerVC::placePlayers() {
     if (state_.isfullview) return;  // the full-screen display gives the video the whole screen
     const PlayerFrames home = homePlayerFrames();
     animateFrame(mainPV, home.main, 0);  // at once, ending a move still on its way
-    setFrame(compPV, home.comparison);  // hidden, it waits at the main player's size
+    setFrame(compPV, home.comparison);   // hidden, it waits at the main player's size
     placeDrawingArea();
 }
 
@@ -265,10 +266,16 @@ void mainAnalyzerVC::showKayakCrossTable() {
     kayakCrossTV->viewport()->update();
 }
 
-int mainAnalyzerVC::buttonTag(const QObject* button) { return button->property("tag").toInt(); }
-void mainAnalyzerVC::setButtonTag(QObject* button, int tag) { button->setProperty("tag", tag); }
+int mainAnalyzerVC::buttonTag(const QObject* button) {
+    return button->property("tag").toInt();
+}
+void mainAnalyzerVC::setButtonTag(QObject* button, int tag) {
+    button->setProperty("tag", tag);
+}
 
-void mainAnalyzerVC::crosstableaction(QPushButton* athleteButton) { toggleCrossAthlete(athleteButton); }
+void mainAnalyzerVC::crosstableaction(QPushButton* athleteButton) {
+    toggleCrossAthlete(athleteButton);
+}
 
 void mainAnalyzerVC::toggleCrossAthlete(QPushButton* b) {
     auto& listed = state_.crossAthletestoshowintable;
@@ -313,7 +320,9 @@ void mainAnalyzerVC::watchedSCA() {
     refreshSessionBrowserWatchedMarks();
 }
 
-void mainAnalyzerVC::placeDropTarget(const Frame& frame) { setFrame(importImV, frame); }
+void mainAnalyzerVC::placeDropTarget(const Frame& frame) {
+    setFrame(importImV, frame);
+}
 
 // An open session browser shows the new mark at once.
 void mainAnalyzerVC::refreshSessionBrowserWatchedMarks() {
@@ -323,6 +332,8 @@ void mainAnalyzerVC::refreshSessionBrowserWatchedMarks() {
     browser->applySessionFilters();
 }
 
-void mainAnalyzerVC::hideOfficialResultsView() { officialresultsV->hide(); }
+void mainAnalyzerVC::hideOfficialResultsView() {
+    officialresultsV->hide();
+}
 
 }  // namespace gt

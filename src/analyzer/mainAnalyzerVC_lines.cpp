@@ -44,20 +44,23 @@ void mainAnalyzerVC::startLineDetection() {
     Dialogs& dialogs = appState().dialogs();
     const QString model = prefs_.textValue(pref::poseModelFile);
     if (model.trimmed().isEmpty()) {
-        dialogs.message(lineTitle, QStringLiteral("Choose a body-pose model (ONNX file) in the settings first."));
+        dialogs.message(lineTitle,
+                        QStringLiteral("Choose a body-pose model (ONNX file) in the settings first."));
         return;
     }
     const QString sizeText = prefs_.textValue(pref::poseModelInputSize);
     const auto inputSize = pose::parseInputSize(sizeText);
     if (!inputSize) {
-        dialogs.message(lineTitle, QStringLiteral("The body-pose model's input size \"%1\" is not a width and a height "
-                                                  "such as 192x256. Correct it in the settings.")
-                                       .arg(sizeText));
+        dialogs.message(lineTitle,
+                        QStringLiteral("The body-pose model's input size \"%1\" is not a width and a height "
+                                       "such as 192x256. Correct it in the settings.")
+                            .arg(sizeText));
         return;
     }
     const media::Player* player = mainPV->player();
     if (!player || !player->hasItem()) {
-        dialogs.message(lineTitle, QStringLiteral("There is no video in the main player to detect lines in."));
+        dialogs.message(lineTitle,
+                        QStringLiteral("There is no video in the main player to detect lines in."));
         return;
     }
     if (auto* overlay = lineOverlay()) overlay->clear();
@@ -73,7 +76,8 @@ void mainAnalyzerVC::startLineDetection() {
     const QString video = player->path();
     const QSizeF view = mainPV->size();
     lineTask_ = media::MediaTask::start(
-        [video, model, size = *inputSize, view, points](const std::atomic<bool>& cancel, const media::ProgressFn& progress) {
+        [video, model, size = *inputSize, view, points](const std::atomic<bool>& cancel,
+                                                        const media::ProgressFn& progress) {
             return detectHipLinesInVideo(video, model, size, view, *points, cancel, progress);
         },
         this);
@@ -101,7 +105,9 @@ void mainAnalyzerVC::lineDetectionFinished() {
     plotDetectedPoints();
 }
 
-LineOverlayView* mainAnalyzerVC::lineOverlay() const { return qobject_cast<LineOverlayView*>(pathView.data()); }
+LineOverlayView* mainAnalyzerVC::lineOverlay() const {
+    return qobject_cast<LineOverlayView*>(pathView.data());
+}
 
 LineOverlayView* mainAnalyzerVC::ensureLineOverlay() {
     if (auto* overlay = lineOverlay()) return overlay;
@@ -123,8 +129,9 @@ void mainAnalyzerVC::clearDetectionOverlay() {
 void mainAnalyzerVC::plotDetectedPoints() {
     log("CREATING");
     LineOverlayView* overlay = ensureLineOverlay();
-    overlay->addPicture(freshPointsPicture(state_.pointsPerImage, lineOptionOf(lineOptionPUB->currentIndex())),
-                        gatesOf(lineHipBs));
+    overlay->addPicture(
+        freshPointsPicture(state_.pointsPerImage, lineOptionOf(lineOptionPUB->currentIndex())),
+        gatesOf(lineHipBs));
     analyzeLinesPI->hide();
 }
 
@@ -133,7 +140,8 @@ void mainAnalyzerVC::plotDetectedPoints() {
 void mainAnalyzerVC::applyLineOption() {
     const LineOption option = lineOptionOf(lineOptionPUB->currentIndex());
     const JointButtons b = jointButtonsFor(option);
-    const std::pair<QPushButton*, bool> states[] = {{lineLeftHipB, b.left}, {lineMiddleB, b.middle}, {lineRightHipB, b.right}};
+    const std::pair<QPushButton*, bool> states[] = {
+        {lineLeftHipB, b.left}, {lineMiddleB, b.middle}, {lineRightHipB, b.right}};
     for (const auto& [button, on] : states) {
         button->setCheckable(true);
         button->setChecked(on);
@@ -201,8 +209,8 @@ void mainAnalyzerVC::chooseLineColour(int row) {
 void mainAnalyzerVC::drawDetectedLines() {
     LineOverlayView* overlay = ensureLineOverlay();
     if (state_.linedetectiondata.empty()) return;
-    const LinesPicture picture = storedLinesPicture(state_.linedetectiondata, lineOptionOf(lineOptionPUB->currentIndex()),
-                                                    mainPV->width());
+    const LinesPicture picture = storedLinesPicture(
+        state_.linedetectiondata, lineOptionOf(lineOptionPUB->currentIndex()), mainPV->width());
     overlay->addPicture(picture, gatesOf(lineHipBs));
     if (picture.enablesAddButton) lineAddB->setEnabled(true);
 }
@@ -210,11 +218,12 @@ void mainAnalyzerVC::drawDetectedLines() {
 void mainAnalyzerVC::lineHelpBA() {
     appState().dialogs().message(
         lineTitle,
-        QStringLiteral("Using Machine Learning, GK will detect the lines described by the athlete.\n\n"
-                       "It shows the hip position with single or triple point, or show the direction of the boat "
-                       "instead.\n\n"
-                       "This feature is under development, therefore the accuracy of the detection may not be "
-                       "perfect. Keep that in mind!"));
+        QStringLiteral(
+            "Using Machine Learning, GK will detect the lines described by the athlete.\n\n"
+            "It shows the hip position with single or triple point, or show the direction of the boat "
+            "instead.\n\n"
+            "This feature is under development, therefore the accuracy of the detection may not be "
+            "perfect. Keep that in mind!"));
 }
 
 // ---- the summary in the full view -------------------------------------------------------------------
@@ -223,8 +232,9 @@ void mainAnalyzerVC::showSmallLineView() {
     if (state_.isfullview && linesV->isVisible()) {
         log("GO");
         delete smallLineView.data();
-        smallLineView = makeSmallLineView(this, state_.linedetectiondata, summaryLayout(state_.linedetectiondata),
-                                          [this] { toggleLineViews(); });
+        smallLineView =
+            makeSmallLineView(this, state_.linedetectiondata, summaryLayout(state_.linedetectiondata),
+                              [this] { toggleLineViews(); });
     }
     log("GO2");
     toggleLineViews();

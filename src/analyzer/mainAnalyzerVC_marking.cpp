@@ -19,9 +19,9 @@
 #include "app/dialogs.h"
 #include "app/images.h"
 #include "core/log.h"
+#include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
-#include "platform/charts/chart_render.h"
 
 namespace gt {
 
@@ -38,7 +38,9 @@ media::MediaTime mediaTimeOf(const CMTime& t) {
     return media::MediaTime{t.value, t.timescale};
 }
 // The player the view shows (none before a video was loaded into it).
-media::Player* viewPlayer(media::PlayerView* view) { return view ? view->player() : nullptr; }
+media::Player* viewPlayer(media::PlayerView* view) {
+    return view ? view->player() : nullptr;
+}
 
 // Editing of a text view begins when it takes the focus and ends when it gives it up.
 class EditingWatcher : public QObject {
@@ -46,8 +48,10 @@ public:
     EditingWatcher(QObject* parent, std::function<void(QObject*, bool)> changed)
         : QObject(parent), changed_(std::move(changed)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) changed_(watched, true);
-        else if (event->type() == QEvent::FocusOut) changed_(watched, false);
+        if (event->type() == QEvent::FocusIn)
+            changed_(watched, true);
+        else if (event->type() == QEvent::FocusOut)
+            changed_(watched, false);
         return false;
     }
 
@@ -59,7 +63,8 @@ private:
 
 void mainAnalyzerVC::setUpMarking() {
     if (timelossGateCombPUB->count() == 0)
-        timelossGateCombPUB->addItems({QStringLiteral("Upstream"), QStringLiteral("Downstreams"), QStringLiteral("No gates")});
+        timelossGateCombPUB->addItems(
+            {QStringLiteral("Upstream"), QStringLiteral("Downstreams"), QStringLiteral("No gates")});
     newTimeLossB = new QPushButton(QStringLiteral("New time loss"), timelossV);
     newTimeLossB->setObjectName(QStringLiteral("newTimeLossB"));
     newTimeLossB->setFocusPolicy(Qt::NoFocus);
@@ -79,10 +84,13 @@ void mainAnalyzerVC::setUpMarking() {
     connect(teamradioplayB, &QPushButton::clicked, this, [this] { teamradioplayBA(); });
     connect(&teamradioTimer, &QTimer::timeout, this, [this] { updateTeamRadioProgress(); });
     auto* watcher = new EditingWatcher(this, [this](QObject* view, bool begins) {
-        if (begins) textDidBeginEditing();
-        else textDidEndEditing(view);
+        if (begins)
+            textDidBeginEditing();
+        else
+            textDidEndEditing(view);
     });
-    for (QPlainTextEdit* v : {tagCommentTextView, commentsTextV, timelossTextV}) v->installEventFilter(watcher);
+    for (QPlainTextEdit* v : {tagCommentTextView, commentsTextV, timelossTextV})
+        v->installEventFilter(watcher);
     teamradioL->setText(QStringLiteral("- / -"));
     teamradioplayB->setEnabled(false);
     teamradioS->setEnabled(false);
@@ -92,7 +100,8 @@ void mainAnalyzerVC::setUpMarking() {
 
 void mainAnalyzerVC::showSaveStatus(bool saved) {
     comAndTagSavedB->setText(saved ? QStringLiteral("Saved") : QStringLiteral("Not saved"));
-    const QString image = saved ? QStringLiteral("NSStatusAvailable") : QStringLiteral("NSStatusPartiallyAvailable");
+    const QString image =
+        saved ? QStringLiteral("NSStatusAvailable") : QStringLiteral("NSStatusPartiallyAvailable");
     comAndTagSavedStatusB->setIcon(QIcon(productPixmap(image, QSize(16, 16))));
     comAndTagSavedStatusB->setProperty("statusImage", image);
     comAndTagSavedStatusB->setToolTip(comAndTagSavedB->text());
@@ -106,27 +115,30 @@ void mainAnalyzerVC::autosaveMarks(std::optional<std::size_t> commentSlot) {
         // A row that stands for no file of its own (a summary row, a tagged part, a video).
         if (hasSelectedRun(state_)) {
             showSaveStatus(false);
-            appState().dialogs().message(QStringLiteral("The marks of this row cannot be saved: it belongs to no analysis file."));
+            appState().dialogs().message(
+                QStringLiteral("The marks of this row cannot be saved: it belongs to no analysis file."));
         }
         return;
     }
     const std::filesystem::path file = save->file;
     const AthleteKey athlete = save->athlete;
     ++savesInFlight_;
-    analysisFileWriter().change(file, athlete, markSaveChange(std::move(*save)), this, [this, file](const WriteOutcome& outcome) {
-        --savesInFlight_;
-        if (outcome.written) {
-            failedSaveFiles_.erase(file);
-            log("timeslosses.count written");
-            showSaveStatus(true);
-            return;
-        }
-        log(QStringLiteral("Failed to create file\n%1").arg(outcome.reason));
-        showSaveStatus(false);
-        if (failedSaveFiles_.insert(file).second)
-            appState().dialogs().message(QStringLiteral("The marks could not be saved in %1: %2")
-                                             .arg(QString::fromStdString(file.filename().string()), outcome.reason));
-    });
+    analysisFileWriter().change(
+        file, athlete, markSaveChange(std::move(*save)), this, [this, file](const WriteOutcome& outcome) {
+            --savesInFlight_;
+            if (outcome.written) {
+                failedSaveFiles_.erase(file);
+                log("timeslosses.count written");
+                showSaveStatus(true);
+                return;
+            }
+            log(QStringLiteral("Failed to create file\n%1").arg(outcome.reason));
+            showSaveStatus(false);
+            if (failedSaveFiles_.insert(file).second)
+                appState().dialogs().message(
+                    QStringLiteral("The marks could not be saved in %1: %2")
+                        .arg(QString::fromStdString(file.filename().string()), outcome.reason));
+        });
 }
 
 // ---- the pane -------------------------------------------------------------------------------------
@@ -159,7 +171,8 @@ void mainAnalyzerVC::textDidEndEditing(QObject* view) {
     std::optional<std::size_t> commentSlot;
     if (view == tagCommentTextView) {
         if (state_.selectedTag >= 0 && std::size_t(state_.selectedTag) < state_.curCustomData.size()) {
-            state_.curCustomData[std::size_t(state_.selectedTag)].comments = tagCommentTextView->toPlainText().toStdString();
+            state_.curCustomData[std::size_t(state_.selectedTag)].comments =
+                tagCommentTextView->toPlainText().toStdString();
             log("ettited the tagCommentTextView");
         }
         storeTags(state_);
@@ -178,9 +191,11 @@ void mainAnalyzerVC::textDidEndEditing(QObject* view) {
         commentSlot = s;
     } else if (view == timelossTextV) {
         log("endded timeloos");
-        if (state_.selectedTimeLoss >= 0 && std::size_t(state_.selectedTimeLoss) < state_.curtimelosses.size()) {
+        if (state_.selectedTimeLoss >= 0 &&
+            std::size_t(state_.selectedTimeLoss) < state_.curtimelosses.size()) {
             log("endded timeloos 2");
-            state_.curtimelosses[std::size_t(state_.selectedTimeLoss)].comments = timelossTextV->toPlainText().toStdString();
+            state_.curtimelosses[std::size_t(state_.selectedTimeLoss)].comments =
+                timelossTextV->toPlainText().toStdString();
         }
         storeTimeLosses(state_);
     }
@@ -194,9 +209,12 @@ void mainAnalyzerVC::addTagsA() {
     if (word.isEmpty()) return;
     showSaveStatus(false);
     const NewTag kind = addTagWord(state_, word.toStdString());
-    if (kind == NewTag::fix) log("it should be fix");
-    else if (kind == NewTag::multi21) log("it should be multi21");
-    else log("it should be normal");
+    if (kind == NewTag::fix)
+        log("it should be fix");
+    else if (kind == NewTag::multi21)
+        log("it should be multi21");
+    else
+        log("it should be normal");
     tagsCB->setEditText(QString());
     setFocus();
     reloadTagTables();
@@ -229,7 +247,8 @@ void mainAnalyzerVC::markTagAtCurrentTime() {
 }
 
 void mainAnalyzerVC::deleteSelectedTag() {
-    const QModelIndexList rows = tagsTV->selectionModel() ? tagsTV->selectionModel()->selectedRows() : QModelIndexList{};
+    const QModelIndexList rows =
+        tagsTV->selectionModel() ? tagsTV->selectionModel()->selectedRows() : QModelIndexList{};
     if (rows.isEmpty()) return;
     if (!deleteTagWord(state_, rows.front().row())) return;
     reloadTagTables();
@@ -247,7 +266,8 @@ void mainAnalyzerVC::createTimeLoss() {
         if (!comp || !comp->hasItem()) return;
         comparison = PlayerMoment{cmTimeOf(comp->currentTime()), cmTimeOf(comp->duration())};
     }
-    if (analyzer::createTimeLoss(state_, {cmTimeOf(main->currentTime()), cmTimeOf(main->duration())}, comparison) < 0)
+    if (analyzer::createTimeLoss(state_, {cmTimeOf(main->currentTime()), cmTimeOf(main->duration())},
+                                 comparison) < 0)
         return;
     refreshTimeLossPanel();
     markTimeLoss();
@@ -299,8 +319,9 @@ void mainAnalyzerVC::markTimeLoss() {
 }
 
 void mainAnalyzerVC::deleteSelectedTimeLoss() {
-    const QModelIndexList rows =
-        timelossReasonTV->selectionModel() ? timelossReasonTV->selectionModel()->selectedRows() : QModelIndexList{};
+    const QModelIndexList rows = timelossReasonTV->selectionModel()
+                                     ? timelossReasonTV->selectionModel()->selectedRows()
+                                     : QModelIndexList{};
     const Deleted what = analyzer::deleteSelectedTimeLoss(state_, rows.isEmpty() ? -1 : rows.front().row());
     if (what == Deleted::nothing) return;
     reloadTimeLossTables();
@@ -309,7 +330,8 @@ void mainAnalyzerVC::deleteSelectedTimeLoss() {
 }
 
 void mainAnalyzerVC::refreshTimeLossPanel() {
-    const std::vector<QComboBox*> popUps{timelossGateCombPUB, timelossGateDetailsPUB, timelossWaterFeatPUB, timelossStylePUB};
+    const std::vector<QComboBox*> popUps{timelossGateCombPUB, timelossGateDetailsPUB, timelossWaterFeatPUB,
+                                         timelossStylePUB};
     for (QComboBox* p : popUps) p->setEnabled(true);
     timelossReasonCB->setEnabled(true);
     if (state_.selectedTimeLoss < 0 || std::size_t(state_.selectedTimeLoss) >= state_.curtimelosses.size()) {
@@ -326,7 +348,8 @@ void mainAnalyzerVC::refreshTimeLossPanel() {
         timeLossPopUpChanged(timelossGateCombPUB);
         const timeloss031& again = state_.curtimelosses[std::size_t(state_.selectedTimeLoss)];
         // A detail outside the combination's list shows none until one is picked.
-        timelossGateDetailsPUB->setCurrentIndex(again.gateDetails < timelossGateDetailsPUB->count() ? int(again.gateDetails) : -1);
+        timelossGateDetailsPUB->setCurrentIndex(
+            again.gateDetails < timelossGateDetailsPUB->count() ? int(again.gateDetails) : -1);
         timelossWaterFeatPUB->setCurrentIndex(int(again.waterFeature));
         timelossStylePUB->setCurrentIndex(int(again.style));
         timelossTextV->setPlainText(QString::fromStdString(again.comments));
@@ -341,7 +364,8 @@ void mainAnalyzerVC::timeLossPopUpChanged(QComboBox* sender, bool byCoach) {
     if (sender == timelossGateCombPUB) {
         changed = setTimeLossField(state_, TimeLossField::gateCombination, sender->currentIndex());
         timelossGateDetailsPUB->clear();
-        for (const QString& item : gateDetailsFor(sender->currentText())) timelossGateDetailsPUB->addItem(item);
+        for (const QString& item : gateDetailsFor(sender->currentText()))
+            timelossGateDetailsPUB->addItem(item);
     } else if (sender == timelossStylePUB) {
         changed = setTimeLossField(state_, TimeLossField::style, sender->currentIndex());
     } else if (sender == timelossWaterFeatPUB) {

@@ -14,13 +14,13 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/pictures/picture_names.h"
 #include "analyzer/pictures/session_reports.h"
-#include "app/helpers/key_event_views.h"
 #include "app/app_state.h"
+#include "app/helpers/key_event_views.h"
 #include "app/helpers/offer_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
-#include "kit/course/course_drawing.h"
 #include "formats/course/course_file.h"
+#include "kit/course/course_drawing.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
@@ -31,14 +31,17 @@ using namespace analyzer;
 
 namespace {
 
-std::filesystem::path pathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }
+std::filesystem::path pathOf(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
 
 QString folderPathOf(const AnalyzerState& st) {
     return st.folderpath ? QString::fromStdString(localPathOf(*st.folderpath).string()) : QString();
 }
 
 std::optional<QString> pngSavePanel(const QString& directory = {}, const QString& name = {}) {
-    return appState().dialogs().savePanel({QStringLiteral("Save picture"), directory, name, {QStringLiteral("png")}});
+    return appState().dialogs().savePanel(
+        {QStringLiteral("Save picture"), directory, name, {QStringLiteral("png")}});
 }
 
 }  // namespace
@@ -67,10 +70,14 @@ QImage mainAnalyzerVC::mainPlayerPicture() {
     if (compPV && compPV->isVisible()) {
         const QRect second(compPV->mapTo(this, QPoint(0, 0)), compPV->size());
         if (rectangle.intersects(second)) {
-            if (second.top() > rectangle.top()) rectangle.setBottom(second.top() - 1);
-            else if (second.bottom() < rectangle.bottom()) rectangle.setTop(second.bottom() + 1);
-            else if (second.left() > rectangle.left()) rectangle.setRight(second.left() - 1);
-            else if (second.right() < rectangle.right()) rectangle.setLeft(second.right() + 1);
+            if (second.top() > rectangle.top())
+                rectangle.setBottom(second.top() - 1);
+            else if (second.bottom() < rectangle.bottom())
+                rectangle.setTop(second.bottom() + 1);
+            else if (second.left() > rectangle.left())
+                rectangle.setRight(second.left() - 1);
+            else if (second.right() < rectangle.right())
+                rectangle.setLeft(second.right() + 1);
         }
     }
     if (rectangle.isEmpty()) return {};
@@ -84,7 +91,9 @@ void mainAnalyzerVC::resetSplitsSelection() {
     reloadRunTables();
 }
 
-QImage mainAnalyzerVC::splitsTablePicture() { return regionPicture(splitsSV); }
+QImage mainAnalyzerVC::splitsTablePicture() {
+    return regionPicture(splitsSV);
+}
 
 // ---- pictures of the screen ------------------------------------------------------------------
 
@@ -126,7 +135,8 @@ QImage mainAnalyzerVC::currentFrameWithDrawings(QString* error) {
         if (error) *error = reason;
         return QImage();
     };
-    if (!mainPlayer_ || !mainPlayer_->hasItem() || !mainPV) return fail(QStringLiteral("There is no video in the player."));
+    if (!mainPlayer_ || !mainPlayer_->hasItem() || !mainPV)
+        return fail(QStringLiteral("There is no video in the player."));
     const QSize size = mainPV->size();
     if (size.isEmpty()) return fail(QStringLiteral("The player has no size."));
     // The exact frame on screen at the player's time, in the file's own time (a tag's
@@ -145,7 +155,8 @@ QImage mainAnalyzerVC::currentFrameWithDrawings(QString* error) {
         picture = picture.transformed(QTransform().rotate(rotation));
 
     const qreal ratio = devicePixelRatioF();
-    QImage out(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    QImage out(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(ratio);
     out.fill(Qt::black);
     QPainter painter(&out);
@@ -203,8 +214,10 @@ void mainAnalyzerVC::savesplitspictureto() {
 void mainAnalyzerVC::saveReportTo() {
     resetSplitsSelection();
     if (!state_.currentGKXdata) return;
-    const auto destination = appState().dialogs().savePanel(
-        {QStringLiteral("Save report"), {}, defaultReportName(*state_.currentGKXdata), {QStringLiteral("pdf")}});
+    const auto destination = appState().dialogs().savePanel({QStringLiteral("Save report"),
+                                                             {},
+                                                             defaultReportName(*state_.currentGKXdata),
+                                                             {QStringLiteral("pdf")}});
     if (!destination) return;
     if (const auto written = writeSessionReport(*state_.currentGKXdata, pathOf(*destination)); !written)
         showExportFailureAlert(written.error());
@@ -214,8 +227,10 @@ void mainAnalyzerVC::saveTrainingResultsReportTo() {
     resetSplitsSelection();
     if (!state_.currentGKXdata) return;
     const auto destination = appState().dialogs().savePanel(
-        {QStringLiteral("Save training results"), folderPathOf(state_),
-         defaultReportName(*state_.currentGKXdata, ReportName::TrainingResults), {QStringLiteral("pdf")}});
+        {QStringLiteral("Save training results"),
+         folderPathOf(state_),
+         defaultReportName(*state_.currentGKXdata, ReportName::TrainingResults),
+         {QStringLiteral("pdf")}});
     if (!destination) return;
     if (const auto written = writeTrainingResults(*state_.currentGKXdata, pathOf(*destination)); !written)
         showExportFailureAlert(written.error());

@@ -17,13 +17,13 @@
 #include "analyzer/playback/comparison_rows.h"
 #include "analyzer/playback/end_of_play.h"
 #include "analyzer/playback/gauge_scales.h"
-#include "kit/playback/pp_player_view.h"
 #include "analyzer/playback/slider_math.h"
-#include "kit/playback/video_files.h"
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/segmented_control.h"
 #include "core/log.h"
+#include "kit/playback/pp_player_view.h"
+#include "kit/playback/video_files.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
@@ -38,13 +38,17 @@ namespace {
 media::MediaTime mediaTimeOf(const CMTime& t) {
     return media::fromRecordTime({t.value, t.timescale, t.flags, t.epoch});
 }
-bool isZeroTime(const CMTime& t) { return !(t.flags & CMTime::Valid) || t.value == 0 || t.timescale <= 0; }
+bool isZeroTime(const CMTime& t) {
+    return !(t.flags & CMTime::Valid) || t.value == 0 || t.timescale <= 0;
+}
 
 QString sessionKind(const AnalyzerState& st) {
     return st.currentGKXdata ? QString::fromStdString(st.currentGKXdata->info.session) : QString();
 }
 
-bool validRun(const AnalyzerState& st, int row) { return row >= 0 && std::size_t(row) < st.alldata.size(); }
+bool validRun(const AnalyzerState& st, int row) {
+    return row >= 0 && std::size_t(row) < st.alldata.size();
+}
 
 }  // namespace
 
@@ -62,7 +66,8 @@ media::Player* mainAnalyzerVC::playerOf(media::PlayerView* view) {
 }
 
 // Opens the file in the view's player, or shows why nothing can be shown.
-void mainAnalyzerVC::openInView(media::PlayerView* view, const std::optional<QString>& path, const QString& storedName) {
+void mainAnalyzerVC::openInView(media::PlayerView* view, const std::optional<QString>& path,
+                                const QString& storedName) {
     media::Player* player = playerOf(view);
     auto* pv = static_cast<PPPlayerView*>(view);
     pv->setShowsFullScreenToggleButton(true);
@@ -97,8 +102,9 @@ void mainAnalyzerVC::takeStartOf(media::PlayerView* view) {
 
 SensorClock mainAnalyzerVC::sensorClock(const media::PlayerView* view) const {
     const bool second = view && view == compPV;
-    return {second ? state_.startdate2 : state_.startdate, second ? state_.startdate2Known : state_.startdateKnown,
-            state_.syncCorrection, state_.isTagMode ? state_.videoTagTimeDiff : 0.0};
+    return {second ? state_.startdate2 : state_.startdate,
+            second ? state_.startdate2Known : state_.startdateKnown, state_.syncCorrection,
+            state_.isTagMode ? state_.videoTagTimeDiff : 0.0};
 }
 
 media::Transport* mainAnalyzerVC::transport() {
@@ -110,8 +116,10 @@ media::Transport* mainAnalyzerVC::transport() {
 void mainAnalyzerVC::stepFrames(int direction) {
     media::Transport* t = transport();
     if (!t || direction == 0) return;
-    if (direction > 0) t->stepForward();
-    else t->stepBackward();
+    if (direction > 0)
+        t->stepForward();
+    else
+        t->stepBackward();
 }
 
 void mainAnalyzerVC::setComparisonSliderSeconds(double seconds) {
@@ -179,8 +187,10 @@ void mainAnalyzerVC::showSelectedRun(int section) {
         loadVideoPair(compPV, st.compIndex2, section);
         name1L->show();
         name2L->show();
-        if (validRun(st, st.compIndex1)) name1L->setText(runCaption(st.alldata[std::size_t(st.compIndex1)], kind, section, true));
-        if (validRun(st, st.compIndex2)) name2L->setText(runCaption(st.alldata[std::size_t(st.compIndex2)], kind, section, true));
+        if (validRun(st, st.compIndex1))
+            name1L->setText(runCaption(st.alldata[std::size_t(st.compIndex1)], kind, section, true));
+        if (validRun(st, st.compIndex2))
+            name2L->setText(runCaption(st.alldata[std::size_t(st.compIndex2)], kind, section, true));
         name1L->adjustSize();
         name2L->adjustSize();
         return;
@@ -199,7 +209,8 @@ void mainAnalyzerVC::showSelectedRun(int section) {
                                     ? QString::fromStdString(comments[std::size_t(section) - 1])
                                     : QString());
     comAndTagL->setText(commentsTitle(run, st.selectedSection));
-    if (prefs_.boolValue(pref::playonclick) && mainPlayer_ && mainPlayer_->hasItem()) mainPlayer_->setRate(st.rt);
+    if (prefs_.boolValue(pref::playonclick) && mainPlayer_ && mainPlayer_->hasItem())
+        mainPlayer_->setRate(st.rt);
     watchEndOfPlay(prefs_.boolValue(pref::autoplaynext));
     if (!run.bm.empty()) {
         const QImage boat = athleteBoatImage(st.selectedAthlete);
@@ -214,15 +225,17 @@ void mainAnalyzerVC::watchEndOfPlay(bool watch) {
     if (endOfPlay_) disconnect(endOfPlay_);
     endOfPlay_ = {};
     if (watch && mainPlayer_)
-        endOfPlay_ = connect(mainPlayer_.get(), &media::Player::didPlayToEnd, this, [this] { playNextRunAtEnd(); },
-                             Qt::QueuedConnection);
+        endOfPlay_ = connect(
+            mainPlayer_.get(), &media::Player::didPlayToEnd, this, [this] { playNextRunAtEnd(); },
+            Qt::QueuedConnection);
 }
 
 void mainAnalyzerVC::highlightSectionHeader(int section) {
     const AnalyzerState& st = state_;
     if (st.totalsplits == 0 || datatypePUB->currentIndex() <= 0) return;
     const QString type = datatypePUB->currentText();
-    if (type == QLatin1String("Upstreams") || type == QLatin1String("Details") || type == QLatin1String("Fix cameras"))
+    if (type == QLatin1String("Upstreams") || type == QLatin1String("Details") ||
+        type == QLatin1String("Fix cameras"))
         return;
     auto* header = qobject_cast<HighlightHeaderView*>(splitsTV->horizontalHeader());
     if (!header) {
@@ -269,7 +282,8 @@ void mainAnalyzerVC::butfunc(int row, const QString& columnId) {
         return;
     }
     if (!comAndTagV->isHidden() && comAndTagSC->selectedSegment() == 2) {
-        appState().dialogs().alert({QStringLiteral("Careful"), QStringLiteral("Default alert to protect creshing..."), {}});
+        appState().dialogs().alert(
+            {QStringLiteral("Careful"), QStringLiteral("Default alert to protect creshing..."), {}});
         st.selectedAthlete = st.preAthl;
         return;
     }
@@ -284,8 +298,8 @@ void mainAnalyzerVC::butfunc(int row, const QString& columnId) {
         // The run's first video, paused at the entry of the gate.
         const int gate = choice.number;
         loadVideoPair(mainPV, row, 1);
-        if (gate >= 0 && std::size_t(gate) < run.upstreams.size() && !run.upstreams[std::size_t(gate)].cmtimes.empty() &&
-            mainPlayer_ && mainPlayer_->hasItem())
+        if (gate >= 0 && std::size_t(gate) < run.upstreams.size() &&
+            !run.upstreams[std::size_t(gate)].cmtimes.empty() && mainPlayer_ && mainPlayer_->hasItem())
             mainPlayer_->seek(mediaTimeOf(run.upstreams[std::size_t(gate)].cmtimes.front()));
         reloadRunTables();
         return;
@@ -313,7 +327,8 @@ void mainAnalyzerVC::butTagfunc(int row) {
     reloadRunTables();
 }
 
-void mainAnalyzerVC::loadFixCamera(media::PlayerView* view, const analyzerdata& run, int cameraIndex, QLabel* caption) {
+void mainAnalyzerVC::loadFixCamera(media::PlayerView* view, const analyzerdata& run, int cameraIndex,
+                                   QLabel* caption) {
     const QString stored = videoPathOf(run.fixcameras[std::size_t(cameraIndex)].text);
     openInView(view, findVideoFile(stored), stored);
     takeStartOf(view);
@@ -325,7 +340,8 @@ void mainAnalyzerVC::loadFixCamera(media::PlayerView* view, const analyzerdata& 
 void mainAnalyzerVC::butfixfunc(int row, int cameraIndex) {
     AnalyzerState& st = state_;
     const auto hasCamera = [&](int r) {
-        return validRun(st, r) && cameraIndex >= 0 && std::size_t(cameraIndex) < st.alldata[std::size_t(r)].fixcameras.size();
+        return validRun(st, r) && cameraIndex >= 0 &&
+               std::size_t(cameraIndex) < st.alldata[std::size_t(r)].fixcameras.size();
     };
     st.selectedFix = cameraIndex;
     if (!st.iscomparing && !st.isMulti21) {
@@ -398,9 +414,9 @@ void mainAnalyzerVC::alignMulti21() {
 
 void mainAnalyzerVC::playNextRunAtEnd() {
     AnalyzerState& st = state_;
-    const EndOfPlayStep step = stepAtEndOfPlay({prefs_.boolValue(pref::autoplaynext), st.iscomparing, st.isFromApp,
-                                                st.selectedAthlete, st.selectedSection, int(st.totalsplits),
-                                                int(st.alldata.size())});
+    const EndOfPlayStep step = stepAtEndOfPlay({prefs_.boolValue(pref::autoplaynext), st.iscomparing,
+                                                st.isFromApp, st.selectedAthlete, st.selectedSection,
+                                                int(st.totalsplits), int(st.alldata.size())});
     watchEndOfPlay(false);
     st.selectedAthlete = step.selectedAthlete;
     st.selectedSection = step.selectedSection;
@@ -409,7 +425,8 @@ void mainAnalyzerVC::playNextRunAtEnd() {
     if (st.selectedAthlete < splitsTV->model()->rowCount()) splitsTV->selectRow(st.selectedAthlete);
     showSelectedRun(st.selectedSection);
     reloadRunTables();
-    if (prefs_.boolValue(pref::playonclick) && mainPlayer_ && mainPlayer_->hasItem()) mainPlayer_->setRate(st.rt);
+    if (prefs_.boolValue(pref::playonclick) && mainPlayer_ && mainPlayer_->hasItem())
+        mainPlayer_->setRate(st.rt);
 }
 
 // ---- side windows and the comment panel --------------------------------------------------------
@@ -423,8 +440,12 @@ void mainAnalyzerVC::hideSectionCommentBA() {
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void mainAnalyzerVC::showCourseWindow() { showPicturePreview(state_.coursedata); }
-void mainAnalyzerVC::showOfficialResultsWindow() { showPicturePreview(state_.pdfdato); }
+void mainAnalyzerVC::showCourseWindow() {
+    showPicturePreview(state_.coursedata);
+}
+void mainAnalyzerVC::showOfficialResultsWindow() {
+    showPicturePreview(state_.pdfdato);
+}
 
 // ---- tag mode ---------------------------------------------------------------------------------
 
@@ -443,7 +464,8 @@ void mainAnalyzerVC::loadTagPlayer(media::PlayerView* view, int index) {
     if (!view || !validRun(st, index) || st.isFromApp) return;
     const analyzerdata& entry = st.alldata[std::size_t(index)];
     // An entry without a video or a marked tag leaves the player as it is.
-    if (entry.videoname.empty() || entry.customData.empty() || entry.customData.front().cmTimes.size() < 2) return;
+    if (entry.videoname.empty() || entry.customData.empty() || entry.customData.front().cmTimes.size() < 2)
+        return;
     const customData020& tag = entry.customData.front();
     const QString stored = videoPathOf(entry.videoname.front().text);
     const std::optional<QString> found = findVideoFile(stored);
@@ -455,7 +477,8 @@ void mainAnalyzerVC::loadTagPlayer(media::PlayerView* view, int index) {
                                     const QString& name, media::MediaTime from, media::MediaTime to) {
         v->setShowsFullScreenToggleButton(true);
         media::Composition c;
-        c.tracks.push_back({{{path.value_or(QString()), from, to - from, media::MediaTime::zero()}}, {}, 1.0});
+        c.tracks.push_back(
+            {{{path.value_or(QString()), from, to - from, media::MediaTime::zero()}}, {}, 1.0});
         if (!path || !p->open(c)) {
             log("Failed to load first track");
             (void)p->open(QString());
@@ -480,7 +503,8 @@ void mainAnalyzerVC::loadTagPlayer(media::PlayerView* view, int index) {
     } else {
         st.videoTagTimeDiff = -start.seconds();
         openStretch(player, pv, found, stored, start, end);
-        if (tag.fixInt >= 0 && std::size_t(tag.fixInt) < entry.fixcameras.size() && tag.fixCMTimes.size() >= 2) {
+        if (tag.fixInt >= 0 && std::size_t(tag.fixInt) < entry.fixcameras.size() &&
+            tag.fixCMTimes.size() >= 2) {
             const QString clip = videoPathOf(entry.fixcameras[std::size_t(tag.fixInt)].text);
             openStretch(playerOf(compPV), compPV, findVideoFile(clip), clip, mediaTimeOf(tag.fixCMTimes[0]),
                         mediaTimeOf(tag.fixCMTimes[1]));
@@ -528,7 +552,8 @@ void mainAnalyzerVC::layoutTagFixedCamera() {
     setFrame(name2L, {0, 0, frameOf(name2L).w, frameOf(name2L).h});
     comparisonSV->hide();
     comparisonSlider->show();
-    setComparisonSliderSeconds(mainPlayer_ && mainPlayer_->hasItem() ? mainPlayer_->currentTime().seconds() : 0.0);
+    setComparisonSliderSeconds(mainPlayer_ && mainPlayer_->hasItem() ? mainPlayer_->currentTime().seconds()
+                                                                     : 0.0);
     const Frame low = frameOf(lowcontrolV), comp = frameOf(comparisonSV), control = frameOf(controlV);
     Frame f = low;
     f.y = 0;
@@ -543,7 +568,9 @@ void mainAnalyzerVC::layoutTagFixedCamera() {
     setFrame(controlV, f);
     f = frameOf(splitsSV);
     f.y = low.h + control.h + comp.h;
-    const double extra = st.ischartvisible ? double(chartView->height()) : !comAndTagV->isHidden() ? double(comAndTagV->height()) : 0.0;
+    const double extra = st.ischartvisible         ? double(chartView->height())
+                         : !comAndTagV->isHidden() ? double(comAndTagV->height())
+                                                   : 0.0;
     f.h = backgroundV->height() - (low.h + control.h + comp.h + extra);
     setFrame(splitsSV, f);
     placeWidget(importImV, frameOf(splitsSV));

@@ -14,8 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path localPath(const QUrl& url) { return fs::path(url.toLocalFile().toStdString()); }
-QUrl folderUrlOf(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString((p.parent_path() / "").string())); }
+fs::path localPath(const QUrl& url) {
+    return fs::path(url.toLocalFile().toStdString());
+}
+QUrl folderUrlOf(const fs::path& p) {
+    return QUrl::fromLocalFile(QString::fromStdString((p.parent_path() / "").string()));
+}
 
 }  // namespace
 
@@ -28,15 +32,18 @@ void mainAnalyzerVC::loadVideoFolder(const QUrl& folder) {
         log(QStringLiteral("Error while enumerating files %1: %2")
                 .arg(QString::fromStdString(dir.string()), QString::fromStdString(error)));
     const double date = state_.currentGKXdata ? state_.currentGKXdata->info.date : state_.curfiledate;
-    const std::string folderName = dir.filename().empty() ? dir.parent_path().filename().string() : dir.filename().string();
+    const std::string folderName =
+        dir.filename().empty() ? dir.parent_path().filename().string() : dir.filename().string();
     for (const auto& v : videos) {
         state_.folderpath = folderUrlOf(v);
         state_.alldata.push_back(videoRow({fileUrl(v)}, v.stem().string(), folderName, fileUrl(v), date));
     }
     state_.totalsplits = 0;
     // A table that already shows a session keeps its columns; the videos are added below its runs.
-    if (state_.splitsColumns.size() < 2) addFolderColumns();
-    else reloadRunTables();
+    if (state_.splitsColumns.size() < 2)
+        addFolderColumns();
+    else
+        reloadRunTables();
 }
 
 void mainAnalyzerVC::addDroppedVideos(const std::vector<QUrl>& videos) {
@@ -46,7 +53,8 @@ void mainAnalyzerVC::addDroppedVideos(const std::vector<QUrl>& videos) {
         const fs::path v = localPath(u);
         state_.folderpath = folderUrlOf(v);
         // One video takes its folder's name as the athlete's, several their own names.
-        const std::string names = videos.size() == 1 ? v.parent_path().filename().string() : v.stem().string();
+        const std::string names =
+            videos.size() == 1 ? v.parent_path().filename().string() : v.stem().string();
         state_.alldata.push_back(videoRow({fileUrl(v)}, v.stem().string(), names, fileUrl(v), date));
     }
     if (state_.splitsColumns.size() < 2) {

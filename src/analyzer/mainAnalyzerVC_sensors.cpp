@@ -26,7 +26,9 @@ using namespace analyzer;
 
 namespace {
 
-bool validRun(const AnalyzerState& st, int run) { return run >= 0 && std::size_t(run) < st.alldata.size(); }
+bool validRun(const AnalyzerState& st, int run) {
+    return run >= 0 && std::size_t(run) < st.alldata.size();
+}
 
 std::optional<double> playerSeconds(const media::PlayerView* view) {
     const media::Player* player = view ? view->player() : nullptr;
@@ -180,7 +182,9 @@ void mainAnalyzerVC::timerAction() {
 
 void mainAnalyzerVC::fullBMTimerAction() {
     const AnalyzerState& st = state_;
-    if (!mainPV || !validRun(st, st.selectedAthlete) || st.alldata[std::size_t(st.selectedAthlete)].bm.empty()) return;
+    if (!mainPV || !validRun(st, st.selectedAthlete) ||
+        st.alldata[std::size_t(st.selectedAthlete)].bm.empty())
+        return;
     // The preferences are read at every tick, so a change in the settings shows at once.
     if (prefs_.boolValue(pref::fullscreenBMRoll)) showRollAttitude();
     if (prefs_.boolValue(pref::fullscreenHR)) updateHeartRateLabel();
@@ -229,7 +233,8 @@ void mainAnalyzerVC::showHandAngle() {
     const auto& watch = st.alldata[std::size_t(st.selectedAthlete)].watch;
     const auto t = playerSeconds(mainPV);
     if (watch.empty() || !t) return;
-    if (const auto i = nearestWatchSample(watch, sensorClock(mainPV), *t)) fullscreenHandL->setText(handText(watch[*i]));
+    if (const auto i = nearestWatchSample(watch, sensorClock(mainPV), *t))
+        fullscreenHandL->setText(handText(watch[*i]));
 }
 
 void mainAnalyzerVC::updateHeartRateLabel() {
@@ -295,7 +300,8 @@ void mainAnalyzerVC::updateGauges() {
         if (const auto i = nearestStroke(run.sbm.strokesData, clock, *t))
             gaugeImpulseHV->setValue(impulseGaugeValue(run.sbm.strokesData[*i]));
     if (prefs_.boolValue(pref::gaugeStrokerate))
-        if (const auto* s = currentBoatSample(st, clock, t, &st.index1)) gaugeRotationHV->setValue(rotationGaugeValue(*s));
+        if (const auto* s = currentBoatSample(st, clock, t, &st.index1))
+            gaugeRotationHV->setValue(rotationGaugeValue(*s));
 }
 
 // ---- the map ------------------------------------------------------------------------------------------

@@ -26,8 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path localPath(const QUrl& url) { return fs::path(url.toLocalFile().toStdString()); }
-QUrl urlOfPath(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+fs::path localPath(const QUrl& url) {
+    return fs::path(url.toLocalFile().toStdString());
+}
+QUrl urlOfPath(const fs::path& p) {
+    return QUrl::fromLocalFile(QString::fromStdString(p.string()));
+}
 
 // Runs `work` on the thread pool and hands its result to `apply` on the screen's thread; when the
 // screen has gone by then, the result is dropped and `done` is not needed.
@@ -108,14 +112,16 @@ void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
             } else {
                 f.file = localPath(*handed);
                 std::string ext = f.file.extension().string();
-                std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::transform(ext.begin(), ext.end(), ext.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
                 if (ext == ".gkf") {
                     // The folder's analysis file, the last one found when there are several.
                     const auto files = filesBelow(f.file.parent_path(), "gkx");
                     if (files.empty()) {
                         auto made = createSplitsFileFromFixCameraFile(f.file);
                         if (!made) {
-                            f.failure = QStringLiteral("No analysis file could be made from this fixed-camera file.");
+                            f.failure =
+                                QStringLiteral("No analysis file could be made from this fixed-camera file.");
                             return f;
                         }
                         f.file = *made;
@@ -130,8 +136,10 @@ void mainAnalyzerVC::loadAnalyzerSession(bool fromSessionURL) {
         QPointer<mainAnalyzerVC> self(this);
         offMainThread<Found>(this, std::move(work), [self, done](Found f) {
             if (!self) return;
-            if (!f.failure.isEmpty()) appState().dialogs().message(f.failure);
-            else self->applyOpenedSession(std::move(f.opened), urlOfPath(f.file));
+            if (!f.failure.isEmpty())
+                appState().dialogs().message(f.failure);
+            else
+                self->applyOpenedSession(std::move(f.opened), urlOfPath(f.file));
             done();
         });
     });
@@ -209,7 +217,8 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
     // 23: the folder's fixed-camera files were imported with the read; clip-mode ones are cut now.
     if (!opened.fixCameraFiles.empty() || !opened.clipPlans.empty()) datatypePUB->hide();
     if (!opened.saveError.empty())
-        log(QStringLiteral("Failed to save %1: %2").arg(url.toString(), QString::fromStdString(opened.saveError)));
+        log(QStringLiteral("Failed to save %1: %2")
+                .arg(url.toString(), QString::fromStdString(opened.saveError)));
     if (!opened.clipPlans.empty()) startFixClipExtraction(std::move(opened.clipPlans));
 
     // 24-27: the run list, the selection and the kayak-cross layout.
@@ -239,7 +248,9 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
         QPointer<mainAnalyzerVC> self(this);
         // A screen showing no runs yet gets a list of the built runs alone: the load job computes
         // its percentages and maxima as well, side by side, and the screen's thread only takes it.
-        const auto sections = [this] { return static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0)); };
+        const auto sections = [this] {
+            return static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0));
+        };
         std::optional<std::size_t> wholeList;
         if (state_.alldata.empty()) wholeList = sections();
         offMainThread<MixedBuild>(
@@ -264,8 +275,10 @@ void mainAnalyzerVC::loadMixedSession(const QList<QUrl>& files, const QStringLis
                 st.maxredmicroper = std::move(maxima.maxredmicroper);
                 st.savalldata = st.alldata;
                 st.totalsplits = 0;
-                if (build.mixedSession) self->addMixedSessionColumns();
-                else self->addFolderColumns();
+                if (build.mixedSession)
+                    self->addMixedSessionColumns();
+                else
+                    self->addFolderColumns();
                 st.selectedAthlete = selectableRun(0, st.alldata.size());
                 st.selectedSection = 1;
                 if (st.selectedAthlete >= 0) self->showSelectedRun(1);
@@ -318,11 +331,13 @@ void mainAnalyzerVC::loadTaggedSession(const QList<QUrl>& files, const QStringLi
 // ---- the run list worked out again ----------------------------------------------------------
 
 void mainAnalyzerVC::rebuildRunList() {
-    computeDerivedFields(state_.alldata, static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0)));
+    computeDerivedFields(state_.alldata,
+                         static_cast<std::size_t>(std::max<std::int64_t>(state_.totalsplits, 0)));
     auto maxima = largestPercentages(state_.alldata, false);
     state_.maxredper = std::move(maxima.maxredper);
     state_.maxredmicroper = std::move(maxima.maxredmicroper);
-    state_.selectedAthlete = state_.selectedAthlete < 0 ? -1 : selectableRun(state_.selectedAthlete, state_.alldata.size());
+    state_.selectedAthlete =
+        state_.selectedAthlete < 0 ? -1 : selectableRun(state_.selectedAthlete, state_.alldata.size());
     if (state_.selectedAthlete >= 0) {
         showSelectedRun(state_.selectedSection);
         highlightSectionHeader(state_.selectedSection);

@@ -2,8 +2,8 @@
 // pop-ups, hides the optional panes, stacks the bars and builds the sensor displays.
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,25 +11,25 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QSlider>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <map>
 #include <utility>
 
 #include "analyzer/analyzer_views.h"
 #include "analyzer/gauge2_view.h"
 #include "analyzer/mainAnalyzerVC.h"
-#include "kit/playback/mode_badge.h"
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
-#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "app/preferences/preferences.h"
+#include "core/colors.h"
 #include "core/log.h"
+#include "core/values.h"
+#include "kit/playback/mode_badge.h"
 #include "platform/charts/chart_render.h"
 #include "platform/fonts/font_table.h"
 #include "platform/map/track_map_view.h"
@@ -196,13 +196,14 @@ void mainAnalyzerVC::buildStoryboard() {
 
     comAndTagV = make<QWidget>(bg, "comAndTagV", {800, 450, 800, 550});
     setResizing(comAndTagV, widthSizable | minYMargin);
-    comAndTagSC = make<SegmentedControl>(comAndTagV, "comAndTagSC", {10, 512, 330, 30},
-                                         QStringList{QStringLiteral("Tags"), QStringLiteral("Time losses"),
-                                                     QStringLiteral("Comments")});
+    comAndTagSC = make<SegmentedControl>(
+        comAndTagV, "comAndTagSC", {10, 512, 330, 30},
+        QStringList{QStringLiteral("Tags"), QStringLiteral("Time losses"), QStringLiteral("Comments")});
     comAndTagL = label(comAndTagV, "comAndTagL", {350, 516, 200, 22});
     comAndTagSavedB = button(comAndTagV, "comAndTagSavedB", QStringLiteral("Save"), {560, 512, 80, 30});
     comAndTagSavedStatusB = button(comAndTagV, "comAndTagSavedStatusB", QString(), {645, 512, 150, 30});
-    comAndTagSavedStatusB->setToolTip(QStringLiteral("Whether the marks, comments and time losses are saved"));
+    comAndTagSavedStatusB->setToolTip(
+        QStringLiteral("Whether the marks, comments and time losses are saved"));
     commentsV = make<QWidget>(comAndTagV, "commentsV", {10, 10, 780, 495});
     commentsTextV = make<QPlainTextEdit>(commentsV, "commentsTextV", {0, 0, 780, 495});
     tagV = make<movableNSView>(comAndTagV, "tagV", {10, 10, 780, 495});
@@ -243,7 +244,8 @@ void mainAnalyzerVC::buildStoryboard() {
         const char* names[] = {"maxRotTF", "aveRotTF", "maxPushTF", "avePushTF", "timeRotTF", "avePitchTF"};
         QLabel** fields[] = {&maxRotTF, &aveRotTF, &maxPushTF, &avePushTF, &timeRotTF, &avePitchTF};
         for (int k = 0; k < 6; ++k)
-            *fields[k] = label(rotationAnalysisV, names[k], {10.0 + (k % 2) * 175, 130.0 - (k / 2) * 50, 165, 30});
+            *fields[k] =
+                label(rotationAnalysisV, names[k], {10.0 + (k % 2) * 175, 130.0 - (k / 2) * 50, 165, 30});
     }
     smartBMV = make<QWidget>(bg, "smartBMV", {820, 100, 760, 340});
     smartBMrotationsTV = table(smartBMV, "smartBMrotationsTV", {10, 10, 360, 320});
@@ -274,11 +276,14 @@ void mainAnalyzerVC::buildStoryboard() {
 
     drawingopcionV = make<QWidget>(bg, "drawingopcionV", {-72, 300, 72, 400});
     {
-        const char* names[] = {"lineB", "line2B", "compassB", "arrowB", "boxB", "circleB", "pasilloB", "planeLineB"};
+        const char* names[] = {"lineB", "line2B",  "compassB", "arrowB",
+                               "boxB",  "circleB", "pasilloB", "planeLineB"};
         const char* titles[] = {"Line", "Lines", "Angle", "Arrow", "Box", "Oval", "Band", "Plane"};
-        QPushButton** buttons[] = {&lineB, &line2B, &compassB, &arrowB, &boxB, &circleB, &pasilloB, &planeLineB};
+        QPushButton** buttons[] = {&lineB, &line2B,  &compassB, &arrowB,
+                                   &boxB,  &circleB, &pasilloB, &planeLineB};
         for (int k = 0; k < 8; ++k)
-            *buttons[k] = button(drawingopcionV, names[k], QString::fromLatin1(titles[k]), {6, 352.0 - k * 46, 60, 40});
+            *buttons[k] =
+                button(drawingopcionV, names[k], QString::fromLatin1(titles[k]), {6, 352.0 - k * 46, 60, 40});
     }
 
     // The full-screen sensor display.
@@ -293,7 +298,8 @@ void mainAnalyzerVC::buildStoryboard() {
     fullscreenPitchV = make<QWidget>(bg, "fullscreenPitchV", {1229, 65, 366, 276});
     fullscreenBoatPitchL = label(fullscreenPitchV, "fullscreenBoatPitchL", {25, 30, 316, 30});
     boatforPitchIV = label(fullscreenPitchV, "boatforPitchIV", {80, 75, 206, 170});
-    for (QLabel* l : {fullscreenRollL, fullscreenBoatPitchL, fullscreenHandL}) l->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {fullscreenRollL, fullscreenBoatPitchL, fullscreenHandL})
+        l->setAlignment(Qt::AlignCenter);
     fullscreenRollL->setText(QStringLiteral("Roll"));
     fullscreenBoatPitchL->setText(QStringLiteral("Pitch"));
     fullscreenHandL->setText(QStringLiteral("Hand"));
@@ -441,7 +447,8 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     setUpPlayback();
 
     fujiV->setParent(backgroundV);
-    setFrame(fujiV, {0, 0, static_cast<double>(backgroundV->width()), static_cast<double>(backgroundV->height())});
+    setFrame(fujiV,
+             {0, 0, static_cast<double>(backgroundV->width()), static_cast<double>(backgroundV->height())});
     fujiV->setScaledContents(true);
     setResizing(fujiV, widthSizable | heightSizable);
     fujiV->show();
@@ -485,11 +492,12 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
         comAndTagV->hide();
         comAndTagV->setAttribute(Qt::WA_StyledBackground, true);
         const QColor c = analyzerPaleGoldColor();
-        comAndTagV->setStyleSheet(QStringLiteral("#comAndTagV { background-color: rgb(%1, %2, %3); border: 2px solid "
-                                                 "black; border-radius: 5px; }")
-                                      .arg(c.red())
-                                      .arg(c.green())
-                                      .arg(c.blue()));
+        comAndTagV->setStyleSheet(
+            QStringLiteral("#comAndTagV { background-color: rgb(%1, %2, %3); border: 2px solid "
+                           "black; border-radius: 5px; }")
+                .arg(c.red())
+                .arg(c.green())
+                .arg(c.blue()));
     }
     {
         Frame c = frameOf(commentsV);
@@ -560,9 +568,10 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
         placeLinesPanel();
         linesV->hide();
         linesV->setAttribute(Qt::WA_StyledBackground, true);
-        linesV->setStyleSheet(QStringLiteral("#linesV { background-color: %1; border: 2px solid black; border-radius: "
-                                             "5px; }")
-                                  .arg(goldColor().name()));
+        linesV->setStyleSheet(
+            QStringLiteral("#linesV { background-color: %1; border: 2px solid black; border-radius: "
+                           "5px; }")
+                .arg(goldColor().name()));
     }
 
     fill(lineOptionPUB, lineOptions());
@@ -724,7 +733,9 @@ void mainAnalyzerVC::updateBackgroundForAppearance() {
 
 // The screen paints its own background, so the appearance is read from the application's
 // palette, not from the screen's.
-bool mainAnalyzerVC::isDark() const { return isDarkAppearance(QApplication::palette()); }
+bool mainAnalyzerVC::isDark() const {
+    return isDarkAppearance(QApplication::palette());
+}
 
 void mainAnalyzerVC::applyRootColour() {
     const QColor wanted = isDark() ? darkGrayColor() : QColor(Qt::white);

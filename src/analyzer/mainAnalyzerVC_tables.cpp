@@ -34,9 +34,11 @@ using namespace analyzer;
 
 namespace {
 
-std::vector<ColumnSpec> sideColumns(std::initializer_list<std::pair<const char*, const char*>> columns, double width) {
+std::vector<ColumnSpec> sideColumns(std::initializer_list<std::pair<const char*, const char*>> columns,
+                                    double width) {
     std::vector<ColumnSpec> out;
-    for (const auto& [id, title] : columns) out.push_back({QString::fromLatin1(id), QString::fromLatin1(title), width});
+    for (const auto& [id, title] : columns)
+        out.push_back({QString::fromLatin1(id), QString::fromLatin1(title), width});
     return out;
 }
 
@@ -45,15 +47,16 @@ std::vector<ColumnSpec> sideColumns(std::initializer_list<std::pair<const char*,
 // ---- set-up -----------------------------------------------------------------------------------
 
 void mainAnalyzerVC::setUpTables() {
-    auto add = [this](QTableView* view, RunTableModel::RowCount rows, RunTableModel::Cell cell, bool selectable,
-                      std::vector<ColumnSpec> columns = {}) {
+    auto add = [this](QTableView* view, RunTableModel::RowCount rows, RunTableModel::Cell cell,
+                      bool selectable, std::vector<ColumnSpec> columns = {}) {
         auto* model = new RunTableModel(std::move(rows), std::move(cell), view);
         model->setSelectable(selectable);
         if (!columns.empty()) model->setColumns(std::move(columns));
         auto* delegate = new CellDelegate(view);
         view->setModel(model);
         view->setItemDelegate(delegate);
-        view->setSelectionMode(selectable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+        view->setSelectionMode(selectable ? QAbstractItemView::SingleSelection
+                                          : QAbstractItemView::NoSelection);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->setWordWrap(false);
@@ -74,53 +77,74 @@ void mainAnalyzerVC::setUpTables() {
     header->setSectionResizeMode(QHeaderView::Fixed);
     splitsTV->setHorizontalHeader(header);
     auto run = [this](int row) { return row >= 0 && std::size_t(row) < state_.alldata.size(); };
-    add(splitsTV, [this] { return int(state_.alldata.size()); },
-        [this, run](int row, const QString& id) { return run(row) ? splitsCell(*cellContext_, row, id) : cellOf(CellKind::empty); },
+    add(
+        splitsTV, [this] { return int(state_.alldata.size()); },
+        [this, run](int row, const QString& id) {
+            return run(row) ? splitsCell(*cellContext_, row, id) : cellOf(CellKind::empty);
+        },
         false);
-    add(comparisonTV, [this] { return int(state_.compData.size()); },
+    add(
+        comparisonTV, [this] { return int(state_.compData.size()); },
         [this](int row, const QString& id) { return comparisonCell(*cellContext_, row, id); }, false);
-    add(fixcamerasTV,
-        [this] { return state_.alldata.empty() || state_.selectedAthlete < 0 ? 0 : state_.iscomparing ? 2 : 1; },
+    add(
+        fixcamerasTV,
+        [this] {
+            return state_.alldata.empty() || state_.selectedAthlete < 0 ? 0 : state_.iscomparing ? 2 : 1;
+        },
         [this](int row, const QString& id) { return fixCameraCell(*cellContext_, row, id); }, false);
-    add(tagsTV,
+    add(
+        tagsTV,
         [this] {
             const auto& tags = state_.curCustomData;
             return state_.selectedTag < 0 || std::size_t(state_.selectedTag) >= tags.size()
-                       ? 0 : int(tags[std::size_t(state_.selectedTag)].tags.size());
+                       ? 0
+                       : int(tags[std::size_t(state_.selectedTag)].tags.size());
         },
         [this](int row, const QString&) { return tagWordCell(state_, row); }, true,
         sideColumns({{"addedTagsID", "Tags"}}, 230));
-    add(tagTV, [this] { return int(state_.curCustomData.size()); },
+    add(
+        tagTV, [this] { return int(state_.curCustomData.size()); },
         [this](int row, const QString& id) {
-            return std::size_t(row) < state_.curCustomData.size() ? tagMarkCell(state_, row, id) : cellOf(CellKind::empty);
-        }, false,
-        sideColumns({{"tagID", "Tag"}, {"startID", "Start"}, {"endID", "End"}}, 150));
-    add(timelossTV, [this] { return int(state_.curtimelosses.size()); },
+            return std::size_t(row) < state_.curCustomData.size() ? tagMarkCell(state_, row, id)
+                                                                  : cellOf(CellKind::empty);
+        },
+        false, sideColumns({{"tagID", "Tag"}, {"startID", "Start"}, {"endID", "End"}}, 150));
+    add(
+        timelossTV, [this] { return int(state_.curtimelosses.size()); },
         [this](int row, const QString& id) {
-            return std::size_t(row) < state_.curtimelosses.size() ? timeLossCell(state_, row, id) : cellOf(CellKind::empty);
-        }, false,
-        sideColumns({{"numID", "#"}, {"timelossID", "Time loss"}, {"versusID", "Versus"}}, 115));
-    add(timelossmarkTV, [this] { return state_.selectedTimeLoss >= 0 ? 1 : 0; },
+            return std::size_t(row) < state_.curtimelosses.size() ? timeLossCell(state_, row, id)
+                                                                  : cellOf(CellKind::empty);
+        },
+        false, sideColumns({{"numID", "#"}, {"timelossID", "Time loss"}, {"versusID", "Versus"}}, 115));
+    add(
+        timelossmarkTV, [this] { return state_.selectedTimeLoss >= 0 ? 1 : 0; },
         [this](int, const QString& id) { return timeLossMarkCell(state_, id); }, false,
         sideColumns({{"timelossstartID", "Start"}, {"timelossendID", "End"}}, 170));
-    add(timelossReasonTV,
+    add(
+        timelossReasonTV,
         [this] {
             const auto& l = state_.curtimelosses;
             return state_.selectedTimeLoss < 0 || std::size_t(state_.selectedTimeLoss) >= l.size()
-                       ? 0 : int(l[std::size_t(state_.selectedTimeLoss)].reasons.size());
+                       ? 0
+                       : int(l[std::size_t(state_.selectedTimeLoss)].reasons.size());
         },
         [this](int row, const QString&) { return timeLossReasonCell(state_, row); }, true,
         sideColumns({{"reasonID", "Reasons"}}, 360));
-    add(smartBMrotationsTV, [this] { return rotationRowCount(state_); },
+    add(
+        smartBMrotationsTV, [this] { return rotationRowCount(state_); },
         [this](int row, const QString& id) { return rotationCell(state_, row, id); }, false,
         sideColumns({{"rotationID", "Rotations"}}, 340));
-    add(kayakCrossTV, [this] { return int(kayakCrossNames(state_).size()); },
+    add(
+        kayakCrossTV, [this] { return int(kayakCrossNames(state_).size()); },
         [this](int row, const QString&) { return kayakCrossCell(state_, row); }, false,
         sideColumns({{"crossAthID", "Athletes"}}, 380));
-    add(linesTV, [this] { return int(state_.linedetectiondata.size()); },
+    add(
+        linesTV, [this] { return int(state_.linedetectiondata.size()); },
         [this](int row, const QString& id) {
-            return std::size_t(row) < state_.linedetectiondata.size() ? lineCell(state_, row, id) : cellOf(CellKind::empty);
-        }, false,
+            return std::size_t(row) < state_.linedetectiondata.size() ? lineCell(state_, row, id)
+                                                                      : cellOf(CellKind::empty);
+        },
+        false,
         // The athlete's name and run take the room the colour well, camera and tick leave.
         std::vector<ColumnSpec>{{QStringLiteral("colorLineID"), QStringLiteral("Color"), 46},
                                 {QStringLiteral("nameLineID"), QStringLiteral("Athlete"), 124},
@@ -137,7 +161,8 @@ RunTableModel* mainAnalyzerVC::tableModel(const QTableView* view) const {
 }
 
 double mainAnalyzerVC::analysisRowHeight() const {
-    return (datatypePUB && datatypePUB->currentText() == QLatin1String("Details") ? 48 : 22) * state_.zoomFactor;
+    return (datatypePUB && datatypePUB->currentText() == QLatin1String("Details") ? 48 : 22) *
+           state_.zoomFactor;
 }
 
 // ---- columns ------------------------------------------------------------------------------------
@@ -152,7 +177,8 @@ void mainAnalyzerVC::applyColumns(QTableView* table, const std::vector<ColumnSpe
     const bool runTable = table == splitsTV || table == comparisonTV;
     for (int c = 0; c < int(columns.size()); ++c) {
         const ColumnSpec& spec = columns[std::size_t(c)];
-        const double w = runTable ? shownColumnWidth(spec, type, pens, consistency, state_.zoomFactor) : spec.width;
+        const double w =
+            runTable ? shownColumnWidth(spec, type, pens, consistency, state_.zoomFactor) : spec.width;
         table->setColumnWidth(c, int(w + 0.5));
     }
     model->setHeaderFonts(headerFontsFitting(table->horizontalHeader()));
@@ -194,15 +220,18 @@ void mainAnalyzerVC::reloadRunTables() {
     const QString mode = prefs_.textValue(pref::colorMode);
     settings.raceColours = mode.isEmpty() || mode == QLatin1String("Race");
     settings.dark = isDark();
-    cellContext_.emplace(makeCellContext(state_, settings, [this](const Url& url) { return videoDuration(url); }));
+    cellContext_.emplace(
+        makeCellContext(state_, settings, [this](const Url& url) { return videoDuration(url); }));
     const int h = int(analysisRowHeight() + 0.5);
     for (auto& [view, parts] : tableModels_) {
         const_cast<QTableView*>(view)->verticalHeader()->setDefaultSectionSize(h);
         parts.second->setZoom(state_.zoomFactor);
         parts.second->setStripeRows(view == splitsTV && settings.dataType == QLatin1String("Details"));
     }
-    for (QTableView* t : {splitsTV, comparisonTV, fixcamerasTV, smartBMrotationsTV, kayakCrossTV}) tableModel(t)->reload();
-    if (auto* hint = splitsTV->viewport()->findChild<QLabel*>(QStringLiteral("emptyHintL"), Qt::FindDirectChildrenOnly))
+    for (QTableView* t : {splitsTV, comparisonTV, fixcamerasTV, smartBMrotationsTV, kayakCrossTV})
+        tableModel(t)->reload();
+    if (auto* hint = splitsTV->viewport()->findChild<QLabel*>(QStringLiteral("emptyHintL"),
+                                                              Qt::FindDirectChildrenOnly))
         hint->setVisible(state_.alldata.empty());
     const QFont headerFont = [this] {
         QFont f = splitsTV->horizontalHeader()->font();
@@ -224,7 +253,9 @@ void mainAnalyzerVC::reloadTimeLossTables() {
     for (QTableView* t : {timelossTV, timelossmarkTV, timelossReasonTV}) tableModel(t)->reload();
 }
 
-void mainAnalyzerVC::reloadLinesTable() { tableModel(linesTV)->reload(); }
+void mainAnalyzerVC::reloadLinesTable() {
+    tableModel(linesTV)->reload();
+}
 
 double mainAnalyzerVC::videoDuration(const Url& url) {
     auto it = videoDurations_.find(url.text);
@@ -232,7 +263,8 @@ double mainAnalyzerVC::videoDuration(const Url& url) {
     double seconds = 0;
     const std::filesystem::path path = pathOf(url);
     if (!path.empty()) {
-        if (auto asset = media::MediaAsset::open(QString::fromStdString(path.string()))) seconds = asset->duration().seconds();
+        if (auto asset = media::MediaAsset::open(QString::fromStdString(path.string())))
+            seconds = asset->duration().seconds();
     }
     videoDurations_[url.text] = seconds;
     return seconds;
@@ -254,18 +286,22 @@ void mainAnalyzerVC::tableCellClicked(QTableView* table, int row, const QString&
         return;
     }
     if (table == tagTV) {
-        const int column = columnId == QLatin1String("endID") ? 2 : columnId == QLatin1String("startID") ? 1 : 0;
+        const int column = columnId == QLatin1String("endID")     ? 2
+                           : columnId == QLatin1String("startID") ? 1
+                                                                  : 0;
         return tagfunc(row, column);
     }
     if (table == timelossTV) return selectTimeLoss(row);
-    if (table == timelossmarkTV) return selectTimeLossMark(columnId == QLatin1String("timelossendID") ? 1 : 0);
+    if (table == timelossmarkTV)
+        return selectTimeLossMark(columnId == QLatin1String("timelossendID") ? 1 : 0);
     if (table == smartBMrotationsTV) return selectRotationSBM(rotationStroke(state_, row));
     if (table == kayakCrossTV) {
         const auto names = kayakCrossNames(state_);
         if (row < 0 || std::size_t(row) >= names.size()) return;
         QPushButton athlete(names[std::size_t(row)]);
         const auto& listed = state_.crossAthletestoshowintable;
-        setButtonTag(&athlete, std::find(listed.begin(), listed.end(), athlete.text()) != listed.end() ? 1 : 0);
+        setButtonTag(&athlete,
+                     std::find(listed.begin(), listed.end(), athlete.text()) != listed.end() ? 1 : 0);
         crosstableaction(&athlete);
         tableModel(kayakCrossTV)->reload();
         return;
@@ -311,8 +347,10 @@ namespace {
 // "Fix cameras" goes back to "Splits", anything else to "Fix cameras"; by index, so the
 // pop-up's own action does not run.
 void flipFixCameras(QComboBox* dataType) {
-    if (dataType->currentText() == QLatin1String("Fix cameras")) dataType->setCurrentIndex(1);
-    else dataType->setCurrentIndex(dataType->count() - 1);
+    if (dataType->currentText() == QLatin1String("Fix cameras"))
+        dataType->setCurrentIndex(1);
+    else
+        dataType->setCurrentIndex(dataType->count() - 1);
 }
 }  // namespace
 
@@ -378,7 +416,8 @@ void mainAnalyzerVC::updateTeamRadioPanel(int row, const RunClick& click) {
     teamradioplayB->setEnabled(true);
     teamradioS->setEnabled(true);
     const auto& bytes = s.teamradio[clip];
-    auto player = makeTeamRadioPlayer(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    auto player =
+        makeTeamRadioPlayer(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (!player) {
         log(QStringLiteral("teamradio error: %1").arg(player.error()));
         return;
@@ -401,7 +440,8 @@ void mainAnalyzerVC::teamradioplayBA() {
     if (!teamradioP) return;
     if (!teamradioPlaying_) {
         teamradioPlaying_ = true;
-        teamradioplayB->setIcon(QIcon(productPixmap(QStringLiteral("NSTouchBarPauseTemplate"), QSize(20, 20))));
+        teamradioplayB->setIcon(
+            QIcon(productPixmap(QStringLiteral("NSTouchBarPauseTemplate"), QSize(20, 20))));
         teamradioP->play();
         teamradioTimer.start(1000);
     } else {

@@ -23,16 +23,16 @@
 #include "analyzer/input/runs_chart_data.h"
 #include "analyzer/input/runs_chart_view.h"
 #include "analyzer/mainAnalyzerVC.h"
-#include "kit/playback/mode_badge.h"
-#include "kit/playback/pp_player_view.h"
 #include "analyzer/pictures/picture_names.h"
 #include "analyzer/pictures/session_reports.h"
-#include "kit/playback/video_files.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/offer_file.h"
 #include "core/log.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
+#include "kit/playback/video_files.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 
@@ -42,21 +42,26 @@ using namespace analyzer;
 
 namespace {
 
-bool validRun(const AnalyzerState& st, int row) { return row >= 0 && std::size_t(row) < st.alldata.size(); }
+bool validRun(const AnalyzerState& st, int row) {
+    return row >= 0 && std::size_t(row) < st.alldata.size();
+}
 
 const QColor aheadBorder(255, 144, 17), behindBorder(20, 220, 20);
 const QColor systemOrange(255, 149, 0), systemGreen(52, 199, 89);
 
 QString chronometerStyle(const QColor& border, const QColor& text) {
-    return QStringLiteral("QLabel { color: %1; background: black; border: 2px solid %2; border-radius: 10px; "
-                          "font-size: 18pt; }")
+    return QStringLiteral(
+               "QLabel { color: %1; background: black; border: 2px solid %2; border-radius: 10px; "
+               "font-size: 18pt; }")
         .arg(text.name(), border.name());
 }
 
 CMTime cmTimeOfSeconds(double seconds) {
     return CMTime{std::int64_t(std::llround(seconds * 600.0)), 600, CMTime::Valid, 0};
 }
-double secondsOf(const CMTime& t) { return t.timescale > 0 ? double(t.value) / double(t.timescale) : 0.0; }
+double secondsOf(const CMTime& t) {
+    return t.timescale > 0 ? double(t.value) / double(t.timescale) : 0.0;
+}
 
 // The section video of the selected run, as stored, and where it is now; none without one.
 std::optional<std::pair<QString, std::optional<QString>>> sectionVideo(const AnalyzerState& st) {
@@ -89,7 +94,8 @@ void mainAnalyzerVC::toggleChronometer() {
         chronometer_.stop();
         return;
     }
-    const ChronometerFrames f = chronometerFrames(frameOf(mainPV).w, frameOf(mainPV).h, frameOf(compPV).w, height());
+    const ChronometerFrames f =
+        chronometerFrames(frameOf(mainPV).w, frameOf(mainPV).h, frameOf(compPV).w, height());
     const auto label = [this](const Frame& at, int n) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("timerTF%1").arg(n));
@@ -146,11 +152,13 @@ void mainAnalyzerVC::markRotationAnalysis() {
         overlayV->clear();
         overlayV->resize(200, 200);
         overlayV->addText({0, 130, 200, 50}, QStringLiteral("Rotation Analysis"), 25);
-        overlayV->addText({0, 60, 200, 60}, QStringLiteral("Rotation start defined. Press r again to set the end"), 30);
+        overlayV->addText({0, 60, 200, 60},
+                          QStringLiteral("Rotation start defined. Press r again to set the end"), 30);
         showBadge(overlayV, QRect(width() / 2 - 100, height() / 2 - 100, 200, 200), 1.0);
     }
     if (press.appendMark)
-        st.rAnaCMTimes.push_back(cmTimeOfSeconds(rotationMarkSeconds(*now, st.syncCorrection, st.videoTagTimeDiff)));
+        st.rAnaCMTimes.push_back(
+            cmTimeOfSeconds(rotationMarkSeconds(*now, st.syncCorrection, st.videoTagTimeDiff)));
     if (press.step == RotationStep::started) return;
 
     // The panel opens upwards from 67 points to 300 over a second.
@@ -180,8 +188,8 @@ void mainAnalyzerVC::markRotationAnalysis() {
 }
 
 void mainAnalyzerVC::copyRotationAnalysis() {
-    QGuiApplication::clipboard()->setText(rotationClipboardText(timeRotTF->text(), maxRotTF->text(), aveRotTF->text(),
-                                                                maxPushTF->text(), avePitchTF->text()));
+    QGuiApplication::clipboard()->setText(rotationClipboardText(
+        timeRotTF->text(), maxRotTF->text(), aveRotTF->text(), maxPushTF->text(), avePitchTF->text()));
 }
 
 // ---- the full-screen sensor mode -----------------------------------------------------------------
@@ -189,7 +197,8 @@ void mainAnalyzerVC::copyRotationAnalysis() {
 void mainAnalyzerVC::animateFrame(QWidget* view, const Frame& to, int ms) {
     const QWidget* parent = view->parentWidget();
     const QRect target = toQt(to, parent ? parent->height() : height());
-    auto* running = view->findChild<QPropertyAnimation*>(QStringLiteral("frameAnimation"), Qt::FindDirectChildrenOnly);
+    auto* running =
+        view->findChild<QPropertyAnimation*>(QStringLiteral("frameAnimation"), Qt::FindDirectChildrenOnly);
     if (running) running->stop();
     if (ms <= 0) {
         view->setGeometry(target);
@@ -205,8 +214,9 @@ void mainAnalyzerVC::animateFrame(QWidget* view, const Frame& to, int ms) {
 void mainAnalyzerVC::toggleFullScreenSensorMode() {
     AnalyzerState& st = state_;
     if (st.isMulti21) {
-        appState().dialogs().message(QStringLiteral("Hello there!"),
-                                     QStringLiteral("Full screen mode is not available if multi21 command is on"));
+        appState().dialogs().message(
+            QStringLiteral("Hello there!"),
+            QStringLiteral("Full screen mode is not available if multi21 command is on"));
         return;
     }
     const double W = width(), H = height();
@@ -237,7 +247,8 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
         QWidget* raised[] = {drawingV, fakedrawing, linesV, helpB, watchedV};
         for (QWidget* over : raised)
             if (over) over->raise();
-        if (st.iscomparing && (datatypePUB->currentText() == QLatin1String("Fix cameras") || st.overlayMode)) {
+        if (st.iscomparing &&
+            (datatypePUB->currentText() == QLatin1String("Fix cameras") || st.overlayMode)) {
             if (!fade) {
                 fade = new QGraphicsOpacityEffect(mainPV);
                 mainPV->setGraphicsEffect(fade);
@@ -249,17 +260,21 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
         commentAt(video.w - frameOf(sectionCommentV).w, 20);
         bmtimer.stop();
         const bool roll = prefs_.boolValue(pref::fullscreenBMRoll), hr = prefs_.boolValue(pref::fullscreenHR),
-                   pitch = prefs_.boolValue(pref::fullscreenBMPitch), scatter = prefs_.boolValue(pref::fullscreenBMScatter),
+                   pitch = prefs_.boolValue(pref::fullscreenBMPitch),
+                   scatter = prefs_.boolValue(pref::fullscreenBMScatter),
                    acce = prefs_.boolValue(pref::fullscreenBMAcce);
         if (validRun(st, st.selectedAthlete) && !st.alldata[std::size_t(st.selectedAthlete)].bm.empty() &&
             (roll || hr || pitch || acce || scatter)) {
             for (auto [view, on] : {std::pair<QWidget*, bool>{fullscreenbpmchartContainerV, roll},
-                                    {fullscreeninfoV, hr}, {fullscreenPitchV, pitch}, {fullscreenbmchartView1, scatter}})
+                                    {fullscreeninfoV, hr},
+                                    {fullscreenPitchV, pitch},
+                                    {fullscreenbmchartView1, scatter}})
                 if (on) {
                     view->show();
                     view->raise();
                 }
-            const bool impulse = prefs_.boolValue(pref::gaugeImpulse), rotation = prefs_.boolValue(pref::gaugeStrokerate);
+            const bool impulse = prefs_.boolValue(pref::gaugeImpulse),
+                       rotation = prefs_.boolValue(pref::gaugeStrokerate);
             gaugeImpulseHV->setVisible(impulse || impulse == rotation);
             gaugeRotationHV->setVisible(rotation || impulse == rotation);
             gaugeImpulseHV->raise();
@@ -281,9 +296,9 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
     placeBeside(video);
     if (!compPV->isHidden()) setFrame(compPV, home.comparison);
     placeDrawingArea();
-    for (QWidget* v : {fullscreeninfoV, static_cast<QWidget*>(fullscreenbmchartView1), fullscreenbpmchartContainerV,
-                       fullscreenHandV, fullscreenPitchV, static_cast<QWidget*>(gaugeImpulseHV),
-                       static_cast<QWidget*>(gaugeRotationHV)})
+    for (QWidget* v : {fullscreeninfoV, static_cast<QWidget*>(fullscreenbmchartView1),
+                       fullscreenbpmchartContainerV, fullscreenHandV, fullscreenPitchV,
+                       static_cast<QWidget*>(gaugeImpulseHV), static_cast<QWidget*>(gaugeRotationHV)})
         v->hide();
     commentAt(W - frameOf(sectionCommentV).w, 0);
     bmtimerFull.stop();
@@ -350,7 +365,8 @@ void mainAnalyzerVC::exportvideo() {
     Dialogs& dialogs = appState().dialogs();
     const auto video = sectionVideo(state_);
     if (!video) {
-        dialogs.message(QStringLiteral("No video"), QStringLiteral("The selected section has no video to copy."));
+        dialogs.message(QStringLiteral("No video"),
+                        QStringLiteral("The selected section has no video to copy."));
         return;
     }
     if (!video->second) {
@@ -369,8 +385,9 @@ void mainAnalyzerVC::exportvideo() {
     // is never replaced.
     const bool confirmed = isChosenName(target, *chosen) && QFileInfo::exists(target);
     if (!confirmed && QFileInfo::exists(target)) {
-        dialogs.message(QStringLiteral("Failed!"), QStringLiteral("\"%1\" exists already; nothing was replaced.")
-                                                       .arg(QFileInfo(target).fileName()));
+        dialogs.message(
+            QStringLiteral("Failed!"),
+            QStringLiteral("\"%1\" exists already; nothing was replaced.").arg(QFileInfo(target).fileName()));
         return;
     }
     ++videoCopiesRunning_;
@@ -406,7 +423,8 @@ void mainAnalyzerVC::shareSessionReport(bool trainingResults) {
     }
     const splittakerdata031& record = *st.currentGKXdata;
     const QString name =
-        defaultReportName(record, trainingResults ? ReportName::TrainingResults : ReportName::Report) + QStringLiteral(".pdf");
+        defaultReportName(record, trainingResults ? ReportName::TrainingResults : ReportName::Report) +
+        QStringLiteral(".pdf");
     const QString path = QDir(shareDir_->path()).filePath(name);
     const auto written = trainingResults ? writeTrainingResults(record, QFile::encodeName(path).toStdString())
                                          : writeSessionReport(record, QFile::encodeName(path).toStdString());

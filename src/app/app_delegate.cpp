@@ -1,11 +1,11 @@
 #include "app/app_delegate.h"
 
 #include <QApplication>
-#include <QWindow>
-#include <algorithm>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/quit_protocol.h"
@@ -53,8 +53,9 @@ void AppDelegate::terminate() {
         const qsizetype at = w->windowHandle() ? newestFirst.indexOf(w->windowHandle()) : -1;
         return at < 0 ? qsizetype(0) : newestFirst.size() - at;
     };
-    std::stable_sort(windows.begin(), windows.end(),
-                     [&](const QPointer<QWidget>& a, const QPointer<QWidget>& b) { return openedAt(a) < openedAt(b); });
+    std::stable_sort(
+        windows.begin(), windows.end(),
+        [&](const QPointer<QWidget>& a, const QPointer<QWidget>& b) { return openedAt(a) < openedAt(b); });
     // Every screen with unsaved work is asked in turn before any window closes: a Cancel (or a
     // failed save) ends the quit with every window and every change still there.
     QList<QPointer<ViewControllerBase>> answered;

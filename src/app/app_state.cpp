@@ -29,35 +29,55 @@ AppState::AppState()
       dialogs_(std::make_unique<DefaultDialogs>()),
       secrets_(std::make_shared<keychain::MemorySecretStore>()) {}
 
-keychain::SecretStore& AppState::secrets() { return *secrets_; }
-std::shared_ptr<keychain::SecretStore> AppState::sharedSecrets() { return secrets_; }
-void AppState::setSecrets(std::shared_ptr<keychain::SecretStore> store) { secrets_ = std::move(store); }
+keychain::SecretStore& AppState::secrets() {
+    return *secrets_;
+}
+std::shared_ptr<keychain::SecretStore> AppState::sharedSecrets() {
+    return secrets_;
+}
+void AppState::setSecrets(std::shared_ptr<keychain::SecretStore> store) {
+    secrets_ = std::move(store);
+}
 
-AppState::~AppState() { forgetStoredPlanning(this); }
+AppState::~AppState() {
+    forgetStoredPlanning(this);
+}
 
 UpdateChecker& AppState::updateChecker() {
-    if (!updateChecker_) updateChecker_ = std::make_unique<UpdateChecker>(UpdateEnvironment{loadInstallationSettings(), {}, {}, currentProcessorText});
+    if (!updateChecker_)
+        updateChecker_ = std::make_unique<UpdateChecker>(
+            UpdateEnvironment{loadInstallationSettings(), {}, {}, currentProcessorText});
     return *updateChecker_;
 }
 
-void AppState::setUpdateChecker(std::unique_ptr<UpdateChecker> checker) { updateChecker_ = std::move(checker); }
+void AppState::setUpdateChecker(std::unique_ptr<UpdateChecker> checker) {
+    updateChecker_ = std::move(checker);
+}
 
-void AppState::setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+void AppState::setDialogs(std::unique_ptr<Dialogs> dialogs) {
+    dialogs_ = std::move(dialogs);
+}
 
 ObjectStore& AppState::objectStore() {
     if (!objectStore_) objectStore_ = std::make_unique<ObjectStore>();
     return *objectStore_;
 }
 
-void AppState::setObjectStore(std::unique_ptr<ObjectStore> store) { objectStore_ = std::move(store); }
+void AppState::setObjectStore(std::unique_ptr<ObjectStore> store) {
+    objectStore_ = std::move(store);
+}
 
 AppState& appState() {
     assert(g_state && "no AppState installed");
     return *g_state;
 }
 
-void installAppState(AppState* state) { g_state = state; }
+void installAppState(AppState* state) {
+    g_state = state;
+}
 
-bool hasAppState() { return g_state != nullptr; }
+bool hasAppState() {
+    return g_state != nullptr;
+}
 
 }  // namespace gt

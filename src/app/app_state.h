@@ -3,10 +3,10 @@
 // Screens read and change it on the main thread; background loaders hand their results to the
 // main thread, which stores them here.
 #include <QPointer>
-#include <functional>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,9 +16,9 @@
 #include "records/lists/physical_tests.h"
 #include "records/lists/team_lists.h"
 #include "records/planning/planning_records.h"
+#include "records/rankings/ranking_records.h"
 #include "records/selection/selection_records.h"
 #include "records/sessions/eventdata.h"
-#include "records/rankings/ranking_records.h"
 
 namespace gt {
 
@@ -82,7 +82,7 @@ public:
     // stored value is kept until someone changes the team on purpose.
     bool myTeamListUnreadable = false;
     std::optional<poiStruct> myPoIList;
-    std::vector<double> watchedFilesList;  // recording dates, seconds since 2001
+    std::vector<double> watchedFilesList;    // recording dates, seconds since 2001
     std::vector<eventdataRef> sessionIndex;  // rows shared with the session browser's lists
     // Files already said to have opened from an older layout they could not be updated from.
     OlderFileNotices olderFileNotices;

@@ -5,15 +5,15 @@
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
+#include "app/helpers/coach_action.h"
 #include "app/installation/installation_settings.h"
 #include "app/launcher/launcher_window.h"
 #include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
 #include "app/rankings/ranking_lists.h"
 #include "app/shell_screens.h"
-#include "app/update/update_checker.h"
-#include "app/helpers/coach_action.h"
 #include "app/startup/online_planning_step.h"
+#include "app/update/update_checker.h"
 #include "platform/keychain/secret_store.h"
 
 namespace gt {
@@ -63,7 +63,8 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     // Told once, on the main thread, when the desktop turns out to have no secure store.
     state.setSecrets(std::make_shared<keychain::FallbackSecretStore>(
         keychain::makeDesktopSecretStore(), [&app](const QString& notice) {
-            QMetaObject::invokeMethod(&app, [notice] { appState().dialogs().message(notice); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &app, [notice] { appState().dialogs().message(notice); }, Qt::QueuedConnection);
         }));
 
     registerShellScreens();

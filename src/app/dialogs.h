@@ -16,9 +16,9 @@ struct AlertRequest {
 
 struct OpenPanelRequest {
     QString title;
-    QString message;          // a line of advice shown in the panel, may be empty
+    QString message;  // a line of advice shown in the panel, may be empty
     QString directory;
-    QStringList extensions;   // without dots; empty means any file
+    QStringList extensions;  // without dots; empty means any file
     bool chooseFiles = true;
     bool chooseDirectories = false;
     bool allowsMultipleSelection = false;

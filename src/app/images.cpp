@@ -2,6 +2,8 @@
 
 namespace gt {
 
-QPixmap productPixmap(const QString& name, QSize size) { return QPixmap::fromImage(productImage(name, size)); }
+QPixmap productPixmap(const QString& name, QSize size) {
+    return QPixmap::fromImage(productImage(name, size));
+}
 
 }  // namespace gt

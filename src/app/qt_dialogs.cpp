@@ -6,13 +6,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -39,7 +39,8 @@ int QtDialogs::alert(const AlertRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(request.message);
     box.setInformativeText(request.informativeText);
-    const QStringList buttons = request.buttons.isEmpty() ? QStringList{QStringLiteral("Ok")} : request.buttons;
+    const QStringList buttons =
+        request.buttons.isEmpty() ? QStringList{QStringLiteral("Ok")} : request.buttons;
     QList<QAbstractButton*> made;
     for (int i = 0; i < buttons.size(); ++i)
         made << box.addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
@@ -57,7 +58,8 @@ std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request)
     if (request.chooseDirectories && !request.chooseFiles)
         dialog.setFileMode(QFileDialog::Directory);
     else
-        dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles
+                                                           : QFileDialog::ExistingFile);
     if (!request.message.isEmpty()) {
         // The desktop's own panel has no place for a message: use Qt's, with the message on
         // top, where it is read before choosing. Its grid is moved down one row to make room.
@@ -80,7 +82,8 @@ std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request)
             int columns = 1;
             for (const Placed& p : placed) columns = std::max(columns, p.column + p.columnSpan);
             grid->addWidget(label, 0, 0, 1, columns);
-            for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+            for (const Placed& p : placed)
+                grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
         }
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -88,12 +91,14 @@ std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request)
 }
 
 std::optional<QString> QtDialogs::savePanel(const SavePanelRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory, nameFilter(request.extensions));
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory,
+                       nameFilter(request.extensions));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(request.suggestedName);
     if (!request.extensions.isEmpty()) dialog.setDefaultSuffix(request.extensions.front());
     // The desktop's own panel shows neither text: the panel of Qt's own does.
-    if (!request.prompt.isEmpty() || !request.nameFieldLabel.isEmpty()) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.prompt.isEmpty() || !request.nameFieldLabel.isEmpty())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.prompt);
     if (!request.nameFieldLabel.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.nameFieldLabel);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -20,6 +20,8 @@ void setStoredPlanning(AppState& state, std::shared_ptr<const planningdatac_v6> 
     stored()[&state] = std::move(planning);
 }
 
-void forgetStoredPlanning(const AppState* state) { stored().erase(state); }
+void forgetStoredPlanning(const AppState* state) {
+    stored().erase(state);
+}
 
 }  // namespace gt

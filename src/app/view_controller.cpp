@@ -43,10 +43,13 @@ UnsavedChangesQuestion ViewControllerBase::unsavedChangesQuestion() const {
 
 UnsavedChangesOutcome ViewControllerBase::ask() {
     if (!hasUnsavedChanges()) return UnsavedChangesOutcome::Saved;  // nothing to lose
-    return askAboutUnsavedChanges(appState().dialogs(), unsavedChangesQuestion(), [this] { return saveChanges(); });
+    return askAboutUnsavedChanges(appState().dialogs(), unsavedChangesQuestion(),
+                                  [this] { return saveChanges(); });
 }
 
-bool ViewControllerBase::askToSaveChanges() { return ask() != UnsavedChangesOutcome::Kept; }
+bool ViewControllerBase::askToSaveChanges() {
+    return ask() != UnsavedChangesOutcome::Kept;
+}
 
 bool ViewControllerBase::askBeforeQuitting() {
     const UnsavedChangesOutcome outcome = ask();
@@ -72,7 +75,9 @@ QList<ViewControllerBase*> screensIn(QWidget* window) {
     return screens;
 }
 
-void ViewControllerBase::checkforupdates() { appState().updateChecker().checkForUpdates(true); }
+void ViewControllerBase::checkforupdates() {
+    appState().updateChecker().checkForUpdates(true);
+}
 
 void ViewControllerBase::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
@@ -94,7 +99,9 @@ void registerController(const QString& identifier, ControllerFactory factory) {
     registry()[identifier] = std::move(factory);
 }
 
-bool isControllerRegistered(const QString& identifier) { return registry().count(identifier) > 0; }
+bool isControllerRegistered(const QString& identifier) {
+    return registry().count(identifier) > 0;
+}
 
 QStringList registeredControllerIdentifiers() {
     QStringList identifiers;

@@ -28,9 +28,13 @@ constexpr std::size_t kTempRandom = 6;
 
 std::atomic<test_hooks::BeforeRename> beforeRename{nullptr};
 
-FileError errorOf(const fs::path& path, int error) { return FileError{path.string(), std::strerror(error)}; }
+FileError errorOf(const fs::path& path, int error) {
+    return FileError{path.string(), std::strerror(error)};
+}
 
-bool isAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::string randomPart() {
     static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -164,7 +168,8 @@ Expected<void, FileError> writeFileAtomically(const fs::path& path, const BytePi
         return Unexpected(errorOf(path, error));
     };
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // refused on some shares: harmless
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);  // refused on some shares: harmless
 
     int error = 0;
     for (;;) {
@@ -189,9 +194,10 @@ Expected<void, FileError> writeFileAtomically(const fs::path& path, const BytePi
 
 std::string tooLargeText(const fs::path& file, const FileKind& kind, std::uint64_t bytes) {
     const std::uint64_t mb = std::max<std::uint64_t>(1, (bytes + 500000) / 1000000);
-    const bool vowel = !kind.name.empty() && std::string_view("aeiouAEIOU").find(kind.name.front()) != std::string_view::npos;
-    return file.filename().string() + " is too large to be " + (vowel ? "an " : "a ") + std::string(kind.name) +
-           " file (" + std::to_string(mb) + " MB)";
+    const bool vowel = !kind.name.empty() &&
+                       std::string_view("aeiouAEIOU").find(kind.name.front()) != std::string_view::npos;
+    return file.filename().string() + " is too large to be " + (vowel ? "an " : "a ") +
+           std::string(kind.name) + " file (" + std::to_string(mb) + " MB)";
 }
 
 Expected<std::string, FileError> readWholeFile(const fs::path& path) {
@@ -260,7 +266,9 @@ Expected<void, FileError> renameNoReplace(const fs::path& from, const fs::path& 
 }
 
 namespace test_hooks {
-void setBeforeAtomicRename(BeforeRename hook) { beforeRename.store(hook); }
+void setBeforeAtomicRename(BeforeRename hook) {
+    beforeRename.store(hook);
+}
 }  // namespace test_hooks
 
 }  // namespace gt

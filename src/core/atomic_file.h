@@ -22,10 +22,9 @@ struct FileError {
 // The temporary file is "<name>.gt-XXXXXX.tmp" beside the target, locked while it is written.
 // A write that succeeds removes older temporaries of the same target that no live writer holds
 // (a program killed between the write and the rename leaves one behind), and the first write of
-// a run into a folder removes the temporaries of any target there that an earlier run left. The target keeps its
-// permissions; a link is followed and its target replaced.
-Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path,
-                                              std::string_view bytes);
+// a run into a folder removes the temporaries of any target there that an earlier run left. The target keeps
+// its permissions; a link is followed and its target replaced.
+Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // writeFileAtomically for bytes still being made while the file is written: `next` gives the
 // pieces in order, each valid until the following call, and nothing after the last one. A piece
@@ -62,8 +61,7 @@ Expected<std::string, FileError> readWholeFile(const std::filesystem::path& path
 
 // Renames without ever replacing an existing target (renameat2 with RENAME_NOREPLACE), so two
 // writers cannot race between a check and the rename.
-Expected<void, FileError> renameNoReplace(const std::filesystem::path& from,
-                                          const std::filesystem::path& to);
+Expected<void, FileError> renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 namespace test_hooks {
 // Called with the temporary file once it is written and synced, just before the rename. For

@@ -5,7 +5,9 @@
 namespace gt {
 namespace {
 
-bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::string cleaned(std::string_view text, bool atStart) {
     std::string out;
@@ -45,7 +47,8 @@ std::string sanitizeFileName(std::string_view name) {
     std::string whole = cleaned(name, true);
     if (whole.size() <= maxFileNameBytes) return whole.empty() ? std::string("_") : whole;
     const std::size_t dot = whole.rfind('.');
-    if (dot == std::string::npos || dot == 0 || whole.size() - dot > maxExtensionBytes) return fitted(whole, {});
+    if (dot == std::string::npos || dot == 0 || whole.size() - dot > maxExtensionBytes)
+        return fitted(whole, {});
     return fitted(whole.substr(0, dot), whole.substr(dot));
 }
 
@@ -66,7 +69,8 @@ Expected<std::string, std::string> freeFileName(std::string_view stem, std::stri
     std::string name = sanitizeFileName(stem, ending);
     for (int n = 2; taken(name); ++n) {
         if (n > maxFreeNameTries)
-            return Unexpected("No free name for " + name + " after " + std::to_string(maxFreeNameTries) + " tries");
+            return Unexpected("No free name for " + name + " after " + std::to_string(maxFreeNameTries) +
+                              " tries");
         name = sanitizeFileName(stem, " (" + std::to_string(n) + ")" + std::string(ending));
     }
     return name;

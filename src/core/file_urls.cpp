@@ -17,10 +17,14 @@ bool isValidUtf8(std::string_view bytes) {
         }
         std::size_t len;
         std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            len = 3, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4, cp = c & 0x07;
+        else
+            return false;
         if (i + len > n) return false;
         for (std::size_t k = 1; k < len; ++k) {
             const auto t = static_cast<unsigned char>(bytes[i + k]);
@@ -67,7 +71,8 @@ QUrl fileUrlOf(const std::filesystem::path& path) {
     if (isValidUtf8(raw)) return QUrl::fromLocalFile(QString::fromStdString(raw));
     // QByteArray's own encoding: QUrl::toPercentEncoding takes a QString, which would have
     // replaced the very bytes that matter.
-    const QByteArray encoded = QByteArray(raw.data(), static_cast<qsizetype>(raw.size())).toPercentEncoding("/");
+    const QByteArray encoded =
+        QByteArray(raw.data(), static_cast<qsizetype>(raw.size())).toPercentEncoding("/");
     return QUrl::fromEncoded(QByteArrayLiteral("file://") + encoded, QUrl::StrictMode);
 }
 

@@ -49,7 +49,9 @@ void logLines(const std::vector<std::string>& lines) {
 }
 
 ThreadLogBuffer::ThreadLogBuffer() : previous_(std::exchange(threadBuffer, this)) {}
-ThreadLogBuffer::~ThreadLogBuffer() { threadBuffer = previous_; }
+ThreadLogBuffer::~ThreadLogBuffer() {
+    threadBuffer = previous_;
+}
 
 void log(const QString& line) {
     const QByteArray utf8 = line.toUtf8();

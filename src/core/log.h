@@ -13,7 +13,9 @@ namespace gt {
 
 void log(std::string_view line);
 void log(const QString& line);
-inline void log(const char* line) { log(std::string_view(line)); }
+inline void log(const char* line) {
+    log(std::string_view(line));
+}
 
 // Prints the lines one after the other with no line of another thread between them.
 void logLines(const std::vector<std::string>& lines);

@@ -34,6 +34,8 @@ std::optional<double> parseDecimalNumber(std::string_view text) {
     return value;
 }
 
-double roundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
+double roundToHundredths(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
 
 }  // namespace gt

@@ -8,7 +8,8 @@
 
 namespace gt {
 
-void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t maxThreads) {
+void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work,
+                       std::size_t maxThreads) {
     const std::size_t threads =
         std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), maxThreads});
     if (threads <= 1) {

@@ -41,8 +41,9 @@ QString shortestDecimalString(double value) {
     const double magnitude = std::fabs(value);
     const bool plain = !std::isfinite(value) || value == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
     char buffer[400];
-    const auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
-                           : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const auto end =
+        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
     QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(end - buffer));
     if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
         text += QStringLiteral(".0");

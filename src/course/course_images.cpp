@@ -6,10 +6,14 @@
 
 namespace gt::course {
 namespace {
-QString resourcePath(const QString& name) { return QStringLiteral(":/course/") + name + QStringLiteral(".svg"); }
+QString resourcePath(const QString& name) {
+    return QStringLiteral(":/course/") + name + QStringLiteral(".svg");
+}
 }  // namespace
 
-bool hasCourseImage(const QString& name) { return !name.isEmpty() && QFile::exists(resourcePath(name)); }
+bool hasCourseImage(const QString& name) {
+    return !name.isEmpty() && QFile::exists(resourcePath(name));
+}
 
 QSize courseImageSize(const QString& name) {
     if (!hasCourseImage(name)) return {};

@@ -9,12 +9,17 @@
 namespace gt {
 
 namespace {
-QString pathText(const std::filesystem::path& path) { return QFile::decodeName(QByteArray(path.c_str())); }
+QString pathText(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray(path.c_str()));
+}
 }  // namespace
 
-CrossTakerDragImageView::CrossTakerDragImageView(crosstakerVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+CrossTakerDragImageView::CrossTakerDragImageView(crosstakerVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {}
 
-crosstakerVC* CrossTakerDragImageView::crossScreen() const { return qobject_cast<crosstakerVC*>(screen()); }
+crosstakerVC* CrossTakerDragImageView::crossScreen() const {
+    return qobject_cast<crosstakerVC*>(screen());
+}
 
 bool CrossTakerDragImageView::acceptsVideoPath(const DraggedItem& item) {
     if (item.kind == DroppedKind::folder) return false;
@@ -22,7 +27,9 @@ bool CrossTakerDragImageView::acceptsVideoPath(const DraggedItem& item) {
            item.extension == QLatin1String("mpg");
 }
 
-bool CrossTakerDragImageView::acceptsDraggedItem(const DraggedItem& item) const { return acceptsVideoPath(item); }
+bool CrossTakerDragImageView::acceptsDraggedItem(const DraggedItem& item) const {
+    return acceptsVideoPath(item);
+}
 
 bool CrossTakerDragImageView::takeDroppedItem(const DraggedItem& item) {
     crosstakerVC* vc = crossScreen();

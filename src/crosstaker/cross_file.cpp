@@ -14,14 +14,16 @@ double nowSince2001() {
     return double(epoch.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0;
 }
 
-crossdata030 blockToSave(const crossdata030& screenRecord, const QString& categoryTitle, std::int64_t rollAfter) {
+crossdata030 blockToSave(const crossdata030& screenRecord, const QString& categoryTitle,
+                         std::int64_t rollAfter) {
     crossdata030 block = screenRecord;
     block.crossinfo.cat = categoryTitle.toStdString();
     block.crossinfo.rollaftergate = rollAfter;
     return block;
 }
 
-splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, const QString& category, double now) {
+splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, const QString& category,
+                               double now) {
     splittakerdata031 file{};
     file.info.date = now;
     file.info.lastSavedDate = now;

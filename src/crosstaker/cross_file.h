@@ -16,10 +16,12 @@ namespace gt::crosstaker {
 double nowSince2001();
 
 // The block that is saved: the screen's record with the category title and the roll position.
-crossdata030 blockToSave(const crossdata030& screenRecord, const QString& categoryTitle, std::int64_t rollAfter);
+crossdata030 blockToSave(const crossdata030& screenRecord, const QString& categoryTitle,
+                         std::int64_t rollAfter);
 
 // A new analysis file: no runs, an empty session dated `now` at `place` in `category`.
-splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, const QString& category, double now);
+splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, const QString& category,
+                               double now);
 
 struct CrossSaveError {
     enum Kind { unreadable, unencodable, unwritable } kind;

@@ -25,8 +25,12 @@ QStringList gateOrderNames(const QStringList& athleteBoxTexts) {
     return names;
 }
 
-QStringList crossVenuesFrom(const QString& text) { return parsePlaces(text); }
+QStringList crossVenuesFrom(const QString& text) {
+    return parsePlaces(text);
+}
 
-QStringList crossVenues() { return shippedPlaces(); }
+QStringList crossVenues() {
+    return shippedPlaces();
+}
 
 }  // namespace gt::crosstaker

@@ -33,7 +33,9 @@ void CrossStepper::setRange(int minimum, int maximum) {
     value_ = std::clamp(value_, min_, max_);
 }
 
-void CrossStepper::setValue(int value) { value_ = std::clamp(value, min_, max_); }
+void CrossStepper::setValue(int value) {
+    value_ = std::clamp(value, min_, max_);
+}
 
 void CrossStepper::stepBy(int steps) {
     const int next = std::clamp(value_ + steps, min_, max_);

@@ -55,9 +55,9 @@ public:
     std::optional<rounddata030> curCrossRoundData;  // the heat: reset at load, never filled
     std::int64_t curSection = 0;                    // the gate button the next mark records
     std::vector<QPushButton*> gatesBs;
-    std::optional<QString> splitsfile;              // the analysis file the list is saved into
+    std::optional<QString> splitsfile;  // the analysis file the list is saved into
     std::optional<QString> videoURL;
-    std::vector<std::int64_t> upGates;              // in the order they were marked
+    std::vector<std::int64_t> upGates;  // in the order they were marked
 
     // --- outlets -------------------------------------------------------------------------------
     analyzer::PPPlayerView* crossPlayerV = nullptr;

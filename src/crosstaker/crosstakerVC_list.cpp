@@ -18,8 +18,8 @@
 #include "crosstaker/cross_file.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
-#include "platform/media/player.h"
 #include "crosstaker/time_trial_model.h"
+#include "platform/media/player.h"
 #include "records/coding/equality.h"
 
 namespace gt {
@@ -39,7 +39,9 @@ QPixmap lamp(const QColor& colour) {
     return p;
 }
 
-std::filesystem::path filePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+std::filesystem::path filePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 }  // namespace
 
@@ -124,16 +126,17 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
         if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".gkx");
     }
     const crossdata030 block = blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value());
-    const auto saved = saveCrossFile(filePath(target), block, locationCB->currentText(), catPUB->currentText(),
-                                     nowSince2001());
+    const auto saved = saveCrossFile(filePath(target), block, locationCB->currentText(),
+                                     catPUB->currentText(), nowSince2001());
     if (!saved) {
         const QString name = QFileInfo(target).fileName();
         const QString reason = QString::fromStdString(saved.error().reason);
         QString text;
         switch (saved.error().kind) {
             case CrossSaveError::unreadable:
-                text = QStringLiteral("\"%1\" could not be read as an analysis file, so the time trials were not "
-                                      "saved into it. The file was left as it was.\n%2")
+                text = QStringLiteral(
+                           "\"%1\" could not be read as an analysis file, so the time trials were not "
+                           "saved into it. The file was left as it was.\n%2")
                            .arg(name, reason);
                 break;
             case CrossSaveError::unencodable:

@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "kit/playback/pp_player_view.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_marking.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/media/player.h"
 
 namespace gt {
@@ -56,7 +56,8 @@ void crosstakerVC::buildGateButtons() {
         b->setProperty("tag", QVariant::fromValue<qlonglong>(wanted.tag));
         if (wanted.colour != TitleColour::plain) {
             QPalette p = b->palette();
-            p.setColor(QPalette::ButtonText, wanted.colour == TitleColour::upstream ? upstreamRed() : gateGreen());
+            p.setColor(QPalette::ButtonText,
+                       wanted.colour == TitleColour::upstream ? upstreamRed() : gateGreen());
             b->setPalette(p);
         }
         connect(b, &QPushButton::clicked, this, [this, b] { gatefunc(b); });
@@ -82,7 +83,8 @@ void crosstakerVC::rollAfterSA() {
 }
 
 void crosstakerVC::editGatesForUpsBA() {
-    editGatesForUpsB->setText(editGatesForUpsB->isChecked() ? QStringLiteral("Editing") : QStringLiteral("Edit"));
+    editGatesForUpsB->setText(editGatesForUpsB->isChecked() ? QStringLiteral("Editing")
+                                                            : QStringLiteral("Edit"));
     curSection = 0;
     highlightCurrentButton();
 }
@@ -108,8 +110,9 @@ void crosstakerVC::markNextGate() {
     if (step.refused) {
         appState().dialogs().message(
             QStringLiteral("Mark not taken"),
-            QStringLiteral("The video stands at %1 s, before the point marked last (%2 s): the section would end "
-                           "before it starts. Step forward with D and mark again.")
+            QStringLiteral(
+                "The video stands at %1 s, before the point marked last (%2 s): the section would end "
+                "before it starts. Step forward with D and mark again.")
                 .arg(twoDecimalString(t.seconds()), twoDecimalString(step.before)));
         return;
     }
@@ -119,14 +122,17 @@ void crosstakerVC::markNextGate() {
     showCurrentGate();
 }
 
-void crosstakerVC::showAccumulatedTime(const ttdata030& run) { accuTimeL->setText(twoDecimalString(accumulatedTime(run))); }
+void crosstakerVC::showAccumulatedTime(const ttdata030& run) {
+    accuTimeL->setText(twoDecimalString(accumulatedTime(run)));
+}
 
 void crosstakerVC::highlightCurrentButton() {
     for (std::size_t i = 0; i < gatesBs.size(); ++i) {
         QPushButton* b = gatesBs[i];
         QPalette p = b->palette();
-        p.setColor(QPalette::Button, static_cast<std::int64_t>(i) == curSection ? currentPink()
-                                                                                : palette().color(QPalette::Button));
+        p.setColor(QPalette::Button, static_cast<std::int64_t>(i) == curSection
+                                         ? currentPink()
+                                         : palette().color(QPalette::Button));
         b->setPalette(p);
     }
 }
@@ -155,7 +161,8 @@ bool crosstakerVC::handleKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (key == Qt::Key_A || key == Qt::Key_D) {
         if (player_ && player_->hasItem()) {
-            const std::int32_t timescale = player_->duration().timescale > 0 ? player_->duration().timescale : 600;
+            const std::int32_t timescale =
+                player_->duration().timescale > 0 ? player_->duration().timescale : 600;
             player_->seekBy(media::MediaTime::fromSeconds(key == Qt::Key_A ? -0.05 : 0.05, timescale));
         }
         return true;

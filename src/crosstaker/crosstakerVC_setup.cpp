@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kit/playback/pp_player_view.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/key_commands.h"
@@ -26,6 +25,7 @@
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_marking.h"
 #include "crosstaker/time_trial_model.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
 
@@ -139,9 +139,10 @@ void crosstakerVC::buildLayout() {
     splitsTV->setMinimumHeight(170);
     root->addWidget(splitsTV, 2);
 
-    auto* keys = new QLabel(QStringLiteral("S mark the next point    A / D  \u2212 / + 0.05 s    I open the race video    "
-                                           "Ctrl+S save    Ctrl+Shift+S save in another file"),
-                            this);
+    auto* keys = new QLabel(
+        QStringLiteral("S mark the next point    A / D  \u2212 / + 0.05 s    I open the race video    "
+                       "Ctrl+S save    Ctrl+Shift+S save in another file"),
+        this);
     keys->setObjectName(QStringLiteral("keysHelpL"));
     keys->setStyleSheet(QStringLiteral("font-size: 11px;"));
     root->addWidget(keys);
@@ -265,7 +266,8 @@ QWidget* crosstakerVC::buildGatePanel() {
     editGatesForUpsB->setCheckable(true);
     editGatesForUpsB->setFocusPolicy(Qt::NoFocus);
     editGatesForUpsB->setGeometry(250, 30, 80, 22);
-    editGatesForUpsB->setToolTip(QStringLiteral("While on, a click on a gate makes it an upstream gate or a plain one"));
+    editGatesForUpsB->setToolTip(
+        QStringLiteral("While on, a click on a gate makes it an upstream gate or a plain one"));
     label(moreinfoV, nullptr, QStringLiteral("Upstreams"), {336, 30, 90, 22});
     connect(gatesS, &CrossStepper::stepped, this, [this] { gatesSA(); });
     connect(rollAfterS, &CrossStepper::stepped, this, [this] { rollAfterSA(); });
@@ -406,8 +408,9 @@ void crosstakerVC::openCrossVideo(bool given) {
     }
     OpenPanelRequest request;
     request.title = QStringLiteral("Choose the race video");
-    request.extensions = {QStringLiteral("mov"), QStringLiteral("mp4"), QStringLiteral("mpeg"), QStringLiteral("mpg"),
-                          QStringLiteral("MOV"), QStringLiteral("MP4"), QStringLiteral("MPEG"), QStringLiteral("MPG")};
+    request.extensions = {QStringLiteral("mov"),  QStringLiteral("mp4"), QStringLiteral("mpeg"),
+                          QStringLiteral("mpg"),  QStringLiteral("MOV"), QStringLiteral("MP4"),
+                          QStringLiteral("MPEG"), QStringLiteral("MPG")};
     request.chooseFiles = true;
     request.chooseDirectories = false;
     request.allowsMultipleSelection = false;
@@ -423,9 +426,10 @@ bool crosstakerVC::openVideoFile(const QString& path) {
     auto opened = next->open(path);
     if (!opened) {
         // The video shown so far stays, and so does its place.
-        appState().dialogs().message(QStringLiteral("Careful!"),
-                                     QStringLiteral("The video \"%1\" could not be opened: %2")
-                                         .arg(QFileInfo(path).fileName(), QString::fromStdString(opened.error().reason)));
+        appState().dialogs().message(
+            QStringLiteral("Careful!"),
+            QStringLiteral("The video \"%1\" could not be opened: %2")
+                .arg(QFileInfo(path).fileName(), QString::fromStdString(opened.error().reason)));
         return false;
     }
     takeLoadedVideo(std::move(next));

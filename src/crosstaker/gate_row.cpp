@@ -4,7 +4,8 @@
 
 namespace gt::crosstaker {
 
-std::vector<GateButton> gateRow(std::int64_t gates, std::int64_t rollAfter, const std::vector<std::int64_t>& upGates) {
+std::vector<GateButton> gateRow(std::int64_t gates, std::int64_t rollAfter,
+                                const std::vector<std::int64_t>& upGates) {
     std::vector<GateButton> row;
     if (gates < 0) return row;
     const std::int64_t last = gates + 2;
@@ -29,8 +30,7 @@ std::vector<GateButton> gateRow(std::int64_t gates, std::int64_t rollAfter, cons
 std::vector<std::vector<CMTime>> splitTimeTemplate(const std::vector<GateButton>& row) {
     std::vector<std::vector<CMTime>> entries;
     entries.reserve(row.size());
-    for (const GateButton& b : row)
-        entries.emplace_back(b.tag % 100 == 0 ? 1u : 2u, CMTime::zero());
+    for (const GateButton& b : row) entries.emplace_back(b.tag % 100 == 0 ? 1u : 2u, CMTime::zero());
     return entries;
 }
 

@@ -23,8 +23,12 @@ struct GateButton {
     TitleColour colour = TitleColour::plain;
 };
 
-inline std::int64_t tagKind(std::int64_t tag) { return tag % 100; }
-inline std::int64_t tagGate(std::int64_t tag) { return tag / 100; }
+inline std::int64_t tagKind(std::int64_t tag) {
+    return tag % 100;
+}
+inline std::int64_t tagGate(std::int64_t tag) {
+    return tag / 100;
+}
 inline constexpr std::int64_t plainKind = 0;
 inline constexpr std::int64_t upstreamKind = 1;
 inline constexpr std::int64_t rollKind = 2;
@@ -32,7 +36,8 @@ inline constexpr std::int64_t rollKind = 2;
 // The row for `gates` gates (G) with the roll after gate `rollAfter` (R): G + 3 buttons. When R
 // exceeds G no roll button is made and the gates run 1 ... G + 1. A gate whose number is in
 // `upGates` is an upstream gate.
-std::vector<GateButton> gateRow(std::int64_t gates, std::int64_t rollAfter, const std::vector<std::int64_t>& upGates);
+std::vector<GateButton> gateRow(std::int64_t gates, std::int64_t rollAfter,
+                                const std::vector<std::int64_t>& upGates);
 
 // One entry per button: one zero time for the start and plain gates, two for every other
 // button (upstream gates, the roll, the finish).

@@ -26,7 +26,8 @@ std::vector<TimeTrialColumn> timeTrialColumns(const std::vector<GateButton>& row
         else
             title = QString::number(i - 1) + QLatin1Char('-') + QString::number(i);
         if (tagKind(row[static_cast<std::size_t>(i - 1)].tag) == upstreamKind)
-            columns.push_back({QStringLiteral("idUp") + QString::number(i - 1), QStringLiteral("Up ") + QString::number(i - 1), 40});
+            columns.push_back({QStringLiteral("idUp") + QString::number(i - 1),
+                               QStringLiteral("Up ") + QString::number(i - 1), 40});
         if (tagKind(row[static_cast<std::size_t>(i)].tag) == rollKind) {
             columns.push_back({QStringLiteral("idRoll"), QStringLiteral("Roll"), 40});
             title = QStringLiteral("Roll-") + QString::number(i);
@@ -46,7 +47,9 @@ int columnNumber(const QString& identifier, QLatin1String prefix) {
     return ok && v >= 0 ? v : -1;
 }
 
-double firstSeconds(const std::vector<CMTime>& entry) { return entry.empty() ? 0.0 : entry.front().seconds(); }
+double firstSeconds(const std::vector<CMTime>& entry) {
+    return entry.empty() ? 0.0 : entry.front().seconds();
+}
 double lastSeconds(const std::vector<CMTime>& entry) {
     if (entry.empty()) return 0.0;
     return entry.size() >= 2 ? entry[1].seconds() : entry[0].seconds();
@@ -78,8 +81,11 @@ QString timeTrialCell(const ttdata030& run, const QString& identifier, const std
         if (j < 0) return {};
         if (j == 0) return twoDecimalString(0);
         const auto& s = run.splittimes;
-        const double end = static_cast<std::size_t>(j) < s.size() ? firstSeconds(s[static_cast<std::size_t>(j)]) : 0.0;
-        const double start = static_cast<std::size_t>(j - 1) < s.size() ? lastSeconds(s[static_cast<std::size_t>(j - 1)]) : 0.0;
+        const double end =
+            static_cast<std::size_t>(j) < s.size() ? firstSeconds(s[static_cast<std::size_t>(j)]) : 0.0;
+        const double start = static_cast<std::size_t>(j - 1) < s.size()
+                                 ? lastSeconds(s[static_cast<std::size_t>(j - 1)])
+                                 : 0.0;
         return twoDecimalString(end - start);
     }
     return {};

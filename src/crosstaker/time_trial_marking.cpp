@@ -5,9 +5,13 @@
 
 namespace gt::crosstaker {
 
-ttdata030 emptyTimeTrialRun() { return {"", "", 0.0, 0, {}, {}, {{}, 0, 0}}; }
+ttdata030 emptyTimeTrialRun() {
+    return {"", "", 0.0, 0, {}, {}, {{}, 0, 0}};
+}
 
-bool isUnmarked(const CMTime& t) { return (t.flags & CMTime::Valid) && t.value == 0; }
+bool isUnmarked(const CMTime& t) {
+    return (t.flags & CMTime::Valid) && t.value == 0;
+}
 
 namespace {
 
@@ -44,7 +48,8 @@ bool entryMarked(const ttdata030& run, std::int64_t kind, std::int64_t n, const 
 
 }  // namespace
 
-MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vector<GateButton>& row, CMTime time) {
+MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vector<GateButton>& row,
+                      CMTime time) {
     MarkStep step;
     // A row rebuilt shorter than the point it stood on starts again from the start.
     if (curSection < 0 || curSection >= static_cast<std::int64_t>(row.size())) curSection = 0;

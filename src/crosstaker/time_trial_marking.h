@@ -27,9 +27,11 @@ struct MarkStep {
 
 // One marking step at `time` (kept exactly as the player gives it) on the button `curSection`,
 // which then moves on. A time before the run's previous point (the video stepped back too far)
-// is refused, as it would make a section that ends before it starts. An upstream gate's exit goes to the newest record of that same gate, and
-// the roll's end to the roll: the exit or end is set, or replaced when there is one already.
-MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vector<GateButton>& row, CMTime time);
+// is refused, as it would make a section that ends before it starts. An upstream gate's exit goes to the
+// newest record of that same gate, and the roll's end to the roll: the exit or end is set, or replaced when
+// there is one already.
+MarkStep markNextGate(ttdata030& run, std::int64_t& curSection, const std::vector<GateButton>& row,
+                      CMTime time);
 
 // The seconds from the start to the last marked point: every positive step between
 // consecutive times of the split entries, the first entry's times not counted.

@@ -44,8 +44,9 @@ QVariant TimeTrialTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return timeTrialCell((*runs_)[static_cast<std::size_t>(index.row())], column.identifier, row_);
         case Qt::TextAlignmentRole:
-            return column.identifier == QLatin1String("idName") ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
-                                                                : QVariant(int(Qt::AlignCenter));
+            return column.identifier == QLatin1String("idName")
+                       ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
+                       : QVariant(int(Qt::AlignCenter));
         case Qt::UserRole:
             return column.identifier;
         default:

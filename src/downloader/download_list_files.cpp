@@ -17,7 +17,8 @@ DownloadListExport exportDownloadList(const std::vector<downloaderStruct>& rows)
     }
     if (out.mixed) return out;
     out.record.cat = current;
-    for (const downloaderStruct& row : rows) out.record.athletes.push_back({row.name, row.phase, row.bib, row.fix});
+    for (const downloaderStruct& row : rows)
+        out.record.athletes.push_back({row.name, row.phase, row.bib, row.fix});
     out.proposedName = sanitizeFileName(current + "s");
     return out;
 }

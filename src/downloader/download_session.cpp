@@ -18,7 +18,8 @@ std::optional<ProbedFile> DiskProbe::probe(const fs::path& file) {
     return ProbedFile{std::int64_t(size)};
 }
 
-DownloadSession::DownloadSession(Transfers& transfers, FileProbe& probe) : transfers_(transfers), probe_(probe) {
+DownloadSession::DownloadSession(Transfers& transfers, FileProbe& probe)
+    : transfers_(transfers), probe_(probe) {
     transfers_.onFetched = [this](const FetchOutcome& o) { fetched(o); };
     transfers_.onListed = [this](int id, std::vector<GateClip> clips) { listed(id, std::move(clips)); };
 }
@@ -79,8 +80,10 @@ void DownloadSession::fetchRow(const downloaderStruct& row) {
     auto job = [&](const QString& camera) {
         FetchJob j;
         j.destination = row.downloadURL;
-        if (service_->isHttp()) j.url = runVideoUrl(*service_, camera, row.downloadString);
-        else j.localSource = runVideoPath(*service_, camera, row.downloadString);
+        if (service_->isHttp())
+            j.url = runVideoUrl(*service_, camera, row.downloadString);
+        else
+            j.localSource = runVideoPath(*service_, camera, row.downloadString);
         return j;
     };
     FetchJob even = job("even"), odd = job("odd");

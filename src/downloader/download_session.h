@@ -64,7 +64,10 @@ public:
 
 class DownloadSession {
 public:
-    enum class Mode { Both, EvenThenOdd };  // tick A: both camera folders at once; tick B: odd only after even
+    enum class Mode {
+        Both,
+        EvenThenOdd
+    };  // tick A: both camera folders at once; tick B: odd only after even
 
     DownloadSession(Transfers& transfers, FileProbe& probe);
 

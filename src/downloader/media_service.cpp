@@ -37,7 +37,8 @@ std::optional<MediaService> parseMediaService(const QString& setting) {
 QUrl runVideoUrl(const MediaService& service, const QString& cameraFolder, const std::string& runCode) {
     if (!service.isHttp()) return {};
     const QByteArray segment = QUrl::toPercentEncoding(QString::fromStdString(runCode + ".mp4"));
-    QString text = service.base.toString(QUrl::FullyEncoded) + "/" + cameraFolder + "/" + QString::fromLatin1(segment);
+    QString text =
+        service.base.toString(QUrl::FullyEncoded) + "/" + cameraFolder + "/" + QString::fromLatin1(segment);
     return QUrl(text, QUrl::StrictMode);
 }
 
@@ -76,9 +77,12 @@ bool isKeepableReply(int httpStatus, bool complete, std::int64_t size, const QBy
 
 std::string gateUnitPattern(const downloaderStruct& row) {
     std::string word;
-    if (row.phase == "nht1" || row.phase == "nht2") word = "HEATS";
-    else if (row.phase == "sf") word = "SFNL";
-    else if (row.phase == "fi" || row.phase == "FI") word = "FNL-";
+    if (row.phase == "nht1" || row.phase == "nht2")
+        word = "HEATS";
+    else if (row.phase == "sf")
+        word = "SFNL";
+    else if (row.phase == "fi" || row.phase == "FI")
+        word = "FNL-";
     if (row.cat.rfind("frh", 0) == 0) word = "DEMO";
     const int run = row.phase == "nht2" ? 2 : 1;
     return "Canoe_CSL-SL" + std::string(16, '-') + word + "000" + std::to_string(run) + "00";

@@ -18,8 +18,8 @@ namespace gt::downloader {
 // The media service's base: http(s) with a host, or a local folder (a file URL or an absolute
 // path). Anything else is no address.
 struct MediaService {
-    QUrl base;          // http(s) base, without trailing slash
-    QString folder;     // local folder
+    QUrl base;       // http(s) base, without trailing slash
+    QString folder;  // local folder
     bool isHttp() const { return base.isValid() && !base.isEmpty(); }
     bool isFolder() const { return !folder.isEmpty(); }
 };
@@ -30,7 +30,7 @@ std::optional<MediaService> parseMediaService(const QString& setting);
 QUrl runVideoUrl(const MediaService& service, const QString& cameraFolder, const std::string& runCode);
 QString runVideoPath(const MediaService& service, const QString& cameraFolder, const std::string& runCode);
 
-QUrl gateIndexUrl(const MediaService& service);  // <base>/GateRecordingService/
+QUrl gateIndexUrl(const MediaService& service);   // <base>/GateRecordingService/
 QString gateFolder(const MediaService& service);  // <folder>/GateRecordingService
 
 // Only a real video may be kept: the whole reply, a 2xx status, more than 2000 bytes, and an

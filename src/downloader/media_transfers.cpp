@@ -86,7 +86,8 @@ public:
         t->job = job;
         t->file.setFileName(partial);
         if (!t->file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            done({job.id, false, "Cannot write " + partial.toStdString() + ": " + t->file.errorString().toStdString()});
+            done({job.id, false,
+                  "Cannot write " + partial.toStdString() + ": " + t->file.errorString().toStdString()});
             return;
         }
         if (job.url.isEmpty()) {
@@ -172,10 +173,12 @@ private:
         bool hasLength = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&hasLength);
         const bool chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
-        if (complete && hasLength && reply->rawHeader("Content-Encoding").isEmpty()) complete = t.size == announced;
-        else if (complete && !hasLength && !chunked) complete = decodesToItsEnd(t.file.fileName());
-        FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, status, t.size, t.head,
-                                  t.job.url.toString());
+        if (complete && hasLength && reply->rawHeader("Content-Encoding").isEmpty())
+            complete = t.size == announced;
+        else if (complete && !hasLength && !chunked)
+            complete = decodesToItsEnd(t.file.fileName());
+        FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, status, t.size,
+                                  t.head, t.job.url.toString());
         if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
             out.console += " (" + reply->errorString().toStdString() + ")";
         done(std::move(out));
@@ -193,8 +196,8 @@ private:
         }
         complete = complete && t.file.flush();
         t.file.close();
-        FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, complete ? 200 : 0, t.size,
-                                  t.head, t.job.localSource);
+        FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete,
+                                  complete ? 200 : 0, t.size, t.head, t.job.localSource);
         if (!source.isOpen()) out.console = "not working: " + source.errorString().toStdString();
         done(std::move(out));
     }
@@ -211,14 +214,20 @@ MediaTransfers::MediaTransfers(std::optional<MediaService> service, QObject* par
     worker_->moveToThread(thread_);
     QPointer<MediaTransfers> self(this);
     worker_->done = [self](FetchOutcome o) {
-        QMetaObject::invokeMethod(self, [self, o = std::move(o)] {
-            if (self) self->deliverFetched(o);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, o = std::move(o)] {
+                if (self) self->deliverFetched(o);
+            },
+            Qt::QueuedConnection);
     };
     worker_->listedFn = [self](int id, std::vector<GateClip> clips) {
-        QMetaObject::invokeMethod(self, [self, id, clips = std::move(clips)] {
-            if (self) self->deliverListed(id, clips);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, id, clips = std::move(clips)] {
+                if (self) self->deliverListed(id, clips);
+            },
+            Qt::QueuedConnection);
     };
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_->start();
@@ -229,15 +238,18 @@ MediaTransfers::~MediaTransfers() {
     thread_->wait();
 }
 
-void MediaTransfers::setService(std::optional<MediaService> service) { service_ = std::move(service); }
+void MediaTransfers::setService(std::optional<MediaService> service) {
+    service_ = std::move(service);
+}
 
 void MediaTransfers::fetch(const FetchJob& job) {
-    QMetaObject::invokeMethod(worker_, [w = worker_, job] { w->fetch(job); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, job] { w->fetch(job); }, Qt::QueuedConnection);
 }
 
 void MediaTransfers::listGateClips(int requestId) {
-    QMetaObject::invokeMethod(worker_, [w = worker_, requestId, s = service_] { w->list(requestId, s); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, requestId, s = service_] { w->list(requestId, s); }, Qt::QueuedConnection);
 }
 
 void MediaTransfers::deliverFetched(FetchOutcome outcome) {

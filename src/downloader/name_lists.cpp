@@ -4,27 +4,36 @@
 
 namespace gt::downloader {
 
-QStringList fullCategoryList() { return {"MK1", "WK1", "MC1", "WC1", "FR", "DEMO", "MX1", "WX1"}; }
+QStringList fullCategoryList() {
+    return {"MK1", "WK1", "MC1", "WC1", "FR", "DEMO", "MX1", "WX1"};
+}
 
 QStringList youthCategoryList() {
     QStringList out;
-    for (const char* c : {"MK1", "WK1", "MC1", "WC1", "MX1", "WX1"}) out << QString(c) + " U23" << QString(c) + " j";
+    for (const char* c : {"MK1", "WK1", "MC1", "WC1", "MX1", "WX1"})
+        out << QString(c) + " U23" << QString(c) + " j";
     return out;
 }
 
-QStringList phaseTitles() { return {"H1", "H2", "SF", "FL", "TEAMS", "EXTREME", "EXTREME FL"}; }
-
-QStringList downloaderEvents() {
-    return {"Olympic Games", "WCH", "WC1", "WC2", "WC3", "WC4", "WC5", "ICF", "EUROS", "ECACup", "Selection Race",
-            "National Cup"};
+QStringList phaseTitles() {
+    return {"H1", "H2", "SF", "FL", "TEAMS", "EXTREME", "EXTREME FL"};
 }
 
-QStringList seasonModes() { return {"2024", "Junior & U23", "Paris 2024", "Dodur AZO"}; }
+QStringList downloaderEvents() {
+    return {"Olympic Games",  "WCH",         "WC1", "WC2", "WC3", "WC4", "WC5", "ICF", "EUROS", "ECACup",
+            "Selection Race", "National Cup"};
+}
+
+QStringList seasonModes() {
+    return {"2024", "Junior & U23", "Paris 2024", "Dodur AZO"};
+}
 
 std::vector<std::string> rankedNames(const std::vector<rankingCodable>& ranking, const std::string& title) {
     std::string c = title;
-    if (c.find(" U23") != std::string::npos) c.resize(c.size() >= 4 ? c.size() - 4 : 0);
-    else if (c.find(" j") != std::string::npos) c.resize(c.size() >= 2 ? c.size() - 2 : 0);
+    if (c.find(" U23") != std::string::npos)
+        c.resize(c.size() >= 4 ? c.size() - 4 : 0);
+    else if (c.find(" j") != std::string::npos)
+        c.resize(c.size() >= 2 ? c.size() - 2 : 0);
     struct Kept {
         std::int64_t pos;
         std::string name;

@@ -8,7 +8,9 @@
 namespace gt::downloader {
 namespace {
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -19,7 +21,9 @@ std::string upper(std::string s) {
     return s;
 }
 
-bool isYouth(const std::string& title) { return contains(title, " U23") || contains(title, " j"); }
+bool isYouth(const std::string& title) {
+    return contains(title, " U23") || contains(title, " j");
+}
 
 // The category title without its age suffix, lower-cased, then the teams suffix, then the age
 // code back at the end: "MK1 U23" + TEAMS gives mk1team3u23.
@@ -29,12 +33,16 @@ std::string categoryCodeOf(const std::string& title, const std::string& teamsSuf
         code = "frh";
     } else {
         code = lower(title);
-        if (contains(title, " U23")) code.resize(code.size() >= 4 ? code.size() - 4 : 0);
-        else if (contains(title, " j")) code.resize(code.size() >= 2 ? code.size() - 2 : 0);
+        if (contains(title, " U23"))
+            code.resize(code.size() >= 4 ? code.size() - 4 : 0);
+        else if (contains(title, " j"))
+            code.resize(code.size() >= 2 ? code.size() - 2 : 0);
     }
     if (teams) code += teamsSuffix;
-    if (contains(title, " U23")) code += "u23";
-    else if (contains(title, " j")) code += "jun";
+    if (contains(title, " U23"))
+        code += "u23";
+    else if (contains(title, " j"))
+        code += "jun";
     return code;
 }
 
@@ -69,15 +77,23 @@ std::string manualPhaseCode(const std::string& phaseTitle, bool adding) {
 
 // The phase table shared by the download-list file and the athletes of interest.
 void listPhase(const std::string& phaseTitle, std::string& code, std::string& word) {
-    if (phaseTitle == "H2") code = "nht2", word = "heat";
-    else if (phaseTitle == "SF") code = "sf", word = "sfnl";
-    else if (phaseTitle == "FL") code = "fi", word = "fnl-";
-    else if (phaseTitle == "TEAMS") code = "tfi", word = "fnl-";
-    else if (phaseTitle == "EXTREME") code = "xt", word = "qual";
-    else code = "nht1", word = "heat";
+    if (phaseTitle == "H2")
+        code = "nht2", word = "heat";
+    else if (phaseTitle == "SF")
+        code = "sf", word = "sfnl";
+    else if (phaseTitle == "FL")
+        code = "fi", word = "fnl-";
+    else if (phaseTitle == "TEAMS")
+        code = "tfi", word = "fnl-";
+    else if (phaseTitle == "EXTREME")
+        code = "xt", word = "qual";
+    else
+        code = "nht1", word = "heat";
 }
 
-int runNumberOf(const std::string& phaseTitle) { return phaseTitle == "H2" ? 2 : 1; }
+int runNumberOf(const std::string& phaseTitle) {
+    return phaseTitle == "H2" ? 2 : 1;
+}
 
 struct ManualCodes {
     std::string cat, phaseCode, runCode, downloadName;
@@ -121,12 +137,15 @@ std::vector<CrossRace> kayakCrossRaces(const std::string& categoryTitle, const s
         int races;
         bool olympicOnly;
     };
-    static constexpr Round rounds[] = {{"round 1", 11, true}, {"repechage", 5, true}, {"heat", 8, false},
-                                       {"quarterfinal", 4, false}, {"semifinal", 2, false}, {"final", 1, false}};
+    static constexpr Round rounds[] = {{"round 1", 11, true},   {"repechage", 5, true},
+                                       {"heat", 8, false},      {"quarterfinal", 4, false},
+                                       {"semifinal", 2, false}, {"final", 1, false}};
     std::string stem = contains(categoryTitle, "WX1") ? "women's" : "men's";
     stem += " kayak cross";
-    if (contains(categoryTitle, " U23")) stem += " under 23";
-    else if (contains(categoryTitle, " j")) stem += " junior";
+    if (contains(categoryTitle, " U23"))
+        stem += " under 23";
+    else if (contains(categoryTitle, " j"))
+        stem += " junior";
     std::vector<CrossRace> out;
     for (const Round& r : rounds) {
         if (r.olympicOnly && !olympic) continue;
@@ -205,7 +224,8 @@ StartListCodes startListCodes(const std::string& categoryTitle, const std::strin
 
 std::string StartListCodes::runCode(std::int64_t bib) const {
     if (categoryTitle == "DEMO") return demoRunCode(phaseTitle, runNumber, std::to_string(bib));
-    return plainRunCode(categoryCode, isYouth(categoryTitle) ? 13 : 16, phaseWord, runNumber, std::to_string(bib));
+    return plainRunCode(categoryCode, isYouth(categoryTitle) ? 13 : 16, phaseWord, runNumber,
+                        std::to_string(bib));
 }
 
 std::string StartListCodes::downloadName(std::int64_t bib, const std::string& name) const {
@@ -225,7 +245,8 @@ DownloadListCodes downloadListCodes(const std::string& fileCategory, const std::
 
 std::string DownloadListCodes::runCode(std::int64_t bib) const {
     if (categoryTitle == "DEMO") return demoRunCode(phaseTitle, runNumber, std::to_string(bib));
-    return plainRunCode(categoryCode, isYouth(categoryTitle) ? 13 : 16, phaseWord, runNumber, std::to_string(bib));
+    return plainRunCode(categoryCode, isYouth(categoryTitle) ? 13 : 16, phaseWord, runNumber,
+                        std::to_string(bib));
 }
 
 std::string DownloadListCodes::downloadName(std::int64_t bib, const std::string& name) const {
@@ -261,10 +282,14 @@ RephaseCodes rephaseCodes(const std::string& phaseTitle) {
 
 RephaseCodes fetchedListCodes(const std::string& phaseTitle) {
     RephaseCodes c;
-    if (phaseTitle == "H2") c.phaseCode = "nht2", c.phaseWord = "heat";
-    else if (phaseTitle == "SF") c.phaseCode = "sf", c.phaseWord = "sfnl";
-    else if (phaseTitle == "FL") c.phaseCode = "fi", c.phaseWord = "fnl-";
-    else c.phaseCode = "nht1", c.phaseWord = "heat";
+    if (phaseTitle == "H2")
+        c.phaseCode = "nht2", c.phaseWord = "heat";
+    else if (phaseTitle == "SF")
+        c.phaseCode = "sf", c.phaseWord = "sfnl";
+    else if (phaseTitle == "FL")
+        c.phaseCode = "fi", c.phaseWord = "fnl-";
+    else
+        c.phaseCode = "nht1", c.phaseWord = "heat";
     c.runNumber = runNumberOf(phaseTitle);
     return c;
 }
@@ -273,7 +298,8 @@ std::string RephaseCodes::runCode(const std::string& cat, std::int64_t bib) cons
     return plainRunCode(cat, 16, phaseWord, runNumber, std::to_string(bib));
 }
 
-std::string RephaseCodes::downloadName(const std::string& cat, std::int64_t bib, const std::string& name) const {
+std::string RephaseCodes::downloadName(const std::string& cat, std::int64_t bib,
+                                       const std::string& name) const {
     return phaseCode + "_" + cat + "_" + std::to_string(bib) + "_" + name;
 }
 

@@ -22,8 +22,8 @@ struct RunEntry {
     std::string phaseTitle;     // "H1", "H2", "SF", "FL", "TEAMS", "EXTREME", "EXTREME FL"
     std::string bibText;        // as typed
     std::string name;
-    std::string event;          // "Olympic Games" adds rounds to the kayak-cross elimination
-    bool olympicNaming = false; // the mode control's third segment
+    std::string event;           // "Olympic Games" adds rounds to the kayak-cross elimination
+    bool olympicNaming = false;  // the mode control's third segment
 };
 
 // The manual add. For "EXTREME FL" every kayak-cross race of the category; otherwise one row.
@@ -90,7 +90,7 @@ struct RephaseCodes {
     std::string runCode(const std::string& cat, std::int64_t bib) const;
     std::string downloadName(const std::string& cat, std::int64_t bib, const std::string& name) const;
 };
-RephaseCodes rephaseCodes(const std::string& phaseTitle);    // the phase pop-up's change
-RephaseCodes fetchedListCodes(const std::string& phaseTitle); // start lists fetched by code
+RephaseCodes rephaseCodes(const std::string& phaseTitle);      // the phase pop-up's change
+RephaseCodes fetchedListCodes(const std::string& phaseTitle);  // start lists fetched by code
 
 }  // namespace gt::downloader

@@ -27,7 +27,9 @@ void writeLine(std::vector<std::string>& console, std::string line) {
 }
 }  // namespace
 
-double nowSince2001() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0; }
+double nowSince2001() {
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;
+}
 
 std::string eventFolderName(const SessionPlace& place) {
     return sanitizeFileName(place.event + (place.u23 ? " U23" : "") + " " + place.location);
@@ -43,7 +45,9 @@ std::optional<RowFolder> rowFolder(const downloaderStruct& row, const SessionPla
     return f;
 }
 
-std::string videoFileName(const downloaderStruct& row) { return sanitizeFileName(row.nametodownload + ".mp4"); }
+std::string videoFileName(const downloaderStruct& row) {
+    return sanitizeFileName(row.nametodownload + ".mp4");
+}
 
 std::string categoryFileName(const RowFolder& folder) {
     return sanitizeFileName("splits_" + folder.categoryFolder + "_" + folder.phaseFolder + ".gkx");
@@ -85,9 +89,9 @@ athletedata029 newAthleteEntry(const downloaderStruct& row, const RowFolder& fol
     return a;
 }
 
-splittakerdata029 newCategoryRecord(const infodata027& base, const SessionPlace& place, const RowFolder& folder,
-                                    const std::string& siwicode, const std::vector<const downloaderStruct*>& rows,
-                                    double now) {
+splittakerdata029 newCategoryRecord(const infodata027& base, const SessionPlace& place,
+                                    const RowFolder& folder, const std::string& siwicode,
+                                    const std::vector<const downloaderStruct*>& rows, double now) {
     splittakerdata029 rec{};
     infodata027& i = rec.info;
     i.date = now;
@@ -121,9 +125,9 @@ athletedata031 currentEntry(const downloaderStruct& row, const RowFolder& folder
     return std::move(upgradeRecord(one, now).athletes.front());
 }
 
-void writeCategoryFile(const fs::path& file, const RowFolder& folder, const std::vector<const downloaderStruct*>& rows,
-                       const SessionPlace& place, const std::string& siwicode, const infodata027& base,
-                       SessionPreparation& prep) {
+void writeCategoryFile(const fs::path& file, const RowFolder& folder,
+                       const std::vector<const downloaderStruct*>& rows, const SessionPlace& place,
+                       const std::string& siwicode, const infodata027& base, SessionPreparation& prep) {
     const double now = nowSince2001();
     std::error_code ec;
     Expected<std::string, EncodeError> encoded = std::string();
@@ -137,9 +141,9 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder, const std:
         }
         splittakerdata031& rec = *read;
         for (const downloaderStruct* row : rows) {
-            bool present = std::any_of(rec.athletes.begin(), rec.athletes.end(), [&](const athletedata031& a) {
-                return !a.names.empty() && a.names.front() == row->name;
-            });
+            bool present = std::any_of(
+                rec.athletes.begin(), rec.athletes.end(),
+                [&](const athletedata031& a) { return !a.names.empty() && a.names.front() == row->name; });
             if (!present) rec.athletes.push_back(currentEntry(*row, folder, now));
         }
         encoded = encodeDocument(rec);
@@ -161,8 +165,8 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder, const std:
 }  // namespace
 
 SessionPreparation prepareSession(std::vector<downloaderStruct>& rows, const fs::path& downloadFolder,
-                                  const SessionPlace& place, const std::string& siwicode, const infodata027& base,
-                                  bool writeCategoryFiles) {
+                                  const SessionPlace& place, const std::string& siwicode,
+                                  const infodata027& base, bool writeCategoryFiles) {
     SessionPreparation prep;
     struct Group {
         RowFolder folder;
@@ -212,8 +216,8 @@ SessionPreparation prepareSession(std::vector<downloaderStruct>& rows, const fs:
     return prep;
 }
 
-bool recordGateClips(const fs::path& categoryFile, const downloaderStruct& row, const std::vector<std::string>& clips,
-                     std::string* console) {
+bool recordGateClips(const fs::path& categoryFile, const downloaderStruct& row,
+                     const std::vector<std::string>& clips, std::string* console) {
     auto read = readAnalysisFile(categoryFile);
     if (!read) {
         if (console) *console = "Failed to read file " + categoryFile.string() + "\n" + read.error().message;

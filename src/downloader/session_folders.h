@@ -41,9 +41,9 @@ bool isUnder(const std::filesystem::path& path, const std::filesystem::path& roo
 
 // The analysis file of a new category folder: session defaults, or the base's course when its
 // totalsplits is not 0, one entry per row.
-splittakerdata029 newCategoryRecord(const infodata027& base, const SessionPlace& place, const RowFolder& folder,
-                                    const std::string& siwicode, const std::vector<const downloaderStruct*>& rows,
-                                    double now);
+splittakerdata029 newCategoryRecord(const infodata027& base, const SessionPlace& place,
+                                    const RowFolder& folder, const std::string& siwicode,
+                                    const std::vector<const downloaderStruct*>& rows, double now);
 athletedata029 newAthleteEntry(const downloaderStruct& row, const RowFolder& folder);
 
 // The empty base: 25 gates, no sections, totalsplits 0 (no base applies).
@@ -62,8 +62,9 @@ struct SessionPreparation {
     std::vector<std::string> notWritten;
     std::vector<std::string> console;
 };
-SessionPreparation prepareSession(std::vector<downloaderStruct>& rows, const std::filesystem::path& downloadFolder,
-                                  const SessionPlace& place, const std::string& siwicode, const infodata027& base,
+SessionPreparation prepareSession(std::vector<downloaderStruct>& rows,
+                                  const std::filesystem::path& downloadFolder, const SessionPlace& place,
+                                  const std::string& siwicode, const infodata027& base,
                                   bool writeCategoryFiles);
 
 // Appends `clips` to the fixcameras of the entries for `row` (first name and phase label) in

@@ -10,14 +10,17 @@ std::vector<std::string> splitFields(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         std::size_t semi = line.find(';', start);
-        out.emplace_back(line.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+        out.emplace_back(
+            line.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
         if (semi == std::string_view::npos) break;
         start = semi + 1;
     }
     return out;
 }
 
-bool usable(const StartListLine& line) { return line.fields.size() >= 3 && parseWholeNumber(line.fields[1]); }
+bool usable(const StartListLine& line) {
+    return line.fields.size() >= 3 && parseWholeNumber(line.fields[1]);
+}
 }  // namespace
 
 std::vector<StartListLine> splitStartList(std::string_view text) {
@@ -26,7 +29,8 @@ std::vector<StartListLine> splitStartList(std::string_view text) {
     bool header = true;
     while (true) {
         std::size_t nl = text.find('\n', start);
-        std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view line =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!header) lines.push_back({splitFields(line)});
         header = false;
@@ -43,8 +47,8 @@ bool hasStartListStructure(const std::vector<StartListLine>& lines) {
     return f.size() > 1 && parseWholeNumber(f[1]).has_value();
 }
 
-std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines, const std::string& categoryTitle,
-                                            const std::string& phaseTitle) {
+std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines,
+                                            const std::string& categoryTitle, const std::string& phaseTitle) {
     const StartListCodes codes = startListCodes(categoryTitle, phaseTitle);
     std::vector<downloaderStruct> rows;
     for (const StartListLine& line : lines) {
@@ -64,7 +68,8 @@ std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& li
 
 std::vector<std::string> assignStartListBibs(std::vector<downloaderStruct>& rows,
                                              const std::vector<StartListLine>& lines,
-                                             const std::string& categoryTitle, const std::string& phaseTitle) {
+                                             const std::string& categoryTitle,
+                                             const std::string& phaseTitle) {
     const StartListCodes codes = startListCodes(categoryTitle, phaseTitle);
     auto ofThisList = [&](const downloaderStruct& r) {
         return r.cat == codes.categoryCode && r.phase == codes.phaseCode;

@@ -25,15 +25,17 @@ std::vector<StartListLine> splitStartList(std::string_view text);
 bool hasStartListStructure(const std::vector<StartListLine>& lines);
 
 inline constexpr const char* startListNoDataText =
-    "There is not any data yet.\n\nBefore adding a start list file, be sure you have added the athletes you want to "
+    "There is not any data yet.\n\nBefore adding a start list file, be sure you have added the athletes you "
+    "want to "
     "download";
 inline constexpr const char* startListStructureText =
-    "The structure of the .csv is not a valid one.\n\nBe sure that the file provided by ICF has not being modified.";
+    "The structure of the .csv is not a valid one.\n\nBe sure that the file provided by ICF has not being "
+    "modified.";
 
 // One new row per usable line (three fields or more, field 1 a whole number), for the pop-ups'
 // category and phase.
-std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines, const std::string& categoryTitle,
-                                            const std::string& phaseTitle);
+std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines,
+                                            const std::string& categoryTitle, const std::string& phaseTitle);
 
 // Bibs from the list for the rows of the list's category and phase codes whose name a line
 // carries (the last such line wins); those rows left at bib 0 are removed. Rows of any other

@@ -21,7 +21,8 @@ QUrl startListAddress(const QUrl& base, int year, const QString& raceCode, const
     if (!base.isValid() || base.host().isEmpty()) return {};
     QString root = base.toString(QUrl::FullyEncoded);
     while (root.endsWith('/')) root.chop(1);
-    const QString file = "CSL" + categoryTitle + QString(16, '-') + startListUnit(phaseTitle) + "--@Startlist.pdf";
+    const QString file =
+        "CSL" + categoryTitle + QString(16, '-') + startListUnit(phaseTitle) + "--@Startlist.pdf";
     return QUrl(root + "/canoe/CS_" + QString::number(year) + "/siwidata/" +
                     QString::fromLatin1(QUrl::toPercentEncoding(raceCode)) + "/" +
                     QString::fromLatin1(QUrl::toPercentEncoding(file, "@")),

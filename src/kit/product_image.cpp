@@ -6,10 +6,14 @@
 
 namespace gt {
 namespace {
-QString resourcePath(const QString& name) { return QStringLiteral(":/images/") + name + QStringLiteral(".svg"); }
+QString resourcePath(const QString& name) {
+    return QStringLiteral(":/images/") + name + QStringLiteral(".svg");
+}
 }  // namespace
 
-bool hasProductImage(const QString& name) { return QFile::exists(resourcePath(name)); }
+bool hasProductImage(const QString& name) {
+    return QFile::exists(resourcePath(name));
+}
 
 QImage productImage(const QString& name, QSize size) {
     QSvgRenderer renderer(resourcePath(name));

@@ -18,6 +18,8 @@ void applySessionKindRule(const std::string& session, sectionmaindata& s) {
     s.pens.push_back(s.totalpen);
 }
 
-bool isFromAppSession(const std::string& session) { return session == "Training" || session == "Test"; }
+bool isFromAppSession(const std::string& session) {
+    return session == "Training" || session == "Test";
+}
 
 }  // namespace gt::analyzer

@@ -6,10 +6,14 @@ namespace gt {
 
 std::optional<int> penModeOfSegment(int segment) {
     switch (segment) {
-    case 0: return 0;
-    case 1: return 2;
-    case 2: return 50;
-    default: return std::nullopt;
+        case 0:
+            return 0;
+        case 1:
+            return 2;
+        case 2:
+            return 50;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -33,23 +37,31 @@ bool passes(const Penalty& p, const PenaltyModes& m, unsigned filters) {
 }
 
 unsigned penaltyChartFilters(PenaltyChart chart) {
-    constexpr unsigned all = penModeFilter | gateFilter | poleFilter | penKindFilter | momentFilter | directionFilter |
-                             styleFilter;
+    constexpr unsigned all = penModeFilter | gateFilter | poleFilter | penKindFilter | momentFilter |
+                             directionFilter | styleFilter;
     switch (chart) {
-    case PenaltyChart::totals: return penModeFilter | gateFilter;
-    case PenaltyChart::probability: return penModeFilter | gateFilter | poleFilter | penKindFilter;
-    case PenaltyChart::gateKind: return all & ~gateFilter;
-    case PenaltyChart::touchParts: return all & ~penModeFilter & ~penKindFilter;  // touches only, by their kind
-    case PenaltyChart::pole: return all & ~poleFilter;
-    case PenaltyChart::moment: return all & ~momentFilter;
-    case PenaltyChart::direction: return all & ~directionFilter;
-    case PenaltyChart::style: return all & ~styleFilter;
+        case PenaltyChart::totals:
+            return penModeFilter | gateFilter;
+        case PenaltyChart::probability:
+            return penModeFilter | gateFilter | poleFilter | penKindFilter;
+        case PenaltyChart::gateKind:
+            return all & ~gateFilter;
+        case PenaltyChart::touchParts:
+            return all & ~penModeFilter & ~penKindFilter;  // touches only, by their kind
+        case PenaltyChart::pole:
+            return all & ~poleFilter;
+        case PenaltyChart::moment:
+            return all & ~momentFilter;
+        case PenaltyChart::direction:
+            return all & ~directionFilter;
+        case PenaltyChart::style:
+            return all & ~styleFilter;
     }
     return all;
 }
 
-PenaltyTotals penaltyTotals(const std::vector<const performanceracesstatisticStruct*>& races, const PhaseFilter& phases,
-                            const PenaltyModes& modes) {
+PenaltyTotals penaltyTotals(const std::vector<const performanceracesstatisticStruct*>& races,
+                            const PhaseFilter& phases, const PenaltyModes& modes) {
     PenaltyTotals t;
     for (const performanceracesstatisticStruct* r : races) {
         if (!phases.takes(r->phase)) continue;
@@ -72,7 +84,8 @@ PenaltyTotals penaltyTotals(const std::vector<const performanceracesstatisticStr
 }
 
 PenaltyProbability penaltyProbability(const std::vector<const performanceracesstatisticStruct*>& races,
-                                      const PhaseFilter& phases, const PenaltyModes& modes, std::int64_t totalsplits) {
+                                      const PhaseFilter& phases, const PenaltyModes& modes,
+                                      std::int64_t totalsplits) {
     std::size_t sections = 0;
     for (const performanceracesstatisticStruct* r : races)
         if (phases.takes(r->phase)) sections = std::max(sections, r->pendetail.size());
@@ -94,7 +107,8 @@ PenaltyProbability penaltyProbability(const std::vector<const performanceracesst
 namespace {
 
 // Counts per code, then one entry per code whose share is above 0 (or every code).
-PenaltyPie pieOf(const std::vector<PenaltyCode>& codes, const std::vector<std::int64_t>& counts, bool everySlice) {
+PenaltyPie pieOf(const std::vector<PenaltyCode>& codes, const std::vector<std::int64_t>& counts,
+                 bool everySlice) {
     PenaltyPie pie;
     std::int64_t total = 0;
     for (std::int64_t c : counts) total += c;
@@ -114,8 +128,8 @@ std::optional<std::size_t> slotOf(const std::vector<PenaltyCode>& codes, std::in
 
 }  // namespace
 
-PenaltyPie gateKindPie(const std::vector<const performanceracesstatisticStruct*>& races, const PhaseFilter& phases,
-                       const PenaltyModes& modes) {
+PenaltyPie gateKindPie(const std::vector<const performanceracesstatisticStruct*>& races,
+                       const PhaseFilter& phases, const PenaltyModes& modes) {
     const std::vector<PenaltyCode> codes(gateKindCodes.begin(), gateKindCodes.end());
     std::vector<std::int64_t> counts(codes.size(), 0);
     const unsigned filters = penaltyChartFilters(PenaltyChart::gateKind);
@@ -130,8 +144,9 @@ std::optional<PenaltyPie> penaltyKindPie(const std::vector<const performancerace
                                          const PhaseFilter& phases, const PenaltyModes& modes) {
     if (modes.pen != 50 && modes.pen != 2) return std::nullopt;
     const bool fifties = modes.pen == 50;
-    const std::vector<PenaltyCode> codes = fifties ? std::vector<PenaltyCode>(fiftyReasonCodes.begin(), fiftyReasonCodes.end())
-                                                   : std::vector<PenaltyCode>(touchPartCodes.begin(), touchPartCodes.end());
+    const std::vector<PenaltyCode> codes =
+        fifties ? std::vector<PenaltyCode>(fiftyReasonCodes.begin(), fiftyReasonCodes.end())
+                : std::vector<PenaltyCode>(touchPartCodes.begin(), touchPartCodes.end());
     const unsigned filters = fifties ? 0u : penaltyChartFilters(PenaltyChart::touchParts);
     std::vector<std::int64_t> counts(codes.size(), 0);
     forEachPenalty(races, phases, [&](const auto&, std::size_t, const Penalty& p) {
@@ -149,30 +164,32 @@ DetailPieKind detailPieKind(PenaltyDetail detail, int gateMode) {
         return v;
     };
     switch (detail) {
-    case PenaltyDetail::pole:
-        return {PenaltyChart::pole, &Penalty::polekind,
-                {{1, "Inner pole", {204, 204, 10}}, {2, "Outer pole", {255, 153, 51}}}, true};
-    case PenaltyDetail::moment:
-        return {PenaltyChart::moment, &Penalty::moment,
-                with({{1, "Entry", {58, 98, 206}},
-                      {2, gateMode == 1 ? "Crossing" : "Rotation", {120, 120, 120}},
-                      {3, "Exit", {178, 102, 255}}}),
-                false};
-    case PenaltyDetail::direction:
-        return {PenaltyChart::direction, &Penalty::direction,
-                with({{1, "Right", {58, 98, 206}},
-                      {2, "Left", {120, 120, 120}},
-                      {3, "Right spin", {178, 102, 255}},
-                      {4, "Left spin", {255, 102, 189}}}),
-                false};
-    case PenaltyDetail::style:
-        return {PenaltyChart::style, &Penalty::style,
-                with({{1, "Draw", {58, 98, 206}},
-                      {2, "Sweep", {120, 120, 120}},
-                      {3, "Backstroke", {178, 102, 255}},
-                      {4, "Punt", {255, 102, 189}},
-                      {5, "Crossbow", {255, 102, 189}}}),
-                false};
+        case PenaltyDetail::pole:
+            return {PenaltyChart::pole,
+                    &Penalty::polekind,
+                    {{1, "Inner pole", {204, 204, 10}}, {2, "Outer pole", {255, 153, 51}}},
+                    true};
+        case PenaltyDetail::moment:
+            return {PenaltyChart::moment, &Penalty::moment,
+                    with({{1, "Entry", {58, 98, 206}},
+                          {2, gateMode == 1 ? "Crossing" : "Rotation", {120, 120, 120}},
+                          {3, "Exit", {178, 102, 255}}}),
+                    false};
+        case PenaltyDetail::direction:
+            return {PenaltyChart::direction, &Penalty::direction,
+                    with({{1, "Right", {58, 98, 206}},
+                          {2, "Left", {120, 120, 120}},
+                          {3, "Right spin", {178, 102, 255}},
+                          {4, "Left spin", {255, 102, 189}}}),
+                    false};
+        case PenaltyDetail::style:
+            return {PenaltyChart::style, &Penalty::style,
+                    with({{1, "Draw", {58, 98, 206}},
+                          {2, "Sweep", {120, 120, 120}},
+                          {3, "Backstroke", {178, 102, 255}},
+                          {4, "Punt", {255, 102, 189}},
+                          {5, "Crossbow", {255, 102, 189}}}),
+                    false};
     }
     return {};
 }
@@ -183,16 +200,17 @@ PenaltyPie detailPie(PenaltyDetail detail, const std::vector<const performancera
     const unsigned filters = penaltyChartFilters(kind.chart);
     std::vector<std::int64_t> counts(kind.codes.size(), 0);
     std::vector<std::string> console;
-    forEachPenalty(races, phases, [&](const performanceracesstatisticStruct& race, std::size_t, const Penalty& p) {
-        if (!passes(p, modes, filters)) return;
-        const auto slot = slotOf(kind.codes, p.*kind.field);
-        if (!slot) return;
-        ++counts[*slot];
-        if (detail == PenaltyDetail::direction && p.direction == 0) {
-            console.emplace_back("This one:");
-            console.push_back(race.locationplace + " " + race.phase);
-        }
-    });
+    forEachPenalty(races, phases,
+                   [&](const performanceracesstatisticStruct& race, std::size_t, const Penalty& p) {
+                       if (!passes(p, modes, filters)) return;
+                       const auto slot = slotOf(kind.codes, p.*kind.field);
+                       if (!slot) return;
+                       ++counts[*slot];
+                       if (detail == PenaltyDetail::direction && p.direction == 0) {
+                           console.emplace_back("This one:");
+                           console.push_back(race.locationplace + " " + race.phase);
+                       }
+                   });
     PenaltyPie pie = pieOf(kind.codes, counts, kind.everySlice);
     pie.console = std::move(console);
     return pie;

@@ -28,7 +28,8 @@ struct PenaltyCode {
 };
 
 // Gate kinds in slice order ("Ups" first).
-inline constexpr std::array<PenaltyCode, 2> gateKindCodes{{{2, "Ups", {213, 33, 33}}, {1, "Downs", {49, 151, 18}}}};
+inline constexpr std::array<PenaltyCode, 2> gateKindCodes{
+    {{2, "Ups", {213, 33, 33}}, {1, "Downs", {49, 151, 18}}}};
 // penway of a touch: the part that touched the pole.
 inline constexpr std::array<PenaltyCode, 7> touchPartCodes{{{1, "Front boat", {128, 162, 255}},
                                                             {2, "Middle boat", {58, 98, 206}},
@@ -45,10 +46,10 @@ inline constexpr std::array<PenaltyCode, 4> fiftyReasonCodes{{{1, "Give up", {12
 
 // The modes the section's controls and pie clicks set.
 struct PenaltyModes {
-    int pen = 0;        // 0 all, 2 touches, 50 fifties; another value passes none
-    int gate = 0;       // a gatekind code
-    int pole = 0;       // a polekind code
-    int penKind = 0;    // a penway code, compared whatever the penalty's kind
+    int pen = 0;      // 0 all, 2 touches, 50 fifties; another value passes none
+    int gate = 0;     // a gatekind code
+    int pole = 0;     // a polekind code
+    int penKind = 0;  // a penway code, compared whatever the penalty's kind
     int moment = 0;
     int direction = 0;
     int style = 0;
@@ -80,29 +81,33 @@ unsigned penaltyChartFilters(PenaltyChart chart);
 // Visits every penalty of the counted races whose phase the buttons take, in race, section and
 // list order. Penalty lists shorter than the record's gate list end the section there.
 template <class F>
-void forEachPenalty(const std::vector<const performanceracesstatisticStruct*>& races, const PhaseFilter& phases, F&& f) {
+void forEachPenalty(const std::vector<const performanceracesstatisticStruct*>& races,
+                    const PhaseFilter& phases, F&& f) {
     for (const performanceracesstatisticStruct* race : races) {
         if (!phases.takes(race->phase)) continue;
         for (std::size_t k = 0; k < race->pendetail.size(); ++k) {
             const pendata030& d = race->pendetail[k];
-            const std::size_t n = std::min({d.gatekind.size(), d.penkind.size(), d.polekind.size(), d.penway.size(),
-                                            d.moment.size(), d.direction.size(), d.style.size()});
+            const std::size_t n =
+                std::min({d.gatekind.size(), d.penkind.size(), d.polekind.size(), d.penway.size(),
+                          d.moment.size(), d.direction.size(), d.style.size()});
             for (std::size_t i = 0; i < n; ++i)
-                f(*race, k, Penalty{d.gatekind[i], d.penkind[i], d.polekind[i], d.penway[i], d.moment[i],
-                                    d.direction[i], d.style[i]});
+                f(*race, k,
+                  Penalty{d.gatekind[i], d.penkind[i], d.polekind[i], d.penway[i], d.moment[i],
+                          d.direction[i], d.style[i]});
         }
     }
 }
 
 struct PenaltyTotals {
     std::int64_t gates = 0, upGates = 0, downGates = 0;
-    std::int64_t penaltiesUp = 0, penaltiesDown = 0, touchesUp = 0, touchesDown = 0, fiftiesUp = 0, fiftiesDown = 0;
+    std::int64_t penaltiesUp = 0, penaltiesDown = 0, touchesUp = 0, touchesDown = 0, fiftiesUp = 0,
+                 fiftiesDown = 0;
     std::int64_t penalties() const { return penaltiesUp + penaltiesDown; }
     std::int64_t touches() const { return touchesUp + touchesDown; }
     std::int64_t fifties() const { return fiftiesUp + fiftiesDown; }
 };
-PenaltyTotals penaltyTotals(const std::vector<const performanceracesstatisticStruct*>& races, const PhaseFilter& phases,
-                            const PenaltyModes& modes);
+PenaltyTotals penaltyTotals(const std::vector<const performanceracesstatisticStruct*>& races,
+                            const PhaseFilter& phases, const PenaltyModes& modes);
 
 // Share of the counted penalties per section. One counter per section of the counted race
 // with the most sections; points (k + 1, share) stop at `totalsplits`, the total counts all.
@@ -111,7 +116,8 @@ struct PenaltyProbability {
     std::int64_t total = 0;
 };
 PenaltyProbability penaltyProbability(const std::vector<const performanceracesstatisticStruct*>& races,
-                                      const PhaseFilter& phases, const PenaltyModes& modes, std::int64_t totalsplits);
+                                      const PhaseFilter& phases, const PenaltyModes& modes,
+                                      std::int64_t totalsplits);
 
 struct PieEntry {
     std::string label;
@@ -124,8 +130,8 @@ struct PenaltyPie {
 };
 
 // "Ups" and "Downs", both, or none when nothing is counted.
-PenaltyPie gateKindPie(const std::vector<const performanceracesstatisticStruct*>& races, const PhaseFilter& phases,
-                       const PenaltyModes& modes);
+PenaltyPie gateKindPie(const std::vector<const performanceracesstatisticStruct*>& races,
+                       const PhaseFilter& phases, const PenaltyModes& modes);
 // The fifty reasons (pen mode 50) or the touched parts (pen mode 2), shares above 0 only;
 // nullopt in the other modes, where the pie is hidden.
 std::optional<PenaltyPie> penaltyKindPie(const std::vector<const performanceracesstatisticStruct*>& races,

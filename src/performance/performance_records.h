@@ -58,11 +58,11 @@ struct performanceyearStruct {
 // One athlete, named exactly as the analysis files and the ICF ranking write the name.
 struct performanceStruct {
     std::string athlete;
-    std::string country;                     // "" when the name is not in the ranking
+    std::string country;                       // "" when the name is not in the ranking
     std::vector<performanceyearStruct> years;  // newest year first
-    std::vector<std::int64_t> pos;           // [-1] for an athlete first met in a race file
-    std::vector<std::string> category;       // [""] for an athlete first met in a race file
-    std::vector<float> points;               // [-1.0] for an athlete first met in a race file
+    std::vector<std::int64_t> pos;             // [-1] for an athlete first met in a race file
+    std::vector<std::string> category;         // [""] for an athlete first met in a race file
+    std::vector<float> points;                 // [-1.0] for an athlete first met in a race file
 };
 
 // One row of the race list; a race is the pair (event, year), the place is not part of it.

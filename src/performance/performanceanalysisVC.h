@@ -74,9 +74,9 @@ public:
     void viewDidLoad() override;
 
     // ---- State -------------------------------------------------------------------------------
-    PerformanceData data;                   // savathletes, races, totalsplits, year titles
+    PerformanceData data;                     // savathletes, races, totalsplits, year titles
     std::vector<performanceStruct> athletes;  // the athlete table's rows
-    int selectedAthlete = -1;               // index into athletes; -1: none
+    int selectedAthlete = -1;                 // index into athletes; -1: none
     int selectedPenMode = 0, selectedGateMode = 0, selectedPoleMode = 0, selectedPenKindMode = 0,
         selectedMomeMode = 0, selectedDireMode = 0, selectedStyleMode = 0;  // penalty filters, 0: none
     int selectedUpStyle = -1;  // upstream style filter, -1: every style
@@ -85,10 +85,13 @@ public:
     std::optional<std::filesystem::path> mainFolder;    // the last folder dropped
     int selectedExportYear = -1;
     const QStringList racesWhattoExport{QStringLiteral("Split Analysis")};
-    const QStringList seasonSummaryWhattoExport{
-        QStringLiteral("Overview"),         QStringLiteral("Split Analysis"),    QStringLiteral("Split Analysis 2"),
-        QStringLiteral("Penalty Analysis"), QStringLiteral("Penalty Analysis 2"), QStringLiteral("Upstream Analysis"),
-        QStringLiteral("xTimes")};
+    const QStringList seasonSummaryWhattoExport{QStringLiteral("Overview"),
+                                                QStringLiteral("Split Analysis"),
+                                                QStringLiteral("Split Analysis 2"),
+                                                QStringLiteral("Penalty Analysis"),
+                                                QStringLiteral("Penalty Analysis 2"),
+                                                QStringLiteral("Upstream Analysis"),
+                                                QStringLiteral("xTimes")};
     QStringList includedToReport;
     RankingHistory rankingShown;  // what the ranking charts show, for their selection labels
 
@@ -188,7 +191,8 @@ public:
     QWidget* penaltiesV = nullptr;
     QPushButton *roH1B = nullptr, *roH2B = nullptr, *roSFB = nullptr, *roFLB = nullptr;
     QWidget* gateLabelMarkerV = nullptr;
-    QPushButton *totalGatesB = nullptr, *upGatesB = nullptr, *downGatesB = nullptr;  // "Total", "Ups", "Downs"
+    QPushButton *totalGatesB = nullptr, *upGatesB = nullptr,
+                *downGatesB = nullptr;             // "Total", "Ups", "Downs"
     QPropertyAnimation* gateMarkerMove = nullptr;  // the marker's slide to its gate label
     QVariantAnimation* gateMarkerTint = nullptr;   // and its colour, in the same half second
     QLabel *totalGatesL = nullptr, *totalUpGatesL = nullptr, *totalDownGatesL = nullptr, *totalPenL = nullptr,

@@ -55,7 +55,8 @@ season_reports::SeasonReportInput seasonReportInput(const performanceanalysisVC&
     season_reports::SeasonReportInput in;
     in.athlete = *vc.currentAthlete();
     in.reportCategory = vc.selectedCategory();
-    in.reportSeason = vc.exportSeasonPUB->currentIndex() >= 0 ? vc.exportSeasonPUB->currentText().toStdString() : "";
+    in.reportSeason =
+        vc.exportSeasonPUB->currentIndex() >= 0 ? vc.exportSeasonPUB->currentText().toStdString() : "";
     in.raceYearTitle = vc.raceYearPUB->currentIndex() >= 0 ? vc.raceYearPUB->currentText().toStdString() : "";
     in.races = vc.data.races;
     in.totalsplits = vc.data.totalsplits;
@@ -176,7 +177,9 @@ void performanceanalysisVC::toggleExportPanel() {
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void performanceanalysisVC::exportSeasonPUBA() { fillExportTypes(); }
+void performanceanalysisVC::exportSeasonPUBA() {
+    fillExportTypes();
+}
 
 void performanceanalysisVC::fillExportTypes() {
     exportTypePUB->clear();
@@ -222,8 +225,9 @@ void performanceanalysisVC::fillExportItems() {
 }
 
 void performanceanalysisVC::addtoExportBA() {
-    const QStringList& offered =
-        exportTypePUB->currentText() == QStringLiteral("Race") ? racesWhattoExport : seasonSummaryWhattoExport;
+    const QStringList& offered = exportTypePUB->currentText() == QStringLiteral("Race")
+                                     ? racesWhattoExport
+                                     : seasonSummaryWhattoExport;
     for (int row : selectedRows(exportToIncludeTV)) {
         if (row < 0 || row >= offered.size()) continue;
         if (!includedToReport.contains(offered[row])) includedToReport << offered[row];
@@ -246,7 +250,8 @@ void performanceanalysisVC::exportPDFBA() {
     OpenPanelRequest request;
     request.title = QStringLiteral("Select a folder to save the reports");
     request.message = QStringLiteral(
-        "Select the folder where your videos are. If you save this file into a different folder, Gate Tracer would not "
+        "Select the folder where your videos are. If you save this file into a different folder, Gate Tracer "
+        "would not "
         "be able to find the videos.");
     // Races dropped as one file leave no folder: the panel starts at home.
     request.directory = mainFolder ? QString::fromStdString(mainFolder->string()) : QDir::homePath();

@@ -10,7 +10,9 @@
 
 namespace gt {
 
-bool performanceanalysisVC::isLoading() const { return loadWatcher_.isRunning() || !pendingLoads_.empty(); }
+bool performanceanalysisVC::isLoading() const {
+    return loadWatcher_.isRunning() || !pendingLoads_.empty();
+}
 
 void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::path>& files) {
     if (loadWatcher_.isRunning()) {  // a drop during a load waits for it
@@ -20,12 +22,16 @@ void performanceanalysisVC::loadRaceFiles(const std::vector<std::filesystem::pat
     loadWatcher_.setFuture(QtConcurrent::run([files] {
         std::vector<LoadedFile> out;
         out.reserve(files.size());
-        readRaceFiles(files, {}, [&](const std::filesystem::path& file, RaceContributionRead& r, const UpgradeNote& note) {
-            LoadedFile loaded{file, std::nullopt, !r, note};
-            if (r) loaded.contribution = std::move(*r);
-            else log(std::string_view(r.error().message));
-            out.push_back(std::move(loaded));
-        });
+        readRaceFiles(
+            files, {},
+            [&](const std::filesystem::path& file, RaceContributionRead& r, const UpgradeNote& note) {
+                LoadedFile loaded{file, std::nullopt, !r, note};
+                if (r)
+                    loaded.contribution = std::move(*r);
+                else
+                    log(std::string_view(r.error().message));
+                out.push_back(std::move(loaded));
+            });
         return out;
     }));
 }
@@ -48,7 +54,8 @@ void performanceanalysisVC::finishLoad() {
     athletesModel->reload();
     athleteSelectionChanged();
     for (const std::string& title : data.yearTitles)
-        if (raceYearPUB->findText(QString::fromStdString(title)) < 0) raceYearPUB->addItem(QString::fromStdString(title));
+        if (raceYearPUB->findText(QString::fromStdString(title)) < 0)
+            raceYearPUB->addItem(QString::fromStdString(title));
     racesModel->reload();
     if (!unreadable.empty())
         appState().dialogs().message(QStringLiteral("Some files could not be read"),

@@ -4,11 +4,11 @@
 // penalty_statistics.
 #include <QEvent>
 #include <QGridLayout>
-#include <functional>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVariantAnimation>
+#include <functional>
 
 #include "app/helpers/segmented_control.h"
 #include "core/log.h"
@@ -41,8 +41,10 @@ public:
         box->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            QMetaObject::invokeMethod(this, [this] { place_(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+            event->type() == QEvent::LayoutRequest)
+            QMetaObject::invokeMethod(
+                this, [this] { place_(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -78,10 +80,12 @@ void performanceanalysisVC::buildPenaltiesSection() {
         phases->addWidget(b);
         *buttons[i] = b;
     }
-    selectectedPenModeSC = new SegmentedControl({QStringLiteral("All"), QStringLiteral("Touches"), QStringLiteral("Fifties")}, penaltiesV);
+    selectectedPenModeSC = new SegmentedControl(
+        {QStringLiteral("All"), QStringLiteral("Touches"), QStringLiteral("Fifties")}, penaltiesV);
     selectectedPenModeSC->setObjectName(QStringLiteral("selectectedPenModeSC"));
     selectectedPenModeSC->setSelectedSegment(0);
-    connect(selectectedPenModeSC, &SegmentedControl::activated, this, [this](int i) { selectectedPenModeSCA(i); });
+    connect(selectectedPenModeSC, &SegmentedControl::activated, this,
+            [this](int i) { selectectedPenModeSCA(i); });
     phases->addStretch(1);
     phases->addWidget(selectectedPenModeSC);
     grid->addLayout(phases, 0, 0, 1, 3);
@@ -134,8 +138,9 @@ void performanceanalysisVC::buildPenaltiesSection() {
     paintMarker(gateLabelMarkerV, gateMarkerTint->endValue().value<QColor>());
     new MarkerFollower(totalsBox, [this] {
         if (gateMarkerMove->state() == QAbstractAnimation::Running) return;
-        const QLabel* target =
-            std::array<QLabel*, 3>{totalGatesL, totalUpGatesL, totalDownGatesL}[static_cast<std::size_t>(gateMarkerFor(selectedGateMode).label)];
+        const QLabel* target = std::array<QLabel*, 3>{
+            totalGatesL, totalUpGatesL,
+            totalDownGatesL}[static_cast<std::size_t>(gateMarkerFor(selectedGateMode).label)];
         gateLabelMarkerV->setGeometry(target->geometry().adjusted(-2, 0, 2, 0));
     });
     grid->addWidget(totalsBox, 1, 0);
@@ -153,10 +158,10 @@ void performanceanalysisVC::buildPenaltiesSection() {
     probability->addLayout(counted);
     grid->addLayout(probability, 1, 1, 1, 2);
 
-    charts::PieChartView** pies[] = {&gateKindPieChartView, &penaltyKindPieChartView, &poleKindPieChartView,
-                                     &directionPieChartView, &movementPieChartView,   &stylePieChartView};
-    const char* pieNames[] = {"gateKindPieChartView", "penaltyKindPieChartView", "poleKindPieChartView",
-                              "directionPieChartView", "movementPieChartView",  "stylePieChartView"};
+    charts::PieChartView** pies[] = {&gateKindPieChartView,  &penaltyKindPieChartView, &poleKindPieChartView,
+                                     &directionPieChartView, &movementPieChartView,    &stylePieChartView};
+    const char* pieNames[] = {"gateKindPieChartView",  "penaltyKindPieChartView", "poleKindPieChartView",
+                              "directionPieChartView", "movementPieChartView",    "stylePieChartView"};
     const char* captions[] = {"Gate kind", "Penalty kind", "Pole kind", "Direction", "Moment", "Style"};
     for (int i = 0; i < 6; ++i) {
         auto* box = new QVBoxLayout;
@@ -185,8 +190,8 @@ void performanceanalysisVC::buildPenaltiesSection() {
 }
 
 PenaltyModes performanceanalysisVC::penaltyModes() const {
-    return {selectedPenMode, selectedGateMode, selectedPoleMode, selectedPenKindMode, selectedMomeMode, selectedDireMode,
-            selectedStyleMode};
+    return {selectedPenMode,  selectedGateMode, selectedPoleMode, selectedPenKindMode,
+            selectedMomeMode, selectedDireMode, selectedStyleMode};
 }
 
 bool performanceanalysisVC::penaltiesShown() const {
@@ -227,18 +232,26 @@ void performanceanalysisVC::gateSelectionBA(const QString& title) {
 void performanceanalysisVC::updatePenaltyTotals() {
     if (!penaltiesShown()) return;
     const PenaltyTotals t = penaltyTotals(countedRaces(), phaseFilter(), penaltyModes());
-    const std::pair<QLabel*, std::int64_t> values[] = {
-        {totalGatesL, t.gates},           {totalUpGatesL, t.upGates},         {totalDownGatesL, t.downGates},
-        {totalTouchesUpL, t.touchesUp},   {totalTouchesDownL, t.touchesDown}, {totalTouchesL, t.touches()},
-        {totalFiftiesUpL, t.fiftiesUp},   {totalFiftiesDownL, t.fiftiesDown}, {totalFiftiesL, t.fifties()},
-        {totalPenaltiesUpL, t.penaltiesUp}, {totalPenaltiesDownL, t.penaltiesDown}, {totalPenaltiesL, t.penalties()}};
+    const std::pair<QLabel*, std::int64_t> values[] = {{totalGatesL, t.gates},
+                                                       {totalUpGatesL, t.upGates},
+                                                       {totalDownGatesL, t.downGates},
+                                                       {totalTouchesUpL, t.touchesUp},
+                                                       {totalTouchesDownL, t.touchesDown},
+                                                       {totalTouchesL, t.touches()},
+                                                       {totalFiftiesUpL, t.fiftiesUp},
+                                                       {totalFiftiesDownL, t.fiftiesDown},
+                                                       {totalFiftiesL, t.fifties()},
+                                                       {totalPenaltiesUpL, t.penaltiesUp},
+                                                       {totalPenaltiesDownL, t.penaltiesDown},
+                                                       {totalPenaltiesL, t.penalties()}};
     for (const auto& [label, value] : values) label->setText(QString::number(value));
     moveGateMarker();
 }
 
 void performanceanalysisVC::moveGateMarker() {
     const GateMarker m = gateMarkerFor(selectedGateMode);
-    const QLabel* target = std::array<QLabel*, 3>{totalGatesL, totalUpGatesL, totalDownGatesL}[static_cast<std::size_t>(m.label)];
+    const QLabel* target = std::array<QLabel*, 3>{totalGatesL, totalUpGatesL,
+                                                  totalDownGatesL}[static_cast<std::size_t>(m.label)];
     const QRect at = target->geometry();
     gateMarkerMove->stop();
     gateMarkerTint->stop();
@@ -254,7 +267,8 @@ void performanceanalysisVC::moveGateMarker() {
 
 void performanceanalysisVC::updatePenaltyProbability() {
     if (!penaltiesShown()) return;
-    const PenaltyProbability p = penaltyProbability(countedRaces(), phaseFilter(), penaltyModes(), data.totalsplits);
+    const PenaltyProbability p =
+        penaltyProbability(countedRaces(), phaseFilter(), penaltyModes(), data.totalsplits);
     totalPenL->setText(QString::number(p.total));
     charts::LineChartSpec spec;
     charts::LineDataSet set;
@@ -277,9 +291,12 @@ namespace {
 
 charts::PieChartSpec penaltyPieSpec(const std::vector<PieEntry>& entries, bool seasonSummary = false) {
     charts::PieChartSpec spec;
-    for (const PieEntry& e : entries) spec.slices.push_back({e.value, QString::fromStdString(e.label), colourOf(e.rgb)});
-    spec.centreText = seasonSummary ? charts::analysisCentreText(QStringLiteral("Season summary\nby Gate Tracer"), 15, 13, 6, 10)
-                                    : charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
+    for (const PieEntry& e : entries)
+        spec.slices.push_back({e.value, QString::fromStdString(e.label), colourOf(e.rgb)});
+    spec.centreText =
+        seasonSummary
+            ? charts::analysisCentreText(QStringLiteral("Season summary\nby Gate Tracer"), 15, 13, 6, 10)
+            : charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
     spec.holeColor = Qt::transparent;
     return spec;
 }
@@ -288,7 +305,8 @@ charts::PieChartSpec penaltyPieSpec(const std::vector<PieEntry>& entries, bool s
 void liftChosen(charts::PieChartView* pie, const QString& chosenLabel) {
     const auto& slices = pie->spec().slices;
     for (std::size_t i = 0; i < slices.size(); ++i)
-        if (!chosenLabel.isEmpty() && slices[i].label == chosenLabel) return pie->setHighlighted(static_cast<int>(i));
+        if (!chosenLabel.isEmpty() && slices[i].label == chosenLabel)
+            return pie->setHighlighted(static_cast<int>(i));
 }
 
 QString wordOf(const std::vector<PenaltyCode>& codes, std::int64_t code) {
@@ -302,7 +320,8 @@ QString wordOf(const std::vector<PenaltyCode>& codes, std::int64_t code) {
 
 void performanceanalysisVC::updateGateKindPie() {
     if (!penaltiesShown()) return;
-    gateKindPieChartView->setSpec(penaltyPieSpec(gateKindPie(countedRaces(), phaseFilter(), penaltyModes()).entries));
+    gateKindPieChartView->setSpec(
+        penaltyPieSpec(gateKindPie(countedRaces(), phaseFilter(), penaltyModes()).entries));
     liftChosen(gateKindPieChartView, wordOf({gateKindCodes.begin(), gateKindCodes.end()}, selectedGateMode));
 }
 
@@ -314,7 +333,9 @@ void performanceanalysisVC::updatePenaltyKindPie() {
     // Hidden, the pie is emptied once rather than rebuilt on every redraw.
     if (pie || !penaltyKindPieChartView->spec().slices.empty())
         penaltyKindPieChartView->setSpec(penaltyPieSpec(pie ? pie->entries : std::vector<PieEntry>{}));
-    if (selectedPenMode == 2) liftChosen(penaltyKindPieChartView, wordOf({touchPartCodes.begin(), touchPartCodes.end()}, selectedPenKindMode));
+    if (selectedPenMode == 2)
+        liftChosen(penaltyKindPieChartView,
+                   wordOf({touchPartCodes.begin(), touchPartCodes.end()}, selectedPenKindMode));
 }
 
 namespace {
@@ -339,7 +360,8 @@ void performanceanalysisVC::updateMovementPie() {
 }
 
 void performanceanalysisVC::updateDirectionPie() {
-    if (penaltiesShown()) drawDetailPie(*this, PenaltyDetail::direction, directionPieChartView, selectedDireMode);
+    if (penaltiesShown())
+        drawDetailPie(*this, PenaltyDetail::direction, directionPieChartView, selectedDireMode);
 }
 
 void performanceanalysisVC::updateStylePie() {

@@ -44,7 +44,9 @@ void performanceanalysisVC::buildRacesSection() {
 }
 
 namespace {
-bool guardPasses(const QWidget* view, const performanceStruct* a) { return !view->isHidden() && a && !a->years.empty(); }
+bool guardPasses(const QWidget* view, const performanceStruct* a) {
+    return !view->isHidden() && a && !a->years.empty();
+}
 }  // namespace
 
 void performanceanalysisVC::updateTimePercentageChart() {
@@ -57,7 +59,8 @@ void performanceanalysisVC::updateTimePercentageChart() {
     set.width = 2.5;
     set.horizontalBezier = true;
     set.rightAxis = true;
-    for (std::size_t i = 0; i < values.size(); ++i) set.points.append({static_cast<double>(i + 1), values[i]});
+    for (std::size_t i = 0; i < values.size(); ++i)
+        set.points.append({static_cast<double>(i + 1), values[i]});
     spec.dataSets.push_back(set);
     spec.xAxis.formatter = std::make_shared<stringToAxis>();
     spec.leftAxis.formatter = std::make_shared<YAxisPercentageValueFormatter>();
@@ -70,7 +73,8 @@ void performanceanalysisVC::updateRaceProgressionPie() {
     if (!guardPasses(racesV, currentAthlete())) return;
     charts::PieChartSpec spec;
     for (const ProgressionSlice& s : raceProgressionSlices(eventGroups(countedRaces())))
-        spec.slices.push_back({s.value, QString::fromStdString(s.label), QColor(s.rgb[0], s.rgb[1], s.rgb[2])});
+        spec.slices.push_back(
+            {s.value, QString::fromStdString(s.label), QColor(s.rgb[0], s.rgb[1], s.rgb[2])});
     spec.centreText = charts::analysisCentreText(QString::fromLatin1(raceProgressionCentreText), 11, 10);
     spec.holeColor = Qt::transparent;
     raceProgressionPieChartView->setSpec(spec);

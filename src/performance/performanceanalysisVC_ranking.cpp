@@ -17,7 +17,8 @@ QLabel* label(const QString& name, QWidget* parent, const QString& text = {}) {
     return l;
 }
 
-charts::LineChartSpec rankingSpec(const std::vector<RankingPoint>& entries, const QString& title, double xMaximum) {
+charts::LineChartSpec rankingSpec(const std::vector<RankingPoint>& entries, const QString& title,
+                                  double xMaximum) {
     charts::LineChartSpec spec;
     charts::LineDataSet set;
     set.label = title;
@@ -50,8 +51,10 @@ void performanceanalysisVC::buildRankingSection() {
     icfRankingV->setObjectName(QStringLiteral("icfRankingV"));
     auto* v = new QVBoxLayout(icfRankingV);
     latestReleaseL = label(QStringLiteral("latestReleaseL"), icfRankingV);
-    currentRankingL = label(QStringLiteral("currentRankingL"), icfRankingV, QStringLiteral("Current ranking: -"));
-    currentPointsL = label(QStringLiteral("currentPointsL"), icfRankingV, QStringLiteral("Current points: -"));
+    currentRankingL =
+        label(QStringLiteral("currentRankingL"), icfRankingV, QStringLiteral("Current ranking: -"));
+    currentPointsL =
+        label(QStringLiteral("currentPointsL"), icfRankingV, QStringLiteral("Current points: -"));
     auto* head = new QHBoxLayout;
     head->addWidget(latestReleaseL);
     head->addWidget(currentRankingL);
@@ -86,7 +89,9 @@ void performanceanalysisVC::updateICFRankingCharts() {
     const bool hasRow = athletesTV->selectionModel()->hasSelection();
     const performanceStruct* a = hasRow ? currentAthlete() : nullptr;
     const std::string kind =
-        athleteCategorySC->isHidden() ? std::string() : cati[static_cast<std::size_t>(std::max(0, athleteCategorySC->selectedSegment()))];
+        athleteCategorySC->isHidden()
+            ? std::string()
+            : cati[static_cast<std::size_t>(std::max(0, athleteCategorySC->selectedSegment()))];
     rankingShown = rankingHistory(a ? &a->athlete : nullptr, appState().icfRankingHistory, kind);
     const RankingHistory& h = rankingShown;
     if (a) {

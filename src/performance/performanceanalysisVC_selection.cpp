@@ -58,7 +58,8 @@ CheckedRaces performanceanalysisVC::countedRaces() const {
     return countedDuringRedraw_ ? *countedDuringRedraw_ : computeCountedRaces();
 }
 
-performanceanalysisVC::RedrawScope::RedrawScope(performanceanalysisVC& vc) : vc(vc), outer(!vc.countedDuringRedraw_) {
+performanceanalysisVC::RedrawScope::RedrawScope(performanceanalysisVC& vc)
+    : vc(vc), outer(!vc.countedDuringRedraw_) {
     if (outer) vc.countedDuringRedraw_ = vc.computeCountedRaces();
 }
 
@@ -75,9 +76,9 @@ CheckedRaces performanceanalysisVC::computeCountedRaces() const {
 void performanceanalysisVC::showSelectedSection() {
     const QString title = previewPUB->currentText();
     const std::pair<const char*, QWidget*> views[] = {
-        {"ICF Ranking", icfRankingV},         {"Races", racesV},
-        {"Penalty statistics", penaltiesV},   {"Upstream analysis", upAnalysisV},
-        {"Time loss analysis", timelossV},    {"xTimes", xTimesV}};
+        {"ICF Ranking", icfRankingV},       {"Races", racesV},
+        {"Penalty statistics", penaltiesV}, {"Upstream analysis", upAnalysisV},
+        {"Time loss analysis", timelossV},  {"xTimes", xTimesV}};
     bool known = false;
     for (const auto& [name, view] : views) known = known || title == QLatin1String(name);
     if (known)

@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPalette>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -94,7 +94,8 @@ void performanceanalysisVC::buildLeftColumn(QWidget* column) {
     auto* v = new QVBoxLayout(column);
     selectionOptionPUB = new QComboBox(column);
     selectionOptionPUB->setObjectName(QStringLiteral("selectionOptionPUB"));
-    athleteCategorySC = new SegmentedControl({QStringLiteral("K1"), QStringLiteral("C1"), QStringLiteral("All")}, column);
+    athleteCategorySC =
+        new SegmentedControl({QStringLiteral("K1"), QStringLiteral("C1"), QStringLiteral("All")}, column);
     athleteCategorySC->setObjectName(QStringLiteral("athleteCategorySC"));
     customAthletesV = new QWidget(column);
     customAthletesV->setObjectName(QStringLiteral("customAthletesV"));
@@ -176,15 +177,15 @@ void performanceanalysisVC::setUpPerformanceScreen() {
     customCountryPUB->addItem(QStringLiteral("All"));
     customCountryPUB->addItems(countries);
     customCatPUB->clear();
-    customCatPUB->addItems({QStringLiteral("All"), QStringLiteral("MK1"), QStringLiteral("WK1"), QStringLiteral("MC1"),
-                            QStringLiteral("WC1")});
+    customCatPUB->addItems({QStringLiteral("All"), QStringLiteral("MK1"), QStringLiteral("WK1"),
+                            QStringLiteral("MC1"), QStringLiteral("WC1")});
     // Filled before the first filtering, so the filters let every athlete through.
     fillAthleteList();
 
     previewPUB->clear();
-    previewPUB->addItems({QStringLiteral("ICF Ranking"), QStringLiteral("Races"), QStringLiteral("Penalty statistics"),
-                          QStringLiteral("Upstream analysis"), QStringLiteral("Time loss analysis"),
-                          QStringLiteral("xTimes")});
+    previewPUB->addItems({QStringLiteral("ICF Ranking"), QStringLiteral("Races"),
+                          QStringLiteral("Penalty statistics"), QStringLiteral("Upstream analysis"),
+                          QStringLiteral("Time loss analysis"), QStringLiteral("xTimes")});
     raceYearPUB->clear();
     raceYearPUB->addItem(QStringLiteral("All"));
     for (QWidget* v : {icfRankingV, racesV, xTimesV, upAnalysisV, timelossV, penaltiesV}) v->hide();
@@ -221,7 +222,8 @@ void performanceanalysisVC::setUpPerformanceScreen() {
 }
 
 void registerPerformanceScreens() {
-    registerController(QStringLiteral("performanceanalysis"), [] { return std::make_unique<performanceanalysisVC>(); });
+    registerController(QStringLiteral("performanceanalysis"),
+                       [] { return std::make_unique<performanceanalysisVC>(); });
 }
 
 }  // namespace gt

@@ -18,12 +18,16 @@ PerformanceTableModel::PerformanceTableModel(performanceanalysisVC* screen, Tabl
 
 QStringList PerformanceTableModel::columnIdentifiers() const {
     switch (table_) {
-    case Table::athletes: return {QStringLiteral("nameID")};
-    case Table::races: return {QStringLiteral("checkID"), QStringLiteral("raceNameID"), QStringLiteral("raceYearID")};
-    case Table::raceResults:
-        return {QStringLiteral("raceID"), QStringLiteral("posID"), QStringLiteral("phaseID"), QStringLiteral("icf pointsID")};
-    case Table::toInclude:
-    case Table::included: return {QStringLiteral("testID")};
+        case Table::athletes:
+            return {QStringLiteral("nameID")};
+        case Table::races:
+            return {QStringLiteral("checkID"), QStringLiteral("raceNameID"), QStringLiteral("raceYearID")};
+        case Table::raceResults:
+            return {QStringLiteral("raceID"), QStringLiteral("posID"), QStringLiteral("phaseID"),
+                    QStringLiteral("icf pointsID")};
+        case Table::toInclude:
+        case Table::included:
+            return {QStringLiteral("testID")};
     }
     return {};
 }
@@ -31,14 +35,19 @@ QStringList PerformanceTableModel::columnIdentifiers() const {
 int PerformanceTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
     switch (table_) {
-    case Table::athletes: return static_cast<int>(screen_->athletes.size());
-    case Table::races: return static_cast<int>(screen_->data.races.size());
-    case Table::raceResults: return static_cast<int>(screen_->raceResults.size());
-    case Table::toInclude:
-        return static_cast<int>(screen_->exportTypePUB && screen_->exportTypePUB->currentText() == QStringLiteral("Race")
-                                    ? screen_->racesWhattoExport.size()
-                                    : screen_->seasonSummaryWhattoExport.size());
-    case Table::included: return static_cast<int>(screen_->includedToReport.size());
+        case Table::athletes:
+            return static_cast<int>(screen_->athletes.size());
+        case Table::races:
+            return static_cast<int>(screen_->data.races.size());
+        case Table::raceResults:
+            return static_cast<int>(screen_->raceResults.size());
+        case Table::toInclude:
+            return static_cast<int>(screen_->exportTypePUB &&
+                                            screen_->exportTypePUB->currentText() == QStringLiteral("Race")
+                                        ? screen_->racesWhattoExport.size()
+                                        : screen_->seasonSummaryWhattoExport.size());
+        case Table::included:
+            return static_cast<int>(screen_->includedToReport.size());
     }
     return 0;
 }
@@ -56,11 +65,16 @@ QVariant PerformanceTableModel::headerData(int section, Qt::Orientation orientat
     static const QStringList results{QStringLiteral("Race"), QStringLiteral("Pos"), QStringLiteral("Phase"),
                                      QStringLiteral("ICF Points")};
     switch (table_) {
-    case Table::athletes: return athletes.value(section);
-    case Table::races: return races.value(section);
-    case Table::raceResults: return results.value(section);
-    case Table::toInclude: return section == 0 ? QStringLiteral("To include") : QVariant();
-    case Table::included: return section == 0 ? QStringLiteral("Included") : QVariant();
+        case Table::athletes:
+            return athletes.value(section);
+        case Table::races:
+            return races.value(section);
+        case Table::raceResults:
+            return results.value(section);
+        case Table::toInclude:
+            return section == 0 ? QStringLiteral("To include") : QVariant();
+        case Table::included:
+            return section == 0 ? QStringLiteral("Included") : QVariant();
     }
     return {};
 }
@@ -75,20 +89,23 @@ QVariant PerformanceTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role != Qt::DisplayRole) return {};
     switch (table_) {
-    case Table::athletes: return QString::fromStdString(screen_->athletes[row].athlete);
-    case Table::races:
-        return index.column() == 1 ? QString::fromStdString(screen_->data.races[row].event)
-                                   : QString::number(screen_->data.races[row].year);
-    case Table::raceResults: {
-        const auto& r = screen_->raceResults[row];
-        if (index.column() == 3) return QString::fromStdString(icfPointsText(r, screen_->countedRaces()));
-        return QString::fromStdString(r.at(static_cast<std::size_t>(index.column())));
-    }
-    case Table::toInclude:
-        return (screen_->exportTypePUB->currentText() == QStringLiteral("Race") ? screen_->racesWhattoExport
-                                                                                 : screen_->seasonSummaryWhattoExport)
-            .value(index.row());
-    case Table::included: return screen_->includedToReport.value(index.row());
+        case Table::athletes:
+            return QString::fromStdString(screen_->athletes[row].athlete);
+        case Table::races:
+            return index.column() == 1 ? QString::fromStdString(screen_->data.races[row].event)
+                                       : QString::number(screen_->data.races[row].year);
+        case Table::raceResults: {
+            const auto& r = screen_->raceResults[row];
+            if (index.column() == 3) return QString::fromStdString(icfPointsText(r, screen_->countedRaces()));
+            return QString::fromStdString(r.at(static_cast<std::size_t>(index.column())));
+        }
+        case Table::toInclude:
+            return (screen_->exportTypePUB->currentText() == QStringLiteral("Race")
+                        ? screen_->racesWhattoExport
+                        : screen_->seasonSummaryWhattoExport)
+                .value(index.row());
+        case Table::included:
+            return screen_->includedToReport.value(index.row());
     }
     return {};
 }
@@ -105,7 +122,8 @@ bool PerformanceTableModel::setData(const QModelIndex& index, const QVariant& va
 
 Qt::ItemFlags PerformanceTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    if (table_ == Table::races) return index.column() == 0 ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled;
+    if (table_ == Table::races)
+        return index.column() == 0 ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -134,7 +152,8 @@ void performanceanalysisVC::athleteSelectionChanged() {
 }
 
 bool performanceanalysisVC::handlePerformanceKey(QKeyEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mods == Qt::NoModifier && (event->key() == Qt::Key_I || event->key() == Qt::Key_O)) {
         log(event->key() == Qt::Key_I ? "Test" : "Test2");
         if (const performanceStruct* a = currentAthlete())
@@ -149,9 +168,11 @@ bool performanceanalysisVC::handlePerformanceKey(QKeyEvent* event) {
 }
 
 void performanceanalysisVC::connectChart(charts::SelectableChartView* chart) {
-    connect(chart, &charts::SelectableChartView::valueSelected, this,
-            [this, chart](const charts::SelectedEntry& e) { applyChartSelection(chart, {}, e.value, e.entry); });
-    connect(chart, &charts::SelectableChartView::nothingSelected, this, [this, chart] { clearChartSelection(chart); });
+    connect(
+        chart, &charts::SelectableChartView::valueSelected, this,
+        [this, chart](const charts::SelectedEntry& e) { applyChartSelection(chart, {}, e.value, e.entry); });
+    connect(chart, &charts::SelectableChartView::nothingSelected, this,
+            [this, chart] { clearChartSelection(chart); });
 }
 
 void performanceanalysisVC::connectPie(charts::PieChartView* pie) {
@@ -178,12 +199,14 @@ void applyLabel(int& filter, const QString& label, std::initializer_list<PieFilt
 }
 }  // namespace
 
-void performanceanalysisVC::applyChartSelection(QObject* chart, const QString& label, QPointF value, int entry) {
+void performanceanalysisVC::applyChartSelection(QObject* chart, const QString& label, QPointF value,
+                                                int entry) {
     const auto entryIndex = static_cast<std::size_t>(std::max(entry, 0));
     if (chart == icfrankingChartView && entryIndex < rankingShown.positions.size()) {
         const RankingPoint& p = rankingShown.positions[entryIndex];
         icfrankingReleaseL->setText(QString::fromStdString(releaseSelectionText(p)));
-        icfrankingPositionL->setText(QString::fromStdString(positionSelectionText({p.x, value.y(), p.release})));
+        icfrankingPositionL->setText(
+            QString::fromStdString(positionSelectionText({p.x, value.y(), p.release})));
     }
     if (chart == icfrankingPointsChartView && entryIndex < rankingShown.points.size()) {
         const RankingPoint& p = rankingShown.points[entryIndex];
@@ -193,13 +216,21 @@ void performanceanalysisVC::applyChartSelection(QObject* chart, const QString& l
     if (chart == gateKindPieChartView) applyLabel(selectedGateMode, label, {{"Ups", 2}, {"Downs", 1}});
     if (chart == penaltyKindPieChartView)
         applyLabel(selectedPenKindMode, label,
-                   {{"Front boat", 1}, {"Middle boat", 2}, {"Paddle", 3}, {"Head", 4}, {"Body", 5}, {"Arm", 6}, {"Tail", 7}});
-    if (chart == poleKindPieChartView) applyLabel(selectedPoleMode, label, {{"Inner pole", 1}, {"Outer pole", 2}});
+                   {{"Front boat", 1},
+                    {"Middle boat", 2},
+                    {"Paddle", 3},
+                    {"Head", 4},
+                    {"Body", 5},
+                    {"Arm", 6},
+                    {"Tail", 7}});
+    if (chart == poleKindPieChartView)
+        applyLabel(selectedPoleMode, label, {{"Inner pole", 1}, {"Outer pole", 2}});
     if (chart == movementPieChartView)
         applyLabel(selectedMomeMode, label, {{"Entry", 1}, {"Rotation", 2}, {"Crossing", 2}, {"Exit", 3}});
     if (chart == directionPieChartView)
         applyLabel(selectedDireMode, label, {{"Right", 1}, {"Left", 2}, {"Right spin", 3}, {"Left spin", 4}});
-    const std::initializer_list<PieFilter> styles{{"Draw", 1}, {"Sweep", 2}, {"Backstroke", 3}, {"Punt", 4}, {"Crossbow", 5}};
+    const std::initializer_list<PieFilter> styles{
+        {"Draw", 1}, {"Sweep", 2}, {"Backstroke", 3}, {"Punt", 4}, {"Crossbow", 5}};
     if (chart == stylePieChartView) applyLabel(selectedStyleMode, label, styles);
     if (chart == upStylesPieCV) applyLabel(selectedUpStyle, label, styles);
     if (chart == timelossGateComChartV)

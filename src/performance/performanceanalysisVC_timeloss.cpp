@@ -25,7 +25,8 @@ void performanceanalysisVC::buildTimeLossSection() {
     grid->addWidget(resetTimeLossB, 0, 1, Qt::AlignRight);
     charts::PieChartView** pies[] = {&timelossGateComChartV, &timelossGateDetChartV, &timelossWaterChartV,
                                      &timelossStyleChartV};
-    const char* names[] = {"timelossGateComChartV", "timelossGateDetChartV", "timelossWaterChartV", "timelossStyleChartV"};
+    const char* names[] = {"timelossGateComChartV", "timelossGateDetChartV", "timelossWaterChartV",
+                           "timelossStyleChartV"};
     for (int i = 0; i < 4; ++i) {
         *pies[i] = new charts::PieChartView(timelossV);
         (*pies[i])->setObjectName(QLatin1String(names[i]));
@@ -62,8 +63,10 @@ TimeLossFilters filtersOf(const performanceanalysisVC& vc) {
 charts::PieChartSpec timeLossPieSpec(const std::vector<PieEntry>& entries) {
     charts::PieChartSpec spec;
     for (const PieEntry& e : entries)
-        spec.slices.push_back({e.value, QString::fromStdString(e.label), QColor(e.rgb[0], e.rgb[1], e.rgb[2])});
-    spec.centreText = charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
+        spec.slices.push_back(
+            {e.value, QString::fromStdString(e.label), QColor(e.rgb[0], e.rgb[1], e.rgb[2])});
+    spec.centreText =
+        charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
     spec.holeColor = Qt::transparent;
     return spec;
 }

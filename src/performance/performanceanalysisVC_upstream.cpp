@@ -2,8 +2,8 @@
 // time lost against the podium runs, overall, per style and per direction (upstream_analysis).
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "app/helpers/segmented_control.h"
 #include "performance/performanceanalysisVC.h"
@@ -13,7 +13,9 @@
 namespace gt {
 
 namespace {
-QColor colourOf(const Rgb& rgb) { return QColor(rgb[0], rgb[1], rgb[2]); }
+QColor colourOf(const Rgb& rgb) {
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
 QFont systemFont(double size) {
     QFont f;
     f.setPointSizeF(size);
@@ -44,7 +46,8 @@ void performanceanalysisVC::buildUpstreamSection() {
     v->addLayout(top);
     // Two by two: the overall loss and the loss per style above, per direction and the styles below.
     auto* grid = new QGridLayout;
-    const char* captions[] = {"Time lost per part", "Time lost per style", "Time lost per direction", "Styles"};
+    const char* captions[] = {"Time lost per part", "Time lost per style", "Time lost per direction",
+                              "Styles"};
     charts::SelectableChartView** bars[] = {&upOverallLossBarCV, &uptimeLossStylesBarCV, &upDirectionBarCV};
     const char* barNames[] = {"upOverallLossBarCV", "uptimeLossStylesBarCV", "upDirectionBarCV"};
     upStylesPieCV = new charts::PieChartView(upAnalysisV);
@@ -74,7 +77,9 @@ void performanceanalysisVC::buildUpstreamSection() {
     sections_->layout()->addWidget(upAnalysisV);
 }
 
-void performanceanalysisVC::upDataModeSCA() { refreshSections(); }
+void performanceanalysisVC::upDataModeSCA() {
+    refreshSections();
+}
 
 bool performanceanalysisVC::upstreamShown() const {
     const performanceStruct* a = currentAthlete();
@@ -105,17 +110,20 @@ void performanceanalysisVC::updateUpstreamStylesChart() {
     charts::PieChartSpec spec;
     for (const PieEntry& e : upstreamStylesPie(upstreamPassages()))
         spec.slices.push_back({e.value, QString::fromStdString(e.label), colourOf(e.rgb)});
-    spec.centreText = charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
+    spec.centreText =
+        charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
     spec.holeColor = Qt::transparent;
     upStylesPieCV->setSpec(spec);
     if (selectedUpStyle >= 0 && selectedUpStyle < static_cast<int>(upstreamStyleLabels.size())) {
-        const QString chosen = QString::fromUtf8(upstreamStyleLabels[static_cast<std::size_t>(selectedUpStyle)]);
+        const QString chosen =
+            QString::fromUtf8(upstreamStyleLabels[static_cast<std::size_t>(selectedUpStyle)]);
         for (std::size_t i = 0; i < spec.slices.size(); ++i)
             if (spec.slices[i].label == chosen) upStylesPieCV->setHighlighted(static_cast<int>(i));
     }
 }
 
-void performanceanalysisVC::setUpstreamBars(charts::SelectableChartView* chart, const UpstreamBars& bars, int which) {
+void performanceanalysisVC::setUpstreamBars(charts::SelectableChartView* chart, const UpstreamBars& bars,
+                                            int which) {
     const bool seconds = upstreamUnitOfSegment(upDataModeSC->selectedSegment()) == UpstreamUnit::seconds;
     charts::BarChartSpec spec;
     charts::BarDataSet set;
@@ -140,27 +148,28 @@ void performanceanalysisVC::setUpstreamBars(charts::SelectableChartView* chart, 
     spec.xAxis.maximum = std::max<double>(static_cast<double>(labels.size()), 1) - 0.5;
     spec.legend = false;
     switch (which) {
-    case overallLoss:
-        spec.xAxis.font = systemFont(14);
-        spec.xAxis.rotatedLabelHeight = 20;
-        break;
-    case styleLoss:
-        spec.xAxis.font = systemFont(14);
-        spec.xAxis.rotatedLabelHeight = 15;
-        spec.leftAxis.font = systemFont(14);
-        spec.rightAxis.enabled = false;
-        break;
-    default:
-        spec.rightAxis.font = systemFont(14);
-        spec.leftAxis.enabled = false;
-        break;
+        case overallLoss:
+            spec.xAxis.font = systemFont(14);
+            spec.xAxis.rotatedLabelHeight = 20;
+            break;
+        case styleLoss:
+            spec.xAxis.font = systemFont(14);
+            spec.xAxis.rotatedLabelHeight = 15;
+            spec.leftAxis.font = systemFont(14);
+            spec.rightAxis.enabled = false;
+            break;
+        default:
+            spec.rightAxis.font = systemFont(14);
+            spec.leftAxis.enabled = false;
+            break;
     }
     chart->setSpec(spec);
 }
 
 void performanceanalysisVC::updateUpstreamOverallLossChart() {
     const UpstreamUnit unit = upstreamUnitOfSegment(upDataModeSC->selectedSegment());
-    setUpstreamBars(upOverallLossBarCV, upstreamOverallLoss(upstreamPassages(), unit, selectedUpStyle), overallLoss);
+    setUpstreamBars(upOverallLossBarCV, upstreamOverallLoss(upstreamPassages(), unit, selectedUpStyle),
+                    overallLoss);
 }
 
 void performanceanalysisVC::updateUpstreamStyleLossChart() {
@@ -170,7 +179,8 @@ void performanceanalysisVC::updateUpstreamStyleLossChart() {
 
 void performanceanalysisVC::updateUpstreamDirectionChart() {
     const UpstreamUnit unit = upstreamUnitOfSegment(upDataModeSC->selectedSegment());
-    setUpstreamBars(upDirectionBarCV, upstreamDirectionLoss(upstreamPassages(), unit, selectedUpStyle), directionLoss);
+    setUpstreamBars(upDirectionBarCV, upstreamDirectionLoss(upstreamPassages(), unit, selectedUpStyle),
+                    directionLoss);
 }
 
 }  // namespace gt

@@ -21,7 +21,10 @@ void performanceanalysisVC::buildXTimesSection() {
         auto* marker = new QWidget(xTimesV);
         marker->setFixedWidth(4);
         const auto rgb = xTimePhaseRgb(xTimePhases[static_cast<std::size_t>(i)]);
-        marker->setStyleSheet(QStringLiteral("background: rgb(%1,%2,%3); border-radius: 1px;").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]));
+        marker->setStyleSheet(QStringLiteral("background: rgb(%1,%2,%3); border-radius: 1px;")
+                                  .arg(rgb[0])
+                                  .arg(rgb[1])
+                                  .arg(rgb[2]));
         xTcolorVs.emplace_back(marker);
         *labels[i] = new QLabel(QStringLiteral(" - "), xTimesV);
         (*labels[i])->setObjectName(QLatin1String(names[i]));
@@ -40,7 +43,8 @@ void performanceanalysisVC::updateXTimesOverview() {
     if (xTimesV->isHidden()) return;
     const performanceStruct* a = currentAthlete();
     if (!a) return;
-    const XTimesOverview o = xTimesOverview(*a, data.races, selectedYearTitle().toStdString(), selectedCategory(), phaseFilter());
+    const XTimesOverview o =
+        xTimesOverview(*a, data.races, selectedYearTitle().toStdString(), selectedCategory(), phaseFilter());
     charts::BarChartSpec spec;
     for (const XTimeDataSet& s : o.sets) {
         charts::BarDataSet set;

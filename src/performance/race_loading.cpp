@@ -30,8 +30,8 @@ std::array<double, 10> bestSectionTimes(const splittakerdata031& file) {
 
 std::int64_t countGates(const infodata031& info, const std::string& kind) {
     const std::int64_t n = std::max<std::int64_t>(info.gates, 0);
-    const auto ups = static_cast<std::int64_t>(
-        std::count_if(info.upGates.begin(), info.upGates.end(), [n](std::int64_t g) { return g >= 1 && g <= n; }));
+    const auto ups = static_cast<std::int64_t>(std::count_if(
+        info.upGates.begin(), info.upGates.end(), [n](std::int64_t g) { return g >= 1 && g <= n; }));
     return kind == "ups" ? ups : n - ups;
 }
 
@@ -88,7 +88,8 @@ std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::
 
 namespace {
 
-std::optional<RaceFileContribution> buildContribution(const std::filesystem::path& file, splittakerdata031&& record) {
+std::optional<RaceFileContribution> buildContribution(const std::filesystem::path& file,
+                                                      splittakerdata031&& record) {
     const infodata031& info = record.info;
     if (info.session != "Race") return std::nullopt;
     RaceFileContribution c;
@@ -119,11 +120,13 @@ std::optional<RaceFileContribution> buildContribution(const std::filesystem::pat
 
 }  // namespace
 
-std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file, splittakerdata031&& record) {
+std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file,
+                                                         splittakerdata031&& record) {
     return buildContribution(file, std::move(record));
 }
 
-void addRaceFile(PerformanceData& data, RaceFileContribution c, const std::vector<rankingCodable>& icfRankingList) {
+void addRaceFile(PerformanceData& data, RaceFileContribution c,
+                 const std::vector<rankingCodable>& icfRankingList) {
     // A file loaded again replaces what it brought before.
     if (!data.loadedFiles.insert(c.sourceFile).second) {
         for (performanceStruct& a : data.savathletes) {
@@ -133,7 +136,8 @@ void addRaceFile(PerformanceData& data, RaceFileContribution c, const std::vecto
                 std::erase_if(y.races, [&](const auto& r) { return r.sourceFile == c.sourceFile; });
                 removed = removed || y.races.size() != before;
             }
-            if (removed) std::erase_if(a.years, [](const performanceyearStruct& y) { return y.races.empty(); });
+            if (removed)
+                std::erase_if(a.years, [](const performanceyearStruct& y) { return y.races.empty(); });
         }
     }
 
@@ -174,9 +178,11 @@ void addRaceFile(PerformanceData& data, RaceFileContribution c, const std::vecto
 
 void finishRaceLoad(PerformanceData& data) {
     for (performanceStruct& a : data.savathletes) {
-        std::stable_sort(a.years.begin(), a.years.end(), [](const auto& l, const auto& r) { return l.year > r.year; });
+        std::stable_sort(a.years.begin(), a.years.end(),
+                         [](const auto& l, const auto& r) { return l.year > r.year; });
         for (performanceyearStruct& y : a.years)
-            std::stable_sort(y.races.begin(), y.races.end(), [](const auto& l, const auto& r) { return l.date < r.date; });
+            std::stable_sort(y.races.begin(), y.races.end(),
+                             [](const auto& l, const auto& r) { return l.date < r.date; });
     }
     std::stable_sort(data.races.begin(), data.races.end(), [](const raceStruct& l, const raceStruct& r) {
         return l.year != r.year ? l.year > r.year : l.event < r.event;
@@ -192,7 +198,8 @@ void finishRaceLoad(PerformanceData& data) {
 }
 
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
-                   const std::function<void(const std::filesystem::path&, RaceContributionRead&, const UpgradeNote&)>& onEach) {
+                   const std::function<void(const std::filesystem::path&, RaceContributionRead&,
+                                            const UpgradeNote&)>& onEach) {
     // The readers leave each contribution here under its file's place in the list; the
     // hand-over takes it. Building it on the reader keeps the calling thread to the filing.
     std::vector<std::optional<RaceFileContribution>> built(files.size());
@@ -203,7 +210,8 @@ void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFi
         return std::nullopt;
     };
     ReadAnalysisFilesOptions options;
-    options.read = [&](const std::filesystem::path& f, UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
+    options.read = [&](const std::filesystem::path& f,
+                       UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
         auto r = read ? read(f) : readAnalysisFile(f, &note);
         const auto place = placeOf(f);
         if (!r || !place) return r;
@@ -234,17 +242,18 @@ void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFi
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,
                              const std::vector<rankingCodable>& icfRankingList, const RaceFileReader& read) {
     RaceLoadResult result;
-    readRaceFiles(files, read, [&](const std::filesystem::path& file, RaceContributionRead& r, const UpgradeNote& note) {
-        if (note.upgraded) result.upgraded.emplace_back(file, note);
-        if (!r) {
-            log(r.error().message);
-            result.unreadable.push_back(file);
-            return;
-        }
-        if (!*r) return;
-        ++result.raceFiles;
-        addRaceFile(data, std::move(**r), icfRankingList);
-    });
+    readRaceFiles(files, read,
+                  [&](const std::filesystem::path& file, RaceContributionRead& r, const UpgradeNote& note) {
+                      if (note.upgraded) result.upgraded.emplace_back(file, note);
+                      if (!r) {
+                          log(r.error().message);
+                          result.unreadable.push_back(file);
+                          return;
+                      }
+                      if (!*r) return;
+                      ++result.raceFiles;
+                      addRaceFile(data, std::move(**r), icfRankingList);
+                  });
     finishRaceLoad(data);
     return result;
 }

@@ -62,7 +62,8 @@ struct RaceFileContribution {
 std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file,
                                                          const splittakerdata031& record);
 // The same, taking the file's runs instead of copying them (the shared list of timed runs).
-std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file, splittakerdata031&& record);
+std::optional<RaceFileContribution> raceFileContribution(const std::filesystem::path& file,
+                                                         splittakerdata031&& record);
 
 // Files the state in file order: replaces the earlier records of the same file, creates unknown
 // athletes (country from the ranking), adds the race row when the (event, year) is new.
@@ -79,10 +80,12 @@ void finishRaceLoad(PerformanceData& data);
 // on the calling thread (nullopt for a file that is not a race). A reader's "Caution! ..."
 // lines join its file's console block. The note says whether a file was of an older layout and
 // whether it could be rewritten.
-using RaceFileReader = std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)>;
+using RaceFileReader =
+    std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&)>;
 using RaceContributionRead = Expected<std::optional<RaceFileContribution>, AnalysisReadError>;
 void readRaceFiles(const std::vector<std::filesystem::path>& files, const RaceFileReader& read,
-                   const std::function<void(const std::filesystem::path&, RaceContributionRead&, const UpgradeNote&)>& onEach);
+                   const std::function<void(const std::filesystem::path&, RaceContributionRead&,
+                                            const UpgradeNote&)>& onEach);
 
 struct RaceLoadResult {
     std::vector<std::filesystem::path> unreadable;  // still unreadable after the upgrade: skipped
@@ -91,7 +94,8 @@ struct RaceLoadResult {
 };
 // The whole load on one thread. A file that stays unreadable is skipped and the load goes on.
 RaceLoadResult loadRaceFiles(PerformanceData& data, const std::vector<std::filesystem::path>& files,
-                             const std::vector<rankingCodable>& icfRankingList, const RaceFileReader& read = {});
+                             const std::vector<rankingCodable>& icfRankingList,
+                             const RaceFileReader& read = {});
 
 // The alert text for the skipped files, or "" when none.
 std::string unreadableFilesMessage(const std::vector<std::filesystem::path>& unreadable);

@@ -18,7 +18,8 @@ std::string selectedCategory(const performanceStruct& athlete, int segment) {
 
 void filterAthleteList(std::vector<performanceStruct>& athletes, const AthleteFilter& filter) {
     if (!filter.name.empty())
-        std::erase_if(athletes, [&](const auto& a) { return a.athlete.find(filter.name) == std::string::npos; });
+        std::erase_if(athletes,
+                      [&](const auto& a) { return a.athlete.find(filter.name) == std::string::npos; });
     if (filter.category != "All")
         std::erase_if(athletes, [&](const auto& a) {
             return std::find(a.category.begin(), a.category.end(), filter.category) == a.category.end();

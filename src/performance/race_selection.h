@@ -18,8 +18,8 @@ inline const std::vector<std::string> cati{"K1", "C1"};
 std::string selectedCategory(const performanceStruct& athlete, int segment);
 
 struct AthleteFilter {
-    std::string name;             // substring, case-sensitive; "" lets all through
-    std::string category = "All"; // one of the athlete's ranking categories
+    std::string name;              // substring, case-sensitive; "" lets all through
+    std::string category = "All";  // one of the athlete's ranking categories
     std::string country = "All";
 };
 // Narrows in place, keeping the order.

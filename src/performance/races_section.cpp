@@ -14,7 +14,8 @@ std::string twoDecimalText(double value) {
     return buf;
 }
 
-std::vector<double> timePercentages(const CheckedRaces& races, std::int64_t totalsplits, const PhaseFilter& phases) {
+std::vector<double> timePercentages(const CheckedRaces& races, std::int64_t totalsplits,
+                                    const PhaseFilter& phases) {
     std::vector<double> values;
     for (std::int64_t s = 1; s <= totalsplits; ++s) {
         const auto i = static_cast<std::size_t>(s - 1);
@@ -41,7 +42,8 @@ std::string averagePercentageText(const std::vector<double>& values) {
 std::vector<EventGroup> eventGroups(const CheckedRaces& races) {
     std::vector<EventGroup> groups;
     for (const auto* r : races) {
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const EventGroup& g) { return g.event == r->event; });
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](const EventGroup& g) { return g.event == r->event; });
         if (it == groups.end())
             groups.push_back({r->event, r->locationplace, {{r->phase, r->pos}}});
         else
@@ -54,9 +56,12 @@ std::vector<ProgressionSlice> raceProgressionSlices(const std::vector<EventGroup
     int heats = 0, semi = 0, final = 0, medal = 0;
     for (const EventGroup& g : groups) {
         const auto& [phase, pos] = g.phases.back();
-        if (phase == "H2") ++heats;
-        else if (phase == "SF") ++semi;
-        else if (phase == "FL") (pos >= 1 && pos <= 3 ? medal : final)++;
+        if (phase == "H2")
+            ++heats;
+        else if (phase == "SF")
+            ++semi;
+        else if (phase == "FL")
+            (pos >= 1 && pos <= 3 ? medal : final)++;
     }
     std::vector<ProgressionSlice> slices;
     const double total = static_cast<double>(groups.size());
@@ -91,7 +96,8 @@ std::string icfPointsText(const std::vector<std::string>& row, const CheckedRace
     auto reference = [&](const performanceracesstatisticStruct* r) {
         if (r->resultsOfInterest.empty()) return 0.0;
         double ref = r->resultsOfInterest.front();
-        if (r->phase == "H2" && !first->resultsOfInterest.empty()) ref = std::min(ref, first->resultsOfInterest.front());
+        if (r->phase == "H2" && !first->resultsOfInterest.empty())
+            ref = std::min(ref, first->resultsOfInterest.front());
         return ref;
     };
     const auto* last = candidates.back();

@@ -17,7 +17,8 @@ using CheckedRaces = std::vector<const performanceracesstatisticStruct*>;
 // Value of split s (index s-1) for s = 1..totalsplits: mean of (time / best - 1) x 100 over the
 // counted races of a ticked phase that timed the split; 0 when none did. A race whose lists
 // are shorter than the split takes no part there.
-std::vector<double> timePercentages(const CheckedRaces& races, std::int64_t totalsplits, const PhaseFilter& phases);
+std::vector<double> timePercentages(const CheckedRaces& races, std::int64_t totalsplits,
+                                    const PhaseFilter& phases);
 // "Average: 4.57%": the mean of every split's value, zeros included.
 std::string averagePercentageText(const std::vector<double>& values);
 

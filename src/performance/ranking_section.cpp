@@ -47,9 +47,13 @@ std::string shortestFloatText(float value) {
     return text;
 }
 
-std::string currentPointsText(float points) { return "Current points: " + shortestFloatText(points); }
+std::string currentPointsText(float points) {
+    return "Current points: " + shortestFloatText(points);
+}
 
-std::string releaseSelectionText(const RankingPoint& p) { return "Release: " + p.release; }
+std::string releaseSelectionText(const RankingPoint& p) {
+    return "Release: " + p.release;
+}
 std::string positionSelectionText(const RankingPoint& p) {
     return "Position: " + std::to_string(static_cast<long long>(std::trunc(p.y)));
 }

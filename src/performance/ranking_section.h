@@ -28,10 +28,10 @@ struct RankingHistory {
 RankingHistory rankingHistory(const std::string* athlete, const std::vector<allRankingsDataCodable>& history,
                               const std::string& kind);
 
-std::string releaseLabel(std::int64_t year, std::int64_t release);  // "2025-1"
+std::string releaseLabel(std::int64_t year, std::int64_t release);                  // "2025-1"
 std::string latestReleaseText(const std::vector<allRankingsDataCodable>& history);  // "-" when none
-std::string currentRankingText(float position);  // "Current ranking: 12"
-std::string currentPointsText(float points);     // "Current points: 412.5"
+std::string currentRankingText(float position);                                     // "Current ranking: 12"
+std::string currentPointsText(float points);                                        // "Current points: 412.5"
 // The selection labels under the charts.
 std::string releaseSelectionText(const RankingPoint& p);   // "Release: 2025-1"
 std::string positionSelectionText(const RankingPoint& p);  // "Position: 12"

@@ -4,7 +4,9 @@
 
 namespace gt {
 
-UpstreamUnit upstreamUnitOfSegment(int segment) { return segment == 0 ? UpstreamUnit::seconds : UpstreamUnit::percent; }
+UpstreamUnit upstreamUnitOfSegment(int segment) {
+    return segment == 0 ? UpstreamUnit::seconds : UpstreamUnit::percent;
+}
 
 std::vector<UpstreamPassage> countedPassages(const std::vector<const performanceracesstatisticStruct*>& races,
                                              const PhaseFilter& phases) {
@@ -29,8 +31,8 @@ std::optional<double> upstreamLoss(double value, double reference, UpstreamUnit 
 UpstreamTotals upstreamTotals(const std::vector<UpstreamPassage>& passages) {
     std::array<int, 3> counts{};
     for (const UpstreamPassage& p : passages) ++counts[static_cast<std::size_t>(p.passage->direction)];
-    return {"Total upstreams: " + std::to_string(counts[0] + counts[1] + counts[2]), "Right: " + std::to_string(counts[1]),
-            "Left: " + std::to_string(counts[2])};
+    return {"Total upstreams: " + std::to_string(counts[0] + counts[1] + counts[2]),
+            "Right: " + std::to_string(counts[1]), "Left: " + std::to_string(counts[2])};
 }
 
 std::vector<PieEntry> upstreamStylesPie(const std::vector<UpstreamPassage>& passages) {
@@ -40,7 +42,8 @@ std::vector<PieEntry> upstreamStylesPie(const std::vector<UpstreamPassage>& pass
     if (passages.empty()) return out;
     for (std::size_t s = 0; s < tally.size(); ++s)
         if (tally[s] > 0)
-            out.push_back({std::string(upstreamStyleLabels[s]), tally[s] * 100.0 / double(passages.size()), upstreamPalette.pie[s]});
+            out.push_back({std::string(upstreamStyleLabels[s]), tally[s] * 100.0 / double(passages.size()),
+                           upstreamPalette.pie[s]});
     return out;
 }
 
@@ -64,7 +67,9 @@ PodiumReference referenceOf(const UpstreamPassage& p) {
     return podiumReference(runs, p.position, p.race->category, p.race->phase);
 }
 
-bool styleKept(const UpstreamPassage& p, int style) { return style == -1 || p.passage->style == style; }
+bool styleKept(const UpstreamPassage& p, int style) {
+    return style == -1 || p.passage->style == style;
+}
 
 }  // namespace
 
@@ -87,7 +92,8 @@ UpstreamBars upstreamOverallLoss(const std::vector<UpstreamPassage>& passages, U
 UpstreamBars upstreamStyleLoss(const std::vector<UpstreamPassage>& passages, UpstreamUnit unit) {
     std::array<Mean, 6> styles;
     for (const UpstreamPassage& p : passages)
-        styles[static_cast<std::size_t>(p.passage->style)].add(upstreamLoss(p.passage->time, referenceOf(p).time, unit));
+        styles[static_cast<std::size_t>(p.passage->style)].add(
+            upstreamLoss(p.passage->time, referenceOf(p).time, unit));
     UpstreamBars out;
     for (std::size_t s = 0; s < styles.size(); ++s) {
         const auto v = styles[s].value();
@@ -99,7 +105,8 @@ UpstreamBars upstreamStyleLoss(const std::vector<UpstreamPassage>& passages, Ups
     return out;
 }
 
-UpstreamBars upstreamDirectionLoss(const std::vector<UpstreamPassage>& passages, UpstreamUnit unit, int style) {
+UpstreamBars upstreamDirectionLoss(const std::vector<UpstreamPassage>& passages, UpstreamUnit unit,
+                                   int style) {
     std::array<Mean, 3> directions;
     for (const UpstreamPassage& p : passages)
         if (styleKept(p, style))

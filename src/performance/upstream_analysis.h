@@ -45,7 +45,8 @@ std::vector<UpstreamPassage> countedPassages(const std::vector<const performance
 std::optional<double> upstreamLoss(double value, double reference, UpstreamUnit unit);
 
 struct UpstreamTotals {
-    std::string total, right, left;  // "Total upstreams: 5", "Right: 2" (direction 1), "Left: 3" (direction 2)
+    std::string total, right,
+        left;  // "Total upstreams: 5", "Right: 2" (direction 1), "Left: 3" (direction 2)
 };
 UpstreamTotals upstreamTotals(const std::vector<UpstreamPassage>& passages);
 
@@ -67,6 +68,7 @@ UpstreamBars upstreamOverallLoss(const std::vector<UpstreamPassage>& passages, U
 // Mean loss per style that has passages, packed to x 0, 1, ... in bar colours 0, 1, ...
 UpstreamBars upstreamStyleLoss(const std::vector<UpstreamPassage>& passages, UpstreamUnit unit);
 // Mean loss per direction at x = the direction, every label kept; passages of `style` only.
-UpstreamBars upstreamDirectionLoss(const std::vector<UpstreamPassage>& passages, UpstreamUnit unit, int style);
+UpstreamBars upstreamDirectionLoss(const std::vector<UpstreamPassage>& passages, UpstreamUnit unit,
+                                   int style);
 
 }  // namespace gt

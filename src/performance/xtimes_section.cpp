@@ -16,7 +16,8 @@ std::array<int, 3> xTimePhaseRgb(const std::string& phase) {
 }
 
 XTimesOverview xTimesOverview(const performanceStruct& athlete, const std::vector<raceStruct>& races,
-                              const std::string& yearTitle, const std::string& category, const PhaseFilter& phases) {
+                              const std::string& yearTitle, const std::string& category,
+                              const PhaseFilter& phases) {
     XTimesOverview o;
     std::array<std::vector<double>, 4> perPhase;
     double x = 0;
@@ -26,15 +27,18 @@ XTimesOverview xTimesOverview(const performanceStruct& athlete, const std::vecto
             std::vector<std::string> seen;
             if (r.year == y.year && yearTaken(yearTitle, y.year) && r.check) {
                 for (const auto& s : y.races) {
-                    if (s.event != r.event || !categoryTaken(s.category, category) || !phases.takes(s.phase)) continue;
+                    if (s.event != r.event || !categoryTaken(s.category, category) || !phases.takes(s.phase))
+                        continue;
                     if (!std::isfinite(s.xTimeDiff)) continue;
                     set.bars.emplace_back(x, s.xTimeDiff);
                     x += 1;
                     seen.push_back(s.phase);
                     // Only H1 to FL have an average; a filter that lets another phase through
                     // draws its bar and averages nothing.
-                    const auto p = std::find(xTimePhases.begin(), xTimePhases.end(), s.phase) - xTimePhases.begin();
-                    if (p < static_cast<std::ptrdiff_t>(perPhase.size())) perPhase[static_cast<std::size_t>(p)].push_back(s.xTimeDiff);
+                    const auto p =
+                        std::find(xTimePhases.begin(), xTimePhases.end(), s.phase) - xTimePhases.begin();
+                    if (p < static_cast<std::ptrdiff_t>(perPhase.size()))
+                        perPhase[static_cast<std::size_t>(p)].push_back(s.xTimeDiff);
                 }
             }
             for (const std::string& p : xTimePhases)

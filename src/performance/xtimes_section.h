@@ -28,7 +28,8 @@ struct XTimesOverview {
 };
 
 XTimesOverview xTimesOverview(const performanceStruct& athlete, const std::vector<raceStruct>& races,
-                              const std::string& yearTitle, const std::string& category, const PhaseFilter& phases);
+                              const std::string& yearTitle, const std::string& category,
+                              const PhaseFilter& phases);
 
 // "+2.50%", "-1.00%", " - " for none; "+" whenever the sum is above 0 (0.004 gives "+0.00%").
 std::string xTimeAverageText(const std::vector<double>& diffs);

@@ -25,13 +25,13 @@ struct testStruct {
     std::vector<double> impulses;
     std::vector<double> maxAcceNeg;
     std::vector<double> pow;
-    std::vector<double> waterPhase;        // seconds
-    std::vector<double> airPhase;          // seconds
+    std::vector<double> waterPhase;  // seconds
+    std::vector<double> airPhase;    // seconds
     std::vector<double> speed;
-    std::vector<double> speedDate;         // dates of the speed samples
+    std::vector<double> speedDate;  // dates of the speed samples
     std::vector<double> roll;
-    std::vector<double> leftRotations;     // peak of each left rotation
-    std::vector<double> leftRotationsTime; // seconds
+    std::vector<double> leftRotations;      // peak of each left rotation
+    std::vector<double> leftRotationsTime;  // seconds
     std::vector<double> rightRotations;
     std::vector<double> rightRotationsTime;
 

@@ -21,7 +21,9 @@ std::size_t resumeAt(std::size_t from, std::size_t have, std::string_view what) 
 ArrivingSplice::ArrivingSplice(std::size_t index, Entry entry, Append append)
     : index_(index), entry_(std::move(entry)), append_(std::move(append)) {}
 
-ArrivingSplice::~ArrivingSplice() { (void)finish(); }
+ArrivingSplice::~ArrivingSplice() {
+    (void)finish();
+}
 
 void ArrivingSplice::expect(qint64 size) {
     if (size <= 0 || writer_.joinable() || !bytes_.isEmpty()) return;
@@ -64,9 +66,9 @@ QByteArray ArrivingSplice::finish() {
 
 bool ArrivingSplice::wrote(const std::vector<std::string_view>& pieces) const {
     if (!complete_ || pieces.size() != 3) return false;
-    return pieces[0].data() == base_ && pieces[0].size() == prefixEnd_ && pieces[1].data() == entryWritten_.data() &&
-           pieces[1].size() == entryWritten_.size() && pieces[2].data() == base_ + suffixBegin_ &&
-           pieces[2].size() == arrived_ - suffixBegin_;
+    return pieces[0].data() == base_ && pieces[0].size() == prefixEnd_ &&
+           pieces[1].data() == entryWritten_.data() && pieces[1].size() == entryWritten_.size() &&
+           pieces[2].data() == base_ + suffixBegin_ && pieces[2].size() == arrived_ - suffixBegin_;
 }
 
 bool ArrivingSplice::append(std::size_t from, std::size_t to) {
@@ -127,13 +129,15 @@ void ArrivingSplice::write() {
         const std::string_view text(base_, have);
         const std::size_t nextAthlete = findBytes(text, kBetweenAthletes, fromBetween);
         const std::size_t listEnd = findBytes(text, kAfterLastAthlete, fromLast);
-        if (listEnd != std::string_view::npos && (nextAthlete == std::string_view::npos || listEnd < nextAthlete)) {
+        if (listEnd != std::string_view::npos &&
+            (nextAthlete == std::string_view::npos || listEnd < nextAthlete)) {
             entryEnd = listEnd + 1;
         } else if (nextAthlete != std::string_view::npos && have >= nextAthlete + kAfterLastAthlete.size()) {
             entryEnd = nextAthlete + 1;  // no list end can start before it any more
         } else {
-            fromBetween = nextAthlete != std::string_view::npos ? nextAthlete
-                                                                : resumeAt(fromBetween, have, kBetweenAthletes);
+            fromBetween = nextAthlete != std::string_view::npos
+                              ? nextAthlete
+                              : resumeAt(fromBetween, have, kBetweenAthletes);
             fromLast = resumeAt(fromLast, have, kAfterLastAthlete);
             if (!more(nextAthlete != std::string_view::npos ? 1 : kStep)) break;
         }

@@ -56,9 +56,9 @@ private:
     const char* base_ = nullptr;  // bytes_'s data while the writer may read it
     std::size_t arrived_ = 0;
     std::size_t wanted_ = 0;  // the writer waits until this much arrived
-    bool over_ = false;     // no more bytes come
-    bool stopped_ = false;  // the writer reads no more (the buffer may move)
-    bool reading_ = false;  // the writer is reading the buffer
+    bool over_ = false;       // no more bytes come
+    bool stopped_ = false;    // the writer reads no more (the buffer may move)
+    bool reading_ = false;    // the writer is reading the buffer
 
     std::thread writer_;
     // The writer's result, read after it is joined.

@@ -21,7 +21,8 @@ GroupMembers GroupMembers::fromGroupFile(const planninginfo_v1& info) {
     const std::size_t n = std::min({info.people.size(), info.passwords.size(), info.permissions.size()});
     m.onlineUsers.assign(info.people.begin(), info.people.begin() + static_cast<std::ptrdiff_t>(n));
     m.onlinePasswords.assign(info.passwords.begin(), info.passwords.begin() + static_cast<std::ptrdiff_t>(n));
-    m.onlinePermissions.assign(info.permissions.begin(), info.permissions.begin() + static_cast<std::ptrdiff_t>(n));
+    m.onlinePermissions.assign(info.permissions.begin(),
+                               info.permissions.begin() + static_cast<std::ptrdiff_t>(n));
     m.drawnHere.assign(n, false);
     return m;
 }
@@ -75,7 +76,8 @@ bool membersComplete(const GroupMembers& members, std::size_t athletes) {
            members.onlinePermissions.size() == entries && members.onlinePermissions.front() == "-1";
 }
 
-Expected<planninginfo_v1, QString> groupFileOf(const GroupMembers& members, double savedDate, int iterations) {
+Expected<planninginfo_v1, QString> groupFileOf(const GroupMembers& members, double savedDate,
+                                               int iterations) {
     auto hashed = crypto::hashClearEntries(members.onlinePasswords, iterations);
     if (!hashed) return Unexpected(QString::fromStdString(hashed.error().message));
     return planninginfo_v1{members.onlineUsers, std::move(*hashed), members.onlinePermissions, savedDate};
@@ -94,8 +96,9 @@ Expected<QByteArray, QString> encodeGroupFile(const GroupMembers& members, doubl
     return encoded(groupFileOf(members, savedDate, iterations));
 }
 
-Expected<QByteArray, QString> encodeTestGroupFile(const std::string& coach, const std::vector<std::string>& athletes,
-                                                  double savedDate, int iterations) {
+Expected<QByteArray, QString> encodeTestGroupFile(const std::string& coach,
+                                                  const std::vector<std::string>& athletes, double savedDate,
+                                                  int iterations) {
     GroupMembers m;
     append(m, QString::fromStdString(coach).toLower().toStdString(), "all");
     for (const std::string& athlete : athletes) {
@@ -112,8 +115,9 @@ double nowSince2001() {
 std::optional<QString> groupNameRefusal(const QString& group) {
     if (group.isEmpty()) return QStringLiteral("Please type a group name");
     if (!isPlainGroupName(group))
-        return QStringLiteral("A group name is a plain file name: no \"/\", \"\\\" or control character, "
-                              "not \".\" or \"..\" and not starting with a dot");
+        return QStringLiteral(
+            "A group name is a plain file name: no \"/\", \"\\\" or control character, "
+            "not \".\" or \"..\" and not starting with a dot");
     if (group.toLower() == QLatin1String(selfTestGroupName))
         return QStringLiteral("\"%1\" is kept for the test group file").arg(QLatin1String(selfTestGroupName));
     return std::nullopt;

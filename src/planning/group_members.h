@@ -62,8 +62,9 @@ Expected<QByteArray, QString> encodeGroupFile(const GroupMembers& members, doubl
 // The test group file of the S key: the coach's name in lower case with "all", then each
 // athlete's first word in lower case with "athlete", each with a new password (hashed in the
 // file). Its permissions are not numbers, so it admits no one.
-Expected<QByteArray, QString> encodeTestGroupFile(const std::string& coach, const std::vector<std::string>& athletes,
-                                                  double savedDate, int iterations = crypto::passwordHashIterations);
+Expected<QByteArray, QString> encodeTestGroupFile(const std::string& coach,
+                                                  const std::vector<std::string>& athletes, double savedDate,
+                                                  int iterations = crypto::passwordHashIterations);
 
 // Now, in seconds since 1 January 2001.
 double nowSince2001();

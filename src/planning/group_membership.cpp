@@ -21,11 +21,13 @@ QString groupRemotePath(const QString& group, const QString& extension) {
     return QStringLiteral("plannings/") + group.toLower() + QLatin1Char('.') + extension;
 }
 
-std::optional<Admission> admitMember(const planninginfo_v1& info, const QString& user, const QString& password) {
+std::optional<Admission> admitMember(const planninginfo_v1& info, const QString& user,
+                                     const QString& password) {
     if (password.isEmpty()) return std::nullopt;
     const std::string name = user.toStdString();
     const std::string typed = password.toStdString();
-    const std::size_t members = std::min({info.people.size(), info.passwords.size(), info.permissions.size()});
+    const std::size_t members =
+        std::min({info.people.size(), info.passwords.size(), info.permissions.size()});
     for (std::size_t i = 0; i < members; ++i) {
         if (info.people[i] != name) continue;
         const auto permission = parseWholeNumber(info.permissions[i]);

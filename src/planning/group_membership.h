@@ -28,6 +28,7 @@ struct Admission {
 // The first entry whose user name equals `user` exactly, whose password entry admits
 // `password` (a salted hash, or the secret as written in older files) and whose permission is
 // a whole number of -1 or more. An empty password admits no one.
-std::optional<Admission> admitMember(const planninginfo_v1& info, const QString& user, const QString& password);
+std::optional<Admission> admitMember(const planninginfo_v1& info, const QString& user,
+                                     const QString& password);
 
 }  // namespace gt::planning

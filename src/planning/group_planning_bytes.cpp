@@ -125,7 +125,8 @@ std::optional<ListAt> listElements(std::string_view object, std::string_view key
     if (sc.take('}')) return std::nullopt;
     for (;;) {
         std::string_view name;
-        if (!sc.string(name) || name.find('\\') != std::string_view::npos || !sc.take(':')) return std::nullopt;
+        if (!sc.string(name) || name.find('\\') != std::string_view::npos || !sc.take(':'))
+            return std::nullopt;
         if (name == key) {
             if (found || !sc.next('[')) return std::nullopt;
             found.emplace();
@@ -163,7 +164,8 @@ std::string withoutElements(std::string_view text, const std::vector<Span>& elem
 }
 
 // All places of `what` in text[from, to), searched on several threads.
-std::vector<std::size_t> findAllSideBySide(std::string_view text, std::string_view what, std::size_t from, std::size_t to) {
+std::vector<std::size_t> findAllSideBySide(std::string_view text, std::string_view what, std::size_t from,
+                                           std::size_t to) {
     constexpr std::size_t chunks = 8;
     std::vector<std::vector<std::size_t>> found(chunks);
     const std::size_t length = to - from;
@@ -184,15 +186,17 @@ std::vector<std::size_t> findAllSideBySide(std::string_view text, std::string_vi
 // so "},{"<first>":" stands between two of them: the boundaries are found by searching for
 // that, far quicker than following every value. The scan of what is left around them confirms
 // that they are the object's own `key` list; the parts' strict decoding confirms the rest.
-std::optional<std::vector<Span>> guessedElements(std::string_view object, std::string_view key, std::size_t begin,
-                                                 std::size_t end, std::string_view between, bool sideBySide) {
+std::optional<std::vector<Span>> guessedElements(std::string_view object, std::string_view key,
+                                                 std::size_t begin, std::size_t end, std::string_view between,
+                                                 bool sideBySide) {
     if (begin >= end) return std::nullopt;
     std::vector<std::size_t> at;
     if (sideBySide) {
         at = findAllSideBySide(object, between, begin, end);
     } else {
         const std::string_view searched = object.substr(0, end);
-        for (std::size_t p = findBytes(searched, between, begin); p != std::string_view::npos; p = findBytes(searched, between, p + 1))
+        for (std::size_t p = findBytes(searched, between, begin); p != std::string_view::npos;
+             p = findBytes(searched, between, p + 1))
             at.push_back(p);
     }
     std::vector<Span> spans;
@@ -247,15 +251,15 @@ std::optional<DecodeError> check(const Part& part) {
     std::optional<DecodeError> failed;
     auto note = [&](const DecodeError& e) { failed = DecodeError{joinPath(part.where, e.path), e.reason}; };
     switch (part.type) {
-    case Part::Type::Planning:
-        if (auto r = readGroupPlanning(part.bytes()); !r) note(r.error());
-        break;
-    case Part::Type::Athlete:
-        if (auto r = readGroupPlanningAthlete(part.bytes()); !r) note(r.error());
-        break;
-    case Part::Type::Season:
-        if (auto r = readGroupPlanningSeason(part.bytes()); !r) note(r.error());
-        break;
+        case Part::Type::Planning:
+            if (auto r = readGroupPlanning(part.bytes()); !r) note(r.error());
+            break;
+        case Part::Type::Athlete:
+            if (auto r = readGroupPlanningAthlete(part.bytes()); !r) note(r.error());
+            break;
+        case Part::Type::Season:
+            if (auto r = readGroupPlanningSeason(part.bytes()); !r) note(r.error());
+            break;
     }
     return failed;
 }
@@ -282,14 +286,18 @@ std::vector<Part> partsOf(std::string_view body, const std::vector<Span>& athlet
         const std::vector<Span>& years = *seasons[a];
         parts.push_back({Part::Type::Athlete, withoutElements(athlete, years), {}, where, true});
         for (std::size_t y = 0; y < years.size(); ++y)
-            parts.push_back({Part::Type::Season, {}, years[y].in(athlete), where + ".year[" + std::to_string(y) + "]", false});
+            parts.push_back({Part::Type::Season,
+                             {},
+                             years[y].in(athlete),
+                             where + ".year[" + std::to_string(y) + "]",
+                             false});
     }
     return parts;
 }
 
 // The whole document decoded as one: the verdict when the parts cannot be told apart.
 Expected<SplicedPlanning, AthleteSwapError> replaceByDecoding(std::string_view body, std::size_t index,
-                                                          std::string_view athleteJson) {
+                                                              std::string_view athleteJson) {
     using Kind = AthleteSwapError::Kind;
     auto planning = readGroupPlanning(body);
     if (!planning) return Unexpected(AthleteSwapError{Kind::NotAPlanning, planning.error().message(), 0});
@@ -321,9 +329,9 @@ namespace {
 
 // The splice at the athletes found, checked part by part beside `besideTheCheck`; `guess` for
 // parts found by guessing.
-Expected<SplicedPlanning, AthleteSwapError> spliceChecked(std::string_view body, const std::vector<Span>& athletes, bool guess,
-                                                          std::size_t index, std::string_view athleteJson,
-                                                          const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
+Expected<SplicedPlanning, AthleteSwapError> spliceChecked(
+    std::string_view body, const std::vector<Span>& athletes, bool guess, std::size_t index,
+    std::string_view athleteJson, const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
     using Kind = AthleteSwapError::Kind;
     SplicedPlanning out;
     const bool held = index < athletes.size();
@@ -337,7 +345,8 @@ Expected<SplicedPlanning, AthleteSwapError> spliceChecked(std::string_view body,
         const std::vector<Part> parts = partsOf(body, athletes, guess);
         failures.resize(parts.size());
         // The coach waits for this: as many threads as the machine has, up to 16.
-        forEachSideBySide(parts.size(), [&](std::size_t p) { failures[p] = check(parts[p]); }, 16);
+        forEachSideBySide(
+            parts.size(), [&](std::size_t p) { failures[p] = check(parts[p]); }, 16);
     });
     if (besideTheCheck && held) besideTheCheck(out);
     checking.join();
@@ -350,9 +359,9 @@ Expected<SplicedPlanning, AthleteSwapError> spliceChecked(std::string_view body,
 
 }  // namespace
 
-Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(std::string_view groupPlanning, std::size_t index,
-                                                                  std::string_view athleteJson,
-                                                                  const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
+Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(
+    std::string_view groupPlanning, std::size_t index, std::string_view athleteJson,
+    const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
     std::string_view body = groupPlanning;
     if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
     // A part that fails after a guess may only be a wrong guess: the document is followed then.

@@ -57,14 +57,15 @@ std::vector<variabilitydataplanning_v2> heartCsvRows(std::string_view text, cons
     return rows;
 }
 
-Expected<std::size_t, std::string> importHeartCsv(const std::filesystem::path& file, yearsplannings_v6& season) {
+Expected<std::size_t, std::string> importHeartCsv(const std::filesystem::path& file,
+                                                  yearsplannings_v6& season) {
     const auto text = readWholeFile(file, heartCsvFileKind);
     if (!text) return Unexpected(text.error().reason);
     auto rows = heartCsvRows(*text, season);
     if (rows.empty()) {
-        return Unexpected(std::string(
-            season.micros.empty() ? "The season has no weeks, so no day of the file belongs to it."
-                                  : "No line of the file holds a day of this season and a number."));
+        return Unexpected(std::string(season.micros.empty()
+                                          ? "The season has no weeks, so no day of the file belongs to it."
+                                          : "No line of the file holds a day of this season and a number."));
     }
     const std::size_t n = rows.size();
     season.heartdata.variability = std::move(rows);

@@ -22,6 +22,7 @@ std::vector<variabilitydataplanning_v2> heartCsvRows(std::string_view text, cons
 // Reads the file into the season: the accepted rows replace `variability`; `resting` is kept,
 // the CSV carries none. A file that cannot be read or holds no accepted row changes nothing
 // and the reason comes back. Returns the number of rows taken.
-Expected<std::size_t, std::string> importHeartCsv(const std::filesystem::path& file, yearsplannings_v6& season);
+Expected<std::size_t, std::string> importHeartCsv(const std::filesystem::path& file,
+                                                  yearsplannings_v6& season);
 
 }  // namespace gt::planning

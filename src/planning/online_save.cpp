@@ -27,7 +27,9 @@
 namespace gt::planning {
 namespace {
 
-std::string_view view(const QByteArray& b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
+std::string_view view(const QByteArray& b) {
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
 
 using Encoded = Expected<std::string, EncodeError>;
 
@@ -96,7 +98,9 @@ public:
     }
     bool append(std::string_view bytes) {
         // Flushed at once: an upload following the file reads what `growing` says is there.
-        good_ = good_ && part_->write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        good_ = good_ &&
+                part_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                    static_cast<qint64>(bytes.size()) &&
                 part_->flush();
         if (!good_) error_ = part_->errorString();
         if (good_) growing_->grew(size_ += static_cast<qint64>(bytes.size()));
@@ -122,7 +126,8 @@ public:
     Expected<void, QString> commit() {
         if (!written_) return Unexpected(path_ + QStringLiteral(": ") + error_);
         part_->close();
-        part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        part_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
         const std::string from = QFile::encodeName(part_->fileName()).toStdString();
         const std::string to = QFile::encodeName(path_).toStdString();
         std::error_code error;
@@ -147,8 +152,9 @@ private:
 };
 
 bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](std::string_view x, std::string_view y) { return x.data() == y.data() && x.size() == y.size(); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](std::string_view x, std::string_view y) {
+        return x.data() == y.data() && x.size() == y.size();
+    });
 }
 
 // Every save replaces the group planning on the server in one step: the upload goes to a name
@@ -172,7 +178,8 @@ public:
         abandon();
         if (!server_.uploadAndMove || !growing) return;
         growing_ = std::move(growing);
-        sending_ = std::async(std::launch::async, [this, localFile, growing = growing_, temporary = net::temporaryPathBeside(target_)] {
+        sending_ = std::async(std::launch::async, [this, localFile, growing = growing_,
+                                                   temporary = net::temporaryPathBeside(target_)] {
             return server_.uploadAndMove(localFile, growing.get(), temporary, target_, beforeMove_);
         });
     }
@@ -187,11 +194,15 @@ public:
     // `copyPath` (written whole, as `written` tells) in the target's place; an upload ahead that
     // follows another file than that one is dropped. The answer: the target's modification time
     // when the server told it.
-    Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> finish(const QString& copyPath,
-                                                                      const std::shared_ptr<net::GrowingFile>& written) {
+    Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> finish(
+        const QString& copyPath, const std::shared_ptr<net::GrowingFile>& written) {
         if (growing_ != written) abandon();
-        if (!server_.uploadAndMove) return Unexpected(OnlineSaveServer::NotMoved{QStringLiteral("The server cannot replace a file in one step")});
-        if (!sending_.valid()) return server_.uploadAndMove(copyPath, nullptr, net::temporaryPathBeside(target_), target_, beforeMove_);
+        if (!server_.uploadAndMove)
+            return Unexpected(
+                OnlineSaveServer::NotMoved{QStringLiteral("The server cannot replace a file in one step")});
+        if (!sending_.valid())
+            return server_.uploadAndMove(copyPath, nullptr, net::temporaryPathBeside(target_), target_,
+                                         beforeMove_);
         growing_->finish();
         auto sent = sending_.get();
         growing_.reset();
@@ -210,9 +221,10 @@ private:
 // swapped in, or this planning when the server has none it can read. The splice is written and
 // sent ahead while the server's planning is checked.
 Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& request,
-                                                       Expected<QByteArray, OnlineSaveServer::ReadError> bytes,
-                                                       EncodingAhead<Encoded>& athlete, UploadCopy& copy, ServerReplacement& replacement,
-                                                       const ArrivingSplice* arriving) {
+                                                     Expected<QByteArray, OnlineSaveServer::ReadError> bytes,
+                                                     EncodingAhead<Encoded>& athlete, UploadCopy& copy,
+                                                     ServerReplacement& replacement,
+                                                     const ArrivingSplice* arriving) {
     const planningdatac_v6& mine = *request.planning;
     if (bytes) {
         const Encoded& json = athlete.get();
@@ -239,12 +251,14 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
             written = pieces;
             if (send && copy.written()) replacement.start(copy.partPath(), copy.growing());
         };
-        auto swapped = replaceEncodedAthlete(view(*bytes), static_cast<std::size_t>(request.athleteIndex), *json,
-                                             [&](const SplicedPlanning& b) {
+        auto swapped = replaceEncodedAthlete(view(*bytes), static_cast<std::size_t>(request.athleteIndex),
+                                             *json, [&](const SplicedPlanning& b) {
                                                  if (!holds(b.pieces)) writeAndSend(b.pieces, true);
                                              });
         if (swapped) {
-            log(QStringLiteral("Replacing athlete %1 (%2)").arg(request.athleteIndex).arg(QString::fromStdString(mine.athletes.front().name)));
+            log(QStringLiteral("Replacing athlete %1 (%2)")
+                    .arg(request.athleteIndex)
+                    .arg(QString::fromStdString(mine.athletes.front().name)));
             if (!holds(swapped->pieces)) writeAndSend(swapped->pieces, false);
             return {};
         }
@@ -258,9 +272,10 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
         // Not ours to start again: the other athletes' work is in it.
         log("Failed reading");
         log(QString::fromStdString(swapped.error().reason));
-        return Unexpected(outcome(OnlineSaveResult::GroupPlanningUnreadable,
-                                  QStringLiteral("The group's planning on the server does not read as a planning (%1).")
-                                      .arg(QString::fromStdString(swapped.error().reason))));
+        return Unexpected(
+            outcome(OnlineSaveResult::GroupPlanningUnreadable,
+                    QStringLiteral("The group's planning on the server does not read as a planning (%1).")
+                        .arg(QString::fromStdString(swapped.error().reason))));
     }
     if (!bytes.error().absent) {
         // A read that failed is not a missing planning: the group's planning stays as it is.
@@ -269,7 +284,8 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
         log("Failed reading");
         log(bytes.error().reason);
         return Unexpected(outcome(OnlineSaveResult::GroupPlanningUnreadable,
-                                  QStringLiteral("The group's planning could not be read from the server: ") + bytes.error().reason));
+                                  QStringLiteral("The group's planning could not be read from the server: ") +
+                                      bytes.error().reason));
     }
     log("Failed reading");
     log(bytes.error().reason);
@@ -298,7 +314,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // The upload copy beside the local planning file, which stays there. The coach's whole
     // planning is written to it as soon as it is encoded; it takes the copy's place only once
     // the save gets that far.
-    const QString copyPath = QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
+    const QString copyPath =
+        QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     UploadCopy copy(copyPath);
     // Temporaries that earlier attempts left in the folder go while this save runs, once it
     // goes as far as sending: not at the start, where its login and listing would hold up the
@@ -306,20 +323,21 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     std::future<void> sweeping;
     auto sweep = [&] {
         if (server.sweep && !sweeping.valid())
-            sweeping = std::async(std::launch::async, [&server, folder = planningPath.section(QLatin1Char('/'), 0, -2)] {
-                server.sweep(folder);
-            });
+            sweeping = std::async(
+                std::launch::async,
+                [&server, folder = planningPath.section(QLatin1Char('/'), 0, -2)] { server.sweep(folder); });
     };
     // The group planning's time as last seen (at the load, the last save or the question below):
     // another upload since then is asked about again right before the move.
     const bool seenAtLoad = request.seenPlanningModified.has_value();
     std::optional<qint64> seen = request.seenPlanningModified;
-    ServerReplacement replacement(server, planningPath, [&server, &seen, seenAtLoad](std::optional<qint64> now) {
-        if (!seenAtLoad || now == seen) return true;
-        if (!server.askOverwrite || !server.askOverwrite()) return false;
-        log("overwriting");
-        return true;
-    });
+    ServerReplacement replacement(server, planningPath,
+                                  [&server, &seen, seenAtLoad](std::optional<qint64> now) {
+                                      if (!seenAtLoad || now == seen) return true;
+                                      if (!server.askOverwrite || !server.askOverwrite()) return false;
+                                      log("overwriting");
+                                      return true;
+                                  });
     // The coach's planning is written to the upload copy as it is encoded, and goes up behind
     // it once the membership is known.
     std::optional<WrittenAhead> wholePayload;
@@ -327,7 +345,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     if (whole) {
         copy.begin();
         wholePayload.emplace([planning, &copy]() -> Expected<void, EncodeError> {
-            auto done = encodePlanningInOrder(*planning, [&copy](std::string_view b) { return copy.append(b); });
+            auto done =
+                encodePlanningInOrder(*planning, [&copy](std::string_view b) { return copy.append(b); });
             if (done) copy.end();
             return done;
         });
@@ -343,7 +362,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     using Time = Expected<std::optional<qint64>, QString>;
     std::future<Time> timeAhead;
     if (request.seenPlanningModified && server.modificationTime)
-        timeAhead = std::async(std::launch::async, [&server, &planningPath] { return server.modificationTime(planningPath); });
+        timeAhead = std::async(std::launch::async,
+                               [&server, &planningPath] { return server.modificationTime(planningPath); });
     // The upload copy is written while the group planning arrives.
     std::optional<ArrivingSplice> arriving;
     if (!whole && payload && server.fetchArriving) {
@@ -362,8 +382,9 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         planningAhead = std::async(std::launch::async, [&server, &planningPath, &arriving]() -> Fetched {
             Fetched fetched = [&]() -> Fetched {
                 if (!arriving) return server.fetch(planningPath);
-                auto done = server.fetchArriving(planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
-                                                                [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
+                auto done = server.fetchArriving(
+                    planningPath, {[&arriving](qint64 size) { arriving->expect(size); },
+                                   [&arriving](const char* d, std::size_t n) { arriving->receive(d, n); }});
                 QByteArray bytes = arriving->finish();
                 if (!done) return Unexpected(done.error());
                 return bytes;
@@ -410,7 +431,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // 3. Membership: not a member keeps the planning on this computer, nothing uploaded.
     if (!admitMember(*info, request.user, request.password)) {
         OnlineSaveOutcome out = outcome(OnlineSaveResult::NotMember);
-        if (auto written = writePlanningFile(request.localPlanningFile.toStdString(), *request.planning); written) {
+        if (auto written = writePlanningFile(request.localPlanningFile.toStdString(), *request.planning);
+            written) {
             out.writtenLocally = true;
         } else {
             log("Failed to create file");
@@ -432,11 +454,13 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     if (whole) {
         if (auto encoded = wholePayload->take(); !encoded) return encodeFailed(encoded.error());
     } else if (!payload) {
-        return outcome(OnlineSaveResult::NoSuchAthlete, QStringLiteral("This planning has no athlete to send."));
+        return outcome(OnlineSaveResult::NoSuchAthlete,
+                       QStringLiteral("This planning has no athlete to send."));
     } else {
         Fetched fetched = planningAhead.get();
         sweep();
-        auto member = writeMemberPayload(request, std::move(fetched), *payload, copy, replacement, arriving ? &*arriving : nullptr);
+        auto member = writeMemberPayload(request, std::move(fetched), *payload, copy, replacement,
+                                         arriving ? &*arriving : nullptr);
         if (!member) return member.error();
     }
     if (auto committed = copy.commit(); !committed) {
@@ -460,16 +484,20 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     return out;
 }
 
-OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std::function<bool()> askOverwrite) {
+OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client,
+                                     std::function<bool()> askOverwrite) {
     using ReadError = OnlineSaveServer::ReadError;
-    auto readError = [](const net::FtpError& e) { return ReadError{e.message, e.kind == net::FtpErrorKind::Absent}; };
+    auto readError = [](const net::FtpError& e) {
+        return ReadError{e.message, e.kind == net::FtpErrorKind::Absent};
+    };
     OnlineSaveServer server;
     server.fetch = [client, readError](const QString& path) -> Expected<QByteArray, ReadError> {
         auto bytes = client->download(path);
         if (!bytes) return Unexpected(readError(bytes.error()));
         return std::move(*bytes);
     };
-    server.fetchArriving = [client, readError](const QString& path, const net::DownloadSink& sink) -> Expected<void, ReadError> {
+    server.fetchArriving = [client, readError](const QString& path,
+                                               const net::DownloadSink& sink) -> Expected<void, ReadError> {
         auto done = client->downloadInto(path, sink);
         if (!done) return Unexpected(readError(done.error()));
         return {};
@@ -484,11 +512,14 @@ OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std
         if (!time) return Unexpected(time.error().message);
         return *time;
     };
-    server.uploadAndMove = [client](const QString& local, const net::GrowingFile* growing, const QString& temporary,
-                                    const QString& remote,
-                                    const net::BeforeMove& beforeMove) -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
+    server.uploadAndMove = [client](const QString& local, const net::GrowingFile* growing,
+                                    const QString& temporary, const QString& remote,
+                                    const net::BeforeMove& beforeMove)
+        -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
         auto moved = client->uploadFileAndMove(local, temporary, remote, growing, beforeMove);
-        if (!moved) return Unexpected(OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().declined});
+        if (!moved)
+            return Unexpected(
+                OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().declined});
         return *moved;
     };
     server.sweep = [client](const QString& folder) { client->sweepTemporaries(folder); };

@@ -19,9 +19,9 @@
 namespace gt::planning {
 
 struct OnlineSaveRequest {
-    QString group;     // first entry of "planningOnline"
-    QString user;      // second entry
-    QString password;  // the member's password, from the secure store
+    QString group;                               // first entry of "planningOnline"
+    QString user;                                // second entry
+    QString password;                            // the member's password, from the secure store
     const planningdatac_v6* planning = nullptr;  // the copy taken when the save started
     int athleteIndex = -1;                       // onlineAthleteIndex: -1 the whole planning
     std::optional<double> loadedSavedDate;       // onlinePlanningDate
@@ -38,7 +38,8 @@ struct OnlineSaveServer {
     std::function<Expected<QByteArray, ReadError>(const QString& remotePath)> fetch;
     // Optional: the group planning handed over as it arrives, so an athlete's upload copy is
     // written meanwhile.
-    std::function<Expected<void, ReadError>(const QString& remotePath, const net::DownloadSink& sink)> fetchArriving;
+    std::function<Expected<void, ReadError>(const QString& remotePath, const net::DownloadSink& sink)>
+        fetchArriving;
     // Optional: a folder's names, which confirm that a file said to be absent is not there.
     std::function<Expected<QStringList, QString>(const QString& remoteFolder)> list;
     std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)> modificationTime;
@@ -52,9 +53,9 @@ struct OnlineSaveServer {
         QString reason;
         bool declined = false;  // `beforeMove` said no
     };
-    std::function<Expected<std::optional<qint64>, NotMoved>(const QString& localFile, const net::GrowingFile* growing,
-                                                            const QString& temporaryPath, const QString& remotePath,
-                                                            const net::BeforeMove& beforeMove)>
+    std::function<Expected<std::optional<qint64>, NotMoved>(
+        const QString& localFile, const net::GrowingFile* growing, const QString& temporaryPath,
+        const QString& remotePath, const net::BeforeMove& beforeMove)>
         uploadAndMove;
     // Optional: removes temporaries left in the folder by earlier attempts.
     std::function<void(const QString& remoteFolder)> sweep;
@@ -64,10 +65,10 @@ struct OnlineSaveServer {
 
 enum class OnlineSaveResult {
     Saved,
-    Cancelled,            // "Cancel" to the newer-version question, at the start or right before the move
-    NotMember,            // the server's group does not admit the user: written locally only
-    GroupFileUnreadable,  // also a group name that is not a plain stem
-    NoSuchAthlete,        // the member's athlete is not in the group planning, or none to send
+    Cancelled,                // "Cancel" to the newer-version question, at the start or right before the move
+    NotMember,                // the server's group does not admit the user: written locally only
+    GroupFileUnreadable,      // also a group name that is not a plain stem
+    NoSuchAthlete,            // the member's athlete is not in the group planning, or none to send
     GroupPlanningUnreadable,  // the group planning could not be read whole or does not decode: nothing sent
     EncodeFailed,
     UploadCopyFailed,
@@ -76,8 +77,8 @@ enum class OnlineSaveResult {
 
 struct OnlineSaveOutcome {
     OnlineSaveResult result = OnlineSaveResult::UploadFailed;
-    QString reason;                         // for the alert; never a password
-    bool writtenLocally = false;            // NotMember: the local planning file was written
+    QString reason;                          // for the alert; never a password
+    bool writtenLocally = false;             // NotMember: the local planning file was written
     std::optional<qint64> planningModified;  // Saved: the group planning's time after the upload
 };
 
@@ -86,6 +87,7 @@ inline constexpr char uploadCopyName[] = "savetest.planning";
 OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveServer& server);
 
 // The save's server over our FTP client (calls from several threads at once).
-OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client, std::function<bool()> askOverwrite);
+OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client,
+                                     std::function<bool()> askOverwrite);
 
 }  // namespace gt::planning

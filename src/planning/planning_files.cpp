@@ -134,7 +134,9 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
         forEachSideBySide(seasons.size(), [&](std::size_t i) {
             std::optional<std::string> json;
             if (!stop)
-                if (auto encoded = encodeDocument(planning.athletes[seasons[i].first].year[seasons[i].second])) json = std::move(*encoded);
+                if (auto encoded =
+                        encodeDocument(planning.athletes[seasons[i].first].year[seasons[i].second]))
+                    json = std::move(*encoded);
             {
                 std::lock_guard lock(m);
                 parts[i] = std::move(json);
@@ -162,7 +164,8 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
             if (!failed) going = (head.empty() || write(head)) && (y == 0 || write(",")) && write(*json);
             head = {};
         }
-        if (going && !failed) going = (head.empty() || write(head)) && write(athlete.substr(athletes[a].close));
+        if (going && !failed)
+            going = (head.empty() || write(head)) && write(athlete.substr(athletes[a].close));
     }
     stop = true;
     encoding.join();
@@ -174,7 +177,8 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
     return {};
 }
 
-Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning) {
+Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file,
+                                                    const planningdatac_v6& planning) {
     auto json = encodePlanning(planning);
     if (!json) return Unexpected(PlanningFileError{json.error().message()});
     auto written = writeFileAtomically(file, *json);

@@ -40,6 +40,7 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
 bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* stored);
 
 // The planning encoded and written in one atomic write.
-Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file, const planningdatac_v6& planning);
+Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file,
+                                                    const planningdatac_v6& planning);
 
 }  // namespace gt::planning

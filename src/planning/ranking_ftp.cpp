@@ -4,8 +4,8 @@
 
 namespace gt::planning {
 
-RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year, const std::string& athleteName,
-                                     const std::string& category) {
+RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year,
+                                     const std::string& athleteName, const std::string& category) {
     RankingReadResult result;
     auto seasons = client.list(QStringLiteral("ranking"));
     if (!seasons) {
@@ -30,8 +30,8 @@ RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year, 
                 result.problems << text.error().message;
                 continue;
             }
-            auto records = rankingRecordsFor(std::string_view(text->constData(), static_cast<std::size_t>(text->size())),
-                                             athleteName);
+            auto records = rankingRecordsFor(
+                std::string_view(text->constData(), static_cast<std::size_t>(text->size())), athleteName);
             for (auto& r : records) folder.records.push_back(std::move(r));
         }
         result.folders.push_back(std::move(folder));

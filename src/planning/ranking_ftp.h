@@ -13,8 +13,8 @@
 namespace gt::planning {
 
 struct RankingFolderRecords {
-    QString folder;                                   // "ranking/2025"
-    std::vector<std::vector<std::string>> records;    // in the order collected
+    QString folder;                                 // "ranking/2025"
+    std::vector<std::vector<std::string>> records;  // in the order collected
 };
 
 struct RankingReadResult {
@@ -24,7 +24,7 @@ struct RankingReadResult {
 
 // `athleteName` and `category` are taken once, when the read starts. An empty category
 // reads no file.
-RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year, const std::string& athleteName,
-                                     const std::string& category);
+RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year,
+                                     const std::string& athleteName, const std::string& category);
 
 }  // namespace gt::planning

@@ -15,7 +15,8 @@ bool isRankingFileFor(std::string_view fileName, const athletesplanning_v6& athl
     return fileName.find(athlete.categories.front()) != std::string_view::npos;
 }
 
-std::vector<std::vector<std::string>> rankingRecordsFor(std::string_view text, const std::string& athleteName) {
+std::vector<std::vector<std::string>> rankingRecordsFor(std::string_view text,
+                                                        const std::string& athleteName) {
     std::vector<std::vector<std::string>> out;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -27,7 +28,8 @@ std::vector<std::vector<std::string>> rankingRecordsFor(std::string_view text, c
         std::size_t f = 0;
         while (true) {
             const std::size_t semi = line.find(';', f);
-            fields.emplace_back(line.substr(f, semi == std::string_view::npos ? std::string_view::npos : semi - f));
+            fields.emplace_back(
+                line.substr(f, semi == std::string_view::npos ? std::string_view::npos : semi - f));
             if (semi == std::string_view::npos) break;
             f = semi + 1;
         }
@@ -37,7 +39,8 @@ std::vector<std::vector<std::string>> rankingRecordsFor(std::string_view text, c
     return out;
 }
 
-std::size_t appendRankings(icfdataplanning_v1& history, const std::vector<std::vector<std::string>>& records) {
+std::size_t appendRankings(icfdataplanning_v1& history,
+                           const std::vector<std::vector<std::string>>& records) {
     std::size_t appended = 0;
     std::int64_t release = 0;
     for (const auto& record : records) {
@@ -45,7 +48,8 @@ std::size_t appendRankings(icfdataplanning_v1& history, const std::vector<std::v
         const auto pos = record.size() > 0 ? parseWholeNumber(record[0]) : std::nullopt;
         const auto points = record.size() > 2 ? parseDecimalNumber(record[2]) : std::nullopt;
         if (!pos || !points) {
-            log("Skipping a ranking line without a position and points: " + (record.size() > 1 ? record[1] : ""));
+            log("Skipping a ranking line without a position and points: " +
+                (record.size() > 1 ? record[1] : ""));
             continue;
         }
         history.release.push_back(release);

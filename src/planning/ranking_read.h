@@ -16,9 +16,10 @@ bool isRankingYearFolder(std::string_view name, std::int64_t year);
 // A file is read when its name holds the athlete's first category code (case-sensitive).
 bool isRankingFileFor(std::string_view fileName, const athletesplanning_v6& athlete);
 
-// The records of `text` (lines end at LF with one CR stripped, fields at every ';') whose second field is exactly
-// the athlete's name, whole, in file order.
-std::vector<std::vector<std::string>> rankingRecordsFor(std::string_view text, const std::string& athleteName);
+// The records of `text` (lines end at LF with one CR stripped, fields at every ';') whose second field is
+// exactly the athlete's name, whole, in file order.
+std::vector<std::vector<std::string>> rankingRecordsFor(std::string_view text,
+                                                        const std::string& athleteName);
 
 // Appends the collected records to the ranking history, numbered from 1 in collected order.
 // A record without a whole-number position or a finite points value is skipped with a console

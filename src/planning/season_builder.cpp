@@ -8,7 +8,9 @@ namespace gt::planning {
 
 namespace {
 constexpr qint64 secondsFrom1970To2001 = 978307200;
-double since2001(const QDateTime& t) { return static_cast<double>(t.toMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001; }
+double since2001(const QDateTime& t) {
+    return static_cast<double>(t.toMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+}
 }  // namespace
 
 QDateTime seasonWeekStart(QDate startDay, int weekNumber) {
@@ -18,7 +20,8 @@ QDateTime seasonWeekStart(QDate startDay, int weekNumber) {
 std::vector<microsplanning_v5> seasonWeeks(QDate startDay) {
     std::vector<microsplanning_v5> weeks;
     weeks.reserve(weeksPerSeason);
-    for (int n = 1; n <= weeksPerSeason; ++n) weeks.push_back(newWeek(n, since2001(seasonWeekStart(startDay, n))));
+    for (int n = 1; n <= weeksPerSeason; ++n)
+        weeks.push_back(newWeek(n, since2001(seasonWeekStart(startDay, n))));
     return weeks;
 }
 

@@ -11,7 +11,8 @@ namespace {
 constexpr double secondsFrom1970To2001 = 978307200.0;
 
 QDate localDay(double date2001) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor((date2001 + secondsFrom1970To2001) * 1000.0)))
+    return QDateTime::fromMSecsSinceEpoch(
+               static_cast<qint64>(std::floor((date2001 + secondsFrom1970To2001) * 1000.0)))
         .date();
 }
 
@@ -21,9 +22,13 @@ std::optional<T> entry(const std::vector<T>& list, std::size_t i) {
     return std::nullopt;
 }
 
-std::string intText(double v) { return std::to_string(static_cast<std::int64_t>(std::trunc(v))); }
+std::string intText(double v) {
+    return std::to_string(static_cast<std::int64_t>(std::trunc(v)));
+}
 
-Rgba orange(double opacity) { return Rgba{232, 173, 36, std::min(1.0, opacity)}; }
+Rgba orange(double opacity) {
+    return Rgba{232, 173, 36, std::min(1.0, opacity)};
+}
 
 }  // namespace
 
@@ -85,16 +90,22 @@ std::vector<WeekLabel> weekLabels(const yearsplannings_v6* season, bool darkAppe
 
 int rowCount(WeekTable table) {
     switch (table) {
-    case WeekTable::Upper: return 1;
-    case WeekTable::Middle: return 3;
-    case WeekTable::TrainingScore: return 1;
-    case WeekTable::Test: return 3;
-    case WeekTable::Lower: return 3;
+        case WeekTable::Upper:
+            return 1;
+        case WeekTable::Middle:
+            return 3;
+        case WeekTable::TrainingScore:
+            return 1;
+        case WeekTable::Test:
+            return 3;
+        case WeekTable::Lower:
+            return 3;
     }
     return 0;
 }
 
-WeekCell weekCell(WeekTable table, int row, const yearsplannings_v6* season, int week, bool planningHasAthletes) {
+WeekCell weekCell(WeekTable table, int row, const yearsplannings_v6* season, int week,
+                  bool planningHasAthletes) {
     WeekCell cell;
     if (table == WeekTable::Upper) return cell;  // the week labels are their own widgets
     if (table == WeekTable::Test) {
@@ -125,43 +136,47 @@ WeekCell weekCell(WeekTable table, int row, const yearsplannings_v6* season, int
     }
     const auto q = [&](std::size_t i) { return entry(w->totalq, i); };
     switch (table) {
-    case WeekTable::Middle: {
-        if (row == 0) {
-            if (auto t = entry(w->total, 0)) {
-                cell.text = std::to_string(*t);
-                cell.background = orange(static_cast<double>(*t) / 13.0 + 0.05);
+        case WeekTable::Middle: {
+            if (row == 0) {
+                if (auto t = entry(w->total, 0)) {
+                    cell.text = std::to_string(*t);
+                    cell.background = orange(static_cast<double>(*t) / 13.0 + 0.05);
+                }
+            } else if (row == 1 || row == 2) {
+                if (auto v = q(static_cast<std::size_t>(row - 1))) {
+                    cell.text = intText(*v);
+                    cell.background = orange(*v / (row == 1 ? 16.0 : 10.0) + 0.05);
+                }
             }
-        } else if (row == 1 || row == 2) {
-            if (auto v = q(static_cast<std::size_t>(row - 1))) {
+            break;
+        }
+        case WeekTable::TrainingScore:
+            if (auto v = q(2)) {
                 cell.text = intText(*v);
-                cell.background = orange(*v / (row == 1 ? 16.0 : 10.0) + 0.05);
+                cell.background = Rgba{222, 211, 64, std::min(1.0, *v / 18.0 + 0.05)};
             }
+            break;
+        case WeekTable::Lower: {
+            if (row < 0 || row > 2) break;
+            const auto v = q(static_cast<std::size_t>(row + 3));
+            if (!v) break;
+            if (*v != 0) cell.text = intText(*v);
+            if (*v > 0 && *v <= 2)
+                cell.background = Rgba{170 + 11.5 * *v, 98 * *v, 5 * *v, 0.8};
+            else if (*v > 2)
+                cell.background = Rgba{0, 205 - 9.5 * *v, 0, 0.8};
+            break;
         }
-        break;
-    }
-    case WeekTable::TrainingScore:
-        if (auto v = q(2)) {
-            cell.text = intText(*v);
-            cell.background = Rgba{222, 211, 64, std::min(1.0, *v / 18.0 + 0.05)};
-        }
-        break;
-    case WeekTable::Lower: {
-        if (row < 0 || row > 2) break;
-        const auto v = q(static_cast<std::size_t>(row + 3));
-        if (!v) break;
-        if (*v != 0) cell.text = intText(*v);
-        if (*v > 0 && *v <= 2) cell.background = Rgba{170 + 11.5 * *v, 98 * *v, 5 * *v, 0.8};
-        else if (*v > 2) cell.background = Rgba{0, 205 - 9.5 * *v, 0, 0.8};
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
     return cell;
 }
 
 std::optional<int> weekOfColumn(const std::string& identifier) {
     constexpr std::string_view prefix = "idenM";
-    if (identifier.size() <= prefix.size() || identifier.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    if (identifier.size() <= prefix.size() || identifier.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
     const char* first = identifier.data() + prefix.size();
     const char* last = identifier.data() + identifier.size();
     if (*first == '0') return std::nullopt;
@@ -171,7 +186,9 @@ std::optional<int> weekOfColumn(const std::string& identifier) {
     return n - 1;
 }
 
-std::string weekColumnIdentifier(int week) { return "idenM" + std::to_string(week + 1); }
+std::string weekColumnIdentifier(int week) {
+    return "idenM" + std::to_string(week + 1);
+}
 
 Rgba eventColour(const std::string& event) {
     if (event == "Home" || event == "ICF Race") return {149, 213, 255, 1};
@@ -201,7 +218,8 @@ std::vector<LoadBar> combinedBars(const yearsplannings_v6& season) {
         // The colour comes from the week at index number - 1; a number outside the season
         // falls back to the week's own event.
         const microsplanning_v5* byNumber = weekAt(&season, static_cast<int>(w.number - 1));
-        bars.push_back({static_cast<double>(w.number), w.percentaje, eventColour(byNumber ? byNumber->event : w.event)});
+        bars.push_back(
+            {static_cast<double>(w.number), w.percentaje, eventColour(byNumber ? byNumber->event : w.event)});
     }
     return bars;
 }
@@ -217,13 +235,19 @@ std::vector<LinePoint> hrvLine(const std::vector<variabilitydataplanning_v2>& va
         const double day = static_cast<double>(first.daysTo(localDay(variability[k].date)) + 1);
         double y = 0;
         if (mode == 1) {
-            if (k == 0) y = r(0);
-            else if (k == count - 1) y = (r(k - 1) + r(k)) / 2.0;
-            else y = (r(k - 1) + r(k) + r(k + 1)) / 3.0;
+            if (k == 0)
+                y = r(0);
+            else if (k == count - 1)
+                y = (r(k - 1) + r(k)) / 2.0;
+            else
+                y = (r(k - 1) + r(k) + r(k + 1)) / 3.0;
         } else {
-            if (k == 0 || k == count - 1) y = r(k);
-            else if (k == 1 || k == count - 2) y = (r(k - 1) + r(k) + r(k + 1)) / 3.0;
-            else y = (r(k - 2) + r(k - 1) + r(k) + r(k + 1) + r(k + 2)) / 5.0;
+            if (k == 0 || k == count - 1)
+                y = r(k);
+            else if (k == 1 || k == count - 2)
+                y = (r(k - 1) + r(k) + r(k + 1)) / 3.0;
+            else
+                y = (r(k - 2) + r(k - 1) + r(k) + r(k + 1) + r(k + 2)) / 5.0;
         }
         line.push_back({day / 7.0 + 0.5, y});
     }

@@ -46,7 +46,8 @@ struct WeekCell {
 };
 // The cell of `table`, `row` for week index `week` (-1 for a column that is no week column).
 // `planningHasAthletes` false gives the empty planning's cells ("0", no colour).
-WeekCell weekCell(WeekTable table, int row, const yearsplannings_v6* season, int week, bool planningHasAthletes);
+WeekCell weekCell(WeekTable table, int row, const yearsplannings_v6* season, int week,
+                  bool planningHasAthletes);
 
 // The week index of a column identifier "idenM1".."idenM52"; none for "extraID" and others.
 std::optional<int> weekOfColumn(const std::string& identifier);

@@ -19,7 +19,9 @@ std::optional<int> weekForDate(const yearsplannings_v6* season, double date) {
     return std::nullopt;
 }
 
-int movedWeek(int selected, int step) { return std::clamp(selected + step, 0, weeksPerSeason - 1); }
+int movedWeek(int selected, int step) {
+    return std::clamp(selected + step, 0, weeksPerSeason - 1);
+}
 
 double pickedDayInstant(const QDate& day) {
     const QDateTime noon(day, QTime(12, 0));

@@ -1,7 +1,7 @@
 #pragma once
 // Every record header of the stored files, in one include.
-#include "records/coding/coding.h"
 #include "records/analysis/analysis.h"
+#include "records/coding/coding.h"
 #include "records/course/course_records.h"
 #include "records/lists/lists.h"
 #include "records/planning/planning.h"

@@ -10,17 +10,23 @@ namespace gt::report {
 
 QColor markColour(FieldMark mark) {
     switch (mark) {
-    case FieldMark::Accepted: return QColor(255, 255, 255);
-    case FieldMark::NotWhole: return QColor::fromRgbF(1.0f, 0.0f, 0.0f, 0.7f);
-    case FieldMark::Odd: return QColor::fromRgbF(1.0f, 137.0f / 255.0f, 0.0f, 0.7f);
-    case FieldMark::Wrong: return QColor(255, 59, 48);  // the desktop's usual alarm red
+        case FieldMark::Accepted:
+            return QColor(255, 255, 255);
+        case FieldMark::NotWhole:
+            return QColor::fromRgbF(1.0f, 0.0f, 0.0f, 0.7f);
+        case FieldMark::Odd:
+            return QColor::fromRgbF(1.0f, 137.0f / 255.0f, 0.0f, 0.7f);
+        case FieldMark::Wrong:
+            return QColor(255, 59, 48);  // the desktop's usual alarm red
     }
     return QColor(255, 255, 255);
 }
 
 namespace {
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
 bool isPhaseCode(const QString& s) {
     return s == QLatin1String("H1") || s == QLatin1String("H2") || s == QLatin1String("SF") ||

@@ -13,10 +13,10 @@
 namespace gt::report {
 
 enum class FieldMark {
-    Accepted,    // white
-    NotWhole,    // a penalty that is not a whole number: red at 70 %
-    Odd,         // an odd penalty or real penalty: orange at 70 %
-    Wrong,       // a wrong phase, real time, real penalty or position: the system's red
+    Accepted,  // white
+    NotWhole,  // a penalty that is not a whole number: red at 70 %
+    Odd,       // an odd penalty or real penalty: orange at 70 %
+    Wrong,     // a wrong phase, real time, real penalty or position: the system's red
 };
 QColor markColour(FieldMark mark);
 
@@ -38,7 +38,7 @@ struct CheckedRun {
 struct RunCheck {
     std::vector<FieldMark> pens;
     std::optional<FieldMark> phase, realtime, realpen, pos;  // absent: not reached
-    QString problem;                 // the alert's text; empty when every check passed
+    QString problem;                   // the alert's text; empty when every check passed
     std::optional<CheckedRun> values;  // when every check passed
 };
 RunCheck checkRun(const RunInput& input);

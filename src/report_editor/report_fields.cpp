@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "core/values.h"
 #include "core/file_names.h"
+#include "core/values.h"
 
 namespace gt::report {
 
 namespace {
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 HeaderValues headerOf(const infodata031& info) {
@@ -47,7 +49,9 @@ std::vector<SplitFieldFrame> splitFieldFrames(QPoint origin, std::int64_t totals
     return frames;
 }
 
-std::string runName(const athletedata031& run) { return run.names.empty() ? std::string() : run.names[0]; }
+std::string runName(const athletedata031& run) {
+    return run.names.empty() ? std::string() : run.names[0];
+}
 
 std::optional<std::string> sectionComment(const athletedata031& run, std::int64_t section) {
     const auto& comments = run.sectioninfo.comments;
@@ -64,8 +68,10 @@ RunFieldTexts runFieldTexts(const athletedata031& run, std::int64_t splitFields,
     t.pos = QString::number(run.pos);
     const auto& pens = run.sectioninfo.pens;
     for (std::int64_t i = 0; i < splitFields; ++i) {
-        if (std::size_t(i) < pens.size()) t.pens.emplace_back(QString::number(pens[std::size_t(i)]));
-        else t.pens.emplace_back(std::nullopt);
+        if (std::size_t(i) < pens.size())
+            t.pens.emplace_back(QString::number(pens[std::size_t(i)]));
+        else
+            t.pens.emplace_back(std::nullopt);
     }
     if (auto c = sectionComment(run, curcommentSec)) t.comment = text(*c);
     return t;

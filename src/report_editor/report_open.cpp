@@ -11,11 +11,11 @@ using legacy::ArchiveError;
 using legacy::LegacySplitArchive;
 
 // Takes the value of a checked read or returns its fault from the enclosing reader.
-#define GT_TAKE(out, expr)                                  \
-    do {                                                    \
-        auto taken_ = (expr);                               \
-        if (!taken_) return Unexpected(taken_.error());     \
-        out = std::move(*taken_);                           \
+#define GT_TAKE(out, expr)                              \
+    do {                                                \
+        auto taken_ = (expr);                           \
+        if (!taken_) return Unexpected(taken_.error()); \
+        out = std::move(*taken_);                       \
     } while (false)
 
 namespace {
@@ -180,32 +180,32 @@ Expected<OpenedReport, OpenError> openReportFile(const std::filesystem::path& fi
         return Unexpected(OpenError{std::move(reason)});
     };
     switch (kind) {
-    case ReportKind::Gkw:
-    case ReportKind::Gke: {
-        s.isfrom = kind == ReportKind::Gkw ? "gkw" : "gke";
-        auto archive = readArchive(file);
-        if (!archive) return refuse(archive.error().reason);
-        auto read = kind == ReportKind::Gkw ? takeGkw(legacy::readGkwArchive(*archive), s)
-                                            : takeGke(legacy::readGkeArchive(*archive), s);
-        if (!read) return refuse(read.error().reason);
-        break;
-    }
-    case ReportKind::Gkp:
-        // What such an archive holds is not shown by the editor: the kind is recorded, no more.
-        s.isfrom = "gkp";
-        break;
-    case ReportKind::Analysis: {
-        auto record = readAnalysisFile(file, &opened.note);
-        if (!record) return refuse(record.error().message);
-        s.toexport = std::move(*record);
-        s.tags = s.toexport->info.tags;
-        std::string line = "Tags:";
-        for (const std::string& tag : s.tags) line += " [" + tag + "]";
-        log(line);
-        // The section shown first is the first item of the section pop-up.
-        s.curcommentSec = s.toexport->info.totalsplits >= 1 ? 1 : std::int64_t(commentSlots);
-        break;
-    }
+        case ReportKind::Gkw:
+        case ReportKind::Gke: {
+            s.isfrom = kind == ReportKind::Gkw ? "gkw" : "gke";
+            auto archive = readArchive(file);
+            if (!archive) return refuse(archive.error().reason);
+            auto read = kind == ReportKind::Gkw ? takeGkw(legacy::readGkwArchive(*archive), s)
+                                                : takeGke(legacy::readGkeArchive(*archive), s);
+            if (!read) return refuse(read.error().reason);
+            break;
+        }
+        case ReportKind::Gkp:
+            // What such an archive holds is not shown by the editor: the kind is recorded, no more.
+            s.isfrom = "gkp";
+            break;
+        case ReportKind::Analysis: {
+            auto record = readAnalysisFile(file, &opened.note);
+            if (!record) return refuse(record.error().message);
+            s.toexport = std::move(*record);
+            s.tags = s.toexport->info.tags;
+            std::string line = "Tags:";
+            for (const std::string& tag : s.tags) line += " [" + tag + "]";
+            log(line);
+            // The section shown first is the first item of the section pop-up.
+            s.curcommentSec = s.toexport->info.totalsplits >= 1 ? 1 : std::int64_t(commentSlots);
+            break;
+        }
     }
     return opened;
 }

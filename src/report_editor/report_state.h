@@ -22,8 +22,8 @@ struct ReportColumns {
     std::vector<std::string> splits;       // run labels; their number is the number of runs
     std::vector<std::string> sphase;
     std::vector<std::int64_t> run;
-    std::array<std::vector<double>, legacySplits> split;       // split1 ... split10, seconds
-    std::array<std::vector<std::int64_t>, legacySplits> pen;   // pen1 ... pen10, seconds
+    std::array<std::vector<double>, legacySplits> split;      // split1 ... split10, seconds
+    std::array<std::vector<std::int64_t>, legacySplits> pen;  // pen1 ... pen10, seconds
     std::vector<double> splittot;
     std::vector<std::int64_t> pentot;
     std::vector<double> sprint;
@@ -31,9 +31,9 @@ struct ReportColumns {
     std::vector<std::int64_t> realpen;
     std::vector<std::int64_t> realpos;
     std::vector<std::string> videoname;
-    std::vector<std::filesystem::path> videourl;  // folderpath / videoname
+    std::vector<std::filesystem::path> videourl;               // folderpath / videoname
     std::array<std::vector<CMTime>, legacySplits> videotimes;  // videotimes1 ... videotimes10
-    std::vector<std::vector<std::string>> commentperSection;  // S1 to S10, then the whole run
+    std::vector<std::vector<std::string>> commentperSection;   // S1 to S10, then the whole run
 };
 
 struct ReportState {

@@ -10,7 +10,9 @@
 
 namespace gt {
 
-pdfplanningVC::pdfplanningVC(QWidget* parent) : ViewControllerBase(parent) { resize(620, 860); }
+pdfplanningVC::pdfplanningVC(QWidget* parent) : ViewControllerBase(parent) {
+    resize(620, 860);
+}
 
 void pdfplanningVC::showPDFData(const QByteArray& data) {
     log(QString::number(data.size()) + QStringLiteral(" bytes"));

@@ -64,8 +64,9 @@ QWidget* showPicturePreview(const QByteArray& bytes) {
     QImage picture = previewPicture(bytes);
     if (picture.isNull()) {
         if (hasAppState())
-            appState().dialogs().message(QStringLiteral("The picture could not be shown."),
-                                         QStringLiteral("The stored data is neither a picture nor a PDF document."));
+            appState().dialogs().message(
+                QStringLiteral("The picture could not be shown."),
+                QStringLiteral("The stored data is neither a picture nor a PDF document."));
         return nullptr;
     }
     auto* window = new QWidget;

@@ -31,25 +31,30 @@ std::vector<pdf::Page> raceReportPages(const splittakerdata031& analysis) {
 
     std::vector<QFont> titleFonts;
     for (int k = 1; k <= g.n; ++k)
-        titleFonts.push_back(hasSplitTitle(info, k) ? fittedTitleFont(sectionHeader(info, k), g.cellWidth, g.font(12, true))
-                                                    : g.font(12, true));
+        titleFonts.push_back(hasSplitTitle(info, k)
+                                 ? fittedTitleFont(sectionHeader(info, k), g.cellWidth, g.font(12, true))
+                                 : g.font(12, true));
     const auto headerRow = [&](pdf::Page& page, double y) {
         const QFont font = g.font(12, true);
         page.add(reportLabel({x0, y, g.cellWidth, cellHeight}, QStringLiteral("Run"), font));
         for (int k = 1; k <= g.n; ++k)
             page.add(reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, sectionHeader(info, k),
                                  titleFonts[std::size_t(k - 1)]));
-        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"), font));
+        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"),
+                             font));
     };
 
     pdf::Page first = makeA4PageView();
     addTitle(first, reportTitle(info) + QStringLiteral(" report"), fonts::boldSystemFont(45));
     addPlaceAndDate(first, info, {250, 780, 300, 30});
     const QString firstPhase = runs.empty() ? QString() : QString::fromStdString(runs.front().phase);
-    addHeaderLine(first, QString::fromStdString(info.category) + QStringLiteral(" ") + firstPhase +
-                             QStringLiteral(" report"), {45, 780, 250, 30});
-    addHeaderLine(first, QString::fromStdString(info.event) + QStringLiteral(": ") +
-                             QString::fromStdString(info.place), {45, 750, 250, 30});
+    addHeaderLine(
+        first,
+        QString::fromStdString(info.category) + QStringLiteral(" ") + firstPhase + QStringLiteral(" report"),
+        {45, 780, 250, 30});
+    addHeaderLine(
+        first, QString::fromStdString(info.event) + QStringLiteral(": ") + QString::fromStdString(info.place),
+        {45, 750, 250, 30});
     headerRow(first, headerRowY);
     TablePager pager(std::move(first), headerRow);
 
@@ -58,7 +63,8 @@ std::vector<pdf::Page> raceReportPages(const splittakerdata031& analysis) {
         if (sectionTime(run, 0) == 0) continue;
         const double y = pager.nextRow();
         pdf::Page& page = pager.page();
-        page.add(nameCell({g.left, y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
+        page.add(
+            nameCell({g.left, y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
         addTimeCells(page, g, x0, y, run, runs);
     }
     if (!runs.empty()) {

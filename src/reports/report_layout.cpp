@@ -18,7 +18,9 @@ namespace {
 constexpr qint64 secondsFrom1970To2001 = 978307200;
 }  // namespace
 
-int shownSections(const infodata031& info) { return int(std::clamp<std::int64_t>(info.totalsplits, 0, 10)); }
+int shownSections(const infodata031& info) {
+    return int(std::clamp<std::int64_t>(info.totalsplits, 0, 10));
+}
 
 TableGeometry tableGeometry(const infodata031& info, bool positionColumn) {
     TableGeometry g;
@@ -29,7 +31,8 @@ TableGeometry tableGeometry(const infodata031& info, bool positionColumn) {
     const double pitch = 55 * g.scale;
     const double cellWidth = 50 * g.scale;
     const double width = pitch * (g.n + 2) + nameColumns;
-    const double extent = std::max(width, runOffset + (g.n + 1) * pitch + cellWidth);  // to the Total cell's right edge
+    const double extent =
+        std::max(width, runOffset + (g.n + 1) * pitch + cellWidth);  // to the Total cell's right edge
     g.fit = std::min(1.0, maxTableWidth / extent);
     g.pitch = pitch * g.fit;
     g.cellWidth = cellWidth * g.fit;
@@ -76,7 +79,9 @@ QString placeAndDate(const infodata031& info) {
            QLocale().toString(when, QStringLiteral("dd MMMM yyyy"));
 }
 
-bool hasSplitTitle(const infodata031& info, int k) { return k >= 1 && std::size_t(k) <= info.splitTitles.size(); }
+bool hasSplitTitle(const infodata031& info, int k) {
+    return k >= 1 && std::size_t(k) <= info.splitTitles.size();
+}
 
 QString sectionHeader(const infodata031& info, int k) {
     if (hasSplitTitle(info, k)) return QString::fromStdString(info.splitTitles[std::size_t(k - 1)]);
@@ -102,7 +107,9 @@ void TablePager::newPage() {
 
 void TablePager::keepTogether(int rows) {
     // A page is never left without rows: a block too long for this page starts there.
-    if (rowsOnPage_ > 0 && rows > rowsFrom(y_) && rows <= rowsFrom(geometry_.nextPageHeaderY - geometry_.step)) newPage();
+    if (rowsOnPage_ > 0 && rows > rowsFrom(y_) &&
+        rows <= rowsFrom(geometry_.nextPageHeaderY - geometry_.step))
+        newPage();
 }
 
 double TablePager::nextRow() {
@@ -125,7 +132,8 @@ void addTitle(pdf::Page& page, const QString& text, const QFont& font) {
     if (needed > pdf::textRoom(width)) {
         double size = std::floor(font.pointSizeF() * pdf::textRoom(width) / needed * 2) / 2;
         fitted.setPointSizeF(size);
-        while (size > 1 && pdf::textWidth(text, fitted) > pdf::textRoom(width)) fitted.setPointSizeF(size -= 0.5);
+        while (size > 1 && pdf::textWidth(text, fitted) > pdf::textRoom(width))
+            fitted.setPointSizeF(size -= 0.5);
     }
     page.add(reportLabel({pdf::pageWidth / 2 - width / 2, 700, width, 60}, text, fitted));
 }
@@ -149,21 +157,24 @@ void addTimeCells(pdf::Page& page, const TableGeometry& g, double x0, double y, 
         page.add(std::move(cell));
     }
     const double total = run.sectioninfo.totaltime;
-    auto cell = reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(total), font);
+    auto cell =
+        reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(total), font);
     cell.background = valueScaleColor(11, run.cat, runs, total);
     page.add(std::move(cell));
 }
 
-void addSummaryRow(pdf::Page& page, const TableGeometry& g, double y, const QString& label, const QFont& labelFont,
-                   const double* values, double total) {
+void addSummaryRow(pdf::Page& page, const TableGeometry& g, double y, const QString& label,
+                   const QFont& labelFont, const double* values, double total) {
     page.add(pdf::BoxItem{{g.left, y, g.width, cellHeight}, goldColor()});
     const QFont font = g.font(12, true);
     page.add(reportLabel({g.left, y, g.len(120), cellHeight}, label, labelFont));
     const double x0 = g.runX;
     page.add(reportLabel({x0, y, g.cellWidth, cellHeight}, QString(), font));
     for (int k = 1; k <= g.n; ++k)
-        page.add(reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(values[k - 1]), font));
-    page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(total), font));
+        page.add(reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(values[k - 1]),
+                             font));
+    page.add(
+        reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(total), font));
 }
 
 }  // namespace gt::reports

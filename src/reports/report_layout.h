@@ -14,21 +14,21 @@ namespace gt::reports {
 
 inline constexpr double cellHeight = 22;
 inline constexpr double rowStep = 25;
-inline constexpr double headerRowY = 650;        // page 1
-inline constexpr double firstRowY = 625;         // page 1
+inline constexpr double headerRowY = 650;          // page 1
+inline constexpr double firstRowY = 625;           // page 1
 inline constexpr double nextPageHeaderRowY = 780;  // pages after the first
-inline constexpr double lowestRowY = 40;         // keeps rows clear of the logo and footer
-inline constexpr double maxTableWidth = 575;     // 10 points from each page edge
+inline constexpr double lowestRowY = 40;           // keeps rows clear of the logo and footer
+inline constexpr double maxTableWidth = 575;       // 10 points from each page edge
 
 struct TableGeometry {
-    int n = 0;             // sections shown, 0 to 10
-    double scale = 1;      // 0.85 for races
-    double fit = 1;        // below 1 when the table would be wider than the page
-    double pitch = 55;     // column pitch
+    int n = 0;          // sections shown, 0 to 10
+    double scale = 1;   // 0.85 for races
+    double fit = 1;     // below 1 when the table would be wider than the page
+    double pitch = 55;  // column pitch
     double cellWidth = 50;
-    double width = 0;      // T
-    double left = 0;       // L
-    double runX = 0;       // the "Run" column; the time columns follow every pitch
+    double width = 0;  // T
+    double left = 0;   // L
+    double runX = 0;   // the "Run" column; the time columns follow every pitch
 
     // An offset from the left edge, or a width, of the name columns, scaled with the table.
     double at(double offset) const { return left + offset * fit; }
@@ -57,8 +57,8 @@ void addTimeCells(pdf::Page& page, const TableGeometry& g, double x0, double y, 
                   const std::vector<athletedata031>& runs);
 // A gold bar under a summary row: cell 0 `label`, an empty run cell, then `values` 0 to n - 1
 // and `total`, bold and clear. `labelFont` is the font of cell 0.
-void addSummaryRow(pdf::Page& page, const TableGeometry& g, double y, const QString& label, const QFont& labelFont,
-                   const double* values, double total);
+void addSummaryRow(pdf::Page& page, const TableGeometry& g, double y, const QString& label,
+                   const QFont& labelFont, const double* values, double total);
 
 // Every label of the reports: clear, centred unless told otherwise, black.
 // An athlete's name in its cell, its font lowered until the whole name fits the cell.

@@ -5,7 +5,8 @@
 namespace gt {
 namespace {
 
-Expected<void, pdf::PdfError> write(const std::vector<pdf::Page>& pages, const std::filesystem::path& destination) {
+Expected<void, pdf::PdfError> write(const std::vector<pdf::Page>& pages,
+                                    const std::filesystem::path& destination) {
     auto written = pdf::writePdfFile(pages, destination);
     if (!written) log(QStringLiteral("Could not write the report: ") + written.error().reason);
     return written;

@@ -20,9 +20,10 @@ SaveOutcome saveReport(std::string_view bytes, const QString& folder, const QStr
     if (folder.contains(QLatin1String("Downloads"))) {
         target = QDir(folder).filePath(name);
         if (QFileInfo::exists(target)) {
-            const int answer = dialogs.alert(
-                {QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(name), QString(),
-                 {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
+            const int answer =
+                dialogs.alert({QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(name),
+                               QString(),
+                               {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
             if (answer != 0) return {SaveOutcome::cancelled, target, {}};
         }
     } else {
@@ -34,7 +35,8 @@ SaveOutcome saveReport(std::string_view bytes, const QString& folder, const QStr
         if (!chosen || chosen->isEmpty()) return {SaveOutcome::cancelled, {}, {}};
         target = *chosen;
     }
-    const auto written = writeFileAtomically(std::filesystem::path(QFile::encodeName(target).toStdString()), bytes);
+    const auto written =
+        writeFileAtomically(std::filesystem::path(QFile::encodeName(target).toStdString()), bytes);
     if (!written) {
         const QString reason = QString::fromStdString(written.error().path + ": " + written.error().reason);
         log(QStringLiteral("Could not write ") + target + QStringLiteral(": ") + reason);
@@ -48,12 +50,13 @@ SaveOutcome saveReport(const std::vector<pdf::Page>& pages, const QString& folde
                        const QString& panelDirectory) {
     const auto pdf = pdf::pdfFromPages(pages);
     if (!pdf) {
-        log(QStringLiteral("Could not make the report ") + fileName + QStringLiteral(": ") + pdf.error().reason);
+        log(QStringLiteral("Could not make the report ") + fileName + QStringLiteral(": ") +
+            pdf.error().reason);
         appState().dialogs().message(QStringLiteral("The report could not be saved."), pdf.error().reason);
         return {SaveOutcome::failed, {}, pdf.error().reason};
     }
-    return saveReport(std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())), folder, fileName,
-                      panelDirectory, SaveBytesOptions{QStringList{QStringLiteral("pdf")}});
+    return saveReport(std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())), folder,
+                      fileName, panelDirectory, SaveBytesOptions{QStringList{QStringLiteral("pdf")}});
 }
 
 }  // namespace gt::reports

@@ -9,11 +9,17 @@ namespace {
 
 constexpr std::size_t columnSlots = 10;  // the reports show at most ten sections
 
-double sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+double sum(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
 
-bool counted(double time) { return time != 0 && time != uncountedSectionTime; }
+bool counted(double time) {
+    return time != 0 && time != uncountedSectionTime;
+}
 
-QColor rgb(int r, int g, int b, double alpha = 1.0) { return QColor::fromRgbF(r / 255.0f, g / 255.0f, b / 255.0f, float(alpha)); }
+QColor rgb(int r, int g, int b, double alpha = 1.0) {
+    return QColor::fromRgbF(r / 255.0f, g / 255.0f, b / 255.0f, float(alpha));
+}
 
 struct Band {
     double upper;  // q of the band's upper percentile
@@ -114,7 +120,9 @@ QColor valueScaleColor(int column, const std::string& category, const std::vecto
 
 QColor trafficLightColor(double v, double m) {
     auto channel = [](double c) { return float(std::clamp(c, 0.0, 255.0) / 255.0); };
-    auto colour = [&](double r, double g, double b) { return QColor::fromRgbF(channel(r), channel(g), channel(b)); };
+    auto colour = [&](double r, double g, double b) {
+        return QColor::fromRgbF(channel(r), channel(g), channel(b));
+    };
     if (v == 0) return colour(20, 220, 20);
     if (v > 0 && v <= m / 2 - 0.5) {
         const double x = 20 + 470 * v / (m - 1);
@@ -152,7 +160,8 @@ std::array<double, 11> potentialRun(const std::string& name, const std::vector<a
     return best;
 }
 
-std::array<double, 12> sectionDeviations(const std::string& name, const std::vector<athletedata031>& runs, int n) {
+std::array<double, 12> sectionDeviations(const std::string& name, const std::vector<athletedata031>& runs,
+                                         int n) {
     std::array<double, 12> out{};
     std::vector<double> totals;
     std::array<std::vector<double>, 11> sections;

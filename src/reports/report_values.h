@@ -1,8 +1,8 @@
 #pragma once
 // The numbers behind the report and table cells: the colour of a time among the times of its
 // column, the traffic-light ramp of a deviation, the potential (best sections) of an athlete or
-// of the whole field, and the spread of an athlete's times. No widgets: logic libraries use it. Section lists may hold ten entries (the split taker writes ten) or
-// eleven; a missing entry reads as an untimed section.
+// of the whole field, and the spread of an athlete's times. No widgets: logic libraries use it. Section lists
+// may hold ten entries (the split taker writes ten) or eleven; a missing entry reads as an untimed section.
 #include <QColor>
 #include <array>
 #include <string>
@@ -70,6 +70,7 @@ std::array<double, 11> potentialRun(const std::string& name, const std::vector<a
 
 // The sample standard deviations of the athlete's section times 0 to 10 (neither 0 nor 99.99)
 // and, in entry 11, of the total times of its runs whose first n sections are all counted.
-std::array<double, 12> sectionDeviations(const std::string& name, const std::vector<athletedata031>& runs, int n);
+std::array<double, 12> sectionDeviations(const std::string& name, const std::vector<athletedata031>& runs,
+                                         int n);
 
 }  // namespace gt

@@ -42,7 +42,8 @@ pdf::Page makeTitlePageView(const QImage& logo) {
 }
 
 void addAthleteLines(pdf::Page& page, const QString& name, const QString& country, bool anonymous) {
-    page.add(label({250, 160, 300, 30}, anonymous ? QStringLiteral("Athlete: UNKNOWN") : name, 14, Qt::AlignRight));
+    page.add(label({250, 160, 300, 30}, anonymous ? QStringLiteral("Athlete: UNKNOWN") : name, 14,
+                   Qt::AlignRight));
     page.add(label({300, 130, 250, 30}, anonymous ? QStringLiteral("---") : country, 14, Qt::AlignRight));
 }
 

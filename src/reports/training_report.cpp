@@ -20,8 +20,10 @@ std::vector<pdf::Page> trainingReportPages(const splittakerdata031& analysis) {
         const double x0 = g.runX;
         page.add(reportLabel({x0, y, g.cellWidth, cellHeight}, QStringLiteral("Run"), font));
         for (int k = 1; k <= g.n; ++k)
-            page.add(reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, sectionHeader(info, k), font));
-        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"), font));
+            page.add(
+                reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, sectionHeader(info, k), font));
+        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"),
+                             font));
     };
 
     pdf::Page first = makeA4PageView();

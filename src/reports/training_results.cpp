@@ -27,8 +27,10 @@ std::vector<pdf::Page> trainingResultsPages(const splittakerdata031& analysis) {
         page.add(reportLabel({g.at(40), y, g.len(120), cellHeight}, QStringLiteral("SURNAME Name"), font));
         page.add(reportLabel({x0, y, g.cellWidth, cellHeight}, QStringLiteral("Run"), font));
         for (int k = 1; k <= g.n; ++k)
-            page.add(reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, sectionHeader(info, k), font));
-        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"), font));
+            page.add(
+                reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, sectionHeader(info, k), font));
+        page.add(reportLabel({x0 + (g.n + 1) * g.pitch, y, g.cellWidth, cellHeight}, QStringLiteral("Total"),
+                             font));
     };
 
     pdf::Page first = makeA4PageView();
@@ -44,7 +46,8 @@ std::vector<pdf::Page> trainingResultsPages(const splittakerdata031& analysis) {
         const double y = pager.nextRow();
         pdf::Page& page = pager.page();
         page.add(reportLabel({g.left, y, g.len(35), cellHeight}, QString::number(i + 1), font));
-        page.add(nameCell({g.at(40), y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)), font));
+        page.add(nameCell({g.at(40), y, g.len(120), cellHeight}, QString::fromStdString(firstNameEntry(run)),
+                          font));
         addTimeCells(page, g, x0, y, run, ranked);
     }
     return pager.finish();

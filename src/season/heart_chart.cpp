@@ -69,8 +69,10 @@ charts::CombinedChartSpec heartDataChart(const yearsplannings_v6& season, const 
     spec.background = Qt::white;
     spec.leftAxis.minimum = 30;
     spec.leftAxis.maximum = 110;
-    if (selectionIndex == 0) spec.rightAxis.minimum = 40, spec.rightAxis.maximum = 85;
-    else if (selectionIndex == 1) spec.rightAxis.minimum = 20, spec.rightAxis.maximum = 180;
+    if (selectionIndex == 0)
+        spec.rightAxis.minimum = 40, spec.rightAxis.maximum = 85;
+    else if (selectionIndex == 1)
+        spec.rightAxis.minimum = 20, spec.rightAxis.maximum = 180;
     spec.xAxis.enabled = false;
     spec.legend = false;
     return spec;

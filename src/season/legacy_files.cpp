@@ -7,14 +7,16 @@ namespace gt::season {
 
 using legacy::LegacySplitArchive;
 
-#define GT_TAKE(var, expr)                                      \
-    auto var##Result = (expr);                                  \
-    if (!var##Result) return Unexpected(var##Result.error());   \
+#define GT_TAKE(var, expr)                                    \
+    auto var##Result = (expr);                                \
+    if (!var##Result) return Unexpected(var##Result.error()); \
     auto var = std::move(*var##Result)
 
 namespace {
 
-Unexpected<ArchiveError> refuse(std::string reason) { return Unexpected(ArchiveError{std::move(reason)}); }
+Unexpected<ArchiveError> refuse(std::string reason) {
+    return Unexpected(ArchiveError{std::move(reason)});
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ Expected<GkpSession, ArchiveError> takeGkp(const legacy::GkpArchive& archive) {
     GT_TAKE(names, archive.names.all());
     s.names = std::move(names);
     const std::size_t n = s.names.size();
-    const legacy::ArchiveList<std::int64_t>* perAthlete[] = {&archive.gates, &archive.touches, &archive.fifties};
+    const legacy::ArchiveList<std::int64_t>* perAthlete[] = {&archive.gates, &archive.touches,
+                                                             &archive.fifties};
     std::vector<std::int64_t>* lists[] = {&s.gates, &s.touches, &s.fifties};
     for (std::size_t i = 0; i < 3; ++i) {
         GT_TAKE(values, perAthlete[i]->perRun(n));
@@ -118,13 +121,22 @@ LegacyFile readLegacyBytes(const std::filesystem::path& path, std::string_view b
     }
     if (ext == ".gkw") {
         auto r = takeGkw(legacy::readGkwArchive(*archive));
-        if (r) file.race = std::move(*r); else file.error = r.error().reason;
+        if (r)
+            file.race = std::move(*r);
+        else
+            file.error = r.error().reason;
     } else if (ext == ".gkp") {
         auto r = takeGkp(legacy::readGkpArchive(*archive));
-        if (r) file.training = std::move(*r); else file.error = r.error().reason;
+        if (r)
+            file.training = std::move(*r);
+        else
+            file.error = r.error().reason;
     } else if (ext == ".gke") {
         auto r = takeGke(legacy::readGkeArchive(*archive));
-        if (r) file.runs = std::move(*r); else file.error = r.error().reason;
+        if (r)
+            file.runs = std::move(*r);
+        else
+            file.error = r.error().reason;
     } else {
         file.error = "not a legacy race or training file";
     }
@@ -144,7 +156,9 @@ LegacyFile readLegacyFile(const std::filesystem::path& path) {
     return readLegacyBytes(path, bytes);
 }
 
-std::string skipMessage(const LegacyFile& file) { return "Skipping " + file.path.string() + ": " + file.error; }
+std::string skipMessage(const LegacyFile& file) {
+    return "Skipping " + file.path.string() + ": " + file.error;
+}
 
 std::optional<int> timedSections(const GkwRace& race) {
     for (int k = 0; k < 10; ++k)

@@ -22,11 +22,11 @@ using legacy::ArchiveError;
 struct GkwRace {
     std::size_t rootSize = 0;
     std::vector<std::string> athletes;
-    std::string phase;                                          // the first of the phases
+    std::string phase;  // the first of the phases
     std::array<std::vector<double>, 10> sectionTimes;
     std::array<std::vector<std::int64_t>, 10> sectionPenalties;
     std::vector<double> realtimes;
-    std::optional<std::vector<std::int64_t>> positions;         // when the root has them
+    std::optional<std::vector<std::int64_t>> positions;  // when the root has them
     // From the session information.
     double date = 0;  // seconds since 2001
     std::string place;

@@ -23,7 +23,8 @@ std::vector<fs::path> findLegacyFiles(const fs::path& folder, const std::vector<
         if (it->is_directory(typeError)) continue;
         out.push_back(p);
     }
-    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    std::sort(out.begin(), out.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return out;
 }
 

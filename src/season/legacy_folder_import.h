@@ -23,8 +23,9 @@ std::vector<std::filesystem::path> findLegacyFiles(const std::filesystem::path& 
                                                    const std::vector<std::string>& extensions);
 
 // Reads `files` with readLegacyFile and hands each result, in order, to `take`.
-void readLegacyFiles(const std::vector<std::filesystem::path>& files, const std::function<void(LegacyFile&&)>& take,
-                     std::size_t threads = 0, std::size_t inFlight = 32);
+void readLegacyFiles(const std::vector<std::filesystem::path>& files,
+                     const std::function<void(LegacyFile&&)>& take, std::size_t threads = 0,
+                     std::size_t inFlight = 32);
 
 // The files a window has read: a file is read once, however often its folder is imported.
 class ReadFiles {

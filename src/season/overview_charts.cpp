@@ -16,14 +16,16 @@ const QStringList& whiteWaterTypes() {
     return v;
 }
 const QStringList& intensityZoneNames() {
-    static const QStringList v{"Regenerational", "Aerobic lipolytic", "Aerobic glucolytic", "VO2 Max",
-                               "Lactic capacity", "Lactic power", "Alactic", "Race pace"};
+    static const QStringList v{"Regenerational", "Aerobic lipolytic", "Aerobic glucolytic",
+                               "VO2 Max",        "Lactic capacity",   "Lactic power",
+                               "Alactic",        "Race pace"};
     return v;
 }
 const QStringList& dryGoalNames() {
-    static const QStringList v{"Anatomic Adaptation", "Hypertrofy", "Maximum Strenght Capacity", "Explosive Strength",
-                               "Activation", "Strength Endurance", "Flexibility", "Coordination", "Core Exercises",
-                               "Basic Endurance", "More Sports"};
+    static const QStringList v{"Anatomic Adaptation", "Hypertrofy",   "Maximum Strenght Capacity",
+                               "Explosive Strength",  "Activation",   "Strength Endurance",
+                               "Flexibility",         "Coordination", "Core Exercises",
+                               "Basic Endurance",     "More Sports"};
     return v;
 }
 const std::vector<QColor>& kindColors() {
@@ -31,13 +33,14 @@ const std::vector<QColor>& kindColors() {
     return v;
 }
 const std::vector<QColor>& whiteWaterPalette() {
-    static const std::vector<QColor> v{{0, 154, 200}, {32, 113, 192}, {46, 87, 222},
+    static const std::vector<QColor> v{{0, 154, 200},  {32, 113, 192},  {46, 87, 222},
                                        {65, 200, 200}, {129, 121, 247}, {132, 154, 200}};
     return v;
 }
 const std::vector<QColor>& seriesPalette() {
     using namespace systemColor;
-    static const std::vector<QColor> v{red, orange, brown, yellow, green, systemGreen, systemPink, purple, blue, cyan, grey};
+    static const std::vector<QColor> v{red,        orange, brown, yellow, green, systemGreen,
+                                       systemPink, purple, blue,  cyan,   grey};
     return v;
 }
 
@@ -48,8 +51,12 @@ std::optional<int> kindFilterOf(const QString& label) {
 
 namespace {
 
-double at(const std::vector<std::int64_t>& v, std::size_t i) { return i < v.size() ? double(v[i]) : 0.0; }
-double at(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; }
+double at(const std::vector<std::int64_t>& v, std::size_t i) {
+    return i < v.size() ? double(v[i]) : 0.0;
+}
+double at(const std::vector<double>& v, std::size_t i) {
+    return i < v.size() ? v[i] : 0.0;
+}
 QString typeOf(const sessioninmicro_v5& s) {
     return s.titleanddes.size() > 2 ? QString::fromStdString(s.titleanddes[2]) : QString();
 }
@@ -59,18 +66,25 @@ double weekFigure(const microsplanning_v5& week, int filter, int k) {
     if (filter == 0) return at(week.total, std::size_t(k + 1));
     double v = 0;
     for (const sessioninmicro_v5& s : week.sessions) {
-        if (filter == 1) v += typeOf(s) == whiteWaterTypes()[k] ? 1 : 0;
-        else if (filter == 2) v += at(s.data, std::size_t(3 + k));
-        else v += at(s.data, std::size_t(13 + k));
+        if (filter == 1)
+            v += typeOf(s) == whiteWaterTypes()[k] ? 1 : 0;
+        else if (filter == 2)
+            v += at(s.data, std::size_t(3 + k));
+        else
+            v += at(s.data, std::size_t(13 + k));
     }
     return v;
 }
 
-int seriesCount(int filter) { return filter == 1 ? 6 : filter == 2 ? 8 : filter == 3 ? 11 : 3; }
+int seriesCount(int filter) {
+    return filter == 1 ? 6 : filter == 2 ? 8 : filter == 3 ? 11 : 3;
+}
 
 const QStringList& seriesNames(int filter) {
-    return filter == 1 ? whiteWaterTypes() : filter == 2 ? intensityZoneNames() : filter == 3 ? dryGoalNames()
-                                                                                              : trainingKinds();
+    return filter == 1   ? whiteWaterTypes()
+           : filter == 2 ? intensityZoneNames()
+           : filter == 3 ? dryGoalNames()
+                         : trainingKinds();
 }
 
 std::optional<QColor> borderOf(int filter) {
@@ -127,7 +141,8 @@ std::vector<MonthSeries> monthSeries(const yearsplannings_v6& season, int filter
     std::vector<MonthSeries> series;
     for (int k = 0; k < n; ++k)
         series.push_back({seriesNames(filter)[k],
-                          filter == 0 ? kindColors()[std::size_t(k)] : seriesPalette()[std::size_t(k)], {}});
+                          filter == 0 ? kindColors()[std::size_t(k)] : seriesPalette()[std::size_t(k)],
+                          {}});
     if (season.micros.empty()) return series;
     const double first = season.micros.front().monday;
     int bucket = 1;
@@ -159,7 +174,8 @@ std::vector<MonthSeries> monthSeries(const yearsplannings_v6& season, int filter
 }
 
 double GroupGeometry::barCentre(int group, int series) const {
-    return 0.5 + group * groupWidth + groupSpace / 2 + series * (barWidth + barSpace) + barSpace / 2 + barWidth / 2;
+    return 0.5 + group * groupWidth + groupSpace / 2 + series * (barWidth + barSpace) + barSpace / 2 +
+           barWidth / 2;
 }
 
 GroupGeometry groupGeometry(int n) {

@@ -14,8 +14,8 @@
 
 namespace gt::season {
 
-const QStringList& trainingKinds();        // "WW", "FW", "GYM"
-const QStringList& whiteWaterTypes();      // "Technique" ... "Race"
+const QStringList& trainingKinds();    // "WW", "FW", "GYM"
+const QStringList& whiteWaterTypes();  // "Technique" ... "Race"
 const QStringList& intensityZoneNames();
 const QStringList& dryGoalNames();
 const std::vector<QColor>& kindColors();

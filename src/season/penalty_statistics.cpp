@@ -29,7 +29,8 @@ bool boxTakes(const std::array<bool, 4>& boxes, const char* const names[], const
 }
 
 // The section records of every taking-part run or session.
-std::vector<const std::vector<pendata015>*> takingPart(const yearsplannings_v6& season, const SessionFilter& f) {
+std::vector<const std::vector<pendata015>*> takingPart(const yearsplannings_v6& season,
+                                                       const SessionFilter& f) {
     std::vector<const std::vector<pendata015>*> out;
     if (f.selection == QLatin1String("Races")) {
         const racedataplanning_v3& r = season.statisticsdata.racedata;
@@ -51,8 +52,10 @@ template <class F>
 void forEachPenalty(const std::vector<pendata015>& sections, F&& f) {
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const pendata015& s = sections[k];
-        const std::size_t n = std::min({s.gatekind.size(), s.penkind.size(), s.polekind.size(), s.penway.size()});
-        for (std::size_t j = 0; j < n; ++j) f(k, Penalty{s.gatekind[j], s.penkind[j], s.polekind[j], s.penway[j]});
+        const std::size_t n =
+            std::min({s.gatekind.size(), s.penkind.size(), s.polekind.size(), s.penway.size()});
+        for (std::size_t j = 0; j < n; ++j)
+            f(k, Penalty{s.gatekind[j], s.penkind[j], s.polekind[j], s.penway[j]});
     }
 }
 
@@ -60,7 +63,8 @@ bool typeFits(int penMode, std::int64_t penkind) {
     return penMode == 0 || (penMode == 2 && penkind == 1) || (penMode == 50 && penkind == 2);
 }
 
-void addShare(std::vector<charts::PieSlice>& slices, double count, double total, const QString& label, QColor c) {
+void addShare(std::vector<charts::PieSlice>& slices, double count, double total, const QString& label,
+              QColor c) {
     const double v = share(count, total);
     if (std::isfinite(v)) slices.push_back({v, label, c});
 }
@@ -102,8 +106,10 @@ charts::PieChartSpec gateKindPie(const yearsplannings_v6& season, const SessionF
     for (const auto* sections : takingPart(season, f))
         forEachPenalty(*sections, [&](std::size_t, const Penalty& p) {
             if (!typeFits(penMode, p.penkind)) return;
-            if (p.gatekind == 2) ++up;
-            else if (p.gatekind == 1) ++down;
+            if (p.gatekind == 2)
+                ++up;
+            else if (p.gatekind == 1)
+                ++down;
         });
     std::vector<charts::PieSlice> slices;
     addShare(slices, up, up + down, "Ups", {213, 33, 33});
@@ -116,8 +122,10 @@ charts::PieChartSpec poleKindPie(const yearsplannings_v6& season, const SessionF
     for (const auto* sections : takingPart(season, f))
         forEachPenalty(*sections, [&](std::size_t, const Penalty& p) {
             if (gateMode != 0 && p.gatekind != gateMode) return;
-            if (p.polekind == 1) ++inner;
-            else if (p.polekind == 2) ++outer;
+            if (p.polekind == 1)
+                ++inner;
+            else if (p.polekind == 2)
+                ++outer;
         });
     std::vector<charts::PieSlice> slices;
     addShare(slices, inner, inner + outer, "Inner pole", {204, 204, 10});
@@ -127,7 +135,7 @@ charts::PieChartSpec poleKindPie(const yearsplannings_v6& season, const SessionF
 
 charts::PieChartSpec penaltyKindPie(const yearsplannings_v6& season, const SessionFilter& f, int penMode,
                                     int gateMode, int poleMode) {
-    static const QColor colors[] = {{128, 162, 255}, {58, 98, 206}, {120, 120, 120},
+    static const QColor colors[] = {{128, 162, 255}, {58, 98, 206},   {120, 120, 120},
                                     {178, 102, 255}, {255, 102, 189}, {255, 122, 122}};
     if (penMode != 2 && penMode != 50) return summaryPie({});
     const QStringList& vocabulary = penMode == 2 ? touchKinds() : fiftyReasons();
@@ -158,7 +166,7 @@ std::optional<charts::LineChartSpec> penaltyProbabilityChart(const yearsplanning
     for (std::size_t i = 0; i < r.pendetails.size() && i < r.phase.size(); ++i) {
         if (!boxTakes(phases, raceNames, r.phase[i])) continue;
         forEachPenalty(r.pendetails[i], [&](std::size_t k, const Penalty& p) {
-            const bool type = p.penkind == 2 ? (penMode == 0 || penMode == 50)
+            const bool type = p.penkind == 2   ? (penMode == 0 || penMode == 50)
                               : p.penkind == 1 ? (penMode == 0 || penMode == 2)
                                                : penMode == 0;
             if (!type || k >= n) return;
@@ -222,46 +230,53 @@ void PenaltyDrillDown::resetForPage() {
 std::vector<Redraw> PenaltyDrillDown::applyChartSelection(SummaryChart chart, const QString& label) {
     using R = Redraw;
     switch (chart) {
-    case SummaryChart::TrainingShare: {
-        static const QStringList kinds{"WW", "FW", "GYM"};
-        const int k = int(kinds.indexOf(label)) + 1;
-        if (k == 0) return {};
-        log("Do " + label);
-        return {{R::KindBreakdown, k}, {R::MonthlyBars, k}, {R::MonthlyLines, k}};
-    }
-    case SummaryChart::Rates:
-        log("Do racesOverview1V" + label);
-        if (label == QLatin1String("Clean Rate")) return {{R::GateKindPie, -1}};
-        if (label == QLatin1String("2 Rate")) {
-            setPenMode(2);
-            return {{R::Probability, 2}, {R::GateKindPie, 2}, {R::PoleKindPie, 0}, {R::PenaltyKindPie, 2, modes.gate, modes.pole}};
+        case SummaryChart::TrainingShare: {
+            static const QStringList kinds{"WW", "FW", "GYM"};
+            const int k = int(kinds.indexOf(label)) + 1;
+            if (k == 0) return {};
+            log("Do " + label);
+            return {{R::KindBreakdown, k}, {R::MonthlyBars, k}, {R::MonthlyLines, k}};
         }
-        if (label == QLatin1String("50 Rate")) {
-            setPenMode(50);
-            return {{R::Probability, 50}, {R::GateKindPie, 50}, {R::PenaltyKindPie, 50, modes.gate, modes.pole}};
+        case SummaryChart::Rates:
+            log("Do racesOverview1V" + label);
+            if (label == QLatin1String("Clean Rate")) return {{R::GateKindPie, -1}};
+            if (label == QLatin1String("2 Rate")) {
+                setPenMode(2);
+                return {{R::Probability, 2},
+                        {R::GateKindPie, 2},
+                        {R::PoleKindPie, 0},
+                        {R::PenaltyKindPie, 2, modes.gate, modes.pole}};
+            }
+            if (label == QLatin1String("50 Rate")) {
+                setPenMode(50);
+                return {{R::Probability, 50},
+                        {R::GateKindPie, 50},
+                        {R::PenaltyKindPie, 50, modes.gate, modes.pole}};
+            }
+            return {};
+        case SummaryChart::GateKind:
+            if (label == QLatin1String("Ups") || label == QLatin1String("Downs")) {
+                modes.gate = label == QLatin1String("Ups") ? 2 : 1;
+                return {{R::PoleKindPie, modes.gate},
+                        {R::PenaltyKindPie, modes.pen, modes.gate, modes.pole},
+                        {R::Probability, modes.pen}};
+            }
+            return {{R::Probability, modes.pen}};
+        case SummaryChart::Pole:
+            if (label == QLatin1String("Inner pole") || label == QLatin1String("Outer pole")) {
+                modes.pole = label == QLatin1String("Inner pole") ? 1 : 2;
+                return {{R::PenaltyKindPie, modes.pen, modes.gate, modes.pole}, {R::Probability, modes.pen}};
+            }
+            return {{R::Probability, modes.pen}};
+        case SummaryChart::PenaltyKind: {
+            qsizetype code = touchKinds().indexOf(label);
+            if (code < 0) code = fiftyReasons().indexOf(label);
+            if (code >= 0) modes.kind = int(code) + 1;
+            log(label + " selected pen kind " + QString::number(modes.kind));
+            return {{R::Probability, modes.pen}};
         }
-        return {};
-    case SummaryChart::GateKind:
-        if (label == QLatin1String("Ups") || label == QLatin1String("Downs")) {
-            modes.gate = label == QLatin1String("Ups") ? 2 : 1;
-            return {{R::PoleKindPie, modes.gate}, {R::PenaltyKindPie, modes.pen, modes.gate, modes.pole},
-                    {R::Probability, modes.pen}};
-        }
-        return {{R::Probability, modes.pen}};
-    case SummaryChart::Pole:
-        if (label == QLatin1String("Inner pole") || label == QLatin1String("Outer pole")) {
-            modes.pole = label == QLatin1String("Inner pole") ? 1 : 2;
-            return {{R::PenaltyKindPie, modes.pen, modes.gate, modes.pole}, {R::Probability, modes.pen}};
-        }
-        return {{R::Probability, modes.pen}};
-    case SummaryChart::PenaltyKind: {
-        qsizetype code = touchKinds().indexOf(label);
-        if (code < 0) code = fiftyReasons().indexOf(label);
-        if (code >= 0) modes.kind = int(code) + 1;
-        log(label + " selected pen kind " + QString::number(modes.kind));
-        return {{R::Probability, modes.pen}};
-    }
-    case SummaryChart::Other: break;
+        case SummaryChart::Other:
+            break;
     }
     return {};
 }
@@ -269,22 +284,25 @@ std::vector<Redraw> PenaltyDrillDown::applyChartSelection(SummaryChart chart, co
 std::vector<Redraw> PenaltyDrillDown::clearChartSelection(SummaryChart chart) {
     using R = Redraw;
     switch (chart) {
-    case SummaryChart::TrainingShare:
-        resetForPage();
-        return {{R::KindBreakdown, 0}, {R::MonthlyBars, 0}, {R::MonthlyLines, 0}};
-    case SummaryChart::Rates:
-        setPenMode(0);
-        return {{R::Probability, 0}, {R::GateKindPie, 0}, {R::PenaltyKindPie, 0, 0, 0}};
-    case SummaryChart::GateKind:
-        modes.gate = 0;
-        return {{R::PoleKindPie, 0}, {R::PenaltyKindPie, modes.pen, 0, modes.pole}, {R::Probability, modes.pen}};
-    case SummaryChart::Pole:
-        modes.pole = 0;
-        return {{R::PenaltyKindPie, modes.pen, modes.gate, 0}, {R::Probability, modes.pen}};
-    case SummaryChart::PenaltyKind:
-        modes.kind = 0;
-        return {{R::Probability, modes.pen}};
-    case SummaryChart::Other: break;
+        case SummaryChart::TrainingShare:
+            resetForPage();
+            return {{R::KindBreakdown, 0}, {R::MonthlyBars, 0}, {R::MonthlyLines, 0}};
+        case SummaryChart::Rates:
+            setPenMode(0);
+            return {{R::Probability, 0}, {R::GateKindPie, 0}, {R::PenaltyKindPie, 0, 0, 0}};
+        case SummaryChart::GateKind:
+            modes.gate = 0;
+            return {{R::PoleKindPie, 0},
+                    {R::PenaltyKindPie, modes.pen, 0, modes.pole},
+                    {R::Probability, modes.pen}};
+        case SummaryChart::Pole:
+            modes.pole = 0;
+            return {{R::PenaltyKindPie, modes.pen, modes.gate, 0}, {R::Probability, modes.pen}};
+        case SummaryChart::PenaltyKind:
+            modes.kind = 0;
+            return {{R::Probability, modes.pen}};
+        case SummaryChart::Other:
+            break;
     }
     return {};
 }

@@ -42,12 +42,21 @@ struct PenaltyModes {
 // season has no race percentages.
 std::optional<charts::LineChartSpec> penaltyProbabilityChart(const yearsplannings_v6& season,
                                                              const std::array<bool, 4>& phases, int penMode,
-                                                             const PenaltyModes& modes, bool withTimePercentage);
+                                                             const PenaltyModes& modes,
+                                                             bool withTimePercentage);
 
 enum class SummaryChart { TrainingShare, Rates, GateKind, Pole, PenaltyKind, Other };
 
 struct Redraw {
-    enum Builder { KindBreakdown, MonthlyBars, MonthlyLines, Probability, GateKindPie, PoleKindPie, PenaltyKindPie };
+    enum Builder {
+        KindBreakdown,
+        MonthlyBars,
+        MonthlyLines,
+        Probability,
+        GateKindPie,
+        PoleKindPie,
+        PenaltyKindPie
+    };
     Builder builder;
     int a = 0, b = 0, c = 0;
     friend bool operator==(const Redraw&, const Redraw&) = default;

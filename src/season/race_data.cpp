@@ -36,7 +36,9 @@ void lineStyle(charts::LineDataSet& set) {
 
 }  // namespace
 
-QString gapText(double gap) { return shortestDecimalString(std::round(gap * 100.0) / 100.0); }
+QString gapText(double gap) {
+    return shortestDecimalString(std::round(gap * 100.0) / 100.0);
+}
 
 std::vector<RaceResultRow> buildRaceResults(const racedataplanning_v3& r) {
     std::vector<RaceResultRow> rows;
@@ -92,10 +94,14 @@ charts::PieChartSpec raceProgressionPie(const std::vector<RaceResultRow>& rows) 
     int heats = 0, semi = 0, final = 0, medal = 0;
     for (const RaceResultRow& row : rows) {
         const int pos = row[4].toInt();
-        if (row[2] == "H2") ++heats;
-        else if (row[2] == "H1") (pos > 20 ? heats : semi)++;
-        else if (row[2] == "SF") ++semi;
-        else if (row[2] == "FL") (pos > 3 || row[4] == "0" ? final : medal)++;
+        if (row[2] == "H2")
+            ++heats;
+        else if (row[2] == "H1")
+            (pos > 20 ? heats : semi)++;
+        else if (row[2] == "SF")
+            ++semi;
+        else if (row[2] == "FL")
+            (pos > 3 || row[4] == "0" ? final : medal)++;
     }
     std::vector<charts::PieSlice> slices;
     const double n = double(rows.size());
@@ -159,7 +165,8 @@ std::optional<charts::LineChartSpec> sectionPercentageChart(const racedataplanni
         bool on = false;
         for (int b = 0; b < 4; ++b) on = on || (phases[b] && r.phase[i] == names[b]);
         if (!on) continue;
-        for (std::size_t j = 0; j < sections && j < r.percentajes[i].size(); ++j) sums[j] += r.percentajes[i][j];
+        for (std::size_t j = 0; j < sections && j < r.percentajes[i].size(); ++j)
+            sums[j] += r.percentajes[i][j];
         ++n;
     }
     charts::LineChartSpec spec;

@@ -82,15 +82,19 @@ RaceStatistics computeRaceStatistics(const std::vector<penaltiesracedata>& allda
     auto without = [&](std::initializer_list<const char*> phases) {
         std::vector<bool> keep(t.rows(), true);
         for (std::size_t i = 0; i < t.rows(); ++i)
-            for (const char* p : phases) if (t.phase[i] == p) keep[i] = false;
+            for (const char* p : phases)
+                if (t.phase[i] == p) keep[i] = false;
         t.keepRows([&](std::size_t i) { return keep[i]; });
     };
     if (filter.dataMode == 1) {
-        if (filter.phaseSegment == 0) without({"SF", "FL"});
-        else if (filter.phaseSegment == 1) without({"H1", "H2"});
+        if (filter.phaseSegment == 0)
+            without({"SF", "FL"});
+        else if (filter.phaseSegment == 1)
+            without({"H1", "H2"});
     } else {
         static const char* names[] = {"H1", "H2", "SF", "FL"};
-        for (int b = 0; b < 4; ++b) if (!filter.phases[b]) without({names[b]});
+        for (int b = 0; b < 4; ++b)
+            if (!filter.phases[b]) without({names[b]});
     }
     for (std::size_t i = 0; i < t.rows(); ++i) {
         for (std::size_t k = 0; k < 10; ++k) st.sectionTotals[k] += penalty_seconds(t.sp[k][i]).count();
@@ -105,7 +109,8 @@ RaceStatistics computeRaceStatistics(const std::vector<penaltiesracedata>& allda
     }
     if (st.gateTotal > 0) {
         const double rate = std::round((1.0 - double(st.penaltyTotal) / double(st.gateTotal)) * 100.0);
-        st.cleanRateText = QStringLiteral("Clean rate: ") + shortestDecimalString(rate) + QStringLiteral(" %");
+        st.cleanRateText =
+            QStringLiteral("Clean rate: ") + shortestDecimalString(rate) + QStringLiteral(" %");
     } else {
         st.cleanRateText = QStringLiteral("Clean rate: -");
     }

@@ -25,7 +25,8 @@ struct penaltiesracedata {
     bool hastags = false;
     std::string event;
     std::vector<std::string> athletes;
-    std::vector<std::vector<std::int64_t>> penalties{{}};  // ten lists, sections 1 to 10, one value per athlete
+    std::vector<std::vector<std::int64_t>> penalties{
+        {}};  // ten lists, sections 1 to 10, one value per athlete
     std::vector<double> realtimes;
     std::vector<std::int64_t> realpos;
     std::int64_t gates = 0;
@@ -56,18 +57,18 @@ athlANDpen buildPenaltyTable(const std::vector<penaltiesracedata>& alldata);
 // heats (phase segment 0) or semi-final and final (1).
 struct RaceFilter {
     int dataMode = 0;
-    std::string text;                              // kept when the key contains it (case-sensitive)
+    std::string text;                                    // kept when the key contains it (case-sensitive)
     std::array<bool, 4> phases{true, true, true, true};  // H1, H2, SF, FL
-    int phaseSegment = -1;                         // event mode; -1 none selected
+    int phaseSegment = -1;                               // event mode; -1 none selected
 };
 
 struct RaceStatistics {
-    athlANDpen table;               // the kept rows and the "Distribution" row
+    athlANDpen table;  // the kept rows and the "Distribution" row
     std::array<std::int64_t, 10> sectionTotals{};
     std::int64_t penaltyTotal = 0;
     std::int64_t gateTotal = 0;
-    QString cleanRateText;          // "Clean rate: 95.0 %", "Clean rate: -" without gates
-    QList<QPointF> distribution;    // (section, share of the penalties); none without penalties
+    QString cleanRateText;        // "Clean rate: 95.0 %", "Clean rate: -" without gates
+    QList<QPointF> distribution;  // (section, share of the penalties); none without penalties
 };
 
 RaceStatistics computeRaceStatistics(const std::vector<penaltiesracedata>& alldata, const RaceFilter& filter,

@@ -26,7 +26,8 @@ void addPercentageRuns(std::vector<percentageracedata>& alldata, const GkwRace& 
             row.pos.push_back(race.positions ? (*race.positions)[i] : 0);
             for (std::size_t k = 0; k < 10; ++k) {
                 const double t = race.sectionTimes[k][i];
-                row.s[k].push_back(t == 0.0 ? std::numeric_limits<double>::quiet_NaN() : (t / best[k] - 1.0) * 100.0);
+                row.s[k].push_back(t == 0.0 ? std::numeric_limits<double>::quiet_NaN()
+                                            : (t / best[k] - 1.0) * 100.0);
             }
         };
         bool found = false;

@@ -28,7 +28,9 @@ athpenTraining& newRow(std::vector<athpenTraining>& alldata, const std::string& 
     return alldata.back();
 }
 
-double round2(double v) { return std::round(v * 10000.0) / 100.0; }
+double round2(double v) {
+    return std::round(v * 10000.0) / 100.0;
+}
 
 void setRates(RateRow& r, std::size_t k) {
     const double g = double(r.gates[k]);
@@ -43,8 +45,13 @@ void setRates(RateRow& r, std::size_t k) {
 
 RateRow emptyRow(const std::string& type, const std::vector<std::string>& columns) {
     const std::size_t n = columns.size();
-    return RateRow{type, columns, std::vector<std::int64_t>(n), std::vector<std::int64_t>(n),
-                   std::vector<std::int64_t>(n), std::vector<double>(n, nan), std::vector<double>(n, nan),
+    return RateRow{type,
+                   columns,
+                   std::vector<std::int64_t>(n),
+                   std::vector<std::int64_t>(n),
+                   std::vector<std::int64_t>(n),
+                   std::vector<double>(n, nan),
+                   std::vector<double>(n, nan),
                    std::vector<double>(n, nan)};
 }
 
@@ -88,8 +95,8 @@ void addTrainingSession(std::vector<athpenTraining>& alldata, const GkpSession& 
             found = true;
         }
         if (!found)
-            appendSession(newRow(alldata, s.names[i]), s.sessionType, s.place, s.date, s.gates[i], s.touches[i],
-                          s.fifties[i]);
+            appendSession(newRow(alldata, s.names[i]), s.sessionType, s.place, s.date, s.gates[i],
+                          s.touches[i], s.fifties[i]);
     }
 }
 
@@ -113,21 +120,22 @@ void addTrainingRuns(std::vector<athpenTraining>& alldata, const GkeSession& s) 
             }
         }
         if (!found)
-            appendSession(newRow(alldata, s.runNames[i]), s.sessionType, s.place, s.date, perRunGates, split.touches,
-                          split.fifties);
+            appendSession(newRow(alldata, s.runNames[i]), s.sessionType, s.place, s.date, perRunGates,
+                          split.touches, split.fifties);
     }
 }
 
 int seasonMonthColumn(double secondsSince2001) {
-    const QDateTime d = QDateTime::fromMSecsSinceEpoch(qint64(std::llround((secondsSince2001 + 978307200.0) * 1000.0)));
+    const QDateTime d =
+        QDateTime::fromMSecsSinceEpoch(qint64(std::llround((secondsSince2001 + 978307200.0) * 1000.0)));
     return (d.date().month() + 2) % 12;  // October (10) -> 0, January -> 3, September -> 11
 }
 
 PenaltyTables buildPenaltyTables(const std::vector<athpenTraining>& alldata, const std::string& athlete,
                                  const std::array<bool, 4>& ticked) {
-    static const std::vector<std::string> monthNames{"October", "November", "December", "January", "February",
-                                                     "March", "April", "May", "June", "July", "August",
-                                                     "September", "Total"};
+    static const std::vector<std::string> monthNames{
+        "October", "November", "December", "January", "February",  "March", "April",
+        "May",     "June",     "July",     "August",  "September", "Total"};
     PenaltyTables t;
     for (athpenTraining const& row : alldata)
         for (const std::string& p : row.place)
@@ -172,8 +180,8 @@ QString PositionLabels::stringForValue(double value) const {
 }
 
 std::shared_ptr<PositionLabels> monthstoxAxis() {
-    return std::make_shared<PositionLabels>(QStringList{"Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr", "May",
-                                                        "Jun", "Jul", "Aug", "Sep", "Oct"});
+    return std::make_shared<PositionLabels>(QStringList{"Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr",
+                                                        "May", "Jun", "Jul", "Aug", "Sep", "Oct"});
 }
 std::shared_ptr<PositionLabels> sessiontypestoxAxis() {
     return std::make_shared<PositionLabels>(QStringList{"", "Tech", "By sec", "Loops", "Full runs", ""});

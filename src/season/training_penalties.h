@@ -29,8 +29,8 @@ void addTrainingRuns(std::vector<athpenTraining>& alldata, const GkeSession& ses
 
 // Rates in per cent to two decimals; NaN where a cell has no gates (drawn as no bar).
 struct RateRow {
-    std::string sessiontype;                // a type, or "Total"
-    std::vector<std::string> columns;       // months (and "Total") or places
+    std::string sessiontype;           // a type, or "Total"
+    std::vector<std::string> columns;  // months (and "Total") or places
     std::vector<std::int64_t> gates, touches, fifties;
     std::vector<double> cr, tr, fr;
 };
@@ -43,11 +43,11 @@ inline const std::vector<std::string>& trainingSessionTypes() {
 }
 
 struct PenaltyTables {
-    std::vector<toshowMonthly> toshow;       // the ticked types, then "Total"
+    std::vector<toshowMonthly> toshow;  // the ticked types, then "Total"
     std::vector<toshowbyPlace> toshowPlaces;
-    std::vector<std::string> places;         // of every athlete, in order of first appearance
+    std::vector<std::string> places;  // of every athlete, in order of first appearance
     int numsess = 0;
-    std::vector<int> numsessmonth;           // per place
+    std::vector<int> numsessmonth;  // per place
 };
 
 // `ticked`: Technique, By sections, Loops, Full runs.

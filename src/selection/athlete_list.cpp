@@ -22,8 +22,8 @@ AthleteListOutcome importAthleteListText(std::vector<srCategoryStruct_v3>& categ
                 log("Athlete line skipped (needs Cat;Name;Surname;year;club): " + lines[i].toStdString());
                 continue;
             }
-            category.athletes.push_back(
-                newAthlete((f[2] + QLatin1Char(' ') + f[1]).toStdString(), *year, f[4].toStdString(), raceCount));
+            category.athletes.push_back(newAthlete((f[2] + QLatin1Char(' ') + f[1]).toStdString(), *year,
+                                                   f[4].toStdString(), raceCount));
             ++outcome.added;
         }
     }

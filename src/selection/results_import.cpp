@@ -11,14 +11,20 @@ namespace gt::selection {
 
 namespace {
 
-QString nfc(const QString& s) { return s.normalized(QString::NormalizationForm_C); }
+QString nfc(const QString& s) {
+    return s.normalized(QString::NormalizationForm_C);
+}
 
 bool raceChosen(const selectionracesStruct_v3& series, int race) {
     return race >= 0 && static_cast<std::size_t>(race) < series.races.size();
 }
 
-std::optional<std::int64_t> whole(const QString& s) { return parseWholeNumber(s.toStdString()); }
-std::optional<double> decimal(const QString& s) { return parseDecimalNumber(s.toStdString()); }
+std::optional<std::int64_t> whole(const QString& s) {
+    return parseWholeNumber(s.toStdString());
+}
+std::optional<double> decimal(const QString& s) {
+    return parseDecimalNumber(s.toStdString());
+}
 
 // Layout 2 writes 95,43: the parts before and after the first comma, joined by a point.
 std::optional<double> commaTime(const QString& field) {
@@ -30,7 +36,8 @@ std::optional<double> commaTime(const QString& field) {
 }  // namespace
 
 QString csvExplanation(CsvLayout layout) {
-    if (layout == CsvLayout::Tacen) return QStringLiteral("Tacen results\ncat;SURNAME NAME;Club;Time(.);P;Tot");
+    if (layout == CsvLayout::Tacen)
+        return QStringLiteral("Tacen results\ncat;SURNAME NAME;Club;Time(.);P;Tot");
     return QStringLiteral("Coma mode results\nPos;SURNAME Name;Totaltime;Totalpen");
 }
 
@@ -96,8 +103,8 @@ ImportOutcome importResultsText(selectionracesStruct_v3& series, const std::stri
     return outcome;
 }
 
-ImportOutcome importResultsCSV(selectionracesStruct_v3& series, const std::filesystem::path& file, CsvLayout layout,
-                               int category, int race) {
+ImportOutcome importResultsCSV(selectionracesStruct_v3& series, const std::filesystem::path& file,
+                               CsvLayout layout, int category, int race) {
     if (!raceChosen(series, race)) return {ImportStatus::NoRaceChosen, {}, 0, {}};
     auto bytes = readWholeFile(file, selectionResultsFileKind);
     if (!bytes) {
@@ -108,7 +115,8 @@ ImportOutcome importResultsCSV(selectionracesStruct_v3& series, const std::files
     return importResultsText(series, *bytes, layout, category, race);
 }
 
-ImportOutcome importAnalysisXTimes(selectionracesStruct_v3& series, const std::filesystem::path& file, int race) {
+ImportOutcome importAnalysisXTimes(selectionracesStruct_v3& series, const std::filesystem::path& file,
+                                   int race) {
     if (!raceChosen(series, race)) return {ImportStatus::NoRaceChosen, {}, 0, {}};
     auto analysis = readAnalysisFile(file);
     if (!analysis) {

@@ -27,16 +27,16 @@ QString csvExplanation(CsvLayout layout);
 
 enum class ImportStatus {
     Imported,
-    NoRaceChosen,     // the overview, or a race the series does not have
-    NoSuchCategory,   // the chosen category is not in the series
-    Unreadable,       // the file could not be read or decoded; nothing changed
+    NoRaceChosen,    // the overview, or a race the series does not have
+    NoSuchCategory,  // the chosen category is not in the series
+    Unreadable,      // the file could not be read or decoded; nothing changed
 };
 
 struct ImportOutcome {
     ImportStatus status = ImportStatus::Imported;
-    std::string error;                  // why the file could not be read
-    int written = 0;                    // results written (one per matching row or run)
-    std::vector<std::string> skipped;   // matching rows whose numbers could not be read
+    std::string error;                 // why the file could not be read
+    int written = 0;                   // results written (one per matching row or run)
+    std::vector<std::string> skipped;  // matching rows whose numbers could not be read
 };
 
 // Text as read from a results or athlete list: the encoding told by a byte-order mark, else
@@ -48,11 +48,12 @@ std::vector<QString> textLines(const std::string& bytes);
 // athletes whose results are shorter than the races are left alone.
 ImportOutcome importResultsText(selectionracesStruct_v3& series, const std::string& bytes, CsvLayout layout,
                                 int category, int race);
-ImportOutcome importResultsCSV(selectionracesStruct_v3& series, const std::filesystem::path& file, CsvLayout layout,
-                               int category, int race);
+ImportOutcome importResultsCSV(selectionracesStruct_v3& series, const std::filesystem::path& file,
+                               CsvLayout layout, int category, int race);
 
 // The x-times of the runs of an analysis file (read through the versioned reader) go to race
 // `race` of the athletes of its category whose name is the run's first name.
-ImportOutcome importAnalysisXTimes(selectionracesStruct_v3& series, const std::filesystem::path& file, int race);
+ImportOutcome importAnalysisXTimes(selectionracesStruct_v3& series, const std::filesystem::path& file,
+                                   int race);
 
 }  // namespace gt::selection

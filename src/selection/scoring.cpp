@@ -30,7 +30,9 @@ std::u32string clubKey(const std::string& club) {
 
 }  // namespace
 
-bool isMissingTime(double time) { return time == 999.9 || time == 0.0; }
+bool isMissingTime(double time) {
+    return time == 999.9 || time == 0.0;
+}
 
 void computeStandings(selectionracesStruct_v3& series, const ScoringOptions& options) {
     const std::size_t categoryCount = series.categories.size();
@@ -49,7 +51,8 @@ void computeStandings(selectionracesStruct_v3& series, const ScoringOptions& opt
                 const saRaceStruct& d = a.racedata[r];
                 const double pen = static_cast<double>(d.pen);
                 const double t = d.resultTime + pen;
-                if (t < race.bestTimes[c] && d.resultTime != 0.0 && (options.countPreselected || !flag(a.preselected, g)))
+                if (t < race.bestTimes[c] && d.resultTime != 0.0 &&
+                    (options.countPreselected || !flag(a.preselected, g)))
                     race.bestTimes[c] = t;
                 const double x = d.xTime + pen;
                 if (x < race.bestxTimes[c] && d.xTime != 0.0) race.bestxTimes[c] = x;
@@ -65,8 +68,9 @@ void computeStandings(selectionracesStruct_v3& series, const ScoringOptions& opt
                 d.resultPer = isMissingTime(d.resultTime)
                                   ? missingPercentage
                                   : ((d.resultTime + pen) / series.races[r].bestTimes[c] - 1.0) * 100.0;
-                d.resultxPer = isMissingTime(d.xTime) ? missingPercentage
-                                                      : ((d.xTime + pen) / series.races[r].bestxTimes[c] - 1.0) * 100.0;
+                d.resultxPer = isMissingTime(d.xTime)
+                                   ? missingPercentage
+                                   : ((d.xTime + pen) / series.races[r].bestxTimes[c] - 1.0) * 100.0;
             }
             std::vector<double> values;
             values.reserve(series.races.size() + 1);
@@ -93,7 +97,8 @@ void sortStandings(selectionracesStruct_v3& series, const ScoringOptions& option
         auto& athletes = category.athletes;
         if (options.overview) {
             std::ranges::stable_sort(athletes, {}, &srAthleteStruct_v3::result);
-            std::ranges::stable_partition(athletes, [g](const srAthleteStruct_v3& a) { return flag(a.preselected, g); });
+            std::ranges::stable_partition(
+                athletes, [g](const srAthleteStruct_v3& a) { return flag(a.preselected, g); });
         } else if (options.race >= 0) {
             const auto r = static_cast<std::size_t>(options.race);
             std::ranges::stable_sort(athletes, {}, [r](const srAthleteStruct_v3& a) {
@@ -134,7 +139,8 @@ QString racePercentText(double time, double percent) {
 
 QString scoreText(const srAthleteStruct_v3& athlete, int g) {
     if (flag(athlete.preselected, g)) return QStringLiteral("*");
-    const bool anyResult = std::ranges::any_of(athlete.racedata, [](const saRaceStruct& d) { return !isMissingTime(d.resultTime); });
+    const bool anyResult = std::ranges::any_of(
+        athlete.racedata, [](const saRaceStruct& d) { return !isMissingTime(d.resultTime); });
     return anyResult ? twoDecimalString(athlete.result) + QLatin1Char('%') : QStringLiteral("-");
 }
 

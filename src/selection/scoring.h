@@ -14,8 +14,8 @@ struct ScoringOptions {
     bool countBonuses = false;      // the group's bonus competes with the race percentages
     bool overview = true;           // the whole series is shown, not one race
     bool sortByClub = false;
-    bool hideJuniors = false;       // juniors leave the U23 standings (after scoring)
-    int race = -1;                  // the race shown when not the overview
+    bool hideJuniors = false;  // juniors leave the U23 standings (after scoring)
+    int race = -1;             // the race shown when not the overview
 };
 
 // A time that counts as no result: 999.9 (never run) and 0 (nothing recorded).

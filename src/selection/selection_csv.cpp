@@ -1,9 +1,9 @@
 #include "selection/selection_csv.h"
 
-#include "core/values.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "formats/rewrite_in_place.h"
 
 namespace gt::selection {
@@ -16,7 +16,8 @@ std::string selectionCsvText(const srCategoryStruct_v3& category, const std::vec
     for (const srAthleteStruct_v3& a : category.athletes) {
         text += std::to_string(++place) + ";" + a.name + ";" + a.club + ";" +
                 shortestDecimalString(a.result).toStdString() + ";";
-        for (const saRaceStruct& d : a.racedata) text += shortestDecimalString(d.resultPer).toStdString() + ";";
+        for (const saRaceStruct& d : a.racedata)
+            text += shortestDecimalString(d.resultPer).toStdString() + ";";
         text += "\n";
     }
     return text;
@@ -26,7 +27,8 @@ std::string selectionCsvFileName(const std::string& cat) {
     return sanitizeFileName("selection_results_" + cat + ".csv");
 }
 
-CsvExportOutcome writeSelectionCsvFiles(const selectionracesStruct_v3& series, const std::filesystem::path& folder) {
+CsvExportOutcome writeSelectionCsvFiles(const selectionracesStruct_v3& series,
+                                        const std::filesystem::path& folder) {
     CsvExportOutcome outcome;
     for (const srCategoryStruct_v3& category : series.categories) {
         const std::filesystem::path file = folder / selectionCsvFileName(category.cat);

@@ -21,6 +21,7 @@ struct CsvExportOutcome {
 
 // Writes every category's file into the folder atomically; a failed write is printed ("Failed to
 // create file" and the error) and the others are still written.
-CsvExportOutcome writeSelectionCsvFiles(const selectionracesStruct_v3& series, const std::filesystem::path& folder);
+CsvExportOutcome writeSelectionCsvFiles(const selectionracesStruct_v3& series,
+                                        const std::filesystem::path& folder);
 
 }  // namespace gt::selection

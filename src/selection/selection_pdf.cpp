@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/colors.h"
+#include "core/file_names.h"
 #include "core/values.h"
 #include "kit/product_image.h"
-#include "core/file_names.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
 #include "platform/pdf/pdf_document.h"
@@ -29,8 +29,8 @@ const QImage& coverBackground(bool summary) {
 }
 
 const QImage& logo() {
-    static const QImage image = productImage(QStringLiteral("logo2024_base"),
-                                             QSize(qRound(50 * pdf::renderScale), qRound(50 * pdf::renderScale)));
+    static const QImage image = productImage(
+        QStringLiteral("logo2024_base"), QSize(qRound(50 * pdf::renderScale), qRound(50 * pdf::renderScale)));
     return image;
 }
 
@@ -57,7 +57,8 @@ void addHeaderRow(pdf::Page& page, const SelectionTableGeometry& g, const QStrin
     page.add(pdf::BoxItem{{g.left, y + 5, g.width, 22}, darkGoldColor()});
     const QFont font = fonts::boldSystemFont(11 * g.fit);
     for (std::size_t c = 0; c < g.x.size(); ++c)
-        page.add(label({g.x[c], y, g.widths[c], 22}, titles[static_cast<qsizetype>(c)], font, Qt::AlignHCenter, Qt::white));
+        page.add(label({g.x[c], y, g.widths[c], 22}, titles[static_cast<qsizetype>(c)], font,
+                       Qt::AlignHCenter, Qt::white));
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ pdf::Page coverPage(const QString& subtitle, bool summary, const QDate& today) {
     page.add(label({100, 500, 400, 200}, QStringLiteral("Selection races report"), fonts::systemFont(60)));
     page.add(label({100, 300, 400, 100}, subtitle, fonts::systemFont(30)));
     // The calendar year: a week-based year would print 2025 on 30 December 2024.
-    page.add(label({300, 130, 250, 30}, today.toString(QStringLiteral("yyyy")), fonts::systemFont(14), Qt::AlignRight));
+    page.add(label({300, 130, 250, 30}, today.toString(QStringLiteral("yyyy")), fonts::systemFont(14),
+                   Qt::AlignRight));
     page.add(pdf::ImageItem{{50, 50, 50, 50}, logo()});
     page.add(label({50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6)));
     return page;
@@ -76,8 +78,8 @@ pdf::Page coverPage(const QString& subtitle, bool summary, const QDate& today) {
 
 SelectionTableGeometry selectionTableGeometry(TableKind kind, std::size_t races) {
     SelectionTableGeometry g;
-    std::vector<double> widths = kind == TableKind::Standings ? std::vector<double>{22, 165, 65}
-                                                              : std::vector<double>{22, 130, 130};
+    std::vector<double> widths =
+        kind == TableKind::Standings ? std::vector<double>{22, 165, 65} : std::vector<double>{22, 130, 130};
     widths.insert(widths.end(), races, 65.0);
     double width = 0;
     for (double w : widths) width += w + 5;
@@ -102,12 +104,13 @@ std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const sr
     const SelectionTableGeometry g = selectionTableGeometry(kind, races.size());
     const QStringList titles = headers(kind, races);
     pdf::Page first = makeA4PageView();
-    first.add(label({pdf::pageWidth / 2 - 200, 720, 400, 35}, title, fonts::productFont(QStringLiteral("Copperplate"), 40),
-                    Qt::AlignHCenter, darkGoldColor()));
+    first.add(label({pdf::pageWidth / 2 - 200, 720, 400, 35}, title,
+                    fonts::productFont(QStringLiteral("Copperplate"), 40), Qt::AlignHCenter,
+                    darkGoldColor()));
     addHeaderRow(first, g, titles, 650);
-    reports::TablePager pager(std::move(first),
-                              [&](pdf::Page& page, double y) { addHeaderRow(page, g, titles, y); },
-                              reports::RowGeometry{625, 25, 650, 60});
+    reports::TablePager pager(
+        std::move(first), [&](pdf::Page& page, double y) { addHeaderRow(page, g, titles, y); },
+        reports::RowGeometry{625, 25, 650, 60});
     const QFont font = fonts::systemFont(11 * g.fit);
     QFont struck = font;
     struck.setStrikeOut(true);
@@ -129,20 +132,25 @@ std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const sr
                 continue;
             }
             const saRaceStruct& d = a.racedata[r];
-            if (kind == TableKind::RaceTimes) cells << raceTotalText(d.resultTime, d.pen);
-            else if (kind == TableKind::RaceXPer) cells << racePercentText(d.xTime, d.resultxPer);
-            else cells << racePercentText(d.resultTime, d.resultPer);
+            if (kind == TableKind::RaceTimes)
+                cells << raceTotalText(d.resultTime, d.pen);
+            else if (kind == TableKind::RaceXPer)
+                cells << racePercentText(d.xTime, d.resultxPer);
+            else
+                cells << racePercentText(d.resultTime, d.resultPer);
         }
         for (std::size_t c = 0; c < g.x.size(); ++c) {
             const bool strike = worst >= 0 && c == 3 + static_cast<std::size_t>(worst);
-            page.add(label({g.x[c], y, g.widths[c], 22}, cells[static_cast<qsizetype>(c)], strike ? struck : font));
+            page.add(label({g.x[c], y, g.widths[c], 22}, cells[static_cast<qsizetype>(c)],
+                           strike ? struck : font));
         }
     }
     return pager.finish();
 }
 
 std::string groupPdfFileName(const std::string& cat, int group) {
-    return sanitizeFileName("selection_results_" + cat + "_" + ageGroups[static_cast<std::size_t>(group)] + ".pdf");
+    return sanitizeFileName("selection_results_" + cat + "_" + ageGroups[static_cast<std::size_t>(group)] +
+                            ".pdf");
 }
 
 std::vector<PdfFile> groupResultPdfs(const selectionracesStruct_v3& complete, const GroupPdfOptions& options,
@@ -156,7 +164,8 @@ std::vector<PdfFile> groupResultPdfs(const selectionracesStruct_v3& complete, co
         const QString group = QString::fromStdString(ageGroups[static_cast<std::size_t>(g)]);
         for (const srCategoryStruct_v3& category : view.categories) {
             PdfFile file{folder / groupPdfFileName(category.cat, g), {}};
-            file.pages.push_back(coverPage(QString::fromStdString(category.cat) + QStringLiteral(" - ") + group, false, today));
+            file.pages.push_back(coverPage(
+                QString::fromStdString(category.cat) + QStringLiteral(" - ") + group, false, today));
             auto add = [&](TableKind kind, const char* title) {
                 for (pdf::Page& p : tablePages(kind, QString::fromLatin1(title), category, view.races, g))
                     file.pages.push_back(std::move(p));
@@ -170,7 +179,9 @@ std::vector<PdfFile> groupResultPdfs(const selectionracesStruct_v3& complete, co
     return files;
 }
 
-QString summaryFileName(const QDate& today) { return QStringLiteral("Summary ") + today.toString(QStringLiteral("yyyy")); }
+QString summaryFileName(const QDate& today) {
+    return QStringLiteral("Summary ") + today.toString(QStringLiteral("yyyy"));
+}
 
 std::vector<PdfFile> summaryPdfs(const selectionracesStruct_v3& complete, const ScoringOptions& options,
                                  const std::filesystem::path& chosen, const QDate& today) {
@@ -185,12 +196,13 @@ std::vector<PdfFile> summaryPdfs(const selectionracesStruct_v3& complete, const 
         scoring.group = g;
         computeStandings(view, scoring);
         const double y = 740 - 260.0 * g;
-        overall.add(label({30, y, 400, 25}, QString::fromStdString(ageGroups[static_cast<std::size_t>(g)]), copperplate25,
-                          Qt::AlignLeft, darkGoldColor()));
+        overall.add(label({30, y, 400, 25}, QString::fromStdString(ageGroups[static_cast<std::size_t>(g)]),
+                          copperplate25, Qt::AlignLeft, darkGoldColor()));
         for (std::size_t c = 0; c < categoryCodes.size(); ++c) {
             const double x = pdf::pageWidth / 2 + (c % 2 == 0 ? -190 : 20);
             const double band = y - 30 - (c >= 2 ? 120 : 0);
-            overall.add(label({x, band, 200, 25}, QString::fromStdString(categoryCodes[c]), fonts::boldSystemFont(15)));
+            overall.add(label({x, band, 200, 25}, QString::fromStdString(categoryCodes[c]),
+                              fonts::boldSystemFont(15)));
             auto cell = [&](double cx, double cy, double w, const QString& text, const QFont& font) {
                 pdf::TextItem item = label({cx, cy, w, 18}, text, font);
                 item.background = Qt::white;
@@ -214,8 +226,9 @@ std::vector<PdfFile> summaryPdfs(const selectionracesStruct_v3& complete, const 
             }
         }
     }
-    pdf::TextItem title = label({pdf::pageWidth / 2 - 200, 800, 400, 35}, QStringLiteral("Summary"),
-                                fonts::productFont(QStringLiteral("Copperplate"), 44), Qt::AlignHCenter, darkGoldColor());
+    pdf::TextItem title =
+        label({pdf::pageWidth / 2 - 200, 800, 400, 35}, QStringLiteral("Summary"),
+              fonts::productFont(QStringLiteral("Copperplate"), 44), Qt::AlignHCenter, darkGoldColor());
     pdf::Page results = overall;
     overall.add(title);
     title.text = QStringLiteral("Selection races results");
@@ -237,6 +250,8 @@ std::vector<PdfFile> summaryPdfs(const selectionracesStruct_v3& complete, const 
     return files;
 }
 
-std::vector<std::string> writeSelectionPdfs(const std::vector<PdfFile>& files) { return pdf::writePdfFiles(files); }
+std::vector<std::string> writeSelectionPdfs(const std::vector<PdfFile>& files) {
+    return pdf::writePdfFiles(files);
+}
 
 }  // namespace gt::selection

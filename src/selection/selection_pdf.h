@@ -19,9 +19,9 @@ namespace gt::selection {
 pdf::Page coverPage(const QString& subtitle, bool summary, const QDate& today);
 
 enum class TableKind {
-    RaceTimes,    // P, SURNAME Name, Club, then each race's total time
-    RaceXPer,     // the same columns, each race's x-time percentage
-    Standings,    // P, SURNAME Name, Total, then each race's percentage, the worst struck through
+    RaceTimes,  // P, SURNAME Name, Club, then each race's total time
+    RaceXPer,   // the same columns, each race's x-time percentage
+    Standings,  // P, SURNAME Name, Total, then each race's percentage, the worst struck through
 };
 
 // Where the table's columns go: the Part's sizes up to four races; a wider table is scaled as a
@@ -43,9 +43,9 @@ std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const sr
 using PdfFile = pdf::PdfFile;
 
 struct GroupPdfOptions {
-    ScoringOptions scoring;       // the screen's options; the group is set per report
-    bool includeResults = true;   // the standings section
-    bool includeXTimes = false;   // the x-time percentages section
+    ScoringOptions scoring;      // the screen's options; the group is set per report
+    bool includeResults = true;  // the standings section
+    bool includeXTimes = false;  // the x-time percentages section
 };
 
 // "selection_results_<cat>_<group>.pdf" for every category, the name made a single file name.

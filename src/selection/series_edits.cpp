@@ -4,8 +4,12 @@
 
 namespace gt::selection {
 
-bool isJunior(std::int64_t year) { return std::ranges::find(juniors, year) != juniors.end(); }
-bool isU23(std::int64_t year) { return std::ranges::find(u23, year) != u23.end(); }
+bool isJunior(std::int64_t year) {
+    return std::ranges::find(juniors, year) != juniors.end();
+}
+bool isU23(std::int64_t year) {
+    return std::ranges::find(u23, year) != u23.end();
+}
 
 std::vector<std::string> ageGroupsForYear(std::int64_t year) {
     std::vector<std::string> groups{ageGroups[0]};
@@ -14,7 +18,9 @@ std::vector<std::string> ageGroupsForYear(std::int64_t year) {
     return groups;
 }
 
-saRaceStruct emptyRaceResult() { return {0, 999.9, 0, 999.9, 999.0, 999.0, -1}; }
+saRaceStruct emptyRaceResult() {
+    return {0, 999.9, 0, 999.9, 999.0, 999.0, -1};
+}
 
 selectionracesStruct_v3 newSeries(std::int64_t year) {
     selectionracesStruct_v3 series{year, "", {}, {}};
@@ -47,17 +53,24 @@ void addRace(std::vector<sRaceStruct>& races, std::vector<srCategoryStruct_v3>& 
         }
 }
 
-void removeRace(std::vector<sRaceStruct>& races, std::vector<srCategoryStruct_v3>& categories, std::size_t r) {
+void removeRace(std::vector<sRaceStruct>& races, std::vector<srCategoryStruct_v3>& categories,
+                std::size_t r) {
     if (r >= races.size()) return;
     races.erase(races.begin() + static_cast<std::ptrdiff_t>(r));
     for (srCategoryStruct_v3& category : categories)
         for (srAthleteStruct_v3& athlete : category.athletes)
-            if (r < athlete.racedata.size()) athlete.racedata.erase(athlete.racedata.begin() + static_cast<std::ptrdiff_t>(r));
+            if (r < athlete.racedata.size())
+                athlete.racedata.erase(athlete.racedata.begin() + static_cast<std::ptrdiff_t>(r));
 }
 
 srAthleteStruct_v3 newAthlete(const std::string& name, std::int64_t year, const std::string& club,
                               std::size_t raceCount, std::vector<bool> preselected) {
-    return {name, year, club, std::vector<saRaceStruct>(raceCount, emptyRaceResult()), std::move(preselected), 999.0,
+    return {name,
+            year,
+            club,
+            std::vector<saRaceStruct>(raceCount, emptyRaceResult()),
+            std::move(preselected),
+            999.0,
             {-1.0, -1.0, -1.0}};
 }
 

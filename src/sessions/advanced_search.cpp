@@ -14,9 +14,12 @@ void addSearchPositions(std::vector<std::int64_t>& positions, int itemIndex) {
     auto add = [&](std::int64_t p) {
         if (std::find(positions.begin(), positions.end(), p) == positions.end()) positions.push_back(p);
     };
-    if (itemIndex == 0) positions.clear();
-    else if (itemIndex == 1) add(1), add(2), add(3);
-    else if (itemIndex >= 2 && itemIndex <= 11) add(itemIndex - 1);
+    if (itemIndex == 0)
+        positions.clear();
+    else if (itemIndex == 1)
+        add(1), add(2), add(3);
+    else if (itemIndex >= 2 && itemIndex <= 11)
+        add(itemIndex - 1);
     std::sort(positions.begin(), positions.end());
 }
 
@@ -54,7 +57,9 @@ ChipLayout layoutChips(const std::vector<ChipSize>& sizes, double containerWidth
     return out;
 }
 
-ChipColors athleteChipColors() { return {QColor(0, 137, 255), QColor(154, 208, 255)}; }
+ChipColors athleteChipColors() {
+    return {QColor(0, 137, 255), QColor(154, 208, 255)};
+}
 
 ChipColors tagChipColors(const tagStruct& entry, bool afterRemoval) {
     if (entry.mustContain) return {QColor(155, 145, 58), QColor(222, 208, 86)};

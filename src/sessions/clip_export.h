@@ -19,7 +19,8 @@ struct ClipOutcome {
 
 // The composition of the clip, or a bad-stretch reason when the times are not a stretch inside
 // the source (invalid, end not after start, before its start or past its end).
-media::MediaResult<media::Composition> clipComposition(const std::filesystem::path& source, CMTime start, CMTime end);
+media::MediaResult<media::Composition> clipComposition(const std::filesystem::path& source, CMTime start,
+                                                       CMTime end);
 
 // Writes the clip on the calling thread. `replace` only after the coach's "Replace".
 ClipOutcome exportVideoClip(const std::filesystem::path& source, CMTime start, CMTime end,
@@ -27,7 +28,7 @@ ClipOutcome exportVideoClip(const std::filesystem::path& source, CMTime start, C
                             const std::atomic<bool>* cancel = nullptr);
 
 inline const QString badStretchMessage = QStringLiteral("Ups!");
-inline const QString badStretchInformative =
-    QStringLiteral("Looks like the start or end of the videos are not well defined. Modify it and try again :)");
+inline const QString badStretchInformative = QStringLiteral(
+    "Looks like the start or end of the videos are not well defined. Modify it and try again :)");
 
 }  // namespace gt

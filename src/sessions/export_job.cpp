@@ -1,11 +1,11 @@
 #include "sessions/export_job.h"
 
-#include <QRandomGenerator>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 
 #include "core/atomic_file.h"
 #include "core/file_urls.h"
@@ -24,14 +24,19 @@ fs::path canonicalOf(const fs::path& p) {
     return ec ? p.lexically_normal() : c;
 }
 
-QString shown(const fs::path& p) { return displayText(p); }
+QString shown(const fs::path& p) {
+    return displayText(p);
+}
 
-std::string systemReason(int error) { return std::strerror(error); }
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
 
 // A hidden name beside the target that no other writer picks.
 fs::path temporaryFor(const fs::path& target) {
-    const std::string name = "." + target.filename().string() +
-                             QString::asprintf(".gt-%08x.part", QRandomGenerator::global()->generate()).toStdString();
+    const std::string name =
+        "." + target.filename().string() +
+        QString::asprintf(".gt-%08x.part", QRandomGenerator::global()->generate()).toStdString();
     return target.parent_path() / name;
 }
 
@@ -43,7 +48,8 @@ bool moveIn(const fs::path& temporary, const fs::path& target, bool replace, Pla
         auto moved = renameNoReplace(temporary, target);
         if (moved) return true;
         error.exists = fs::exists(fs::symlink_status(target));
-        error.reason = error.exists ? std::string("a file of that name is already there") : moved.error().reason;
+        error.reason =
+            error.exists ? std::string("a file of that name is already there") : moved.error().reason;
     }
     ::unlink(temporary.c_str());
     return false;
@@ -100,11 +106,14 @@ std::size_t ExportPlan::clipCount() const {
 void ExportPlan::add(ExportStep step) {
     if (step.kind == ExportStep::Kind::copy)
         for (const ExportStep& s : steps)
-            if (s.kind == ExportStep::Kind::copy && s.target == step.target && s.source == step.source) return;
+            if (s.kind == ExportStep::Kind::copy && s.target == step.target && s.source == step.source)
+                return;
     steps.push_back(std::move(step));
 }
 
-void ExportPlan::addSource(const fs::path& file) { sources.insert(canonicalOf(file)); }
+void ExportPlan::addSource(const fs::path& file) {
+    sources.insert(canonicalOf(file));
+}
 
 std::vector<fs::path> existingTargets(const ExportPlan& plan) {
     std::vector<fs::path> out;
@@ -231,7 +240,8 @@ ExportReport runExport(const ExportPlan& plan, bool replace, const ExportCallbac
             std::error_code ec;
             fs::create_directories(folder, ec);
             if (ec && !fs::is_directory(folder)) {
-                fail(step.target, QStringLiteral("the folder could not be made (%1)").arg(QString::fromStdString(ec.message())));
+                fail(step.target, QStringLiteral("the folder could not be made (%1)")
+                                      .arg(QString::fromStdString(ec.message())));
                 continue;
             }
             madeFolders.insert(folder);
@@ -241,49 +251,56 @@ ExportReport runExport(const ExportPlan& plan, bool replace, const ExportCallbac
                 report.kept.push_back(step.target);
                 continue;
             }
-            const ClipOutcome out = exportVideoClip(step.source, step.start, step.end, step.target, replace, callbacks.cancel);
+            const ClipOutcome out =
+                exportVideoClip(step.source, step.start, step.end, step.target, replace, callbacks.cancel);
             switch (out.kind) {
-            case ClipOutcome::Kind::written:
-                ++report.clips;
-                if (callbacks.clipWritten) callbacks.clipWritten();
-                break;
-            case ClipOutcome::Kind::badStretch:
-                ++report.badStretches;
-                fail(step.target, QStringLiteral("no clip, the stretch is not in the video (%1)").arg(out.reason));
-                if (callbacks.badStretch) callbacks.badStretch(out.reason);
-                break;
-            case ClipOutcome::Kind::cancelled:
-                fail(step.target, QStringLiteral("not written, the export was stopped"));
-                break;
-            case ClipOutcome::Kind::failed:
-                fail(step.target, out.reason);
-                break;
+                case ClipOutcome::Kind::written:
+                    ++report.clips;
+                    if (callbacks.clipWritten) callbacks.clipWritten();
+                    break;
+                case ClipOutcome::Kind::badStretch:
+                    ++report.badStretches;
+                    fail(step.target,
+                         QStringLiteral("no clip, the stretch is not in the video (%1)").arg(out.reason));
+                    if (callbacks.badStretch) callbacks.badStretch(out.reason);
+                    break;
+                case ClipOutcome::Kind::cancelled:
+                    fail(step.target, QStringLiteral("not written, the export was stopped"));
+                    break;
+                case ClipOutcome::Kind::failed:
+                    fail(step.target, out.reason);
+                    break;
             }
             continue;
         }
         PlaceError error;
-        const bool ok = step.kind == ExportStep::Kind::copy ? placeCopy(step.source, step.target, replace, error)
-                                                            : placeBytes(step.bytes, step.target, replace, error);
+        const bool ok = step.kind == ExportStep::Kind::copy
+                            ? placeCopy(step.source, step.target, replace, error)
+                            : placeBytes(step.bytes, step.target, replace, error);
         if (ok) {
             ++(step.kind == ExportStep::Kind::copy ? report.copied : report.written);
         } else if (error.exists) {
             report.kept.push_back(step.target);
         } else {
-            fail(step.target, step.kind == ExportStep::Kind::copy
-                                  ? QStringLiteral("not copied from %1 (%2)").arg(shown(step.source), QString::fromStdString(error.reason))
-                                  : QStringLiteral("not written (%1)").arg(QString::fromStdString(error.reason)));
+            fail(step.target,
+                 step.kind == ExportStep::Kind::copy
+                     ? QStringLiteral("not copied from %1 (%2)")
+                           .arg(shown(step.source), QString::fromStdString(error.reason))
+                     : QStringLiteral("not written (%1)").arg(QString::fromStdString(error.reason)));
         }
     }
     return report;
 }
 
 QString ExportReport::title() const {
-    return complete() ? QStringLiteral("Export complete") : QStringLiteral("Export finished with files left out");
+    return complete() ? QStringLiteral("Export complete")
+                      : QStringLiteral("Export finished with files left out");
 }
 
 QString ExportReport::text(std::size_t firstLines) const {
     QStringList lines;
-    lines << QStringLiteral("Files copied: %1").arg(copied) << QStringLiteral("Analysis files written: %1").arg(written);
+    lines << QStringLiteral("Files copied: %1").arg(copied)
+          << QStringLiteral("Analysis files written: %1").arg(written);
     if (clipsPlanned > 0) lines << QStringLiteral("Clips written: %1 of %2").arg(clips).arg(clipsPlanned);
     if (!kept.empty())
         lines << QStringLiteral("Kept as they were (already in the destination): %1").arg(kept.size());
@@ -296,7 +313,8 @@ QString ExportReport::text(std::size_t firstLines) const {
     if (!details.empty()) {
         lines << QString();
         for (std::size_t i = 0; i < details.size() && i < firstLines; ++i) lines << details[i];
-        if (details.size() > firstLines) lines << QStringLiteral("... and %1 more").arg(details.size() - firstLines);
+        if (details.size() > firstLines)
+            lines << QStringLiteral("... and %1 more").arg(details.size() - firstLines);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -22,10 +22,11 @@ namespace gt {
 struct ExportStep {
     enum class Kind { copy, write, clip };
     Kind kind = Kind::copy;
-    std::filesystem::path source;  // copy and clip: the file read; write: the session it came from (may be empty)
+    std::filesystem::path
+        source;  // copy and clip: the file read; write: the session it came from (may be empty)
     std::filesystem::path target;
-    std::string bytes;             // write: the whole file
-    CMTime start{}, end{};         // clip: the stretch of the source
+    std::string bytes;      // write: the whole file
+    CMTime start{}, end{};  // clip: the stretch of the source
 };
 
 struct ExportPlan {
@@ -60,8 +61,9 @@ struct ExportReport {
 
 struct ExportCallbacks {
     const std::atomic<bool>* cancel = nullptr;
-    std::function<void()> clipWritten;                   // worker thread, once per finished clip
-    std::function<void(const QString& reason)> badStretch;  // worker thread, for every stretch that cannot be cut
+    std::function<void()> clipWritten;  // worker thread, once per finished clip
+    std::function<void(const QString& reason)>
+        badStretch;  // worker thread, for every stretch that cannot be cut
 };
 
 // Runs the plan on the calling thread (a worker). `replaceExisting`: the coach chose "Replace".
@@ -74,8 +76,10 @@ struct PlaceError {
     bool exists = false;  // the target was there and not to be replaced
     std::string reason;
 };
-bool placeCopy(const std::filesystem::path& source, const std::filesystem::path& target, bool replace, PlaceError& error);
-bool placeBytes(const std::string& bytes, const std::filesystem::path& target, bool replace, PlaceError& error);
+bool placeCopy(const std::filesystem::path& source, const std::filesystem::path& target, bool replace,
+               PlaceError& error);
+bool placeBytes(const std::string& bytes, const std::filesystem::path& target, bool replace,
+                PlaceError& error);
 
 // A video or camera name read from an analysis file names a file in the session's own folder:
 // refused when empty, holding "/" or NUL, or "." or "..".

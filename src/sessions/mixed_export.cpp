@@ -113,7 +113,8 @@ std::optional<Moment> momentOf(const athletedata031& run, const customData020& e
         return std::nullopt;
     }
     if (!isPlainFileName(m.sourceName)) {
-        why = QStringLiteral("its video name \"%1\" is not a file of the session's folder").arg(QString::fromStdString(m.sourceName));
+        why = QStringLiteral("its video name \"%1\" is not a file of the session's folder")
+                  .arg(QString::fromStdString(m.sourceName));
         return std::nullopt;
     }
     return m;
@@ -126,7 +127,8 @@ CMTime lengthOf(const CMTime& first, const CMTime& second) {
 }
 
 QString runName(const athletedata031& run) {
-    return run.names.empty() ? QStringLiteral("a run without a name") : QString::fromStdString(run.names.front());
+    return run.names.empty() ? QStringLiteral("a run without a name")
+                             : QString::fromStdString(run.names.front());
 }
 
 }  // namespace
@@ -169,9 +171,10 @@ MixedExport planMixedExport(const MixedExportRequest& rq) {
                 mixed.cat = record.info.category;
                 for (std::string& name : mixed.videoname) {
                     if (!isPlainFileName(name)) {
-                        plan.problems.push_back(displayText(file) + QStringLiteral(": the video name \"%1\" is not a file of "
-                                                                                  "the session's folder; not copied")
-                                                                       .arg(QString::fromStdString(name)));
+                        plan.problems.push_back(displayText(file) +
+                                                QStringLiteral(": the video name \"%1\" is not a file of "
+                                                               "the session's folder; not copied")
+                                                    .arg(QString::fromStdString(name)));
                         continue;
                     }
                     name = copyFlat(file.parent_path() / name, name);
@@ -187,14 +190,16 @@ MixedExport planMixedExport(const MixedExportRequest& rq) {
                 if (!athleteTaken(run, rq.athleteSearch)) continue;
                 for (std::size_t e = 0; e < run.customData.size(); ++e) {
                     const customData020& entry = run.customData[e];
-                    if (rq.mode != MixedMode::allTagClips && !tagsSelected(entry.tags, rq.tagSearch)) continue;
+                    if (rq.mode != MixedMode::allTagClips && !tagsSelected(entry.tags, rq.tagSearch))
+                        continue;
                     QString why;
                     const auto moment = momentOf(run, entry, why);
                     if (!moment) {
-                        plan.problems.push_back(displayText(file) + QStringLiteral(": %1's tagged moment %2 left out: %3")
-                                                                        .arg(runName(run))
-                                                                        .arg(e + 1)
-                                                                        .arg(why));
+                        plan.problems.push_back(displayText(file) +
+                                                QStringLiteral(": %1's tagged moment %2 left out: %3")
+                                                    .arg(runName(run))
+                                                    .arg(e + 1)
+                                                    .arg(why));
                         continue;
                     }
                     const fs::path source = file.parent_path() / moment->sourceName;
@@ -204,10 +209,12 @@ MixedExport planMixedExport(const MixedExportRequest& rq) {
                     std::string videoName;
                     if (clipsMode) {
                         videoName = names.reserve(clipFileName(moment->sourceName, n));
-                        mixedEntry.cmTimes = {CMTime{0, first.timescale > 0 ? first.timescale : 600, CMTime::Valid, 0},
-                                              lengthOf(first, second)};
+                        mixedEntry.cmTimes = {
+                            CMTime{0, first.timescale > 0 ? first.timescale : 600, CMTime::Valid, 0},
+                            lengthOf(first, second)};
                         plan.addSource(source);
-                        clips.push_back({ExportStep::Kind::clip, source, rq.destination / videoName, {}, first, second});
+                        clips.push_back(
+                            {ExportStep::Kind::clip, source, rq.destination / videoName, {}, first, second});
                     } else {
                         videoName = copyFlat(source, moment->sourceName);
                         mixedEntry.cmTimes = *moment->times;
@@ -236,7 +243,8 @@ MixedExport planMixedExport(const MixedExportRequest& rq) {
     } else {
         log("Failed to create file");
         log(bytes.error().message());
-        plan.problems.push_back(QStringLiteral("The mixed file could not be made (%1)").arg(QString::fromStdString(bytes.error().message())));
+        plan.problems.push_back(QStringLiteral("The mixed file could not be made (%1)")
+                                    .arg(QString::fromStdString(bytes.error().message())));
     }
     for (ExportStep& c : clips) plan.add(std::move(c));
     return out;

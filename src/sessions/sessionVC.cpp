@@ -16,16 +16,15 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
+#include "core/colors.h"
 #include "sessions/advanced_search.h"
 #include "sessions/session_drop_target.h"
 #include "sessions/traininganalysisVC.h"
 #include "sessions/watched_marks.h"
 
 namespace gt {
-
 
 sessionVC::sessionVC(QWidget* parent) : ViewControllerBase(parent) {
     setObjectName(QStringLiteral("sessionVC"));
@@ -91,8 +90,9 @@ QWidget* sessionVC::buildSearchPane() {
     catsearchTF = searchField(pane, "catsearchTF", QStringLiteral("Category"));
     typesearchTF = searchField(pane, "typesearchTF", QStringLiteral("Type"));
     commentssearchTF = searchField(pane, "commentssearchTF", QStringLiteral("Comments"));
-    const QList<QLineEdit*> fields{yearTF, monthTF, locationsearchTF, watersearchTF, sessiontypesearchTF,
-                                   eventsearchTF, phasesearchTF, catsearchTF, typesearchTF, commentssearchTF};
+    const QList<QLineEdit*> fields{
+        yearTF,        monthTF,       locationsearchTF, watersearchTF, sessiontypesearchTF,
+        eventsearchTF, phasesearchTF, catsearchTF,      typesearchTF,  commentssearchTF};
     for (int i = 0; i < fields.size(); ++i) {
         grid->addWidget(fields[i], 0, i);
         // Every search field rebuilds the list as it changes.
@@ -108,7 +108,8 @@ QWidget* sessionVC::buildSearchPane() {
     bmsearchPUB->setObjectName(QStringLiteral("bmsearchPUB"));
     connect(bmsearchPUB, &QComboBox::activated, this, &sessionVC::applySessionFilters);
     grid->addWidget(bmsearchPUB, 1, 0, 1, 2);
-    filterSC = new SegmentedControl({QStringLiteral("Watched"), QStringLiteral("Not watched"), QStringLiteral("All")}, pane);
+    filterSC = new SegmentedControl(
+        {QStringLiteral("Watched"), QStringLiteral("Not watched"), QStringLiteral("All")}, pane);
     filterSC->setObjectName(QStringLiteral("filterSC"));
     connect(filterSC, &SegmentedControl::activated, this, &sessionVC::applySessionFilters);
     grid->addWidget(filterSC, 1, 2, 1, 3);
@@ -153,8 +154,10 @@ QWidget* sessionVC::buildAdvancedPane() {
     row->addLayout(athletes, 2);
 
     auto* tags = new QVBoxLayout;
-    advanceTagSearchSC = new SegmentedControl(
-        {QStringLiteral("Off"), QStringLiteral("Tag"), QStringLiteral("Must contain"), QStringLiteral("Must exclude")}, pane);
+    advanceTagSearchSC =
+        new SegmentedControl({QStringLiteral("Off"), QStringLiteral("Tag"), QStringLiteral("Must contain"),
+                              QStringLiteral("Must exclude")},
+                             pane);
     advanceTagSearchSC->setObjectName(QStringLiteral("advanceTagSearchSC"));
     connect(advanceTagSearchSC, &SegmentedControl::activated, this, &sessionVC::advTagSearchSCA);
     advanceTagSearchCB = new QComboBox(pane);
@@ -223,7 +226,8 @@ void sessionVC::viewDidLoad() {
 
     destfolderL->clear();
     exportquantityL->setText(QStringLiteral("Files to export: 0"));
-    exportgroupV->setStyleSheet(QStringLiteral("#exportgroupV { background: rgb(180,180,180); border-radius: 10px; }"));
+    exportgroupV->setStyleSheet(
+        QStringLiteral("#exportgroupV { background: rgb(180,180,180); border-radius: 10px; }"));
     exportgroupV->hide();
 
     filterSC->setSelectedSegment(2);
@@ -251,7 +255,8 @@ void sessionVC::viewDidLoad() {
         for (const eventdataRef& r : rows)
             if (isWatchedDate(r->date, state.watchedFilesList)) r->watched = QStringLiteral("Yes");
         setFullList(std::move(rows));
-        std::stable_sort(alldata.begin(), alldata.end(), [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
+        std::stable_sort(alldata.begin(), alldata.end(),
+                         [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
         advanceAthleteSearchCB->addItems(state.sessionAthleteNames);
         advanceTagSearchCB->addItems(state.sessionTagNames);
         advanceAthleteSearchCB->setCurrentIndex(-1);

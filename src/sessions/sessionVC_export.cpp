@@ -1,16 +1,16 @@
 // The export panel (Ctrl+E): the destination, the kind of export, and the export itself, planned
 // and run on a worker while the screen stays usable; one summary at the end.
 #include <QDateTime>
-#include <algorithm>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QPointer>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPropertyAnimation>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -30,7 +30,9 @@ namespace {
 constexpr int openHeight = 187;
 constexpr int animationMs = 1000;
 
-double nowSeconds2001() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0; }
+double nowSeconds2001() {
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;
+}
 
 }  // namespace
 
@@ -66,12 +68,14 @@ QWidget* sessionVC::buildExportPane() {
     exportquantityL = new QLineEdit(exportgroupV);
     exportquantityL->setObjectName(QStringLiteral("exportquantityL"));
     exportquantityL->setReadOnly(true);
-    exportOptionSC = new SegmentedControl({QStringLiteral("Copies"), QStringLiteral("Mixed session")}, exportgroupV);
+    exportOptionSC =
+        new SegmentedControl({QStringLiteral("Copies"), QStringLiteral("Mixed session")}, exportgroupV);
     exportOptionSC->setObjectName(QStringLiteral("exportOptionSC"));
     exportOptionSC->setSelectedSegment(0);
-    exportLengthOptionSC = new SegmentedControl({QStringLiteral("Whole runs"), QStringLiteral("Tag clips"),
-                                                 QStringLiteral("Files only"), QStringLiteral("All tag clips")},
-                                                exportgroupV);
+    exportLengthOptionSC =
+        new SegmentedControl({QStringLiteral("Whole runs"), QStringLiteral("Tag clips"),
+                              QStringLiteral("Files only"), QStringLiteral("All tag clips")},
+                             exportgroupV);
     exportLengthOptionSC->setObjectName(QStringLiteral("exportLengthOptionSC"));
     exportLengthOptionSC->setSelectedSegment(0);
     connect(exportLengthOptionSC, &SegmentedControl::activated, this, &sessionVC::exportLenghtOptionSCA);
@@ -112,7 +116,9 @@ void sessionVC::toggleSessionExportPanel() {
     grow->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void sessionVC::desfolA() { chooseExportFolder(); }
+void sessionVC::desfolA() {
+    chooseExportFolder();
+}
 
 void sessionVC::chooseExportFolder() {
     OpenPanelRequest request;
@@ -132,8 +138,10 @@ void sessionVC::exportLenghtOptionSCA(int index) {
 
 void sessionVC::exportA() {
     if (!destinationfolder || isExporting()) return;
-    if (exportLengthOptionSC->selectedSegment() == 2) exportSessionFiles();
-    else exportSessions();
+    if (exportLengthOptionSC->selectedSegment() == 2)
+        exportSessionFiles();
+    else
+        exportSessions();
 }
 
 std::vector<fs::path> sessionVC::shownSessionFiles() const {
@@ -151,7 +159,8 @@ void sessionVC::exportSessions() {
     if (exportOptionSC->selectedSegment() == 0) {
         // Copies are of whole sessions: a tag search has nothing to say about them.
         if (!advTagList.empty()) return;
-        startExport([files, athletes, destination] { return planCopyExport(files, athletes, destination); }, false, false);
+        startExport([files, athletes, destination] { return planCopyExport(files, athletes, destination); },
+                    false, false);
         return;
     }
     MixedExportRequest request;
@@ -179,15 +188,16 @@ void sessionVC::exportSessionFiles() {
     if (!root) {
         appState().dialogs().message(
             QStringLiteral("The analysis files cannot be placed"),
-            QStringLiteral("They are placed by their folders below the main folder, and no folder of sessions is loaded "
-                           "and no main folder is chosen. Load the sessions' folder (Ctrl+I) or choose the main folder "
-                           "in the settings, then export again."));
+            QStringLiteral(
+                "They are placed by their folders below the main folder, and no folder of sessions is loaded "
+                "and no main folder is chosen. Load the sessions' folder (Ctrl+I) or choose the main folder "
+                "in the settings, then export again."));
         return;
     }
     const fs::path destination = localPathOf(*destinationfolder);
-    startExport([files = shownSessionFiles(), athletes = advAthleSearch, destination, root = *root] {
-        return planFilesOnlyExport(files, athletes, destination, root);
-    }, false, false);
+    startExport([files = shownSessionFiles(), athletes = advAthleSearch, destination,
+                 root = *root] { return planFilesOnlyExport(files, athletes, destination, root); },
+                false, false);
 }
 
 void sessionVC::startExport(std::function<ExportPlan()> planner, bool progressByClips, bool stepAfterCopies) {
@@ -215,15 +225,18 @@ void sessionVC::runPlannedExport(ExportPlan plan) {
         const QString first = displayText(existing.front().lexically_relative(destination));
         const QString text =
             existing.size() == 1
-                ? QStringLiteral("1 file to export is already in \"%1\": %2. Replace it with the exported one, or keep "
-                                 "the file that is there?")
+                ? QStringLiteral(
+                      "1 file to export is already in \"%1\": %2. Replace it with the exported one, or keep "
+                      "the file that is there?")
                       .arg(where, first)
-                : QStringLiteral("%1 files to export are already in \"%2\" (the first: %3). Replace them with the "
-                                 "exported ones, or keep the files that are there?")
+                : QStringLiteral(
+                      "%1 files to export are already in \"%2\" (the first: %3). Replace them with the "
+                      "exported ones, or keep the files that are there?")
                       .arg(existing.size())
                       .arg(where, first);
-        const int answer = appState().dialogs().alert(
-            {QStringLiteral("Some of the files are already there"), text, {QStringLiteral("Replace"), QStringLiteral("Keep")}});
+        const int answer = appState().dialogs().alert({QStringLiteral("Some of the files are already there"),
+                                                       text,
+                                                       {QStringLiteral("Replace"), QStringLiteral("Keep")}});
         replace = answer == 0;
     }
     Exporting* job = exporting_.get();
@@ -237,14 +250,18 @@ void sessionVC::runPlannedExport(ExportPlan plan) {
     callbacks.cancel = &job->cancel;
     // The worker never outlives the screen (the destructor waits), so it may post to it.
     callbacks.clipWritten = [this] {
-        QMetaObject::invokeMethod(this, [this] {
-            log("completed");
-            exportPI->setValue(exportPI->value() + 1);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                log("completed");
+                exportPI->setValue(exportPI->value() + 1);
+            },
+            Qt::QueuedConnection);
     };
     callbacks.badStretch = [this](const QString& reason) {
         log("error: " + reason.toStdString());
-        QMetaObject::invokeMethod(this, [this] { showBadStretch(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showBadStretch(); }, Qt::QueuedConnection);
     };
     auto* watcher = new QFutureWatcher<ExportReport>(this);
     job->running = watcher;
@@ -252,9 +269,8 @@ void sessionVC::runPlannedExport(ExportPlan plan) {
         watcher->deleteLater();
         finishExport(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([plan = std::move(plan), replace, callbacks] {
-        return runExport(plan, replace, callbacks);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [plan = std::move(plan), replace, callbacks] { return runExport(plan, replace, callbacks); }));
 }
 
 void sessionVC::showBadStretch() {

@@ -16,7 +16,6 @@ namespace gt {
 
 namespace fs = std::filesystem;
 
-
 void sessionVC::reloadSessions(bool useImportingFolders) {
     if (loading_) return;  // one load at a time; the running one reads the same folders
     if (!useImportingFolders) {
@@ -121,11 +120,14 @@ void sessionVC::finishLoading() {
     };
     addNew(advanceAthleteSearchCB, load.athleteNames);
     addNew(advanceTagSearchCB, load.tagNames);
-    if (done->applyFilters) applySessionFilters();
-    else model_->reload();
+    if (done->applyFilters)
+        applySessionFilters();
+    else
+        model_->reload();
     reloadPositionTable();
     if (done->coachStarted && !load.skippedFiles.empty())
-        appState().dialogs().message(QStringLiteral("Some sessions could not be read"), skippedFilesMessage(load.skippedFiles));
+        appState().dialogs().message(QStringLiteral("Some sessions could not be read"),
+                                     skippedFilesMessage(load.skippedFiles));
     if (done->coachStarted) appState().olderFileNotices.tellAll(appState().dialogs(), load.upgraded);
     emit sessionsLoaded();
 }

@@ -18,7 +18,9 @@
 namespace gt {
 namespace {
 
-QString css(const QColor& c) { return c.name(); }
+QString css(const QColor& c) {
+    return c.name();
+}
 
 // One chip: the entry's text and its "x" button, coloured; `onRemove` gets the chip's index.
 QWidget* makeChip(QWidget* container, const QString& text, int index, const ChipColors& colors,
@@ -26,7 +28,9 @@ QWidget* makeChip(QWidget* container, const QString& text, int index, const Chip
     auto* chip = new QWidget(container);
     chip->setObjectName(QStringLiteral("chip%1").arg(index));
     chip->setAttribute(Qt::WA_StyledBackground);
-    chip->setStyleSheet(QStringLiteral("QWidget#chip%1 { background: %2; border-radius: 5px; }").arg(index).arg(css(colors.chip)));
+    chip->setStyleSheet(QStringLiteral("QWidget#chip%1 { background: %2; border-radius: 5px; }")
+                            .arg(index)
+                            .arg(css(colors.chip)));
     auto* label = new QLabel(text, chip);
     label->adjustSize();
     label->move(0, 0);
@@ -34,12 +38,14 @@ QWidget* makeChip(QWidget* container, const QString& text, int index, const Chip
     x->setObjectName(QStringLiteral("chipButton%1").arg(index));
     x->setProperty("tag", index);
     x->setFlat(true);
-    x->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 5px; }").arg(css(colors.button)));
+    x->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 5px; }")
+                         .arg(css(colors.button)));
     x->setGeometry(label->width() + 2, 0, static_cast<int>(chipButtonWidth), 22);
     QObject::connect(x, &QPushButton::clicked, chip, [onRemove, index] { onRemove(index); });
     // Upward frame coordinates to the widget's downward ones.
     const int height = container->height();
-    chip->setGeometry(static_cast<int>(frame.x()), static_cast<int>(height - frame.y() - std::max(frame.height(), 22.0)),
+    chip->setGeometry(static_cast<int>(frame.x()),
+                      static_cast<int>(height - frame.y() - std::max(frame.height(), 22.0)),
                       static_cast<int>(frame.width()), static_cast<int>(std::max(frame.height(), 22.0)));
     chip->show();
     return chip;
@@ -109,11 +115,13 @@ void sessionVC::layoutAthleteChips() {
     advAthleSearchVs.clear();
     std::vector<ChipSize> sizes;
     for (const QString& name : advAthleSearch) sizes.push_back(chipSizeOf(advanceAthleteSearchV, name));
-    const ChipLayout layout = layoutChips(sizes, advanceAthleteSearchV->width(), advanceAthleteSearchV->height());
+    const ChipLayout layout =
+        layoutChips(sizes, advanceAthleteSearchV->width(), advanceAthleteSearchV->height());
     advanceAthleteSearchV->resize(advanceAthleteSearchV->width(), static_cast<int>(layout.containerHeight));
     for (int i = 0; i < advAthleSearch.size(); ++i)
         advAthleSearchVs.push_back(makeChip(advanceAthleteSearchV, advAthleSearch[i], i, athleteChipColors(),
-                                            layout.chips[static_cast<std::size_t>(i)], [this](int k) { advAthButA(k); }));
+                                            layout.chips[static_cast<std::size_t>(i)],
+                                            [this](int k) { advAthButA(k); }));
 }
 
 void sessionVC::layoutTagChips(bool afterRemoval) {

@@ -10,8 +10,8 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "core/colors.h"
 #include "app/helpers/key_event_views.h"
+#include "core/colors.h"
 #include "sessions/sessionVC.h"
 
 namespace gt {
@@ -32,7 +32,8 @@ void drawFixCamLogo(QPainter& p, const QRectF& r) {
     p.setBrush(QColor(60, 110, 200));
     const QRectF body(r.center().x() - r.height(), r.top(), r.height() * 1.4, r.height());
     p.drawRoundedRect(body, 2, 2);
-    QPolygonF lens{{body.right(), body.center().y()}, {body.right() + r.height() * 0.6, body.top()},
+    QPolygonF lens{{body.right(), body.center().y()},
+                   {body.right() + r.height() * 0.6, body.top()},
                    {body.right() + r.height() * 0.6, body.bottom()}};
     p.drawPolygon(lens);
 }
@@ -52,7 +53,8 @@ void drawPdfLogo(QPainter& p, const QRectF& r) {
 class SessionCellDelegate : public MyRowView {
 public:
     using MyRowView::MyRowView;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         MyRowView::paint(painter, option, index);
         const bool bm = index.data(SessionTableModel::BoatMotionRole).toBool();
         const bool fix = index.data(SessionTableModel::FixCamsRole).toBool();
@@ -86,7 +88,8 @@ void sessionVC::setUpTable() {
     infoTV->horizontalHeader()->setSectionsClickable(true);
     infoTV->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(goldColor().name()));
     connect(infoTV->horizontalHeader(), &QHeaderView::sectionClicked, this, &sessionVC::headerClicked);
-    connect(infoTV->selectionModel(), &QItemSelectionModel::selectionChanged, this, &sessionVC::selectionChanged);
+    connect(infoTV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &sessionVC::selectionChanged);
     connect(infoTV, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.data(SessionTableModel::HasCourseRole).toBool()) pdfshow(index.row());
     });
@@ -175,7 +178,8 @@ void sessionVC::reloadPositionTable() {
         advancePositionSearchTV->setItem(0, 0, new QTableWidgetItem(QStringLiteral("All")));
     } else {
         for (std::size_t i = 0; i < advPosSearch.size(); ++i)
-            advancePositionSearchTV->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::number(advPosSearch[i])));
+            advancePositionSearchTV->setItem(static_cast<int>(i), 0,
+                                             new QTableWidgetItem(QString::number(advPosSearch[i])));
     }
     for (int r = 0; r < advancePositionSearchTV->rowCount(); ++r)
         advancePositionSearchTV->item(r, 0)->setTextAlignment(Qt::AlignCenter);

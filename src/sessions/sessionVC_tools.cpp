@@ -1,7 +1,7 @@
 // Opening sessions in the tools: the run analysis, the split taker, the file manager, and the
 // session's course design and official results.
-#include <QItemSelectionModel>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 #include "app/app_state.h"
@@ -29,8 +29,10 @@ void sessionVC::uanalyzerA() {
         QList<QUrl> urls;
         for (const eventdataRef& r : alldata) urls << r->fileurl;
         const bool random = wantsRandomB->isChecked();
-        if (!advTagList.empty()) target->loadTaggedSession(urls, advAthleSearch, advTagList, random);
-        else target->loadMixedSession(urls, advAthleSearch, advPosSearch, random);
+        if (!advTagList.empty())
+            target->loadTaggedSession(urls, advAthleSearch, advTagList, random);
+        else
+            target->loadMixedSession(urls, advAthleSearch, advPosSearch, random);
         return;
     }
     for (int row : rows) {
@@ -45,7 +47,8 @@ int sessionVC::selectedRow() const {
     if (rows.empty()) return -1;
     // The row selected last when several are.
     const QModelIndex current = infoTV->selectionModel()->currentIndex();
-    return current.isValid() && infoTV->selectionModel()->isRowSelected(current.row()) ? current.row() : rows.back();
+    return current.isValid() && infoTV->selectionModel()->isRowSelected(current.row()) ? current.row()
+                                                                                       : rows.back();
 }
 
 void sessionVC::splittakerA() {

@@ -7,7 +7,8 @@
 
 namespace gt {
 
-importSessionsImageView::importSessionsImageView(sessionVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+importSessionsImageView::importSessionsImageView(sessionVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {}
 
 bool importSessionsImageView::acceptsDraggedItem(const DraggedItem& item) const {
     if (item.kind == DroppedKind::folder) log("is directory");

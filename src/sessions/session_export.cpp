@@ -57,14 +57,17 @@ std::optional<splittakerdata031> readSessionForExport(const fs::path& file, Expo
     if (!record && record.error().read) {
         const std::string& reason = record.error().read->reason;
         log("Export: " + fileUrlText(file) + ": " + reason);
-        plan.problems.push_back(displayText(file) + QStringLiteral(": could not be read (%1)").arg(QString::fromStdString(reason)));
+        plan.problems.push_back(
+            displayText(file) +
+            QStringLiteral(": could not be read (%1)").arg(QString::fromStdString(reason)));
         return std::nullopt;
     }
     if (!record) {
         log("Export: " + fileUrlText(file) + ": " + record.error().decode.message());
-        plan.problems.push_back(displayText(file) +
-                                QStringLiteral(": left out, not in the current analysis-file layout (open it in the "
-                                               "session list or the run analysis once to update it)"));
+        plan.problems.push_back(
+            displayText(file) +
+            QStringLiteral(": left out, not in the current analysis-file layout (open it in the "
+                           "session list or the run analysis once to update it)"));
         return std::nullopt;
     }
     ++plan.sessionsRead;
@@ -74,15 +77,17 @@ std::optional<splittakerdata031> readSessionForExport(const fs::path& file, Expo
 namespace {
 
 // The videos of the taken runs, each name once per run, refused names reported.
-void addVideosOf(const athletedata031& run, const fs::path& session, const fs::path& targetFolder, ExportPlan& plan) {
+void addVideosOf(const athletedata031& run, const fs::path& session, const fs::path& targetFolder,
+                 ExportPlan& plan) {
     std::vector<std::string> seen;
     for (const std::string& name : run.videoname) {
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
         seen.push_back(name);
         if (!isPlainFileName(name)) {
-            plan.problems.push_back(displayText(session) + QStringLiteral(": the video name \"%1\" is not a file of the "
-                                                                         "session's folder; not copied")
-                                                              .arg(QString::fromStdString(name)));
+            plan.problems.push_back(displayText(session) +
+                                    QStringLiteral(": the video name \"%1\" is not a file of the "
+                                                   "session's folder; not copied")
+                                        .arg(QString::fromStdString(name)));
             continue;
         }
         const fs::path source = session.parent_path() / name;
@@ -91,12 +96,15 @@ void addVideosOf(const athletedata031& run, const fs::path& session, const fs::p
     }
 }
 
-std::optional<std::string> encoded(const splittakerdata031& record, const fs::path& session, ExportPlan& plan) {
+std::optional<std::string> encoded(const splittakerdata031& record, const fs::path& session,
+                                   ExportPlan& plan) {
     auto bytes = encodeDocument(record);
     if (!bytes) {
         log("Failed to create file");
         log(bytes.error().message());
-        plan.problems.push_back(displayText(session) + QStringLiteral(": could not be written anew (%1)").arg(QString::fromStdString(bytes.error().message())));
+        plan.problems.push_back(displayText(session) +
+                                QStringLiteral(": could not be written anew (%1)")
+                                    .arg(QString::fromStdString(bytes.error().message())));
         return std::nullopt;
     }
     return std::move(*bytes);
@@ -111,7 +119,8 @@ splittakerdata031 withSearchedRuns(const splittakerdata031& record, const QStrin
 
 }  // namespace
 
-ExportPlan planCopyExport(const std::vector<fs::path>& sessions, const QStringList& athleteSearch, const fs::path& destination) {
+ExportPlan planCopyExport(const std::vector<fs::path>& sessions, const QStringList& athleteSearch,
+                          const fs::path& destination) {
     ExportPlan plan;
     for (const fs::path& file : sessions) {
         auto record = readSessionForExport(file, plan);
@@ -124,7 +133,8 @@ ExportPlan planCopyExport(const std::vector<fs::path>& sessions, const QStringLi
         }
         const splittakerdata031 kept = withSearchedRuns(*record, athleteSearch);
         for (const athletedata031& run : kept.athletes) addVideosOf(run, file, folder, plan);
-        if (auto bytes = encoded(kept, file, plan)) plan.add({ExportStep::Kind::write, file, folder / file.filename(), std::move(*bytes), {}, {}});
+        if (auto bytes = encoded(kept, file, plan))
+            plan.add({ExportStep::Kind::write, file, folder / file.filename(), std::move(*bytes), {}, {}});
     }
     // Copies and writes in the order they were listed; the analysis files were listed after
     // their videos, so a session's file arrives once its videos are there.

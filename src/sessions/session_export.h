@@ -20,12 +20,13 @@ bool athleteTaken(const athletedata031& run, const QStringList& athleteSearch);
 // The destination followed by the source's folders from the fifth path component on (the root
 // "/" and the next three dropped): /home/coach/Documents/Sessions/2024/Race/splits.gkx goes to
 // destination/Sessions/2024/Race. A source of five components or fewer lands in the destination.
-std::filesystem::path mirroredFolder(const std::filesystem::path& destination, const std::filesystem::path& source);
+std::filesystem::path mirroredFolder(const std::filesystem::path& destination,
+                                     const std::filesystem::path& source);
 
 // The destination followed by the source's folders after the first one named `rootName`
 // (none: the destination itself).
-std::filesystem::path filesOnlyFolder(const std::filesystem::path& destination, const std::filesystem::path& source,
-                                      const std::string& rootName);
+std::filesystem::path filesOnlyFolder(const std::filesystem::path& destination,
+                                      const std::filesystem::path& source, const std::string& rootName);
 
 // Reads one session in the current layout; a failure is a line for the summary (and the console).
 std::optional<splittakerdata031> readSessionForExport(const std::filesystem::path& file, ExportPlan& plan);
@@ -33,13 +34,14 @@ std::optional<splittakerdata031> readSessionForExport(const std::filesystem::pat
 // The copy export: each session's file and the videos beside it, into its mirrored folder; with
 // an athlete search the file is written anew with the searched runs and only their videos go.
 // Names that are not plain names of the session's folder are refused and named.
-ExportPlan planCopyExport(const std::vector<std::filesystem::path>& sessions, const QStringList& athleteSearch,
-                          const std::filesystem::path& destination);
+ExportPlan planCopyExport(const std::vector<std::filesystem::path>& sessions,
+                          const QStringList& athleteSearch, const std::filesystem::path& destination);
 
 // The files-only export: the analysis files alone, below the destination by their folders
 // after the root folder's name; with an athlete search each is written with the searched runs.
-ExportPlan planFilesOnlyExport(const std::vector<std::filesystem::path>& sessions, const QStringList& athleteSearch,
-                               const std::filesystem::path& destination, const std::string& rootName);
+ExportPlan planFilesOnlyExport(const std::vector<std::filesystem::path>& sessions,
+                               const QStringList& athleteSearch, const std::filesystem::path& destination,
+                               const std::string& rootName);
 
 // The root name of the files-only export: the first loaded folder's name, else the main
 // folder's; none when neither is known.

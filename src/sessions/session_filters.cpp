@@ -12,18 +12,27 @@ QDateTime localDate(double date) {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((date + secondsFrom1970To2001) * 1000.0));
 }
 
-bool holds(const QString& field, const QString& wanted) { return wanted.isEmpty() || field.contains(wanted); }
+bool holds(const QString& field, const QString& wanted) {
+    return wanted.isEmpty() || field.contains(wanted);
+}
 
 }  // namespace
 
-QString sessionYearText(double date) { return QString::number(localDate(date).date().year()); }
-QString sessionMonthText(double date) { return QString::number(localDate(date).date().month()); }
+QString sessionYearText(double date) {
+    return QString::number(localDate(date).date().year());
+}
+QString sessionMonthText(double date) {
+    return QString::number(localDate(date).date().month());
+}
 
-QString searchForm(const QString& text) { return text.normalized(QString::NormalizationForm_C).toUpper(); }
+QString searchForm(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C).toUpper();
+}
 
 bool rowTagsSelected(const eventdata& row, const std::vector<tagStruct>& tags) {
     if (tags.empty()) return true;
-    return std::any_of(row.tags.begin(), row.tags.end(), [&](const QStringList& run) { return tagsSelected(run, tags); });
+    return std::any_of(row.tags.begin(), row.tags.end(),
+                       [&](const QStringList& run) { return tagsSelected(run, tags); });
 }
 
 void SessionFilter::setRows(std::vector<eventdataRef> rows) {
@@ -32,14 +41,16 @@ void SessionFilter::setRows(std::vector<eventdataRef> rows) {
     texts_.reserve(rows_.size());
     for (const eventdataRef& r : rows_)
         texts_.push_back({sessionYearText(r->date), sessionMonthText(r->date), searchForm(r->locationplace),
-                          searchForm(r->water), searchForm(r->session), searchForm(r->event), searchForm(r->phase),
-                          searchForm(r->cat), searchForm(r->techniquetype), searchForm(r->comments)});
+                          searchForm(r->water), searchForm(r->session), searchForm(r->event),
+                          searchForm(r->phase), searchForm(r->cat), searchForm(r->techniquetype),
+                          searchForm(r->comments)});
 }
 
 std::vector<eventdataRef> SessionFilter::apply(const SessionCriteria& c) const {
     const QString location = searchForm(c.location), water = searchForm(c.water),
-                  session = searchForm(c.sessionType), event = searchForm(c.event), phase = searchForm(c.phase),
-                  cat = searchForm(c.cat), type = searchForm(c.type), comments = searchForm(c.comments);
+                  session = searchForm(c.sessionType), event = searchForm(c.event),
+                  phase = searchForm(c.phase), cat = searchForm(c.cat), type = searchForm(c.type),
+                  comments = searchForm(c.comments);
     std::vector<eventdataRef> out;
     out.reserve(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -58,7 +69,8 @@ std::vector<eventdataRef> SessionFilter::apply(const SessionCriteria& c) const {
         if (c.watchedSegment == 1 && r.watched == QLatin1String("Yes")) continue;
         out.push_back(rows_[i]);
     }
-    std::stable_sort(out.begin(), out.end(), [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
     return out;
 }
 

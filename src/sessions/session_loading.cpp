@@ -18,7 +18,8 @@ QString sessionCommentsWithTags(const splittakerdata031& record) {
                                      [](const athletedata031& run) { return !run.customData.empty(); });
     if (!anyMark) return out + QStringLiteral("-");
     for (const athletedata031& run : record.athletes)
-        for (const customData020& mark : run.customData) out += QString::fromStdString(mark.comments) + QLatin1Char('\n');
+        for (const customData020& mark : run.customData)
+            out += QString::fromStdString(mark.comments) + QLatin1Char('\n');
     return out;
 }
 
@@ -31,7 +32,8 @@ std::vector<fs::path> sessionFilesOf(const std::vector<fs::path>& folders) {
     return files;
 }
 
-SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const std::vector<double>& watchedDates,
+SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders,
+                                     const std::vector<double>& watchedDates,
                                      const SessionLoadProgress& progress) {
     SessionFolderLoad out;
     const std::vector<fs::path> files = sessionFilesOf(folders);
@@ -61,10 +63,12 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders, const
     if (progress.files) options.progress = progress.files;
     SessionImport import = indexAnalysisFiles(files, {}, options);
     std::sort(out.skippedFiles.begin(), out.skippedFiles.end());
-    std::sort(out.upgraded.begin(), out.upgraded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(out.upgraded.begin(), out.upgraded.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     out.rows = std::move(import.rows);
-    std::stable_sort(out.rows.begin(), out.rows.end(), [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
+    std::stable_sort(out.rows.begin(), out.rows.end(),
+                     [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
     applyWatchedMarks(out.rows, watchedDates);
     out.athleteNames = std::move(import.athleteNames);
     out.tagNames = std::move(import.tagNames);

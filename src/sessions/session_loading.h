@@ -42,7 +42,8 @@ struct SessionLoadProgress {
 std::vector<std::filesystem::path> sessionFilesOf(const std::vector<std::filesystem::path>& folders);
 
 SessionFolderLoad loadSessionFolders(const std::vector<std::filesystem::path>& folders,
-                                     const std::vector<double>& watchedDates, const SessionLoadProgress& progress = {});
+                                     const std::vector<double>& watchedDates,
+                                     const SessionLoadProgress& progress = {});
 
 // One line naming the skipped files, for the coach's message; empty when none was skipped.
 QString skippedFilesMessage(const std::vector<std::filesystem::path>& skipped);

@@ -10,14 +10,17 @@ QString sessionDateCellText(double date) {
 }
 
 const QStringList& SessionTableModel::identifiers() {
-    static const QStringList ids{QStringLiteral("idenDate"),  QStringLiteral("idenLocation"), QStringLiteral("idenWater"),
-                                 QStringLiteral("idenSessionType"), QStringLiteral("idenEvent"), QStringLiteral("idenPhase"),
-                                 QStringLiteral("idenCat"),   QStringLiteral("idType"),       QStringLiteral("idenBM"),
-                                 QStringLiteral("idCourse")};
+    static const QStringList ids{QStringLiteral("idenDate"),  QStringLiteral("idenLocation"),
+                                 QStringLiteral("idenWater"), QStringLiteral("idenSessionType"),
+                                 QStringLiteral("idenEvent"), QStringLiteral("idenPhase"),
+                                 QStringLiteral("idenCat"),   QStringLiteral("idType"),
+                                 QStringLiteral("idenBM"),    QStringLiteral("idCourse")};
     return ids;
 }
 
-int SessionTableModel::column(const QString& identifier) { return static_cast<int>(identifiers().indexOf(identifier)); }
+int SessionTableModel::column(const QString& identifier) {
+    return static_cast<int>(identifiers().indexOf(identifier));
+}
 
 SessionTableModel::SessionTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -56,16 +59,18 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
     if (id == QLatin1String("idenEvent")) return r.event;
     if (id == QLatin1String("idenPhase")) return r.phase;
     if (id == QLatin1String("idenCat")) return r.cat;
-    if (id == QLatin1String("idType")) return r.techniquetype == QLatin1String("Normal") ? QString() : r.techniquetype;
+    if (id == QLatin1String("idType"))
+        return r.techniquetype == QLatin1String("Normal") ? QString() : r.techniquetype;
     return QString();
 }
 
 QVariant SessionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    static const QStringList titles{QStringLiteral("Date"),  QStringLiteral("Location"), QStringLiteral("Water"),
-                                    QStringLiteral("Session"), QStringLiteral("Event"), QStringLiteral("Phase"),
-                                    QStringLiteral("Category"), QStringLiteral("Type"), QStringLiteral("Data"),
-                                    QStringLiteral("Course")};
+    static const QStringList titles{QStringLiteral("Date"),     QStringLiteral("Location"),
+                                    QStringLiteral("Water"),    QStringLiteral("Session"),
+                                    QStringLiteral("Event"),    QStringLiteral("Phase"),
+                                    QStringLiteral("Category"), QStringLiteral("Type"),
+                                    QStringLiteral("Data"),     QStringLiteral("Course")};
     if (role == IdentifierRole) return identifiers().at(section);
     if (role == Qt::DisplayRole) return titles.at(section);
     return {};

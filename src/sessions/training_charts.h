@@ -15,9 +15,9 @@
 namespace gt {
 
 enum class TrainingChart { gateKind, penaltyKind, pole, movement, direction, style };
-inline constexpr std::array<TrainingChart, 6> trainingCharts{TrainingChart::gateKind, TrainingChart::penaltyKind,
-                                                             TrainingChart::pole,     TrainingChart::movement,
-                                                             TrainingChart::direction, TrainingChart::style};
+inline constexpr std::array<TrainingChart, 6> trainingCharts{
+    TrainingChart::gateKind, TrainingChart::penaltyKind, TrainingChart::pole,
+    TrainingChart::movement, TrainingChart::direction,   TrainingChart::style};
 
 struct TrainingSlice {
     std::int64_t code;

@@ -16,8 +16,8 @@ pendata023 trainingDetails(const pendata030& d) {
     const auto cut = [n](const std::vector<std::int64_t>& v) {
         return std::vector<std::int64_t>(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
     };
-    return {cut(d.gate), cut(d.gatekind), cut(d.penkind), cut(d.polekind),
-            cut(d.penway), cut(d.moment), cut(d.direction), cut(d.style)};
+    return {cut(d.gate),   cut(d.gatekind), cut(d.penkind),   cut(d.polekind),
+            cut(d.penway), cut(d.moment),   cut(d.direction), cut(d.style)};
 }
 
 TrainingFile trainingFileOf(const fs::path& file, const splittakerdata031& record) {
@@ -42,7 +42,9 @@ TrainingFile trainingFileOf(const fs::path& file, const splittakerdata031& recor
 namespace {
 
 void append(pendata023& to, const pendata023& from) {
-    const auto add = [](std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b) { a.insert(a.end(), b.begin(), b.end()); };
+    const auto add = [](std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+    };
     add(to.gate, from.gate);
     add(to.gatekind, from.gatekind);
     add(to.penkind, from.penkind);
@@ -73,8 +75,9 @@ MergeOutcome mergeTrainingFile(TrainingData& data, const TrainingFile& file) {
         out.newRow = true;
     }
     for (const TrainingFile::Run& run : file.runs) {
-        auto athlete = std::find_if(data.savathletes.begin(), data.savathletes.end(),
-                                    [&](const trainingperformanceStruct& a) { return a.athlete == run.name; });
+        auto athlete =
+            std::find_if(data.savathletes.begin(), data.savathletes.end(),
+                         [&](const trainingperformanceStruct& a) { return a.athlete == run.name; });
         if (athlete == data.savathletes.end()) {
             trainingperformanceStruct a;
             a.athlete = run.name;

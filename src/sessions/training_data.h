@@ -54,7 +54,7 @@ struct TrainingData {
 };
 
 struct MergeOutcome {
-    bool counted = false;   // a training file not counted before
+    bool counted = false;  // a training file not counted before
     bool newRow = false;
     std::vector<std::string> newAthletes;  // in the order met
 };
@@ -65,8 +65,8 @@ struct MergeOutcome {
 MergeOutcome mergeTrainingFile(TrainingData& data, const TrainingFile& file);
 
 struct TrainingRead {
-    std::vector<TrainingFile> files;                   // in the order given, the readable ones
-    std::vector<std::filesystem::path> skipped;        // unreadable even after the upgrade
+    std::vector<TrainingFile> files;             // in the order given, the readable ones
+    std::vector<std::filesystem::path> skipped;  // unreadable even after the upgrade
     UpgradeNotes upgraded;
 };
 

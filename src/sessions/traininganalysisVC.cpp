@@ -82,8 +82,10 @@ traininganalysisVC::traininganalysisVC(QWidget* parent) : ViewControllerBase(par
     importTrainignsDragIV = new AnalysisDropTarget(
         this,
         [this](const AnalysisDrop& drop) {
-            if (drop.folder) mainFolder_ = drop.folder;
-            else log("Not a folder");
+            if (drop.folder)
+                mainFolder_ = drop.folder;
+            else
+                log("Not a folder");
             loadTrainingFiles(drop.files);
         },
         this);
@@ -99,12 +101,18 @@ traininganalysisVC::~traininganalysisVC() {
 
 charts::PieChartView* traininganalysisVC::chartView(TrainingChart chart) const {
     switch (chart) {
-    case TrainingChart::gateKind: return gateKindPieChartView;
-    case TrainingChart::penaltyKind: return penaltyKindPieChartView;
-    case TrainingChart::pole: return poleKindPieChartView;
-    case TrainingChart::movement: return movementPieChartView;
-    case TrainingChart::direction: return directionPieChartView;
-    case TrainingChart::style: return stylePieChartView;
+        case TrainingChart::gateKind:
+            return gateKindPieChartView;
+        case TrainingChart::penaltyKind:
+            return penaltyKindPieChartView;
+        case TrainingChart::pole:
+            return poleKindPieChartView;
+        case TrainingChart::movement:
+            return movementPieChartView;
+        case TrainingChart::direction:
+            return directionPieChartView;
+        case TrainingChart::style:
+            return stylePieChartView;
     }
     return gateKindPieChartView;
 }
@@ -121,9 +129,11 @@ void traininganalysisVC::setUpTrainingAnalysis() {
         charts::PieChartView* view = chartView(chart);
         connect(view, &charts::PieChartView::sliceSelected, this, [this, chart, view](int index) {
             const auto& slices = view->spec().slices;
-            if (index >= 0 && index < static_cast<int>(slices.size())) applyChartSelection(chart, slices[index].label);
+            if (index >= 0 && index < static_cast<int>(slices.size()))
+                applyChartSelection(chart, slices[index].label);
         });
-        connect(view, &charts::PieChartView::nothingSelected, this, [this, chart] { clearChartFilter(chart); });
+        connect(view, &charts::PieChartView::nothingSelected, this,
+                [this, chart] { clearChartFilter(chart); });
     }
     trainingSessionsTV->setStyleSheet(QStringLiteral("QTableWidget { background: transparent; }"));
     athletesPUB->clear();
@@ -133,7 +143,9 @@ void traininganalysisVC::setUpTrainingAnalysis() {
 
 void traininganalysisVC::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), productPixmap(dark_ ? QStringLiteral("background_dark") : QStringLiteral("background_light"), size()));
+    p.drawPixmap(rect(),
+                 productPixmap(dark_ ? QStringLiteral("background_dark") : QStringLiteral("background_light"),
+                               size()));
 }
 
 void traininganalysisVC::loadTrainingFiles(std::vector<fs::path> files) {
@@ -199,7 +211,9 @@ void traininganalysisVC::athletePUBA(int index) {
     updateTrainingCharts();
 }
 
-void traininganalysisVC::trainingSelection() { updateTrainingCharts(); }
+void traininganalysisVC::trainingSelection() {
+    updateTrainingCharts();
+}
 
 void traininganalysisVC::includesUndBA() {
     // The pies count undetermined values in slices of their own either way.
@@ -214,16 +228,20 @@ std::vector<bool> traininganalysisVC::ticked() const {
 }
 
 void traininganalysisVC::updateTrainingCharts() {
-    if (selectedAthlete_ < 0 || athletes_.empty() || selectedAthlete_ >= static_cast<std::int64_t>(athletes_.size())) return;
+    if (selectedAthlete_ < 0 || athletes_.empty() ||
+        selectedAthlete_ >= static_cast<std::int64_t>(athletes_.size()))
+        return;
     const trainingperformanceStruct& athlete = athletes_[static_cast<std::size_t>(selectedAthlete_)];
     const std::vector<bool> rows = ticked();
     for (TrainingChart chart : trainingCharts) {
         charts::PieChartSpec spec;
-        for (const TrainingPieEntry& e : trainingEntries(chart, trainingCounts(athlete, chart, filters_, rows)))
+        for (const TrainingPieEntry& e :
+             trainingEntries(chart, trainingCounts(athlete, chart, filters_, rows)))
             spec.slices.push_back({e.value, e.label, e.color});
-        spec.centreText = chart == TrainingChart::pole
-                              ? charts::analysisCentreText(QStringLiteral("Season summary\nby Gate Tracer"), 15, 13, 6, 10)
-                              : charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
+        spec.centreText =
+            chart == TrainingChart::pole
+                ? charts::analysisCentreText(QStringLiteral("Season summary\nby Gate Tracer"), 15, 13, 6, 10)
+                : charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), 11, 10);
         spec.holeColor = Qt::transparent;
         spec.legend = false;  // every slice carries its name; the legend would only cut them short
         charts::PieChartView* view = chartView(chart);
@@ -231,7 +249,8 @@ void traininganalysisVC::updateTrainingCharts() {
         // The chosen slice stays lifted across redraws.
         const QString chosen = trainingLabelOfFilter(chart, filters_.of(chart));
         for (std::size_t i = 0; i < spec.slices.size(); ++i)
-            if (!chosen.isEmpty() && spec.slices[i].label == chosen) view->setHighlighted(static_cast<int>(i));
+            if (!chosen.isEmpty() && spec.slices[i].label == chosen)
+                view->setHighlighted(static_cast<int>(i));
     }
 }
 
@@ -246,7 +265,8 @@ void traininganalysisVC::clearChartFilter(TrainingChart chart) {
 }
 
 void registerTrainingAnalysisScreen() {
-    registerController(QStringLiteral("traininganalysis"), [] { return std::make_unique<traininganalysisVC>(); });
+    registerController(QStringLiteral("traininganalysis"),
+                       [] { return std::make_unique<traininganalysisVC>(); });
 }
 
 }  // namespace gt

@@ -11,7 +11,8 @@ bool isWatchedDate(double date, const std::vector<double>& watched) {
 
 void applyWatchedMarks(const std::vector<eventdataRef>& rows, const std::vector<double>& watched) {
     const std::unordered_set<double> dates(watched.begin(), watched.end());
-    for (const eventdataRef& r : rows) r->watched = dates.count(r->date) ? QStringLiteral("Yes") : QStringLiteral("No");
+    for (const eventdataRef& r : rows)
+        r->watched = dates.count(r->date) ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 void markShownWatched(std::vector<double>& watched, const std::vector<eventdataRef>& shown) {
@@ -31,7 +32,8 @@ void unmarkShownWatched(std::vector<double>& watched, const std::vector<eventdat
     std::erase_if(watched, [&](double d) { return dates.count(d) != 0; });
 }
 
-QString toggleAllWatchedMarks(const QString& title, std::vector<double>& watched, const std::vector<eventdataRef>& shown) {
+QString toggleAllWatchedMarks(const QString& title, std::vector<double>& watched,
+                              const std::vector<eventdataRef>& shown) {
     if (title == unmarkAllTitle) {
         unmarkShownWatched(watched, shown);
         return markAllTitle;

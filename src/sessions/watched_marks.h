@@ -24,6 +24,7 @@ void unmarkShownWatched(std::vector<double>& watched, const std::vector<eventdat
 
 // The mark-all button's step: unmarks when its title is unmarkAllTitle, marks otherwise;
 // returns the button's next title.
-QString toggleAllWatchedMarks(const QString& title, std::vector<double>& watched, const std::vector<eventdataRef>& shown);
+QString toggleAllWatchedMarks(const QString& title, std::vector<double>& watched,
+                              const std::vector<eventdataRef>& shown);
 
 }  // namespace gt

@@ -83,7 +83,8 @@ void clearPenaltyMarks(CurrentRun& run) {
 void clearCurrentRun(CurrentRun& run) {
     auto& s = run.sections;
     ensureSectionSlots(s);
-    const std::string runComment = s.comments.size() > sectionSlots ? s.comments[sectionSlots] : std::string();
+    const std::string runComment =
+        s.comments.size() > sectionSlots ? s.comments[sectionSlots] : std::string();
     for (std::size_t i = 0; i < sectionSlots; ++i) {
         s.times[i] = 0;
         s.pens[i] = 0;
@@ -125,17 +126,17 @@ Expected<ReadInputs, RunRefusal> readInputs(const RunInputs& inputs) {
     return out;
 }
 
-void writeSections(sectiondata030& target, const CurrentRun& run, const ReadInputs& read, std::int64_t totalsplits,
-                   bool allDetails) {
+void writeSections(sectiondata030& target, const CurrentRun& run, const ReadInputs& read,
+                   std::int64_t totalsplits, bool allDetails) {
     const auto& s = run.sections;
     target.times.assign(s.times.begin(), s.times.begin() + sectionSlots);
     target.pens.assign(s.pens.begin(), s.pens.begin() + sectionSlots);
     if (allDetails) {
         target.pendetails = s.pendetails;
     } else {
-        target.pendetails.assign(s.pendetails.begin(),
-                                 s.pendetails.begin() + static_cast<std::ptrdiff_t>(
-                                                            std::min(s.pendetails.size(), sectionSlots)));
+        target.pendetails.assign(
+            s.pendetails.begin(),
+            s.pendetails.begin() + static_cast<std::ptrdiff_t>(std::min(s.pendetails.size(), sectionSlots)));
     }
     target.cmtimes.assign(s.cmtimes.begin(), s.cmtimes.begin() + sectionSlots);
     target.comments.assign(s.comments.begin(), s.comments.begin() + commentSlots);
@@ -151,7 +152,8 @@ void writeSections(sectiondata030& target, const CurrentRun& run, const ReadInpu
 
 }  // namespace
 
-Expected<athletedata031, RunRefusal> storedRun(CurrentRun& run, const RunInputs& inputs, std::int64_t totalsplits) {
+Expected<athletedata031, RunRefusal> storedRun(CurrentRun& run, const RunInputs& inputs,
+                                               std::int64_t totalsplits) {
     const auto read = readInputs(inputs);
     if (!read) return Unexpected(read.error());
     ensureSectionSlots(run.sections);
@@ -230,7 +232,8 @@ void openStoredRun(CurrentRun& run, const athletedata031& stored, const std::vec
     if (run.upstreams.size() != upGates.size()) run.upstreams = newUpstreams(upGates);
 }
 
-void applyGatePenalty(CurrentRun& run, std::size_t slot, std::int64_t gate, bool upstreamGate, std::int64_t kind) {
+void applyGatePenalty(CurrentRun& run, std::size_t slot, std::int64_t gate, bool upstreamGate,
+                      std::int64_t kind) {
     if (slot >= sectionSlots) return;
     setGatePenalty(run.sections, slot, gate, upstreamGate ? gt::upstreamGate : gt::downstreamGate, kind);
     run.penaltyLabels[slot] = std::to_string(run.sections.pens[slot]);
@@ -255,7 +258,9 @@ void setPenaltyDetail(CurrentRun& run, std::size_t slot, std::int64_t gate, Pena
     list[*k] = index;
 }
 
-void computePerfectTime(Session& session) { session.perfectTime = computeExpectedTimes(session.athletesdata); }
+void computePerfectTime(Session& session) {
+    session.perfectTime = computeExpectedTimes(session.athletesdata);
+}
 
 void removeRun(Session& session, std::size_t index) {
     if (index < session.athletesdata.size())

@@ -43,7 +43,8 @@ inline constexpr char realTimeRefusal[] = "Real time must be a number \n (Use do
 inline constexpr char realPenRefusal[] = "Real penalty must be a whole number";
 
 // The current run as a new stored run of a session of `totalsplits` sections.
-Expected<athletedata031, RunRefusal> storedRun(CurrentRun& run, const RunInputs& inputs, std::int64_t totalsplits);
+Expected<athletedata031, RunRefusal> storedRun(CurrentRun& run, const RunInputs& inputs,
+                                               std::int64_t totalsplits);
 
 // The current run written over `stored`; its scores, sensor data, time losses, strokes and
 // give-ups are kept. The fixed cameras move into the run.
@@ -58,7 +59,8 @@ void openStoredRun(CurrentRun& run, const athletedata031& stored, const std::vec
 
 // The gate's penalty in section slot `slot` becomes `kind` (0 none, 1 touch, 2 fifty); the
 // section's label shows its new penalty seconds.
-void applyGatePenalty(CurrentRun& run, std::size_t slot, std::int64_t gate, bool upstreamGate, std::int64_t kind);
+void applyGatePenalty(CurrentRun& run, std::size_t slot, std::int64_t gate, bool upstreamGate,
+                      std::int64_t kind);
 
 enum class PenaltyDetail { pole, way, moment, direction, style, eye };
 // A detail of the gate's entry in section slot `slot`; nothing when the gate has no entry.

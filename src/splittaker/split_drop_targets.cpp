@@ -10,13 +10,18 @@
 
 namespace gt {
 
-SplittakerDropTarget::SplittakerDropTarget(splittakerVC* screen, QWidget* parent) : DropTarget(screen, parent) {
+SplittakerDropTarget::SplittakerDropTarget(splittakerVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {
     setWordWrap(true);
 }
 
-splittakerVC* SplittakerDropTarget::screen() const { return qobject_cast<splittakerVC*>(DropTarget::screen()); }
+splittakerVC* SplittakerDropTarget::screen() const {
+    return qobject_cast<splittakerVC*>(DropTarget::screen());
+}
 
-static QString pathText(const std::filesystem::path& path) { return QFile::decodeName(QByteArray(path.c_str())); }
+static QString pathText(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray(path.c_str()));
+}
 
 bool SplittakerDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
     return acceptsDraggedFile({pathText(item.path)});

@@ -48,7 +48,8 @@ FolderDrop folderDropAction(const QString& droppedPath) {
     }
     if (!info.isReadable()) return {};
     QStringList entries;
-    QDirIterator it(info.absoluteFilePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(info.absoluteFilePath(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) entries << it.next();
     gt::log(entries.join(QLatin1Char(' ')));

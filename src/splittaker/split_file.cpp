@@ -21,7 +21,6 @@ const QDateTime& referenceDate() {
     return reference;
 }
 
-
 infodata031 sessionInfo(const Session& session, const SessionHeader& header, double now) {
     infodata031 info{};
     info.date = header.date;
@@ -39,7 +38,8 @@ infodata031 sessionInfo(const Session& session, const SessionHeader& header, dou
     info.coursedesign = session.coursedesign;
     info.officialresults = session.officialresults;
     info.officialresultsAnalysis = session.officialanalysis;
-    for (const auto& field : header.resultsOfInterest) info.resultsofinterest.push_back(resultOfInterest(field));
+    for (const auto& field : header.resultsOfInterest)
+        info.resultsofinterest.push_back(resultOfInterest(field));
     info.perfectRun = session.perfectTime;
     info.siwicode = header.siwicode;
     info.resultsCSVdata = session.resultsCSV;
@@ -62,12 +62,15 @@ QString autosavePath(const QString& splitsfile) {
     return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("autosave");
 }
 
-QString renamedSplitsFile(const QString& splitsfile, const std::string& category, const std::string& firstPhase) {
+QString renamedSplitsFile(const QString& splitsfile, const std::string& category,
+                          const std::string& firstPhase) {
     return QFileInfo(splitsfile).path() + QLatin1Char('/') +
            QString::fromStdString(analysisFileName(category, firstPhase));
 }
 
-std::int64_t gatesOrDefault(const std::string& gatesText) { return parseWholeNumber(gatesText).value_or(25); }
+std::int64_t gatesOrDefault(const std::string& gatesText) {
+    return parseWholeNumber(gatesText).value_or(25);
+}
 
 double resultOfInterest(const std::optional<std::string>& text) {
     if (!text) return 0;
@@ -76,7 +79,8 @@ double resultOfInterest(const std::optional<std::string>& text) {
 
 splittakerdata031 collectSplitsData(Session& session, const SessionHeader& header, double now) {
     session.category = header.category;
-    const std::string firstPhase = session.athletesdata.empty() ? std::string() : session.athletesdata.front().phase;
+    const std::string firstPhase =
+        session.athletesdata.empty() ? std::string() : session.athletesdata.front().phase;
     if (session.splitsfile)
         session.splitsfile = renamedSplitsFile(*session.splitsfile, session.category, firstPhase);
     // The perfect run belongs to the runs of this file, not to runs removed or loaded before.
@@ -148,7 +152,8 @@ std::vector<std::vector<std::int64_t>> defaultSectionDefinitions(std::int64_t to
 
 std::vector<std::vector<std::int64_t>> loadedSections(const std::vector<std::vector<std::int64_t>>& defined,
                                                       std::int64_t totalsplits) {
-    if (static_cast<std::int64_t>(defined.size()) != totalsplits) return defaultSectionDefinitions(totalsplits);
+    if (static_cast<std::int64_t>(defined.size()) != totalsplits)
+        return defaultSectionDefinitions(totalsplits);
     return defined;
 }
 
@@ -165,11 +170,13 @@ void takeLoadedRecord(Session& session, const splittakerdata031& record) {
     session.athletesdata = record.athletes;
     session.customExport.clear();
     for (const auto& run : record.athletes)
-        session.customExport.push_back({false, run.names.empty() ? std::string() : run.names.front(), run.pos});
+        session.customExport.push_back(
+            {false, run.names.empty() ? std::string() : run.names.front(), run.pos});
     session.sectiondefined = loadedSections(info.definedsections, session.totalsplits);
     session.splitTitles = cleanedSplitTitles(info.splitTitles);
     if (session.splitTitles.empty())
-        for (std::int64_t n = 1; n <= maxSections; ++n) session.splitTitles.push_back("Split " + std::to_string(n));
+        for (std::int64_t n = 1; n <= maxSections; ++n)
+            session.splitTitles.push_back("Split " + std::to_string(n));
     session.selectedAthlete = -1;
 }
 
@@ -195,7 +202,8 @@ QStringList videoFilesIn(const QString& folder, QString* error) {
     QStringList names;
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
         if (extensions.contains(info.suffix())) names << info.fileName();
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     return names;
 }
 
@@ -205,7 +213,8 @@ athletedata031 runFromVideo(const QString& fileName, std::int64_t totalsplits, c
     run.names = {athlete.empty() ? QFileInfo(fileName).completeBaseName().toStdString() : athlete};
     run.hand = "ND";
     run.phase = athlete.empty() ? std::string() : std::to_string(number);
-    run.videoname.assign(static_cast<std::size_t>(std::max<std::int64_t>(totalsplits, 1)), fileName.toStdString());
+    run.videoname.assign(static_cast<std::size_t>(std::max<std::int64_t>(totalsplits, 1)),
+                         fileName.toStdString());
     run.sectioninfo = emptySectiondata030(7);
     run.athletesscore = -1;
     run.coachsscore = -1;

@@ -17,7 +17,8 @@ namespace gt::splittaker {
 QString autosavePath(const QString& splitsfile);
 
 // The file's folder with the name built from the category and the first run's phase.
-QString renamedSplitsFile(const QString& splitsfile, const std::string& category, const std::string& firstPhase);
+QString renamedSplitsFile(const QString& splitsfile, const std::string& category,
+                          const std::string& firstPhase);
 
 // The number of gates the autosave and the save write: the whole number in the field, 25
 // when the field holds none.
@@ -70,8 +71,8 @@ QStringList videoFilesIn(const QString& folder, QString* error = nullptr);
 
 // A run made from a video file of a folder: named after the file, or `athlete` with the run
 // number as phase.
-athletedata031 runFromVideo(const QString& fileName, std::int64_t totalsplits, const std::string& athlete = {},
-                            std::int64_t number = 0);
+athletedata031 runFromVideo(const QString& fileName, std::int64_t totalsplits,
+                            const std::string& athlete = {}, std::int64_t number = 0);
 
 // The training file written for a folder of one athlete's videos.
 inline constexpr char folderSessionFileName[] = "treining.gkx";

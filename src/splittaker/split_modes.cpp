@@ -39,7 +39,8 @@ void calculateFromMicroSplits(CurrentRun& run, const std::vector<std::string>& s
         if (pieces.size() < 2 || !overwrite) continue;
         auto boundary = [&](const QString& piece, bool end) -> std::optional<std::int64_t> {
             if (piece == QLatin1String("S")) return 0;
-            if (piece == QLatin1String("F")) return end ? std::optional<std::int64_t>(finishIndex) : std::nullopt;
+            if (piece == QLatin1String("F"))
+                return end ? std::optional<std::int64_t>(finishIndex) : std::nullopt;
             bool ok = false;
             const auto value = piece.toLongLong(&ok);
             return ok ? std::optional<std::int64_t>(value) : std::nullopt;
@@ -48,7 +49,8 @@ void calculateFromMicroSplits(CurrentRun& run, const std::vector<std::string>& s
         const auto b = boundary(pieces[1], true);
         // A title the micro splits cannot cover leaves its section as marked.
         if (!a || !b || *a < 0 || *b < 0) continue;
-        sectionFromMicrosplits(s, i, static_cast<std::size_t>(*a), static_cast<std::size_t>(*b), run.microsplits);
+        sectionFromMicrosplits(s, i, static_cast<std::size_t>(*a), static_cast<std::size_t>(*b),
+                               run.microsplits);
     }
     double total = 0;
     for (std::size_t i = 0; i < sectionSlots; ++i) total += s.times[i];
@@ -57,9 +59,12 @@ void calculateFromMicroSplits(CurrentRun& run, const std::vector<std::string>& s
 
 std::string upstreamStepTitle(std::int64_t upfuncmode) {
     switch (upfuncmode) {
-        case 1: return "Middle gate";
-        case 2: return "Exit";
-        default: return "Entry";
+        case 1:
+            return "Middle gate";
+        case 2:
+            return "Exit";
+        default:
+            return "Entry";
     }
 }
 
@@ -69,7 +74,8 @@ void advanceUpstreamStep(UpstreamCursor& cursor) {
 }
 
 std::optional<std::int64_t> markUpstreamTime(CurrentRun& run, UpstreamCursor& cursor, CMTime now) {
-    if (cursor.selectedUp < 0 || cursor.selectedUp >= static_cast<std::int64_t>(run.upstreams.size())) return {};
+    if (cursor.selectedUp < 0 || cursor.selectedUp >= static_cast<std::int64_t>(run.upstreams.size()))
+        return {};
     auto& passage = run.upstreams[static_cast<std::size_t>(cursor.selectedUp)];
     const auto step = std::clamp<std::int64_t>(cursor.upfuncmode, 0, 2);
     markUpstream(passage, static_cast<UpstreamMark>(step), now);

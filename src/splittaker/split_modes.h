@@ -81,6 +81,7 @@ ResultCaptions resultsOfInterestCaptions(const std::string& phase, const std::st
                                          const std::string& category, const std::string& event);
 
 // The names of the ranking for a category, by ranking position (every row when empty).
-std::vector<std::string> athletesFromRanking(const std::vector<rankingCodable>& ranking, const std::string& category);
+std::vector<std::string> athletesFromRanking(const std::vector<rankingCodable>& ranking,
+                                             const std::string& category);
 
 }  // namespace gt::splittaker

@@ -7,7 +7,9 @@
 
 #include "core/log.h"
 
-static void initSplittakerResources() { Q_INIT_RESOURCE(splittaker_data); }
+static void initSplittakerResources() {
+    Q_INIT_RESOURCE(splittaker_data);
+}
 
 namespace gt::splittaker {
 

@@ -22,7 +22,9 @@ std::string shortestDecimal(double value) {
     return text;
 }
 
-std::string hundredthsShortest(double seconds) { return shortestDecimal(roundToHundredths(seconds)); }
+std::string hundredthsShortest(double seconds) {
+    return shortestDecimal(roundToHundredths(seconds));
+}
 
 CMTime recordTime(std::int64_t value, std::int32_t timescale) {
     return {value, timescale, CMTime::Valid, 0};

@@ -27,7 +27,9 @@ QImage newPage() {
     return page;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -68,8 +70,8 @@ QByteArray raceReportPdf(const splittakerdata031& record) {
             sub.setBold(false);
             p.setFont(sub);
             const QString line = dateFromSeconds2001(info.date).toString(QStringLiteral("dd MMMM yyyy")) +
-                                 QStringLiteral("   ") + q(info.place) + QStringLiteral("   ") + q(info.event) +
-                                 QStringLiteral("   ") + q(info.category);
+                                 QStringLiteral("   ") + q(info.place) + QStringLiteral("   ") +
+                                 q(info.event) + QStringLiteral("   ") + q(info.category);
             p.drawText(QRect(margin, y, pageWidth - 2 * margin, 16), Qt::AlignLeft | Qt::AlignVCenter, line);
             y += 26;
         }
@@ -78,26 +80,34 @@ QByteArray raceReportPdf(const splittakerdata031& record) {
         cell.setBold(true);
         p.setFont(cell);
         auto drawRow = [&](const QStringList& cells, bool shaded) {
-            if (shaded) p.fillRect(QRect(margin, y, pageWidth - 2 * margin, rowHeight), QColor(235, 235, 235));
+            if (shaded)
+                p.fillRect(QRect(margin, y, pageWidth - 2 * margin, rowHeight), QColor(235, 235, 235));
             int x = margin;
             for (int c = 0; c < cells.size(); ++c) {
                 int w = splitWidth;
-                if (c == 0) w = 28;
-                else if (c == 1) w = nameWidth;
-                else if (c == 2) w = 34;
-                else if (c == cells.size() - 3) w = 46;
-                else if (c == cells.size() - 2) w = 30;
-                else if (c == cells.size() - 1) w = 50;
-                p.drawText(QRect(x + 2, y, w - 4, rowHeight), (c == 1 ? Qt::AlignLeft : Qt::AlignHCenter) |
-                                                                  Qt::AlignVCenter, cells[c]);
+                if (c == 0)
+                    w = 28;
+                else if (c == 1)
+                    w = nameWidth;
+                else if (c == 2)
+                    w = 34;
+                else if (c == cells.size() - 3)
+                    w = 46;
+                else if (c == cells.size() - 2)
+                    w = 30;
+                else if (c == cells.size() - 1)
+                    w = 50;
+                p.drawText(QRect(x + 2, y, w - 4, rowHeight),
+                           (c == 1 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cells[c]);
                 x += w;
             }
             y += rowHeight;
         };
         QStringList header{QStringLiteral("Pos"), QStringLiteral("Name"), QStringLiteral("Phase")};
         for (std::int64_t n = 0; n < splits; ++n)
-            header << (static_cast<std::size_t>(n) < info.splitTitles.size() ? q(info.splitTitles[n])
-                                                                              : QStringLiteral("S%1").arg(n + 1));
+            header << (static_cast<std::size_t>(n) < info.splitTitles.size()
+                           ? q(info.splitTitles[n])
+                           : QStringLiteral("S%1").arg(n + 1));
         header << QStringLiteral("Total") << QStringLiteral("Pen") << QStringLiteral("Time");
         drawRow(header, true);
         cell.setBold(false);
@@ -137,7 +147,8 @@ QByteArray raceReportPdf(const splittakerdata031& record) {
 Expected<void, std::string> writeRaceReportPdf(const splittakerdata031& record, const QString& path) {
     const QByteArray bytes = raceReportPdf(record);
     if (bytes.isEmpty()) return Unexpected(std::string("the report could not be drawn"));
-    const auto written = writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    const auto written =
+        writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
     if (!written) return Unexpected(written.error().reason);
     return {};
 }

@@ -12,8 +12,8 @@
 
 #include "app/session_index/splits_file_target.h"
 #include "app/view_controller.h"
-#include "records/analysis/splittakerdata031.h"
 #include "kit/official_results/official_documents.h"
+#include "records/analysis/splittakerdata031.h"
 #include "splittaker/split_modes.h"
 #include "splittaker/split_state.h"
 
@@ -84,8 +84,12 @@ public:
     // downloaded or dropped bytes, open one in a viewer window.
     void toggleOfficialResults() { toggleOfficialDocument(official::OfficialDocument::results); }
     void toggleOfficialAnalysis() { toggleOfficialDocument(official::OfficialDocument::analysis); }
-    void setOfficialResults(const QByteArray& pdf) { setOfficialDocument(official::OfficialDocument::results, pdf); }
-    void setOfficialAnalysis(const QByteArray& pdf) { setOfficialDocument(official::OfficialDocument::analysis, pdf); }
+    void setOfficialResults(const QByteArray& pdf) {
+        setOfficialDocument(official::OfficialDocument::results, pdf);
+    }
+    void setOfficialAnalysis(const QByteArray& pdf) {
+        setOfficialDocument(official::OfficialDocument::analysis, pdf);
+    }
     void setOfficialDocument(official::OfficialDocument document, const QByteArray& pdf);
     void showOfficialDocument(const QByteArray& pdf);
 

@@ -18,8 +18,8 @@ namespace {
 // Key text and description of each row of the quick help. The screen's shortcuts use Ctrl
 // where a Mac uses Command, and the help says so.
 constexpr std::pair<const char*, const char*> shortcuts[] = {
-    {"i", "Import video"},          {"ctrl + i", "Import split file"}, {"a", "Slow motion backwards"},
-    {"s", "Split function"},        {"d", "Slow motion forward"},      {"ctrl + s", "Save data"},
+    {"i", "Import video"},      {"ctrl + i", "Import split file"}, {"a", "Slow motion backwards"},
+    {"s", "Split function"},    {"d", "Slow motion forward"},      {"ctrl + s", "Save data"},
     {"ctrl + e", "Export data"}};
 
 QLabel* helpLabel(const QString& text, QWidget* parent, bool bold, int pointSize) {
@@ -41,8 +41,9 @@ void splittakerVC::buildQuickHelp() {
     helpView = new QWidget(this);
     helpView->setObjectName(QStringLiteral("helpView"));
     helpView->setAttribute(Qt::WA_StyledBackground);
-    helpView->setStyleSheet(QStringLiteral("#helpView { background: white; border: 2px solid black; "
-                                           "border-radius: 20px; } QLabel { color: black; }"));
+    helpView->setStyleSheet(
+        QStringLiteral("#helpView { background: white; border: 2px solid black; "
+                       "border-radius: 20px; } QLabel { color: black; }"));
     helpView->setGeometry(500, 300, size, size);
 
     auto* title = helpLabel(QStringLiteral("Quick help"), helpView, true, 15);
@@ -53,7 +54,8 @@ void splittakerVC::buildQuickHelp() {
     int y = 28;
     int row = 0;
     for (const auto& [key, description] : shortcuts) {
-        auto* k = helpLabel(QStringLiteral("Keyboard + ") + QLatin1String(key) + QStringLiteral(":"), helpView, true, 12);
+        auto* k = helpLabel(QStringLiteral("Keyboard + ") + QLatin1String(key) + QStringLiteral(":"),
+                            helpView, true, 12);
         k->setObjectName(QStringLiteral("helpKeyL%1").arg(row));
         k->move(10, y);
         k->adjustSize();
@@ -90,9 +92,10 @@ void splittakerVC::toggleGateButtons() {
 }
 
 void splittakerVC::forgetAllData() {
-    const int answer = appState().dialogs().alert({QStringLiteral("Careful!"),
-                                                   QStringLiteral("You are about to delete all data. Are you sure?"),
-                                                   {QStringLiteral("Yes"), QStringLiteral("No")}});
+    const int answer =
+        appState().dialogs().alert({QStringLiteral("Careful!"),
+                                    QStringLiteral("You are about to delete all data. Are you sure?"),
+                                    {QStringLiteral("Yes"), QStringLiteral("No")}});
     if (answer != 0) return;
     clearCurrentRun();
     // The export rows go with the runs: the custom export reads both lists by index.

@@ -1,5 +1,4 @@
 // Gate buttons, section definitions, gate penalties, the marking modes and their panes.
-#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -7,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -29,23 +29,31 @@ constexpr int gateWidth = 40;
 constexpr int gateHeight = 22;
 constexpr int gatePitch = 45;
 
-QPoint gatePosition(int index) { return {(index % 10) * gatePitch, (index / 10) * 25}; }
+QPoint gatePosition(int index) {
+    return {(index % 10) * gatePitch, (index / 10) * 25};
+}
 
 template <typename List>
 void refill(QComboBox* combo, const List& items) {
     combo->clear();
-    for (const auto& item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())));
+    for (const auto& item : items)
+        combo->addItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())));
     combo->setCurrentIndex(0);
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-void alertCareful(const QString& text) { appState().dialogs().alert({QStringLiteral("Careful!"), text, {}}); }
+void alertCareful(const QString& text) {
+    appState().dialogs().alert({QStringLiteral("Careful!"), text, {}});
+}
 
 }  // namespace
 
 void splittakerVC::titleGateButton(QPushButton* button, int gate) {
-    const bool upstream = std::find(session_.upGates.begin(), session_.upGates.end(), gate) != session_.upGates.end();
+    const bool upstream =
+        std::find(session_.upGates.begin(), session_.upGates.end(), gate) != session_.upGates.end();
     button->setText(QString::number(gate));
     button->setProperty("upstream", upstream);
     button->setStyleSheet(upstream ? QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;")
@@ -103,7 +111,8 @@ void splittakerVC::gateButtonClicked(int tag) {
     const QString mode = modeTitle();
     if (mode == QLatin1String("Micro Splits")) {
         curGate_ = tag;
-        if (static_cast<std::size_t>(tag) < run_.microsplits.size()) seekTo(run_.microsplits[static_cast<std::size_t>(tag)].cmtime);
+        if (static_cast<std::size_t>(tag) < run_.microsplits.size())
+            seekTo(run_.microsplits[static_cast<std::size_t>(tag)].cmtime);
         highlightCurrentGate(curGate_);
         return;
     }
@@ -124,7 +133,8 @@ void splittakerVC::gateButtonClicked(int tag) {
     }
     if (setSectionIndex_ == 0) return;
     auto& defined = session_.sectiondefined;
-    if (defined.size() < static_cast<std::size_t>(setSectionIndex_)) defined.resize(static_cast<std::size_t>(setSectionIndex_), {0, 0});
+    if (defined.size() < static_cast<std::size_t>(setSectionIndex_))
+        defined.resize(static_cast<std::size_t>(setSectionIndex_), {0, 0});
     auto& definition = defined[static_cast<std::size_t>(setSectionIndex_ - 1)];
     if (definition.size() < 2) definition.resize(2, 0);
     QPushButton* title = sectiontitleBs[static_cast<std::size_t>(setSectionIndex_ - 1)];
@@ -158,7 +168,8 @@ void splittakerVC::gateButtonClicked(int tag) {
             band(splitselectionV1, a, std::min(finish, (a / 10) * 10 + 9));
             band(splitselectionV2, (b / 10) * 10, b);
         }
-        title->setText(gatesBs[static_cast<std::size_t>(gate1index_)]->text() + QStringLiteral(" - ") + sender->text());
+        title->setText(gatesBs[static_cast<std::size_t>(gate1index_)]->text() + QStringLiteral(" - ") +
+                       sender->text());
         definition[1] = gate2index_;
     }
 }
@@ -171,8 +182,8 @@ void splittakerVC::selectSectionForTitle(int n) {
     }
     if (puttitlephase_ == 0) {
         for (int i = 0; i < 10; ++i)
-            sectiontitleBs[i]->setStyleSheet(i + 1 == n ? QStringLiteral("background: rgb(255, 0, 0); color: white;")
-                                                        : QString());
+            sectiontitleBs[i]->setStyleSheet(
+                i + 1 == n ? QStringLiteral("background: rgb(255, 0, 0); color: white;") : QString());
         setSectionIndex_ = n;
         puttitlephase_ = 1;
     } else {
@@ -189,7 +200,8 @@ void splittakerVC::highlightCurrentGate(std::int64_t gate) {
     for (std::size_t i = 0; i < gatesBs.size(); ++i) {
         QPushButton* b = gatesBs[i];
         b->setEnabled(true);
-        const QString base = b->property("upstream").toBool() ? QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;")
+        const QString base = b->property("upstream").toBool()
+                                 ? QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;")
                              : (b->text() == QLatin1String("S") || b->text() == QLatin1String("F"))
                                  ? QString()
                                  : QStringLiteral("color: rgb(0, 200, 0); font-weight: bold;");
@@ -197,7 +209,8 @@ void splittakerVC::highlightCurrentGate(std::int64_t gate) {
             b->setStyleSheet(base + QStringLiteral("background: yellow;"));
             for (std::size_t s = 0; s < session_.sectiondefined.size(); ++s) {
                 const auto& d = session_.sectiondefined[s];
-                if (d.size() >= 2 && d[0] <= gate && gate < d[1]) highlightCurrentSection(static_cast<std::int64_t>(s) + 1);
+                if (d.size() >= 2 && d[0] <= gate && gate < d[1])
+                    highlightCurrentSection(static_cast<std::int64_t>(s) + 1);
             }
             continue;
         }
@@ -217,11 +230,12 @@ void splittakerVC::penaltyGateChosen() {
         sectionforpendetTF->setText(QString::number(*section + 1));
     }
     const auto slot = static_cast<std::size_t>(run_.curpenSectionIndex);
-    QComboBox* pops[] = {penkindPUB, penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB, penstylePUB, peneyePUB};
+    QComboBox* pops[] = {penkindPUB,      penpolePUB,  penwayPUB, penmomentPUB,
+                         pendirectionPUB, penstylePUB, peneyePUB};
     if (const auto k = penaltyEntry(run_, slot, g)) {
         const auto& d = run_.sections.pendetails[slot];
-        const std::vector<std::int64_t>* lists[] = {&d.penkind, &d.polekind, &d.penway, &d.moment,
-                                                    &d.direction, &d.style, &d.eye};
+        const std::vector<std::int64_t>* lists[] = {&d.penkind,   &d.polekind, &d.penway, &d.moment,
+                                                    &d.direction, &d.style,    &d.eye};
         for (int i = 0; i < 7; ++i) {
             const auto& list = *lists[i];
             pops[i]->setCurrentIndex(*k < list.size() ? static_cast<int>(list[*k]) : 0);
@@ -234,13 +248,16 @@ void splittakerVC::penaltyGateChosen() {
 
 void splittakerVC::penaltyKindChosen() {
     const std::int64_t g = pengatePUB->currentText().toLongLong();
-    const bool upstream = std::find(session_.upGates.begin(), session_.upGates.end(), g) != session_.upGates.end();
+    const bool upstream =
+        std::find(session_.upGates.begin(), session_.upGates.end(), g) != session_.upGates.end();
     const auto slot = static_cast<std::size_t>(std::clamp<std::int64_t>(run_.curpenSectionIndex, 0, 9));
     const int kind = penkindPUB->currentIndex();
     applyGatePenalty(run_, slot, g, upstream, kind);
     if (kind == touchPenalty || kind == fiftyPenalty) {
-        if (kind == touchPenalty) refill(penwayPUB, touchways);
-        else refill(penwayPUB, fiftyways);
+        if (kind == touchPenalty)
+            refill(penwayPUB, touchways);
+        else
+            refill(penwayPUB, fiftyways);
         if (upstream) {
             refill(penmomentPUB, penmoments);
             refill(pendirectionPUB, pendirections);
@@ -250,7 +267,8 @@ void splittakerVC::penaltyKindChosen() {
         }
         for (QComboBox* c : {penpolePUB, penstylePUB, peneyePUB}) c->setCurrentIndex(0);
     } else {
-        for (QComboBox* c : {penkindPUB, penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB, penstylePUB, peneyePUB})
+        for (QComboBox* c :
+             {penkindPUB, penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB, penstylePUB, peneyePUB})
             c->setCurrentIndex(0);
     }
     penlabels[slot]->setText(q(run_.penaltyLabels[slot]));
@@ -262,9 +280,9 @@ void splittakerVC::penaltyDetailChosen(QComboBox* sender) {
     const std::int64_t g = pengatePUB->currentText().toLongLong();
     const auto slot = static_cast<std::size_t>(std::clamp<std::int64_t>(run_.curpenSectionIndex, 0, 9));
     const std::pair<QComboBox*, PenaltyDetail> map[] = {
-        {penpolePUB, PenaltyDetail::pole},       {penwayPUB, PenaltyDetail::way},
-        {penmomentPUB, PenaltyDetail::moment},   {pendirectionPUB, PenaltyDetail::direction},
-        {penstylePUB, PenaltyDetail::style},     {peneyePUB, PenaltyDetail::eye}};
+        {penpolePUB, PenaltyDetail::pole},     {penwayPUB, PenaltyDetail::way},
+        {penmomentPUB, PenaltyDetail::moment}, {pendirectionPUB, PenaltyDetail::direction},
+        {penstylePUB, PenaltyDetail::style},   {peneyePUB, PenaltyDetail::eye}};
     for (const auto& [popup, which] : map)
         if (popup == sender) setPenaltyDetail(run_, slot, g, which, sender->currentIndex());
     updatePenaltyDetailEnabled();
@@ -272,17 +290,20 @@ void splittakerVC::penaltyDetailChosen(QComboBox* sender) {
 
 void splittakerVC::updatePenaltyDetailEnabled() {
     const bool on = penkindPUB->currentText() != QLatin1String("-");
-    for (QComboBox* c : {penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB, penstylePUB, peneyePUB}) c->setEnabled(on);
+    for (QComboBox* c : {penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB, penstylePUB, peneyePUB})
+        c->setEnabled(on);
 }
 
-QString splittakerVC::modeTitle() const { return modePUB->currentText(); }
+QString splittakerVC::modeTitle() const {
+    return modePUB->currentText();
+}
 
 void splittakerVC::restrictGateButtons(bool restricted, bool disableAll) {
     gatesS->setEnabled(!restricted);
     for (auto* b : gatesBs) {
         b->setEnabled(true);
-        if (restricted && (disableAll || !b->property("upstream").toBool() || b->text() == QLatin1String("S") ||
-                           b->text() == QLatin1String("F")))
+        if (restricted && (disableAll || !b->property("upstream").toBool() ||
+                           b->text() == QLatin1String("S") || b->text() == QLatin1String("F")))
             b->setEnabled(false);
     }
 }
@@ -293,9 +314,9 @@ void splittakerVC::enableSectionButtons(bool enabled) {
 }
 
 void splittakerVC::detailsChosen() {
-    const std::pair<const char*, QWidget*> panes[] = {{"Results", resultsOfInterestV}, {"Penalty details", pendetailsV},
-                                                      {"Comments", sectioncommentsV},  {"Fix cameras", fixcamerasV},
-                                                      {"Team radio", teamradioV},      {"Strategy", strategyV}};
+    const std::pair<const char*, QWidget*> panes[] = {
+        {"Results", resultsOfInterestV}, {"Penalty details", pendetailsV}, {"Comments", sectioncommentsV},
+        {"Fix cameras", fixcamerasV},    {"Team radio", teamradioV},       {"Strategy", strategyV}};
     const QString title = detailsPUB->currentText();
     bool known = false;
     for (const auto& [name, p] : panes) known = known || title == QLatin1String(name);
@@ -309,8 +330,10 @@ void splittakerVC::modeChosen() {
                        splitsGroupV, microsplitsGroupV, upstreamGroupV, tagGroupV})
         p->hide();
     for (auto* b : gatesBs) {
-        if (b->text() == QLatin1String("S") || b->text() == QLatin1String("F")) b->setStyleSheet(QString());
-        else titleGateButton(b, b->property("tag").toInt());
+        if (b->text() == QLatin1String("S") || b->text() == QLatin1String("F"))
+            b->setStyleSheet(QString());
+        else
+            titleGateButton(b, b->property("tag").toInt());
     }
     auto backToSplits = [this] {
         modePUB->setCurrentIndex(0);
@@ -338,7 +361,8 @@ void splittakerVC::modeChosen() {
     } else if (mode == QLatin1String("Micro Splits")) {
         splitsGroupV->show();
         if (sectiontitleBs[0]->text() == QLatin1String("Split 1")) {
-            alertCareful(QStringLiteral("Sections have not been defined.\n\nGo to Splits and define them first."));
+            alertCareful(
+                QStringLiteral("Sections have not been defined.\n\nGo to Splits and define them first."));
             backToSplits();
             return;
         }
@@ -351,7 +375,8 @@ void splittakerVC::modeChosen() {
     } else if (mode == QLatin1String("Upstreams")) {
         splitsGroupV->show();
         if (session_.upGates.empty()) {
-            alertCareful(QStringLiteral("There are not any upstreams defined!\n\nGo to Splits and define them first."));
+            alertCareful(QStringLiteral(
+                "There are not any upstreams defined!\n\nGo to Splits and define them first."));
             backToSplits();
             return;
         }
@@ -363,9 +388,10 @@ void splittakerVC::modeChosen() {
         restrictGateButtons(true, false);
         enableSectionButtons(false);
     } else if (mode == QLatin1String("Strokes")) {
-        appState().dialogs().alert({QStringLiteral("Sorry!"),
-                                    QStringLiteral("This feature is not ready yet.\n\nIt will come with a future update."),
-                                    {}});
+        appState().dialogs().alert(
+            {QStringLiteral("Sorry!"),
+             QStringLiteral("This feature is not ready yet.\n\nIt will come with a future update."),
+             {}});
         modePUB->setCurrentIndex(0);
         detailsPUB->show();
         detailsChosen();
@@ -382,7 +408,8 @@ void splittakerVC::showUpstream(std::int64_t gate) {
         upstream_.selectedUp = static_cast<std::int64_t>(i);
         upgateL->setText(QStringLiteral("Gate %1").arg(gate));
         uptimeL->setText(QStringLiteral("Time: ") + q(twoDecimals(u.time)) + QStringLiteral("s"));
-        uptimeentranceL->setText(QStringLiteral("Entrace: ") + q(twoDecimals(u.timeEntrace)) + QStringLiteral("s"));
+        uptimeentranceL->setText(QStringLiteral("Entrace: ") + q(twoDecimals(u.timeEntrace)) +
+                                 QStringLiteral("s"));
         uptimeexitL->setText(QStringLiteral("Exit: ") + q(twoDecimals(u.timeExit)) + QStringLiteral("s"));
         if (!u.cmtimes.empty() && !u.cmtimes[0].isZeroMark()) seekTo(u.cmtimes[0]);
         updirectionPUB->setCurrentIndex(static_cast<int>(u.direction));
@@ -395,7 +422,8 @@ void splittakerVC::markUpstreamTime() {
     const auto next = splittaker::markUpstreamTime(run_, upstream_, playerTime());
     if (before >= 0 && before < static_cast<std::int64_t>(run_.upstreams.size())) {
         const auto& u = run_.upstreams[static_cast<std::size_t>(before)];
-        uptimeentranceL->setText(QStringLiteral("Entrace: ") + q(twoDecimals(u.timeEntrace)) + QStringLiteral("s"));
+        uptimeentranceL->setText(QStringLiteral("Entrace: ") + q(twoDecimals(u.timeEntrace)) +
+                                 QStringLiteral("s"));
         uptimeL->setText(QStringLiteral("Time: ") + q(twoDecimals(u.time)) + QStringLiteral("s"));
         uptimeexitL->setText(QStringLiteral("Exit: ") + q(twoDecimals(u.timeExit)) + QStringLiteral("s"));
     }
@@ -412,7 +440,8 @@ void splittakerVC::markMicroSplit() {
     if (splittaker::markMicroSplit(run_, curGate_, gates, playerTime())) {
         std::vector<std::string> titles;
         for (auto* b : sectiontitleBs) titles.push_back(b->text().toStdString());
-        calculateFromMicroSplits(run_, titles, session_.totalsplits, static_cast<std::int64_t>(gatesBs.size()) - 1,
+        calculateFromMicroSplits(run_, titles, session_.totalsplits,
+                                 static_cast<std::int64_t>(gatesBs.size()) - 1,
                                  overwritesplitsB->isChecked());
         showRun();
         reloadRunsTable();
@@ -422,7 +451,8 @@ void splittakerVC::markMicroSplit() {
 
 void splittakerVC::markTagTime() {
     if (!player_) return;
-    if (splittaker::markTagTime(run_, tag_, playerTime(), tagCommentTF->text().toStdString())) reloadTagTables();
+    if (splittaker::markTagTime(run_, tag_, playerTime(), tagCommentTF->text().toStdString()))
+        reloadTagTables();
 }
 
 void splittakerVC::selectFixedCameraVideos() {

@@ -1,5 +1,4 @@
 // Video import, the keyboard, the start and split marks, and storing the run being timed.
-#include <QTemporaryDir>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -8,11 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
@@ -31,13 +31,22 @@ namespace {
 
 bool isScreenKey(int key) {
     switch (key) {
-        case Qt::Key_A: case Qt::Key_D: case Qt::Key_Escape: case Qt::Key_S:
-        case Qt::Key_I: case Qt::Key_Q: case Qt::Key_E: return true;
-        default: return false;
+        case Qt::Key_A:
+        case Qt::Key_D:
+        case Qt::Key_Escape:
+        case Qt::Key_S:
+        case Qt::Key_I:
+        case Qt::Key_Q:
+        case Qt::Key_E:
+            return true;
+        default:
+            return false;
     }
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -104,7 +113,8 @@ bool splittakerVC::handleKey(QKeyEvent* event) {
             }
         } else if (key == Qt::Key_Q) {
             if (!upstreamGroupV->isHidden()) {
-                updirectionPUB->setCurrentIndex((updirectionPUB->currentIndex() + 1) % updirectionPUB->count());
+                updirectionPUB->setCurrentIndex((updirectionPUB->currentIndex() + 1) %
+                                                updirectionPUB->count());
                 emit updirectionPUB->activated(updirectionPUB->currentIndex());
             }
         } else if (key == Qt::Key_I) {
@@ -154,7 +164,8 @@ void splittakerVC::stepVideo(double seconds) {
     const bool covers = shown.isValid() && !(current < shown.time) && current < shown.time + shown.duration;
     const double now = covers ? shown.time.seconds() : current.seconds();
     double target = now + seconds;
-    if (fps > 0) target = (std::round(now * fps) + std::copysign(std::round(std::fabs(seconds) * fps), seconds)) / fps;
+    if (fps > 0)
+        target = (std::round(now * fps) + std::copysign(std::round(std::fabs(seconds) * fps), seconds)) / fps;
     target = std::clamp(target, 0.0, duration.isValid() ? duration.seconds() : target);
     player_->seek(media::MediaTime::fromSeconds(target, timescale));
 }
@@ -186,10 +197,11 @@ void splittakerVC::importRunVideo(const QString& droppedPath) {
 void splittakerVC::markSplit(std::int64_t n) {
     if (!player_) return;
     if (n > session_.totalsplits) {
-        appState().dialogs().alert({QStringLiteral("Be careful!"),
-                                    QStringLiteral("You have already reached the limited split number. Please, press "
-                                                   "Save or choose more splits"),
-                                    {}});
+        appState().dialogs().alert(
+            {QStringLiteral("Be careful!"),
+             QStringLiteral("You have already reached the limited split number. Please, press "
+                            "Save or choose more splits"),
+             {}});
         return;
     }
     splittaker::markSplit(run_, n, session_.totalsplits, playerTime());
@@ -233,10 +245,12 @@ void splittakerVC::saveOrChangeRun() {
     const QString title = saveB->text();
     if (title == QLatin1String("Save")) {
         if (!player_) {
-            appState().dialogs().alert({QStringLiteral("Be careful!"), QStringLiteral("Video has not been added"), {}});
+            appState().dialogs().alert(
+                {QStringLiteral("Be careful!"), QStringLiteral("Video has not been added"), {}});
             return;
         }
-        athleteCB->setStyleSheet(athleteCB->currentText().isEmpty() ? QStringLiteral("background: red;") : QString());
+        athleteCB->setStyleSheet(athleteCB->currentText().isEmpty() ? QStringLiteral("background: red;")
+                                                                    : QString());
         const auto stored = storedRun(run_, runInputs(), session_.totalsplits);
         if (!stored) {
             appState().dialogs().alert({QStringLiteral("Be careful!"), q(stored.error().text), {}});
@@ -262,13 +276,14 @@ void splittakerVC::saveOrChangeRun() {
         updateResultsOfInterestCaptions();
     } else if (title == QLatin1String("Change")) {
         if (!player_) {
-            appState().dialogs().alert({QStringLiteral("Be careful!"), QStringLiteral("Video has not been added"), {}});
+            appState().dialogs().alert(
+                {QStringLiteral("Be careful!"), QStringLiteral("Video has not been added"), {}});
             return;
         }
         const auto row = session_.selectedAthlete;
         if (row < 0 || row >= static_cast<std::int64_t>(session_.athletesdata.size())) return;
-        const auto changed =
-            changeStoredRun(session_.athletesdata[static_cast<std::size_t>(row)], run_, runInputs(), session_.totalsplits);
+        const auto changed = changeStoredRun(session_.athletesdata[static_cast<std::size_t>(row)], run_,
+                                             runInputs(), session_.totalsplits);
         if (!changed) {
             appState().dialogs().alert({QStringLiteral("Be careful!"), q(changed.error().text), {}});
             return;
@@ -293,7 +308,8 @@ void splittakerVC::resetOrRemoveRun() {
     if (title == QLatin1String("Reset")) {
         clearCurrentRun();
     } else if (title == QLatin1String("Remove")) {
-        if (session_.selectedAthlete >= 0) removeRun(session_, static_cast<std::size_t>(session_.selectedAthlete));
+        if (session_.selectedAthlete >= 0)
+            removeRun(session_, static_cast<std::size_t>(session_.selectedAthlete));
         clearCurrentRun();
         session_.selectedAthlete = -1;
         splitPlayer->setPlayer(nullptr);
@@ -309,8 +325,8 @@ void splittakerVC::resetOrRemoveRun() {
 
 void splittakerVC::clearPenaltyMarks() {
     splittaker::clearPenaltyMarks(run_);
-    for (QComboBox* c : {pengatePUB, penkindPUB, penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB, penstylePUB,
-                         peneyePUB})
+    for (QComboBox* c : {pengatePUB, penkindPUB, penpolePUB, penwayPUB, penmomentPUB, pendirectionPUB,
+                         penstylePUB, peneyePUB})
         c->setCurrentIndex(0);
     sectionforpendetTF->setText(QStringLiteral("1"));
     run_.curpenSectionIndex = 0;
@@ -342,7 +358,8 @@ void splittakerVC::storeSectionComment() {
 
 void splittakerVC::selectCommentSection() {
     storeSectionComment();
-    run_.curcommentSec = sectcomPUB->currentText() == QLatin1String("Run") ? 11 : sectcomPUB->currentIndex() + 1;
+    run_.curcommentSec =
+        sectcomPUB->currentText() == QLatin1String("Run") ? 11 : sectcomPUB->currentIndex() + 1;
     sectcomTextV->blockSignals(true);
     sectcomTextV->setPlainText(q(run_.sections.comments[static_cast<std::size_t>(run_.curcommentSec - 1)]));
     sectcomTextV->blockSignals(false);
@@ -370,7 +387,8 @@ void splittakerVC::loadRunForEditing(std::size_t row) {
     posTF->setText(QString::number(stored.pos));
     openStoredRun(run_, stored, session_.upGates);
     showRun();
-    const int slot = sectcomPUB->currentText() == QLatin1String("Run") ? 10 : std::max(0, sectcomPUB->currentIndex());
+    const int slot =
+        sectcomPUB->currentText() == QLatin1String("Run") ? 10 : std::max(0, sectcomPUB->currentIndex());
     run_.curcommentSec = slot + 1;
     sectcomTextV->blockSignals(true);
     sectcomTextV->setPlainText(static_cast<std::size_t>(slot) < run_.sections.comments.size()

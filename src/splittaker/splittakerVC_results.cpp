@@ -16,13 +16,13 @@
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
 #include "core/log.h"
-#include "reports/report_screens.h"
-#include "splittaker/current_run.h"
 #include "kit/official_results/results_csv.h"
 #include "kit/official_results/results_matching.h"
 #include "kit/official_results/results_sync.h"
 #include "kit/official_results/section_titles.h"
 #include "kit/official_results/service_addresses.h"
+#include "reports/report_screens.h"
+#include "splittaker/current_run.h"
 #include "splittaker/split_drop_targets.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splittakerVC.h"
@@ -80,8 +80,8 @@ QWidget* splittakerVC::buildOfficialResultsControls(QWidget* parent) {
         const char* hint;
     } rows[] = {{OfficialDocument::results, "officialresultsB", "officialResultsShowB", "offresultsDragIV",
                  "Drop the results PDF here"},
-                {OfficialDocument::analysis, "officialanalysisB", "officialAnalysisShowB", "offanalysisDragIV",
-                 "Drop the race analysis PDF here"}};
+                {OfficialDocument::analysis, "officialanalysisB", "officialAnalysisShowB",
+                 "offanalysisDragIV", "Drop the race analysis PDF here"}};
     int line = 1;
     for (const auto& r : rows) {
         auto* add = new QPushButton(box);
@@ -99,7 +99,8 @@ QWidget* splittakerVC::buildOfficialResultsControls(QWidget* parent) {
         line += 2;
         const OfficialDocument document = r.document;
         connect(add, &QPushButton::clicked, this, [this, document] { toggleOfficialDocument(document); });
-        connect(show, &QPushButton::clicked, this, [this, document] { showOfficialDocument(documentBytes(document)); });
+        connect(show, &QPushButton::clicked, this,
+                [this, document] { showOfficialDocument(documentBytes(document)); });
         if (document == OfficialDocument::results) {
             officialresultsB = add;
             officialResultsShowB = show;
@@ -124,7 +125,9 @@ void splittakerVC::importResultsCSV(const QString& path) {
     if (!imported.readError.isEmpty()) {
         // Nothing was read: the results imported before and the runs stay as they are.
         appState().dialogs().alert(
-            {QStringLiteral("Sorry!"), QStringLiteral("The results file could not be read: %1").arg(imported.readError), {}});
+            {QStringLiteral("Sorry!"),
+             QStringLiteral("The results file could not be read: %1").arg(imported.readError),
+             {}});
         return;
     }
     session_.resultsCSV = std::move(imported.rows);
@@ -170,8 +173,8 @@ void splittakerVC::startResultsSync(QPushButton* sender) {
     // A document that came but could not be read is told once everything else was applied.
     auto unreadable = std::make_shared<QString>();
     connect(sync, &official::ResultsSynchronisation::resultsRead, this,
-            [this, unreadable](const std::vector<official::resultsData>& rows, const std::vector<double>& totals,
-                               const QString& problem) {
+            [this, unreadable](const std::vector<official::resultsData>& rows,
+                               const std::vector<double>& totals, const QString& problem) {
                 if (official::matchDownloadedResults(session_.athletesdata, rows) > 0)
                     setSaveStatus(QStringLiteral("Not saved"));
                 showResultsOfInterest(totals);
@@ -214,7 +217,8 @@ void splittakerVC::openLiveResultsPage() {
 // --- official documents -----------------------------------------------------------------------
 
 QByteArray splittakerVC::documentBytes(OfficialDocument document) const {
-    return toQBytes(document == OfficialDocument::results ? session_.officialresults : session_.officialanalysis);
+    return toQBytes(document == OfficialDocument::results ? session_.officialresults
+                                                          : session_.officialanalysis);
 }
 
 void splittakerVC::applyDocumentControls(OfficialDocument document) {
@@ -222,7 +226,8 @@ void splittakerVC::applyDocumentControls(OfficialDocument document) {
     const bool results = document == OfficialDocument::results;
     QPushButton* add = results ? officialresultsB : officialanalysisB;
     QPushButton* show = results ? officialResultsShowB : officialAnalysisShowB;
-    QWidget* drop = results ? static_cast<QWidget*>(offresultsDragIV) : static_cast<QWidget*>(offanalysisDragIV);
+    QWidget* drop =
+        results ? static_cast<QWidget*>(offresultsDragIV) : static_cast<QWidget*>(offanalysisDragIV);
     if (!add) return;
     add->setText(controls.addRemoveTitle);
     show->setEnabled(controls.showEnabled);
@@ -230,13 +235,15 @@ void splittakerVC::applyDocumentControls(OfficialDocument document) {
 }
 
 void splittakerVC::setOfficialDocument(OfficialDocument document, const QByteArray& pdf) {
-    (document == OfficialDocument::results ? session_.officialresults : session_.officialanalysis) = toBytes(pdf);
+    (document == OfficialDocument::results ? session_.officialresults : session_.officialanalysis) =
+        toBytes(pdf);
     applyDocumentControls(document);
     setSaveStatus(QStringLiteral("Not saved"));
 }
 
 void splittakerVC::toggleOfficialDocument(OfficialDocument document) {
-    Bytes& bytes = document == OfficialDocument::results ? session_.officialresults : session_.officialanalysis;
+    Bytes& bytes =
+        document == OfficialDocument::results ? session_.officialresults : session_.officialanalysis;
     if (!bytes.empty()) {
         bytes.clear();
         applyDocumentControls(document);
@@ -260,13 +267,15 @@ void splittakerVC::toggleOfficialDocument(OfficialDocument document) {
     setOfficialDocument(document, *read);
 }
 
-void splittakerVC::showOfficialDocument(const QByteArray& pdf) { showPDFPreview(pdf); }
+void splittakerVC::showOfficialDocument(const QByteArray& pdf) {
+    showPDFPreview(pdf);
+}
 
 // --- section titles ---------------------------------------------------------------------------
 
 void splittakerVC::titleSectionButtons(std::int64_t gates) {
-    const auto titles =
-        official::sectionTitleTexts(session_.totalsplits, session_.sectiondefined, sectiontitleBs.size(), gates);
+    const auto titles = official::sectionTitleTexts(session_.totalsplits, session_.sectiondefined,
+                                                    sectiontitleBs.size(), gates);
     for (std::size_t i = 0; i < titles.size(); ++i) sectiontitleBs[i]->setText(titles[i]);
 }
 

@@ -22,9 +22,9 @@
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/current_analysis_file.h"
+#include "kit/official_results/results_matching.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
-#include "kit/official_results/results_matching.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splits_pdf.h"
@@ -36,11 +36,17 @@ using namespace splittaker;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-double nowSince2001() { return secondsSince2001(QDateTime::currentDateTimeUtc()); }
+double nowSince2001() {
+    return secondsSince2001(QDateTime::currentDateTimeUtc());
+}
 
-Dialogs& dialogs() { return appState().dialogs(); }
+Dialogs& dialogs() {
+    return appState().dialogs();
+}
 
 }  // namespace
 
@@ -53,28 +59,34 @@ void splittakerVC::showFailure(const QString& what, const QString& reason) {
 void splittakerVC::setSaveStatus(const QString& status) {
     if (!savefileB) return;
     const bool notSaved = status.contains(QLatin1String("Not"));
-    savefilestatusB->setStyleSheet(notSaved ? QStringLiteral("background: rgb(255, 149, 0); border-radius: 9px;")
-                                            : QStringLiteral("background: rgb(52, 199, 89); border-radius: 9px;"));
+    savefilestatusB->setStyleSheet(notSaved
+                                       ? QStringLiteral("background: rgb(255, 149, 0); border-radius: 9px;")
+                                       : QStringLiteral("background: rgb(52, 199, 89); border-radius: 9px;"));
     savefilestatusB->setToolTip(status);  // the dot's colour in words
     savefileB->setEnabled(notSaved);
     savefileB->setText(status);
     savefileB->adjustSize();
 }
 
-bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata031& record, bool showFailureAlert) {
+bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata031& record,
+                                     bool showFailureAlert) {
     const auto encoded = encodeDocument(record);
     if (!encoded) {
         const QString reason = QStringLiteral("The analysis could not be encoded (%1: %2)")
                                    .arg(q(encoded.error().path), q(encoded.error().reason));
-        if (showFailureAlert) showFailure(QStringLiteral("The file could not be written: ") + path, reason);
-        else gt::log("Failed to create file"), gt::log(reason);
+        if (showFailureAlert)
+            showFailure(QStringLiteral("The file could not be written: ") + path, reason);
+        else
+            gt::log("Failed to create file"), gt::log(reason);
         return false;
     }
     const auto written = writeFileAtomically(path.toStdString(), *encoded);
     if (!written) {
         const QString reason = q(written.error().reason);
-        if (showFailureAlert) showFailure(QStringLiteral("The file could not be written: ") + path, reason);
-        else gt::log("Failed to create file"), gt::log(reason);
+        if (showFailureAlert)
+            showFailure(QStringLiteral("The file could not be written: ") + path, reason);
+        else
+            gt::log("Failed to create file"), gt::log(reason);
         return false;
     }
     return true;
@@ -157,7 +169,8 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     request.title = QStringLiteral("Select a folder to watch for videos");
     request.chooseFiles = false;
     request.chooseDirectories = true;
-    request.directory = session_.splitsfile ? QFileInfo(*session_.splitsfile).path() : session_.folderURL.value_or(QString());
+    request.directory =
+        session_.splitsfile ? QFileInfo(*session_.splitsfile).path() : session_.folderURL.value_or(QString());
     const auto chosen = dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
     const std::string firstPhase = session_.athletesdata.front().phase;
@@ -166,7 +179,8 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     if (QFileInfo::exists(target)) {
         const int answer = dialogs().alert(
             {QStringLiteral("Careful!"),
-             QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"),
+             QStringLiteral(
+                 "This folder already contains a .gkx file. Are you sure you would like to overwrite it?"),
              {QStringLiteral("Yes"), QStringLiteral("No")}});
         // A refused overwrite keeps the earlier location, so no later save replaces that file.
         if (answer != 0) return;
@@ -185,21 +199,25 @@ void splittakerVC::writeExtras(const QString& analysisPath) {
     const Preferences prefs;
     const QFileInfo info(analysisPath);
     const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
-    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV)) writeSplitsCSV(stem + QStringLiteral(".csv"));
-    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF)) writeSplitsPDF(stem + QStringLiteral(".pdf"));
+    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV))
+        writeSplitsCSV(stem + QStringLiteral(".csv"));
+    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF))
+        writeSplitsPDF(stem + QStringLiteral(".pdf"));
 }
 
 void splittakerVC::writeSplitsCSV(const QString& path) {
     const std::string text = splitsCSV(session_.athletesdata, session_.totalsplits);
     const auto written = writeFileAtomically(path.toStdString(), text);
-    if (!written) showFailure(QStringLiteral("The CSV table could not be written: ") + path, q(written.error().reason));
+    if (!written)
+        showFailure(QStringLiteral("The CSV table could not be written: ") + path, q(written.error().reason));
 }
 
 void splittakerVC::writeSplitsPDF(const QString& path) {
     if (sessionPUB->currentIndex() != 0) return;  // training sessions have no race report
     const auto record = reportRecord(session_, sessionHeader(), nowSince2001());
     const auto written = writeRaceReportPdf(record, path);
-    if (!written) showFailure(QStringLiteral("The PDF report could not be written: ") + path, q(written.error()));
+    if (!written)
+        showFailure(QStringLiteral("The PDF report could not be written: ") + path, q(written.error()));
 }
 
 void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
@@ -249,10 +267,11 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     auto fail = [&](const QString& error) {
         gt::log(error);
         refuse();
-        dialogs().alert({QStringLiteral("Careful!"),
-                         QStringLiteral("It looks like this .gkx file corresponds to a previous version. Automatic "
-                                        "conversion is available opening the file with Main Analyzer or Session list"),
-                         {}});
+        dialogs().alert(
+            {QStringLiteral("Careful!"),
+             QStringLiteral("It looks like this .gkx file corresponds to a previous version. Automatic "
+                            "conversion is available opening the file with Main Analyzer or Session list"),
+             {}});
     };
     const QString autosave = autosavePath(file);
     auto main = read(file);
@@ -266,9 +285,10 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     auto copy = read(autosave);
     if (!copy) return fail(copy.error());
     if (copy->info.lastSavedDate > main->info.lastSavedDate) {
-        const int answer = dialogs().alert({QStringLiteral("Careful!"),
-                                            QStringLiteral("It looks like there is autovased data. Do you want to load it?"),
-                                            {QStringLiteral("Yes"), QStringLiteral("No")}});
+        const int answer =
+            dialogs().alert({QStringLiteral("Careful!"),
+                             QStringLiteral("It looks like there is autovased data. Do you want to load it?"),
+                             {QStringLiteral("Yes"), QStringLiteral("No")}});
         if (answer == 0) {
             gt::log("Load autosaved");
             fillFromRecord(*copy);
@@ -310,7 +330,8 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
     applyDocumentControls(official::OfficialDocument::results);
     applyDocumentControls(official::OfficialDocument::analysis);
     for (std::size_t k = 0; k < info.resultsofinterest.size() && k < 4; ++k)
-        if (info.resultsofinterest[k] != 0) raceResultsTFs[k]->setText(q(twoDecimals(info.resultsofinterest[k])));
+        if (info.resultsofinterest[k] != 0)
+            raceResultsTFs[k]->setText(q(twoDecimals(info.resultsofinterest[k])));
     siwicodeTF->setText(q(info.siwicode));
     updateResultsOfInterestCaptions();
     reloadRunsTable();
@@ -322,14 +343,16 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     session_.folderURL = folder;
     QString error;
     const QStringList videos = videoFilesIn(folder, &error);
-    if (!error.isEmpty()) gt::log(QStringLiteral("Error while enumerating files ") + folder + QStringLiteral(": ") + error);
+    if (!error.isEmpty())
+        gt::log(QStringLiteral("Error while enumerating files ") + folder + QStringLiteral(": ") + error);
     const QString athlete = athleteCB->currentText();
     bool oneAthlete = false;
     if (!athlete.isEmpty()) {
         const int answer = dialogs().alert(
             {QStringLiteral("Hello there!"),
-             QStringLiteral("You have written an athlete's name. Do you want to create a .gkx file having all the "
-                            "videos with that name?"),
+             QStringLiteral(
+                 "You have written an athlete's name. Do you want to create a .gkx file having all the "
+                 "videos with that name?"),
              {QStringLiteral("Yes"), QStringLiteral("No")}});
         oneAthlete = answer == 0;
         if (!oneAthlete) gt::log("continue");
@@ -352,7 +375,8 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     if (QFileInfo::exists(target)) {
         const int answer = dialogs().alert(
             {QStringLiteral("Careful!"),
-             QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"),
+             QStringLiteral(
+                 "This folder already contains a .gkx file. Are you sure you would like to overwrite it?"),
              {QStringLiteral("Yes"), QStringLiteral("No")}});
         if (answer != 0) return;
     }
@@ -362,11 +386,12 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
 }
 
 void splittakerVC::toggleCustomExportPane() {
-    QWidget* rest[] = {sectioncommentsV, pendetailsV, fixcamerasV, teamradioV,
-                       resultsOfInterestV, strategyV, microsplitsGroupV, upstreamGroupV};
+    QWidget* rest[] = {sectioncommentsV,   pendetailsV, fixcamerasV,       teamradioV,
+                       resultsOfInterestV, strategyV,   microsplitsGroupV, upstreamGroupV};
     if (!customExportV->isHidden()) {
         customExportV->hide();
-        for (std::size_t i = 0; i < 8 && i < restViewsStates_.size(); ++i) rest[i]->setHidden(restViewsStates_[i]);
+        for (std::size_t i = 0; i < 8 && i < restViewsStates_.size(); ++i)
+            rest[i]->setHidden(restViewsStates_[i]);
         return;
     }
     restViewsStates_.clear();
@@ -383,17 +408,20 @@ void splittakerVC::exportCustomSelection() {
         showFailure(QStringLiteral("The export folder could not be made."), exportDir_->errorString());
         return;
     }
-    const std::string firstPhase = session_.athletesdata.empty() ? std::string() : session_.athletesdata.front().phase;
+    const std::string firstPhase =
+        session_.athletesdata.empty() ? std::string() : session_.athletesdata.front().phase;
     // Before the session has a file the export takes the name the file would get.
-    const QString name = session_.splitsfile ? QFileInfo(*session_.splitsfile).fileName()
-                                             : QFileInfo(renamedSplitsFile(QStringLiteral("/x"), session_.category,
-                                                                           firstPhase)).fileName();
+    const QString name =
+        session_.splitsfile
+            ? QFileInfo(*session_.splitsfile).fileName()
+            : QFileInfo(renamedSplitsFile(QStringLiteral("/x"), session_.category, firstPhase)).fileName();
     const QString path = exportDir_->filePath(name);
     const auto record = customExportRecord(session_, sessionHeader(), nowSince2001());
     if (!writeAnalysisFile(path, record, true)) return;
-    const int answer = dialogs().alert({QStringLiteral("Exported!"), path,
-                                        {QStringLiteral("Copy Text"), QStringLiteral("Show in folder"),
-                                         QStringLiteral("OK")}});
+    const int answer = dialogs().alert(
+        {QStringLiteral("Exported!"),
+         path,
+         {QStringLiteral("Copy Text"), QStringLiteral("Show in folder"), QStringLiteral("OK")}});
     if (answer == 0) QApplication::clipboard()->setText(path);
     if (answer == 1) QDesktopServices::openUrl(QUrl::fromLocalFile(exportDir_->path()));
 }

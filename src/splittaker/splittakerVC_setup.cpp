@@ -1,5 +1,4 @@
 // The split taker's controls, their vocabularies and the session header.
-#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -14,6 +13,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
@@ -37,7 +37,8 @@ namespace {
 template <typename List>
 void fillCombo(QComboBox* combo, const List& items) {
     combo->clear();
-    for (const auto& item : items) combo->addItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())));
+    for (const auto& item : items)
+        combo->addItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())));
 }
 
 QComboBox* combo(QWidget* parent, const char* name, bool editable) {
@@ -129,9 +130,12 @@ void splittakerVC::buildLayout() {
     left->addWidget(splitPlayerControlsV);
     // Two lines of their own rather than a wrapped paragraph: the window's least height then
     // counts both, and the player never grows over its controls on a small screen.
-    auto* keys = new QLabel(QStringLiteral(
-        "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Esc full screen\n"
-        "Ctrl+S save    Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    Ctrl+E custom export"), this);
+    auto* keys = new QLabel(
+        QStringLiteral(
+            "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Esc full screen\n"
+            "Ctrl+S save    Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    Ctrl+E "
+            "custom export"),
+        this);
     keys->setObjectName(QStringLiteral("keysHelpL"));
     keys->setStyleSheet(QStringLiteral("font-size: 11px;"));
     left->addWidget(keys);
@@ -166,8 +170,11 @@ void splittakerVC::buildLayout() {
     auto* bottom = new QHBoxLayout;
     auto* gatesBox = new QVBoxLayout;
     auto* gatesTop = new QHBoxLayout;
-    gatesTop->addWidget(caption(QStringLiteral("Gates: click to mark upstream gates, or a section title then its "
-                                               "first and last gate"), this), 1);
+    gatesTop->addWidget(
+        caption(QStringLiteral("Gates: click to mark upstream gates, or a section title then its "
+                               "first and last gate"),
+                this),
+        1);
     gatesshowB = new QPushButton(QStringLiteral("Show / hide gates"), this);
     gatesshowB->setObjectName(QStringLiteral("gatesshowB"));
     gatesTop->addWidget(gatesshowB);
@@ -205,7 +212,8 @@ void splittakerVC::buildLayout() {
     // Lines broken by hand: a wrapped label would hold the whole bottom row at its full height
     // and take the room from the player above it on a small screen.
     dragsptkFolderIV->setWordWrap(false);
-    dragsptkFolderIV->setText(QStringLiteral("Drop an analysis file,\na results CSV or a folder\nhere or on the runs"));
+    dragsptkFolderIV->setText(
+        QStringLiteral("Drop an analysis file,\na results CSV or a folder\nhere or on the runs"));
     dragsptkFolderIV->setStyleSheet(QStringLiteral("border: 1px dashed palette(mid); font-size: 11px;"));
     dragsptkFolderIV->setFixedWidth(170);
     dragsptkFolderIV->setMinimumHeight(60);
@@ -263,9 +271,9 @@ QWidget* splittakerVC::buildHeader() {
     helpB->setToolTip(QStringLiteral("Quick help"));
     helpB->setFocusPolicy(Qt::NoFocus);
     const std::pair<const char*, QWidget*> items[] = {
-        {"Session", sessionPUB}, {"Place", locationCB}, {"Date", dateDP},    {"Event", eventCB},
-        {"Category", categoryCB}, {"Gates", gatesTF},   {nullptr, gatesS},  {"Splits", fixsplitsPUB},
-        {"Code", siwicodeTF}};
+        {"Session", sessionPUB}, {"Place", locationCB},    {"Date", dateDP},
+        {"Event", eventCB},      {"Category", categoryCB}, {"Gates", gatesTF},
+        {nullptr, gatesS},       {"Splits", fixsplitsPUB}, {"Code", siwicodeTF}};
     for (const auto& [label, control] : items) {
         if (label) row->addWidget(caption(QLatin1String(label), w));
         row->addWidget(control);
@@ -275,7 +283,8 @@ QWidget* splittakerVC::buildHeader() {
 
     connect(helpB, &QPushButton::clicked, this, [this] { toggleQuickHelp(); });
     connect(sessionPUB, &QComboBox::activated, this, [this] { applySessionKind(); });
-    connect(dateDP, &QDateTimeEdit::dateTimeChanged, this, [this] { setSaveStatus(QStringLiteral("Not saved")); });
+    connect(dateDP, &QDateTimeEdit::dateTimeChanged, this,
+            [this] { setSaveStatus(QStringLiteral("Not saved")); });
     connect(eventCB, &QComboBox::currentTextChanged, this, [this] {
         updateResultsOfInterestCaptions();
         setSaveStatus(QStringLiteral("Not saved"));
@@ -285,7 +294,8 @@ QWidget* splittakerVC::buildHeader() {
         fillAthletesFromRanking();
         setSaveStatus(QStringLiteral("Not saved"));
     });
-    connect(locationCB, &QComboBox::currentTextChanged, this, [this] { setSaveStatus(QStringLiteral("Not saved")); });
+    connect(locationCB, &QComboBox::currentTextChanged, this,
+            [this] { setSaveStatus(QStringLiteral("Not saved")); });
     connect(gatesS, &QSpinBox::valueChanged, this, [this] {
         changeGateCount();
         setSaveStatus(QStringLiteral("Not saved"));
@@ -382,8 +392,8 @@ QWidget* splittakerVC::buildRunControls() {
     posTF = field(w, "posTF", 50);
     realtimeTF = field(w, "realtimeTF", 80);
     realpenTF = field(w, "realpenTF", 50);
-    const std::pair<const char*, QWidget*> items[] = {{"Athlete", athleteCB}, {"Hand", handPUB},
-                                                      {"Phase", phaseCB},     {"Pos", posTF},
+    const std::pair<const char*, QWidget*> items[] = {{"Athlete", athleteCB},    {"Hand", handPUB},
+                                                      {"Phase", phaseCB},        {"Pos", posTF},
                                                       {"Real time", realtimeTF}, {"Real pen", realpenTF}};
     for (const auto& [label, control] : items) {
         row->addWidget(caption(QLatin1String(label), w));
@@ -410,9 +420,11 @@ QWidget* splittakerVC::buildDetailPanes() {
     for (int i = 0; i < 4; ++i) {
         raceResultsLs[i] = new QLabel(QLatin1String(captions[i]), resultsOfInterestV);
         raceResultsLs[i]->setObjectName(QStringLiteral("raceResults%1L").arg(i + 1));
-        raceResultsTFs[i] = field(resultsOfInterestV, QStringLiteral("raceResults%1TF").arg(i + 1).toLatin1().data(), 90);
+        raceResultsTFs[i] =
+            field(resultsOfInterestV, QStringLiteral("raceResults%1TF").arg(i + 1).toLatin1().data(), 90);
         results->addRow(raceResultsLs[i], raceResultsTFs[i]);
-        connect(raceResultsTFs[i], &QLineEdit::textEdited, this, [this] { setSaveStatus(QStringLiteral("Not saved")); });
+        connect(raceResultsTFs[i], &QLineEdit::textEdited, this,
+                [this] { setSaveStatus(QStringLiteral("Not saved")); });
     }
     numberOfAthletesL = new QLabel(QStringLiteral("0"), resultsOfInterestV);
     numberOfAthletesL->setObjectName(QStringLiteral("numberOfAthletesL"));
@@ -532,7 +544,8 @@ QWidget* splittakerVC::buildModePanes() {
 
     microsplitsGroupV = pane(holder, "microsplitsGroupV");
     auto* micro = new QVBoxLayout(microsplitsGroupV);
-    micro->addWidget(new QLabel(QStringLiteral("Micro splits: S stamps the current gate"), microsplitsGroupV));
+    micro->addWidget(
+        new QLabel(QStringLiteral("Micro splits: S stamps the current gate"), microsplitsGroupV));
     overwritesplitsB = new QCheckBox(QStringLiteral("Overwrite the section times"), microsplitsGroupV);
     overwritesplitsB->setObjectName(QStringLiteral("overwritesplitsB"));
     micro->addWidget(overwritesplitsB);
@@ -605,7 +618,8 @@ QWidget* splittakerVC::buildModePanes() {
     });
     connect(removeTagB, &QPushButton::clicked, this, [this] {
         const int row = tagsTV->currentRow();
-        if (tag_.selectedTag < 0 || tag_.selectedTag >= static_cast<std::int64_t>(run_.customData.size()) || row < 0)
+        if (tag_.selectedTag < 0 || tag_.selectedTag >= static_cast<std::int64_t>(run_.customData.size()) ||
+            row < 0)
             return;
         auto& names = run_.customData[static_cast<std::size_t>(tag_.selectedTag)].tags;
         if (row < static_cast<int>(names.size())) names.erase(names.begin() + row);
@@ -613,7 +627,8 @@ QWidget* splittakerVC::buildModePanes() {
     });
     connect(tagCommentTF, &QLineEdit::editingFinished, this, [this] {
         if (tag_.selectedTag >= 0 && tag_.selectedTag < static_cast<std::int64_t>(run_.customData.size()))
-            run_.customData[static_cast<std::size_t>(tag_.selectedTag)].comments = tagCommentTF->text().toStdString();
+            run_.customData[static_cast<std::size_t>(tag_.selectedTag)].comments =
+                tagCommentTF->text().toStdString();
     });
 
     for (QWidget* p : {microsplitsGroupV, upstreamGroupV, tagGroupV}) {
@@ -642,7 +657,8 @@ void splittakerVC::fillVocabularies() {
     detailsPUB->setEnabled(false);
     fillCombo(upstylePUB, penstyles);
     fillCombo(updirectionPUB, pendirections);
-    for (QWidget* p : {sectioncommentsV, pendetailsV, fixcamerasV, teamradioV, strategyV, customExportV}) p->hide();
+    for (QWidget* p : {sectioncommentsV, pendetailsV, fixcamerasV, teamradioV, strategyV, customExportV})
+        p->hide();
     resultsOfInterestV->show();
     sectcomPUB->clear();
     for (int n = 1; n <= session_.totalsplits; ++n) sectcomPUB->addItem(QStringLiteral("S%1").arg(n));
@@ -682,7 +698,8 @@ void splittakerVC::applySessionKind() {
 
 void splittakerVC::updateResultsOfInterestCaptions() {
     if (!raceResultsLs[2]) return;
-    const std::string firstPhase = session_.athletesdata.empty() ? std::string() : session_.athletesdata.front().phase;
+    const std::string firstPhase =
+        session_.athletesdata.empty() ? std::string() : session_.athletesdata.front().phase;
     const auto captions = resultsOfInterestCaptions(phaseCB->currentText().toStdString(), firstPhase,
                                                     categoryCB->currentText().toStdString(),
                                                     eventCB->currentText().toStdString());
@@ -697,7 +714,8 @@ void splittakerVC::updateResultsOfInterestCaptions() {
 void splittakerVC::fillAthletesFromRanking() {
     const QString typed = athleteCB->currentText();
     athleteCB->clear();
-    for (const auto& name : athletesFromRanking(appState().icfRankingList, categoryCB->currentText().toStdString()))
+    for (const auto& name :
+         athletesFromRanking(appState().icfRankingList, categoryCB->currentText().toStdString()))
         athleteCB->addItem(QString::fromStdString(name));
     athleteCB->setCurrentText(typed);
 }

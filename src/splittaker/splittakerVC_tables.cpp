@@ -1,12 +1,12 @@
 // The runs table and the tables of the panes. Rows are built anew at every reload; choosing
 // is done with the buttons in the rows, whose highlight shows what is chosen.
-#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "core/log.h"
 #include "platform/media/player.h"
@@ -34,7 +34,9 @@ QPushButton* buttonCell(const QString& title, bool chosen) {
     return b;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString markTime(const std::vector<CMTime>& times, std::size_t i) {
     if (i >= times.size() || times[i].isZeroMark()) return QStringLiteral("-");
@@ -49,8 +51,9 @@ void splittakerVC::reloadRunsTable() {
     splitsTV->setColumnCount(splits + 3);
     QStringList headers{QStringLiteral("Name"), QStringLiteral("Phase")};
     for (int n = 1; n <= splits; ++n)
-        headers << (static_cast<std::size_t>(n - 1) < session_.splitTitles.size() ? q(session_.splitTitles[n - 1])
-                                                                                  : QStringLiteral("Split %1").arg(n));
+        headers << (static_cast<std::size_t>(n - 1) < session_.splitTitles.size()
+                        ? q(session_.splitTitles[n - 1])
+                        : QStringLiteral("Split %1").arg(n));
     headers << QStringLiteral("Total");
     splitsTV->setHorizontalHeaderLabels(headers);
     splitsTV->setColumnWidth(0, 160);
@@ -59,7 +62,8 @@ void splittakerVC::reloadRunsTable() {
     splitsTV->setRowCount(static_cast<int>(session_.athletesdata.size()));
     for (int row = 0; row < splitsTV->rowCount(); ++row) {
         const auto& run = session_.athletesdata[static_cast<std::size_t>(row)];
-        auto* name = buttonCell(run.names.empty() ? QString() : q(run.names.front()), session_.selectedAthlete == row);
+        auto* name =
+            buttonCell(run.names.empty() ? QString() : q(run.names.front()), session_.selectedAthlete == row);
         name->setObjectName(QStringLiteral("runNameB%1").arg(row));
         connect(name, &QPushButton::clicked, this, [this, row] { chooseRun(static_cast<std::size_t>(row)); });
         splitsTV->setCellWidget(row, 0, name);
@@ -67,7 +71,8 @@ void splittakerVC::reloadRunsTable() {
         const auto& times = run.sectioninfo.times;
         for (int n = 1; n <= splits; ++n) {
             const auto i = static_cast<std::size_t>(n - 1);
-            splitsTV->setCellWidget(row, n + 1, textCell(i < times.size() ? q(twoDecimals(times[i])) : QString()));
+            splitsTV->setCellWidget(row, n + 1,
+                                    textCell(i < times.size() ? q(twoDecimals(times[i])) : QString()));
         }
         splitsTV->setCellWidget(row, splits + 2, textCell(q(twoDecimals(run.sectioninfo.totaltime))));
     }
@@ -104,7 +109,8 @@ void splittakerVC::reloadTagTables() {
     for (int row = 0; row < tagTV->rowCount(); ++row) {
         const auto& mark = run_.customData[static_cast<std::size_t>(row)];
         const bool chosen = tag_.selectedTag == row;
-        const QString titles[3] = {QString::number(row + 1), markTime(mark.cmTimes, 0), markTime(mark.cmTimes, 1)};
+        const QString titles[3] = {QString::number(row + 1), markTime(mark.cmTimes, 0),
+                                   markTime(mark.cmTimes, 1)};
         const bool highlight[3] = {chosen, chosen && tag_.sStartOrEnd == 0, chosen && tag_.sStartOrEnd == 1};
         for (int k = 0; k < 3; ++k) {
             auto* b = buttonCell(titles[k], highlight[k]);
@@ -118,7 +124,8 @@ void splittakerVC::reloadTagTables() {
             tagTV->setCellWidget(row, k, b);
         }
     }
-    const bool valid = tag_.selectedTag >= 0 && tag_.selectedTag < static_cast<std::int64_t>(run_.customData.size());
+    const bool valid =
+        tag_.selectedTag >= 0 && tag_.selectedTag < static_cast<std::int64_t>(run_.customData.size());
     const auto* names = valid ? &run_.customData[static_cast<std::size_t>(tag_.selectedTag)].tags : nullptr;
     tagsTV->setRowCount(names ? static_cast<int>(names->size()) : 0);
     for (int row = 0; row < tagsTV->rowCount(); ++row)

@@ -8,7 +8,9 @@
 
 namespace gt {
 
-myTeamStruct newEditedAthlete() { return myTeamStruct{"", 1991, {}, false}; }
+myTeamStruct newEditedAthlete() {
+    return myTeamStruct{"", 1991, {}, false};
+}
 
 std::vector<std::int64_t> offeredSeasonYears(int currentYear) {
     std::vector<std::int64_t> years;
@@ -41,8 +43,9 @@ namespace {
 int newestFirstFixes(std::vector<mtCatsStruct>& cats) {
     int fixed = 0;
     for (auto& category : cats) {
-        const bool ordered = std::is_sorted(category.seasons.begin(), category.seasons.end(),
-                                            [](const mtSeasonStruct& a, const mtSeasonStruct& b) { return a.year > b.year; });
+        const bool ordered =
+            std::is_sorted(category.seasons.begin(), category.seasons.end(),
+                           [](const mtSeasonStruct& a, const mtSeasonStruct& b) { return a.year > b.year; });
         if (ordered) continue;
         log("I need to change this!");
         sortSeasonsNewestFirst(category.seasons);
@@ -61,8 +64,9 @@ std::size_t categoryRank(const myTeamStruct& athlete) {
 }  // namespace
 
 void orderRosterByCategory(std::vector<myTeamStruct>& roster) {
-    std::stable_sort(roster.begin(), roster.end(),
-                     [](const myTeamStruct& a, const myTeamStruct& b) { return categoryRank(a) < categoryRank(b); });
+    std::stable_sort(roster.begin(), roster.end(), [](const myTeamStruct& a, const myTeamStruct& b) {
+        return categoryRank(a) < categoryRank(b);
+    });
 }
 
 AthleteSaveResult saveEditedAthlete(std::vector<myTeamStruct>& roster, myTeamStruct edited,
@@ -96,8 +100,9 @@ AthleteSaveResult saveEditedAthlete(std::vector<myTeamStruct>& roster, myTeamStr
                     continue;
                 }
                 for (auto& season : category.seasons) {
-                    const bool has = std::any_of(held->seasons.begin(), held->seasons.end(),
-                                                 [&](const mtSeasonStruct& s) { return s.year == season.year; });
+                    const bool has =
+                        std::any_of(held->seasons.begin(), held->seasons.end(),
+                                    [&](const mtSeasonStruct& s) { return s.year == season.year; });
                     if (!has) held->seasons.push_back(std::move(season));
                 }
                 sortSeasonsNewestFirst(held->seasons);
@@ -107,8 +112,9 @@ AthleteSaveResult saveEditedAthlete(std::vector<myTeamStruct>& roster, myTeamStr
     // Follow the entry through the reordering by its position, not its name: names may repeat.
     std::vector<std::size_t> order(roster.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return categoryRank(roster[a]) < categoryRank(roster[b]); });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return categoryRank(roster[a]) < categoryRank(roster[b]);
+    });
     std::vector<myTeamStruct> sorted;
     sorted.reserve(roster.size());
     for (std::size_t i = 0; i < order.size(); ++i) {

@@ -22,15 +22,15 @@ bool addCategoryToAthlete(myTeamStruct& athlete, const std::string& code);
 bool addSeasonToCategory(mtCatsStruct& category, std::int64_t year);
 
 struct AthleteSaveResult {
-    int index = -1;                    // the athlete's entry after the roster's reordering
-    int seasonListsReordered = 0;      // seasons that were not newest first ("I need to change this!")
+    int index = -1;                // the athlete's entry after the roster's reordering
+    int seasonListsReordered = 0;  // seasons that were not newest first ("I need to change this!")
 };
 
 // Writes the edited copy into the roster. `editedIndex`: the entry the editor was opened on;
 // its name, birth year, retired flag and categories become the copy's (the editor showed the
 // stored year). Without one (added as new): an athlete of the same name gains the categories
-// and seasons it lacks and keeps its own birth year, or the copy is appended. Then the roster is ordered by each athlete's earliest category code,
-// athletes without one last; nobody is merged or dropped.
+// and seasons it lacks and keeps its own birth year, or the copy is appended. Then the roster is ordered by
+// each athlete's earliest category code, athletes without one last; nobody is merged or dropped.
 AthleteSaveResult saveEditedAthlete(std::vector<myTeamStruct>& roster, myTeamStruct edited,
                                     std::optional<int> editedIndex);
 

@@ -13,9 +13,12 @@ std::vector<int> slotsOfPhases(const mtRaceStruct& race) {
     int previous = -1;
     for (std::size_t i = 0; i < race.phases.size(); ++i) {
         int slot;
-        if (i == 0) slot = 0;
-        else if (i == 1) slot = race.phases[i].phase == "SF" ? 2 : 1;
-        else slot = previous < 0 || previous >= 3 ? -1 : previous + 1;
+        if (i == 0)
+            slot = 0;
+        else if (i == 1)
+            slot = race.phases[i].phase == "SF" ? 2 : 1;
+        else
+            slot = previous < 0 || previous >= 3 ? -1 : previous + 1;
         placed.push_back(slot);
         previous = slot;
     }
@@ -40,15 +43,18 @@ RaceEditorTexts showRacePhases(const mtRaceStruct& race) {
 }
 
 namespace {
-std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+std::string trimmed(const std::string& text) {
+    return QString::fromStdString(text).trimmed().toStdString();
+}
 
 std::string fieldName(std::size_t slot, const char* what) {
     return std::string(raceSlotCodes[slot]) + " " + what;
 }
 }  // namespace
 
-Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& shown, const RaceEditorTexts& typed,
-                                                              const std::array<double, 4>& dates) {
+Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& shown,
+                                                            const RaceEditorTexts& typed,
+                                                            const std::array<double, 4>& dates) {
     mtRaceStruct race = shown;
     race.event = typed.event;
     race.location = typed.location;
@@ -56,8 +62,10 @@ Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& 
     std::array<const mtPhaseStruct*, 4> storedInSlot{};
     std::vector<mtPhaseStruct> beyond;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        if (placed[i] < 0) beyond.push_back(shown.phases[i]);
-        else storedInSlot[static_cast<std::size_t>(placed[i])] = &shown.phases[i];
+        if (placed[i] < 0)
+            beyond.push_back(shown.phases[i]);
+        else
+            storedInSlot[static_cast<std::size_t>(placed[i])] = &shown.phases[i];
     }
     std::vector<mtPhaseStruct> phases;
     for (std::size_t s = 0; s < 4; ++s) {
@@ -68,7 +76,9 @@ Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& 
         for (char& c : dotted)
             if (c == ',') c = '.';
         const auto time = parseDecimalNumber(dotted);
-        if (!time) return Unexpected(PhaseSaveError{"The time of " + std::string(raceSlotCodes[s]) + " is not a number: \"" + timeText + "\""});
+        if (!time)
+            return Unexpected(PhaseSaveError{"The time of " + std::string(raceSlotCodes[s]) +
+                                             " is not a number: \"" + timeText + "\""});
         std::int64_t whole[2] = {0, 0};
         const std::string* texts[2] = {&slot.pen, &slot.pos};
         const char* names[2] = {"penalty", "position"};
@@ -76,12 +86,16 @@ Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& 
             const std::string text = trimmed(*texts[k]);
             if (text.empty()) continue;
             const auto value = parseWholeNumber(text);
-            if (!value) return Unexpected(PhaseSaveError{"The " + fieldName(s, names[k]) + " is not a whole number: \"" + text + "\""});
+            if (!value)
+                return Unexpected(PhaseSaveError{"The " + fieldName(s, names[k]) +
+                                                 " is not a whole number: \"" + text + "\""});
             whole[k] = *value;
         }
         mtPhaseStruct phase;
-        if (const mtPhaseStruct* stored = storedInSlot[s]) phase = *stored;
-        else phase.phase = raceSlotCodes[s];
+        if (const mtPhaseStruct* stored = storedInSlot[s])
+            phase = *stored;
+        else
+            phase.phase = raceSlotCodes[s];
         phase.time = *time;
         phase.pen = whole[0];
         phase.pos = whole[1];

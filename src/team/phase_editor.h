@@ -38,8 +38,9 @@ struct PhaseSaveError {
 // phase keeps that phase's code, section times and percentages; phases beyond the slots stay.
 // A comma reads as the decimal point; any other text that is no number refuses the whole save,
 // the race unchanged. `dates[i]` is the date of slot i's picker.
-Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& shown, const RaceEditorTexts& typed,
-                                                              const std::array<double, 4>& dates);
+Expected<mtRaceStruct, PhaseSaveError> racePhasesFromEditor(const mtRaceStruct& shown,
+                                                            const RaceEditorTexts& typed,
+                                                            const std::array<double, 4>& dates);
 
 // After a save: every race of the season given its final position (0 without phases) and the
 // races put in race order.

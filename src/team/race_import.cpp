@@ -51,19 +51,25 @@ int addRaceFileToRoster(std::vector<myTeamStruct>& roster, const splittakerdata0
             if (season.year != year) continue;
             for (const athletedata031& run : file.athletes) {
                 if (run.names.empty() || run.names.front() != athlete.name) continue;
-                mtPhaseStruct phase{run.phase, run.pos, run.sectioninfo.realtime, run.sectioninfo.realpen,
-                                    run.sectioninfo.times, {}, file.info.date};
+                mtPhaseStruct phase{run.phase,
+                                    run.pos,
+                                    run.sectioninfo.realtime,
+                                    run.sectioninfo.realpen,
+                                    run.sectioninfo.times,
+                                    {},
+                                    file.info.date};
                 mtRaceStruct* race = nullptr;
                 for (mtRaceStruct& r : season.races)
                     if (r.event == file.info.event) race = &r;
                 if (!race) {
-                    season.races.push_back(mtRaceStruct{file.info.place, file.info.event, 0, {std::move(phase)}});
+                    season.races.push_back(
+                        mtRaceStruct{file.info.place, file.info.event, 0, {std::move(phase)}});
                     ++added;
                     continue;
                 }
-                const bool held = std::any_of(race->phases.begin(), race->phases.end(), [&](const mtPhaseStruct& p) {
-                    return p.phase == phase.phase && p.date == phase.date;
-                });
+                const bool held = std::any_of(
+                    race->phases.begin(), race->phases.end(),
+                    [&](const mtPhaseStruct& p) { return p.phase == phase.phase && p.date == phase.date; });
                 if (held) continue;
                 race->phases.push_back(std::move(phase));
                 ++added;
@@ -80,7 +86,8 @@ void orderRosterAfterImport(std::vector<myTeamStruct>& roster) {
                 sortRacesInRaceOrder(season.races);
                 for (mtRaceStruct& race : season.races) {
                     sortPhasesInPhaseOrder(race.phases);
-                    if (!race.phases.empty()) race.finalPos = finalPositionOf(race, category.cat, season.year);
+                    if (!race.phases.empty())
+                        race.finalPos = finalPositionOf(race, category.cat, season.year);
                 }
             }
 }

@@ -11,7 +11,9 @@ constexpr qint64 referenceDateEpochSeconds = 978307200;
 
 std::string csvDate(double secondsSince2001) {
     const auto msecs = static_cast<qint64>(secondsSince2001 * 1000.0) + referenceDateEpochSeconds * 1000;
-    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime)
+        .toString(QStringLiteral("dd/MM/yyyy"))
+        .toStdString();
 }
 }  // namespace
 
@@ -32,10 +34,12 @@ std::string teamCSVText(const std::vector<myTeamStruct>& roster, const std::stri
                 text += "Season;" + std::to_string(season.year) + "\n";
                 for (const mtRaceStruct& race : season.races) {
                     const std::string head = race.event + ";" + std::to_string(race.finalPos) + ";";
-                    text += (race.phases.empty() ? std::string() : csvDate(race.phases.front().date)) + ";" + head;
+                    text += (race.phases.empty() ? std::string() : csvDate(race.phases.front().date)) + ";" +
+                            head;
                     for (const mtPhaseStruct& phase : race.phases) {
                         if (phase.phase == "SF") text += "\n" + csvDate(phase.date) + ";" + head;
-                        text += phase.phase + ";" + csvSecondsText(phase.time + static_cast<double>(phase.pen)) + ";" +
+                        text += phase.phase + ";" +
+                                csvSecondsText(phase.time + static_cast<double>(phase.pen)) + ";" +
                                 std::to_string(phase.pos) + ";";
                     }
                     text += "\n";
@@ -72,12 +76,13 @@ std::vector<std::string> medalSummaryLines(const std::string& athleteName, const
             " "};
 }
 
-TeamSaveOutcome saveTeamRoster(QSettings& settings, const std::vector<myTeamStruct>& roster, bool storedRosterUnreadable,
-                               bool teamChanged) {
+TeamSaveOutcome saveTeamRoster(QSettings& settings, const std::vector<myTeamStruct>& roster,
+                               bool storedRosterUnreadable, bool teamChanged) {
     if (storedRosterUnreadable && !teamChanged)
-        return {false,
-                "The stored team could not be read when Gate Tracer started, and the team has not been changed "
-                "since: it was kept as it was, not replaced by an empty team."};
+        return {
+            false,
+            "The stored team could not be read when Gate Tracer started, and the team has not been changed "
+            "since: it was kept as it was, not replaced by an empty team."};
     auto encoded = encodeTeamRoster(roster);
     if (!encoded) return {false, "The team could not be saved: " + encoded.error().message()};
     const QString key = QString::fromLatin1(teamRosterKey.data(), static_cast<int>(teamRosterKey.size()));

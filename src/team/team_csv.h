@@ -36,7 +36,7 @@ struct TeamSaveOutcome {
 
 // Writes the roster under "mt" and checks that it reached the settings file. A stored roster
 // that could not be read at start-up is kept unless the team was changed since.
-TeamSaveOutcome saveTeamRoster(QSettings& settings, const std::vector<myTeamStruct>& roster, bool storedRosterUnreadable,
-                               bool teamChanged);
+TeamSaveOutcome saveTeamRoster(QSettings& settings, const std::vector<myTeamStruct>& roster,
+                               bool storedRosterUnreadable, bool teamChanged);
 
 }  // namespace gt

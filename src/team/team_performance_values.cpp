@@ -22,7 +22,9 @@ int placedWithin(const mtSeasonStruct& season, std::int64_t threshold) {
     return n;
 }
 
-double percent(int numerator, int denominator) { return denominator == 0 ? 0.0 : 100.0 * numerator / denominator; }
+double percent(int numerator, int denominator) {
+    return denominator == 0 ? 0.0 : 100.0 * numerator / denominator;
+}
 
 int phaseIndex(const std::string& code) {
     for (std::size_t i = 0; i < penaltyPhaseCodes.size(); ++i)
@@ -33,7 +35,8 @@ int phaseIndex(const std::string& code) {
 }  // namespace
 
 std::vector<TeamReportGroup> teamReportGroups() {
-    std::vector<TeamReportGroup> groups = {{"Overall", false, false}, {"Slalom", false, false}, {"Cross", false, true}};
+    std::vector<TeamReportGroup> groups = {
+        {"Overall", false, false}, {"Slalom", false, false}, {"Cross", false, true}};
     for (auto code : teamCategories) {
         const std::string name(code);
         groups.push_back({name, true, name.find('X') != std::string::npos});
@@ -43,22 +46,30 @@ std::vector<TeamReportGroup> teamReportGroups() {
     return groups;
 }
 
-bool takesPart(const TeamReportGroup& group, const mtCatsStruct& entry) { return !group.category || entry.cat == group.name; }
+bool takesPart(const TeamReportGroup& group, const mtCatsStruct& entry) {
+    return !group.category || entry.cat == group.name;
+}
 
 const char* metricName(ResultMetric metric) {
     switch (metric) {
-        case ResultMetric::Medals: return "Medals";
-        case ResultMetric::Finals: return "Finals";
-        case ResultMetric::Top15s: return "Top 15s";
+        case ResultMetric::Medals:
+            return "Medals";
+        case ResultMetric::Finals:
+            return "Finals";
+        case ResultMetric::Top15s:
+            return "Top 15s";
     }
     return "";
 }
 
 std::int64_t resultThreshold(ResultMetric metric, bool cross) {
     switch (metric) {
-        case ResultMetric::Medals: return 3;
-        case ResultMetric::Finals: return cross ? 8 : 10;
-        case ResultMetric::Top15s: return cross ? 16 : 15;
+        case ResultMetric::Medals:
+            return 3;
+        case ResultMetric::Finals:
+            return cross ? 8 : 10;
+        case ResultMetric::Top15s:
+            return cross ? 16 : 15;
     }
     return 0;
 }
@@ -68,21 +79,25 @@ std::vector<double> teamResultsPerRace(const std::vector<myTeamStruct>& roster, 
     std::vector<double> values;
     for (int year : years) {
         int count = 0;
-        forEachSeason(roster, group, year, [&](const mtSeasonStruct& s) { count += placedWithin(s, threshold); });
+        forEachSeason(roster, group, year,
+                      [&](const mtSeasonStruct& s) { count += placedWithin(s, threshold); });
         double races = 7;
         if (year == 2024) {
             races = 6;
         } else if (year == 2021) {
             // One result of that season is missing from the slalom and canoe lists.
-            if (group.name == "Slalom" || group.name == "MC1") ++count;
-            else races = 6;
+            if (group.name == "Slalom" || group.name == "MC1")
+                ++count;
+            else
+                races = 6;
         }
         values.push_back(count / races);
     }
     return values;
 }
 
-TeamProgression teamProgression(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group, int year) {
+TeamProgression teamProgression(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                                int year) {
     int races = 0, h1ToSF = 0, withH2 = 0, h2ToSF = 0, withSF = 0, sfToFL = 0, withFL = 0, medalInFL = 0;
     int h2Faster = 0, h2Slower = 0, flFaster = 0, flSlower = 0;
     forEachSeason(roster, group, year, [&](const mtSeasonStruct& season) {
@@ -94,8 +109,10 @@ TeamProgression teamProgression(const std::vector<myTeamStruct>& roster, const T
                 // A second run is compared with the run stored before it; one stored first has none.
                 if ((code == "H2" || code == "FL") && i > 0) {
                     const bool faster = race.phases[i - 1].time > race.phases[i].time;
-                    if (code == "H2") ++(faster ? h2Faster : h2Slower);
-                    else ++(faster ? flFaster : flSlower);
+                    if (code == "H2")
+                        ++(faster ? h2Faster : h2Slower);
+                    else
+                        ++(faster ? flFaster : flSlower);
                 }
             }
             ++races;
@@ -115,8 +132,12 @@ TeamProgression teamProgression(const std::vector<myTeamStruct>& roster, const T
             }
         }
     });
-    return {percent(h1ToSF, races),   percent(h2ToSF, withH2),           percent(sfToFL, withSF),
-            percent(medalInFL, withFL), percent(h2Faster, h2Faster + h2Slower), percent(flFaster, flFaster + flSlower)};
+    return {percent(h1ToSF, races),
+            percent(h2ToSF, withH2),
+            percent(sfToFL, withSF),
+            percent(medalInFL, withFL),
+            percent(h2Faster, h2Faster + h2Slower),
+            percent(flFaster, flFaster + flSlower)};
 }
 
 SplitPenalty splitPenaltySeconds(std::int64_t seconds) {
@@ -141,7 +162,8 @@ void PenaltyTotals::add(const mtRaceStruct& race) {
     }
 }
 
-PenaltyTotals teamPenaltyTotals(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group, int year) {
+PenaltyTotals teamPenaltyTotals(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                                int year) {
     PenaltyTotals totals;
     forEachSeason(roster, group, year, [&](const mtSeasonStruct& season) {
         for (const mtRaceStruct& race : season.races) totals.add(race);
@@ -155,8 +177,8 @@ double teamPenaltyDivisor(const TeamReportGroup& group, int year) {
     return 21;
 }
 
-std::vector<double> athleteResultCounts(const mtCatsStruct& entry, const std::vector<int>& years, std::int64_t threshold,
-                                        bool extra) {
+std::vector<double> athleteResultCounts(const mtCatsStruct& entry, const std::vector<int>& years,
+                                        std::int64_t threshold, bool extra) {
     std::vector<double> counts;
     for (int year : years) {
         int count = 0;

@@ -42,14 +42,15 @@ std::vector<double> teamResultsPerRace(const std::vector<myTeamStruct>& roster, 
 // ---- Progression from phase to phase ---------------------------------------------------
 
 struct TeamProgression {
-    double h1ToSF = 0;      // percent
+    double h1ToSF = 0;  // percent
     double h2ToSF = 0;
     double sfToFL = 0;
     double medalInFL = 0;
-    double h2Faster = 0;    // "H2 faster than H1"
-    double flFaster = 0;    // "FL faster than SF"
+    double h2Faster = 0;  // "H2 faster than H1"
+    double flFaster = 0;  // "FL faster than SF"
 };
-TeamProgression teamProgression(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group, int year);
+TeamProgression teamProgression(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                                int year);
 
 // ---- Penalties ---------------------------------------------------------------------------
 
@@ -61,7 +62,8 @@ struct SplitPenalty {
 SplitPenalty splitPenaltySeconds(std::int64_t seconds);
 
 inline constexpr std::array<const char*, 4> penaltyPhaseCodes = {"H1", "H2", "SF", "FL"};
-inline constexpr std::array<const char*, 5> penaltyPhaseTitles = {"Heats 1", "Heats 2", "Semifinal", "Final", "All"};
+inline constexpr std::array<const char*, 5> penaltyPhaseTitles = {"Heats 1", "Heats 2", "Semifinal", "Final",
+                                                                  "All"};
 
 // Touches and fifties per phase ("H1", "H2", "SF", "FL", then all four) of one year.
 struct PenaltyTotals {
@@ -69,7 +71,8 @@ struct PenaltyTotals {
     void add(const mtRaceStruct& race);
 };
 
-PenaltyTotals teamPenaltyTotals(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group, int year);
+PenaltyTotals teamPenaltyTotals(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                                int year);
 // 18 for 2024 and 2021 (21 in "MC1" for 2021), 21 otherwise.
 double teamPenaltyDivisor(const TeamReportGroup& group, int year);
 

@@ -29,16 +29,22 @@ TeamResultCounts teamResultCounts(const mtCatsStruct& category, std::size_t seas
 
 CategorizationVerdict categorizationVerdict(const TeamResultCounts& c) {
     CategorizationVerdict v;
-    auto note = [&](const char* level) { v.notes.push_back(QStringLiteral("* One result missing for ") + QString::fromLatin1(level)); };
+    auto note = [&](const char* level) {
+        v.notes.push_back(QStringLiteral("* One result missing for ") + QString::fromLatin1(level));
+    };
     if (c.medals == 2 && c.championshipMedals == 0) note(categorizationLevels[0]);
     if (c.top6 == 2 && c.championshipMedals == 0) note(categorizationLevels[1]);
     if (c.top15 == 3) note(categorizationLevels[2]);
     const QString marker = v.notes.empty() ? QString() : QStringLiteral("*");
     QString level;
-    if (c.medals >= 3 || c.championshipMedals >= 1) level = QStringLiteral("Medalist");
-    else if (c.top6 >= 3) level = QStringLiteral("Medal ready");
-    else if (c.top15 >= 4) level = QStringLiteral("Final ready");
-    else level = QStringLiteral("Senior development");
+    if (c.medals >= 3 || c.championshipMedals >= 1)
+        level = QStringLiteral("Medalist");
+    else if (c.top6 >= 3)
+        level = QStringLiteral("Medal ready");
+    else if (c.top15 >= 4)
+        level = QStringLiteral("Final ready");
+    else
+        level = QStringLiteral("Senior development");
     v.verdict = QStringLiteral("Categorization: ") + level + QStringLiteral(" ") + marker;
     return v;
 }
@@ -56,7 +62,8 @@ const mtCatsStruct* categorizationEntry(const myTeamStruct& athlete, const std::
 }
 
 QString icfRankingText(const mtCatsStruct& entry) {
-    if (entry.seasons.empty() || entry.seasons.front().icfrankingpos <= 0) return QStringLiteral("ICF Ranking: -");
+    if (entry.seasons.empty() || entry.seasons.front().icfrankingpos <= 0)
+        return QStringLiteral("ICF Ranking: -");
     return QStringLiteral("ICF Ranking: ") + QString::number(entry.seasons.front().icfrankingpos);
 }
 
@@ -76,8 +83,12 @@ TeamReportYears TeamReportYears::forRoster(int runYear, const std::vector<myTeam
     return years;
 }
 
-QString TeamReportYears::categorizationFile() const { return QString::number(runYear) + QStringLiteral(" Categorization.pdf"); }
-QString TeamReportYears::fullResultsFile() const { return QString::number(reportSeason()) + QStringLiteral(" Full results.pdf"); }
+QString TeamReportYears::categorizationFile() const {
+    return QString::number(runYear) + QStringLiteral(" Categorization.pdf");
+}
+QString TeamReportYears::fullResultsFile() const {
+    return QString::number(reportSeason()) + QStringLiteral(" Full results.pdf");
+}
 QString TeamReportYears::teamPerformanceFile() const {
     return QString::number(reportSeason()) + QStringLiteral(" Performance report.pdf");
 }

@@ -10,11 +10,15 @@ namespace gt {
 namespace {
 template <class T>
 T* at(std::vector<T>& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 }  // namespace
 
-myTeamStruct* selectedAthlete(std::vector<myTeamStruct>& roster, const TeamSelection& s) { return at(roster, s.athlete); }
+myTeamStruct* selectedAthlete(std::vector<myTeamStruct>& roster, const TeamSelection& s) {
+    return at(roster, s.athlete);
+}
 
 mtCatsStruct* selectedCategory(std::vector<myTeamStruct>& roster, const TeamSelection& s) {
     myTeamStruct* athlete = selectedAthlete(roster, s);
@@ -36,9 +40,12 @@ void sortSeasonsNewestFirst(std::vector<mtSeasonStruct>& seasons) {
                      [](const mtSeasonStruct& a, const mtSeasonStruct& b) { return a.year > b.year; });
 }
 
-std::vector<const allRankingsDataCodable*> sortReleasesNewestFirst(std::vector<const allRankingsDataCodable*> releases) {
+std::vector<const allRankingsDataCodable*> sortReleasesNewestFirst(
+    std::vector<const allRankingsDataCodable*> releases) {
     std::stable_sort(releases.begin(), releases.end(),
-                     [](const allRankingsDataCodable* a, const allRankingsDataCodable* b) { return a->release > b->release; });
+                     [](const allRankingsDataCodable* a, const allRankingsDataCodable* b) {
+                         return a->release > b->release;
+                     });
     return releases;
 }
 
@@ -59,7 +66,8 @@ bool updateICFRanking(mtSeasonStruct& season, const std::string& category, const
     return found;
 }
 
-void storeICFRankFields(mtSeasonStruct& season, const std::string& positionText, const std::string& pointsText) {
+void storeICFRankFields(mtSeasonStruct& season, const std::string& positionText,
+                        const std::string& pointsText) {
     if (auto pos = parseWholeNumber(positionText)) season.icfrankingpos = *pos;
     if (auto points = parseDecimalNumber(pointsText)) season.icfrankingpoints = *points;
 }
@@ -76,8 +84,9 @@ std::vector<std::string> listZeroPositions(const std::vector<myTeamStruct>& rost
                 for (const auto& race : season.races)
                     for (const auto& phase : race.phases)
                         if (phase.pos == 0)
-                            lines.push_back(athlete.name + " " + category.cat + " " + std::to_string(season.year) + " " +
-                                            race.event + " " + phase.phase);
+                            lines.push_back(athlete.name + " " + category.cat + " " +
+                                            std::to_string(season.year) + " " + race.event + " " +
+                                            phase.phase);
     return lines;
 }
 

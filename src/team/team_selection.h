@@ -27,7 +27,8 @@ mtRaceStruct* selectedRace(std::vector<myTeamStruct>& roster, const TeamSelectio
 // By year, highest first, equal years in stored order.
 void sortSeasonsNewestFirst(std::vector<mtSeasonStruct>& seasons);
 // By release, highest first, equal releases in list order.
-std::vector<const allRankingsDataCodable*> sortReleasesNewestFirst(std::vector<const allRankingsDataCodable*> releases);
+std::vector<const allRankingsDataCodable*> sortReleasesNewestFirst(
+    std::vector<const allRankingsDataCodable*> releases);
 
 // The season's ranking from the newest release of its year and the category: the last row of
 // the athlete's exact name. False when no release or no row matched (nothing changed).
@@ -36,7 +37,8 @@ bool updateICFRanking(mtSeasonStruct& season, const std::string& category, const
 
 // The two ranking fields typed by hand, each taken only when it is a number (a whole number for
 // the position, a decimal with a dot for the points); the other is left as it was.
-void storeICFRankFields(mtSeasonStruct& season, const std::string& positionText, const std::string& pointsText);
+void storeICFRankFields(mtSeasonStruct& season, const std::string& positionText,
+                        const std::string& pointsText);
 
 // The ranking points as the field shows them: "%.02f", halves away from zero.
 std::string rankingPointsText(double points);

@@ -1,10 +1,10 @@
 // Changes to an open session's analysis file: in order per file, only for the athlete still at
 // its place, only its own part, and nothing written when the change cannot be.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <QThread>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "analyzer/analysis_file_writer.h"
 #include "formats/analysis/analysis.h"
@@ -80,12 +80,14 @@ TEST_F(AnalysisFileWriterTest, ChangesOfOneFileAreServedInOrder) {
     const auto f = session();
     int answered = 0;
     for (int i = 0; i < 20; ++i)
-        writer.change(f, std::nullopt, AnalysisFileWriter::appendAthletes({makeRun(std::to_string(i), "1", "K1", {1})}),
+        writer.change(f, std::nullopt,
+                      AnalysisFileWriter::appendAthletes({makeRun(std::to_string(i), "1", "K1", {1})}),
                       nullptr, [&](const WriteOutcome& o) { answered += o.written ? 1 : 0; });
     writer.waitForDone();
     const auto r = reread();
     ASSERT_EQ(r.athletes.size(), 22u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(r.athletes[static_cast<std::size_t>(i) + 2].names[0], std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(r.athletes[static_cast<std::size_t>(i) + 2].names[0], std::to_string(i));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 20; }, 10000));
 }
 

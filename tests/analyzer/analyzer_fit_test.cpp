@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/helpers/key_event_views.h"
 #include "analyzer/mainAnalyzerVC.h"
+#include "app/helpers/key_event_views.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
@@ -22,7 +22,9 @@ using Screen = gt::mainAnalyzerVC;
 
 namespace {
 
-QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+QRect inWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
 
 class ScreenFit : public gt::test::AnalyzerScreenTest, public ::testing::WithParamInterface<QSize> {
 protected:
@@ -33,7 +35,8 @@ protected:
         vc->resize(GetParam());
         QApplication::processEvents();
         std::vector<athletedata031> runs = {
-            test::makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", test::tenSlots({18.31, 21.07, 19.55}), 2),
+            test::makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", test::tenSlots({18.31, 21.07, 19.55}),
+                          2),
             test::makeRun("Ana Lopez", "Final", "WK1", test::tenSlots({18.02, 20.88, 19.61})),
             test::makeRun("Bo Lind", "Final", "WK1", test::tenSlots({19.2, 21.5, 20.1}), 50),
         };
@@ -57,8 +60,8 @@ protected:
 TEST_P(ScreenFit, TheControlBarKeepsEveryControlWholeAndTheSplitsTableOnIt) {
     openRace();
     vc->state().iscomparing = false;
-    const QList<QWidget*> controls = {vc->datatypePUB, vc->graphchoicePUB, vc->rateB,     vc->lockB,
-                                      vc->teamradioplayB, vc->teamradioS, vc->teamradioL, vc->dateInfoL};
+    const QList<QWidget*> controls = {vc->datatypePUB,    vc->graphchoicePUB, vc->rateB,      vc->lockB,
+                                      vc->teamradioplayB, vc->teamradioS,     vc->teamradioL, vc->dateInfoL};
     ASSERT_FALSE(vc->dateInfoL->text().isEmpty());
     for (int i = 0; i < controls.size(); ++i) {
         const QWidget* c = controls[i];
@@ -114,7 +117,8 @@ TEST_P(ScreenFit, TheComparedPlayersShareTheHeightAndShowTheirCaptionsWhole) {
         EXPECT_TRUE(inWindow(vc->mainPV).contains(inWindow(vc->name1L))) << when;
         EXPECT_EQ(inWindow(vc->name1L).top(), inWindow(vc->mainPV).top()) << when;
         // The drawing area covers both players.
-        EXPECT_TRUE(inWindow(vc->drawingV).contains(inWindow(vc->mainPV).united(inWindow(vc->compPV)))) << when;
+        EXPECT_TRUE(inWindow(vc->drawingV).contains(inWindow(vc->mainPV).united(inWindow(vc->compPV))))
+            << when;
     };
     expectSideBySideInHeight("comparing");
     // The full-screen sensor display and back, then a resize of the window, keep them so.
@@ -133,9 +137,11 @@ TEST_P(ScreenFit, TheComparedPlayersShareTheHeightAndShowTheirCaptionsWhole) {
     EXPECT_EQ(inWindow(vc->mainPV).top(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit, ::testing::Values(QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)),
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenFit,
+                         ::testing::Values(QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
                          });
 
 }  // namespace

@@ -5,11 +5,11 @@
 // FOLDER and dropped on the screen as a coach would.
 #include <QApplication>
 #include <QProcess>
-#include <filesystem>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstring>
+#include <filesystem>
 
 #include "analyzer/gauge2_view.h"
 #include "analyzer/mainAnalyzerVC.h"
@@ -31,9 +31,9 @@ bool video(const std::filesystem::path& path, double start, int seconds) {
         QDateTime::fromMSecsSinceEpoch(qint64(start * 1000), Qt::UTC), QTimeZone::utc());
     QProcess p;
     p.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                       QString("testsrc2=size=640x360:rate=25:duration=%1").arg(seconds), "-c:v", "libx264", "-preset",
-                       "ultrafast", "-pix_fmt", "yuv420p", "-metadata", "description=" + when, "-movflags",
-                       "use_metadata_tags", QString::fromStdString(path.string())});
+                       QString("testsrc2=size=640x360:rate=25:duration=%1").arg(seconds), "-c:v", "libx264",
+                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-metadata", "description=" + when,
+                       "-movflags", "use_metadata_tags", QString::fromStdString(path.string())});
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 class AnalyzerRunListsTest : public AnalyzerScreenTest {
 protected:
-    void waitForLoads() { ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000)); }
+    void waitForLoads() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+    }
     static QUrl url(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
     std::vector<QString> columnIds() const {
         std::vector<QString> ids;
@@ -57,7 +59,8 @@ TEST_F(AnalyzerRunListsTest, ASavedTagsFileGivesARowPerMomentHoldingOneOfItsTags
 }
 
 TEST_F(AnalyzerRunListsTest, VideosOfAFolderDroppedVideosAndTheSwitchIntoVideoRows) {
-    for (const char* name : {"b.MOV", "a.mp4", "c.mts", "notes.txt"}) writeFile(file("clips/" + std::string(name)), "x");
+    for (const char* name : {"b.MOV", "a.mp4", "c.mts", "notes.txt"})
+        writeFile(file("clips/" + std::string(name)), "x");
     open();
     vc->loadVideoFolder(url(file("clips")));
     const auto& st = vc->state();

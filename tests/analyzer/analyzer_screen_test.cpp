@@ -1,6 +1,7 @@
 // The run-analysis screen opened offscreen: its set-up, layout, chart choice, zoom, watched mark,
 // columns and what stops when it closes.
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -10,20 +11,19 @@
 #include <QPointingDevice>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
 #include <QScrollArea>
+#include <QSlider>
 #include <QTableView>
 #include <QWheelEvent>
-#include <QChart>
 
-#include "analyzer/gauge2_view.h"
 #include "analyzer/analyzer_views.h"
+#include "analyzer/gauge2_view.h"
 #include "app/app_delegate.h"
-#include "core/colors.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
 #include "app/menu/main_menu_bar.h"
 #include "app/preferences/preferences.h"
+#include "core/colors.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
@@ -131,7 +131,8 @@ TEST_F(AnalyzerScreen, AnEmptyScreenAfterSetUp) {
     }
     EXPECT_EQ(vc->drawingbuttons.size(), 8u);
     EXPECT_EQ(vc->drawingbuttons.front(), vc->lineB);
-    EXPECT_EQ(vc->lineHipBs, (std::vector<QPushButton*>{vc->lineMiddleB, vc->lineRightHipB, vc->lineLeftHipB}));
+    EXPECT_EQ(vc->lineHipBs,
+              (std::vector<QPushButton*>{vc->lineMiddleB, vc->lineRightHipB, vc->lineLeftHipB}));
     ASSERT_TRUE(s.currentGKXdata.has_value());
     EXPECT_EQ(s.currentGKXdata->info.session, "??");
     EXPECT_EQ(s.maxNormalizedBMvalues.size(), 9u);
@@ -147,16 +148,40 @@ TEST_F(AnalyzerScreen, AnEmptyScreenAfterSetUp) {
     EXPECT_EQ(vc->gaugeImpulseHV->title(), "Impulse [NS]");
     EXPECT_EQ(vc->gaugeRotationHV->title(), QString::fromUtf8("Rotation speed [º/s]"));
 
-    for (QWidget* w : std::vector<QWidget*>{
-             vc->name1L, vc->name2L, vc->compPV, vc->comparisonSV, vc->exportV, vc->drawingV, vc->fixcamerasSV,
-             vc->courseV, vc->officialresultsV, vc->watchedV, vc->syncCorrectionV, vc->smartBMV, vc->kayakCrossSV,
-             vc->analyzeLinesPI, vc->lockB, vc->comparisonSlider, vc->sectionCommentV, vc->comAndTagV,
-             vc->rotationAnalysisV, vc->linesV, vc->fakedrawing, vc->chartView, vc->compchartView, vc->fullscreeninfoV,
-             vc->fullscreenbmchartView1, vc->fullscreenbpmchartContainerV, vc->fullscreenHandV, vc->fullscreenPitchV,
-             vc->gaugeImpulseHV, vc->gaugeRotationHV, vc->exportProgressI})
+    for (QWidget* w : std::vector<QWidget*>{vc->name1L,
+                                            vc->name2L,
+                                            vc->compPV,
+                                            vc->comparisonSV,
+                                            vc->exportV,
+                                            vc->drawingV,
+                                            vc->fixcamerasSV,
+                                            vc->courseV,
+                                            vc->officialresultsV,
+                                            vc->watchedV,
+                                            vc->syncCorrectionV,
+                                            vc->smartBMV,
+                                            vc->kayakCrossSV,
+                                            vc->analyzeLinesPI,
+                                            vc->lockB,
+                                            vc->comparisonSlider,
+                                            vc->sectionCommentV,
+                                            vc->comAndTagV,
+                                            vc->rotationAnalysisV,
+                                            vc->linesV,
+                                            vc->fakedrawing,
+                                            vc->chartView,
+                                            vc->compchartView,
+                                            vc->fullscreeninfoV,
+                                            vc->fullscreenbmchartView1,
+                                            vc->fullscreenbpmchartContainerV,
+                                            vc->fullscreenHandV,
+                                            vc->fullscreenPitchV,
+                                            vc->gaugeImpulseHV,
+                                            vc->gaugeRotationHV,
+                                            vc->exportProgressI})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     for (QWidget* w : std::vector<QWidget*>{vc->fullscreenRollL, vc->fullscreenBoatPitchL,
-                                                      vc->fullscreenHandSceneV, vc->splitsSV, vc->mainPV})
+                                            vc->fullscreenHandSceneV, vc->splitsSV, vc->mainPV})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     // The empty screen says how to open its first session.
     auto* hint = vc->findChild<QLabel*>("emptyHintL");
@@ -207,7 +232,8 @@ TEST_F(AnalyzerScreen, TheBackgroundFollowsTheWindowExceptOnTwoLaptops) {
         const char* model;
         unsigned mask;
         QSize background;
-    } cases[] = {{"MacBookAir1,1", 33, {1600, 1000}}, {"ThinkPad X1", 51, {1900, 1100}}, {nullptr, 51, {1900, 1100}}};
+    } cases[] = {
+        {"MacBookAir1,1", 33, {1600, 1000}}, {"ThinkPad X1", 51, {1900, 1100}}, {nullptr, 51, {1900, 1100}}};
     for (const auto& c : cases) {
         const QString dmi = qdir() + "/dmi" + QString::number(c.mask) + (c.model ? "m" : "n");
         if (c.model) gt::test::writeFile((dmi + "/product_name").toStdString(), c.model);
@@ -234,7 +260,8 @@ TEST_F(AnalyzerScreen, FullScreenOnAndOffPlaceTheGaugesOnceEach) {
 TEST_F(AnalyzerScreen, TheFullScreenSensorDisplay) {
     Preferences().setBool(pref::gaugeImpulse, true);
     Preferences().setBool(pref::gaugeStrokerate, true);
-    for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenHR, pref::fullscreenBMPitch, pref::fullscreenBMScatter})
+    for (const char* key :
+         {pref::fullscreenBMRoll, pref::fullscreenHR, pref::fullscreenBMPitch, pref::fullscreenBMScatter})
         Preferences().setBool(key, true);
     open();
     // The displays show the selected run's boat-motion samples.
@@ -245,10 +272,9 @@ TEST_F(AnalyzerScreen, TheFullScreenSensorDisplay) {
     vc->state().selectedAthlete = 0;
     vc->toggleFullScreenSensorMode();
     EXPECT_TRUE(vc->state().isfullview);
-    for (QWidget* w : std::vector<QWidget*>{vc->fullscreeninfoV, vc->fullscreenbpmchartContainerV,
-                                                      vc->fullscreenPitchV,
-                                                      vc->fullscreenbmchartView1, vc->gaugeImpulseHV,
-                                                      vc->gaugeRotationHV})
+    for (QWidget* w :
+         std::vector<QWidget*>{vc->fullscreeninfoV, vc->fullscreenbpmchartContainerV, vc->fullscreenPitchV,
+                               vc->fullscreenbmchartView1, vc->gaugeImpulseHV, vc->gaugeRotationHV})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(vc->bmtimerFull.isActive());
     // Comparing switches it off again.
@@ -421,7 +447,8 @@ TEST_F(AnalyzerScreen, FixedColumnSetsAndFixedCameraColumns) {
     vc->rebuildFixCameraColumns();
     QStringList titles;
     const QAbstractItemModel* cams = vc->fixcamerasTV->model();
-    for (int c = 0; c < cams->columnCount(); ++c) titles << cams->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int c = 0; c < cams->columnCount(); ++c)
+        titles << cams->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(titles.join(','), "Name,Cam 1,Cam 2,Cam 3,Cam 4");
 }
 

@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "formats/analysis/analysis.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/recording_start.h"
 #include "records/coding/coding.h"
 #include "records/sensors/boat_motion_defaults.h"
-#include "formats/analysis/analysis.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
 #include "support/video_fixture.h"
@@ -21,7 +21,8 @@ constexpr double ten = 1714557600;  // 2024-05-01 10:00:00 UTC
 
 QString at(double secondsAfterTen) {
     return media::descriptionDateText(
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((ten + secondsAfterTen) * 1000), Qt::UTC), QTimeZone::utc());
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((ten + secondsAfterTen) * 1000), Qt::UTC),
+        QTimeZone::utc());
 }
 
 class AnalyzerSessionMediaTest : public AnalyzerScreenTest {
@@ -30,7 +31,9 @@ protected:
         AnalyzerScreenTest::SetUp();
         if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed to make the videos";
     }
-    void waitForLoads() { ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 30000)); }
+    void waitForLoads() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 30000));
+    }
     void video(const std::string& path, double seconds, std::optional<QString> description,
                std::optional<QString> copyright = std::nullopt) {
         VideoSpec spec;
@@ -63,8 +66,8 @@ TEST_F(AnalyzerSessionMediaTest, ASessionTakesItsRecordingAndCamerasAndASecondOn
     video("day/camS.mov", 1, at(30));
     writeFile(file("day/A.gkb"), *encodeDocument(recording({-2, 0.5, 2.5, 5})));
     writeFile(file("day/Other.gkb"), *encodeDocument(recording({1})));
-    writeFile(file("day/cams.gkf"),
-              *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"A", "camA.mov", 1}, {"S", "camS.mov", 2}}, 0, 1}));
+    writeFile(file("day/cams.gkf"), *encodeDocument(fixcamerafile_v4{
+                                        {"Pau", 0}, {{"A", "camA.mov", 1}, {"S", "camS.mov", 2}}, 0, 1}));
     auto a = makeRun("A", "1", "K1", {10});
     a.videoname = {"a1.mov"};
     auto b = makeRun("B", "2", "K1", {10});
@@ -100,7 +103,8 @@ TEST_F(AnalyzerSessionMediaTest, ASessionTakesItsRecordingAndCamerasAndASecondOn
     auto c = makeRun("C", "1", "K1", {10});
     writeFile(file("day2/splits.gkx"), *encodeDocument(makeAnalysis("Training", 1, {c})));
     video("day2/camA2.mov", 1, at(1));
-    writeFile(file("day2/cams.gkf"), *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"A", "camA2.mov", 1}}, 0, 1}));
+    writeFile(file("day2/cams.gkf"),
+              *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"A", "camA2.mov", 1}}, 0, 1}));
     vc->loadAnalyzerSession(url(file("day2/splits.gkx")));
     waitForLoads();
     ASSERT_EQ(st.alldata.size(), 5u);
@@ -115,9 +119,11 @@ TEST_F(AnalyzerSessionMediaTest, ClipModeCutsExactClipsNamedInTheFileAndListsThe
     video("clips/long.mov", 12, std::nullopt, QString::number(static_cast<qint64>(ten)));
     auto ana = makeRun("Ana", "3", "K1", {10});
     const double base = ten - secondsFrom1970To2001;
-    ana.fixMarkDates = {{1, {base + 2.25, base + 4.75}}, {1, {base + 6, base + 8}}, {1, {base + 9, base + 10}}};
+    ana.fixMarkDates = {
+        {1, {base + 2.25, base + 4.75}}, {1, {base + 6, base + 8}}, {1, {base + 9, base + 10}}};
     writeFile(file("clips/splits.gkx"), *encodeDocument(makeAnalysis("Training", 1, {ana})));
-    writeFile(file("clips/cams.gkf"), *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"", "long.mov", 0}}, 1, 1}));
+    writeFile(file("clips/cams.gkf"),
+              *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"", "long.mov", 0}}, 1, 1}));
     writeFile(file("clips/Ana_Fix_5.MOV"), "already there");
 
     open();
@@ -146,7 +152,8 @@ TEST_F(AnalyzerSessionMediaTest, ClipModeCutsExactClipsNamedInTheFileAndListsThe
 
 TEST_F(AnalyzerSessionMediaTest, AFixedCameraFileWithoutAnAnalysisFileMakesOneOrSaysWhy) {
     video("cams/v1.mov", 1, at(0));
-    writeFile(file("cams/c.gkf"), *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"Ana", "v1.mov", 1}}, 0, 1}));
+    writeFile(file("cams/c.gkf"),
+              *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {{"Ana", "v1.mov", 1}}, 0, 1}));
     open();
     vc->loadAnalyzerSession(url(file("cams/c.gkf")));
     waitForLoads();

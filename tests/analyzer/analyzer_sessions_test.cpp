@@ -14,17 +14,22 @@ namespace {
 
 class AnalyzerSessionsTest : public AnalyzerScreenTest {
 protected:
-    void waitForLoads() { ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000)); }
+    void waitForLoads() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+    }
     std::filesystem::path writeAnalysis(const std::string& name, const splittakerdata031& a) {
         writeFile(file(name), *encodeDocument(a));
         return file(name);
     }
-    static QUrl url(const std::filesystem::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+    static QUrl url(const std::filesystem::path& p) {
+        return QUrl::fromLocalFile(QString::fromStdString(p.string()));
+    }
 };
 
 TEST_F(AnalyzerSessionsTest, AFileHandedOverGivesItsRunsAndAFurtherFileAddsItsOwn) {
     open();
-    auto race = makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 11}), makeRun("B", "H1", "K1", {12, 12})});
+    auto race =
+        makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 11}), makeRun("B", "H1", "K1", {12, 12})});
     vc->loadAnalyzerSession(url(writeAnalysis("race/splits.gkx", race)));
     waitForLoads();
     const auto& st = vc->state();
@@ -86,7 +91,8 @@ TEST_F(AnalyzerSessionsTest, AChosenFolderOpensItsFirstFileAndAFolderWithoutOneC
 
 TEST_F(AnalyzerSessionsTest, AnUnreadableFileShowsTheIncompatibleAlertAndLosesNothing) {
     open();
-    vc->loadAnalyzerSession(url(writeAnalysis("ok/splits.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}))));
+    vc->loadAnalyzerSession(
+        url(writeAnalysis("ok/splits.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}))));
     waitForLoads();
     writeFile(file("bad/splits.gkx"), "{\"info\": 3}");
     dialogs->answerAlert(1);  // "Cancel"
@@ -131,9 +137,11 @@ TEST_F(AnalyzerSessionsTest, AFixedCameraFileOpensTheLastAnalysisFileOfItsFolder
 
 TEST_F(AnalyzerSessionsTest, RunsOfSeveralFilesSideBySide) {
     open();
-    auto one = writeAnalysis("one/splits.gkx", makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 0}),
-                                                                       makeRun("B", "H1", "K1", {12, 11})}));
-    auto two = writeAnalysis("two/splits.gkx", makeAnalysis("Training", 2, {makeRun("A", "1", "K1", {9, 9})}));
+    auto one = writeAnalysis(
+        "one/splits.gkx",
+        makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 0}), makeRun("B", "H1", "K1", {12, 11})}));
+    auto two =
+        writeAnalysis("two/splits.gkx", makeAnalysis("Training", 2, {makeRun("A", "1", "K1", {9, 9})}));
     writeFile(file("bad/splits.gkx"), "broken");
     vc->loadMixedSession({url(one), url(file("bad/splits.gkx")), url(two)}, {"A"}, {}, false);
     waitForLoads();

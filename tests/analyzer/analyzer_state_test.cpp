@@ -44,9 +44,11 @@ TEST(AnalyzerState, SeriesNamesAndColours) {
     EXPECT_EQ(valueColor().size(), 17u);
     for (const char* extra : {"Gy", "Gz", "HR"}) {
         EXPECT_TRUE(valueColor().count(extra)) << extra;
-        EXPECT_EQ(std::count(sensorValueNames().begin(), sensorValueNames().end(), QString(extra)), 0) << extra;
+        EXPECT_EQ(std::count(sensorValueNames().begin(), sensorValueNames().end(), QString(extra)), 0)
+            << extra;
     }
-    for (const QString& name : sensorValueNames()) EXPECT_TRUE(valueColor().count(name)) << name.toStdString();
+    for (const QString& name : sensorValueNames())
+        EXPECT_TRUE(valueColor().count(name)) << name.toStdString();
     EXPECT_EQ(dataTypes().size(), 8u);
     EXPECT_EQ(dataTypes()[7], "Fix cameras");
 }
@@ -55,8 +57,8 @@ TEST(AnalyzerState, PlaceholderAnalysis) {
     const auto r = placeholderAnalysis(1234.5);
     EXPECT_EQ(r.info.date, 1234.5);
     EXPECT_EQ(r.info.lastSavedDate, 1234.5);
-    for (const std::string& text : {r.info.place, r.info.title, r.info.session, r.info.event, r.info.techniquetype,
-                                    r.info.category, r.info.watertype, r.info.comments})
+    for (const std::string& text : {r.info.place, r.info.title, r.info.session, r.info.event,
+                                    r.info.techniquetype, r.info.category, r.info.watertype, r.info.comments})
         EXPECT_EQ(text, "??");
     EXPECT_EQ(r.info.gates, 25);
     EXPECT_EQ(r.info.totalsplits, 0);

@@ -54,8 +54,8 @@ TEST(MovableView, FollowsTheMouseFromWhereItWasGrabbed) {
     panel.setGeometry(100, 200, 300, 150);
     window.show();
     auto send = [&](QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, local, panel.mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+        QMouseEvent e(type, local, panel.mapToGlobal(local),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(&panel, &e);
     };
     send(QEvent::MouseButtonPress, {10, 40}, Qt::LeftButton);

@@ -30,11 +30,15 @@ TEST(ColumnSets, TheThreeSets) {
     } cases[] = {
         {ColumnSet::folder,
          475,
-         {"idFolderName", "idFolderEvent", "idFolderLocation", "idFolderPhase", "idFolderPos", "idFolderTime"}},
+         {"idFolderName", "idFolderEvent", "idFolderLocation", "idFolderPhase", "idFolderPos",
+          "idFolderTime"}},
         {ColumnSet::mixedSession,
          435,
-         {"idMultiMixedName", "idMultiMixedEvent", "idMultiMixedLocation", "idMultiMixedPhase", "idMultiMixedTime"}},
-        {ColumnSet::tagMode, 600, {"idMultiName", "idMultiEvent", "idMultiLocation", "idMultiPhase", "idMultiTags"}},
+         {"idMultiMixedName", "idMultiMixedEvent", "idMultiMixedLocation", "idMultiMixedPhase",
+          "idMultiMixedTime"}},
+        {ColumnSet::tagMode,
+         600,
+         {"idMultiName", "idMultiEvent", "idMultiLocation", "idMultiPhase", "idMultiTags"}},
     };
     for (const auto& c : cases) {
         const auto columns = columnSet(c.set);
@@ -76,14 +80,16 @@ TEST(ColumnSets, RandomOrderOnlyWhenWanted) {
     EXPECT_TRUE(moved);
     addColumnSet(t, ColumnSet::folder, 8);  // every set added shuffles again
     bool differs = false;
-    for (std::size_t k = 0; k < original.size(); ++k) differs = differs || s.alldata[k].name != t.alldata[k].name;
+    for (std::size_t k = 0; k < original.size(); ++k)
+        differs = differs || s.alldata[k].name != t.alldata[k].name;
     EXPECT_TRUE(differs);
 }
 
 TEST(FixCameraColumns, ByCameraCountAndComparison) {
     EXPECT_EQ(fixCameraColumns(false, 0), (std::vector<ColumnSpec>{{"idC1", "No fix camera", 100}}));
     EXPECT_EQ(titles(fixCameraColumns(true, 0)), (std::vector<QString>{"Name", "No fix camera"}));
-    EXPECT_EQ(titles(fixCameraColumns(true, 4)), (std::vector<QString>{"Name", "Cam 1", "Cam 2", "Cam 3", "Cam 4"}));
+    EXPECT_EQ(titles(fixCameraColumns(true, 4)),
+              (std::vector<QString>{"Name", "Cam 1", "Cam 2", "Cam 3", "Cam 4"}));
     const auto two = fixCameraColumns(false, 2);
     EXPECT_EQ(two[1], (ColumnSpec{"idC2", "Cam 2", 60}));
     EXPECT_EQ(fixCameraColumns(true, 1)[0], (ColumnSpec{"idName", "Name", 120}));

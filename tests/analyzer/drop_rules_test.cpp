@@ -16,7 +16,7 @@ TEST(DropClassification, ByTheLowerCasedExtension) {
     } cases[] = {
         {"/s/a.gkx", DropClass::analysisFile}, {"/s/a.gkf", DropClass::analysisFile},
         {"/s/a.GKX", DropClass::analysisFile}, {"/s/clip.MOV", DropClass::videos},
-        {"/s/clip.Mov", DropClass::videos},    // accepted as a video, so handled as one
+        {"/s/clip.Mov", DropClass::videos},  // accepted as a video, so handled as one
         {"/s/clip.mp4", DropClass::videos},    {"/s/clip.MPG", DropClass::videos},
         {"/s/clip.mTs", DropClass::videos},    {"/s/session", DropClass::folder},
         {"/s/notes.txt", DropClass::folder},

@@ -15,7 +15,8 @@ TEST(GaugeNeedle, ValueToAngle) {
 }
 
 TEST(GaugeNeedle, NoScaleOrNoValuePointsAtTheFirstMark) {
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
     for (double max : {0.0, inf, -inf, nan}) EXPECT_DOUBLE_EQ(needleAngleFromUp(50, max, 220), -110) << max;
     EXPECT_DOUBLE_EQ(needleAngleFromUp(nan, 200, 220), -110);
 }

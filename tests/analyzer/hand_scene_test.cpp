@@ -40,11 +40,13 @@ TEST(HandScene, ThePictureShowsFloorHandAndShadow) {
     ASSERT_TRUE(scene.has_value());
     const QImage image = scene->render({320, 240}, 2);
     EXPECT_EQ(image.size(), QSize(640, 480));
-    const int blueFloor = countPixels(image, [](QColor c) { return c.alpha() == 255 && c.blue() > 120 && c.red() < 40; });
-    const int lightHand = countPixels(image, [](QColor c) { return c.red() > 150 && c.green() > 150 && c.blue() > 150; });
+    const int blueFloor =
+        countPixels(image, [](QColor c) { return c.alpha() == 255 && c.blue() > 120 && c.red() < 40; });
+    const int lightHand =
+        countPixels(image, [](QColor c) { return c.red() > 150 && c.green() > 150 && c.blue() > 150; });
     // The shadow darkens the lit floor: blue pixels much darker than their lit neighbours.
-    const int darkFloor =
-        countPixels(image, [](QColor c) { return c.alpha() == 255 && c.blue() > 30 && c.blue() < 150 && c.red() < 20; });
+    const int darkFloor = countPixels(
+        image, [](QColor c) { return c.alpha() == 255 && c.blue() > 30 && c.blue() < 150 && c.red() < 20; });
     EXPECT_GT(blueFloor, 5000);
     EXPECT_GT(lightHand, 500);
     EXPECT_GT(darkFloor, 100);

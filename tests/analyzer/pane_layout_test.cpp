@@ -20,7 +20,8 @@ TEST(Gauges, PlacedByTheScreenWidthAndThePreferences) {
     struct Case {
         bool impulse, strokerate;
         double impulseX, rotationX;
-    } cases[] = {{true, true, 500, 900}, {false, false, 500, 900}, {true, false, 700, 700}, {false, true, 700, 700}};
+    } cases[] = {
+        {true, true, 500, 900}, {false, false, 500, 900}, {true, false, 700, 700}, {false, true, 700, 700}};
     for (const auto& c : cases) {
         const auto g = layoutGauges(1600, c.impulse, c.strokerate);
         expectFrame(g.impulse, c.impulseX, 50, 200, 200, "impulse");
@@ -145,11 +146,13 @@ TEST(Resizing, FlexiblePartsShareTheChange) {
     // Flexible left and top margins only: the size stays, the view keeps to the bottom right.
     EXPECT_EQ(autoresize(bg, 33, before, after), (Frame{400, 0, 1600, 1000}));
     // A bar pinned to the bottom that stretches.
-    EXPECT_EQ(autoresize({800, 0, 800, 50}, widthSizable | maxYMargin, before, after), (Frame{800, 0, 1200, 50}));
+    EXPECT_EQ(autoresize({800, 0, 800, 50}, widthSizable | maxYMargin, before, after),
+              (Frame{800, 0, 1200, 50}));
     // A panel pinned to the top left.
     EXPECT_EQ(autoresize({0, 450, 800, 550}, minYMargin, before, after), (Frame{0, 650, 800, 550}));
     // Margin and width shared in proportion: left 400, width 800 take 1/3 and 2/3 of 300.
-    EXPECT_EQ(autoresize({400, 0, 800, 10}, minXMargin | widthSizable, {1200, 10}, {1500, 10}), (Frame{500, 0, 1000, 10}));
+    EXPECT_EQ(autoresize({400, 0, 800, 10}, minXMargin | widthSizable, {1200, 10}, {1500, 10}),
+              (Frame{500, 0, 1000, 10}));
 }
 
 TEST(Coordinates, BottomLeftToQtAndBack) {

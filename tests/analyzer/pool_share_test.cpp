@@ -24,10 +24,13 @@ TEST(PoolShare, EveryItemRunsOnceBeforeTheCallReturns) {
     struct Case {
         std::size_t count, helpers;
     };
-    for (const Case c : {Case{0, 7}, Case{1, 7}, Case{2, 0}, Case{2, 1}, Case{7, 7}, Case{1000, 3}, Case{1000, 0}}) {
+    for (const Case c :
+         {Case{0, 7}, Case{1, 7}, Case{2, 0}, Case{2, 1}, Case{7, 7}, Case{1000, 3}, Case{1000, 0}}) {
         std::vector<std::atomic<int>> runs(c.count);
-        shareOut(c.count, [&](std::size_t i) { ++runs[i]; }, c.helpers, &pool);
-        for (std::size_t i = 0; i < c.count; ++i) ASSERT_EQ(runs[i].load(), 1) << c.count << " items, item " << i;
+        shareOut(
+            c.count, [&](std::size_t i) { ++runs[i]; }, c.helpers, &pool);
+        for (std::size_t i = 0; i < c.count; ++i)
+            ASSERT_EQ(runs[i].load(), 1) << c.count << " items, item " << i;
     }
 }
 
@@ -45,7 +48,8 @@ TEST(PoolShare, AnIdleThreadTakesItems) {
             std::unique_lock lock(m);
             threads.insert(std::this_thread::get_id());
             cv.notify_all();
-            if (!cv.wait_for(lock, std::chrono::seconds(60), [&] { return threads.size() >= 2; })) metAnother = false;
+            if (!cv.wait_for(lock, std::chrono::seconds(60), [&] { return threads.size() >= 2; }))
+                metAnother = false;
         },
         1, &pool);
     EXPECT_TRUE(metAnother);
@@ -72,10 +76,13 @@ TEST(PoolShare, ABusyPoolLeavesTheWorkToTheCaller) {
     }
     const auto caller = std::this_thread::get_id();
     std::atomic<int> elsewhere{0}, done{0};
-    shareOut(50, [&](std::size_t) {
-        if (std::this_thread::get_id() != caller) ++elsewhere;
-        ++done;
-    }, 7, &pool);
+    shareOut(
+        50,
+        [&](std::size_t) {
+            if (std::this_thread::get_id() != caller) ++elsewhere;
+            ++done;
+        },
+        7, &pool);
     EXPECT_EQ(done.load(), 50);
     EXPECT_EQ(elsewhere.load(), 0);
     {
@@ -171,7 +178,8 @@ TEST(PoolShare, AFailureInEitherRoundStopsWhatFollows) {
             ++running;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
             --running;
-            if (i == 5 && where == (inSecond ? Where::Second : Where::First)) throw std::runtime_error("item 5");
+            if (i == 5 && where == (inSecond ? Where::Second : Where::First))
+                throw std::runtime_error("item 5");
         };
         EXPECT_THROW(shareOutInTwoRounds(
                          100, [&](std::size_t i) { item(i, false); },
@@ -187,8 +195,10 @@ TEST(PoolShare, AFailureInEitherRoundStopsWhatFollows) {
                      std::runtime_error);
         EXPECT_EQ(running.load(), 0);
         EXPECT_EQ(betweens.load(), where == Where::First ? 0 : 1);
-        if (where != Where::Second) EXPECT_EQ(secondRuns.load(), 0);
-        else EXPECT_LT(secondRuns.load(), 100);
+        if (where != Where::Second)
+            EXPECT_EQ(secondRuns.load(), 0);
+        else
+            EXPECT_LT(secondRuns.load(), 100);
         pool.waitForDone();
     }
 }

@@ -7,8 +7,8 @@
 #include "analyzer/sessions/run_list_builders.h"
 #include "analyzer/sessions/session_open.h"
 #include "formats/analysis/analysis.h"
-#include "records/analysis/run_analysis.h"
 #include "records/analysis/older_layouts_fixture.h"
+#include "records/analysis/run_analysis.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/log_capture.h"
@@ -39,8 +39,8 @@ TEST(RunSearch, NamesExactlyOrPositions) {
         bool taken;
     };
     const std::vector<Case> cases{
-        {{}, {}, true},           {{"Anna"}, {}, true},      {{"anna"}, {3}, false},
-        {{"Bob"}, {2}, true},     {{}, {3}, false},          {{"Bob"}, {}, false},
+        {{}, {}, true},       {{"Anna"}, {}, true}, {{"anna"}, {3}, false},
+        {{"Bob"}, {2}, true}, {{}, {3}, false},     {{"Bob"}, {}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(takesRun(run, c.names, c.positions), c.taken) << c.names.size();
     run.names.clear();
@@ -48,7 +48,8 @@ TEST(RunSearch, NamesExactlyOrPositions) {
 }
 
 TEST(MixedRuns, RaceAppendsTotalTrainingDoesNot) {
-    auto race = makeAnalysis("Race", 5, {makeRun("A", "H1", "K1", {1, 2, 3, 4, 5}, 2), makeRun("B", "H1", "K1", {5})});
+    auto race = makeAnalysis("Race", 5,
+                             {makeRun("A", "H1", "K1", {1, 2, 3, 4, 5}, 2), makeRun("B", "H1", "K1", {5})});
     race.athletes[0].sectioninfo.pens = {0, 0, 2, 0, 0};
     race.athletes[1].sectioninfo.pens = {0};
     const auto runs = mixedSessionRuns(race, "/s/splits.gkx", {"B"}, {}, 42);
@@ -61,26 +62,31 @@ TEST(MixedRuns, RaceAppendsTotalTrainingDoesNot) {
     EXPECT_EQ(all[0].sectioninfo.pens, (std::vector<std::int64_t>{0, 0, 2, 0, 0, 2}));
 
     const auto training = makeAnalysis("Training", 1, {makeRun("A", "1", "K1", {7})});
-    EXPECT_EQ(mixedSessionRuns(training, "/s/t.gkx", {}, {}, 0)[0].sectioninfo.times, (std::vector<double>{7}));
+    EXPECT_EQ(mixedSessionRuns(training, "/s/t.gkx", {}, {}, 0)[0].sectioninfo.times,
+              (std::vector<double>{7}));
 }
 
 class MixedReadTest : public test::TempDirTest {};
 
 TEST_F(MixedReadTest, SkipsUnreadableFilesAndKeepsOrder) {
-    test::writeFile(file("one/splits.gkx"), *encodeDocument(makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})})));
+    test::writeFile(file("one/splits.gkx"),
+                    *encodeDocument(makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})})));
     test::writeFile(file("two/splits.gkx"), "broken");
     auto mixed = makeAnalysis("Mixed session", 1, {makeRun("C", "H1", "K1", {12})});
     test::writeFile(file("three/splits.gkx"), *encodeDocument(mixed));
     test::LogCapture logs;
     const auto build = readMixedSession(
-        {file("one/splits.gkx"), file("two/splits.gkx"), file("three/splits.gkx"), file("one/splits.gkx")}, {}, {}, 0);
+        {file("one/splits.gkx"), file("two/splits.gkx"), file("three/splits.gkx"), file("one/splits.gkx")},
+        {}, {}, 0);
     ASSERT_EQ(build.runs.size(), 3u);
     EXPECT_EQ(build.runs[0].name, "A");
     EXPECT_EQ(build.runs[1].name, "C");
     EXPECT_EQ(build.runs[2].name, "A");  // a file given twice gives its runs twice
     EXPECT_TRUE(build.mixedSession);
     const auto lines = logs.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Import error ", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Import error ", 0) == 0; }),
+              1);
     EXPECT_EQ(test::readFile(file("two/splits.gkx")), "broken");
     // A mixed file whose runs are all filtered out does not make the session mixed.
     EXPECT_FALSE(readMixedSession({file("three/splits.gkx")}, {"Nobody"}, {}, 0).mixedSession);
@@ -106,7 +112,8 @@ TEST_F(MixedReadTest, SideBySideMakesTheListOfOneThread) {
             runs.back().bm.resize(50);
             runs.back().hr.resize(5);
         }
-        test::writeFile(files.back(), *encodeDocument(makeAnalysis(f % 2 ? "Race" : "Mixed session", 2, runs)));
+        test::writeFile(files.back(),
+                        *encodeDocument(makeAnalysis(f % 2 ? "Race" : "Mixed session", 2, runs)));
     }
     files.push_back(files[1]);  // a file given twice gives its runs twice
 
@@ -132,7 +139,8 @@ TEST_F(MixedReadTest, SideBySideMakesTheListOfOneThread) {
             const int k = f == 12 ? 1 : f;
             if (k == 4) continue;
             for (int r = 0; r < 3 + k % 3; ++r)
-                if (search.athletes.empty() || "A" + std::to_string(r) == search.athletes[0] || r + 1 == 3) ++expected;
+                if (search.athletes.empty() || "A" + std::to_string(r) == search.athletes[0] || r + 1 == 3)
+                    ++expected;
         }
         if (search.athletes == std::vector<std::string>{"Nobody"}) expected = 0;
         EXPECT_EQ(one.runs.size(), expected);
@@ -174,7 +182,8 @@ TEST_F(MixedReadTest, AWholeListGetsThePercentagesOfTheListItMakes) {
         for (int r = 0; r < 1 + f % 4; ++r) {
             std::vector<double> times;
             const int sections = f == 7 ? 14 : 3 + (f + r) % 3;
-            for (int k = 0; k < sections; ++k) times.push_back((k + r) % 5 == 4 ? 0 : 9.0 + 0.37 * ((f * 5 + r * 3 + k) % 7));
+            for (int k = 0; k < sections; ++k)
+                times.push_back((k + r) % 5 == 4 ? 0 : 9.0 + 0.37 * ((f * 5 + r * 3 + k) % 7));
             runs.push_back(makeRun("A" + std::to_string(r), "H1", "K1", times, (f + r) % 3 == 0 ? 2 : 0));
             runs.back().sectioninfo.pens.assign(times.size(), 0);
             runs.back().sectioninfo.pens[r % times.size()] = 50 * (f % 2);
@@ -195,10 +204,12 @@ TEST_F(MixedReadTest, AWholeListGetsThePercentagesOfTheListItMakes) {
             EXPECT_EQ(whole.maxima->maxredmicroper, expected.maxredmicroper);
             ASSERT_EQ(whole.runs.size(), plain.runs.size());
             for (std::size_t i = 0; i < plain.runs.size(); ++i)
-                EXPECT_TRUE(sameRecord(whole.runs[i], plain.runs[i])) << i << " " << sideBySide << " " << sections;
+                EXPECT_TRUE(sameRecord(whole.runs[i], plain.runs[i]))
+                    << i << " " << sideBySide << " " << sections;
         }
     }
-    EXPECT_EQ(readMixedSession({files[3]}, {}, {}, 0, true, 0).maxima->maxredper, std::vector<double>(13, 0.0));
+    EXPECT_EQ(readMixedSession({files[3]}, {}, {}, 0, true, 0).maxima->maxredper,
+              std::vector<double>(13, 0.0));
 }
 
 // An older file on a stick that cannot be written opens from memory; every way of opening it
@@ -292,16 +303,22 @@ customData020 moment(std::vector<std::string> tags, std::int64_t videoInt = 0, s
     return c;
 }
 
-tagStruct plain(const char* t) { return {t, false, false}; }
-tagStruct required(const char* t) { return {t, true, false}; }
-tagStruct excluded(const char* t) { return {t, false, true}; }
+tagStruct plain(const char* t) {
+    return {t, false, false};
+}
+tagStruct required(const char* t) {
+    return {t, true, false};
+}
+tagStruct excluded(const char* t) {
+    return {t, false, true};
+}
 
 TEST(TaggedRows, TheSharedTagRuleThenTheAthleteSearch) {
     auto ana = makeRun("Ana", "1", "K1", {10, 11});
     ana.videoname = {"a.mov"};
     ana.fixcameras = {"f0.mov", "f1.mov"};
-    ana.customData = {moment({"A"}), moment({"B", "C"}), moment({"B"}), moment({"X"}), moment({"a"}),
-                      moment({"X", "Y"})};
+    ana.customData = {moment({"A"}), moment({"B", "C"}), moment({"B"}),
+                      moment({"X"}), moment({"a"}),      moment({"X", "Y"})};
     auto bo = makeRun("Bo", "1", "K1", {10, 11});
     bo.videoname = {"b.mov"};
     bo.customData = {moment({"A"}), moment({"Z"})};

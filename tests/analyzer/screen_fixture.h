@@ -1,8 +1,8 @@
 #pragma once
 // An analysis screen on the offscreen platform with scripted dialogs and empty preferences.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QSettings>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "analyzer/mainAnalyzerVC.h"
@@ -28,7 +28,8 @@ protected:
     }
 
     // A screen shown (and so set up) at the size it is designed for.
-    static std::unique_ptr<mainAnalyzerVC> openScreen(const std::function<void(mainAnalyzerVC&)>& before = {}) {
+    static std::unique_ptr<mainAnalyzerVC> openScreen(
+        const std::function<void(mainAnalyzerVC&)>& before = {}) {
         auto screen = std::make_unique<mainAnalyzerVC>();
         if (before) before(*screen);
         screen->show();

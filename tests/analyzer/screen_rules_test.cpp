@@ -132,5 +132,6 @@ TEST(SeriesSteps, FirstSlopeChange) {
         {{0, 0, 0.15}, 0.15, std::nullopt},  // a change equal to the threshold is none
         {{0, 0, 0, 1, 0}, 0.15, SlopeDirection::upward},
     };
-    for (const auto& c : cases) EXPECT_EQ(firstSlopeChange(c.x, c.t), c.expected) << ::testing::PrintToString(c.x);
+    for (const auto& c : cases)
+        EXPECT_EQ(firstSlopeChange(c.x, c.t), c.expected) << ::testing::PrintToString(c.x);
 }

@@ -168,8 +168,8 @@ TEST_F(OpenedWithMedia, ARecordingIsCutToTheRunsVideosMovedIntoTheFileAndSetAsid
     a.videoname = {"a1.mov", "a2.mov"};
     auto b = makeRun("B", "2", "K1", {10, 10});
     b.bm = {boatSample(ten)};
-    b.watchmotion = {watchSample(0.1), watchSample(0.2), watchSample(0.3), watchSample(0.4), watchSample(0.36),
-                     watchSample(0.3)};
+    b.watchmotion = {watchSample(0.1), watchSample(0.2),  watchSample(0.3),
+                     watchSample(0.4), watchSample(0.36), watchSample(0.3)};
     auto a2 = makeRun("A", "3", "K1", {10, 10});
     a2.videoname = {"a3.mov"};
     write(makeAnalysis("Training", 2, {a, a2, b}));
@@ -283,7 +283,9 @@ TEST_F(OpenedWithMedia, AFileThatCannotBeSavedKeepsItsRecordingsAndFixedCameraFi
     EXPECT_TRUE(fs::exists(file("day/cams.gkf")));
 }
 
-fixcaminfo_v1 cam(const std::string& athlete, const std::string& file, double date) { return {athlete, file, date}; }
+fixcaminfo_v1 cam(const std::string& athlete, const std::string& file, double date) {
+    return {athlete, file, date};
+}
 
 TEST_F(OpenedWithMedia, WholeVideoCamerasGoToTheRunRecordingWhenTheyStartedAndStrangersBecomeRuns) {
     auto a = makeRun("A", "1", "K1", {10});
@@ -299,8 +301,8 @@ TEST_F(OpenedWithMedia, WholeVideoCamerasGoToTheRunRecordingWhenTheyStartedAndSt
     video("s.mov", ten + 3, 20);
     video("nodate.mov", std::nullopt, 20);
     fixcamerafile_v4 f{{"Pau", 0},
-                       {cam("A", "c5.mov", 1), cam("A", "c7.mov", 2), cam("A", "c75.mov", 3), cam("S", "s.mov", 4),
-                        cam("B", "nodate.mov", 5)},
+                       {cam("A", "c5.mov", 1), cam("A", "c7.mov", 2), cam("A", "c75.mov", 3),
+                        cam("S", "s.mov", 4), cam("B", "nodate.mov", 5)},
                        0,
                        1};
     test::writeFile(file("day/cams.gkf"), *encodeDocument(f));
@@ -355,8 +357,15 @@ TEST(FixClipNames, PhaseNumbersAndRecordings) {
         std::string phase;
         std::int64_t number;
     };
-    for (const auto& c : std::vector<Case>{{"3", 3}, {"+3", 3}, {"-2", -2}, {"H1", 0}, {"", 0}, {" 3", 0},
-                                           {"3a", 0}, {"++3", 0}, {"99999999999999999999", 0}})
+    for (const auto& c : std::vector<Case>{{"3", 3},
+                                           {"+3", 3},
+                                           {"-2", -2},
+                                           {"H1", 0},
+                                           {"", 0},
+                                           {" 3", 0},
+                                           {"3a", 0},
+                                           {"++3", 0},
+                                           {"99999999999999999999", 0}})
         EXPECT_EQ(phaseNumber(c.phase), c.number) << c.phase;
     EXPECT_EQ(fixClipName("Ana", 3, 0, 1), "Ana_Fix_3.MOV");
     EXPECT_EQ(fixClipName("Ana", 3, 1, 2), "Ana_Fix_3_2.MOV");
@@ -364,13 +373,15 @@ TEST(FixClipNames, PhaseNumbersAndRecordings) {
 }
 
 TEST(FixClipPlan, OneClipPerRecordingAndMarkWithItsStartAndSkippedMarksSaySo) {
-    splittakerdata031 r = makeAnalysis("Training", 1, {makeRun("Ana", "3", "K1", {10}), makeRun("Bo", "H1", "K1", {10}),
-                                                       makeRun("Cy", "1", "K1", {10})});
+    splittakerdata031 r = makeAnalysis(
+        "Training", 1,
+        {makeRun("Ana", "3", "K1", {10}), makeRun("Bo", "H1", "K1", {10}), makeRun("Cy", "1", "K1", {10})});
     const double mark0 = ten + 5.25 - secondsFrom1970To2001, mark1 = ten + 12.75 - secondsFrom1970To2001;
     r.athletes[0].fixMarkDates = {{1, {mark0, mark1}}, {1, {mark0 + 20, mark1 + 20}}};
     r.athletes[1].fixMarkDates = {{1, {mark0, mark1}}, {1, {mark0}}, {1, {mark1, mark0}}};
     fixcamerafile_v4 one{{"Pau", 0}, {cam("", "long.mov", 0)}, 1, 1};
-    std::map<std::string, VideoFacts> facts{{"long.mov", {true, ten, 600, 600}}, {"other.mov", {true, {}, 600, 600}}};
+    std::map<std::string, VideoFacts> facts{{"long.mov", {true, ten, 600, 600}},
+                                            {"other.mov", {true, {}, 600, 600}}};
     VideoFactsCache videos([&](const fs::path& p) { return facts[p.filename().string()]; });
 
     const auto plan = buildFixClipJobs(r, one, "/s", videos);
@@ -381,7 +392,8 @@ TEST(FixClipPlan, OneClipPerRecordingAndMarkWithItsStartAndSkippedMarksSaySo) {
     EXPECT_NEAR(plan.jobs[0].startSeconds, 5.25, 1e-6);
     EXPECT_NEAR(plan.jobs[0].endSeconds, 12.75, 1e-6);
     EXPECT_DOUBLE_EQ(plan.jobs[0].clipStart1970, ten + 5);
-    EXPECT_TRUE(plan.jobs[0].description.contains("10:00:05.00") || plan.jobs[0].description.contains(":00:05.00"));
+    EXPECT_TRUE(plan.jobs[0].description.contains("10:00:05.00") ||
+                plan.jobs[0].description.contains(":00:05.00"));
     EXPECT_EQ(plan.jobs[0].copyrights, "2024-05-01 10:00:05 +0000");
     EXPECT_EQ(plan.jobs[0].saveTo, fs::path("/s/Ana_Fix_3.MOV"));
     EXPECT_EQ(plan.jobs[2].athlete.index, 1);
@@ -400,7 +412,8 @@ TEST_F(OpenedWithMedia, ClipModeFilesArePlannedFromTheOpenedRecord) {
     a.fixMarkDates = {{1, {ten + 1 - secondsFrom1970To2001, ten + 3 - secondsFrom1970To2001}}};
     write(makeAnalysis("Training", 1, {a}));
     video("long.mov", ten, 60);
-    test::writeFile(file("day/cams.gkf"), *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {cam("", "long.mov", 0)}, 1, 1}));
+    test::writeFile(file("day/cams.gkf"),
+                    *encodeDocument(fixcamerafile_v4{{"Pau", 0}, {cam("", "long.mov", 0)}, 1, 1}));
     const OpenedSession s = openSessionFile(gkx(), reader());
     ASSERT_EQ(s.clipPlans.size(), 1u);
     ASSERT_EQ(s.clipPlans[0].jobs.size(), 1u);
@@ -410,7 +423,8 @@ TEST_F(OpenedWithMedia, ClipModeFilesArePlannedFromTheOpenedRecord) {
 }
 
 TEST_F(OpenedWithMedia, AnAnalysisFileFromAFixedCameraFile) {
-    fixcamerafile_v4 f{{"Pau", 1000}, {cam("A", "1.mov", 1), cam("B", "2.mov", 2), cam("A", "3.mov", 3)}, 0, 2};
+    fixcamerafile_v4 f{
+        {"Pau", 1000}, {cam("A", "1.mov", 1), cam("B", "2.mov", 2), cam("A", "3.mov", 3)}, 0, 2};
     test::writeFile(file("cams/c.gkf"), *encodeDocument(f));
     auto made = createSplitsFileFromFixCameraFile(file("cams/c.gkf"));
     ASSERT_TRUE(made);
@@ -438,8 +452,9 @@ TEST_F(OpenedWithMedia, AnAnalysisFileFromAFixedCameraFile) {
 }
 
 TEST(AnalysisFileBytes, ALargeRecordEncodedSideBySideGivesTheSameBytes) {
-    splittakerdata031 r = makeAnalysis("Training", 1, {makeRun("A", "1", "K1", {10}), makeRun("B", "2", "K1", {11}),
-                                                       makeRun("C", "3", "K1", {12})});
+    splittakerdata031 r = makeAnalysis(
+        "Training", 1,
+        {makeRun("A", "1", "K1", {10}), makeRun("B", "2", "K1", {11}), makeRun("C", "3", "K1", {12})});
     for (std::size_t k = 0; k < r.athletes.size(); ++k)
         for (int i = 0; i < 40000; ++i) r.athletes[k].bm.push_back(boatSample(ten + i * 0.01 + k));
     r.athletes[1].customData = {{0, {"tag \"quoted\""}, {CMTime::zero(), CMTime::zero()}, "é", -1, {}}};

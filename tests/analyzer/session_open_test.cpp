@@ -16,7 +16,8 @@ namespace {
 using test::makeAnalysis;
 using test::makeRun;
 
-sectionmaindata sections(std::vector<double> times, std::vector<std::int64_t> pens, double total, std::int64_t pen) {
+sectionmaindata sections(std::vector<double> times, std::vector<std::int64_t> pens, double total,
+                         std::int64_t pen) {
     sectionmaindata s{};
     s.times = std::move(times);
     s.pens = std::move(pens);
@@ -42,7 +43,11 @@ TEST(SessionKindRule, SectionsByKind) {
         {"Something else", {}, {}, {99}, {4}},
         {"Test", {0, 12.1, 13.4}, {0, 0, 2}, {12.1, 13.4, 0, 99}, {0, 0, 2, 4}},
         // Twelve sections lose the last time and the last penalty before the total.
-        {"Test", twelve, twelvePens, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
+        {"Test",
+         twelve,
+         twelvePens,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}},
         // A test run without times (once a crash) just gets its total.
         {"Test", {}, {}, {99}, {4}},
     };
@@ -102,7 +107,8 @@ TEST_F(SessionFilesTest, NamesFromTheFileStayInItsFolder) {
 }
 
 TEST_F(SessionFilesTest, RunsPointBackIntoTheirFile) {
-    auto a = makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 11}, 2), makeRun("B", "H2", "K1", {12, 13})});
+    auto a =
+        makeAnalysis("Race", 2, {makeRun("A", "H1", "K1", {10, 11}, 2), makeRun("B", "H2", "K1", {12, 13})});
     a.athletes[0].videoname = {"a.mov"};
     a.athletes[1].names.clear();
     test::writeFile(file("s/splits.gkx"), *encodeDocument(a));
@@ -144,17 +150,18 @@ TEST_F(SessionFilesTest, FilesWithCountsNoWriterWritesAreRefusedNamingTheMember)
 TEST(FolderUrls, TheSameUrlsAsOneAtATime) {
     // Folders the URL is written for directly and folders it takes QUrl for alike.
     for (const std::filesystem::path folder :
-         {"/tmp/Sessions 2024/Pau #1", "/", "/a", "/a/", "/tmp/100%/[x]{y}", "/a b/c+d;e=f/g@h:i", "/a//b", "//host/share",
-          "/a/./b", "/a/../b", "/.hidden/x", "/a\\b/tab\there", "/caf\xc3\xa9/x", "/not utf8 \xff/x", "relative/dir",
-          "/ends/with/dot/."}) {
+         {"/tmp/Sessions 2024/Pau #1", "/", "/a", "/a/", "/tmp/100%/[x]{y}", "/a b/c+d;e=f/g@h:i", "/a//b",
+          "//host/share", "/a/./b", "/a/../b", "/.hidden/x", "/a\\b/tab\there", "/caf\xc3\xa9/x",
+          "/not utf8 \xff/x", "relative/dir", "/ends/with/dot/."}) {
         const FolderUrls urls(folder);
-        for (const std::string name : {"run 1.mov", "a#b?c.mov", "100%.mov", "[x]{y}.mov", "caf\xc3\xa9.mov",
-                                       "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
-                                       "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
+        for (const std::string name :
+             {"run 1.mov", "a#b?c.mov", "100%.mov", "[x]{y}.mov", "caf\xc3\xa9.mov",
+              "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
+              "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
             EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << folder << " " << name;
         // A file of the folder: the URL of its own path, whether its name is a safe one or not.
-        for (const std::string name : {"splits.gkx", "a #1?.gkx", "caf\xc3\xa9.gkx", "back\\slash.gkx", ".hidden.gkx",
-                                       "not utf8 \xff.gkx"})
+        for (const std::string name : {"splits.gkx", "a #1?.gkx", "caf\xc3\xa9.gkx", "back\\slash.gkx",
+                                       ".hidden.gkx", "not utf8 \xff.gkx"})
             EXPECT_EQ(urls.ofFile(folder / name).text, fileUrl(folder / name).text) << folder << " " << name;
     }
 }

@@ -2,6 +2,7 @@
 // window and checks that it says goodbye and ends cleanly.
 #include "app/application.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -9,14 +10,13 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
 
 #include "app/app_state.h"
-#include "app/view_controller.h"
 #include "app/launcher/launcher_view_controller.h"
 #include "app/launcher/launcher_window.h"
+#include "app/view_controller.h"
 #include "crosstaker/crosstakerVC.h"
 #include "log_capture.h"
 #include "scripted_dialogs.h"
@@ -122,7 +122,8 @@ StartupSeen startAndWaitForCompletion(gt::test::LogCapture& capture, int& status
                 seen.finalLabel = window->findChild<QLabel*>("loadingL")->text();
                 for (QAction* top : window->menuBar()->actions()) {
                     if (!top->isEnabled()) seen.toolMenusEnabled = false;
-                    for (QAction* item : top->menu()->actions()) seen.items[top->text() + "/" + item->text()] = item->isEnabled();
+                    for (QAction* item : top->menu()->actions())
+                        seen.items[top->text() + "/" + item->text()] = item->isEnabled();
                 }
                 closeAllWindows();
             });
@@ -149,11 +150,12 @@ TEST(Application, FirstStartCreatesThePreferencesReachesCompleteAndEnablesTheMen
         EXPECT_EQ(seen.finalLabel, "Complete!");
         EXPECT_TRUE(seen.toolMenusEnabled);
         EXPECT_TRUE(seen.items.at("Analyzer/Boat Motion"));
-        EXPECT_FALSE(seen.items.at("Analyzer/BM Analyzer"));      // not registered here
+        EXPECT_FALSE(seen.items.at("Analyzer/BM Analyzer"));  // not registered here
         EXPECT_FALSE(seen.items.at("Analyzer/BM smart session"));
         EXPECT_FALSE(seen.items.at("Analyzer/BM viewer"));
         EXPECT_FALSE(seen.items.at("Tests/Sprint test"));
-        EXPECT_TRUE(seen.items.at("Data creation/CrossTaker")) << "the kayak-cross screen saves what it times";
+        EXPECT_TRUE(seen.items.at("Data creation/CrossTaker"))
+            << "the kayak-cross screen saves what it times";
         EXPECT_TRUE(seen.items.at("Gate Tracer/Quit Gate Tracer"));
         EXPECT_TRUE(capture.contains("Creating autoplaynext"));
         EXPECT_TRUE(capture.contains("Creating LastVersionCheck"));
@@ -167,7 +169,8 @@ TEST(Application, FirstStartCreatesThePreferencesReachesCompleteAndEnablesTheMen
     std::vector<std::string> creating;
     for (const auto& line : capture.lines())
         if (line.rfind("Creating ", 0) == 0) creating.push_back(line);
-    EXPECT_EQ(creating, (std::vector<std::string>{"Creating autoloadPlanningURL", "Creating autoloadMainFolderURL"}));
+    EXPECT_EQ(creating,
+              (std::vector<std::string>{"Creating autoloadPlanningURL", "Creating autoloadMainFolderURL"}));
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 // The real dialogs, driven without blocking: a timer inspects the open panel and closes it.
 #include "app/qt_dialogs.h"
 
+#include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QUrl>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <QUrl>
 
 #include "app/app_state.h"
 #include "scripted_dialogs.h"
@@ -92,7 +92,8 @@ TEST(QtDialogsAlert, EscapeAnswersWithTheLastButton) {
                 }
         });
         gt::QtDialogs dialogs;
-        const int answer = dialogs.alert(gt::AlertRequest{QStringLiteral("Save the changes to the course?"), {}, buttons});
+        const int answer =
+            dialogs.alert(gt::AlertRequest{QStringLiteral("Save the changes to the course?"), {}, buttons});
         EXPECT_EQ(answer, buttons.isEmpty() ? 0 : int(buttons.size()) - 1) << buttons.join(',').toStdString();
     }
 }

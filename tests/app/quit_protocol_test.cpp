@@ -109,8 +109,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override {
         ++asked;
-        if (refuses) event->ignore();
-        else event->accept();
+        if (refuses)
+            event->ignore();
+        else
+            event->accept();
     }
 };
 
@@ -227,10 +229,8 @@ TEST(UnsavedChanges, TheAnswerDecidesWhetherTheCallerGoesOn) {
         bool goesOn;
         int saveCalls;
     } cases[] = {
-        {"save that succeeds", Save, true, true, 1},
-        {"save that fails", Save, false, false, 1},
-        {"don't save", DontSave, true, true, 0},
-        {"cancel", Cancel, true, false, 0},
+        {"save that succeeds", Save, true, true, 1},     {"save that fails", Save, false, false, 1},
+        {"don't save", DontSave, true, true, 0},         {"cancel", Cancel, true, false, 0},
         {"closed without an answer", 3, true, false, 0},
     };
     for (const Case& c : cases) {
@@ -238,10 +238,11 @@ TEST(UnsavedChanges, TheAnswerDecidesWhetherTheCallerGoesOn) {
         gt::test::ScriptedDialogs dialogs;
         dialogs.answerAlert(c.answer);
         int calls = 0;
-        const bool goesOn = gt::askToSaveChanges(dialogs, gt::saveChangesQuestion(QStringLiteral("the team")), [&] {
-            ++calls;
-            return c.saves;
-        });
+        const bool goesOn =
+            gt::askToSaveChanges(dialogs, gt::saveChangesQuestion(QStringLiteral("the team")), [&] {
+                ++calls;
+                return c.saves;
+            });
         EXPECT_EQ(goesOn, c.goesOn);
         EXPECT_EQ(calls, c.saveCalls);
         ASSERT_EQ(dialogs.alerts.size(), 1u);

@@ -101,11 +101,16 @@ std::vector<ScreenDriver> drivers() {
         [](UnsavedScreens& t) {
             writeAnalysis(t.at("session.gkx"), analysisRecord());
             ViewControllerBase* vc = t.make("reportModifier");
-            qobject_cast<ReportFileTarget*>(static_cast<QObject*>(vc))->openReportFromBrowser(fileUrlOf(t.at("session.gkx")));
+            qobject_cast<ReportFileTarget*>(static_cast<QObject*>(vc))
+                ->openReportFromBrowser(fileUrlOf(t.at("session.gkx")));
             return vc;
         },
-        [](ViewControllerBase* vc) { qobject_cast<reportmodifier*>(vc)->eventTF->setText(QStringLiteral("Europeans")); },
-        [](ViewControllerBase* vc) { return qobject_cast<reportmodifier*>(vc)->eventTF->text() == "Europeans"; },
+        [](ViewControllerBase* vc) {
+            qobject_cast<reportmodifier*>(vc)->eventTF->setText(QStringLiteral("Europeans"));
+        },
+        [](ViewControllerBase* vc) {
+            return qobject_cast<reportmodifier*>(vc)->eventTF->text() == "Europeans";
+        },
         [](UnsavedScreens& t) { return readAnalysisFile(t.at("session.gkx"))->info.event == "Europeans"; },
         [](ViewControllerBase* vc, UnsavedScreens& t) {
             splittakerdata031 other = analysisRecord();
@@ -114,7 +119,9 @@ std::vector<ScreenDriver> drivers() {
             t.dialogs->answerOpenPanel({t.path("other.gkx")});
             qobject_cast<reportmodifier*>(vc)->importA();
         },
-        [](ViewControllerBase* vc) { return qobject_cast<reportmodifier*>(vc)->eventTF->text() == "Europa Cup"; },
+        [](ViewControllerBase* vc) {
+            return qobject_cast<reportmodifier*>(vc)->eventTF->text() == "Europa Cup";
+        },
     });
 
     all.push_back({
@@ -128,8 +135,12 @@ std::vector<ScreenDriver> drivers() {
             vc->loadSplitsFile(false, true);
             return vc;
         },
-        [](ViewControllerBase* vc) { qobject_cast<splittakerVC*>(vc)->locationCB->setCurrentText(QStringLiteral("Pau")); },
-        [](ViewControllerBase* vc) { return qobject_cast<splittakerVC*>(vc)->locationCB->currentText() == "Pau"; },
+        [](ViewControllerBase* vc) {
+            qobject_cast<splittakerVC*>(vc)->locationCB->setCurrentText(QStringLiteral("Pau"));
+        },
+        [](ViewControllerBase* vc) {
+            return qobject_cast<splittakerVC*>(vc)->locationCB->currentText() == "Pau";
+        },
         [](UnsavedScreens& t) {
             // The split taker names the file it saves after the category and first phase.
             for (const auto& entry : fs::directory_iterator(t.at(""))) {
@@ -146,7 +157,9 @@ std::vector<ScreenDriver> drivers() {
             t.dialogs->answerOpenPanel({t.path("other.gkx")});
             qobject_cast<splittakerVC*>(vc)->loadSplitsFile(false, true);
         },
-        [](ViewControllerBase* vc) { return qobject_cast<splittakerVC*>(vc)->locationCB->currentText() == "Augsburg"; },
+        [](ViewControllerBase* vc) {
+            return qobject_cast<splittakerVC*>(vc)->locationCB->currentText() == "Augsburg";
+        },
     });
 
     all.push_back({
@@ -178,7 +191,11 @@ std::vector<ScreenDriver> drivers() {
     all.push_back({
         "team",
         [](UnsavedScreens& t) {
-            t.state->myTeamList = {myTeamStruct{"Ana Novak", 2001, {mtCatsStruct{"WK1", {mtSeasonStruct{2025, 0, 99.99, {}, {}}}, {}}}, false}};
+            t.state->myTeamList = {
+                myTeamStruct{"Ana Novak",
+                             2001,
+                             {mtCatsStruct{"WK1", {mtSeasonStruct{2025, 0, 99.99, {}, {}}}, {}}},
+                             false}};
             return t.make("myTeam");
         },
         [](ViewControllerBase* vc) {
@@ -192,7 +209,9 @@ std::vector<ScreenDriver> drivers() {
             return !roster.empty() && roster[0].cats.at(0).seasons.at(0).icfrankingpoints == 3.5;
         },
         [](UnsavedScreens&) {
-            const QByteArray stored = QSettings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer")).value("mt").toByteArray();
+            const QByteArray stored = QSettings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"))
+                                          .value("mt")
+                                          .toByteArray();
             const auto back = decodeTeamRoster(stored.toStdString());
             return back && !back->empty() && back->at(0).cats.at(0).seasons.at(0).icfrankingpoints == 3.5;
         },
@@ -208,7 +227,9 @@ std::vector<ScreenDriver> drivers() {
             return vc;
         },
         [](ViewControllerBase* vc) { qobject_cast<courserdesignerVC*>(vc)->placeOrGrab(QPointF(100, 300)); },
-        [](ViewControllerBase* vc) { return qobject_cast<courserdesignerVC*>(vc)->model().entries().size() == 1; },
+        [](ViewControllerBase* vc) {
+            return qobject_cast<courserdesignerVC*>(vc)->model().entries().size() == 1;
+        },
         [](UnsavedScreens& t) { return QFileInfo::exists(t.folder() + QStringLiteral("/Pau_design.png")); },
         {},
         {},
@@ -220,8 +241,12 @@ std::vector<ScreenDriver> drivers() {
 enum class Way { close, quit, replace };
 enum Answer { Save = 0, DontSave = 1, Cancel = 2 };
 
-const char* wayName(Way w) { return w == Way::close ? "close" : w == Way::quit ? "quit" : "replace"; }
-const char* answerName(int a) { return a == Save ? "Save" : a == DontSave ? "Don't Save" : "Cancel"; }
+const char* wayName(Way w) {
+    return w == Way::close ? "close" : w == Way::quit ? "quit" : "replace";
+}
+const char* answerName(int a) {
+    return a == Save ? "Save" : a == DontSave ? "Don't Save" : "Cancel";
+}
 
 // Closes the screen's window, quits the program, or replaces what the screen holds.
 void goOn(UnsavedScreens& t, const ScreenDriver& d, ViewControllerBase* vc, Way way) {
@@ -273,7 +298,8 @@ TEST_F(UnsavedScreens, EveryEditingScreenAsksBeforeItsChangesAreLost) {
                 EXPECT_EQ(d.written(*this), answer == Save) << [&] {
                     std::string said;
                     for (std::size_t k = asked; k < dialogs->alerts.size(); ++k)
-                        said += dialogs->alerts[k].message.toStdString() + " / " + dialogs->alerts[k].informativeText.toStdString() + "\n";
+                        said += dialogs->alerts[k].message.toStdString() + " / " +
+                                dialogs->alerts[k].informativeText.toStdString() + "\n";
                     return said;
                 }();
                 if (way == Way::replace) {

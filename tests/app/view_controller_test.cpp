@@ -1,5 +1,6 @@
 #include "app/view_controller.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -7,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "app/helpers/window_fit.h"
 #include "log_capture.h"
@@ -49,14 +49,15 @@ TEST(WindowFit, WindowsOpenOnTheScreenWhateverTheirSize) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     struct Case {
         const char* what;
-        QSize own;      // the size the screen asks for; empty: its size hint
-        int minimum;    // height its contents need
+        QSize own;    // the size the screen asks for; empty: its size hint
+        int minimum;  // height its contents need
         bool scrolls;
     };
-    const Case cases[] = {{"small", {400, 300}, 100, false},
-                          {"wider and taller than the screen", {available.width() + 600, available.height() + 400}, 100, false},
-                          {"contents taller than the screen", {600, 500}, available.height() + 900, true},
-                          {"no size of its own", {}, 200, false}};
+    const Case cases[] = {
+        {"small", {400, 300}, 100, false},
+        {"wider and taller than the screen", {available.width() + 600, available.height() + 400}, 100, false},
+        {"contents taller than the screen", {600, 500}, available.height() + 900, true},
+        {"no size of its own", {}, 200, false}};
     for (const Case& c : cases) {
         auto* vc = new gt::ViewControllerBase;
         vc->setObjectName(QString::fromLatin1(c.what));
@@ -70,7 +71,8 @@ TEST(WindowFit, WindowsOpenOnTheScreenWhateverTheirSize) {
         vc->presentInNewWindow();
         QApplication::processEvents();
         EXPECT_TRUE(available.contains(vc->frameGeometry())) << c.what;
-        if (!c.own.isEmpty() && c.own.width() <= available.width() - 40 && c.own.height() <= available.height() - 60) {
+        if (!c.own.isEmpty() && c.own.width() <= available.width() - 40 &&
+            c.own.height() <= available.height() - 60) {
             EXPECT_EQ(vc->size(), c.own) << c.what;
         }
         const QPoint centre = vc->frameGeometry().center();
@@ -97,7 +99,9 @@ TEST(WindowFit, AFramePlacedOffTheScreenIsBroughtBackWhole) {
         bool moves;
     };
     const Case cases[] = {{"title bar above the top", {100, -40, 600, 400}, true},
-                          {"past the right and bottom edges", {available.right() - 200, available.bottom() - 100, 600, 400}, true},
+                          {"past the right and bottom edges",
+                           {available.right() - 200, available.bottom() - 100, 600, 400},
+                           true},
                           {"taller than the screen", {50, 0, 600, available.height() + 300}, true},
                           {"already on the screen", {100, 100, 600, 400}, false}};
     for (const Case& c : cases) {

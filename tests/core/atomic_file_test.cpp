@@ -104,11 +104,14 @@ TEST_F(AtomicFile, RenameNoReplaceNeverOverwrites) {
     EXPECT_FALSE(std::filesystem::exists(file("a")));
 }
 
-TEST_F(AtomicFile, ReadMissingFileFails) { EXPECT_FALSE(gt::readWholeFile(file("missing"))); }
+TEST_F(AtomicFile, ReadMissingFileFails) {
+    EXPECT_FALSE(gt::readWholeFile(file("missing")));
+}
 
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().native());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().native());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -158,7 +161,9 @@ TEST_F(AtomicFile, TheTargetKeepsItsPermissionsAndALinkIsWrittenThrough) {
     EXPECT_EQ(*gt::readWholeFile(path), "through");
 }
 
-void killHere(const std::filesystem::path&) { ::raise(SIGKILL); }
+void killHere(const std::filesystem::path&) {
+    ::raise(SIGKILL);
+}
 
 TEST_F(AtomicFile, AWriteKilledBeforeTheRenameLeavesAnOrphanTheNextWriteRemoves) {
     const auto path = file("session.gkx");
@@ -213,11 +218,11 @@ TEST_F(AtomicFile, TheFirstWriteIntoAFolderRemovesTemporariesAnEarlierRunLeft) {
         bool stays;
     };
     const Entry entries[] = {
-        {"a.gkx.gt-x1Y2z3.tmp", true, false},          // another file's leftover
+        {"a.gkx.gt-x1Y2z3.tmp", true, false},  // another file's leftover
         {"b.mp4.gt-abcdef.tmp", true, false},
-        {"a.gkx.gt-Fresh1.tmp", false, true},          // written during this run
-        {"a.gkx.gt-Held01.tmp", true, true},           // a live writer holds it
-        {"a.gkx.gt-abcdef.tmp.keep", true, true},      // not our pattern
+        {"a.gkx.gt-Fresh1.tmp", false, true},      // written during this run
+        {"a.gkx.gt-Held01.tmp", true, true},       // a live writer holds it
+        {"a.gkx.gt-abcdef.tmp.keep", true, true},  // not our pattern
         {"notes.tmp", true, true},
         {"a.gkx.gt-abc.tmp", true, true},
     };

@@ -1,7 +1,7 @@
 #include "core/file_names.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 #include <set>
 
@@ -14,9 +14,9 @@ struct Case {
 
 TEST(SanitizeFileName, Table) {
     const Case cases[] = {
-        {"splits_MK1_H1.gkx", "splits_MK1_H1.gkx"},     // nothing to change
-        {"Jiří Prskavec", "Jiří Prskavec"},             // non-ASCII kept byte for byte
-        {"../../etc/passwd", "_.._etc_passwd"},          // cannot climb out
+        {"splits_MK1_H1.gkx", "splits_MK1_H1.gkx"},  // nothing to change
+        {"Jiří Prskavec", "Jiří Prskavec"},          // non-ASCII kept byte for byte
+        {"../../etc/passwd", "_.._etc_passwd"},      // cannot climb out
         {"a/b\\c", "a_b_c"},
         {std::string("nul\0byte", 8), "nul_byte"},
         {"tab\there\nnewline", "tab_here_newline"},
@@ -28,7 +28,9 @@ TEST(SanitizeFileName, Table) {
     for (const auto& c : cases) EXPECT_EQ(gt::sanitizeFileName(c.in), c.out) << c.in;
 }
 
-bool validUtf8(const std::string& s) { return QString::fromUtf8(s.c_str()).toUtf8().toStdString() == s; }
+bool validUtf8(const std::string& s) {
+    return QString::fromUtf8(s.c_str()).toUtf8().toStdString() == s;
+}
 
 // Names longer than the file systems' 255 bytes lose bytes from their stem, never from their
 // extension or given ending, and never inside a character.

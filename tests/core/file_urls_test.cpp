@@ -1,17 +1,22 @@
 // File names that are not UTF-8 survive the trip to a URL and back; text made from them is valid.
 #include "core/file_urls.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(FileUrls, EveryPathComesBackByteForByte) {
-    const char* paths[] = {"/data/run.gkx",         "/data/Lake run 3.gkx", "/data/caf\xc3\xa9.gkx",
-                           "/data/caf\xe9.gkx",     "/data/\xff\xfe.gkx",   "/a%41/b#c?d.gkx",
-                           "/old/M\xfcller/\xe9t\xe9 2003/s.gkx", "/mixed/\xc3\xa9\xe9.gkx"};
+    const char* paths[] = {"/data/run.gkx",
+                           "/data/Lake run 3.gkx",
+                           "/data/caf\xc3\xa9.gkx",
+                           "/data/caf\xe9.gkx",
+                           "/data/\xff\xfe.gkx",
+                           "/a%41/b#c?d.gkx",
+                           "/old/M\xfcller/\xe9t\xe9 2003/s.gkx",
+                           "/mixed/\xc3\xa9\xe9.gkx"};
     for (const char* p : paths) {
         const QUrl url = gt::fileUrlOf(p);
         EXPECT_TRUE(url.isValid() && url.isLocalFile()) << p;
@@ -33,9 +38,15 @@ TEST(FileUrls, TextFromBytesIsValidUTF8) {
         const char* bytes;
         bool valid;
     };
-    const Case cases[] = {{"", true},          {"Jos\xc3\xa9", true},    {"\xf0\x9f\x9a\xa3", true},
-                          {"Jos\xe9", false},  {"\xff\xfe", false},      {"\xc0\xaf", false},
-                          {"\xed\xa0\x80", false}, {"\xe2\x82", false},  {"\xf4\x90\x80\x80", false}};
+    const Case cases[] = {{"", true},
+                          {"Jos\xc3\xa9", true},
+                          {"\xf0\x9f\x9a\xa3", true},
+                          {"Jos\xe9", false},
+                          {"\xff\xfe", false},
+                          {"\xc0\xaf", false},
+                          {"\xed\xa0\x80", false},
+                          {"\xe2\x82", false},
+                          {"\xf4\x90\x80\x80", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(gt::isValidUtf8(c.bytes), c.valid) << c.bytes;
         const std::string text = gt::validUtf8(c.bytes);

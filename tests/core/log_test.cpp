@@ -1,7 +1,7 @@
 #include "core/log.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 #include <thread>
 #include <vector>
 

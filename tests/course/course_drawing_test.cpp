@@ -12,7 +12,8 @@ namespace {
 
 using gt::course::pointStruct;
 
-gt::gateStructToSave gate(double x, double y, std::int64_t direction, double width = 30, double rotation = 0) {
+gt::gateStructToSave gate(double x, double y, std::int64_t direction, double width = 30,
+                          double rotation = 0) {
     gt::gateStructToSave g{};
     g.gatePoint = {x, y};
     g.numPoint = {x - 40, y};
@@ -63,11 +64,12 @@ TEST(CourseCurves, DownstreamAndUpstreamGates) {
 
     // Upstream to the right of the previous gate: P on its left, (190, 300); the next curve
     // starts there.
-    expectCurves(gt::course::makeCourseCurves(courseOf({gate(100, 100, 1), gate(200, 300, 0), gate(300, 400, 1)})),
-                 {{{100, 100}, {190, 300}, {110, 100}, {200, 300}},
-                  {{190, 300}, {200, 300}, {200, 300}, {210, 300}},
-                  {{200, 300}, {190, 300}, {190, 300}, {180, 300}},
-                  {{190, 300}, {300, 400}, {200, 320}, {290, 380}}});
+    expectCurves(
+        gt::course::makeCourseCurves(courseOf({gate(100, 100, 1), gate(200, 300, 0), gate(300, 400, 1)})),
+        {{{100, 100}, {190, 300}, {110, 100}, {200, 300}},
+         {{190, 300}, {200, 300}, {200, 300}, {210, 300}},
+         {{200, 300}, {190, 300}, {190, 300}, {180, 300}},
+         {{190, 300}, {300, 400}, {200, 320}, {290, 380}}});
 
     // Left of the previous gate: P on its right.
     const auto left = gt::course::makeCourseCurves(courseOf({gate(100, 100, 1), gate(50, 300, 0)}));
@@ -80,7 +82,8 @@ TEST(CourseCurves, DownstreamAndUpstreamGates) {
 
 TEST(CourseCurves, RotatedUpstreamGateUsesTheTangent) {
     // a = 30 / -3 = -10, b = a * tan(pi/4) = -10: P = (190, 290), B = 10, H = 5.
-    const auto c = gt::course::makeCourseCurves(courseOf({gate(100, 100, 1), gate(200, 300, 0, 30, M_PI / 4)}));
+    const auto c =
+        gt::course::makeCourseCurves(courseOf({gate(100, 100, 1), gate(200, 300, 0, 30, M_PI / 4)}));
     ASSERT_EQ(c.size(), 3u);
     auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-9; };
     EXPECT_TRUE(near(c[0].topoint, {190, 290}));
@@ -91,8 +94,10 @@ TEST(CourseCurves, RotatedUpstreamGateUsesTheTangent) {
     EXPECT_TRUE(near(c[2].c1, {190, 290}));
     EXPECT_TRUE(near(c[2].c2, {180, 285}));
     // Courses with k upstream gates after the first have (n - 1) + 2k curves.
-    EXPECT_EQ(gt::course::makeCourseCurves(courseOf({gate(1, 1, 0), gate(2, 2, 0), gate(3, 3, 1), gate(1, 4, 0)})).size(),
-              7u);
+    EXPECT_EQ(
+        gt::course::makeCourseCurves(courseOf({gate(1, 1, 0), gate(2, 2, 0), gate(3, 3, 1), gate(1, 4, 0)}))
+            .size(),
+        7u);
 }
 
 TEST(CourseCurves, NumberColours) {
@@ -108,7 +113,8 @@ int pixelsNear(const QImage& image, QPointF at, double r, QColor colour, int tol
         for (int x = int((at.x() - r) * s); x <= int((at.x() + r) * s); ++x) {
             if (!image.valid(x, y)) continue;
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < tolerance && std::abs(c.green() - colour.green()) < tolerance &&
+            if (std::abs(c.red() - colour.red()) < tolerance &&
+                std::abs(c.green() - colour.green()) < tolerance &&
                 std::abs(c.blue() - colour.blue()) < tolerance)
                 ++n;
         }

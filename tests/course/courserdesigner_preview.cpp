@@ -9,9 +9,9 @@
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
-#include "kit/course/course_drawing.h"
 #include "course/course_images.h"
 #include "course/designer/courserdesignerVC.h"
+#include "kit/course/course_drawing.h"
 #include "support/scripted_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
             gt::course::courseImage(QString::fromLatin1(kind), QSize(30, 30)).save(&buffer, "PNG");
             return gt::Bytes(bytes.begin(), bytes.end());
         };
-        const double points[][3] = {{300, 60, 1}, {360, 150, 1}, {250, 240, 0}, {330, 330, 1}, {420, 420, 0},
-                                    {300, 520, 1}, {200, 610, 1}, {280, 700, 0}};
+        const double points[][3] = {{300, 60, 1},  {360, 150, 1}, {250, 240, 0}, {330, 330, 1},
+                                    {420, 420, 0}, {300, 520, 1}, {200, 610, 1}, {280, 700, 0}};
         for (const auto& p : points) {
             gt::gateStructToSave g{};
             g.gatePoint = {p[0], p[1]};
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     vc.show();
     app.processEvents();
     vc.findChild<QComboBox*>(QStringLiteral("coursenameCB"))->setCurrentText(QStringLiteral("Tacen"));
-    vc.findChild<QComboBox*>(QStringLiteral("eventCB"))->setCurrentText(QStringLiteral("World Championships"));
+    vc.findChild<QComboBox*>(QStringLiteral("eventCB"))
+        ->setCurrentText(QStringLiteral("World Championships"));
     const bool extreme = args.contains(QStringLiteral("--extreme"));
     vc.findChild<QComboBox*>(QStringLiteral("phasePUB"))
         ->setCurrentText(extreme ? QStringLiteral("Extreme Slalom") : QStringLiteral("Heats"));
@@ -66,13 +67,16 @@ int main(int argc, char** argv) {
         gt::course::Tool tool;
         double x, y;
     } design[] = {
-        {gt::course::Tool::down, 0.45, 0.92}, {gt::course::Tool::down, 0.60, 0.84}, {gt::course::Tool::up, 0.62, 0.74},
-        {gt::course::Tool::down, 0.40, 0.66}, {gt::course::Tool::down, 0.50, 0.58}, {gt::course::Tool::up, 0.36, 0.50},
-        {gt::course::Tool::down, 0.55, 0.40}, {gt::course::Tool::down, 0.45, 0.28}, {gt::course::Tool::finishLine, 0.40, 0.06},
+        {gt::course::Tool::down, 0.45, 0.92},       {gt::course::Tool::down, 0.60, 0.84},
+        {gt::course::Tool::up, 0.62, 0.74},         {gt::course::Tool::down, 0.40, 0.66},
+        {gt::course::Tool::down, 0.50, 0.58},       {gt::course::Tool::up, 0.36, 0.50},
+        {gt::course::Tool::down, 0.55, 0.40},       {gt::course::Tool::down, 0.45, 0.28},
+        {gt::course::Tool::finishLine, 0.40, 0.06},
     };
     for (const auto& d : design) {
         if (extreme && (d.tool == gt::course::Tool::up || d.tool == gt::course::Tool::down))
-            m.selectTool(d.tool == gt::course::Tool::up ? gt::course::Tool::extremeUp : gt::course::Tool::extremeDown);
+            m.selectTool(d.tool == gt::course::Tool::up ? gt::course::Tool::extremeUp
+                                                        : gt::course::Tool::extremeDown);
         else if (d.tool == gt::course::Tool::up)
             vc.selectUpTool();
         else if (d.tool == gt::course::Tool::down)

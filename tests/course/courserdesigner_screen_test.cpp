@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
@@ -58,15 +58,15 @@ protected:
     void rightClick(double x, double y) { QTest::mouseClick(area(), Qt::RightButton, {}, at(x, y)); }
     void drag(QPointF from, QPointF to) {
         QTest::mousePress(area(), Qt::LeftButton, {}, at(from.x(), from.y()));
-        QMouseEvent move(QEvent::MouseMove, at(to.x(), to.y()), area()->mapToGlobal(at(to.x(), to.y())), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at(to.x(), to.y()), area()->mapToGlobal(at(to.x(), to.y())),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(area(), &move);
         QTest::mouseRelease(area(), Qt::LeftButton, {}, at(to.x(), to.y()));
     }
     void wheel(double x, double y, int notches, Qt::KeyboardModifiers modifiers) {
         const QPointF pos = at(x, y);
-        QWheelEvent e(pos, area()->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(pos, area()->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(area(), &e);
     }
 

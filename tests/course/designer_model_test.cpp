@@ -71,12 +71,18 @@ TEST_F(DesignerTest, ToolVariantsAndRetyping) {
         const char* gate;
     };
     const Step steps[] = {
-        {Tool::up, "up_arrow"},          {Tool::up, "up"},
-        {Tool::down, "down"},            {Tool::down, "down_arrow"},
-        {Tool::up, "up"},                {Tool::extremeUp, "extremeUpRight"},
-        {Tool::extremeUp, "extremeUpLeft"}, {Tool::extremeDown, "extremeDownRight"},
-        {Tool::extremeDown, "extremeDownLeft"}, {Tool::rollZone, "rollZone"},
-        {Tool::finishLine, "finishLine"}, {Tool::extremeUp, "extremeUpRight"},
+        {Tool::up, "up_arrow"},
+        {Tool::up, "up"},
+        {Tool::down, "down"},
+        {Tool::down, "down_arrow"},
+        {Tool::up, "up"},
+        {Tool::extremeUp, "extremeUpRight"},
+        {Tool::extremeUp, "extremeUpLeft"},
+        {Tool::extremeDown, "extremeDownRight"},
+        {Tool::extremeDown, "extremeDownLeft"},
+        {Tool::rollZone, "rollZone"},
+        {Tool::finishLine, "finishLine"},
+        {Tool::extremeUp, "extremeUpRight"},
     };
     for (const auto& s : steps) {
         model.selectTool(s.tool);
@@ -113,7 +119,9 @@ TEST_F(DesignerTest, Numbering) {
         {"Extreme Slalom", {Tool::finishLine, Tool::extremeUp, Tool::extremeUp}, {"", "1", "1"}},
         {"Extreme Slalom", {Tool::extremeUp, Tool::rollZone, Tool::extremeUp}, {"1", "", "2"}},
         {"Extreme Slalom - Time trials", {Tool::extremeUp, Tool::extremeUp}, {"1", "2"}},
-        {"Heats", {Tool::down, Tool::down, Tool::down, Tool::finishLine, Tool::down}, {"1", "2", "3", "", "5"}},
+        {"Heats",
+         {Tool::down, Tool::down, Tool::down, Tool::finishLine, Tool::down},
+         {"1", "2", "3", "", "5"}},
     };
     for (const auto& c : cases) {
         DesignerModel m;
@@ -157,7 +165,8 @@ TEST_F(DesignerTest, LineKindsHaveNoNumberAndNoButton) {
 TEST_F(DesignerTest, CountsForThePages) {
     // Two upstream gates, three downstream gates and a finish line: the finish line counts as
     // downstream; an undone placement counts no more.
-    const Tool tools[] = {Tool::up, Tool::extremeUp, Tool::down, Tool::down, Tool::extremeDown, Tool::finishLine};
+    const Tool tools[] = {Tool::up,   Tool::extremeUp,   Tool::down,
+                          Tool::down, Tool::extremeDown, Tool::finishLine};
     double x = 40;
     for (Tool t : tools) {
         if (t == Tool::up)

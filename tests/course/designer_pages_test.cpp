@@ -61,7 +61,8 @@ TEST(DesignerPages, PngPage) {
     auto in = input();
     in.designer1 = "Ann";
     const auto page = gt::course::designerPngPage(in);
-    for (const char* text : {"Course designers", "Ann", "Tomas Berger", "Number of gates", "Upstream: 2", "Downstream: 4"})
+    for (const char* text :
+         {"Course designers", "Ann", "Tomas Berger", "Number of gates", "Upstream: 2", "Downstream: 4"})
         EXPECT_NE(page.findText(text), nullptr) << text;
     EXPECT_EQ(page.findText("Marta Lindqvist"), nullptr);
     const auto* heading = page.findText("Course designers");
@@ -93,8 +94,8 @@ TEST(DesignerPages, PdfPage) {
     auto in = input();
     in.designer1 = "Ann";
     auto page = gt::course::designerPdfPage(in);
-    for (const char* text : {"2026 WCH - Pau", "Heats", "Designer: Ann", "Number of gates", "Upstream: 2", "Downstream: 4",
-                             "Designed with Gate Tracer"})
+    for (const char* text : {"2026 WCH - Pau", "Heats", "Designer: Ann", "Number of gates", "Upstream: 2",
+                             "Downstream: 4", "Designed with Gate Tracer"})
         EXPECT_NE(page.findText(text), nullptr) << text;
     EXPECT_EQ(page.findText("Designer 2: Tomas Berger"), nullptr);
     EXPECT_EQ(page.findText("2026 WCH - Pau")->frame, (gt::pdf::PageRect{595.0 / 2 - 200, 770, 400, 60}));
@@ -131,9 +132,10 @@ TEST(DesignerPages, EveryTextReadsWhole) {
         const char* d1;
         const char* d2;
     };
-    const Case cases[] = {{"World Cup 3", "Augsburg", "Semifinal", "Ann Weber", "Bo Lind"},
-                          {"World Championships", "La Seu d'Urgell", "Extreme Slalom - Time trials", "", ""},
-                          {"European Championships", "Ljubljana Tacen", "Final", "Marie-Christine Dubois", ""}};
+    const Case cases[] = {
+        {"World Cup 3", "Augsburg", "Semifinal", "Ann Weber", "Bo Lind"},
+        {"World Championships", "La Seu d'Urgell", "Extreme Slalom - Time trials", "", ""},
+        {"European Championships", "Ljubljana Tacen", "Final", "Marie-Christine Dubois", ""}};
     for (const Case& c : cases) {
         auto in = input();
         in.event = c.event;

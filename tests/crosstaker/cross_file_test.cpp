@@ -71,7 +71,8 @@ TEST_F(CrossFile, ExistingFileKeepsEverythingButItsCrossBlock) {
     const auto block = twoRuns();
     ASSERT_TRUE(saveCrossFile(path, block, QStringLiteral("Augsburg"), QStringLiteral("WX1"), 1.0));
     const splittakerdata031 saved = read(path);
-    EXPECT_TRUE(sameRecord(saved.info, existing.info)) << "the venue and date of the screen are not forced on it";
+    EXPECT_TRUE(sameRecord(saved.info, existing.info))
+        << "the venue and date of the screen are not forced on it";
     EXPECT_TRUE(sameRecord(saved.athletes, existing.athletes));
     EXPECT_TRUE(sameRecord(saved.crossracedata, block));
 

@@ -14,8 +14,8 @@ rankingCodable rankRow(const char* name, std::vector<std::string> categories) {
 
 TEST(CrossLists, AthletesByTheFirstCategoryInRankingOrder) {
     const std::vector<rankingCodable> ranking = {
-        rankRow("Zeta", {"WX1", "MK1"}), rankRow("Adam", {"MX1"}), rankRow("Bea", {"WK1"}),
-        rankRow("Cyril", {"WK1", "MX1"}), rankRow("Nobody", {}), rankRow("Dan", {"MK1", "WX1"}),
+        rankRow("Zeta", {"WX1", "MK1"}),  rankRow("Adam", {"MX1"}), rankRow("Bea", {"WK1"}),
+        rankRow("Cyril", {"WK1", "MX1"}), rankRow("Nobody", {}),    rankRow("Dan", {"MK1", "WX1"}),
     };
     struct Case {
         const char* category;

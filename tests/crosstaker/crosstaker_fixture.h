@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         dialogs = installScriptedState(state);
         state->icfRankingList = {
-            {"Zoe Rider", "FRA", {1}, {"WX1"}, {1.0f}},  {"Adam Mora", "CZE", {1}, {"MX1"}, {1.0f}},
+            {"Zoe Rider", "FRA", {1}, {"WX1"}, {1.0f}},       {"Adam Mora", "CZE", {1}, {"MX1"}, {1.0f}},
             {"Bea Kral", "CZE", {3}, {"WK1", "MX1"}, {1.0f}}, {"No Category", "GER", {}, {}, {}},
             {"Dan Vik", "SVK", {2}, {"MK1", "WX1"}, {1.0f}},
         };
@@ -93,7 +93,8 @@ protected:
     std::vector<std::string> headers() const {
         std::vector<std::string> out;
         const auto* m = vc->timeTrialModel();
-        for (int c = 0; c < m->columnCount(); ++c) out.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
+        for (int c = 0; c < m->columnCount(); ++c)
+            out.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
         return out;
     }
     QString cell(int row, const char* identifier) const {

@@ -203,7 +203,8 @@ TEST_F(CrossTakerDrops, VideoTargetOpensARaceVideoAndKeepsTheMarks) {
     } cases[] = {{"race.m4v", false}, {"videos", false}, {"race.MP4", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto out = gt::test::dragAndDrop(vc->crossTakerDragImageView, std::vector<std::filesystem::path>{file(c.name)});
+        const auto out = gt::test::dragAndDrop(vc->crossTakerDragImageView,
+                                               std::vector<std::filesystem::path>{file(c.name)});
         settle();
         EXPECT_EQ(out.entered, c.taken);
         EXPECT_EQ(out.taken, c.taken);
@@ -230,7 +231,8 @@ TEST_F(CrossTakerDrops, VideoTargetOpensARaceVideoAndKeepsTheMarks) {
 TEST_F(CrossTakerDrops, VideoThatCannotBeOpenedIsAnAlertAndTheOldOneStays) {
     ASSERT_FALSE(openClip("first.mov").empty());
     gt::test::writeFile(file("broken.mp4"), "no video in here");
-    const auto out = gt::test::dragAndDrop(vc->crossTakerDragImageView, std::vector<std::filesystem::path>{file("broken.mp4")});
+    const auto out = gt::test::dragAndDrop(vc->crossTakerDragImageView,
+                                           std::vector<std::filesystem::path>{file("broken.mp4")});
     settle();
     EXPECT_TRUE(out.taken);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
@@ -256,7 +258,8 @@ TEST_F(CrossTakerDrops, FolderTargetTakesFoldersAndAnalysisFilesAndLoadsNothing)
     } cases[] = {{"session", true}, {"empty", true}, {"X.GKX", true}, {"notes.txt", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto out = gt::test::dragAndDrop(vc->crossTakerFolderDragImageView, std::vector<std::filesystem::path>{file(c.name)});
+        const auto out = gt::test::dragAndDrop(vc->crossTakerFolderDragImageView,
+                                               std::vector<std::filesystem::path>{file(c.name)});
         EXPECT_EQ(out.entered, c.taken);
         EXPECT_EQ(out.taken, c.taken);
     }

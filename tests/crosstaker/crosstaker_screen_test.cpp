@@ -9,12 +9,12 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "kit/playback/pp_player_view.h"
 #include "core/values.h"
 #include "crosstaker/cross_lists.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/time_trial_marking.h"
 #include "crosstaker_fixture.h"
+#include "kit/playback/pp_player_view.h"
 #include "records/coding/equality.h"
 #include "support/log_capture.h"
 
@@ -25,8 +25,8 @@ namespace {
 class CrossTakerScreen : public gt::test::CrossTakerFixture {};
 
 const std::vector<std::string> defaultTitles = {"S", "1", "2", "3", "4", "5", "6", "Roll", "7", "8", "F"};
-const std::vector<std::string> defaultHeaders = {"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6",
-                                                 "Roll", "Roll-7", "7-8", "8-F", "Total"};
+const std::vector<std::string> defaultHeaders = {"Name", "S-1",  "1-2",    "2-3", "3-4", "4-5",
+                                                 "5-6",  "Roll", "Roll-7", "7-8", "8-F", "Total"};
 
 QStringList items(const QComboBox* box) {
     QStringList out;
@@ -40,7 +40,8 @@ TEST_F(CrossTakerScreen, SetUpShowsTheTimeTrialPanelWithTheDefaultRow) {
     EXPECT_EQ(items(vc->eventPUB), (QStringList{"Time Trials", "Elimination phase"}));
     EXPECT_EQ(vc->eventPUB->currentIndex(), 0);
     EXPECT_TRUE(vc->ath1CB->isVisible());
-    for (QComboBox* box : {vc->ath2CB, vc->ath3CB, vc->ath4CB}) EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+    for (QComboBox* box : {vc->ath2CB, vc->ath3CB, vc->ath4CB})
+        EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
     EXPECT_EQ(vc->gatesS->value(), 8);
     EXPECT_EQ(vc->rollAfterS->value(), 6);
     EXPECT_EQ(vc->gatesL->text(), QStringLiteral("8"));
@@ -84,7 +85,7 @@ TEST_F(CrossTakerScreen, SetUpShowsTheTimeTrialPanelWithTheDefaultRow) {
 }
 
 TEST_F(CrossTakerScreen, CategoryFillsTheFourAthleteBoxesInRankingOrder) {
-    const QStringList men = {"Adam Mora", "Dan Vik"};     // by the first category only
+    const QStringList men = {"Adam Mora", "Dan Vik"};  // by the first category only
     const QStringList women = {"Zoe Rider", "Bea Kral"};
     for (QComboBox* box : vc->athletesCBs) EXPECT_EQ(items(box), men);
     vc->ath1CB->setEditText(QStringLiteral("typed"));
@@ -167,8 +168,8 @@ TEST_F(CrossTakerScreen, SteppersRebuildTheRowAndEditingTogglesUpstreamGates) {
     ASSERT_EQ(vc->upGates, (std::vector<std::int64_t>{0, 6, 7}));
     click(gate("Roll"));
     EXPECT_EQ(vc->upGates, (std::vector<std::int64_t>{0, 7})) << "the roll removes the gate before it";
-    EXPECT_EQ(headers(), (std::vector<std::string>{"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6", "Roll", "Roll-7",
-                                                   "7-8", "Up 8", "8-F", "Total"}));
+    EXPECT_EQ(headers(), (std::vector<std::string>{"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6", "Roll",
+                                                   "Roll-7", "7-8", "Up 8", "8-F", "Total"}));
     click(vc->editGatesForUpsB);
     EXPECT_EQ(vc->editGatesForUpsB->text(), QStringLiteral("Edit"));
 
@@ -235,7 +236,9 @@ TEST_F(CrossTakerScreen, RunMarkedByKeysGivesEachSectionTheDifferenceOfItsFrames
     vc->posTF->setText(QStringLiteral("1"));
     click(vc->saveB);
     ASSERT_EQ(runs().size(), 1u);
-    const auto diff = [&](int a, int b) { return twoDecimalString((frames[std::size_t(b)] - frames[std::size_t(a)]) * 0.05); };
+    const auto diff = [&](int a, int b) {
+        return twoDecimalString((frames[std::size_t(b)] - frames[std::size_t(a)]) * 0.05);
+    };
     EXPECT_EQ(cell(0, "idName"), QStringLiteral("Ana Ruiz"));
     EXPECT_EQ(cell(0, "idS1"), diff(0, 1));
     EXPECT_EQ(cell(0, "idS6"), diff(5, 6));
@@ -436,14 +439,15 @@ TEST_F(CrossTakerScreen, MarkBeforeThePreviousPointIsRefusedWithAMessage) {
     step(20);
     press(Qt::Key_S);  // gate 1 at 1.50
     ASSERT_EQ(vc->curSection, 2);
-    step(-16);         // back to 0.70, before gate 1
+    step(-16);  // back to 0.70, before gate 1
     const std::size_t messages = dialogs->alerts.size();
     press(Qt::Key_S);
     EXPECT_EQ(vc->curSection, 2) << "the mark was not taken";
     ASSERT_EQ(dialogs->alerts.size(), messages + 1);
-    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains(QStringLiteral("0.70"))) << dialogs->alerts.back().informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains(QStringLiteral("0.70")))
+        << dialogs->alerts.back().informativeText.toStdString();
     EXPECT_TRUE(crosstaker::isUnmarked(vc->curCrossTTAthlete->splittimes[2][0]));
-    step(20);          // forward to 1.70
+    step(20);  // forward to 1.70
     press(Qt::Key_S);
     EXPECT_EQ(vc->curSection, 3);
     click(vc->saveB);

@@ -29,23 +29,38 @@ struct RowCase {
 
 TEST(GateRow, TitlesTagsAndTemplateFollowTheSteppers) {
     const std::vector<RowCase> cases = {
-        {"default steppers", 8, 6, {},
+        {"default steppers",
+         8,
+         6,
+         {},
          {"S", "1", "2", "3", "4", "5", "6", "Roll", "7", "8", "F"},
          {0, 100, 200, 300, 400, 500, 600, 602, 700, 800, 10},
          {1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2}},
-        {"roll beyond the gates: no roll, gates 1 to G + 1", 6, 10, {},
+        {"roll beyond the gates: no roll, gates 1 to G + 1",
+         6,
+         10,
+         {},
          {"S", "1", "2", "3", "4", "5", "6", "7", "F"},
          {0, 100, 200, 300, 400, 500, 600, 700, 8},
          {1, 1, 1, 1, 1, 1, 1, 1, 2}},
-        {"roll after the last gate", 6, 6, {},
+        {"roll after the last gate",
+         6,
+         6,
+         {},
          {"S", "1", "2", "3", "4", "5", "6", "Roll", "F"},
          {0, 100, 200, 300, 400, 500, 600, 602, 8},
          {1, 1, 1, 1, 1, 1, 1, 2, 2}},
-        {"roll after gate 1, ten gates", 10, 1, {},
+        {"roll after gate 1, ten gates",
+         10,
+         1,
+         {},
          {"S", "1", "Roll", "2", "3", "4", "5", "6", "7", "8", "9", "10", "F"},
          {0, 100, 102, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 12},
          {1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
-        {"upstream gates 3 and 7", 8, 6, {3, 7},
+        {"upstream gates 3 and 7",
+         8,
+         6,
+         {3, 7},
          {"S", "1", "2", "3", "4", "5", "6", "Roll", "7", "8", "F"},
          {0, 100, 200, 301, 400, 500, 600, 602, 701, 800, 10},
          {1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 2}},
@@ -66,7 +81,7 @@ TEST(GateRow, TitlesTagsAndTemplateFollowTheSteppers) {
 
 TEST(GateRow, GateTitlesAreGreenOrRedAndTheOthersPlain) {
     const auto row = gateRow(8, 6, {3});
-    EXPECT_EQ(row[0].colour, TitleColour::plain);   // S
+    EXPECT_EQ(row[0].colour, TitleColour::plain);  // S
     EXPECT_EQ(row[1].colour, TitleColour::gate);
     EXPECT_EQ(row[3].colour, TitleColour::upstream);
     EXPECT_EQ(row[7].colour, TitleColour::plain);   // Roll
@@ -76,7 +91,8 @@ TEST(GateRow, GateTitlesAreGreenOrRedAndTheOthersPlain) {
 TEST(GateRow, KindsAndNumbersOfTheTags) {
     struct Case {
         std::int64_t tag, kind, gate;
-    } cases[] = {{0, plainKind, 0}, {300, plainKind, 3}, {301, upstreamKind, 3}, {602, rollKind, 6}, {10, 10, 0}, {8, 8, 0}};
+    } cases[] = {{0, plainKind, 0},  {300, plainKind, 3}, {301, upstreamKind, 3},
+                 {602, rollKind, 6}, {10, 10, 0},         {8, 8, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(tagKind(c.tag), c.kind);

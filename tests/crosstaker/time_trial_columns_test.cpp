@@ -8,7 +8,9 @@
 namespace gt::crosstaker {
 namespace {
 
-CMTime at(double seconds) { return {static_cast<std::int64_t>(seconds * 1000 + 0.5), 1000, CMTime::Valid, 0}; }
+CMTime at(double seconds) {
+    return {static_cast<std::int64_t>(seconds * 1000 + 0.5), 1000, CMTime::Valid, 0};
+}
 
 std::vector<std::string> headers(const std::vector<TimeTrialColumn>& columns) {
     std::vector<std::string> out;
@@ -23,11 +25,20 @@ TEST(TimeTrialColumns, HeadersFollowTheGateRow) {
         std::vector<std::int64_t> upGates;
         std::vector<std::string> headers;
     } cases[] = {
-        {"default row", 8, 6, {},
+        {"default row",
+         8,
+         6,
+         {},
          {"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6", "Roll", "Roll-7", "7-8", "8-F", "Total"}},
-        {"gate 7 upstream", 8, 6, {7},
+        {"gate 7 upstream",
+         8,
+         6,
+         {7},
          {"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6", "Roll", "Roll-7", "7-8", "Up 8", "8-F", "Total"}},
-        {"gate 2 upstream", 8, 6, {2},
+        {"gate 2 upstream",
+         8,
+         6,
+         {2},
          {"Name", "S-1", "1-2", "Up 2", "2-3", "3-4", "4-5", "5-6", "Roll", "Roll-7", "7-8", "8-F", "Total"}},
         {"no roll", 6, 10, {}, {"Name", "S-1", "1-2", "2-3", "3-4", "4-5", "5-6", "6-F", "Total"}},
     };
@@ -42,8 +53,8 @@ TEST(TimeTrialColumns, IdentifiersAndWidths) {
     const auto columns = timeTrialColumns(gateRow(8, 6, {7}));
     std::vector<std::string> ids;
     for (const auto& c : columns) ids.push_back(c.identifier.toStdString());
-    EXPECT_EQ(ids, (std::vector<std::string>{"idName", "idS1", "idS2", "idS3", "idS4", "idS5", "idS6", "idRoll", "idS7",
-                                             "idS8", "idUp8", "idS9", "idTotal"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"idName", "idS1", "idS2", "idS3", "idS4", "idS5", "idS6",
+                                             "idRoll", "idS7", "idS8", "idUp8", "idS9", "idTotal"}));
     EXPECT_EQ(columns.front().width, 100);
     EXPECT_EQ(columns.back().width, 50);
     EXPECT_EQ(columns[1].width, 40);
@@ -65,17 +76,13 @@ TEST(TimeTrialColumns, CellsOfAMarkedRun) {
         const char* id;
         const char* text;
     } cases[] = {
-        {"idName", "Ana"},
-        {"idTotal", "12.50"},
-        {"idS1", "2.50"},
-        {"idS4", "2.75"},
-        {"idRoll", "2.50"},   // 25.0 to 27.5
-        {"idS7", "1.00"},     // gate 6 at 24.0 to the roll's start at 25.0
-        {"idS8", "2.50"},     // the roll's end at 27.5 to gate 7's entry at 30.0
-        {"idUp8", "4.13"},    // gate 7 in at 30.0, out at 34.125 (halves away from zero)
-        {"idS9", "1.88"},     // gate 7's exit at 34.125 to gate 8 at 36.0
-        {"idS0", "0.00"},
-        {"idUp3", ""},        // a plain gate has no upstream record
+        {"idName", "Ana"}, {"idTotal", "12.50"}, {"idS1", "2.50"},
+        {"idS4", "2.75"},  {"idRoll", "2.50"},  // 25.0 to 27.5
+        {"idS7", "1.00"},                       // gate 6 at 24.0 to the roll's start at 25.0
+        {"idS8", "2.50"},                       // the roll's end at 27.5 to gate 7's entry at 30.0
+        {"idUp8", "4.13"},                      // gate 7 in at 30.0, out at 34.125 (halves away from zero)
+        {"idS9", "1.88"},                       // gate 7's exit at 34.125 to gate 8 at 36.0
+        {"idS0", "0.00"},  {"idUp3", ""},       // a plain gate has no upstream record
         {"idOther", ""},
     };
     for (const auto& c : cases) {

@@ -9,7 +9,9 @@ namespace gt::crosstaker {
 namespace {
 
 // Exact media times in a timescale of 600, as a player gives them.
-CMTime at(double seconds) { return {static_cast<std::int64_t>(seconds * 600 + 0.5), 600, CMTime::Valid, 0}; }
+CMTime at(double seconds) {
+    return {static_cast<std::int64_t>(seconds * 600 + 0.5), 600, CMTime::Valid, 0};
+}
 
 struct Marker {
     std::vector<GateButton> row;

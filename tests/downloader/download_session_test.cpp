@@ -1,5 +1,5 @@
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <filesystem>
 #include <map>
@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 
 QByteArray mp4(int size, char fill = 'v') {
     QByteArray b(size, fill);
-    b.replace(0, 8, QByteArray("\0\0\0\x18" "ftyp", 8));
+    b.replace(0, 8,
+              QByteArray("\0\0\0\x18"
+                         "ftyp",
+                         8));
     return b;
 }
 
@@ -139,11 +142,13 @@ TEST_F(SessionWithFiles, gateClipsOfTheDayAreFetchedAndRecorded) {
     ASSERT_EQ(t.listings.size(), 1u);
     EXPECT_EQ(rows[0].status, "Downloaded");
     const std::string unit = "Canoe_CSL-SL----------------HEATS000100";
-    t.onListed(t.listings[0], {{QUrl("http://127.0.0.1:1/GateRecordingService/g1.mp4"), {}, "g1_" + unit + "_2024_6_1.mp4"},
-                               {QUrl("http://127.0.0.1:1/GateRecordingService/g2.mp4"), {}, "g2_" + unit + "_2024_6_10.mp4"},
-                               {QUrl("http://127.0.0.1:1/GateRecordingService/g3.mp4"), {}, "g3_SFNL_2024_6_1.mp4"}});
+    t.onListed(t.listings[0],
+               {{QUrl("http://127.0.0.1:1/GateRecordingService/g1.mp4"), {}, "g1_" + unit + "_2024_6_1.mp4"},
+                {QUrl("http://127.0.0.1:1/GateRecordingService/g2.mp4"), {}, "g2_" + unit + "_2024_6_10.mp4"},
+                {QUrl("http://127.0.0.1:1/GateRecordingService/g3.mp4"), {}, "g3_SFNL_2024_6_1.mp4"}});
     ASSERT_EQ(t.jobs.size(), 1u);
-    EXPECT_EQ(t.jobs[0].destination, fs::path(rows[0].downloadURL).parent_path() / ("g1_" + unit + "_2024_6_1.mp4"));
+    EXPECT_EQ(t.jobs[0].destination,
+              fs::path(rows[0].downloadURL).parent_path() / ("g1_" + unit + "_2024_6_1.mp4"));
     auto rec = readAnalysisFile(fs::path(rows[0].downloadURL).parent_path() / "splits_MK1_H1.gkx");
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->athletes[0].fixcameras, std::vector<std::string>{"g1_" + unit + "_2024_6_1.mp4"});
@@ -167,7 +172,8 @@ protected:
     std::vector<std::string> leftovers() {
         std::vector<std::string> out;
         for (auto& e : fs::directory_iterator(dir()))
-            if (e.path().filename().string().find("partial") != std::string::npos) out.push_back(e.path().string());
+            if (e.path().filename().string().find("partial") != std::string::npos)
+                out.push_back(e.path().string());
         return out;
     }
 };
@@ -194,7 +200,8 @@ TEST_F(Transfers_, onlyARealVideoTakesThePlace) {
         server.setReply(QByteArray("/even/") + c.name + ".mp4", c.even);
         server.setReply(QByteArray("/odd/") + c.name + ".mp4", c.odd);
         const fs::path dest = file(std::string(c.name) + ".mp4");
-        fetchAll({{QByteArray("/even/") + c.name + ".mp4", dest}, {QByteArray("/odd/") + c.name + ".mp4", dest}});
+        fetchAll(
+            {{QByteArray("/even/") + c.name + ".mp4", dest}, {QByteArray("/odd/") + c.name + ".mp4", dest}});
         EXPECT_EQ(fs::exists(dest), c.kept);
         if (c.kept) {
             EXPECT_EQ(QByteArray::fromStdString(test::readFile(dest)), video);
@@ -255,10 +262,12 @@ TEST_F(Transfers_, closingMidDownloadLeavesNoPartialFile) {
     server.setReply("/even/b.mp4", slow);
     transfers->fetch({1, server.url("/even/a.mp4"), {}, file("a.mp4")});
     transfers->fetch({2, server.url("/even/b.mp4"), {}, file("b.mp4")});
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const auto parts = leftovers();
-        return parts.size() == 2 && fs::file_size(parts[0]) > 0 && fs::file_size(parts[1]) > 0;
-    }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto parts = leftovers();
+            return parts.size() == 2 && fs::file_size(parts[0]) > 0 && fs::file_size(parts[1]) > 0;
+        },
+        20000));
     transfers.reset();  // the window closes with both transfers running
     EXPECT_TRUE(leftovers().empty());
     EXPECT_FALSE(fs::exists(file("a.mp4")));
@@ -276,7 +285,8 @@ TEST_F(Transfers_, aRunCodeTravelsAsOneSegment) {
 }
 
 TEST_F(Transfers_, theGateIndexGivesItsClips) {
-    server.setReply("/GateRecordingService/", {200, R"(<a href="c1.mp4">1</a> <a href="/elsewhere/c2.mp4">2</a>)"});
+    server.setReply("/GateRecordingService/",
+                    {200, R"(<a href="c1.mp4">1</a> <a href="/elsewhere/c2.mp4">2</a>)"});
     std::vector<GateClip> clips;
     bool done = false;
     transfers->onListed = [&](int, std::vector<GateClip> c) { clips = std::move(c), done = true; };

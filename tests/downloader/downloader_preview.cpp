@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     server.setReply("/", {404, {}});
     QTemporaryDir dir;
     const QString ini = dir.filePath("gatetracer.ini");
-    std::ofstream(ini.toStdString()) << "[downloader]\nmediaServiceURL=" << server.base().toString().toStdString() << "\n";
+    std::ofstream(ini.toStdString()) << "[downloader]\nmediaServiceURL="
+                                     << server.base().toString().toStdString() << "\n";
     setInstallationSettingsPath(ini);
     AppState state;
     installAppState(&state);
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     vc->show();
     vc->eventCB->setEditText("WC1");
     vc->locationCB->setEditText("Tacen");
-    const char* names[] = {"Ana Lopez", "Ben Ott", "Cai Novak", "Dan Berg", "Eva Kral", "Fin Lind", "Gus Dahl", "Ida Roth"};
+    const char* names[] = {"Ana Lopez", "Ben Ott",  "Cai Novak", "Dan Berg",
+                           "Eva Kral",  "Fin Lind", "Gus Dahl",  "Ida Roth"};
     for (int i = 0; i < 8; ++i) {
         vc->categoryPUB->setCurrentIndex(i % 4);
         vc->phasePUB->setCurrentText(i < 4 ? "H1" : "SF");
@@ -56,10 +58,15 @@ int main(int argc, char** argv) {
         if (model->flags(model->index(0, c)) & Qt::ItemIsUserCheckable)
             for (int r : {1, 4}) model->setData(model->index(r, c), Qt::Checked, Qt::CheckStateRole);
     QByteArray video(6000, 'v');
-    video.replace(0, 8, QByteArray("\0\0\0\x18" "ftyp", 8));
+    video.replace(0, 8,
+                  QByteArray("\0\0\0\x18"
+                             "ftyp",
+                             8));
     const auto service = *downloader::parseMediaService(server.base().toString());
     for (std::size_t r = 0; r < vc->rows().size(); r += 2)
-        server.setReply(downloader::runVideoUrl(service, "even", vc->rows()[r].downloadString).path(QUrl::FullyEncoded).toUtf8(),
+        server.setReply(downloader::runVideoUrl(service, "even", vc->rows()[r].downloadString)
+                            .path(QUrl::FullyEncoded)
+                            .toUtf8(),
                         {200, video});
     vc->setDownloadFolder(dir.filePath("race"));
     vc->updateintervalTF->setText("2");

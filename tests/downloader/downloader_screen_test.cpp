@@ -1,35 +1,35 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
-#include <QBuffer>
-#include <QDateEdit>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
-#include "app/menu/main_menu_bar.h"
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
+#include "app/menu/main_menu_bar.h"
 #include "app/view_controller.h"
 #include "core/atomic_file.h"
 #include "downloader/start_list_pdf.h"
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloader_drop_targets.h"
 #include "downloader/ui/downloaderproVC.h"
+#include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "records/lists/download_list.h"
-#include "formats/analysis/analysis.h"
 #include "support/drag_and_drop.h"
 #include "support/local_http_server.h"
 #include "support/scripted_app_state.h"
@@ -43,7 +43,10 @@ namespace fs = std::filesystem;
 
 QByteArray mp4(int size) {
     QByteArray b(size, 'v');
-    b.replace(0, 8, QByteArray("\0\0\0\x18" "ftyp", 8));
+    b.replace(0, 8,
+              QByteArray("\0\0\0\x18"
+                         "ftyp",
+                         8));
     return b;
 }
 
@@ -51,11 +54,13 @@ class DownloaderScreen : public TempDirTest {
 protected:
     void SetUp() override {
         server.setReply("/", {404, {}});
-        writeFile(file("gatetracer.ini"), "[downloader]\nmediaServiceURL=" + server.base().toString().toStdString() +
-                                              "\n[results]\nserviceURL=" + server.base().toString().toStdString() + "\n");
+        writeFile(file("gatetracer.ini"),
+                  "[downloader]\nmediaServiceURL=" + server.base().toString().toStdString() +
+                      "\n[results]\nserviceURL=" + server.base().toString().toStdString() + "\n");
         setInstallationSettingsPath(QString::fromStdString(file("gatetracer.ini").string()));
         dialogs = installScriptedState(state);
-        state->icfRankingList = {{"Ann", "SLO", {3}, {"MK1"}, {1}}, {"Bea", "FRA", {1}, {"MK1"}, {1}},
+        state->icfRankingList = {{"Ann", "SLO", {3}, {"MK1"}, {1}},
+                                 {"Bea", "FRA", {1}, {"MK1"}, {1}},
                                  {"Cid", "GER", {2}, {"WK1"}, {1}}};
         registerDownloaderScreens();
         auto made = instantiateController("downloaderpro");
@@ -122,7 +127,8 @@ TEST_F(DownloaderScreen, aSecondMenuPickRaisesTheOpenWindow) {
     const QList<QWidget*> first = openWindows();
     ASSERT_EQ(first.size(), 1);
     const QRect available = first[0]->screen()->availableGeometry();
-    EXPECT_TRUE(available.contains(first[0]->frameGeometry())) << available.width() << "x" << available.height();
+    EXPECT_TRUE(available.contains(first[0]->frameGeometry()))
+        << available.width() << "x" << available.height();
     pick->trigger();
     QApplication::processEvents();
     EXPECT_EQ(openWindows(), first);
@@ -166,7 +172,8 @@ TEST_F(DownloaderScreen, numberFieldsAndStartAvailability) {
 }
 
 TEST_F(DownloaderScreen, rowsAddRemoveAndKeys) {
-    QAbstractItemModelTester tester(vc->downloadTV->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(vc->downloadTV->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     add("MK1", "H1", "12", "Ann");
     add("MK1", "H1", "12", "Ann");
     ASSERT_EQ(dialogs->alerts.size(), 1u);
@@ -207,7 +214,8 @@ TEST_F(DownloaderScreen, rowsAddRemoveAndKeys) {
 }
 
 TEST_F(DownloaderScreen, aListDropRoutesByItsExtension) {
-    writeFile(file("LIST.GKD"), R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":true}]})");
+    writeFile(file("LIST.GKD"),
+              R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":true}]})");
     vc->handleListDrop(QString::fromStdString(file("LIST.GKD").string()));
     ASSERT_EQ(vc->rows().size(), 1u);
     EXPECT_TRUE(vc->rows()[0].fix);
@@ -237,7 +245,8 @@ TEST_F(DownloaderScreen, aSessionAgainstTheServer) {
     const fs::path video = dir() / "WC1 Tacen" / "H1" / "MK1" / "nht1_mk1_12_Ann.mp4";
     EXPECT_TRUE(fs::exists(video.parent_path() / "splits_MK1_H1.gkx"));
     vc->tickOnce();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); }, 20000));
     vc->tickOnce();
     EXPECT_EQ(vc->rows()[0].status, "Downloaded");
     EXPECT_EQ(fs::file_size(video), 6000u);
@@ -263,7 +272,8 @@ TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
     }
     const int year = vc->dateDP->date().year();
     const QUrl mk1 = startListAddress(server.base(), year, "RC1", "MK1", "H1");
-    server.setReply(mk1.path(QUrl::FullyEncoded).toUtf8(), {200, pdf, false, {{"Content-Type", "application/pdf"}}});
+    server.setReply(mk1.path(QUrl::FullyEncoded).toUtf8(),
+                    {200, pdf, false, {{"Content-Type", "application/pdf"}}});
     add("MK1", "H1", "0", "SMITH John");
     add("MK1", "H1", "5", "Nobody");
     add("MK1", "H2", "0", "Nobody");
@@ -298,7 +308,8 @@ TEST_F(DownloaderScreen, startListsWithoutARaceCodeSayWhy) {
 }
 
 TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {
-    writeFile(file("list.gkd"), R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":false}]})");
+    writeFile(file("list.gkd"),
+              R"({"cat":"mk1","athletes":[{"name":"Ann","phase":"nht1","bib":4,"fix":false}]})");
     splittakerdata031 base{};
     base.info.place = "Tacen";
     base.info.event = "WC2";
@@ -316,9 +327,12 @@ TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {
     EXPECT_EQ(vc->downloadTV->model()->rowCount(), 1);
 
     // The base target takes a base and fills the session's place from it; a list is not a base.
-    EXPECT_FALSE(dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("list.gkd"))}).entered);
+    EXPECT_FALSE(
+        dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("list.gkd"))})
+            .entered);
     EXPECT_EQ(vc->addBaseB->text(), "Add base");
-    EXPECT_TRUE(dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("base.gkx"))}).taken);
+    EXPECT_TRUE(
+        dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("base.gkx"))}).taken);
     EXPECT_EQ(vc->addBaseB->text(), "Remove base");
     EXPECT_EQ(vc->locationCB->currentText(), "Tacen");
     EXPECT_EQ(vc->eventCB->currentText(), "WC2");
@@ -407,7 +421,9 @@ TEST_F(DownloaderScreen, aLatin1StartListGivesItsNamesToTheAnalysisFile) {
 }
 
 // The write loses its temporary before the rename, as on a share that drops it.
-void loseTheTemporary(const fs::path& temporary) { fs::remove(temporary); }
+void loseTheTemporary(const fs::path& temporary) {
+    fs::remove(temporary);
+}
 
 TEST_F(DownloaderScreen, aCategoryFileThatCannotBeWrittenIsNamedWithItsReason) {
     vc->locationCB->setEditText("Tacen");

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <gtest/gtest.h>
 
 #include "downloader/media_service.h"
 #include "downloader/start_list_pdf.h"
@@ -28,8 +28,9 @@ TEST(MediaService, addressesAreHttpHostsOrFolders) {
 
 TEST(MediaService, aRunCodeIsOneSegment) {
     auto service = *parseMediaService("http://127.0.0.1:9");
-    EXPECT_EQ(runVideoUrl(service, "even", "men's kayak cross heat 3").toString(QUrl::FullyEncoded).toStdString(),
-              "http://127.0.0.1:9/even/men%27s%20kayak%20cross%20heat%203.mp4");
+    EXPECT_EQ(
+        runVideoUrl(service, "even", "men's kayak cross heat 3").toString(QUrl::FullyEncoded).toStdString(),
+        "http://127.0.0.1:9/even/men%27s%20kayak%20cross%20heat%203.mp4");
     EXPECT_EQ(runVideoUrl(service, "odd", "a/b?c").toString(QUrl::FullyEncoded).toStdString(),
               "http://127.0.0.1:9/odd/a%2Fb%3Fc.mp4");
     auto folder = *parseMediaService("/mnt/cams");
@@ -46,8 +47,9 @@ TEST(MediaService, onlyACompleteVideoIsKept) {
     };
     QByteArray page(3000, 'x');
     page.replace(0, 8, "<html><b");
-    const Case cases[] = {{200, true, mp4(2001), true},  {200, true, mp4(2000), false}, {404, true, mp4(3000), false},
-                          {200, false, mp4(3000), false}, {200, true, page, false},     {206, true, mp4(5000), true}};
+    const Case cases[] = {{200, true, mp4(2001), true},  {200, true, mp4(2000), false},
+                          {404, true, mp4(3000), false}, {200, false, mp4(3000), false},
+                          {200, true, page, false},      {206, true, mp4(5000), true}};
     for (const Case& c : cases)
         EXPECT_EQ(isKeepableReply(c.status, c.complete, c.body.size(), c.body.left(8)), c.kept) << c.status;
     for (const char* box : {"moov", "mdat", "free", "wide", "skip"}) {
@@ -119,9 +121,12 @@ TEST(StartListPdf, linesAndAddresses) {
     for (const char* l : {"1 A B", "1 A B", "2 C D", "2 E F", "Start", "3 G H"}) c.addLine(l);
     ASSERT_EQ(c.athletes().size(), 3u);
     EXPECT_EQ(startListSummary(2, "MK1"), "Got 2 athletes in  MK1");
-    EXPECT_EQ(startListAddress(QUrl("https://r.example"), 2024, "RC 1", "MK1", "H2").toString(QUrl::FullyEncoded),
-              "https://r.example/canoe/CS_2024/siwidata/RC%201/CSLMK1----------------HEAT000200--@Startlist.pdf");
-    EXPECT_TRUE(startListAddress(QUrl("https://r.example"), 2024, "", "MK1", "TEAMS").toString().contains("HEAT000100"));
+    EXPECT_EQ(
+        startListAddress(QUrl("https://r.example"), 2024, "RC 1", "MK1", "H2").toString(QUrl::FullyEncoded),
+        "https://r.example/canoe/CS_2024/siwidata/RC%201/CSLMK1----------------HEAT000200--@Startlist.pdf");
+    EXPECT_TRUE(startListAddress(QUrl("https://r.example"), 2024, "", "MK1", "TEAMS")
+                    .toString()
+                    .contains("HEAT000100"));
 }
 
 // A start list drawn at 72 dpi: each line at its distance from the page's top, in points.
@@ -151,7 +156,8 @@ QByteArray startListPdf(const std::vector<std::pair<int, QString>>& lines, bool 
 }
 
 TEST(StartListPdf, documentsAreSweptLineByLine) {
-    auto two = readStartListPdf(startListPdf({{300, "12 SMITH John"}, {330, "DOE Jane 7"}, {360, "Start list"}}));
+    auto two =
+        readStartListPdf(startListPdf({{300, "12 SMITH John"}, {330, "DOE Jane 7"}, {360, "Start list"}}));
     ASSERT_TRUE(two);
     ASSERT_EQ(two->size(), 2u);
     EXPECT_EQ((*two)[0].bib, 12);

@@ -36,8 +36,8 @@ TEST(DownloadRows, listOrderGroupsCategoriesDescendingWithAscendingBibs) {
 }
 
 TEST(DownloadRows, removingSelectedRowsKeepsTheOthersInOrder) {
-    std::vector<downloaderStruct> rows = {row("a", "mk1", "", 1), row("b", "mk1", "", 2), row("c", "mk1", "", 3),
-                                          row("d", "mk1", "", 4)};
+    std::vector<downloaderStruct> rows = {row("a", "mk1", "", 1), row("b", "mk1", "", 2),
+                                          row("c", "mk1", "", 3), row("d", "mk1", "", 4)};
     removeRows(rows, {0, 2, 2, 9});
     EXPECT_EQ(names(rows), (std::vector<std::string>{"b", "d"}));
 }
@@ -82,9 +82,9 @@ TEST(StartListCsv, linesLoseOneCarriageReturnAndTheHeader) {
 }
 
 TEST(StartListCsv, structureAndUsableLines) {
-    const std::pair<const char*, bool> structure[] = {{"h\n1;12;NAME", true}, {"h\nx;12;NAME", true},
-                                                      {"h\nx;y;NAME", false}, {"h", false},
-                                                      {"", false},          {"h\nabc", false}};
+    const std::pair<const char*, bool> structure[] = {
+        {"h\n1;12;NAME", true}, {"h\nx;12;NAME", true}, {"h\nx;y;NAME", false}, {"h", false}, {"", false},
+        {"h\nabc", false}};
     for (auto [text, ok] : structure) EXPECT_EQ(hasStartListStructure(splitStartList(text)), ok) << text;
     auto rows = startListRows(splitStartList("h\n1;12\n2; 12;A\n3;12a;B\n4;007;C\n"), "MK1", "EXTREME FL");
     ASSERT_EQ(rows.size(), 1u);
@@ -100,7 +100,8 @@ TEST(StartListCsv, bibsGoOnlyToRowsOfTheListsCategoryAndPhase) {
     auto removed = assignStartListBibs(rows, lines, "MK1", "H1");
     EXPECT_EQ(removed, (std::vector<std::string>{"A"}));
     ASSERT_EQ(rows.size(), 4u);
-    auto c = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.name == "C" && r.cat == "mk1" && r.phase == "nht1"; });
+    auto c = std::find_if(rows.begin(), rows.end(),
+                          [](auto& r) { return r.name == "C" && r.cat == "mk1" && r.phase == "nht1"; });
     ASSERT_NE(c, rows.end());
     EXPECT_EQ(c->bib, 4);
     EXPECT_EQ(c->downloadString, "cslmk1----------------heat000100--_4");
@@ -113,7 +114,8 @@ TEST(StartListCsv, bibsGoOnlyToRowsOfTheListsCategoryAndPhase) {
 class DownloadListFiles : public test::TempDirTest {};
 
 TEST_F(DownloadListFiles, exportRefusesMixedCategories) {
-    EXPECT_TRUE(exportDownloadList({row("a", "mk1", "", 1), row("b", "mk1", "", 2), row("c", "wk1", "", 3)}).mixed);
+    EXPECT_TRUE(
+        exportDownloadList({row("a", "mk1", "", 1), row("b", "mk1", "", 2), row("c", "wk1", "", 3)}).mixed);
     auto empty = exportDownloadList({});
     EXPECT_FALSE(empty.mixed);
     EXPECT_EQ(empty.proposedName, "s");
@@ -149,7 +151,8 @@ TEST_F(DownloadListFiles, anotherShapeFails) {
 }
 
 TEST(AthletesOfInterest, kayakCrossTakesEveryEntryOfItsGender) {
-    poiStruct list{{{"MK1", {{"A", 1}, {"B", 2}}}, {"WK1", {{"C", 1}}}, {"MC1", {{"D", 1}, {"E", 2}, {"F", 3}}}}};
+    poiStruct list{
+        {{"MK1", {{"A", 1}, {"B", 2}}}, {"WK1", {{"C", 1}}}, {"MC1", {{"D", 1}, {"E", 2}, {"F", 3}}}}};
     auto rows = interestRows(list, "MX1", "H1", 3, "");
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].downloadString, "cslmx1----------------heat000100--_0");

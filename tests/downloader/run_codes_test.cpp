@@ -21,16 +21,18 @@ TEST(RunCodes, addRunBuildsTheCodesOfTheEntryFields) {
     const AddCase cases[] = {
         {"MK1", "H1", "12", false, "cslmk1----------------heat000100--_12", "nht1_mk1_12_Ann", "mk1", "nht1"},
         {"MK1", "H1", "12", true, "cslmk1----------------heat000100--_12", "mk1_h1_12", "mk1", "nht1"},
-        {"MK1 U23", "H2", "7", false, "cslmk1u23-------------heat000200--_7", "nht2_mk1u23_7_Ann", "mk1u23", "nht2"},
+        {"MK1 U23", "H2", "7", false, "cslmk1u23-------------heat000200--_7", "nht2_mk1u23_7_Ann", "mk1u23",
+         "nht2"},
         {"MK1 U23", "H2", "7", true, "cslmk1u23-------------heat000200--_7", "mk1u23_h2_7", "mk1u23", "nht2"},
         {"WC1 j", "SF", "21", true, "cslwc1jun-------------sfnl000100--_21", "wc1jun_sf_21", "wc1jun", "sf"},
         {"DEMO", "FL", "3", false, "csl-sl----------------demo000400--_3", "fi_frh_3_Ann", "frh", "fi"},
         {"DEMO", "SF", "3", false, "csl-sl----------------demo000300--_3", "sf_frh_3_Ann", "frh", "sf"},
-        {"MK1", "TEAMS", "5", false, "cslmk1team3----------------fnl-000100--_5", "tfi_mk1team3_5_Ann", "mk1team3",
-         "tfi"},
+        {"MK1", "TEAMS", "5", false, "cslmk1team3----------------fnl-000100--_5", "tfi_mk1team3_5_Ann",
+         "mk1team3", "tfi"},
         {"MK1 U23", "TEAMS", "5", false, "cslmk1team3u23-----------fnl-000100--_5", "tfi_mk1team3u23_5_Ann",
          "mk1team3u23", "tfi"},
-        {"MK1", "H1", "+12", false, "cslmk1----------------heat000100--_+12", "nht1_mk1_+12_Ann", "mk1", "nht1"},
+        {"MK1", "H1", "+12", false, "cslmk1----------------heat000100--_+12", "nht1_mk1_+12_Ann", "mk1",
+         "nht1"},
         {"MX1", "EXTREME", "4", false, "cslmx1----------------qual000100--_4", "xt_mx1_4_Ann", "mx1", "xt"},
     };
     for (const AddCase& c : cases) {
@@ -104,8 +106,8 @@ TEST(RunCodes, duplicatesAreSameBibCategoryAndPhase) {
 }
 
 TEST(RunCodes, phaseLabels) {
-    const std::pair<const char*, const char*> cases[] = {{"nht1", "H1"}, {"nht2", "H2"}, {"fi", "FL"}, {"FI", "FL"},
-                                                         {"sf", "SF"},  {"tfi", "TFI"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"nht1", "H1"}, {"nht2", "H2"}, {"fi", "FL"}, {"FI", "FL"}, {"sf", "SF"}, {"tfi", "TFI"}, {"", ""}};
     for (auto [code, label] : cases) EXPECT_EQ(phaseLabel(code), label) << code;
 }
 

@@ -39,7 +39,8 @@ TEST_F(SessionFolders, layoutByEventPhaseAndCategory) {
     ASSERT_TRUE(fs::exists(folder / "splits_MK1_H2.gkx"));
     auto u23 = prepareSession(rows, dir(), {"WC1", "Tacen", true}, "code", noBase, true);
     EXPECT_TRUE(fs::is_directory(dir() / "WC1 U23 Tacen" / "H2" / "MK1"));
-    auto rec = decodeDocument<splittakerdata029>(test::readFile(dir() / "WC1 U23 Tacen/H2/MK1/splits_MK1_H2.gkx"));
+    auto rec =
+        decodeDocument<splittakerdata029>(test::readFile(dir() / "WC1 U23 Tacen/H2/MK1/splits_MK1_H2.gkx"));
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->info.event, "WC1");
     EXPECT_EQ(phaseLabel("FI"), "FL");
@@ -49,7 +50,8 @@ TEST_F(SessionFolders, aNewFileHoldsTheSessionDefaultsAndOneEntryPerRow) {
     std::vector<downloaderStruct> rows = {run("Ann", "mk1", "nht1", 3), run("Ann", "mk1", "nht1", 4),
                                           run("Bea", "wk1", "nht1", 5)};
     prepareSession(rows, dir(), {"WC1", "Tacen", false}, "RC9", noBase, true);
-    auto rec = decodeDocument<splittakerdata029>(test::readFile(dir() / "WC1 Tacen/H1/MK1/splits_MK1_H1.gkx"));
+    auto rec =
+        decodeDocument<splittakerdata029>(test::readFile(dir() / "WC1 Tacen/H1/MK1/splits_MK1_H1.gkx"));
     ASSERT_TRUE(rec);
     const infodata027& i = rec->info;
     EXPECT_EQ(i.place, "Tacen");
@@ -86,7 +88,8 @@ TEST_F(SessionFolders, aBaseGivesItsCourseButNotItsSplitCount) {
     for (int n = 0; n < 14; ++n) base.splitTitles.push_back("T" + std::to_string(n));
     std::vector<downloaderStruct> rows = {run("Ann", "mk1", "nht1", 3)};
     prepareSession(rows, dir(), {"WC1", "Tacen", false}, "", base, true);
-    auto rec = decodeDocument<splittakerdata029>(test::readFile(dir() / "WC1 Tacen/H1/MK1/splits_MK1_H1.gkx"));
+    auto rec =
+        decodeDocument<splittakerdata029>(test::readFile(dir() / "WC1 Tacen/H1/MK1/splits_MK1_H1.gkx"));
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->info.gates, 18);
     EXPECT_EQ(rec->info.upGates, (std::vector<std::int64_t>{4, 9}));
@@ -124,7 +127,8 @@ TEST_F(SessionFolders, anOlderFileIsUpgradedAndExtended) {
     const fs::path folder = dir() / "WC1 Tacen" / "H1" / "MK1";
     fs::create_directories(folder);
     auto ann = run("Ann", "mk1", "nht1", 3);
-    splittakerdata029 old = newCategoryRecord(noBase, {"WC1", "Tacen", false}, {"", "H1", "MK1"}, "", {&ann}, 0);
+    splittakerdata029 old =
+        newCategoryRecord(noBase, {"WC1", "Tacen", false}, {"", "H1", "MK1"}, "", {&ann}, 0);
     test::writeFile(folder / "splits_MK1_H1.gkx", *encodeDocument(old));
     std::vector<downloaderStruct> rows = {ann, run("Bea", "mk1", "nht1", 4)};
     prepareSession(rows, dir(), {"WC1", "Tacen", false}, "", noBase, true);

@@ -75,7 +75,9 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 class StoredFilesTest : public TempDirTest {};
 
@@ -99,7 +101,8 @@ TEST_F(StoredFilesTest, AnOlderFileThatCannotBeRewrittenOpensFromMemoryAndIsUpgr
             EXPECT_EQ(readFile(stuck), r.oldBytes);  // the file keeps its bytes
             const auto lines = log.lines();
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-                return startsWith(l, "Could not update " + fileUrlText(stuck) + " in place (File name too long)");
+                return startsWith(
+                    l, "Could not update " + fileUrlText(stuck) + " in place (File name too long)");
             })) << ::testing::PrintToString(lines);
         }
         EXPECT_EQ(namesIn(folder).size(), 1u);  // no temporary left behind

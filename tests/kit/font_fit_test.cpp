@@ -1,9 +1,9 @@
 #include "kit/font_fit.h"
 
+#include <gtest/gtest.h>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "app/helpers/view_helpers.h"
 
@@ -32,7 +32,8 @@ TEST(FontShrunkToFit, ShrinksAPointAtATimeUntilTheTextFitsAndKeepsAFontThatFits)
 }
 
 TEST(FontShrunkToFit, StopsAfterTheStepTakenBelowThreePoints) {
-    const QFont fitted = gt::fontShrunkToFit(QStringLiteral("Far too long for no room at all"), 0, boldSystem(4), false);
+    const QFont fitted =
+        gt::fontShrunkToFit(QStringLiteral("Far too long for no room at all"), 0, boldSystem(4), false);
     EXPECT_EQ(fitted.pointSizeF(), 1.0);
     EXPECT_FALSE(fitted.bold());
 }
@@ -45,7 +46,8 @@ TEST(FontShrunkToFit, AgreesWithTheLabelForm) {
     label.setFont(boldSystem(12));
     label.setText(QStringLiteral("Sasha Dimitrova-Ease, Semifinal"));
     label.resize(90, 20);
-    const QFont expected = gt::fontShrunkToFit(label.text(), label.contentsRect().width(), label.font(), true);
+    const QFont expected =
+        gt::fontShrunkToFit(label.text(), label.contentsRect().width(), label.font(), true);
     gt::shrinkFontToFit(&label, true);
     EXPECT_EQ(label.font().pointSizeF(), expected.pointSizeF());
     EXPECT_LT(expected.pointSizeF(), 12);

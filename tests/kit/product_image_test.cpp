@@ -1,8 +1,8 @@
 #include "kit/product_image.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QSet>
-#include <gtest/gtest.h>
 
 #include "core/version.h"
 

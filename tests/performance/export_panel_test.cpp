@@ -1,5 +1,6 @@
 // The report export panel offscreen: its pop-ups and section lists, the add and remove
 // buttons, and each report type exported through a scripted folder panel.
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QThreadPool>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -31,14 +31,16 @@ protected:
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
         state.setDialogs(std::move(scripted));
-        state.icfRankingList = {{"Ana RANKED", "ESP", {3}, {"WK1"}, {850.5f}}, {"Bo OTHER", "FRA", {9}, {"MK1"}, {300}}};
+        state.icfRankingList = {{"Ana RANKED", "ESP", {3}, {"WK1"}, {850.5f}},
+                                {"Bo OTHER", "FRA", {9}, {"MK1"}, {300}}};
         state.icfRankingHistory = {{2024, 1, "WK1", {{"Ana RANKED", "ESP", 5, 800}}}};
         installAppState(&state);
         vc = std::make_unique<performanceanalysisVC>();
         vc->resize(1200, 800);
         vc->show();
         for (auto* model : vc->findChildren<PerformanceTableModel*>())
-            testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning));
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::Warning));
     }
     void TearDown() override {
         vc.reset();
@@ -48,11 +50,15 @@ protected:
 
     // Races of 2024 and 2025 filed as the screen's drop would file them.
     void load() {
-        writeRace(file("races/cup.gkx"), raceFile("Cup", 2024, {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1", 3),
-                                                                  raceRun("Bea New", "H1", {19, 31}, 99, 0, "WK1", 1)}));
-        writeRace(file("races/cupfinal.gkx"), raceFile("Cup", 2024, {raceRun("Ana RANKED", "FL", {21, 29}, 98, 0, "WK1", 2),
-                                                                       raceRun("Bea New", "FL", {19, 31}, 99, 0, "WK1", 1)}));
-        writeRace(file("races/late.gkx"), raceFile("Late", 2025, {raceRun("Bo OTHER", "H2", {22, 33}, 101, 0, "MK1")}));
+        writeRace(file("races/cup.gkx"), raceFile("Cup", 2024,
+                                                  {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1", 3),
+                                                   raceRun("Bea New", "H1", {19, 31}, 99, 0, "WK1", 1)}));
+        writeRace(file("races/cupfinal.gkx"),
+                  raceFile("Cup", 2024,
+                           {raceRun("Ana RANKED", "FL", {21, 29}, 98, 0, "WK1", 2),
+                            raceRun("Bea New", "FL", {19, 31}, 99, 0, "WK1", 1)}));
+        writeRace(file("races/late.gkx"),
+                  raceFile("Late", 2025, {raceRun("Bo OTHER", "H2", {22, 33}, 101, 0, "MK1")}));
         loadRaceFilesNow({file("races/cup.gkx"), file("races/cupfinal.gkx"), file("races/late.gkx")});
         vc->mainFolder = dir() / "races";
     }
@@ -111,7 +117,10 @@ TEST_F(ExportPanelTest, SeasonsTypesAndTheSectionsOffered) {
     EXPECT_EQ(items(vc->exportSubTypePUB), (QStringList{"Cup"}));
     EXPECT_FALSE(vc->exportSubTypePUB->isHidden());
     EXPECT_FALSE(vc->exportMidSeasonB->isEnabled());
-    EXPECT_EQ(vc->athletes[static_cast<std::size_t>(vc->selectedAthlete)].years[static_cast<std::size_t>(vc->selectedExportYear)].year, 2024);
+    EXPECT_EQ(vc->athletes[static_cast<std::size_t>(vc->selectedAthlete)]
+                  .years[static_cast<std::size_t>(vc->selectedExportYear)]
+                  .year,
+              2024);
     choose(vc->exportTypePUB, "Season review");
     EXPECT_TRUE(vc->exportSubTypePUB->isHidden());
     EXPECT_TRUE(vc->exportMidSeasonB->isEnabled());
@@ -154,7 +163,8 @@ TEST_F(ExportPanelTest, EachTypeExportsIntoTheChosenFolderAndCancelWritesNothing
     click("exportPDFB");
     ASSERT_EQ(dialogs->openPanels.size(), 1u);
     EXPECT_EQ(dialogs->openPanels[0].title, QStringLiteral("Select a folder to save the reports"));
-    EXPECT_TRUE(dialogs->openPanels[0].message.startsWith(QStringLiteral("Select the folder where your videos are.")));
+    EXPECT_TRUE(dialogs->openPanels[0].message.startsWith(
+        QStringLiteral("Select the folder where your videos are.")));
     EXPECT_EQ(dialogs->openPanels[0].directory, qdir() + QStringLiteral("/races"));
     EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
     EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
@@ -184,7 +194,8 @@ TEST_F(ExportPanelTest, EachTypeExportsIntoTheChosenFolderAndCancelWritesNothing
 // the season review's Overview lists the race and its progression as the other pages count it.
 TEST_F(ExportPanelTest, TheOverviewOfADroppedRaceListsItAndItsProgression) {
     writeRace(file("seu/splits.gkx"),
-              raceFile("World Cup", 2026, {raceRun("Cleo UNRANKED", "FL", {20, 30}, 95, 0, "WK1", 1)}, "Race", "Seu"));
+              raceFile("World Cup", 2026, {raceRun("Cleo UNRANKED", "FL", {20, 30}, 95, 0, "WK1", 1)}, "Race",
+                       "Seu"));
     loadRaceFilesNow({file("seu/splits.gkx")});
     selectAthlete("Cleo UNRANKED");
     vc->toggleExportPanel();

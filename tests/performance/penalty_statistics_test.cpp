@@ -10,7 +10,8 @@ namespace {
 // A penalty as (gatekind, penkind, polekind, penway, moment, direction, style).
 using P = Penalty;
 
-performanceracesstatisticStruct raceWith(std::vector<std::vector<P>> sections, const std::string& phase = "H1") {
+performanceracesstatisticStruct raceWith(std::vector<std::vector<P>> sections,
+                                         const std::string& phase = "H1") {
     performanceracesstatisticStruct r;
     r.phase = phase;
     r.category = "MK1";
@@ -36,7 +37,8 @@ performanceracesstatisticStruct raceWith(std::vector<std::vector<P>> sections, c
     return r;
 }
 
-std::vector<const performanceracesstatisticStruct*> ptrs(const std::vector<performanceracesstatisticStruct>& v) {
+std::vector<const performanceracesstatisticStruct*> ptrs(
+    const std::vector<performanceracesstatisticStruct>& v) {
     std::vector<const performanceracesstatisticStruct*> out;
     for (const auto& r : v) out.push_back(&r);
     return out;
@@ -76,7 +78,8 @@ TEST(PenaltyStatisticsTest, ProbabilityPerSectionStopsAtTotalsplitsAndSizesByThe
 
 TEST(PenaltyStatisticsTest, TotalsByGateKindAndModes) {
     const std::vector<performanceracesstatisticStruct> races{
-        raceWith({{{2, 1, 1, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0, 0}, {1, 1, 2, 3, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}}}),
+        raceWith(
+            {{{2, 1, 1, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0, 0}, {1, 1, 2, 3, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}}}),
         raceWith({}),  // no penalties: its gates still count
         raceWith({{{2, 1, 1, 1, 0, 0, 0}}}, "TEAMS")};
     PenaltyTotals t = penaltyTotals(ptrs(races), allPhases, {});
@@ -116,7 +119,8 @@ TEST(PenaltyStatisticsTest, GateKindAndPenaltyKindPies) {
     // Fifties: reasons only, every other mode ignored; undetermined and unknown reasons not counted.
     EXPECT_EQ(slices(*penaltyKindPie(ptrs(races), allPhases, {50, 2, 1, 4, 1, 1, 1})), (S{{"Give up", 100}}));
     // Touches: every part, its own filter left out; the gate filter applies.
-    EXPECT_EQ(slices(*penaltyKindPie(ptrs(races), allPhases, {2, 0, 0, 4})), (S{{"Front boat", 50}, {"Head", 50}}));
+    EXPECT_EQ(slices(*penaltyKindPie(ptrs(races), allPhases, {2, 0, 0, 4})),
+              (S{{"Front boat", 50}, {"Head", 50}}));
     EXPECT_EQ(penaltyKindPie(ptrs(races), allPhases, {2, 1})->entries.size(), 0u);
     EXPECT_FALSE(penaltyKindPie(ptrs(races), allPhases, {0}).has_value());
     // The touched-part filter compares the code whatever the kind: "Front boat" lets "Give up" through.
@@ -126,10 +130,8 @@ TEST(PenaltyStatisticsTest, GateKindAndPenaltyKindPies) {
 }
 
 TEST(PenaltyStatisticsTest, DetailPies) {
-    const std::vector<performanceracesstatisticStruct> races{raceWith({{{2, 1, 1, 1, 2, 0, 5},
-                                                                        {2, 1, 1, 1, 2, 2, 5},
-                                                                        {1, 1, 2, 1, 4, 5, 0},
-                                                                        {1, 1, 0, 1, 1, 2, 4}}})};
+    const std::vector<performanceracesstatisticStruct> races{raceWith(
+        {{{2, 1, 1, 1, 2, 0, 5}, {2, 1, 1, 1, 2, 2, 5}, {1, 1, 2, 1, 4, 5, 0}, {1, 1, 0, 1, 1, 2, 4}}})};
     using S = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(slices(detailPie(PenaltyDetail::pole, ptrs(races), allPhases, {2})),
               (S{{"Inner pole", 66.7}, {"Outer pole", 33.3}}));
@@ -138,7 +140,8 @@ TEST(PenaltyStatisticsTest, DetailPies) {
     EXPECT_EQ(detailPieKind(PenaltyDetail::moment, 0).codes[2].word, std::string("Rotation"));
     EXPECT_EQ(detailPieKind(PenaltyDetail::moment, 2).codes[2].word, std::string("Rotation"));
     // Moment 4 and direction 5 count nowhere and lower no share.
-    EXPECT_EQ(slices(detailPie(PenaltyDetail::moment, ptrs(races), allPhases, {})), (S{{"Entry", 33.3}, {"Rotation", 66.7}}));
+    EXPECT_EQ(slices(detailPie(PenaltyDetail::moment, ptrs(races), allPhases, {})),
+              (S{{"Entry", 33.3}, {"Rotation", 66.7}}));
     const PenaltyPie dir = detailPie(PenaltyDetail::direction, ptrs(races), allPhases, {});
     EXPECT_EQ(slices(dir), (S{{"Undetermined", 33.3}, {"Left", 66.7}}));
     EXPECT_EQ(dir.console, (std::vector<std::string>{"This one:", "Pau H1"}));
@@ -150,7 +153,8 @@ TEST(PenaltyStatisticsTest, DetailPies) {
     EXPECT_EQ(slices(detailPie(PenaltyDetail::style, ptrs(races), allPhases, {0, 0, 0, 0, 0, 2})),
               (S{{"Punt", 50}, {"Crossbow", 50}}));
     // Nothing counted: no entries, also for the pole pie.
-    for (PenaltyDetail d : {PenaltyDetail::pole, PenaltyDetail::moment, PenaltyDetail::direction, PenaltyDetail::style})
+    for (PenaltyDetail d :
+         {PenaltyDetail::pole, PenaltyDetail::moment, PenaltyDetail::direction, PenaltyDetail::style})
         EXPECT_TRUE(detailPie(d, ptrs(races), {false, false, false, false}, {}).entries.empty());
 }
 

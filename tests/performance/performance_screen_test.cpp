@@ -2,6 +2,7 @@
 // the export panel's key, and one drop target per screen.
 #include "performance/performanceanalysisVC.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -46,15 +46,17 @@ protected:
         state.myTeamList = {{"Bea New", 2001, {}, false}};
         installAppState(&state);
 
-        auto cup = raceFile("Cup", 2024, {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1"),
-                                          raceRun("Ana RANKED", "FL", {21, 29}, 98, 0, "WK1", 2),
-                                          raceRun("Bea New", "FL", {19, 31}, 99, 0, "WK1", 1)});
+        auto cup = raceFile("Cup", 2024,
+                            {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1"),
+                             raceRun("Ana RANKED", "FL", {21, 29}, 98, 0, "WK1", 2),
+                             raceRun("Bea New", "FL", {19, 31}, 99, 0, "WK1", 1)});
         writeRace(file("races/2024/cup.gkx"), cup);
         writeRace(file("races/2025/euro.gkx"),
                   raceFile("Euros", 2025, {raceRun("Ana RANKED", "SF", {22, 33}, 101, 2, "WC1")}));
         writeRace(file("races/2025/.hidden/late.gkx"),
                   raceFile("Late", 2025, {raceRun("Ana RANKED", "H2", {22, 33}, 101, 0, "WK1")}));
-        writeRace(file("races/2025/training.gkx"), raceFile("Training", 2025, {raceRun("Tom T", "1", {5})}, "Training"));
+        writeRace(file("races/2025/training.gkx"),
+                  raceFile("Training", 2025, {raceRun("Tom T", "1", {5})}, "Training"));
         writeFile(file("races/2025/broken.gkx"), "{\"info\":");
     }
     void TearDown() override {
@@ -69,7 +71,8 @@ protected:
         vc->resize(1200, 800);
         vc->show();
         for (auto* model : vc->findChildren<PerformanceTableModel*>())
-            testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning));
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::Warning));
         return vc;
     }
     // A real drag and drop over the race list.
@@ -206,7 +209,8 @@ TEST_F(PerformanceScreenTest, AnOlderRaceFileThatCannotBeRewrittenIsLoadedAndTol
     old.info.session = "Race";
     // A name at the length limit leaves no room for the rewrite's temporary name.
     writeFile(file("stick/" + std::string(246, 'x') + ".gkx"), encoded(old));
-    writeRace(file("stick/cup.gkx"), raceFile("Cup", 2024, {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1")}));
+    writeRace(file("stick/cup.gkx"),
+              raceFile("Cup", 2024, {raceRun("Ana RANKED", "H1", {20, 30}, 100, 2, "WK1")}));
     LogCapture log;
     auto* vc = open();
     ASSERT_TRUE(drop(vc, dir() / "stick"));

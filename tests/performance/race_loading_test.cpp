@@ -19,10 +19,10 @@ TEST(CountGatesTest, CountsOnlyGatesOfTheCourse) {
         std::vector<std::int64_t> upGates;
         std::int64_t ups, downs;
     } cases[] = {
-        {10, {3, 3, 12}, 2, 8},          // a repeat counts again, a gate past the course not at all
+        {10, {3, 3, 12}, 2, 8},  // a repeat counts again, a gate past the course not at all
         {22, {4, 9, 14, 19, 25}, 4, 18},
         {22, {}, 0, 22},
-        {0, {1, 2}, 0, 0},               // no course: neither kind
+        {0, {1, 2}, 0, 0},  // no course: neither kind
         {-3, {1}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -35,13 +35,14 @@ TEST(CountGatesTest, CountsOnlyGatesOfTheCourse) {
 }
 
 TEST(BestSectionTimesTest, SmallestNonZeroTimeBelowTheCapPerSlot) {
-    auto file = raceFile("Cup", 2025,
-                         {raceRun("A", "H1", {12.4, 20, 30, 0, 10, 10, 10}), raceRun("B", "H1", {11.9, 0, 31, 40}),
-                          raceRun("C", "H1", {}), raceRun("D", "H1", {120, 150})});
+    auto file =
+        raceFile("Cup", 2025,
+                 {raceRun("A", "H1", {12.4, 20, 30, 0, 10, 10, 10}), raceRun("B", "H1", {11.9, 0, 31, 40}),
+                  raceRun("C", "H1", {}), raceRun("D", "H1", {120, 150})});
     const auto best = bestSectionTimes(file);
     EXPECT_DOUBLE_EQ(best[0], 11.9);
-    EXPECT_DOUBLE_EQ(best[1], 20);    // a 0 does not lower it, 150 is past the cap
-    EXPECT_DOUBLE_EQ(best[3], 40);    // only B timed it
+    EXPECT_DOUBLE_EQ(best[1], 20);  // a 0 does not lower it, 150 is past the cap
+    EXPECT_DOUBLE_EQ(best[3], 40);  // only B timed it
     for (std::size_t i = 7; i < 10; ++i) EXPECT_DOUBLE_EQ(best[i], 99.9) << i;
 
     auto many = raceFile("Cup", 2025, {raceRun("A", "H1", std::vector<double>(12, 5.0))});
@@ -63,19 +64,21 @@ protected:
 };
 
 TEST_F(RaceLoadingTest, LoadsRaceFilesSkipsOthersAndNamesTheUnreadable) {
-    auto cup = raceFile("World Cup", 2024,
-                        {raceRun("Ana RANKED", "H1", {20, 30, 40, 10}, 100, 2, "WK1"),
-                         raceRun("Bea New", "H1", {19, 31, 0, 11}, 101, 0, "WK1"),
-                         raceRun("Cid Late", "H1", {0, 31, 41, 12}, 0, 50, "MC1"),  // no realtime, no first time
-                         raceRun("Dan Empty", "H2", {}, 95),                           // no section times at all
-                         raceRun("", "H1", {50, 50, 50, 50})});                        // no name: no record
+    auto cup =
+        raceFile("World Cup", 2024,
+                 {raceRun("Ana RANKED", "H1", {20, 30, 40, 10}, 100, 2, "WK1"),
+                  raceRun("Bea New", "H1", {19, 31, 0, 11}, 101, 0, "WK1"),
+                  raceRun("Cid Late", "H1", {0, 31, 41, 12}, 0, 50, "MC1"),  // no realtime, no first time
+                  raceRun("Dan Empty", "H2", {}, 95),                        // no section times at all
+                  raceRun("", "H1", {50, 50, 50, 50})});                     // no name: no record
     cup.info.totalsplits = 6;
     cup.athletes[2].sectioninfo.xTime = 80;  // 80 s from its realtime: a caution
     cup.info.upGates = {3, 3, 12};
     cup.info.gates = 10;
     writeRace(file("2024/cup.gkx"), cup);
     writeRace(file("2025/euro.gkx"), raceFile("Euros", 2025, {raceRun("Ana RANKED", "SF", {21, 29, 39, 9})}));
-    writeRace(file("2025/training.gkx"), raceFile("Training", 2025, {raceRun("Eve Train", "1", {5})}, "Training"));
+    writeRace(file("2025/training.gkx"),
+              raceFile("Training", 2025, {raceRun("Eve Train", "1", {5})}, "Training"));
     writeRace(file("2025/lower.gkx"), raceFile("Other", 2025, {raceRun("Eve Train", "H1", {5})}, "race"));
     writeFile(file("2024/broken.gkx"), "{\"info\":");
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "performance/race_selection.h"
 #include "performance/races_section.h"
 #include "performance/ranking_section.h"
-#include "performance/race_selection.h"
 #include "performance/xtimes_section.h"
 
 namespace gt {
@@ -69,14 +69,16 @@ TEST(AthleteListTest, FiltersAndMyTeam) {
         filterAthleteList(v, c.filter);
         EXPECT_EQ(names(v), c.kept) << c.filter.name << c.filter.category << c.filter.country;
     }
-    std::vector<myTeamStruct> team{{"Other", 2000, {}, false}, {"Nobody", 2001, {}, false}, {"ATHLETE Ab", 1999, {}, true}};
+    std::vector<myTeamStruct> team{
+        {"Other", 2000, {}, false}, {"Nobody", 2001, {}, false}, {"ATHLETE Ab", 1999, {}, true}};
     EXPECT_EQ(names(myTeamAthletes(all, team)), (std::vector<std::string>{"Other", "ATHLETE Ab"}));
 }
 
 TEST(CheckedRacesTest, ARaceCountsOnceByItsOwnRowAndYear) {
     performanceStruct a = athleteWith({"MK1"});
     a.years = {{2024, {run("Cup", "H1"), run("Euros", "FL", 2, 100, {}, "MC1")}}, {2023, {run("Cup", "FL")}}};
-    std::vector<raceStruct> races{{"", "Cup", 2023, true}, {"", "Cup", 2024, true}, {"", "Euros", 2024, true}};
+    std::vector<raceStruct> races{
+        {"", "Cup", 2023, true}, {"", "Cup", 2024, true}, {"", "Euros", 2024, true}};
     EXPECT_EQ(checkedRaces(a, races, "All", "All").size(), 3u);  // not twice for the two Cup rows
     EXPECT_EQ(checkedRaces(a, races, "All", "MK1").size(), 2u);
     EXPECT_EQ(checkedRaces(a, races, "2023", "All").size(), 1u);
@@ -93,12 +95,13 @@ TEST(CheckedRacesTest, ARaceCountsOnceByItsOwnRowAndYear) {
 }
 
 TEST(RankingSectionTest, PointsKeepTheirOwnReleases) {
-    auto release = [](std::int64_t year, std::int64_t n, const std::string& cat, std::vector<allRankingsCodable> rows) {
+    auto release = [](std::int64_t year, std::int64_t n, const std::string& cat,
+                      std::vector<allRankingsCodable> rows) {
         return allRankingsDataCodable{year, n, cat, std::move(rows)};
     };
     std::vector<allRankingsDataCodable> history{
         release(2017, 1, "MK1", {{"A", "ESP", 10, 800.5f}}), release(2017, 2, "MK1", {{"A", "ESP", 8, 850}}),
-        release(2017, 3, "MK1", {{"B", "ESP", 1, 999}}),      release(2017, 4, "MK1", {{"A", "ESP", 5, 900.25f}}),
+        release(2017, 3, "MK1", {{"B", "ESP", 1, 999}}), release(2017, 4, "MK1", {{"A", "ESP", 5, 900.25f}}),
         release(2017, 4, "MC1", {{"A", "ESP", 40, 100}})};
     const std::string a = "A";
     auto h = rankingHistory(&a, history, "K1");
@@ -128,7 +131,7 @@ TEST(RankingSectionTest, PointsKeepTheirOwnReleases) {
 
 TEST(RacesSectionTest, ProgressionResultsAndAverage) {
     std::vector<performanceracesstatisticStruct> rs{run("E1", "SF"), run("E1", "FL", 2), run("E2", "FL", 5),
-                                                   run("E3", "FL", 0), run("E4", "H1")};
+                                                    run("E3", "FL", 0), run("E4", "H1")};
     CheckedRaces checked;
     for (const auto& r : rs) checked.push_back(&r);
     const auto groups = eventGroups(checked);
@@ -173,10 +176,13 @@ TEST(RacesSectionTest, IcfPointsText) {
     } cases[] = {
         {{run("E", "FL", 1, 100.0, {95.0})}, "7.89"},
         {{run("E", "H2", 1, 101.5, {100.0})}, "22.25"},
-        {{run("E", "H1", 1, 100.0, {120.0}), run("E", "H2", 1, 101.5, {100.0})}, "22.25"},   // ref min(100, 120)
-        {{run("E", "SF", 1, 95.0, {95.0}), run("E", "FL", 1, 100.0, {95.0})}, "7.89"},     // 10 > 7.89
-        {{run("E", "SF", 1, 95.0, {96.0}), run("E", "FL", 1, 110.0, {95.0})}, "8.44"},     // the semifinal's smaller figure
-        {{run("E", "SF", 1, 90.0, {100.0}), run("E", "FL", 1, 110.0, {95.0})}, "23.68"},   // its figure is negative
+        {{run("E", "H1", 1, 100.0, {120.0}), run("E", "H2", 1, 101.5, {100.0})},
+         "22.25"},                                                                      // ref min(100, 120)
+        {{run("E", "SF", 1, 95.0, {95.0}), run("E", "FL", 1, 100.0, {95.0})}, "7.89"},  // 10 > 7.89
+        {{run("E", "SF", 1, 95.0, {96.0}), run("E", "FL", 1, 110.0, {95.0})},
+         "8.44"},  // the semifinal's smaller figure
+        {{run("E", "SF", 1, 90.0, {100.0}), run("E", "FL", 1, 110.0, {95.0})},
+         "23.68"},  // its figure is negative
         {{run("E", "FL", 1, 100.0, {})}, " - "},
         {{run("E", "FL", 1, 100.0, {0.0})}, " - "},
         {{run("X", "FL", 1, 100.0, {95.0})}, " - "},  // no candidate of the row's event

@@ -1,6 +1,7 @@
 // The penalty statistics, upstream and time-loss sections on the screen, offscreen, on races
 // loaded through the screen's own loading: the controls, slice clicks as the pies report them,
 // and what each chart then holds.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QVariantAnimation>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -161,7 +161,8 @@ TEST_F(StatisticsSectionsTest, PenaltyStatisticsControlsAndSliceClicks) {
     EXPECT_FALSE(vc->poleKindPieChartView->isHidden());
     EXPECT_EQ(vc->poleKindPieChartView->spec().centreText->text, "Season summary\nby Gate Tracer");
     EXPECT_EQ(slices(vc->poleKindPieChartView), (Slices{{"Inner pole", 50}, {"Outer pole", 50}}));
-    EXPECT_EQ(slices(vc->penaltyKindPieChartView), (Slices{{"Front boat", 25}, {"Middle boat", 25}, {"Paddle", 25}, {"Head", 25}}));
+    EXPECT_EQ(slices(vc->penaltyKindPieChartView),
+              (Slices{{"Front boat", 25}, {"Middle boat", 25}, {"Paddle", 25}, {"Head", 25}}));
     EXPECT_EQ(vc->totalFiftiesL->text(), "0");
     vc->selectectedPenModeSC->clickSegment(2);
     EXPECT_EQ(vc->selectedPenMode, 50);
@@ -177,12 +178,14 @@ TEST_F(StatisticsSectionsTest, PenaltyStatisticsControlsAndSliceClicks) {
     EXPECT_EQ(vc->gateKindPieChartView->highlighted(), 1);
     EXPECT_EQ(vc->totalPenaltiesUpL->text(), "0");
     EXPECT_EQ(vc->totalPenaltiesL->text(), "3");
-    EXPECT_EQ(vc->gateMarkerMove->endValue().toPoint(), QPoint(vc->totalDownGatesL->x() - 2, vc->totalDownGatesL->y()));
+    EXPECT_EQ(vc->gateMarkerMove->endValue().toPoint(),
+              QPoint(vc->totalDownGatesL->x() - 2, vc->totalDownGatesL->y()));
     EXPECT_EQ(vc->gateMarkerMove->duration(), 500);
     const QColor green = vc->gateMarkerTint->endValue().value<QColor>();
     EXPECT_EQ(green.rgb(), QColor(49, 151, 18).rgb());
     EXPECT_NEAR(green.alphaF(), 0.6, 0.01);
-    EXPECT_EQ(slices(vc->movementPieChartView), (Slices{{"Entry", 33.3}, {"Crossing", 33.3}, {"Exit", 33.3}}));
+    EXPECT_EQ(slices(vc->movementPieChartView),
+              (Slices{{"Entry", 33.3}, {"Crossing", 33.3}, {"Exit", 33.3}}));
     click(vc->stylePieChartView, "Punt");
     EXPECT_EQ(vc->selectedStyleMode, 4);
     QTest::mouseClick(vc->totalGatesB, Qt::LeftButton);
@@ -259,8 +262,10 @@ TEST_F(StatisticsSectionsTest, TimeLossSelectionAndReset) {
     openAndLoad();
     show("Time loss analysis");
     EXPECT_EQ(vc->timelostRunL->text(), "Time lost per action: 15.31 %");
-    EXPECT_EQ(slices(vc->timelossGateComChartV), (Slices{{"Upstream", 25}, {"Downstreams", 50}, {"No gates", 25}}));
-    EXPECT_EQ(slices(vc->timelossGateDetChartV), (Slices{{"Left", 25}, {"Forward", 25}, {"Spin", 25}, {"-", 25}}));
+    EXPECT_EQ(slices(vc->timelossGateComChartV),
+              (Slices{{"Upstream", 25}, {"Downstreams", 50}, {"No gates", 25}}));
+    EXPECT_EQ(slices(vc->timelossGateDetChartV),
+              (Slices{{"Left", 25}, {"Forward", 25}, {"Spin", 25}, {"-", 25}}));
     EXPECT_TRUE(vc->timelossWaterChartV->spec().slices.empty());
 
     click(vc->timelossGateComChartV, "Downstreams");

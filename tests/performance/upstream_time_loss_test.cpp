@@ -9,7 +9,8 @@
 namespace gt {
 namespace {
 
-upstreamdata025 passage(std::int64_t direction, std::int64_t style, double time, double entry = 0, double exit = 0) {
+upstreamdata025 passage(std::int64_t direction, std::int64_t style, double time, double entry = 0,
+                        double exit = 0) {
     return {1, direction, style, {}, time, entry, exit};
 }
 
@@ -24,7 +25,8 @@ athletedata031 podiumRun(std::int64_t pos, std::vector<upstreamdata025> ups, con
     return a;
 }
 
-performanceracesstatisticStruct upstreamRace(std::vector<upstreamdata025> mine, std::vector<athletedata031> rest,
+performanceracesstatisticStruct upstreamRace(std::vector<upstreamdata025> mine,
+                                             std::vector<athletedata031> rest,
                                              const std::string& phase = "H1") {
     performanceracesstatisticStruct r;
     r.phase = phase;
@@ -46,12 +48,13 @@ TEST(UpstreamAnalysisTest, LossAgainstThePodiumOfTheSameRunsPhaseAndCategory) {
     const std::vector<performanceracesstatisticStruct> races{upstreamRace(
         {passage(1, 1, 2.0, 1.2, 0.8)},
         {podiumRun(1, {passage(1, 1, 1.5, 1.0, 0.5)}), podiumRun(2, {passage(1, 1, 1.7, 1.0, 0.7)}),
-         podiumRun(4, {passage(1, 1, 0.1)}),                      // fourth: no part
-         podiumRun(3, {passage(1, 1, 0.2)}, "WK1"),               // another category: no part
-         podiumRun(3, {passage(1, 1, 0.3)}, "MK1", "FL"),         // another phase: no part
-         podiumRun(3, {})})};                                      // no passages: no part
+         podiumRun(4, {passage(1, 1, 0.1)}),               // fourth: no part
+         podiumRun(3, {passage(1, 1, 0.2)}, "WK1"),        // another category: no part
+         podiumRun(3, {passage(1, 1, 0.3)}, "MK1", "FL"),  // another phase: no part
+         podiumRun(3, {})})};                              // no passages: no part
     const auto passages = countedPassages({&races[0]}, {});
-    EXPECT_EQ(bars(upstreamOverallLoss(passages, UpstreamUnit::seconds, -1)), (Bars{{0, 0.4}, {1, 0.2}, {2, 0.2}}));
+    EXPECT_EQ(bars(upstreamOverallLoss(passages, UpstreamUnit::seconds, -1)),
+              (Bars{{0, 0.4}, {1, 0.2}, {2, 0.2}}));
     const auto percent = upstreamOverallLoss(passages, UpstreamUnit::percent, -1);
     EXPECT_NEAR(percent.bars[0].value, 25, 1e-9);
     EXPECT_EQ(percent.labels, (std::vector<std::string>{"All", "Entry", "Exit"}));
@@ -79,7 +82,8 @@ TEST(UpstreamAnalysisTest, MissingReferencesGiveNoValue) {
 
 TEST(UpstreamAnalysisTest, TotalsPieAndStyleBars) {
     const std::vector<performanceracesstatisticStruct> races{
-        upstreamRace({passage(0, 0, 2), passage(2, 2, 2), passage(2, 5, 2), passage(3, 1, 2), passage(1, 9, 2)}, {}),
+        upstreamRace(
+            {passage(0, 0, 2), passage(2, 2, 2), passage(2, 5, 2), passage(3, 1, 2), passage(1, 9, 2)}, {}),
         upstreamRace({passage(1, 2, 2)}, {}, "TEAMS")};
     const auto passages = countedPassages({&races[0], &races[1]}, {});
     ASSERT_EQ(passages.size(), 3u);  // direction 3 and style 9 count nowhere; TEAMS never
@@ -117,7 +121,8 @@ timeloss031 mark(std::int64_t combination, std::int64_t detail, double per, std:
 TEST(TimeLossAnalysisTest, MeanLabelAndPies) {
     performanceracesstatisticStruct race;
     race.phase = "H2";
-    race.timeloss = {mark(0, 1, 12.5), mark(1, 1, 13.75), mark(2, 0, 20), mark(3, 0, 99), mark(1, 2, 99), mark(0, -1, 99)};
+    race.timeloss = {mark(0, 1, 12.5), mark(1, 1, 13.75), mark(2, 0, 20),
+                     mark(3, 0, 99),   mark(1, 2, 99),    mark(0, -1, 99)};
     const auto marks = timeLossSelection({&race}, {});
     ASSERT_EQ(marks.size(), 3u);  // outside the ranges: skipped
     EXPECT_EQ(timeLostPerActionText(marks, {}), "Time lost per action: 15.42 %");

@@ -23,8 +23,9 @@ std::vector<double> datesOf(const std::vector<smartBMdata>& samples) {
 }
 
 TEST(EightTestCleaning, DropsOutOfOrderSamplesAndStrokeOutliers) {
-    EXPECT_EQ(datesOf(cleanEightTestSamples({rateOnly(1, 60), rateOnly(5, 60), rateOnly(3, 60), rateOnly(4, 60)})),
-              (std::vector<double>{1, 3, 4}));
+    EXPECT_EQ(
+        datesOf(cleanEightTestSamples({rateOnly(1, 60), rateOnly(5, 60), rateOnly(3, 60), rateOnly(4, 60)})),
+        (std::vector<double>{1, 3, 4}));
 
     std::vector<smartBMdata> tenAndOne;
     for (int i = 0; i < 10; ++i) tenAndOne.push_back(rateOnly(i, 60));
@@ -141,7 +142,8 @@ TEST(EightTestAnalysis, WithoutStrokesOrWithoutTurnsEveryListStaysZero) {
     addStraight(strokes, 0, 12);
     for (const auto& samples : {strokes, std::vector<smartBMdata>{turnReading(0, 1), turnReading(1, -1)}}) {
         const EightTestLaps laps = analyzeEightTest(samples, 20, 3);
-        for (const auto* list : {&laps.strokeRate, &laps.straightTime, &laps.leftRotations, &laps.rightRotations}) {
+        for (const auto* list :
+             {&laps.strokeRate, &laps.straightTime, &laps.leftRotations, &laps.rightRotations}) {
             ASSERT_EQ(list->size(), 3u);
             for (double v : *list) EXPECT_EQ(v, 0);
         }

@@ -64,8 +64,10 @@ class TestImportTest : public TempDirTest {
 protected:
     template <class R>
     void put(const std::string& name, const R& record) {
-        if constexpr (std::is_convertible_v<R, std::string_view>) writeFile(dir() / name, record);
-        else writeFile(dir() / name, encoded(record));
+        if constexpr (std::is_convertible_v<R, std::string_view>)
+            writeFile(dir() / name, record);
+        else
+            writeFile(dir() / name, encoded(record));
     }
     TestImport import(const QString& kind, std::vector<fs::path> chosen, int laps = 5) {
         return importTests(kind, chosen, 20, laps);
@@ -73,7 +75,8 @@ protected:
 };
 
 TEST_F(TestImportTest, AnEightTestGivesARowPerRunWithTheLapsOfItsSessionFile) {
-    put("day.gkx", testDay({runOf("Ana", {30, 31}), runOf("Ben Oak", {32}), runOf("Cai", {33, 34, 35, 36, 37, 38})}));
+    put("day.gkx",
+        testDay({runOf("Ana", {30, 31}), runOf("Ben Oak", {32}), runOf("Cai", {33, 34, 35, 36, 37, 38})}));
     put("Ana_8test.bms", eightSession());
     put("Ben Oak_8test.bms", eightSession());  // the name's space is part of the file name
     const TestImport got = import(eightTestKind, {file("day.gkx")});
@@ -150,7 +153,8 @@ TEST_F(TestImportTest, ANameThatWouldLeaveTheFolderIsFoundInsideItAndANamelessRu
     ASSERT_EQ(got.rows.size(), 1u);
     EXPECT_GT(got.rows[0].straightTime[0], 0);
     bool told = false;
-    for (const auto& line : console.lines()) told = told || line.find("without an athlete name") != std::string::npos;
+    for (const auto& line : console.lines())
+        told = told || line.find("without an athlete name") != std::string::npos;
     EXPECT_TRUE(told);
 }
 

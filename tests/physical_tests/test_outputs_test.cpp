@@ -1,14 +1,14 @@
 #include <cmath>
 // What the test import screen writes and shows: report figures, the results CSV and the tests
 // file.
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QTimeZone>
-#include <gtest/gtest.h>
 
 #include "../records/analysis/older_layouts_fixture.h"
+#include "formats/lists/tests_file.h"
 #include "physical_tests/testimport/report_figures.h"
 #include "physical_tests/testimport/tests_csv.h"
-#include "formats/lists/tests_file.h"
 #include "records/sensors/sensor_samples.h"
 #include "temp_dir.h"
 
@@ -45,10 +45,13 @@ TEST(ReportFigures, PeakDropAverageAndChangesAsTheReportsPrintThem) {
     const struct {
         double change;
         const char* text;
-    } signs[] = {{3.5, "Water phase variation: +3.50 %"}, {-3.5, "Water phase variation: -3.50 %"},
-                 {0, "Water phase variation: 0.00 %"},   {0.001, "Water phase variation: +0.00 %"}};
+    } signs[] = {{3.5, "Water phase variation: +3.50 %"},
+                 {-3.5, "Water phase variation: -3.50 %"},
+                 {0, "Water phase variation: 0.00 %"},
+                 {0.001, "Water phase variation: +0.00 %"}};
     for (const auto& c : signs)
-        EXPECT_EQ(tests::signedPercent(QStringLiteral("Water phase variation: "), c.change), c.text) << c.change;
+        EXPECT_EQ(tests::signedPercent(QStringLiteral("Water phase variation: "), c.change), c.text)
+            << c.change;
 }
 
 testStruct csvRow(const std::string& name, double date, double lap, double others) {
@@ -57,8 +60,8 @@ testStruct csvRow(const std::string& name, double date, double lap, double other
     r.date = date;
     r.splits = {lap};
     r.totalTime = lap;
-    for (auto* list : {&r.strokeRate, &r.strokeEfficiency, &r.aveSpeed, &r.maxAcce, &r.straightTime, &r.leftRotations,
-                       &r.leftRotationsTime, &r.rightRotations, &r.rightRotationsTime})
+    for (auto* list : {&r.strokeRate, &r.strokeEfficiency, &r.aveSpeed, &r.maxAcce, &r.straightTime,
+                       &r.leftRotations, &r.leftRotationsTime, &r.rightRotations, &r.rightRotationsTime})
         *list = {others};
     return r;
 }

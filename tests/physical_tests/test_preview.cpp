@@ -22,10 +22,16 @@ int main(int argc, char** argv) {
     state.setDialogs(std::make_unique<gt::test::ScriptedDialogs>());
     if (const int at = int(args.indexOf(QStringLiteral("--pages"))); at > 0 && at + 1 < args.size()) {
         const QString folder = args[at + 1];
-        const auto sprint = gt::reports::pagesOf(gt::tests::sprintReportPages(gt::test::sprintRow("Ana Lopez")));
-        const auto eight = gt::reports::pagesOf(gt::tests::eightReportPages(gt::test::eightRow("Ben Oak"), 5, 20));
-        for (int i : {0, 1, 2, 12}) gt::pdf::renderPage(sprint[std::size_t(i)], 1).save(folder + QStringLiteral("/sprint_%1.png").arg(i));
-        for (int i : {0, 1, 2, 3, 15}) gt::pdf::renderPage(eight[std::size_t(i)], 1).save(folder + QStringLiteral("/eight_%1.png").arg(i));
+        const auto sprint =
+            gt::reports::pagesOf(gt::tests::sprintReportPages(gt::test::sprintRow("Ana Lopez")));
+        const auto eight =
+            gt::reports::pagesOf(gt::tests::eightReportPages(gt::test::eightRow("Ben Oak"), 5, 20));
+        for (int i : {0, 1, 2, 12})
+            gt::pdf::renderPage(sprint[std::size_t(i)], 1)
+                .save(folder + QStringLiteral("/sprint_%1.png").arg(i));
+        for (int i : {0, 1, 2, 3, 15})
+            gt::pdf::renderPage(eight[std::size_t(i)], 1)
+                .save(folder + QStringLiteral("/eight_%1.png").arg(i));
         return 0;
     }
     gt::newtestVC vc;

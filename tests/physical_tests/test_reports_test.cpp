@@ -6,10 +6,10 @@
 #include <set>
 
 #include "../platform/pdf/pdf_tools.h"
+#include "page_audit.h"
 #include "physical_tests/reports/eight_report.h"
 #include "physical_tests/reports/sprint_report.h"
 #include "physical_tests/reports/test_report_run.h"
-#include "page_audit.h"
 #include "temp_dir.h"
 #include "test_rows_fixture.h"
 
@@ -18,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool hasText(const reports::ChartedPage& page, const QString& text) { return page.page.findText(text) != nullptr; }
+bool hasText(const reports::ChartedPage& page, const QString& text) {
+    return page.page.findText(text) != nullptr;
+}
 
 TEST(SprintReport, ThirteenPagesNumberedFromTheIntroduction) {
     const auto pages = tests::sprintReportPages(sprintRow("Ana"));
@@ -65,7 +67,8 @@ TEST(SprintReport, FiguresAndSeriesFollowTheRow) {
     // Max acce: the average line is the mean of the average accelerations.
     double mean = 0;
     for (double v : row.aveAcce) mean += v / row.aveAcce.size();
-    EXPECT_TRUE(hasText(pages[4], "Average: " + QString::asprintf("%.02f", std::round(mean * 100) / 100) + " m/s²"));
+    EXPECT_TRUE(
+        hasText(pages[4], "Average: " + QString::asprintf("%.02f", std::round(mean * 100) / 100) + " m/s²"));
     // Speed: timed on the GPS samples from the first one.
     const auto& speed = std::get<charts::LineChartSpec>(pages[3].charts[0].spec);
     EXPECT_EQ(speed.dataSets[0].points.size(), 5);
@@ -98,15 +101,19 @@ TEST(EightReport, SixteenPagesWithTheLapFiguresAndTheIntroductionOfTheScreensVal
     const auto texts = pages[1].page.texts();
     bool intro = false;
     for (const auto* t : texts)
-        intro = intro || t->text.startsWith("The test consist in doing 3 laps around two gated separated by 20 meters.");
+        intro = intro || t->text.startsWith(
+                             "The test consist in doing 3 laps around two gated separated by 20 meters.");
     EXPECT_TRUE(intro);
-    for (const char* t : {"Lap 1: 30.00 s", "Lap 2: 31.50 s", "Lap 3: 33.60 s", "Average increase: 3.89 %", "Total increase: 12.00 %"})
+    for (const char* t : {"Lap 1: 30.00 s", "Lap 2: 31.50 s", "Lap 3: 33.60 s", "Average increase: 3.89 %",
+                          "Total increase: 12.00 %"})
         EXPECT_TRUE(hasText(pages[2], t)) << t;
     EXPECT_FALSE(hasText(pages[2], "Lap 4: 34.00 s"));
     EXPECT_EQ(std::get<charts::LineChartSpec>(pages[2].charts[0].spec).dataSets[0].points.size(), 3);
-    EXPECT_EQ(std::get<charts::LineChartSpec>(pages[3].charts[0].spec).dataSets[0].points.size(), 5);  // every rate
+    EXPECT_EQ(std::get<charts::LineChartSpec>(pages[3].charts[0].spec).dataSets[0].points.size(),
+              5);  // every rate
     EXPECT_TRUE(hasText(pages[3], "Lap 3: 1.20"));
-    for (std::size_t i = 2; i < pages.size(); ++i) EXPECT_FALSE(hasText(pages[i], QString::number(i))) << "no number on " << i;
+    for (std::size_t i = 2; i < pages.size(); ++i)
+        EXPECT_FALSE(hasText(pages[i], QString::number(i))) << "no number on " << i;
     EXPECT_TRUE(hasText(pages[15], "Water phase variation: +20.00 %"));
 
     EXPECT_FALSE(tests::eightReportGap(eightRow("A", 5), 5));
@@ -125,7 +132,8 @@ TEST(EightReport, FiguresWithoutAValueReadADash) {
     for (const char* t : {"Average increase: -", "Total increase: -"}) EXPECT_TRUE(hasText(pages[2], t)) << t;
     for (const auto& page : pages)
         for (const auto* t : page.page.texts())
-            for (const char* bad : {"nan", "inf"}) EXPECT_FALSE(t->text.contains(QLatin1String(bad))) << t->text.toStdString();
+            for (const char* bad : {"nan", "inf"})
+                EXPECT_FALSE(t->text.contains(QLatin1String(bad))) << t->text.toStdString();
 }
 
 class TestReportFiles : public TempDirTest {};
@@ -140,7 +148,8 @@ TEST_F(TestReportFiles, EveryRowItsOwnFileInTheAnalysisFolderEvenForOneName) {
     // Two athletes sharing their first 250 bytes once made the search loop for good: every
     // numbered name was cut back to the same 200 bytes.
     const std::string longName(300, 'B');
-    const auto twins = tests::reportFilePaths(dir(), {longName + "1", longName + "2", longName + "3"}, "_8test.pdf");
+    const auto twins =
+        tests::reportFilePaths(dir(), {longName + "1", longName + "2", longName + "3"}, "_8test.pdf");
     std::set<std::string> names;
     for (const auto& p : twins) {
         ASSERT_TRUE(p);
@@ -170,13 +179,15 @@ TEST_F(TestReportFiles, EveryRowItsOwnFileInTheAnalysisFolderEvenForOneName) {
         }
     }
 
-    const tests::TestReportPlan eight = tests::planEightReports({eightRow("Ben")}, dir() / "missing" / "day.gkx", 5, 20);
+    const tests::TestReportPlan eight =
+        tests::planEightReports({eightRow("Ben")}, dir() / "missing" / "day.gkx", 5, 20);
     ASSERT_EQ(eight.jobs.size(), 1u);
     const auto failures = tests::writeTestReports(eight);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("Ben_8test.pdf"), std::string::npos);
 
-    ASSERT_TRUE(tests::writeTestReports(tests::planEightReports({eightRow("Ben")}, file("day.gkx"), 5, 20)).empty());
+    ASSERT_TRUE(
+        tests::writeTestReports(tests::planEightReports({eightRow("Ben")}, file("day.gkx"), 5, 20)).empty());
     if (havePopplerTools()) {
         EXPECT_EQ(pdfInfoValue(QString::fromStdString(file("Ben_8test.pdf").string()), "Pages"), "16");
     }

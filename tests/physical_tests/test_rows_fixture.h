@@ -43,9 +43,10 @@ inline testStruct eightRow(const std::string& athlete, int laps = 5) {
         const double x = k;
         r.splits.push_back(30 + x * 1.5);
         r.totalTime += r.splits.back();
-        for (auto* list : {&r.straightTime, &r.aveSpeed, &r.strokeRate, &r.strokeEfficiency, &r.maxAcce, &r.aveAcce,
-                           &r.avedeacce, &r.maxForce, &r.pow, &r.waterPhase, &r.airPhase, &r.speed, &r.roll,
-                           &r.leftRotations, &r.leftRotationsTime, &r.rightRotations, &r.rightRotationsTime})
+        for (auto* list :
+             {&r.straightTime, &r.aveSpeed, &r.strokeRate, &r.strokeEfficiency, &r.maxAcce, &r.aveAcce,
+              &r.avedeacce, &r.maxForce, &r.pow, &r.waterPhase, &r.airPhase, &r.speed, &r.roll,
+              &r.leftRotations, &r.leftRotationsTime, &r.rightRotations, &r.rightRotationsTime})
             list->push_back(1 + x / 10);
         r.maxAcceNeg.push_back(0);
     }

@@ -42,7 +42,8 @@ TEST(TestRows, SortByTotalTimeEitherWayKeepsEqualTotalsInOrder) {
         EXPECT_EQ(order(c.rows), c.expected) << (c.ascending ? "ascending" : "descending");
         // Whole rows move: each keeps its own fields.
         for (const auto& r : c.rows) {
-            const auto same = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.athlete == r.athlete; });
+            const auto same = std::find_if(before.begin(), before.end(),
+                                           [&](const auto& b) { return b.athlete == r.athlete; });
             ASSERT_NE(same, before.end());
             EXPECT_EQ(*same, r);
         }

@@ -7,7 +7,9 @@
 
 namespace gt::test {
 
-inline smartBMdata rateOnly(double date, double rate) { return {date, "Stroke", {rate}, 0}; }
+inline smartBMdata rateOnly(double date, double rate) {
+    return {date, "Stroke", {rate}, 0};
+}
 
 // Every measure of the stroke is `value` (the rate is `rate`).
 inline smartBMdata fullStroke(double date, double rate, double value) {
@@ -16,10 +18,13 @@ inline smartBMdata fullStroke(double date, double rate, double value) {
     return {date, "Stroke", values, 0};
 }
 
-inline smartBMdata turnReading(double date, double speed) { return {date, "Turn", {speed}, 0}; }
+inline smartBMdata turnReading(double date, double speed) {
+    return {date, "Turn", {speed}, 0};
+}
 
 // `count` full strokes from `start`, one every `every` seconds, the measures 0, 1, 2, ...
-inline void addStraight(std::vector<smartBMdata>& samples, double start, int count, double every = 1, double rate = 60) {
+inline void addStraight(std::vector<smartBMdata>& samples, double start, int count, double every = 1,
+                        double rate = 60) {
     for (int i = 0; i < count; ++i) samples.push_back(fullStroke(start + i * every, rate, i));
 }
 

@@ -1,4 +1,5 @@
 // The test import screen and the test manager, offscreen, driven by their keys as a coach would.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -6,16 +7,15 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
+#include "formats/lists/tests_file.h"
 #include "log_capture.h"
 #include "physical_tests/physical_tests_screens.h"
 #include "physical_tests/testimport/newtestVC.h"
 #include "physical_tests/testimport/testmanagerVC.h"
-#include "formats/lists/tests_file.h"
 #include "records/sensors/test_session.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
@@ -133,7 +133,8 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
 
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(waitForFile(file("ARI_8test.pdf")));
-    for (const char* name : {"Mario_8test.pdf", "Clara_8test.pdf"}) EXPECT_TRUE(fs::exists(file(name))) << name;
+    for (const char* name : {"Mario_8test.pdf", "Clara_8test.pdf"})
+        EXPECT_TRUE(fs::exists(file(name))) << name;
     EXPECT_EQ(dialogs->alerts.size(), 1u) << "no failure to tell";
 }
 

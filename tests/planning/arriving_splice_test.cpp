@@ -26,12 +26,15 @@ struct Arrival {
 };
 
 // `bytes` handed to a splice in pieces of `piece` bytes, the server having told `told`.
-Arrival arrive(const std::string& bytes, std::size_t index, const std::string& entry, std::size_t piece, qint64 told,
-               bool entryFails = false) {
+Arrival arrive(const std::string& bytes, std::size_t index, const std::string& entry, std::size_t piece,
+               qint64 told, bool entryFails = false) {
     Arrival a;
     {
         ArrivingSplice splice(
-            index, [&]() -> std::optional<std::string_view> { return entryFails ? std::nullopt : std::optional<std::string_view>(entry); },
+            index,
+            [&]() -> std::optional<std::string_view> {
+                return entryFails ? std::nullopt : std::optional<std::string_view>(entry);
+            },
             [&](std::string_view b) {
                 a.copy.append(b);
                 return true;

@@ -1,5 +1,6 @@
 // The data import window offscreen: heart data, statistics, removal, the athlete change and
 // the ranking read over a local FTP server.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
@@ -60,7 +60,8 @@ protected:
         button->click();
     }
     yearsplannings_v6& season(int athlete = 0, int s = 1) {
-        return state->curPlanning.athletes[static_cast<std::size_t>(athlete)].year[static_cast<std::size_t>(s)];
+        return state->curPlanning.athletes[static_cast<std::size_t>(athlete)]
+            .year[static_cast<std::size_t>(s)];
     }
 
     std::unique_ptr<AppState> state;
@@ -147,7 +148,8 @@ TEST_F(DataImportScreen, RankingsFromThePlanningServer) {
     test::writeFile(file("root/ranking/2025/MK1_b.gkc"), "2;Ana;750.5\r\n");
     test::LocalFtpServer server(qdir() + "/root", "coach", "pa55");
     ASSERT_TRUE(server.running()) << server.output().toStdString();
-    test::writeFile(file("gatetracer.ini"), "[planningServer]\naddress=" + server.address().toStdString() + "\nuser=coach\nrequireTls=false\n");
+    test::writeFile(file("gatetracer.ini"), "[planningServer]\naddress=" + server.address().toStdString() +
+                                                "\nuser=coach\nrequireTls=false\n");
     setInstallationSettingsPath(QString::fromStdString(file("gatetracer.ini").string()));
     const InstallationSettings installation = loadInstallationSettings();
     ASSERT_TRUE(state->secrets().write(QLatin1String(planningServerSecretService),

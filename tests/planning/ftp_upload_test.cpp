@@ -1,7 +1,7 @@
 // The group-file upload against a local FTP server.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "ftp_server.h"
 #include "log_capture.h"
@@ -25,8 +25,12 @@ protected:
         u.transferTimeoutSeconds = 20;
         return u;
     }
-    std::string stored(const std::string& name) const { return gt::test::readFile(file("root/plannings/" + name)); }
-    bool exists(const std::string& name) const { return QFile::exists(qdir() + "/root/plannings/" + QString::fromStdString(name)); }
+    std::string stored(const std::string& name) const {
+        return gt::test::readFile(file("root/plannings/" + name));
+    }
+    bool exists(const std::string& name) const {
+        return QFile::exists(qdir() + "/root/plannings/" + QString::fromStdString(name));
+    }
     std::unique_ptr<gt::test::LocalFtpServer> server;
 };
 
@@ -59,7 +63,7 @@ TEST_F(FtpUploadTest, ARefusedLoginIsReturnedAndNeverShowsThePassword) {
 TEST_F(FtpUploadTest, NamesThatAreNoPlainFileAreRefusedUnsent) {
     gt::test::LogCapture log;
     for (const QString& name : {QString("a/b"), QString(".."), QString("."), QString(""), QString("a\\b"),
-                               QString("a\nb.planinfo")}) {
+                                QString("a\nb.planinfo")}) {
         auto result = upload(server->address()).uploadFile("data", name);
         EXPECT_FALSE(result) << name.toStdString();
     }

@@ -1,5 +1,6 @@
 // The planning-group editor offscreen with scripted dialogs, its online panel against
 // pyftpdlib on 127.0.0.1. Runs under TZ=Europe/Berlin.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,24 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
-#include <QSettings>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
-#include <functional>
-#include <memory>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "planning/online/planning_server_password.h"
 #include "log_capture.h"
 #include "planning/group_members.h"
+#include "planning/online/planning_server_password.h"
 #include "planning/season_builder.h"
 #include "planning/season_tools/season_rules.h"
 #include "planning/ui/newgroupVC.h"
@@ -116,10 +116,12 @@ protected:
         for (const auto& line : capture.lines()) {
             EXPECT_EQ(line.find(test::kServerPassword.toStdString()), std::string::npos) << line;
             EXPECT_EQ(line.find(test::kMemberPassword.toStdString()), std::string::npos) << line;
-            for (const auto& p : vc->members.onlinePasswords) EXPECT_EQ(line.find(p), std::string::npos) << line;
+            for (const auto& p : vc->members.onlinePasswords)
+                EXPECT_EQ(line.find(p), std::string::npos) << line;
         }
         QStringList settingsFiles{QSettings().fileName()};
-        for (const QString& ini : QDir(qdir()).entryList({"*.ini", "*.conf"}, QDir::Files)) settingsFiles << qdir() + "/" + ini;
+        for (const QString& ini : QDir(qdir()).entryList({"*.ini", "*.conf"}, QDir::Files))
+            settingsFiles << qdir() + "/" + ini;
         QSettings().sync();
         for (const QString& path : settingsFiles) {
             QFile f(path);
@@ -372,7 +374,8 @@ TEST_F(GroupEditor, KeyIPrintsTheStartDay) {
     QTest::keyClick(vc.get(), Qt::Key_I);
     EXPECT_TRUE(capture.contains("THE DAY"));
     EXPECT_TRUE(capture.contains("2"));  // Monday, counting from Sunday 1
-    EXPECT_TRUE(capture.contains(QDateTime(QDate(2024, 10, 7), QTime(10, 0)).toString(Qt::ISODate).toStdString()));
+    EXPECT_TRUE(
+        capture.contains(QDateTime(QDate(2024, 10, 7), QTime(10, 0)).toString(Qt::ISODate).toStdString()));
 }
 
 // ---- Online panel ---------------------------------------------------------------------------
@@ -386,7 +389,8 @@ TEST_F(GroupEditor, TheSwitchNeedsANetwork) {
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
     EXPECT_EQ(dialogs->alerts[0].informativeText,
-              "For creating an online file, internet connection is needed.\n\nCheck your WiFi connection and try again.");
+              "For creating an online file, internet connection is needed.\n\nCheck your WiFi connection and "
+              "try again.");
     online = true;  // the second watcher made on the next try says yes
     test::LogCapture capture;
     switchOn();
@@ -396,7 +400,8 @@ TEST_F(GroupEditor, TheSwitchNeedsANetwork) {
 
 TEST_F(GroupEditor, TheNameCheckAgainstTheServersFolder) {
     startServer();
-    for (const char* f : {"alpha.planinfo", "alpha.planning", "beta.planinfo"}) test::writeFile(server->path(f), "{}");
+    for (const char* f : {"alpha.planinfo", "alpha.planning", "beta.planinfo"})
+        test::writeFile(server->path(f), "{}");
     open();
     switchOn();
     QSignalSpy checked(vc.get(), &newgroupVC::groupNameChecked);
@@ -405,8 +410,9 @@ TEST_F(GroupEditor, TheNameCheckAgainstTheServersFolder) {
         const char* mark;
         bool takenAlert;
     };
-    const Case cases[] = {{"Beta", "red", true}, {"gamma", "green", false}, {"a/b", "red", false},
-                          {"..", "red", false},  {".", "red", false},       {"gatetracer-selftest", "red", false}};
+    const Case cases[] = {{"Beta", "red", true}, {"gamma", "green", false},
+                          {"a/b", "red", false}, {"..", "red", false},
+                          {".", "red", false},   {"gatetracer-selftest", "red", false}};
     for (const Case& c : cases) {
         dialogs->alerts.clear();
         checked.clear();
@@ -436,7 +442,8 @@ TEST_F(GroupEditor, WithoutAPasswordStoreTheCheckAsksForTheServersPasswordAndSay
     startServer();
     auto none = std::make_unique<keychain::MemorySecretStore>();
     none->failWith(keychain::SecretError{keychain::SecretError::NoBackend, keychain::noPasswordStoreReason});
-    state->setSecrets(std::make_shared<keychain::FallbackSecretStore>(std::move(none), [](const QString&) {}));
+    state->setSecrets(
+        std::make_shared<keychain::FallbackSecretStore>(std::move(none), [](const QString&) {}));
     forgetTypedPlanningServerPassword(loadInstallationSettings());
     open();
     add("Ana", 2025);
@@ -542,7 +549,9 @@ TEST_F(GroupEditor, SaveWithYesPublishesThenCloses) {
 
 TEST_F(GroupEditor, TheGroupOfThePlanningIsReadAtSetUpAndItsPasswordsNeverShown) {
     startServer();
-    server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana", "Jan"}, {hashed, hashed, "older-clear"}, {"-1", "0", "1"}, 1.0});
+    server->put(
+        "slalom.planinfo",
+        planninginfo_v1{{"Coach", "Ana", "Jan"}, {hashed, hashed, "older-clear"}, {"-1", "0", "1"}, 1.0});
     Preferences().setTextList(pref::planningOnline, {"Slalom", "Coach", "", "-1"});
     state->curPlanning.coach = "Coach";
     state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025}));

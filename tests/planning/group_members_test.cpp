@@ -1,7 +1,7 @@
 // The group editor's logic: member lists and their group file, the name check, the membership
 // rule, and the seasons and athletes the editor builds. Runs under TZ=Europe/Berlin.
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include <set>
 
@@ -49,7 +49,8 @@ TEST(GroupMembers, DrawnPasswordsAreTwelveUnambiguousCharacters) {
         seen.insert(p);
     }
     EXPECT_EQ(seen.size(), 200u);
-    for (char confusing : std::string("0O1lI")) EXPECT_EQ(alphabet.find(confusing), std::string::npos) << confusing;
+    for (char confusing : std::string("0O1lI"))
+        EXPECT_EQ(alphabet.find(confusing), std::string::npos) << confusing;
 }
 
 TEST(GroupMembers, DeletingAnAthleteRemovesItsEntryAndRenumbersTheLaterOnes) {
@@ -103,7 +104,8 @@ TEST(GroupFile, WrittenWithHashesOnlyAndTheSavedDateOfNow) {
     const double now = nowSince2001();
     auto bytes = encodeGroupFile(m, now, fastHash);
     ASSERT_TRUE(bytes) << bytes.error().toStdString();
-    auto info = decodeDocument<planninginfo_v1>(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    auto info = decodeDocument<planninginfo_v1>(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->people, m.onlineUsers);
     EXPECT_EQ(info->permissions, m.onlinePermissions);
@@ -138,7 +140,8 @@ TEST(GroupFile, EntriesReadFromTheServerAreNeverShownAndClearOnesAreHashedOnTheN
 TEST(GroupFile, TheTestFileAdmitsNobodyAndHoldsHashesOnly) {
     auto bytes = encodeTestGroupFile("Coach Vale", {"Ana Novak", "  ", "Jan"}, nowSince2001(), fastHash);
     ASSERT_TRUE(bytes);
-    auto info = decodeDocument<planninginfo_v1>(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    auto info = decodeDocument<planninginfo_v1>(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->people, (std::vector<std::string>{"coach vale", "ana", "", "jan"}));
     EXPECT_EQ(info->permissions, (std::vector<std::string>{"all", "athlete", "athlete", "athlete"}));
@@ -196,8 +199,8 @@ TEST(GroupNames, TheCheckComparesLowerCaseBaseNamesOfGroupFilesOnly) {
         {{}, "gatetracer-selftest", GroupNameCheck::Refused},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(checkGroupName(c.listing, c.typed), c.expected) << c.typed.toStdString() << " in "
-                                                                  << c.listing.join(",").toStdString();
+        EXPECT_EQ(checkGroupName(c.listing, c.typed), c.expected)
+            << c.typed.toStdString() << " in " << c.listing.join(",").toStdString();
 }
 
 // ---- Membership ---------------------------------------------------------------------------------
@@ -215,8 +218,16 @@ TEST(Membership, TheFirstAdmittingEntryDecides) {
         {"coach", {{"Coach", "Ana"}, {a, b}, {"-1", "0"}, 0}, "Coach", "pw-a", -1},
         {"athlete", {{"Coach", "Ana"}, {a, b}, {"-1", "0"}, 0}, "Ana", "pw-b", 0},
         {"listed twice: the first wins", {{"Ana", "Ana"}, {b, b}, {"2", "0"}, 0}, "Ana", "pw-b", 2},
-        {"the other password of a name listed twice", {{"Ana", "Ana"}, {a, b}, {"2", "0"}, 0}, "Ana", "pw-b", 0},
-        {"a permission that is no number is passed over", {{"Ana", "Ana"}, {b, b}, {"admin", "1"}, 0}, "Ana", "pw-b", 1},
+        {"the other password of a name listed twice",
+         {{"Ana", "Ana"}, {a, b}, {"2", "0"}, 0},
+         "Ana",
+         "pw-b",
+         0},
+        {"a permission that is no number is passed over",
+         {{"Ana", "Ana"}, {b, b}, {"admin", "1"}, 0},
+         "Ana",
+         "pw-b",
+         1},
         {"older clear entry", {{"Ana"}, {"plain"}, {"3"}, 0}, "Ana", "plain", 3},
         {"sign allowed", {{"Ana"}, {b}, {"+4"}, 0}, "Ana", "pw-b", 4},
         {"wrong password", {{"Ana"}, {b}, {"0"}, 0}, "Ana", "pw-a", std::nullopt},
@@ -254,8 +265,10 @@ TEST(SeasonBuilder, FiftyTwoWeeksAtSixInTheMorningAcrossSummerTime) {
         EXPECT_EQ(w.total.size(), 4u);
         EXPECT_EQ(w.totalq.size(), 6u);
     }
-    EXPECT_EQ(fromSince2001(season.micros[0].monday).toLocalTime(), QDateTime(QDate(2024, 10, 7), QTime(6, 0)));
-    EXPECT_EQ(fromSince2001(season.micros[51].monday).toLocalTime(), QDateTime(QDate(2025, 9, 29), QTime(6, 0)));
+    EXPECT_EQ(fromSince2001(season.micros[0].monday).toLocalTime(),
+              QDateTime(QDate(2024, 10, 7), QTime(6, 0)));
+    EXPECT_EQ(fromSince2001(season.micros[51].monday).toLocalTime(),
+              QDateTime(QDate(2025, 9, 29), QTime(6, 0)));
     EXPECT_TRUE(season.healthdata.empty());
     EXPECT_TRUE(season.heartdata.resting.empty());
     EXPECT_TRUE(season.seasongoals.empty());
@@ -285,7 +298,8 @@ TEST(SeasonBuilder, TheFormStopsAtItsFirstProblemInTheEditorsOrder) {
         {tuesday, FormProblem::StartDay},
         {form("Ana", "20x5"), FormProblem::SeasonYearNotNumber},
     };
-    for (const Case& c : cases) EXPECT_EQ(checkGroupForm(c.form), c.problem) << c.form.athleteName.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(checkGroupForm(c.form), c.problem) << c.form.athleteName.toStdString();
 }
 
 TEST(SeasonBuilder, AddsAthletesAndSeasonsAndRefusesAYearTwice) {

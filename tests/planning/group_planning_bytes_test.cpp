@@ -21,11 +21,14 @@ athletesplanning_v6 bare(const std::string& name) {
     return a;
 }
 
-std::string encoded(const planningdatac_v6& p) { return *encodeDocument(p); }
+std::string encoded(const planningdatac_v6& p) {
+    return *encodeDocument(p);
+}
 
 TEST(GroupPlanningBytes, TheSpliceIsTheReencodedPlanning) {
     // Names with the characters the scanner must not take for structure.
-    athletesplanning_v6 tricky = test::plannedAthlete("Quote \" brace } bracket ] backslash \\", {2024, 2025});
+    athletesplanning_v6 tricky =
+        test::plannedAthlete("Quote \" brace } bracket ] backslash \\", {2024, 2025});
     tricky.email = "\\\\";
     tricky.categories = {"[", "{\"year\":[]}", "\\\""};
     struct Case {
@@ -34,8 +37,12 @@ TEST(GroupPlanningBytes, TheSpliceIsTheReencodedPlanning) {
         std::size_t index;
     };
     const Case cases[] = {
-        {"first of three", {test::plannedAthlete("A", {2025}), test::plannedAthlete("B", {2024, 2025}), bare("C")}, 0},
-        {"middle of three", {test::plannedAthlete("A", {2025}), test::plannedAthlete("B", {2024, 2025}), bare("C")}, 1},
+        {"first of three",
+         {test::plannedAthlete("A", {2025}), test::plannedAthlete("B", {2024, 2025}), bare("C")},
+         0},
+        {"middle of three",
+         {test::plannedAthlete("A", {2025}), test::plannedAthlete("B", {2024, 2025}), bare("C")},
+         1},
         {"last, without seasons", {test::plannedAthlete("A", {2025}), bare("B")}, 1},
         {"the only one", {test::plannedAthlete("A", {2025})}, 0},
         {"strings that look like structure", {tricky, test::plannedAthlete("B", {2025})}, 1},
@@ -58,7 +65,8 @@ TEST(GroupPlanningBytes, TheSpliceIsTheReencodedPlanning) {
 }
 
 TEST(GroupPlanningBytes, OtherWritersBytesAreKeptAndStillDecode) {
-    const planningdatac_v6 onServer = groupPlanning({test::plannedAthlete("A", {2025}), bare("B"), bare("C")});
+    const planningdatac_v6 onServer =
+        groupPlanning({test::plannedAthlete("A", {2025}), bare("B"), bare("C")});
     const athletesplanning_v6 mine = test::plannedAthlete("Mine", {2026});
     const std::string mineJson = *encodeDocument(mine);
     planningdatac_v6 expected = onServer;
@@ -72,11 +80,14 @@ TEST(GroupPlanningBytes, OtherWritersBytesAreKeptAndStillDecode) {
     const std::string unknown = "{\"version\":{\"major\":7,\"list\":[\"]\"]}," + encoded(onServer).substr(1);
     // Members we do not know that look like the boundaries of the athletes or seasons: before
     // the athletes, inside an athlete, inside a season.
-    const std::string decoy = "{\"zzz\":{\"athletes\":[{\"name\":\"x\"}],\"favintses\":[]}," + encoded(onServer).substr(1);
+    const std::string decoy =
+        "{\"zzz\":{\"athletes\":[{\"name\":\"x\"}],\"favintses\":[]}," + encoded(onServer).substr(1);
     std::string inner = encoded(onServer);
-    inner.replace(inner.find("{\"name\":\"A\","), 12, "{\"name\":\"A\",\"extra\":[{\"a\":1},{\"name\":\"q\"}],");
+    inner.replace(inner.find("{\"name\":\"A\","), 12,
+                  "{\"name\":\"A\",\"extra\":[{\"a\":1},{\"name\":\"q\"}],");
     std::string inSeason = encoded(onServer);
-    inSeason.replace(inSeason.find("{\"year\":2025,"), 13, "{\"year\":2025,\"extra\":[{\"a\":1},{\"year\":3}],");
+    inSeason.replace(inSeason.find("{\"year\":2025,"), 13,
+                     "{\"year\":2025,\"extra\":[{\"a\":1},{\"year\":3}],");
     const std::string cases[] = {spaced, unknown, "\xEF\xBB\xBF" + encoded(onServer), decoy, inner, inSeason};
     for (const std::string& bytes : cases) {
         auto out = replaceEncodedAthlete(bytes, 2, mineJson);
@@ -92,7 +103,8 @@ TEST(GroupPlanningBytes, OtherWritersBytesAreKeptAndStillDecode) {
 }
 
 TEST(GroupPlanningBytes, AFileThatIsNoPlanningIsToldWhereAndNothingIsSpliced) {
-    const planningdatac_v6 onServer = groupPlanning({test::plannedAthlete("A", {2024, 2025}), test::plannedAthlete("B", {2025})});
+    const planningdatac_v6 onServer =
+        groupPlanning({test::plannedAthlete("A", {2024, 2025}), test::plannedAthlete("B", {2025})});
     const std::string good = encoded(onServer);
     auto cut = [&](const std::string& from, const std::string& what, const std::string& with) {
         std::string s = from;
@@ -117,9 +129,11 @@ TEST(GroupPlanningBytes, AFileThatIsNoPlanningIsToldWhereAndNothingIsSpliced) {
         {"athletes not a list", cut(good, "\"athletes\":[", "\"athletes\":7,\"x\":["), ""},
         {"an athlete without a name", cut(good, "\"name\":\"B\",", ""), "athletes[1]"},
         {"a season without its year", seasonWithoutYear, "athletes[1].year[0]"},
-        {"a week's load as text", cut(good, "\"percentaje\":", "\"percentaje\":\"x\",\"was\":"), "athletes[0].year[0]"},
+        {"a week's load as text", cut(good, "\"percentaje\":", "\"percentaje\":\"x\",\"was\":"),
+         "athletes[0].year[0]"},
         {"an athlete that is a number", cut(good, "{\"name\":\"B\"", "5,{\"name\":\"B\""), ""},
-        {"athletes listed twice", cut(good, "\"athletes\":[", "\"athletes\":[{\"x\":1}],\"athletes\":[{\"x\":1}],\"y\":["), ""},
+        {"athletes listed twice",
+         cut(good, "\"athletes\":[", "\"athletes\":[{\"x\":1}],\"athletes\":[{\"x\":1}],\"y\":["), ""},
     };
     const std::string mineJson = *encodeDocument(test::plannedAthlete("Mine", {2026}));
     for (const Case& c : cases) {
@@ -129,7 +143,8 @@ TEST(GroupPlanningBytes, AFileThatIsNoPlanningIsToldWhereAndNothingIsSpliced) {
             auto out = replaceEncodedAthlete(c.bytes, index, mineJson, [](const SplicedPlanning&) {});
             ASSERT_FALSE(out) << c.why;
             EXPECT_EQ(out.error().kind, AthleteSwapError::Kind::NotAPlanning) << c.why << " at " << index;
-            EXPECT_NE(out.error().reason.find(c.where), std::string::npos) << c.why << ": " << out.error().reason;
+            EXPECT_NE(out.error().reason.find(c.where), std::string::npos)
+                << c.why << ": " << out.error().reason;
         }
     }
 }
@@ -141,7 +156,8 @@ TEST(GroupPlanningBytes, AnEntryBeyondTheAthletesIsNamedWithTheirNumber) {
         for (std::size_t i = 0; i < athletes; ++i) list.push_back(bare("A" + std::to_string(i)));
         bool besideCalled = false;
         const std::string bytes = encoded(groupPlanning(list));
-        auto out = replaceEncodedAthlete(bytes, athletes, mineJson, [&](const SplicedPlanning&) { besideCalled = true; });
+        auto out = replaceEncodedAthlete(bytes, athletes, mineJson,
+                                         [&](const SplicedPlanning&) { besideCalled = true; });
         ASSERT_FALSE(out);
         EXPECT_EQ(out.error().kind, AthleteSwapError::Kind::NoSuchAthlete);
         EXPECT_EQ(out.error().athletes, athletes);

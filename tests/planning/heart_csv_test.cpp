@@ -11,8 +11,12 @@ namespace {
 using gt::planning::heartCsvRows;
 using gt::planning::importHeartCsv;
 
-double at2001(const QDateTime& t) { return static_cast<double>(t.toSecsSinceEpoch()) - 978307200.0; }
-double midnight(const QDate& d) { return at2001(d.startOfDay()); }
+double at2001(const QDateTime& t) {
+    return static_cast<double>(t.toSecsSinceEpoch()) - 978307200.0;
+}
+double midnight(const QDate& d) {
+    return at2001(d.startOfDay());
+}
 
 // 52 weeks from Monday 2023-01-02, stored at 06:00 local time as the group editor makes them.
 gt::yearsplannings_v6 season() {
@@ -29,8 +33,9 @@ gt::yearsplannings_v6 season() {
 TEST(HeartCsvTest, ReadsDaysAndValuesWhateverTheLineEnds) {
     const auto s = season();
     for (const char* eol : {"\r\n", "\n"}) {
-        const std::string text = std::string("Date;rMSSD") + eol + "2023-03-06;;41,5" + eol + ";2023-03-07;40.25;x" +
-                                 eol + eol + "2023-03-08;fast" + eol + "2023-3-9;40" + eol + "2023-03-10;nan";
+        const std::string text = std::string("Date;rMSSD") + eol + "2023-03-06;;41,5" + eol +
+                                 ";2023-03-07;40.25;x" + eol + eol + "2023-03-08;fast" + eol + "2023-3-9;40" +
+                                 eol + "2023-03-10;nan";
         const auto rows = heartCsvRows(text, s);
         ASSERT_EQ(rows.size(), 2u) << (eol[0] == '\r' ? "CRLF" : "LF");
         EXPECT_EQ(rows[0].date, midnight(QDate(2023, 3, 6)));
@@ -48,12 +53,10 @@ TEST(HeartCsvTest, TheWindowRunsFromTheFirstMondayToTheMondayAfterTheLastWeek) {
         bool inside;
     };
     const Case cases[] = {
-        {QDate(2023, 1, 1), false},  // the day before the first 06:00 Monday
-        {QDate(2023, 1, 2), true},
-        {QDate(2023, 3, 27), true},  // after the spring change
-        {QDate(2023, 10, 30), true},  // after the autumn change
-        {lastMonday.addDays(7), true},
-        {lastMonday.addDays(8), false},
+        {QDate(2023, 1, 1), false},                                 // the day before the first 06:00 Monday
+        {QDate(2023, 1, 2), true},     {QDate(2023, 3, 27), true},  // after the spring change
+        {QDate(2023, 10, 30), true},                                // after the autumn change
+        {lastMonday.addDays(7), true}, {lastMonday.addDays(8), false},
     };
     for (const Case& c : cases) {
         const std::string line = c.day.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ";50\r\n";

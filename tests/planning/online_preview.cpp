@@ -31,19 +31,23 @@ int main(int argc, char** argv) {
 
     const QString control = dir.path() + "/faults.json";
     gt::test::setFtpFaults(control, {});
-    gt::test::PlanningServer server(dir.path() + "/root", gt::test::LocalFtpServer::Faulty{control, dir.path() + "/commands.log"});
+    gt::test::PlanningServer server(dir.path() + "/root",
+                                    gt::test::LocalFtpServer::Faulty{control, dir.path() + "/commands.log"});
     auto secrets = std::make_shared<gt::keychain::MemorySecretStore>();
     server.install(dir.path() + "/gatetracer.ini", *secrets);
     const std::string hashed = *gt::crypto::hashPassword(gt::test::kMemberPassword.toStdString(), 1000);
-    server.put("slalom.planinfo", gt::planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "0"}, 7.5e8});
+    server.put("slalom.planinfo",
+               gt::planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "0"}, 7.5e8});
     std::vector<gt::athletesplanning_v6> six;
-    for (int i = 0; i < 6; ++i) six.push_back(gt::test::plannedAthlete("Athlete " + std::to_string(i), {2025}));
+    for (int i = 0; i < 6; ++i)
+        six.push_back(gt::test::plannedAthlete("Athlete " + std::to_string(i), {2025}));
     server.put("slalom.planning", gt::test::groupPlanning(six));
 
     const bool athlete = args.contains("--athlete-drop");
     gt::Preferences prefs;
     prefs.setBool(gt::pref::autoloadPlanningOnline, true);
-    prefs.setTextList(gt::pref::planningOnline, {"Slalom", athlete ? "Ana" : "Coach", "", athlete ? "0" : "-1"});
+    prefs.setTextList(gt::pref::planningOnline,
+                      {"Slalom", athlete ? "Ana" : "Coach", "", athlete ? "0" : "-1"});
     state.curPlanning.coach = "Coach";
     state.curPlanning.athletes.push_back(gt::test::plannedAthlete("Ana Novak", {2025}));
     state.planningFileURL = QUrl::fromLocalFile(dir.path() + "/season.planning");
@@ -52,14 +56,16 @@ int main(int argc, char** argv) {
     if (args.contains("--password") || args.contains("--check")) {
         // No store on this desktop: what is kept lasts for the run only.
         auto none = std::make_unique<gt::keychain::MemorySecretStore>();
-        none->failWith(gt::keychain::SecretError{gt::keychain::SecretError::NoBackend, gt::keychain::noPasswordStoreReason});
-        auto store = std::make_shared<gt::keychain::FallbackSecretStore>(std::move(none), [](const QString&) {});
-        (void)store->write(QLatin1String(gt::planningGroupSecretService), gt::planningGroupSecretAccount("Slalom", "Coach"),
-                           gt::test::kMemberPassword);
+        none->failWith(gt::keychain::SecretError{gt::keychain::SecretError::NoBackend,
+                                                 gt::keychain::noPasswordStoreReason});
+        auto store =
+            std::make_shared<gt::keychain::FallbackSecretStore>(std::move(none), [](const QString&) {});
+        (void)store->write(QLatin1String(gt::planningGroupSecretService),
+                           gt::planningGroupSecretAccount("Slalom", "Coach"), gt::test::kMemberPassword);
         state.setSecrets(store);
     } else {
-        (void)secrets->write(QLatin1String(gt::planningGroupSecretService), gt::planningGroupSecretAccount("Slalom", "Ana"),
-                             gt::test::kMemberPassword);
+        (void)secrets->write(QLatin1String(gt::planningGroupSecretService),
+                             gt::planningGroupSecretAccount("Slalom", "Ana"), gt::test::kMemberPassword);
         state.setSecrets(secrets);
     }
     if (athlete) {

@@ -2,17 +2,17 @@
 // server on bad Wi-Fi does: the group planning on the server is always its earlier bytes or the
 // new planning whole, and nothing is left aside once a save goes through. And the TLS rule of
 // the installation settings.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <thread>
 
 #include "app/installation/installation_settings.h"
-#include "planning/online/online_planning_setup.h"
 #include "log_capture.h"
+#include "planning/online/online_planning_setup.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "planning_server.h"
@@ -25,7 +25,8 @@ namespace {
 
 planningdatac_v6 bigGroupPlanning(const std::string& coach, const std::string& prefix) {
     std::vector<athletesplanning_v6> athletes;
-    for (int i = 0; i < 6; ++i) athletes.push_back(test::plannedAthlete(prefix + std::to_string(i), {2024, 2025, 2026}));
+    for (int i = 0; i < 6; ++i)
+        athletes.push_back(test::plannedAthlete(prefix + std::to_string(i), {2024, 2025, 2026}));
     planningdatac_v6 p = test::groupPlanning(std::move(athletes));
     p.coach = coach;
     return p;
@@ -38,15 +39,19 @@ protected:
         control = qdir() + "/faults.json";
         commands = qdir() + "/commands.log";
         test::setFtpFaults(control, {});
-        server = std::make_unique<test::LocalFtpServer>(qdir() + "/root", test::kServerUser, test::kServerPassword,
-                                                        test::LocalFtpServer::Faulty{control, commands});
+        server =
+            std::make_unique<test::LocalFtpServer>(qdir() + "/root", test::kServerUser, test::kServerPassword,
+                                                   test::LocalFtpServer::Faulty{control, commands});
         ASSERT_TRUE(server->running()) << server->output().toStdString();
         std::filesystem::create_directories(file("local"));
         hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
-        put("slalom.planinfo", *encodeDocument(planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "1"}, 7.5e8}));
+        put("slalom.planinfo",
+            *encodeDocument(planninginfo_v1{{"Coach", "Ana"}, {hashed, hashed}, {"-1", "1"}, 7.5e8}));
     }
     std::filesystem::path remote(const std::string& name) const { return file("root/plannings/" + name); }
-    void put(const std::string& name, const std::string& bytes) const { test::writeFile(remote(name), bytes); }
+    void put(const std::string& name, const std::string& bytes) const {
+        test::writeFile(remote(name), bytes);
+    }
     std::string onServer() const { return test::readFile(remote("slalom.planning")); }
     QStringList serverFiles() const { return QDir(qdir() + "/root/plannings").entryList(QDir::Files); }
     net::FtpAccount account() const {
@@ -61,7 +66,8 @@ protected:
         request.planning = &planning;
         request.athleteIndex = athleteIndex;
         request.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
-        return saveOnline(request, ftpOnlineSaveServer(std::make_shared<net::FtpClient>(a), [] { return true; }));
+        return saveOnline(request,
+                          ftpOnlineSaveServer(std::make_shared<net::FtpClient>(a), [] { return true; }));
     }
     std::size_t athletesOnServer() const {
         auto p = decodeDocument<planningdatac_v6>(onServer());
@@ -96,21 +102,29 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
         return f;
     };
     const Row rows[] = {
-        {"drop mid-upload", faults([&](auto& f) { f.dropUploadAfter = half; }), R::UploadFailed, R::UploadFailed, ""},
-        {"drop mid-download", faults([&](auto& f) { f.dropDownloadAfter = half; }), R::Saved, R::GroupPlanningUnreadable, ""},
-        {"short download", faults([&](auto& f) { f.shortDownloadAfter = half; }), R::Saved, R::GroupPlanningUnreadable, ""},
-        {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 20; }), R::Saved, R::GroupPlanningUnreadable, ""},
-        {"stalled upload", faults([](auto& f) { f.stallUploadSeconds = 20; }), R::UploadFailed, R::UploadFailed, ""},
+        {"drop mid-upload", faults([&](auto& f) { f.dropUploadAfter = half; }), R::UploadFailed,
+         R::UploadFailed, ""},
+        {"drop mid-download", faults([&](auto& f) { f.dropDownloadAfter = half; }), R::Saved,
+         R::GroupPlanningUnreadable, ""},
+        {"short download", faults([&](auto& f) { f.shortDownloadAfter = half; }), R::Saved,
+         R::GroupPlanningUnreadable, ""},
+        {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 20; }), R::Saved,
+         R::GroupPlanningUnreadable, ""},
+        {"stalled upload", faults([](auto& f) { f.stallUploadSeconds = 20; }), R::UploadFailed,
+         R::UploadFailed, ""},
         {"refused rename", faults([](auto& f) { f.refuseRename = true; }), R::UploadFailed, R::UploadFailed,
          "550 Renaming onto an existing file is not allowed here."},
-        {"refused login", faults([](auto& f) { f.refuseLogin = true; }), R::GroupFileUnreadable, R::GroupFileUnreadable,
-         "The server refused the login (530)."},
-        {"garbage replies", faults([](auto& f) { f.garbageOn = {"RETR", "STOR"}; }), R::UploadFailed, R::GroupPlanningUnreadable,
-         ""},
+        {"refused login", faults([](auto& f) { f.refuseLogin = true; }), R::GroupFileUnreadable,
+         R::GroupFileUnreadable, "The server refused the login (530)."},
+        {"garbage replies", faults([](auto& f) {
+             f.garbageOn = {"RETR", "STOR"};
+         }),
+         R::UploadFailed, R::GroupPlanningUnreadable, ""},
     };
     for (const Row& row : rows) {
         for (const int athleteIndex : {-1, 1}) {
-            const std::string who = std::string(row.why) + (athleteIndex < 0 ? ", the coach" : ", an athlete");
+            const std::string who =
+                std::string(row.why) + (athleteIndex < 0 ? ", the coach" : ", an athlete");
             const planningdatac_v6& mine = athleteIndex < 0 ? coachPlanning : athletePlanning;
             planningdatac_v6 expected = group;
             if (athleteIndex < 0)
@@ -132,7 +146,8 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
             EXPECT_EQ(capture.contains("Saved online!!"), out.result == R::Saved) << who;
             if (out.result != R::Saved) {
                 EXPECT_FALSE(out.reason.isEmpty()) << who;
-                EXPECT_TRUE(out.reason.contains(QString::fromUtf8(row.reasonHas))) << who << ": " << out.reason.toStdString();
+                EXPECT_TRUE(out.reason.contains(QString::fromUtf8(row.reasonHas)))
+                    << who << ": " << out.reason.toStdString();
             }
             EXPECT_FALSE(out.reason.contains(test::kServerPassword)) << who;
 
@@ -149,7 +164,8 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
 TEST_F(FaultyServer, AMembersLoadDuringTheCoachsUploadsReadsAPlanningWhole) {
     // The coach saves two plannings in turn while a member loads the group planning over and
     // over: every load is one of them whole, never a part of an upload.
-    const planningdatac_v6 plannings[] = {bigGroupPlanning("Coach Vale", "Server "), bigGroupPlanning("Coach Local", "Mine ")};
+    const planningdatac_v6 plannings[] = {bigGroupPlanning("Coach Vale", "Server "),
+                                          bigGroupPlanning("Coach Local", "Mine ")};
     const std::string bytes[] = {*encodeDocument(plannings[0]), *encodeDocument(plannings[1])};
     put("slalom.planning", bytes[0]);
     net::FtpAccount a = account();
@@ -200,8 +216,8 @@ TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallat
             if (c.requireTls) s.setValue("planningServer/requireTls", *c.requireTls);
         }
         const InstallationSettings installation = loadInstallationSettings(ini);
-        (void)secrets.write(QLatin1String(planningServerSecretService), planningServerSecretAccount(installation),
-                            test::kServerPassword);
+        (void)secrets.write(QLatin1String(planningServerSecretService),
+                            planningServerSecretAccount(installation), test::kServerPassword);
         QFile::remove(commands);
         net::FtpAccount a = planningServerAccount(installation, secrets);
         a.connectTimeoutSeconds = 5;
@@ -215,7 +231,8 @@ TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallat
         } else {
             EXPECT_FALSE(sent.contains("PASS")) << c.why << ": " << sent.join(' ').toStdString();
             EXPECT_FALSE(sent.contains("USER")) << c.why;
-            EXPECT_TRUE(out.reason.contains("planningServer/requireTls")) << c.why << ": " << out.reason.toStdString();
+            EXPECT_TRUE(out.reason.contains("planningServer/requireTls"))
+                << c.why << ": " << out.reason.toStdString();
             EXPECT_EQ(onServer(), before) << c.why;
         }
     }

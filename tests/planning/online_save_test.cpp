@@ -1,8 +1,8 @@
 // The online save against pyftpdlib on 127.0.0.1, with the FTP client the screen uses, asserting
 // on the files in the server's folder. Also over TLS.
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "planning/online/online_planning_setup.h"
 #include "log_capture.h"
+#include "planning/online/online_planning_setup.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "planning_server.h"
@@ -27,7 +27,8 @@ namespace {
 planningdatac_v6 groupPlanning(int athletes, const char* coach = "Coach Vale") {
     planningdatac_v6 p{};
     p.coach = coach;
-    for (int i = 0; i < athletes; ++i) p.athletes.push_back(test::plannedAthlete("Server " + std::to_string(i), {2025}));
+    for (int i = 0; i < athletes; ++i)
+        p.athletes.push_back(test::plannedAthlete("Server " + std::to_string(i), {2025}));
     p.favintses.push_back(favInvervalSessions_v2{});
     return p;
 }
@@ -48,7 +49,8 @@ protected:
         hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
     }
     void writeGroup(const std::string& permission, double savedDate = 7.5e8) {
-        server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana"}, {"x", hashed}, {"-1", permission}, savedDate});
+        server->put("slalom.planinfo",
+                    planninginfo_v1{{"Coach", "Ana"}, {"x", hashed}, {"-1", permission}, savedDate});
     }
     net::FtpAccount account(bool requireTls = false) const {
         net::FtpAccount a;
@@ -91,7 +93,8 @@ protected:
     }
     std::vector<std::string> localFolderEntries() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(file("local"))) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(file("local")))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -131,7 +134,8 @@ TEST_F(OnlineSave, TemporariesOfOursOlderThanADayGoWithTheNextSave) {
         test::writeFile(server->path(name), "part of an upload");
         QFile f(QString::fromStdString(server->path(name).string()));
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hoursAgo), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hoursAgo),
+                                  QFileDevice::FileModificationTime));
     };
     for (const int athleteIndex : {-1, 1}) {
         SCOPED_TRACE(athleteIndex);
@@ -144,8 +148,9 @@ TEST_F(OnlineSave, TemporariesOfOursOlderThanADayGoWithTheNextSave) {
         request.user = athleteIndex < 0 ? "Coach" : "Ana";
         const auto out = save();
         ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
-        EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning", "slalom.planning.1234abcd.part",
-                                                "slalom.planning.old.part"}));
+        EXPECT_EQ(server->files(),
+                  (QStringList{"slalom.planinfo", "slalom.planning", "slalom.planning.1234abcd.part",
+                               "slalom.planning.old.part"}));
     }
 }
 
@@ -181,8 +186,10 @@ TEST_F(OnlineSave, NewerOnTheServerAsksFirst) {
         {"group file saved again, Save anyway", 7.0e8, false, true, 1, OnlineSaveResult::Saved},
         {"same saved date", 7.5e8, false, false, 0, OnlineSaveResult::Saved},
         {"not loaded online", std::nullopt, false, false, 0, OnlineSaveResult::Saved},
-        {"another member uploaded since the load, Cancel", 7.5e8, true, false, 1, OnlineSaveResult::Cancelled},
-        {"another member uploaded since the load, Save anyway", 7.5e8, true, true, 1, OnlineSaveResult::Saved},
+        {"another member uploaded since the load, Cancel", 7.5e8, true, false, 1,
+         OnlineSaveResult::Cancelled},
+        {"another member uploaded since the load, Save anyway", 7.5e8, true, true, 1,
+         OnlineSaveResult::Saved},
     };
     net::FtpClient client(account());
     for (const Case& c : cases) {
@@ -197,7 +204,8 @@ TEST_F(OnlineSave, NewerOnTheServerAsksFirst) {
         if (c.touchPlanning) {
             QFile f(QString::fromStdString(server->path("slalom.planning").string()));
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(**seen + 120), QFileDevice::FileModificationTime));
+            ASSERT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(**seen + 120),
+                                      QFileDevice::FileModificationTime));
         }
         asked = 0;
         const auto overwritingLines = [this] {
@@ -331,7 +339,8 @@ TEST_F(OnlineSave, AnAthletesSaveOverAGroupPlanningThatIsNoPlanningLeavesItAsItI
     writeLocalCopy("an older upload");
     const auto out = save();
     EXPECT_EQ(out.result, OnlineSaveResult::GroupPlanningUnreadable);
-    EXPECT_TRUE(out.reason.contains("athletes[2]")) << out.reason.toStdString();  // where the server's file is broken
+    EXPECT_TRUE(out.reason.contains("athletes[2]"))
+        << out.reason.toStdString();  // where the server's file is broken
     EXPECT_EQ(server->read("slalom.planning"), broken);
     EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));
     EXPECT_FALSE(capture.contains("create a new one"));
@@ -367,11 +376,12 @@ TEST_F(OnlineSave, EverySaveReplacesTheGroupPlanningInOneStep) {
     };
     int moves = 0;
     const auto countMoves = [&moves](OnlineSaveServer& s, bool arriving) {
-        s.uploadAndMove = [&moves, inner = s.uploadAndMove](const QString& local, const net::GrowingFile* growing,
-                                                            const QString& temporary, const QString& remote,
-                                                            const net::BeforeMove& beforeMove) {
+        s.uploadAndMove = [&moves, inner = s.uploadAndMove](
+                              const QString& local, const net::GrowingFile* growing, const QString& temporary,
+                              const QString& remote, const net::BeforeMove& beforeMove) {
             ++moves;
-            EXPECT_TRUE(temporary.startsWith("plannings/slalom.planning.") && temporary.endsWith(".part")) << temporary.toStdString();
+            EXPECT_TRUE(temporary.startsWith("plannings/slalom.planning.") && temporary.endsWith(".part"))
+                << temporary.toStdString();
             EXPECT_EQ(remote, "plannings/slalom.planning");
             return inner(local, growing, temporary, remote, beforeMove);
         };
@@ -429,15 +439,19 @@ TEST_F(OnlineSave, AnUploadSinceTheLastLookIsAskedAboutRightBeforeTheMove) {
         request.seenPlanningModified = **seen;
         request.loadedSavedDate = 7.5e8;
         const auto otherUploadMeanwhile = [&](OnlineSaveServer& s) {
-            s.uploadAndMove = [this, inner = s.uploadAndMove, at = **seen](const QString& local, const net::GrowingFile* growing,
-                                                                          const QString& temporary, const QString& remote,
-                                                                          const net::BeforeMove& beforeMove) {
+            s.uploadAndMove = [this, inner = s.uploadAndMove, at = **seen](
+                                  const QString& local, const net::GrowingFile* growing,
+                                  const QString& temporary, const QString& remote,
+                                  const net::BeforeMove& beforeMove) {
                 // Once our upload is whole (an athlete's follows the copy being written).
-                while (growing && growing->waitBeyond(growing->now().bytes).state == net::GrowingFile::State::Growing) {}
+                while (growing &&
+                       growing->waitBeyond(growing->now().bytes).state == net::GrowingFile::State::Growing) {
+                }
                 server->put("slalom.planning", groupPlanning(4, "Another coach"));
                 QFile f(QString::fromStdString(server->path("slalom.planning").string()));
                 EXPECT_TRUE(f.open(QIODevice::ReadWrite));
-                EXPECT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(at + 300), QFileDevice::FileModificationTime));
+                EXPECT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(at + 300),
+                                          QFileDevice::FileModificationTime));
                 return inner(local, growing, temporary, remote, beforeMove);
             };
         };
@@ -472,7 +486,8 @@ TEST_F(OnlineSaveTls, AServerRequiringTlsTakesTheUploadAndRequireTlsRefusesAPlai
     planningdatac_v6 mine = groupPlanning(1);
 
     auto run = [&](const test::PlanningServer& s, bool requireTls, int athlete = -1) {
-        net::FtpAccount a{s.address(), test::kServerUser, test::kServerPassword, requireTls, 5, 30, cert.caFile};
+        net::FtpAccount a{s.address(), test::kServerUser, test::kServerPassword, requireTls, 5,
+                          30,          cert.caFile};
         auto client = std::make_shared<net::FtpClient>(a);
         const OnlineSaveServer srv = ftpOnlineSaveServer(client, {});
         OnlineSaveRequest req;

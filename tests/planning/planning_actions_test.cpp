@@ -1,12 +1,12 @@
 // The planning screen's actions, its companion-window openers, the help window and the data
 // import's cells, offscreen.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "planning/ui/adddataVC.h"

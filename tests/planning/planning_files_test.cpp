@@ -63,7 +63,8 @@ TEST_F(PlanningFilesTest, SnapshotsCopyEveryAthleteAndSeason) {
         }
     }
     EXPECT_TRUE(gt::sameRecord(gt::planning::snapshotPlanning(p), p));
-    EXPECT_TRUE(gt::sameRecord(gt::planning::snapshotPlanning(gt::planningdatac_v6{}), gt::planningdatac_v6{}));
+    EXPECT_TRUE(
+        gt::sameRecord(gt::planning::snapshotPlanning(gt::planningdatac_v6{}), gt::planningdatac_v6{}));
 }
 
 // The planning's athletes are encoded side by side: the bytes must be encodeDocument's, whatever
@@ -128,7 +129,8 @@ TEST(PlanningEncoding, BytesAreTheDocumentEncodersAndFailuresNameTheValue) {
 
     // A writer that fails stops the writing at once.
     std::size_t calls = 0;
-    EXPECT_TRUE(gt::planning::encodePlanningInOrder(planning("Coach", 12), [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_TRUE(gt::planning::encodePlanningInOrder(planning("Coach", 12),
+                                                    [&](std::string_view) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2u);
 }
 

@@ -38,7 +38,8 @@ inline yearsplannings_v6 plannedSeason(int year) {
 // A lively season: loads, events, totals, a few tests, macro- and mesocycles.
 inline yearsplannings_v6 livelySeason(int year) {
     yearsplannings_v6 s = plannedSeason(year);
-    const char* events[] = {"Home", "Training Camp", "Home", "World Cup", "Selection Race", "Home", "ICF Race"};
+    const char* events[] = {"Home",           "Training Camp", "Home",    "World Cup",
+                            "Selection Race", "Home",          "ICF Race"};
     for (int i = 0; i < 52; ++i) {
         auto& w = s.micros[static_cast<std::size_t>(i)];
         w.percentaje = 45 + (i * 37) % 60;
@@ -46,8 +47,12 @@ inline yearsplannings_v6 livelySeason(int year) {
         if (w.event == "World Cup") w.place = "Tacen";
         if (w.event == "Training Camp") w.place = "Ivrea";
         w.total = {i % 12, 0, 0, 0};
-        w.totalq = {static_cast<double>(i % 16), static_cast<double>(i % 9), static_cast<double>((i * 5) % 18),
-                    static_cast<double>(i % 4), static_cast<double>((i + 1) % 5) * 0.7, static_cast<double>(i % 3)};
+        w.totalq = {static_cast<double>(i % 16),
+                    static_cast<double>(i % 9),
+                    static_cast<double>((i * 5) % 18),
+                    static_cast<double>(i % 4),
+                    static_cast<double>((i + 1) % 5) * 0.7,
+                    static_cast<double>(i % 3)};
         w.macrocycle = i < 20 ? "Preparation" : (i < 44 ? "Competition" : "Transition");
         w.mesocycle = "M" + std::to_string(i / 6 + 1);
         if (i % 9 == 2) {

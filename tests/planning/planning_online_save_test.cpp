@@ -1,12 +1,12 @@
 // Ctrl+S on the season planning screen of a planning that belongs to an online group, against
 // pyftpdlib on 127.0.0.1: the status, the alerts and the files on both sides.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
@@ -38,8 +38,8 @@ protected:
         Preferences prefs;
         prefs.setBool(pref::autoloadPlanningOnline, true);
         prefs.setTextList(pref::planningOnline, {"Slalom", "Ana", "", "-1"});
-        ASSERT_TRUE(secrets->write(QLatin1String(planningGroupSecretService), planningGroupSecretAccount("Slalom", "Ana"),
-                                   test::kMemberPassword));
+        ASSERT_TRUE(secrets->write(QLatin1String(planningGroupSecretService),
+                                   planningGroupSecretAccount("Slalom", "Ana"), test::kMemberPassword));
         hashed = *crypto::hashPassword(test::kMemberPassword.toStdString(), 1000);
         state->curPlanning.coach = "Coach";
         state->curPlanning.athletes.push_back(test::plannedAthlete("Ana", {2025}));
@@ -56,7 +56,8 @@ protected:
         state.reset();
     }
     void group(const std::string& permission, double savedDate = 7.5e8) {
-        server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana"}, {"x", hashed}, {"-1", permission}, savedDate});
+        server->put("slalom.planinfo",
+                    planninginfo_v1{{"Coach", "Ana"}, {"x", hashed}, {"-1", permission}, savedDate});
     }
     // Ctrl+S, then the end of the save.
     bool save() {
@@ -84,7 +85,8 @@ TEST_F(PlanningOnlineSave, AMemberSavesToTheGroupAndTheNextSaveIsNotWarnedAboutI
         // Loaded a while ago: the upload below is newer than what was seen.
         QFile loaded(QString::fromStdString(server->path("slalom.planning").string()));
         ASSERT_TRUE(loaded.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(loaded.setFileTime(QDateTime::currentDateTime().addSecs(-100), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(loaded.setFileTime(QDateTime::currentDateTime().addSecs(-100),
+                                       QFileDevice::FileModificationTime));
     }
     net::FtpClient client({server->address(), test::kServerUser, test::kServerPassword, false});
     state->onlinePlanningModified = **client.modificationTime("plannings/slalom.planning");
@@ -123,7 +125,8 @@ TEST_F(PlanningOnlineSave, ANewerGroupOnTheServerIsAskedAboutOnTheMainThread) {
     EXPECT_FALSE(save());
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
-    EXPECT_EQ(dialogs->alerts[0].informativeText, "There is a newer version in the server. Are you sure you want to overwrite it?");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "There is a newer version in the server. Are you sure you want to overwrite it?");
     EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Save anyway", "Cancel"}));
     EXPECT_EQ(server->read("slalom.planning"), before);
     EXPECT_NE(status(), "Saving...");
@@ -152,9 +155,11 @@ TEST_F(PlanningOnlineSave, ServerProblemsEndInOoopsAndNotSaved) {
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Oooops!");
     // The advice, then what went wrong.
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(
-        "There was a problem saving the planning file online. Check the internet connection and try again :)\n\n"));
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("slalom.planinfo")) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_TRUE(
+        dialogs->alerts[0].informativeText.startsWith("There was a problem saving the planning file online. "
+                                                      "Check the internet connection and try again :)\n\n"));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("slalom.planinfo"))
+        << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(status(), "Not Saved");
     EXPECT_TRUE(server->files().isEmpty());
     EXPECT_FALSE(QFile::exists(qdir() + "/savetest.planning"));
@@ -188,7 +193,8 @@ protected:
     void SetUp() override {
         PlanningOnlineSave::SetUp();
         vc.reset();
-        server = std::make_unique<test::PlanningServer>(qdir() + "/faulty", test::LocalFtpServer::Faulty{control, qdir() + "/commands.log"});
+        server = std::make_unique<test::PlanningServer>(
+            qdir() + "/faulty", test::LocalFtpServer::Faulty{control, qdir() + "/commands.log"});
         ASSERT_TRUE(server->running()) << server->output().toStdString();
         test::setFtpFaults(control, {});
         server->install(qdir() + "/gatetracer.ini", *secrets);
@@ -216,10 +222,12 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
     const Case cases[] = {
         {"an athlete, the server drops the download", 0, dropDownload, "The planning was not saved online.",
          "could not be read from the server"},
-        {"the coach, the server refuses the move", -1, refuseRename, "Oooops!", "550 Renaming onto an existing file is not allowed here."},
+        {"the coach, the server refuses the move", -1, refuseRename, "Oooops!",
+         "550 Renaming onto an existing file is not allowed here."},
     };
     planningdatac_v6 six{};
-    for (int i = 0; i < 6; ++i) six.athletes.push_back(test::plannedAthlete("Athlete " + std::to_string(i), {2025}));
+    for (int i = 0; i < 6; ++i)
+        six.athletes.push_back(test::plannedAthlete("Athlete " + std::to_string(i), {2025}));
     for (const Case& c : cases) {
         group(std::to_string(c.permission));
         state->onlinePlanningPermission = c.permission;
@@ -232,8 +240,8 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
         EXPECT_EQ(status(), "Not Saved") << c.why;
         ASSERT_EQ(dialogs->alerts.size(), 1u) << c.why;
         EXPECT_EQ(dialogs->alerts[0].message, c.alert) << c.why;
-        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(c.reasonHas)) << c.why << ": "
-                                                                              << dialogs->alerts[0].informativeText.toStdString();
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(c.reasonHas))
+            << c.why << ": " << dialogs->alerts[0].informativeText.toStdString();
         EXPECT_FALSE(capture.contains("Saved online!!")) << c.why;
         EXPECT_EQ(server->read("slalom.planning"), before) << c.why;
         test::setFtpFaults(control, {});
@@ -248,7 +256,8 @@ TEST_F(PlanningOnlineSaveFaults, WithoutAPasswordStoreTheSaveAsksForTheServersPa
     none->failWith(keychain::SecretError{keychain::SecretError::NoBackend, keychain::noPasswordStoreReason});
     auto store = std::make_shared<keychain::FallbackSecretStore>(std::move(none), [](const QString&) {});
     state->setSecrets(store);
-    ASSERT_TRUE(store->write(QLatin1String(planningGroupSecretService), planningGroupSecretAccount("Slalom", "Ana"),
+    ASSERT_TRUE(store->write(QLatin1String(planningGroupSecretService),
+                             planningGroupSecretAccount("Slalom", "Ana"),
                              test::kMemberPassword));  // typed in the settings this run
     group("-1");
     server->put("slalom.planning", planningdatac_v6{});

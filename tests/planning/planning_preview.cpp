@@ -5,14 +5,14 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "app/app_state.h"
 #include <QLabel>
 #include <QPushButton>
+#include "app/app_state.h"
 
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/ui/adddataVC.h"
-#include "planning/week/week_sessions.h"
 #include "planning/ui/planningVC.h"
+#include "planning/week/week_sessions.h"
 #include "planning_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     state.curPlanning.athletes.push_back(gt::test::plannedAthlete("Jan Kovac", {2026}));
     auto& season = state.curPlanning.athletes[0].year[0];
     for (int d = 0; d < 300; ++d)
-        season.heartdata.variability.push_back({season.micros[0].monday + d * 86400.0, 0, 0, 60.0 + (d * 13) % 40, 0, 0, 0});
+        season.heartdata.variability.push_back(
+            {season.micros[0].monday + d * 86400.0, 0, 0, 60.0 + (d * 13) % 40, 0, 0, 0});
     if (args.contains(QStringLiteral("--copy"))) {
         auto copy = std::make_unique<gt::copyyearVC>();
         copy->tocopyAthlete = 0;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
             const auto& week = state.curPlanning.athletes[0].year[1].micros[10];
             auto* shown = new QLabel(QStringLiteral("Season %1, week 11 after the copy: %2")
                                          .arg(state.curPlanning.athletes[0].year[1].year)
-                                         .arg(gt::planning::localDateTime(week.monday).toString(QStringLiteral("ddd d MMM yyyy HH:mm"))));
+                                         .arg(gt::planning::localDateTime(week.monday)
+                                                  .toString(QStringLiteral("ddd d MMM yyyy HH:mm"))));
             shown->setMargin(20);
             shown->move(60, 400);
             shown->show();

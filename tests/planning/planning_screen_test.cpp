@@ -1,4 +1,5 @@
 // The season planning screen offscreen, driven by its keys, clicks and scripted dialogs.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QChart>
@@ -11,16 +12,15 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/microcreatorVC.h"
-#include "records/planning/planning_documents.h"
 #include "planning_fixture.h"
 #include "records/coding/coding.h"
 #include "records/coding/equality.h"
+#include "records/planning/planning_documents.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -287,7 +287,8 @@ TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
     EXPECT_EQ(dialogs->openPanels.back().extensions, QStringList{"planning"});
     EXPECT_TRUE(dialogs->alerts.empty());
     ASSERT_EQ(state->curPlanning.athletes.size(), 2u);
-    EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(file("ana_2027.gkplan.planning").string())));
+    EXPECT_EQ(state->planningFileURL,
+              QUrl::fromLocalFile(QString::fromStdString(file("ana_2027.gkplan.planning").string())));
 }
 
 TEST_F(PlanningScreen, TheWeekTotalsRowNamesTheMeanIntensityForWhatItIs) {
@@ -331,7 +332,8 @@ TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {
 TEST_F(PlanningScreen, ExportsTheCombinedChartAsAPicture) {
     withPlanning();
     auto& season = state->curPlanning.athletes[0].year[0];
-    for (int d = 0; d < 20; ++d) season.heartdata.variability.push_back({season.micros[0].monday + d * 86400.0, 0, 0, 50, 0, 0, 0});
+    for (int d = 0; d < 20; ++d)
+        season.heartdata.variability.push_back({season.micros[0].monday + d * 86400.0, 0, 0, 50, 0, 0, 0});
     const auto png = file("chart.png");
     dialogs->answerSavePanel(QString::fromStdString(png.string()));
     key(Qt::Key_D);

@@ -51,7 +51,8 @@ public:
         }
         setInstallationSettingsPath(iniPath);
         InstallationSettings settings = loadInstallationSettings(iniPath);
-        (void)secrets.write(QLatin1String(planningServerSecretService), planningServerSecretAccount(settings), kServerPassword);
+        (void)secrets.write(QLatin1String(planningServerSecretService), planningServerSecretAccount(settings),
+                            kServerPassword);
     }
 
     std::filesystem::path path(const std::string& name) const {
@@ -65,7 +66,9 @@ public:
         if (json) writeFile(path(name), *json);
     }
     // Every file of the folder, for "nothing changed" checks.
-    QStringList files() const { return QDir(root_ + "/plannings").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList files() const {
+        return QDir(root_ + "/plannings").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
 private:
     QString root_;

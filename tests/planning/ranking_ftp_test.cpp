@@ -1,6 +1,6 @@
 // The ranking read against a local FTP server.
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "ftp_server.h"
 #include "planning/ranking_ftp.h"

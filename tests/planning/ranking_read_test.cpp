@@ -23,7 +23,8 @@ TEST(RankingReadTest, FoldersAndFilesAreChosenByYearAndCategory) {
 }
 
 TEST(RankingReadTest, RecordsNameTheAthleteExactly) {
-    const std::string text = "1;Ana Novak;512.5\r\n2;ana novak;500\r\n3; Ana Novak;400\r\n4;Ana Novak;380;x\r\n\r\nAna Novak";
+    const std::string text =
+        "1;Ana Novak;512.5\r\n2;ana novak;500\r\n3; Ana Novak;400\r\n4;Ana Novak;380;x\r\n\r\nAna Novak";
     const auto records = rankingRecordsFor(text, "Ana Novak");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], (std::vector<std::string>{"1", "Ana Novak", "512.5"}));
@@ -45,7 +46,8 @@ TEST(RankingReadTest, RecordsAppendNumberedAndShortOnesAreSkipped) {
 
     gt::test::LogCapture log;
     gt::icfdataplanning_v1 other{};
-    EXPECT_EQ(appendRankings(other, {{"1", "Ana"}, {"x", "Ana", "3"}, {"2", "Ana", "inf"}, {"4", "Ana", "9"}}), 1u);
+    EXPECT_EQ(
+        appendRankings(other, {{"1", "Ana"}, {"x", "Ana", "3"}, {"2", "Ana", "inf"}, {"4", "Ana", "9"}}), 1u);
     EXPECT_EQ(other.release, (std::vector<std::int64_t>{4}));
     EXPECT_EQ(other.points.size(), other.pos.size());
     EXPECT_EQ(log.lines().size(), 3u);

@@ -1,4 +1,5 @@
 // The season goals window, offscreen.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,7 +8,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "planning/season_tools/planningGoalsVC.h"

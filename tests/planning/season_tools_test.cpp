@@ -17,7 +17,9 @@ namespace {
 using namespace gt;
 using planning::SeasonRef;
 
-std::string encoded(const planningdatac_v6& p) { return *gt::encodeDocument(p); }
+std::string encoded(const planningdatac_v6& p) {
+    return *gt::encodeDocument(p);
+}
 
 planningdatac_v6 twoAthletes() {
     planningdatac_v6 p{};
@@ -61,7 +63,7 @@ TEST(SeasonCopy, IndexesThatNameNoSeasonCopyNothing) {
     const std::string before = encoded(p);
     const struct {
         SeasonRef from, to;
-    } cases[] = {{{2, 0}, {0, 0}}, {{0, 0}, {2, 0}}, {{0, 2}, {0, 0}}, {{0, 0}, {1, 1}},
+    } cases[] = {{{2, 0}, {0, 0}},  {{0, 0}, {2, 0}}, {{0, 2}, {0, 0}}, {{0, 0}, {1, 1}},
                  {{-1, 0}, {0, 0}}, {{0, 0}, {5, 0}}, {{0, -1}, {0, 0}}};
     for (const auto& c : cases) {
         EXPECT_FALSE(planning::canCopySeason(p, c.from, c.to));
@@ -200,10 +202,8 @@ TEST(SeasonRules, TheStartDayMovesWithTheSeasonYear) {
         int season;
         QDate chosen, expected;
     } cases[] = {
-        {2025, QDate(2023, 10, 1), QDate(2024, 10, 1)},
-        {2024, QDate(2024, 10, 1), QDate(2023, 10, 1)},
-        {2026, QDate(2024, 2, 29), QDate(2025, 2, 28)},
-        {2025, QDate(2023, 2, 28), QDate(2024, 2, 28)},
+        {2025, QDate(2023, 10, 1), QDate(2024, 10, 1)},   {2024, QDate(2024, 10, 1), QDate(2023, 10, 1)},
+        {2026, QDate(2024, 2, 29), QDate(2025, 2, 28)},   {2025, QDate(2023, 2, 28), QDate(2024, 2, 28)},
         {2025, QDate(2023, 12, 31), QDate(2024, 12, 31)},
     };
     for (const auto& c : cases) {

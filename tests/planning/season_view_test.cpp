@@ -91,11 +91,8 @@ TEST(SeasonViewTest, LowerRowColoursFollowTheValue) {
         std::optional<Rgba> colour;
     };
     const Case cases[] = {
-        {1, "1", Rgba{181.5, 98, 5, 0.8}},
-        {3, "3", Rgba{0, 176.5, 0, 0.8}},
-        {0, "", std::nullopt},
-        {0.4, "0", Rgba{174.6, 39.2, 2, 0.8}},
-        {-2, "-2", std::nullopt},
+        {1, "1", Rgba{181.5, 98, 5, 0.8}},     {3, "3", Rgba{0, 176.5, 0, 0.8}}, {0, "", std::nullopt},
+        {0.4, "0", Rgba{174.6, 39.2, 2, 0.8}}, {-2, "-2", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
@@ -103,8 +100,10 @@ TEST(SeasonViewTest, LowerRowColoursFollowTheValue) {
         s.micros[4].totalq[3] = c.v;
         const WeekCell cell = weekCell(WeekTable::Lower, 0, &s, 4, true);
         EXPECT_EQ(cell.text, c.text);
-        if (c.colour) expectColour(cell.background, *c.colour);
-        else EXPECT_FALSE(cell.background);
+        if (c.colour)
+            expectColour(cell.background, *c.colour);
+        else
+            EXPECT_FALSE(cell.background);
     }
 }
 

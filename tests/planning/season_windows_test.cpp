@@ -1,4 +1,5 @@
 // The season copy and planning export windows, offscreen with scripted dialogs.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,19 +7,18 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include <QChart>
 #include "app/app_state.h"
 #include "planning/planning_files.h"
 #include "planning/season_builder.h"
-#include "planning/week/week_sessions.h"
 #include "planning/season_tools/copyyearVC.h"
 #include "planning/season_tools/exportPlanningVC.h"
 #include "planning/season_tools/plangraphVC.h"
-#include "platform/charts/chart_render.h"
-#include <QChart>
 #include "planning/ui/planningVC.h"
+#include "planning/week/week_sessions.h"
 #include "planning_fixture.h"
+#include "platform/charts/chart_render.h"
 #include "records/coding/coding.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
@@ -108,7 +108,8 @@ TEST_F(SeasonWindows, SeasonCopyMovesWeeksAndSessionsIntoTheTargetsCalendar) {
     // 2028 from Monday 4 Oct 2027; week 11 of 2027 holds a session on Tuesday at 17:30.
     athletesplanning_v6 marko{};
     marko.name = "Marko";
-    marko.year = {planning::newSeason(2027, QDate(2026, 10, 5)), planning::newSeason(2028, QDate(2027, 10, 4))};
+    marko.year = {planning::newSeason(2027, QDate(2026, 10, 5)),
+                  planning::newSeason(2028, QDate(2027, 10, 4))};
     sessioninmicro_v5 session = planning::blankSlotSession(marko.year[0].micros[10].monday, 11);
     session.trainingtime = planning::secondsSince2001(QDateTime(QDate(2026, 12, 15), QTime(17, 30)));
     planning::setSessionDateLists(session);
@@ -224,7 +225,8 @@ TEST_F(SeasonWindows, HeartChartKeepsOneSeriesOnAndRedrawsWithoutAccumulating) {
     ASSERT_TRUE(rhr && hrv);
     auto lines = [w] {
         int n = 0;
-        for (auto* series : w->canvas()->chart()->series()) n += series->type() == QAbstractSeries::SeriesTypeLine;
+        for (auto* series : w->canvas()->chart()->series())
+            n += series->type() == QAbstractSeries::SeriesTypeLine;
         return n;
     };
     EXPECT_EQ(lines(), 1);

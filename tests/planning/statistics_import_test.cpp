@@ -13,8 +13,8 @@ namespace {
 using gt::athletedata031;
 using gt::splittakerdata031;
 
-athletedata031 run(const std::string& name, std::vector<double> times, std::vector<std::int64_t> pens, double realtime,
-                   std::int64_t realpen) {
+athletedata031 run(const std::string& name, std::vector<double> times, std::vector<std::int64_t> pens,
+                   double realtime, std::int64_t realpen) {
     athletedata031 a{};
     a.names = {name};
     a.phase = "H1";
@@ -32,7 +32,8 @@ athletedata031 run(const std::string& name, std::vector<double> times, std::vect
     return a;
 }
 
-splittakerdata031 session(double date, const std::string& kind, std::int64_t sections, std::vector<athletedata031> runs) {
+splittakerdata031 session(double date, const std::string& kind, std::int64_t sections,
+                          std::vector<athletedata031> runs) {
     splittakerdata031 f{};
     f.info.date = date;
     f.info.session = kind;
@@ -49,8 +50,9 @@ TEST(StatisticsImportTest, RaceSectionsReferencesAndBestRun) {
     gt::statisticsplanning_v3 stats{};
     gt::planning::StatisticsImportCount count;
     // Section 1: Ana's time 0 gives -100; section 2: nobody under 99.9 (or 0) keeps 99.9.
-    const auto race = session(1000, "Race", 3,
-                              {run("Other", {40, 0, 150}, {0, 2, 0}, 0, 4), run("Ana", {50, 0, 120}, {2, 0, 50}, 0, 2)});
+    const auto race =
+        session(1000, "Race", 3,
+                {run("Other", {40, 0, 150}, {0, 2, 0}, 0, 4), run("Ana", {50, 0, 120}, {2, 0, 50}, 0, 2)});
     gt::planning::addSessionStatistics(stats, race, "Ana", count);
     ASSERT_EQ(count.races, 1u);
     const auto& r = stats.racedata;
@@ -71,7 +73,8 @@ TEST(StatisticsImportTest, RaceSectionsReferencesAndBestRun) {
     // A real best run: the smallest time plus penalty.
     gt::statisticsplanning_v3 second{};
     gt::planning::addSessionStatistics(
-        second, session(2000, "Race", 1, {run("Ana", {90}, {0}, 90, 4), run("B", {89}, {0}, 89, 2)}), "Ana", count);
+        second, session(2000, "Race", 1, {run("Ana", {90}, {0}, 90, 4), run("B", {89}, {0}, 89, 2)}), "Ana",
+        count);
     EXPECT_DOUBLE_EQ(second.racedata.bestTime[0], 89);
     EXPECT_EQ(second.racedata.bestTimePen[0], 2);
 }
@@ -80,9 +83,12 @@ TEST(StatisticsImportTest, ShortListsAndNoSections) {
     gt::statisticsplanning_v3 stats{};
     gt::planning::StatisticsImportCount count;
     // Fewer times and penalties than sections read as 0; no sections give empty lists.
-    gt::planning::addSessionStatistics(stats, session(1000, "Race", 3, {run("Ana", {50}, {}, 50, 0)}), "Ana", count);
-    gt::planning::addSessionStatistics(stats, session(2000, "Race", 0, {run("Ana", {50}, {2}, 50, 0)}), "Ana", count);
-    gt::planning::addSessionStatistics(stats, session(3000, "Race", -2, {run("Ana", {50}, {2}, 50, 0)}), "Ana", count);
+    gt::planning::addSessionStatistics(stats, session(1000, "Race", 3, {run("Ana", {50}, {}, 50, 0)}), "Ana",
+                                       count);
+    gt::planning::addSessionStatistics(stats, session(2000, "Race", 0, {run("Ana", {50}, {2}, 50, 0)}), "Ana",
+                                       count);
+    gt::planning::addSessionStatistics(stats, session(3000, "Race", -2, {run("Ana", {50}, {2}, 50, 0)}),
+                                       "Ana", count);
     ASSERT_EQ(stats.racedata.percentajes.size(), 3u);
     EXPECT_EQ(stats.racedata.percentajes[0].size(), 3u);
     EXPECT_DOUBLE_EQ(stats.racedata.percentajes[0][1], -100);
@@ -94,13 +100,16 @@ TEST(StatisticsImportTest, ShortListsAndNoSections) {
 TEST(StatisticsImportTest, DatesEnterOnceAndNamesMatchExactly) {
     gt::statisticsplanning_v3 stats{};
     gt::planning::StatisticsImportCount count;
-    const auto training = session(500, "Training", 2, {run("Ana", {1, 2}, {0, 0}, 3, 0), run("Ana", {1, 2}, {0, 0}, 3, 0)});
+    const auto training =
+        session(500, "Training", 2, {run("Ana", {1, 2}, {0, 0}, 3, 0), run("Ana", {1, 2}, {0, 0}, 3, 0)});
     gt::planning::addSessionStatistics(stats, training, "Ana", count);
     gt::planning::addSessionStatistics(stats, training, "Ana", count);
     // A race on the same date still enters, in its own list.
-    gt::planning::addSessionStatistics(stats, session(500, "Race", 2, {run("Ana", {1, 2}, {0, 0}, 3, 0)}), "Ana", count);
+    gt::planning::addSessionStatistics(stats, session(500, "Race", 2, {run("Ana", {1, 2}, {0, 0}, 3, 0)}),
+                                       "Ana", count);
     for (const char* other : {"ana", "Ana ", "Anna"})
-        gt::planning::addSessionStatistics(stats, session(900, "Race", 2, {run(other, {1, 2}, {0, 0}, 3, 0)}), "Ana", count);
+        gt::planning::addSessionStatistics(stats, session(900, "Race", 2, {run(other, {1, 2}, {0, 0}, 3, 0)}),
+                                           "Ana", count);
     athletedata031 nameless = run("x", {1}, {0}, 1, 0);
     nameless.names.clear();
     gt::planning::addSessionStatistics(stats, session(901, "Race", 1, {nameless}), "Ana", count);
@@ -145,7 +154,8 @@ TEST_F(StatisticsFolderTest, FilesWithCountsNoWriterWritesAreSkippedNamingTheMem
         EXPECT_TRUE(stats.racedata.percentajes.empty());
         const auto lines = console.lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find("Statistics import skips") != std::string::npos && l.find(c.member + ": ") != std::string::npos;
+            return l.find("Statistics import skips") != std::string::npos &&
+                   l.find(c.member + ": ") != std::string::npos;
         }));
     }
 }

@@ -10,7 +10,9 @@ namespace {
 
 using namespace gt::planning;
 
-double at2001(const QDateTime& t) { return static_cast<double>(t.toSecsSinceEpoch()) - 978307200.0; }
+double at2001(const QDateTime& t) {
+    return static_cast<double>(t.toSecsSinceEpoch()) - 978307200.0;
+}
 
 // 52 weeks starting on Monday 2025-01-06, each stored at 06:00 local time (across both DST
 // changes of the machine's zone).
@@ -47,8 +49,8 @@ TEST(WeekSelectionTest, MovesStayWithinTheSeason) {
     struct Case {
         int from, step, to;
     };
-    for (const Case c : {Case{0, -1, 0}, Case{51, 1, 51}, Case{10, 1, 11}, Case{10, -1, 9}, Case{-1, 1, 0},
-                         Case{-1, -1, 0}})
+    for (const Case c :
+         {Case{0, -1, 0}, Case{51, 1, 51}, Case{10, 1, 11}, Case{10, -1, 9}, Case{-1, 1, 0}, Case{-1, -1, 0}})
         EXPECT_EQ(movedWeek(c.from, c.step), c.to) << c.from << " " << c.step;
 }
 

@@ -8,19 +8,19 @@
 
 #include <functional>
 
-#include "formats/course/course_file.h"
 #include "downloader/download_list_files.h"
 #include "formats/analysis/analysis.h"
+#include "formats/course/course_file.h"
 #include "formats/legacy/keyed_archive.h"
+#include "formats/lists/tests_file.h"
 #include "formats/planning/planning.h"
 #include "formats/selection/selection_file.h"
 #include "formats/sensors/sensors.h"
-#include "formats/lists/tests_file.h"
+#include "kit/official_results/official_documents.h"
+#include "kit/official_results/results_csv.h"
 #include "planning/heart_csv.h"
 #include "planning/planning_files.h"
 #include "selection/results_import.h"
-#include "kit/official_results/official_documents.h"
-#include "kit/official_results/results_csv.h"
 #include "temp_dir.h"
 
 namespace {
@@ -52,7 +52,8 @@ TEST_F(OutsideFileSizes, EachReaderRefusesAFileJustOverItsLimitUnread) {
          [](const fs::path& p) { return gt::course::readCourseFile(p).error().message(); }},
         {"selection series", gt::selectionSeriesFileKind, "s.selection",
          [](const fs::path& p) { return gt::readSelectionRaceFile(p).error().message; }},
-        {"tests", gt::testsFileKind, "g.testing", [](const fs::path& p) { return gt::readTestsFile(p).error(); }},
+        {"tests", gt::testsFileKind, "g.testing",
+         [](const fs::path& p) { return gt::readTestsFile(p).error(); }},
         {"heart CSV", gt::planning::heartCsvFileKind, "h.csv",
          [](const fs::path& p) {
              gt::yearsplannings_v6 season{};
@@ -83,14 +84,17 @@ TEST_F(OutsideFileSizes, EachReaderRefusesAFileJustOverItsLimitUnread) {
         {"keyed archive", gt::legacy::archiveFileKind, "old.gkw",
          [](const fs::path& p) { return gt::legacy::readKeyedArchiveFile(p).error().message(); }},
         {"download list", gt::downloader::downloadListFileKind, "l.gkd",
-         [](const fs::path& p) { return gt::downloader::importDownloadListFile(p.string(), "K1M", "Final").error; }},
+         [](const fs::path& p) {
+             return gt::downloader::importDownloadListFile(p.string(), "K1M", "Final").error;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const fs::path file = dir() / c.name;
         makeSparse(file, c.kind.maxBytes + 1);
         const std::string error = c.read(file);
-        EXPECT_NE(error.find(gt::tooLargeText(file, c.kind, c.kind.maxBytes + 1)), std::string::npos) << error;
+        EXPECT_NE(error.find(gt::tooLargeText(file, c.kind, c.kind.maxBytes + 1)), std::string::npos)
+            << error;
         EXPECT_NE(error.find(" is too large to be a"), std::string::npos) << error;
         fs::remove(file);
     }

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     record.info.comments = "Fast water after the rain.\nGate 12 moved 1 m right.";
     for (auto& run : record.athletes) run.sectioninfo.pens = {0, 2, 0, 0, 50, 0, 2, 0, 0, 0};
     const bool video = mode == QLatin1String("video") && argc > 2;
-    const std::filesystem::path folder = video ? std::filesystem::path(argv[2]) : std::filesystem::path(dir.path().toStdString());
+    const std::filesystem::path folder =
+        video ? std::filesystem::path(argv[2]) : std::filesystem::path(dir.path().toStdString());
     const std::filesystem::path file = folder / "splits_K1M_H1.gkx";
     test::writeAnalysis(file, record);
 

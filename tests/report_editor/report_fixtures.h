@@ -27,7 +27,7 @@ struct GkwSpec {
     std::optional<std::vector<double>> firstRunTimes;  // the ten split times of run 0, when given
     std::size_t rootSize = 42;                         // 39 to 42
     std::size_t infoSize = 9;
-    bool locationAtInfo1 = true;  // else a text there
+    bool locationAtInfo1 = true;   // else a text there
     bool dictionaryTimes = false;  // media times as dictionaries rather than objects
     double date = 700000000;
     std::string comment = "Windy\n\nfast water";
@@ -35,7 +35,9 @@ struct GkwSpec {
     std::function<void(KeyedArchiveBuilder&, std::vector<Uid>&)> tweak;
 };
 
-inline double gkwTime(std::size_t k, std::size_t r) { return 30.0 + double(k) + double(r) / 10.0; }
+inline double gkwTime(std::size_t k, std::size_t r) {
+    return 30.0 + double(k) + double(r) / 10.0;
+}
 inline CMTime gkwMark(std::size_t k, std::size_t r) {
     return CMTime{std::int64_t((k + 1) * 600 + r), 600, CMTime::Valid, 0};
 }
@@ -80,14 +82,18 @@ inline std::string gkwBytes(const GkwSpec& s) {
     for (std::size_t k = 0; k < 10; ++k) {
         std::vector<Uid> marks;
         for (std::size_t r = 0; r < n; ++r)
-            marks.push_back(s.dictionaryTimes ? b.mediaTimeDictionary(gkwMark(k, r)) : b.mediaTime(gkwMark(k, r)));
+            marks.push_back(s.dictionaryTimes ? b.mediaTimeDictionary(gkwMark(k, r))
+                                              : b.mediaTime(gkwMark(k, r)));
         root.push_back(b.list(marks));
     }
     const Uid where = s.locationAtInfo1 ? b.location({{"kCLLocationCodingKeyCoordinateLatitude", 46.1},
                                                       {"kCLLocationCodingKeyCoordinateLongitude", 14.5}})
                                         : b.text("Tacen");
-    std::vector<Uid> info{b.date(s.date),   where,           b.text("Tacen"), b.text("coach"), b.text(s.comment),
-                          b.texts({"wet"}), b.text("World Cup"), b.integer(22), b.text("K1M")};
+    std::vector<Uid> info{b.date(s.date),      where,
+                          b.text("Tacen"),     b.text("coach"),
+                          b.text(s.comment),   b.texts({"wet"}),
+                          b.text("World Cup"), b.integer(22),
+                          b.text("K1M")};
     info.resize(std::min(info.size(), s.infoSize));
     while (info.size() < s.infoSize) info.push_back(b.text("more"));
     root.push_back(b.list(info));
@@ -127,9 +133,10 @@ inline std::string gkeBytes(const GkeSpec& s) {
     root.push_back(b.integers({2, 50}));
     std::vector<Uid> gates{b.texts({"Ana"}), b.integers({20}), b.integers({1}), b.integers({1})};
     gates.resize(s.gateLists);
-    std::vector<Uid> info{b.date(710000000),      b.text("Solkan"), b.text("Loops"), b.list(gates),
-                          b.texts({"gates", "v"}), b.text("calm"),  b.integer(2),    b.text("Flat"),
-                          b.text("v9"),           b.text("/runs"), b.text("Tags")};
+    std::vector<Uid> info{b.date(710000000), b.text("Solkan"),        b.text("Loops"),
+                          b.list(gates),     b.texts({"gates", "v"}), b.text("calm"),
+                          b.integer(2),      b.text("Flat"),          b.text("v9"),
+                          b.text("/runs"),   b.text("Tags")};
     info.resize(s.infoSize);
     root.push_back(b.list(info));
     if (s.tweak) s.tweak(b, root);

@@ -32,8 +32,9 @@ TEST(ReportKindTest, TheExactExtensionDecides) {
     struct Case {
         const char* name;
         ReportKind kind;
-    } cases[] = {{"race.gkw", ReportKind::Gkw},      {"a.b.gke", ReportKind::Gke},      {"loops.gkp", ReportKind::Gkp},
-                 {"RACE.GKW", ReportKind::Analysis}, {"race.Gke", ReportKind::Analysis}, {"gkw", ReportKind::Analysis},
+    } cases[] = {{"race.gkw", ReportKind::Gkw},      {"a.b.gke", ReportKind::Gke},
+                 {"loops.gkp", ReportKind::Gkp},     {"RACE.GKW", ReportKind::Analysis},
+                 {"race.Gke", ReportKind::Analysis}, {"gkw", ReportKind::Analysis},
                  {"s.gkx", ReportKind::Analysis},    {"s", ReportKind::Analysis}};
     for (const Case& c : cases) EXPECT_EQ(reportKindOf(c.name), c.kind) << c.name;
 }
@@ -45,7 +46,9 @@ TEST_F(ReportOpenTest, RaceArchivesOfEachLengthFillTheColumnsAndNoRecord) {
         bool info;
         std::vector<std::int64_t> realpos;
         bool storedComments;
-    } cases[] = {{39, false, {}, false}, {40, true, {0, 0, 0}, false}, {41, true, {1, 2, 3}, false},
+    } cases[] = {{39, false, {}, false},
+                 {40, true, {0, 0, 0}, false},
+                 {41, true, {1, 2, 3}, false},
                  {42, true, {1, 2, 3}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
@@ -62,7 +65,8 @@ TEST_F(ReportOpenTest, RaceArchivesOfEachLengthFillTheColumnsAndNoRecord) {
         ASSERT_EQ(s.columns.commentperSection.size(), 3u);
         for (std::size_t r = 0; r < 3; ++r) {
             ASSERT_EQ(s.columns.commentperSection[r].size(), 11u);
-            EXPECT_EQ(s.columns.commentperSection[r][10], c.storedComments ? "run of " + s.columns.splits[r] : "");
+            EXPECT_EQ(s.columns.commentperSection[r][10],
+                      c.storedComments ? "run of " + s.columns.splits[r] : "");
         }
     }
 }
@@ -86,7 +90,8 @@ TEST_F(ReportOpenTest, EveryRaceColumnHoldsItsRunsInOrder) {
     EXPECT_EQ(c.realpen, (std::vector<std::int64_t>{0, 2, 4}));
     EXPECT_EQ(c.sprint, (std::vector<double>{4, 5, 6}));
     EXPECT_EQ(c.videoname, (std::vector<std::string>{"vid0.MOV", "vid1.MOV", "vid2.MOV"}));
-    EXPECT_EQ(c.videourl, (std::vector<std::filesystem::path>{dir() / "vid0.MOV", dir() / "vid1.MOV", dir() / "vid2.MOV"}));
+    EXPECT_EQ(c.videourl, (std::vector<std::filesystem::path>{dir() / "vid0.MOV", dir() / "vid1.MOV",
+                                                              dir() / "vid2.MOV"}));
     EXPECT_EQ(s.locationplace, "Tacen");
     EXPECT_EQ(s.event, "World Cup");
     EXPECT_EQ(s.gates1, 22);
@@ -125,7 +130,8 @@ TEST_F(ReportOpenTest, VideoTimesAreTakenInEachAssumedFormAndNothingElse) {
         GkwSpec spec;
         spec.dictionaryTimes = dictionary;
         const ReportState s = openOk("race.gkw", gkwBytes(spec));
-        for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(s.columns.videotimes[k][1], gkwMark(k, 1)) << dictionary;
+        for (std::size_t k = 0; k < 10; ++k)
+            EXPECT_EQ(s.columns.videotimes[k][1], gkwMark(k, 1)) << dictionary;
     }
     GkwSpec other;
     other.tweak = [](KeyedArchiveBuilder& b, std::vector<Uid>& root) {
@@ -141,7 +147,8 @@ TEST_F(ReportOpenTest, VideoTimesAreTakenInEachAssumedFormAndNothingElse) {
     };
     refused = open("race.gkw", gkwBytes(dictionaryOfOtherKeys));
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().reason.find("position 35 entry 0"), std::string::npos) << refused.error().reason;
+    EXPECT_NE(refused.error().reason.find("position 35 entry 0"), std::string::npos)
+        << refused.error().reason;
 }
 
 TEST_F(ReportOpenTest, OnlyALocationObjectIsKeptAsTheLocation) {
@@ -181,30 +188,38 @@ TEST_F(ReportOpenTest, ABrokenArchiveIsRefusedAtTheNamedPosition) {
     };
     const Case cases[] = {
         {"a root of 38", "gkw", gkw({}, 38), "position 38: missing"},
-        {"a text where a list is wanted", "gkw", gkw([](auto& b, auto& root) { root[25] = b.text("95.5"); }), "position 25"},
-        {"a per-run list short of a run", "gkw", gkw([](auto& b, auto& root) { root[26] = b.integers({0, 2}); }),
+        {"a text where a list is wanted", "gkw", gkw([](auto& b, auto& root) { root[25] = b.text("95.5"); }),
+         "position 25"},
+        {"a per-run list short of a run", "gkw", gkw([](auto& b, auto& root) {
+             root[26] = b.integers({0, 2});
+         }),
          "position 26: 2 entries for 3 runs"},
-        {"an integer list holding a text", "gkw", gkw([](auto& b, auto& root) { root[4] = b.texts({"0", "0", "0"}); }),
+        {"an integer list holding a text", "gkw", gkw([](auto& b, auto& root) {
+             root[4] = b.texts({"0", "0", "0"});
+         }),
          "position 4 entry 0"},
         {"a session list of 8", "gkw", gkw({}, 42, 8), "position 39 entry 8: missing"},
-        {"a comment list that is no list of texts", "gkw",
-         gkw([](auto& b, auto& root) { root[41] = b.list({b.texts({}), b.integer(4), b.texts({})}); }),
+        {"a comment list that is no list of texts", "gkw", gkw([](auto& b, auto& root) {
+             root[41] = b.list({b.texts({}), b.integer(4), b.texts({})});
+         }),
          "position 41 entry 1"},
         {"a date that is a text", "gkw", gkw([](auto& b, auto& root) {
-             root[39] = b.list({b.text("today"), b.text("x"), b.text("p"), b.text("c"), b.text("c"), b.texts({}),
-                                b.text("e"), b.integer(1), b.text("k")});
+             root[39] = b.list({b.text("today"), b.text("x"), b.text("p"), b.text("c"), b.text("c"),
+                                b.texts({}), b.text("e"), b.integer(1), b.text("k")});
          }),
          "position 39 entry 0"},
-        {"a training root of 25", "gke", gke([](auto&, auto& root) { root.resize(25); }), "position 25: missing"},
+        {"a training root of 25", "gke", gke([](auto&, auto& root) { root.resize(25); }),
+         "position 25: missing"},
         {"a training session list of 6", "gke", gke({}, 6), "position 25 entry 6: missing"},
         {"three gate lists", "gke", gke({}, 11, 3), "position 25 entry 3 entry 3: missing"},
-        {"a run number list short of a run", "gke", gke([](auto& b, auto& root) { root[2] = b.integers({1}); }),
-         "position 2: 1 entry for 2 runs"},
+        {"a run number list short of a run", "gke",
+         gke([](auto& b, auto& root) { root[2] = b.integers({1}); }), "position 2: 1 entry for 2 runs"},
     };
     for (const Case& c : cases) {
         auto opened = open(std::string("broken.") + c.ext, c.bytes);
         ASSERT_FALSE(opened) << c.what;
-        EXPECT_NE(opened.error().reason.find(c.place), std::string::npos) << c.what << ": " << opened.error().reason;
+        EXPECT_NE(opened.error().reason.find(c.place), std::string::npos)
+            << c.what << ": " << opened.error().reason;
     }
     EXPECT_FALSE(open("plain.gkw", "not an archive at all"));
     EXPECT_FALSE(open("empty.gke", ""));

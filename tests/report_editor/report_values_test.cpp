@@ -83,7 +83,8 @@ TEST(ReportFieldsTest, TheRunsVideoIsNamedByTheSessionAndStaysInTheFolder) {
         athletedata031 run = analysisRecord().athletes[0];
         run.names = {c.name};
         run.phase = c.phase;
-        run.videoname = c.stored.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.stored, "b.MOV"};
+        run.videoname =
+            c.stored.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.stored, "b.MOV"};
         EXPECT_EQ(runVideoName(info, run), c.video) << c.name << " " << c.session;
         if (!c.video.empty()) {
             EXPECT_EQ(runVideoPath(info, run, "/runs/day").parent_path(), "/runs/day");
@@ -132,10 +133,25 @@ TEST(ReportChecksTest, EachRunFieldHasItsOwnRuleAndMessage) {
         {{{}, "SF", "95,32", "2", "1"}, "Real time must be a number", M::Accepted, M::Wrong, {}, {}},
         {{{}, "SF", "", "2", "1"}, "Real time must be a number", M::Accepted, M::Wrong, {}, {}},
         {{{}, "FL", " 95", "2", "1"}, "Real time must be a number", M::Accepted, M::Wrong, {}, {}},
-        {{{}, "H2", "1e2", "51", "1"}, "Real penalty must be an even number", M::Accepted, M::Accepted, M::Odd, {}},
+        {{{}, "H2", "1e2", "51", "1"},
+         "Real penalty must be an even number",
+         M::Accepted,
+         M::Accepted,
+         M::Odd,
+         {}},
         {{{}, "H2", "1e2", "", "1"}, "Real penalty must be a number", M::Accepted, M::Accepted, M::Wrong, {}},
-        {{{}, "H2", "1e2", "2.0", "1"}, "Real penalty must be a number", M::Accepted, M::Accepted, M::Wrong, {}},
-        {{{}, "H2", "1e2", "0", "3rd"}, "Position must be a number", M::Accepted, M::Accepted, M::Accepted, M::Wrong},
+        {{{}, "H2", "1e2", "2.0", "1"},
+         "Real penalty must be a number",
+         M::Accepted,
+         M::Accepted,
+         M::Wrong,
+         {}},
+        {{{}, "H2", "1e2", "0", "3rd"},
+         "Position must be a number",
+         M::Accepted,
+         M::Accepted,
+         M::Accepted,
+         M::Wrong},
         {{{}, "H2", "1e2", "0", "+3"}, "", M::Accepted, M::Accepted, M::Accepted, M::Accepted},
     };
     for (const Case& c : cases) {

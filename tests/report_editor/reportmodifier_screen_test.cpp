@@ -448,7 +448,8 @@ TEST_F(ReportEditorScreen, ImportOverUnexportedEditsAsksFirst) {
         vc->importA();
         ASSERT_FALSE(dialogs->alerts.empty());
         EXPECT_EQ(dialogs->alerts[0].message, "Export the changes before closing?");
-        EXPECT_EQ(dialogs->openPanels.size(), panels + (c.opensOther ? 1 : 0)) << "the panel comes after the answer";
+        EXPECT_EQ(dialogs->openPanels.size(), panels + (c.opensOther ? 1 : 0))
+            << "the panel comes after the answer";
         EXPECT_EQ(vc->reportState().choosenFile.filename(), c.opensOther ? "other.gkx" : name);
         if (!c.opensOther) {
             EXPECT_EQ(vc->eventTF->text(), "Europeans") << "the edit stays";
@@ -491,7 +492,8 @@ TEST_F(ReportEditorScreen, AnotherOpenReplacesTheReportOnlyWhenItSucceeds) {
     vc->importA();
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "The report could not be opened.");
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("position 25")) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("position 25"))
+        << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(dialogs->openPanels.at(0).extensions, (QStringList{"gkw", "gkp", "gke"}));
     dialogs->cancelOpenPanel();
     vc->importA();

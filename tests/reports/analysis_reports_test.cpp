@@ -1,12 +1,12 @@
 #include "reports/analysis_reports.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 #include <set>
 
 #include "analysis_fixture.h"
-#include "core/colors.h"
 #include "core/atomic_file.h"
+#include "core/colors.h"
 #include "log_capture.h"
 #include "page_audit.h"
 #include "pdf_tools.h"
@@ -24,12 +24,14 @@ using gt::test::tenSlots;
 
 // A training of four sections: Anna's two runs, then Ben's one, then Anna again.
 gt::splittakerdata031 training() {
-    return gt::test::makeAnalysis("Training", 4, {
-        makeRun("DUPONT Anna", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
-        makeRun("DUPONT Anna", "2", "K1W", tenSlots({11, 21, 99.99, 41})),
-        makeRun("MARTIN Ben", "1", "K1M", tenSlots({9, 19, 29, 39})),
-        makeRun("DUPONT Anna", "3", "K1W", {12, 22, 32, 42, 0, 0, 0, 0, 0, 0, 0}),  // eleven entries
-    });
+    return gt::test::makeAnalysis(
+        "Training", 4,
+        {
+            makeRun("DUPONT Anna", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
+            makeRun("DUPONT Anna", "2", "K1W", tenSlots({11, 21, 99.99, 41})),
+            makeRun("MARTIN Ben", "1", "K1M", tenSlots({9, 19, 29, 39})),
+            makeRun("DUPONT Anna", "3", "K1W", {12, 22, 32, 42, 0, 0, 0, 0, 0, 0, 0}),  // eleven entries
+        });
 }
 
 // The analysis as the program meets it: written to a file and read back.
@@ -67,7 +69,8 @@ std::vector<double> xs(const std::vector<const TextItem*>& items) {
 int goldBarsAt(const gt::pdf::Page& page, double y) {
     int n = 0;
     for (const auto& item : page.items())
-        if (const auto* b = std::get_if<gt::pdf::BoxItem>(&item); b && b->frame.y == y && b->fill == gt::goldColor())
+        if (const auto* b = std::get_if<gt::pdf::BoxItem>(&item);
+            b && b->frame.y == y && b->fill == gt::goldColor())
             ++n;
     return n;
 }
@@ -106,7 +109,10 @@ TEST_F(AnalysisReports, TrainingReportLaysOutHeaderRunsAndSummaries) {
     EXPECT_EQ(texts(header), (QStringList{"Run", "S1", "S2", "S3", "S4", "Total"}));
     EXPECT_EQ(xs(header), (std::vector<double>{197.5, 252.5, 307.5, 362.5, 417.5, 472.5}));
 
-    struct Row { double y; QStringList cells; } rows[] = {
+    struct Row {
+        double y;
+        QStringList cells;
+    } rows[] = {
         {625, {"DUPONT Anna", "1", "10.00", "20.50", "30.13", "40.00", "100.63"}},
         {600, {"DUPONT Anna", "2", "11.00", "21.00", "99.99", "41.00", "172.99"}},
         {575, {"Potential", "", "10.00", "20.50", "30.13", "40.00", "100.63"}},
@@ -126,7 +132,8 @@ TEST_F(AnalysisReports, TrainingReportLaysOutHeaderRunsAndSummaries) {
     EXPECT_EQ(goldBarsAt(page, 550), 1);
     EXPECT_EQ(goldBarsAt(page, 625), 0);
     // Anna's last block sums up all three of her runs.
-    EXPECT_EQ(texts(row(page, 425)), (QStringList{"Potential", "", "10.00", "20.50", "30.13", "40.00", "100.63"}));
+    EXPECT_EQ(texts(row(page, 425)),
+              (QStringList{"Potential", "", "10.00", "20.50", "30.13", "40.00", "100.63"}));
     EXPECT_EQ(row(page, 400)[2]->text, "1.00");
     EXPECT_EQ(row(page, 400)[0]->font.pointSizeF(), 11);
     // Ben is alone in K1M: every time of his is the fastest there.
@@ -134,11 +141,13 @@ TEST_F(AnalysisReports, TrainingReportLaysOutHeaderRunsAndSummaries) {
 }
 
 TEST_F(AnalysisReports, TrainingResultsRankByTimePlusPenalties) {
-    auto analysis = gt::test::makeAnalysis("Training", 2, {
-        makeRun("SLOW Clean", "1", "K1", tenSlots({50, 50}), 0),       // 100
-        makeRun("FAST Touches", "1", "K1", tenSlots({48, 48}), 6),     // 96 + 6
-        makeRun("FAST Clean", "2", "K1", tenSlots({49, 49}), 0),       // 98
-    });
+    auto analysis =
+        gt::test::makeAnalysis("Training", 2,
+                               {
+                                   makeRun("SLOW Clean", "1", "K1", tenSlots({50, 50}), 0),    // 100
+                                   makeRun("FAST Touches", "1", "K1", tenSlots({48, 48}), 6),  // 96 + 6
+                                   makeRun("FAST Clean", "2", "K1", tenSlots({49, 49}), 0),    // 98
+                               });
     const auto pages = gt::trainingResultsPages(analysis);
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];
@@ -150,16 +159,18 @@ TEST_F(AnalysisReports, TrainingResultsRankByTimePlusPenalties) {
     EXPECT_EQ(texts(row(page, 625)), (QStringList{"1", "FAST Clean", "2", "49.00", "49.00", "98.00"}));
     EXPECT_EQ(texts(row(page, 600)), (QStringList{"2", "SLOW Clean", "1", "50.00", "50.00", "100.00"}));
     EXPECT_EQ(texts(row(page, 575)), (QStringList{"3", "FAST Touches", "1", "48.00", "48.00", "96.00"}));
-    EXPECT_EQ(row(page, 575)[5]->background, QColor(0, 255, 0));  // the total without penalties is the fastest
+    EXPECT_EQ(row(page, 575)[5]->background,
+              QColor(0, 255, 0));  // the total without penalties is the fastest
     EXPECT_TRUE(row(page, 550).empty());
 }
 
 TEST_F(AnalysisReports, RaceReportLeavesOutRunsWithoutAFirstSectionAndEndsWithThePotential) {
-    auto analysis = gt::test::makeAnalysis("Race", 3, {
-        makeRun("ONE", "H1", "K1", tenSlots({20, 30, 40})),
-        makeRun("TWO", "H1", "K1", tenSlots({21, 29, 41})),
-        makeRun("DNS", "H1", "K1", tenSlots({0, 10, 10})),
-    });
+    auto analysis = gt::test::makeAnalysis("Race", 3,
+                                           {
+                                               makeRun("ONE", "H1", "K1", tenSlots({20, 30, 40})),
+                                               makeRun("TWO", "H1", "K1", tenSlots({21, 29, 41})),
+                                               makeRun("DNS", "H1", "K1", tenSlots({0, 10, 10})),
+                                           });
     analysis.info.title = "Training";
     analysis.info.event = "By sections";
     analysis.info.splitTitles = {"Start", "An uncommonly long title"};
@@ -173,7 +184,7 @@ TEST_F(AnalysisReports, RaceReportLeavesOutRunsWithoutAFirstSectionAndEndsWithTh
 
     const auto header = row(page, 650);
     EXPECT_EQ(texts(header), (QStringList{"Run", "Start", "An uncommonly long title", "S3", "Total"}));
-    EXPECT_LT(header[2]->font.pointSizeF(), 12);   // shrunk to fit its 42.5-point cell
+    EXPECT_LT(header[2]->font.pointSizeF(), 12);  // shrunk to fit its 42.5-point cell
     EXPECT_EQ(header[1]->font.pointSizeF(), 12);
     EXPECT_EQ(header[3]->font.pointSizeF(), 12);
     const double L = (595 - (46.75 * 5 + 120)) / 2;
@@ -245,7 +256,8 @@ TEST_F(AnalysisReports, AthleteBlocksMoveWholeToTheNextPage) {
     std::vector<gt::athletedata031> runs;
     for (int a = 0; a < 6; ++a)
         for (int r = 0; r < 3; ++r)
-            runs.push_back(makeRun("ATHLETE " + std::to_string(a), std::to_string(r + 1), "K1", tenSlots({10, 20})));
+            runs.push_back(
+                makeRun("ATHLETE " + std::to_string(a), std::to_string(r + 1), "K1", tenSlots({10, 20})));
     const auto pages = gt::trainingReportPages(gt::test::makeAnalysis("Training", 2, runs));
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(runNames({pages[0]}, "ATHLETE 4").size(), 0);
@@ -258,16 +270,19 @@ TEST_F(AnalysisReports, AthleteBlocksMoveWholeToTheNextPage) {
 // other text and under no rule.
 TEST_F(AnalysisReports, EveryPageReadsWhole) {
     for (const char* session : {"Race", "Training"}) {
-        const auto analysis = gt::test::makeAnalysis(session, 4, {
-            makeRun("Sasha Dimitrova-Ease", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
-            makeRun("Sasha Dimitrova-Ease", "2", "K1W", tenSlots({11, 21, 31.5, 41})),
-            makeRun("Maximilian Oberhollenzer", "1", "K1M", tenSlots({9, 19, 29, 39})),
-            makeRun("Bo Lind", "1", "K1M", tenSlots({9.5, 19.25, 29.75, 39.5})),
-        });
+        const auto analysis = gt::test::makeAnalysis(
+            session, 4,
+            {
+                makeRun("Sasha Dimitrova-Ease", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
+                makeRun("Sasha Dimitrova-Ease", "2", "K1W", tenSlots({11, 21, 31.5, 41})),
+                makeRun("Maximilian Oberhollenzer", "1", "K1M", tenSlots({9, 19, 29, 39})),
+                makeRun("Bo Lind", "1", "K1M", tenSlots({9.5, 19.25, 29.75, 39.5})),
+            });
         for (const auto& pages : {gt::raceReportPages(analysis), gt::trainingReportPages(analysis),
                                   gt::trainingResultsPages(analysis)}) {
             const auto findings = gt::test::auditPages(pages);
-            EXPECT_TRUE(findings.empty()) << session << ":\n" << gt::test::findingLines(findings).join('\n').toStdString();
+            EXPECT_TRUE(findings.empty()) << session << ":\n"
+                                          << gt::test::findingLines(findings).join('\n').toStdString();
         }
     }
 }
@@ -275,11 +290,13 @@ TEST_F(AnalysisReports, EveryPageReadsWhole) {
 TEST_F(AnalysisReports, WrittenReportsAreA4PagesOfOnePictureEach) {
     if (!gt::test::havePopplerTools()) GTEST_SKIP() << "poppler tools missing";
     std::vector<gt::athletedata031> runs;
-    for (int i = 0; i < 30; ++i) runs.push_back(makeRun("R" + std::to_string(i), "1", "K1", tenSlots({10.0 + i, 20})));
+    for (int i = 0; i < 30; ++i)
+        runs.push_back(makeRun("R" + std::to_string(i), "1", "K1", tenSlots({10.0 + i, 20})));
     const auto analysis = gt::test::makeAnalysis("Race", 2, runs);
     struct Case {
         const char* name;
-        gt::Expected<void, gt::pdf::PdfError> (*make)(const gt::splittakerdata031&, const std::filesystem::path&);
+        gt::Expected<void, gt::pdf::PdfError> (*make)(const gt::splittakerdata031&,
+                                                      const std::filesystem::path&);
         std::size_t pages;
     } cases[] = {
         {"race.pdf", gt::makeRaceReportPDF, gt::raceReportPages(analysis).size()},

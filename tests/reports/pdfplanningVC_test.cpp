@@ -1,9 +1,9 @@
 #include "reports/pdfplanningVC.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPdfDocument>
 #include <QPdfView>
-#include <gtest/gtest.h>
 
 #include "log_capture.h"
 #include "platform/pdf/pdf_document.h"

@@ -1,10 +1,10 @@
 #include "reports/picture_preview.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "platform/pdf/pdf_document.h"
@@ -31,7 +31,8 @@ QByteArray pdfWithRedBox() {
 
 // Page pictures may be stored compressed: colours within a few steps.
 bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+           std::abs(a.blue() - b.blue()) <= 6;
 }
 
 class PicturePreview : public ::testing::Test {
@@ -94,7 +95,8 @@ TEST_F(PicturePreview, APdfShowsItsFirstPageOnPaper) {
 }
 
 TEST_F(PicturePreview, OtherBytesGiveAMessageAndNoWindow) {
-    for (const QByteArray& junk : {QByteArray("not a picture"), QByteArray(), QByteArray("%PDF-1.4 broken")}) {
+    for (const QByteArray& junk :
+         {QByteArray("not a picture"), QByteArray(), QByteArray("%PDF-1.4 broken")}) {
         EXPECT_EQ(gt::showPicturePreview(junk), nullptr);
         EXPECT_TRUE(gt::previewPicture(junk).isNull());
     }

@@ -85,7 +85,8 @@ TEST_F(ChartedPdf, TwoChartedPagesAreA4WithOnePictureEach) {
     const QString path = qdir() + "/charted.pdf";
     ASSERT_TRUE(gt::pdf::writePdfFile(gt::reports::pagesOf(std::move(pages)), path.toStdString()));
     EXPECT_EQ(gt::test::pdfInfoValue(path, "Pages"), "2");
-    EXPECT_TRUE(gt::test::pdfInfoValue(path, "Page size").startsWith("595 x 842 pts")) << gt::test::pdfInfoValue(path, "Page size").toStdString();
+    EXPECT_TRUE(gt::test::pdfInfoValue(path, "Page size").startsWith("595 x 842 pts"))
+        << gt::test::pdfInfoValue(path, "Page size").toStdString();
     const auto images = gt::test::pdfImages(path);
     ASSERT_EQ(images.size(), 2u);
     for (std::size_t i = 0; i < images.size(); ++i) {

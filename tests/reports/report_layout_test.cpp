@@ -1,8 +1,8 @@
 #include "reports/report_layout.h"
 
+#include <gtest/gtest.h>
 #include <QLocale>
 #include <QTimeZone>
-#include <gtest/gtest.h>
 
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
@@ -54,7 +54,7 @@ TEST(TableGeometry, TablesWiderThanThePageShrinkAsAWhole) {
         double runOffset;
     } cases[] = {
         {"Training", 10, false, 125}, {"Race", 10, false, 125}, {"Training", 7, false, 125},
-        {"Training", 6, true, 165},   // the results' Total cell would cross the edge by 5 points
+        {"Training", 6, true, 165},    // the results' Total cell would cross the edge by 5 points
         {"Training", 14, false, 125},  // at most ten sections
     };
     for (const auto& c : cases) {
@@ -75,7 +75,11 @@ TEST(TableGeometry, TablesWiderThanThePageShrinkAsAWhole) {
 
 TEST(PageHeader, LongTitlesWidenTheirFieldThenShrink) {
     const QFont font = gt::fonts::boldSystemFont(45);
-    struct Case { QString title; bool wider; bool smaller; } cases[] = {
+    struct Case {
+        QString title;
+        bool wider;
+        bool smaller;
+    } cases[] = {
         {"Pau", false, false},
         {"Pau World Cup report", true, false},
         {"Pau World Cup, Semi-final and Final report of the day", true, true},
@@ -118,10 +122,14 @@ TEST(ReportTexts, DatesCarryTheCalendarYear) {
     i.place = "Pau";
     // 30 December 2024 lies in week 1 of 2025: a week-numbering year would print 2025.
     const auto at = [](int y, int m, int d) {
-        return double(QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone::systemTimeZone()).toSecsSinceEpoch() -
-                      978307200);
+        return double(
+            QDateTime(QDate(y, m, d), QTime(12, 0), QTimeZone::systemTimeZone()).toSecsSinceEpoch() -
+            978307200);
     };
-    struct Case { double date; QString text; } cases[] = {
+    struct Case {
+        double date;
+        QString text;
+    } cases[] = {
         {at(2024, 12, 30), "Pau, 30 December 2024"},
         {at(2021, 1, 2), "Pau, 02 January 2021"},  // week 53 of 2020
         {at(2025, 6, 15), "Pau, 15 June 2025"},
@@ -153,7 +161,8 @@ TEST(TablePager, RowsContinueOnNewPagesThatRepeatTheHeaderRow) {
     int headers = 0;
     TablePager pager(gt::makeA4PageView(), [&](gt::pdf::Page& page, double y) {
         ++headers;
-        page.add(gt::pdf::TextItem{{100, y, 50, 22}, "Run", {}, Qt::AlignHCenter, Qt::black, Qt::transparent});
+        page.add(
+            gt::pdf::TextItem{{100, y, 50, 22}, "Run", {}, Qt::AlignHCenter, Qt::black, Qt::transparent});
     });
     std::vector<double> rows;
     for (int i = 0; i < 60; ++i) {
@@ -187,8 +196,9 @@ TEST(TablePager, KeepsABlockTogetherWhenAFreshPageHoldsIt) {
 TEST(TablePager, TakesTheCallersRowGeometry) {
     // A table that starts at 560, steps 25 and goes on at 700 on later pages down to 100.
     std::vector<double> headers;
-    TablePager pager(gt::makeA4PageView(), [&](gt::pdf::Page&, double y) { headers.push_back(y); },
-                     RowGeometry{560, 25, 725, 100});
+    TablePager pager(
+        gt::makeA4PageView(), [&](gt::pdf::Page&, double y) { headers.push_back(y); },
+        RowGeometry{560, 25, 725, 100});
     std::vector<double> rows;
     for (int i = 0; i < 40; ++i) rows.push_back(pager.nextRow());
     EXPECT_EQ(rows[0], 560);

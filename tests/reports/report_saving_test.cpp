@@ -2,8 +2,8 @@
 // save panel elsewhere, never out of the folder by its name, and never silently lost.
 #include "reports/report_saving.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "app/app_state.h"
 #include "reports/a4_page.h"
@@ -43,7 +43,8 @@ protected:
 TEST_F(SaveReport, DownloadsAnywhereInThePathWritesWithoutAPanel) {
     for (const QString relative : {"home/Downloads/reports", "home/MyDownloads2024"}) {
         const QString dir = folder(relative);
-        const SaveOutcome out = gt::reports::saveReport(pages, dir, "Season report_Jessica Fox_K1W.pdf", qdir());
+        const SaveOutcome out =
+            gt::reports::saveReport(pages, dir, "Season report_Jessica Fox_K1W.pdf", qdir());
         EXPECT_EQ(out.kind, SaveOutcome::written) << relative.toStdString();
         EXPECT_EQ(out.path, dir + "/Season report_Jessica Fox_K1W.pdf");
         EXPECT_TRUE(isPdf(out.path));
@@ -86,7 +87,8 @@ TEST_F(SaveReport, AnExistingReportIsReplacedOnlyWhenTheCoachSaysSo) {
         const SaveOutcome out = gt::reports::saveReport(pages, dir, "Season report_A.pdf", qdir());
         EXPECT_EQ(out.kind, c.kind);
         ASSERT_FALSE(dialogs->alerts.empty());
-        EXPECT_EQ(dialogs->alerts.back().message, "\"Season report_A.pdf\" already exists. Do you want to replace it?");
+        EXPECT_EQ(dialogs->alerts.back().message,
+                  "\"Season report_A.pdf\" already exists. Do you want to replace it?");
         EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"Replace", "Cancel"}));
         EXPECT_EQ(isPdf(existing), c.replaced);
         if (!c.replaced) {

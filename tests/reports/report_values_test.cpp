@@ -9,15 +9,21 @@ namespace {
 using gt::test::makeRun;
 using gt::test::tenSlots;
 
-QColor rgb(int r, int g, int b, double a = 1.0) { return QColor::fromRgbF(r / 255.0f, g / 255.0f, b / 255.0f, float(a)); }
+QColor rgb(int r, int g, int b, double a = 1.0) {
+    return QColor::fromRgbF(r / 255.0f, g / 255.0f, b / 255.0f, float(a));
+}
 
 bool sameColour(const QColor& a, const QColor& b) {
-    return a.alpha() == b.alpha() && (a.alpha() == 0 || (a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue()));
+    return a.alpha() == b.alpha() &&
+           (a.alpha() == 0 || (a.red() == b.red() && a.green() == b.green() && a.blue() == b.blue()));
 }
 
 TEST(ReportStatistics, PercentileInterpolatesAtRankQTimesCountMinusOne) {
     const std::vector<double> v{40, 10, 30, 20};  // unsorted on purpose
-    struct Case { double q; double expected; } cases[] = {
+    struct Case {
+        double q;
+        double expected;
+    } cases[] = {
         {0, 10}, {1, 40}, {0.5, 25}, {0.1, 13}, {0.9, 37}, {1.0 / 3, 20},
     };
     for (const auto& c : cases) EXPECT_NEAR(gt::percentile(v, c.q), c.expected, 1e-9) << c.q;
@@ -34,7 +40,8 @@ TEST(ReportStatistics, SampleStandardDeviationDividesByCountMinusOne) {
 // Ten runs of one category whose section-1 times are 10, 11, ... 19, and one run of another.
 std::vector<gt::athletedata031> tenRuns() {
     std::vector<gt::athletedata031> runs;
-    for (int i = 0; i < 10; ++i) runs.push_back(makeRun("A" + std::to_string(i), "1", "K1", tenSlots({10.0 + i, 5})));
+    for (int i = 0; i < 10; ++i)
+        runs.push_back(makeRun("A" + std::to_string(i), "1", "K1", tenSlots({10.0 + i, 5})));
     runs.push_back(makeRun("Other", "1", "C1", tenSlots({1, 1})));
     return runs;
 }
@@ -42,20 +49,23 @@ std::vector<gt::athletedata031> tenRuns() {
 TEST(ValueScale, BandsRunFromGreenThroughWhiteToRed) {
     const auto runs = tenRuns();
     // The list 10 ... 19: P(q) = 10 + 9q, so each time falls in the band above the last.
-    struct Case { double v; QColor colour; } cases[] = {
-        {10, rgb(0, 255, 0)},          // the fastest: pure green
-        {10.5, rgb(80, 255, 80)},      // within P(0) .. P(0.1] = (10, 10.9]
-        {11, rgb(150, 255, 150)},      // (10.9, 11.8]
-        {12, rgb(180, 255, 180)},      // (11.8, 12.7]
-        {13, rgb(220, 255, 220)},      // (12.7, 13.6]
-        {14, rgb(255, 255, 255)},      // (13.6, 14.5]
-        {15, rgb(255, 255, 255)},      // (14.5, 15.4]
-        {16, rgb(255, 220, 220)},      // (15.4, 16.3]
-        {17, rgb(255, 180, 180)},      // (16.3, 17.2]
-        {18, rgb(255, 150, 150)},      // (17.2, 18.1]
-        {19, rgb(255, 0, 0, 0.8)},     // (18.1, 19]: the slowest
+    struct Case {
+        double v;
+        QColor colour;
+    } cases[] = {
+        {10, rgb(0, 255, 0)},           // the fastest: pure green
+        {10.5, rgb(80, 255, 80)},       // within P(0) .. P(0.1] = (10, 10.9]
+        {11, rgb(150, 255, 150)},       // (10.9, 11.8]
+        {12, rgb(180, 255, 180)},       // (11.8, 12.7]
+        {13, rgb(220, 255, 220)},       // (12.7, 13.6]
+        {14, rgb(255, 255, 255)},       // (13.6, 14.5]
+        {15, rgb(255, 255, 255)},       // (14.5, 15.4]
+        {16, rgb(255, 220, 220)},       // (15.4, 16.3]
+        {17, rgb(255, 180, 180)},       // (16.3, 17.2]
+        {18, rgb(255, 150, 150)},       // (17.2, 18.1]
+        {19, rgb(255, 0, 0, 0.8)},      // (18.1, 19]: the slowest
         {20, QColor(Qt::transparent)},  // outside every band and not the largest: clear
-        {0, QColor(Qt::transparent)},  // untimed
+        {0, QColor(Qt::transparent)},   // untimed
     };
     for (const auto& c : cases)
         EXPECT_TRUE(sameColour(gt::valueScaleColor(1, "K1", runs, c.v), c.colour))
@@ -115,14 +125,14 @@ TEST(TrafficLight, RampFromGreenThroughWhiteToRed) {
     };
     const std::vector<Case> cases{
         {0, 9, {20, 220, 20}},
-        {2, 9, {137.5, 255, 137.5}},          // 20 + 470 * 2 / 8
-        {4, 9, {255, 255, 255}},              // m/2 - 0.5 is still the pale band's end: 255
+        {2, 9, {137.5, 255, 137.5}},  // 20 + 470 * 2 / 8
+        {4, 9, {255, 255, 255}},      // m/2 - 0.5 is still the pale band's end: 255
         {4.5, 9, {255, 255, 255}},
-        {5, 9, {255, 255, 255}},              // m/2 + 0.5
-        {7, 9, {255, 130.97, 130.97}},        // 542.22 - 470 * 7 / 8
-        {9, 9, {255, 13.47, 13.47}},          // the limit itself is not quite the end red
-        {9.5, 9, {255, 20, 20}},              // beyond the limit
-        {-1, 9, {255, 20, 20}},               // below 0
+        {5, 9, {255, 255, 255}},        // m/2 + 0.5
+        {7, 9, {255, 130.97, 130.97}},  // 542.22 - 470 * 7 / 8
+        {9, 9, {255, 13.47, 13.47}},    // the limit itself is not quite the end red
+        {9.5, 9, {255, 20, 20}},        // beyond the limit
+        {-1, 9, {255, 20, 20}},         // below 0
         {std::nan(""), 9, {255, 20, 20}},
         // The deviation cells' ramp is the same with m = 5: x = 20 + 117.5 d.
         {1, 5, {137.5, 255, 137.5}},
@@ -153,7 +163,7 @@ TEST(ValueScale, SectionListsOfTenElevenOrFewerEntries) {
     std::vector<gt::athletedata031> runs{
         makeRun("A", "1", "K1", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}),
         makeRun("B", "1", "K1", {11, 21, 31, 41, 51, 61, 71, 81, 91, 101, 7}),  // eleven
-        makeRun("C", "1", "K1", {12, 22}),                                     // only two
+        makeRun("C", "1", "K1", {12, 22}),                                      // only two
     };
     const auto lists = gt::categoryColumnValues("K1", runs);
     EXPECT_EQ(lists[9], (std::vector<double>{100, 101, 0}));
@@ -170,9 +180,9 @@ TEST(PotentialRun, BestSectionsOfTheAthleteOrOfEveryone) {
     };
     const auto a = gt::potentialRun("A", runs);
     EXPECT_EQ(a[0], 11);
-    EXPECT_EQ(a[1], 13);     // a kept 0 gives way to a time
-    EXPECT_EQ(a[2], 31);     // 31 beats 99.99
-    EXPECT_EQ(a[3], 8);      // a later 0 does not replace a time
+    EXPECT_EQ(a[1], 13);  // a kept 0 gives way to a time
+    EXPECT_EQ(a[2], 31);  // 31 beats 99.99
+    EXPECT_EQ(a[3], 8);   // a later 0 does not replace a time
     EXPECT_EQ(a[4], 0);
     EXPECT_NEAR(a[10], 11 + 13 + 31 + 8, 1e-9);
 
@@ -196,7 +206,7 @@ TEST(SectionDeviations, CountedTimesAndCompleteRunsOnly) {
         makeRun("A", "1", "K1", tenSlots({10, 20, 30})),
         makeRun("A", "2", "K1", tenSlots({12, 99.99, 34})),  // 99.99 in its first three: no total
         makeRun("B", "1", "K1", tenSlots({50, 50, 50})),
-        makeRun("A", "3", "K1", tenSlots({14, 22, 0})),      // 0 in its first three: no total
+        makeRun("A", "3", "K1", tenSlots({14, 22, 0})),  // 0 in its first three: no total
         makeRun("A", "4", "K1", tenSlots({11, 21, 31})),
     };
     const auto d = gt::sectionDeviations("A", runs, 3);

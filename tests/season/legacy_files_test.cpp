@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "season/legacy_files.h"
 #include "season/legacy_folder_import.h"
@@ -15,7 +15,9 @@ namespace {
 using test::GkwSpec;
 namespace fs = std::filesystem;
 
-LegacyFile readGkwSpec(const GkwSpec& spec) { return readLegacyBytes("race.gkw", test::gkwBytes(spec)); }
+LegacyFile readGkwSpec(const GkwSpec& spec) {
+    return readLegacyBytes("race.gkw", test::gkwBytes(spec));
+}
 
 TEST(LegacyGkw, ReadsFortyAndFortyOneValuesInBothForms) {
     for (bool xml : {false, true}) {
@@ -144,13 +146,16 @@ TEST_F(LegacyFolder, ReadsOnThreadsInFileOrderAndSkipsTheBrokenOnes) {
 
     std::vector<std::string> events;
     std::vector<std::string> skipped;
-    readLegacyFiles(files, [&](LegacyFile&& f) {
-        if (f.ok()) {
-            events.push_back(f.race->event);
-        } else {
-            skipped.push_back(f.path.filename().string());
-        }
-    }, 4, 3);
+    readLegacyFiles(
+        files,
+        [&](LegacyFile&& f) {
+            if (f.ok()) {
+                events.push_back(f.race->event);
+            } else {
+                skipped.push_back(f.path.filename().string());
+            }
+        },
+        4, 3);
     const bool root = ::geteuid() == 0;  // root reads a file of mode 000
     ASSERT_EQ(events.size(), root ? 40u : 39u);
     EXPECT_EQ(events[6], "Race 6");

@@ -8,10 +8,12 @@ namespace gt::season {
 namespace {
 
 TEST(PenaltySeconds, SplitsEveryTotalIntoFiftiesAndTouches) {
-    struct Case { std::int64_t v, fifties, touches; };
-    const Case cases[] = {{0, 0, 0}, {4, 0, 2}, {7, 0, 3}, {-3, 0, -1}, {50, 1, 0}, {52, 1, 1}, {54, 1, 2},
-                          {100, 2, 0}, {104, 2, 2}, {154, 3, 2}, {200, 4, 0}, {500, 10, 0}, {549, 10, 24},
-                          {550, 11, 0}};
+    struct Case {
+        std::int64_t v, fifties, touches;
+    };
+    const Case cases[] = {{0, 0, 0},   {4, 0, 2},    {7, 0, 3},     {-3, 0, -1}, {50, 1, 0},
+                          {52, 1, 1},  {54, 1, 2},   {100, 2, 0},   {104, 2, 2}, {154, 3, 2},
+                          {200, 4, 0}, {500, 10, 0}, {549, 10, 24}, {550, 11, 0}};
     for (const Case& c : cases) EXPECT_EQ(penalty_seconds(c.v), (PenaltySplit{c.fifties, c.touches})) << c.v;
     // The race statistics count bands by the same rule: 200 s are four fifties, not 28 penalties.
     const std::int64_t bands[][2] = {{0, 0}, {4, 2}, {50, 1}, {52, 2}, {104, 4}, {154, 5}, {200, 4}};
@@ -45,7 +47,8 @@ TEST(RacePenalties, RecordsAndTableFromTheFiles) {
 }
 
 TEST(RacePenalties, CleanRateAndDistribution) {
-    const std::vector<penaltiesracedata> all{record({"Ana", "Ben"}, "H1", "Cup", {{2, 0}, {0, 0}, {50, 0}}, 20)};
+    const std::vector<penaltiesracedata> all{
+        record({"Ana", "Ben"}, "H1", "Cup", {{2, 0}, {0, 0}, {50, 0}}, 20)};
     RaceFilter f;
     RaceStatistics st = computeRaceStatistics(all, f, 7);
     EXPECT_EQ(st.penaltyTotal, 2);
@@ -69,8 +72,9 @@ TEST(RacePenalties, CleanRateAndDistribution) {
 }
 
 TEST(RacePenalties, TextAndPhaseFilters) {
-    const std::vector<penaltiesracedata> all{record({"Ana Lu", "Luka", "Ben"}, "H1", "World Cup", {{2, 2, 2}}, 10),
-                                             record({"Ana Lu"}, "FL", "Euro", {{4}}, 10)};
+    const std::vector<penaltiesracedata> all{
+        record({"Ana Lu", "Luka", "Ben"}, "H1", "World Cup", {{2, 2, 2}}, 10),
+        record({"Ana Lu"}, "FL", "Euro", {{4}}, 10)};
     RaceFilter f;
     f.text = "Lu";
     EXPECT_EQ(computeRaceStatistics(all, f, 1).table.rows(), 4u);  // both files of Ana Lu, Luka, summary

@@ -13,8 +13,8 @@ namespace gt::test {
 struct GkwSpec {
     std::vector<std::string> athletes{"Ana", "Ben"};
     std::string phase = "H1";
-    std::array<std::vector<double>, 10> times{};      // empty: 0.0 for every athlete
-    std::array<std::vector<std::int64_t>, 10> pens{};  // empty: 0 for every athlete
+    std::array<std::vector<double>, 10> times{};         // empty: 0.0 for every athlete
+    std::array<std::vector<std::int64_t>, 10> pens{};    // empty: 0 for every athlete
     std::optional<std::vector<std::int64_t>> positions;  // at position 40 (41 values)
     double date = 700000000;
     std::string place = "Tacen";
@@ -24,8 +24,8 @@ struct GkwSpec {
     std::int64_t gates = 20;
     std::string category = "K1M";
     bool xml = false;
-    int textAt = -1;          // a text in place of this position
-    std::size_t cutTo = 0;    // the root cut to this many values
+    int textAt = -1;            // a text in place of this position
+    std::size_t cutTo = 0;      // the root cut to this many values
     bool badReference = false;  // position 1 refers past the object table
     bool cycle = false;         // position 2 holds itself
 };
@@ -38,7 +38,8 @@ inline std::string gkwBytes(const GkwSpec& s) {
     root.push_back(b.texts(s.athletes));
     root.push_back(b.texts({s.phase}));
     for (std::size_t k = 0; k < 10; ++k) {
-        root.push_back(b.reals(s.times[k].empty() ? std::vector<double>(std::max<std::size_t>(n, 1), 0.0) : s.times[k]));
+        root.push_back(
+            b.reals(s.times[k].empty() ? std::vector<double>(std::max<std::size_t>(n, 1), 0.0) : s.times[k]));
         root.push_back(b.integers(s.pens[k].empty() ? std::vector<std::int64_t>(n, 0) : s.pens[k]));
     }
     while (root.size() < 25) root.push_back(b.integer(0));
@@ -70,7 +71,8 @@ struct GkpSpec {
 
 inline std::string gkpBytes(const GkpSpec& s) {
     KeyedArchiveBuilder b;
-    const auto athletes = b.list({b.texts(s.names), b.integers(s.gates), b.integers(s.touches), b.integers(s.fifties)});
+    const auto athletes =
+        b.list({b.texts(s.names), b.integers(s.gates), b.integers(s.touches), b.integers(s.fifties)});
     b.setRoot(b.list({b.list({b.date(s.date), b.text(s.place), b.text(s.type), athletes})}));
     return b.binary();
 }
@@ -91,7 +93,8 @@ inline std::string gkeBytes(const GkeSpec& s) {
     root.push_back(b.texts(s.names));
     while (root.size() < 24) root.push_back(b.integer(0));
     root.push_back(b.integers(s.pens));
-    root.push_back(b.list({b.date(s.date), b.text(s.place), b.text(s.type), b.list({b.integers({}), b.integers(s.gates)})}));
+    root.push_back(b.list(
+        {b.date(s.date), b.text(s.place), b.text(s.type), b.list({b.integers({}), b.integers(s.gates)})}));
     b.setRoot(b.list(root));
     return b.binary();
 }

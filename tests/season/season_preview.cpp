@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 
 #include "app/app_state.h"
+#include "platform/charts/pie_chart.h"
 #include "season/ui/detailsVC.h"
 #include "season/ui/penaltiesracesVC.h"
 #include "season/ui/penaltiesyearVC.h"
 #include "season/ui/percentageyearVC.h"
 #include "season/ui/season_ui_kit.h"
-#include "platform/charts/pie_chart.h"
 #include "season_fixtures.h"
 #include "season_summary_fixtures.h"
 #include "support/temp_dir.h"
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     yearsplannings_v6& s = p.athletes[0].year[0];
     s.year = 2025;
     for (int d = 0; d < 300; d += 7)
-        s.micros.push_back(test::week(d, {10, 4 + d % 3, 3, 3 - d % 3}, {test::session(d % 2 ? "Loops" : "Technique", 2)}));
+        s.micros.push_back(
+            test::week(d, {10, 4 + d % 3, 3, 3 - d % 3}, {test::session(d % 2 ? "Loops" : "Technique", 2)}));
     for (std::size_t i = 0; i < s.micros.size(); ++i) {
         s.micros[i].event = i % 5 == 0 ? "World Cup" : i % 7 == 0 ? "Training Camp" : "Home";
         s.micros[i].percentaje = 50 + double(i % 6) * 10;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPointer>
-#include <cmath>
 #include <QAreaSeries>
 #include <QChart>
 #include <QCheckBox>
@@ -10,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -177,7 +177,9 @@ TEST_F(SeasonScreens, SummaryWithoutAthletesDrawsNothing) {
     EXPECT_TRUE(vc->trainingOverview1V->spec().slices.empty());
 }
 
-void writeRace(const std::filesystem::path& p, GkwSpec spec) { writeFile(p, gkwBytes(spec)); }
+void writeRace(const std::filesystem::path& p, GkwSpec spec) {
+    writeFile(p, gkwBytes(spec));
+}
 
 TEST_F(SeasonScreens, RacePenaltiesImportThroughTheFolderPanel) {
     GkwSpec a;
@@ -256,20 +258,23 @@ TEST_F(SeasonScreens, AFolderImportThatAddsNothingSaysWhy) {
         importOnce();
         ASSERT_EQ(dialogs->alerts.size(), 1u) << "a folder without legacy files";
         EXPECT_EQ(dialogs->alerts[0].message, "Nothing imported");
-        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(folder)) << dialogs->alerts[0].informativeText.toStdString();
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(folder))
+            << dialogs->alerts[0].informativeText.toStdString();
 
         writeFile(file("f/broken.gkw"), "not an archive");
         writeFile(file("f/broken.gkp"), "not an archive");
         importOnce();
         ASSERT_EQ(dialogs->alerts.size(), 1u) << "only unreadable files";
-        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("None of the 1 ")) << dialogs->alerts[0].informativeText.toStdString();
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("None of the 1 "))
+            << dialogs->alerts[0].informativeText.toStdString();
 
         s.write();
         importOnce();
         EXPECT_TRUE(dialogs->alerts.empty()) << "a readable file was added";
         importOnce();
         ASSERT_EQ(dialogs->alerts.size(), 1u) << "the same folder again";
-        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("imported already")) << dialogs->alerts[0].informativeText.toStdString();
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("imported already"))
+            << dialogs->alerts[0].informativeText.toStdString();
     }
 }
 

@@ -17,7 +17,8 @@ inline sessioninmicro_v5 session(const std::string& type, double zone0) {
 }
 
 // A week `day` days after the season's first Monday (2023-10-02).
-inline microsplanning_v5 week(int day, std::vector<std::int64_t> total, std::vector<sessioninmicro_v5> sessions = {}) {
+inline microsplanning_v5 week(int day, std::vector<std::int64_t> total,
+                              std::vector<sessioninmicro_v5> sessions = {}) {
     microsplanning_v5 w{};
     w.number = day / 7 + 1;
     w.monday = 717984000.0 + day * 86400.0;

@@ -93,7 +93,10 @@ TEST(Overview, KindBreakdownAndGroupGeometry) {
 }
 
 TEST(RaceData, EventsRowsTakeTheFurthestPhase) {
-    struct Case { std::vector<std::string> events, phases; std::vector<std::string> expect; };
+    struct Case {
+        std::vector<std::string> events, phases;
+        std::vector<std::string> expect;
+    };
     const Case cases[] = {
         {{"A", "A", "A", "A"}, {"H1", "H2", "SF", "FL"}, {"FL"}},
         {{"A", "A", "A"}, {"H1", "SF", "H2"}, {"SF"}},
@@ -128,8 +131,8 @@ TEST(RaceData, EventsRowsTakeTheFurthestPhase) {
 
 TEST(RaceData, ProgressionClasses) {
     auto row = [](const char* phase, const char* pos) { return RaceResultRow{"E", "", phase, "0.0", pos}; };
-    const auto pie = raceProgressionPie({row("H1", "20"), row("H1", "21"), row("FL", "0"), row("FL", "3"),
-                                         row("", "")});
+    const auto pie =
+        raceProgressionPie({row("H1", "20"), row("H1", "21"), row("FL", "0"), row("FL", "3"), row("", "")});
     ASSERT_EQ(pie.slices.size(), 4u);
     EXPECT_EQ(pie.slices[0].label, "Heats");
     EXPECT_DOUBLE_EQ(pie.slices[0].value, 20);
@@ -161,7 +164,8 @@ TEST(RaceData, SectionPercentagesByPhaseAndEvent) {
     EXPECT_EQ(spec->dataSets[0].points[0], QPointF(1, 4));
     spec = sectionPercentageChart(r, {false, false, false, true}, QString("A"));
     EXPECT_EQ(spec->dataSets[0].points[1], QPointF(2, 4));
-    EXPECT_TRUE(sectionPercentageChart(r, {false, false, false, false}, std::nullopt)->dataSets[0].points.isEmpty());
+    EXPECT_TRUE(
+        sectionPercentageChart(r, {false, false, false, false}, std::nullopt)->dataSets[0].points.isEmpty());
     r.percentajes.clear();
     EXPECT_FALSE(sectionPercentageChart(r, {true, true, true, true}, std::nullopt));
 }
@@ -180,7 +184,8 @@ TEST(PenaltyStatistics, ProbabilityKindsAndRates) {
     EXPECT_EQ(p->dataSets[0].points[2].y(), 100);
     EXPECT_EQ(p->dataSets.size(), 2u);
     EXPECT_EQ(p->dataSets[1].label, "Time percentage");
-    EXPECT_TRUE(penaltyProbabilityChart(s, {false, false, false, false}, 0, m, false)->dataSets[0].points.isEmpty());
+    EXPECT_TRUE(
+        penaltyProbabilityChart(s, {false, false, false, false}, 0, m, false)->dataSets[0].points.isEmpty());
 
     const SessionFilter races{"Races", all};
     const auto gates = gateKindPie(s, races, 2);  // both touches on downstream gates
@@ -225,10 +230,13 @@ TEST(PenaltyDrillDown, SelectionsReturnTheirRedrawsInOrder) {
     EXPECT_EQ(d.applyChartSelection(SummaryChart::TrainingShare, "FW"),
               (std::vector<R>{{R::KindBreakdown, 2}, {R::MonthlyBars, 2}, {R::MonthlyLines, 2}}));
     EXPECT_TRUE(d.applyChartSelection(SummaryChart::TrainingShare, "Other").empty());
-    EXPECT_EQ(d.applyChartSelection(SummaryChart::Rates, "Clean Rate"), (std::vector<R>{{R::GateKindPie, -1}}));
+    EXPECT_EQ(d.applyChartSelection(SummaryChart::Rates, "Clean Rate"),
+              (std::vector<R>{{R::GateKindPie, -1}}));
     EXPECT_EQ(d.modes.pen, 0);
-    EXPECT_EQ(d.applyChartSelection(SummaryChart::Rates, "2 Rate"),
-              (std::vector<R>{{R::Probability, 2}, {R::GateKindPie, 2}, {R::PoleKindPie, 0}, {R::PenaltyKindPie, 2, 0, 0}}));
+    EXPECT_EQ(
+        d.applyChartSelection(SummaryChart::Rates, "2 Rate"),
+        (std::vector<R>{
+            {R::Probability, 2}, {R::GateKindPie, 2}, {R::PoleKindPie, 0}, {R::PenaltyKindPie, 2, 0, 0}}));
     d.applyChartSelection(SummaryChart::PenaltyKind, "Head");
     EXPECT_EQ(d.modes.kind, 4);
     d.applyChartSelection(SummaryChart::GateKind, "Ups");
@@ -251,7 +259,9 @@ TEST(PenaltyDrillDown, SelectionsReturnTheirRedrawsInOrder) {
 TEST(HeartChart, WeeksSinceTheFirstMeasurementAndEventColours) {
     yearsplannings_v6 s;
     const double day0 = double(QDateTime(QDate(2024, 3, 4), QTime(7, 0)).toSecsSinceEpoch() - 978307200);
-    s.heartdata.resting = {{day0, 50}, {day0 + 7 * 86400.0, 52}, {day0 + 8 * 86400.0 + 3600 * 10, 51},
+    s.heartdata.resting = {{day0, 50},
+                           {day0 + 7 * 86400.0, 52},
+                           {day0 + 8 * 86400.0 + 3600 * 10, 51},
                            {day0 + 8 * 86400.0 + 60, 49}};
     s.heartdata.variability = {{day0, 0, 0, 90, 0, 0, 0}};
     auto points = heartPoints(s.heartdata, "Resting HR");

@@ -21,7 +21,8 @@ GkpSession gkp(std::vector<std::string> names, std::vector<std::int64_t> g, std:
 
 TEST(TrainingPenalties, GkeRunsOfOneDateMakeOneSession) {
     std::vector<athpenTraining> all;
-    addTrainingRuns(all, GkeSession{1000, "Tacen", "Full runs", {"Ana", "Ben", "Ana", "Cid"}, {52, 7, 4, 549}, 37});
+    addTrainingRuns(
+        all, GkeSession{1000, "Tacen", "Full runs", {"Ana", "Ben", "Ana", "Cid"}, {52, 7, 4, 549}, 37});
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].gates, std::vector<std::int64_t>{18});  // two runs of 37 / 4 = 9 gates
     EXPECT_EQ(all[0].fifties, std::vector<std::int64_t>{1});

@@ -38,14 +38,16 @@ TEST(SelectionResultsImport, BothLayouts) {
         return d;
     };
     const std::vector<Case> cases{
-        {"layout 1, any letter case", CsvLayout::Tacen, "h\nMK1;SURNAME Given;club;95.43;2;97.43\n", 0, with(0, 95.43, 2)},
+        {"layout 1, any letter case", CsvLayout::Tacen, "h\nMK1;SURNAME Given;club;95.43;2;97.43\n", 0,
+         with(0, 95.43, 2)},
         {"layout 1, category exact", CsvLayout::Tacen, "h\nmk1;SURNAME Given;club;95.43;2;97.43\n", 0, empty},
         {"layout 1, CRLF", CsvLayout::Tacen, "h\r\nMK1;SURNAME Given;club;95.43;2\r\n", 0, with(0, 95.43, 2)},
         {"layout 2", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 1, with(3, 95.43, 2)},
         {"layout 2, name exact", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 0, empty},
         {"layout 2, CRLF penalty", CsvLayout::Coma, "h\r\n3;SURNAME Given;95,43;2\r\n", 1, with(3, 95.43, 2)},
         {"layout 2, 1,2,3", CsvLayout::Coma, "h\n3;SURNAME Given;1,2,3;0\n", 1, with(3, 1.2, 0)},
-        {"later row wins", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n4;SURNAME Given;96,00;0\n", 1, with(4, 96.0, 0)},
+        {"later row wins", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n4;SURNAME Given;96,00;0\n", 1,
+         with(4, 96.0, 0)},
         {"header only", CsvLayout::Coma, "3;SURNAME Given;95,43;2", 1, empty},
         {"empty file", CsvLayout::Tacen, "", 0, empty},
     };
@@ -71,12 +73,16 @@ TEST(SelectionResultsImport, UnreadableNumbersAndWrongTargetsChangeNothing) {
         std::size_t skipped;
     };
     const std::vector<Case> cases{
-        {"time with blank", CsvLayout::Tacen, "h\nMK1;SURNAME Given;c; 95.43;2\n", 0, 0, ImportStatus::Imported, 2},
-        {"time without comma", CsvLayout::Coma, "h\n3;SURNAME Given;95.43;2\n", 0, 0, ImportStatus::Imported, 1},
+        {"time with blank", CsvLayout::Tacen, "h\nMK1;SURNAME Given;c; 95.43;2\n", 0, 0,
+         ImportStatus::Imported, 2},
+        {"time without comma", CsvLayout::Coma, "h\n3;SURNAME Given;95.43;2\n", 0, 0, ImportStatus::Imported,
+         1},
         {"too few fields", CsvLayout::Coma, "h\n3;SURNAME Given;95,43\n", 0, 0, ImportStatus::Imported, 1},
         {"overview", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 0, -1, ImportStatus::NoRaceChosen, 0},
-        {"race past the series", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 0, 2, ImportStatus::NoRaceChosen, 0},
-        {"category past the series", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 4, 0, ImportStatus::NoSuchCategory, 0},
+        {"race past the series", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 0, 2,
+         ImportStatus::NoRaceChosen, 0},
+        {"category past the series", CsvLayout::Coma, "h\n3;SURNAME Given;95,43;2\n", 4, 0,
+         ImportStatus::NoSuchCategory, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +141,10 @@ TEST(SelectionAthleteList, LinesBecomeAthletes) {
         {"one athlete", "Cat;Name;Surname;year;club\nMK1;G;F;2004;C\n", {{0, "F G", 2004, "C"}}, 0},
         {"code in other case", "t\nmk1;G;F;2004;C", {}, 0},
         {"first line is never read", "MK1;G;F;2004;C", {}, 0},
-        {"sixth field ignored, CRLF stripped", "t\r\nWC1;G;F;2004;C;x\r\nMC1;A;B;1990;Club\r\n",
-         {{3, "F G", 2004, "C"}, {2, "B A", 1990, "Club"}}, 0},
+        {"sixth field ignored, CRLF stripped",
+         "t\r\nWC1;G;F;2004;C;x\r\nMC1;A;B;1990;Club\r\n",
+         {{3, "F G", 2004, "C"}, {2, "B A", 1990, "Club"}},
+         0},
         {"short line or no whole year", "t\nMK1;G;F;2004\nMK1;G;F;20x4;C\nXX1;a\n", {}, 2},
     };
     for (const Case& c : cases) {

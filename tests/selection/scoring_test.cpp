@@ -44,7 +44,8 @@ TEST(SelectionScoring, MissingTimesAndZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = seriesWithRaces({"A"});
-        for (std::size_t i = 0; i < c.times.size(); ++i) setTimes(addAthlete(s, 0, std::to_string(i)), {c.times[i]});
+        for (std::size_t i = 0; i < c.times.size(); ++i)
+            setTimes(addAthlete(s, 0, std::to_string(i)), {c.times[i]});
         computeStandings(s, {.overview = false});
         EXPECT_EQ(s.races[0].bestTimes[0], c.best);
         EXPECT_EQ(s.races[0].bestxTimes[0], 999.0);
@@ -95,7 +96,7 @@ TEST(SelectionScoring, PreselectedAthletesAndTheBestFirstTime) {
         other.racedata[0].xTime = 85;
         computeStandings(s, {.countPreselected = countPreselected});
         EXPECT_EQ(s.races[0].bestTimes[0], countPreselected ? 90.0 : 100.0);
-        EXPECT_EQ(s.races[0].bestxTimes[0], 80.0);  // preselection plays no part
+        EXPECT_EQ(s.races[0].bestxTimes[0], 80.0);            // preselection plays no part
         EXPECT_EQ(s.categories[0].athletes[0].name, "FAST");  // listed first whatever the score
     }
 }

@@ -25,7 +25,8 @@ std::vector<const pdf::BoxItem*> boxes(const pdf::Page& page) {
 TEST(SelectionPdf, TwentyFourAthletesFillAPageAndGoOnUnderTheHeader) {
     auto s = seriesWithRaces({"A", "B"});
     for (int i = 0; i < 24; ++i) addAthlete(s, 0, "ATHLETE " + std::to_string(i + 1));
-    const auto pages = tablePages(TableKind::RaceTimes, QStringLiteral("Race results"), s.categories[0], s.races, 0);
+    const auto pages =
+        tablePages(TableKind::RaceTimes, QStringLiteral("Race results"), s.categories[0], s.races, 0);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(pages[0].findText(QStringLiteral("Race results")));
     EXPECT_FALSE(pages[1].findText(QStringLiteral("Race results")));
@@ -67,10 +68,9 @@ TEST(SelectionPdf, CellsOfTheTables) {
     const auto standings = tablePages(TableKind::Standings, "t", s.categories[0], s.races, 0);
     EXPECT_TRUE(standings[0].findText(QStringLiteral("999.99%")));
     EXPECT_TRUE(standings[0].findText(QStringLiteral("*")));
-    const auto struck = std::ranges::count_if(standings[0].texts(), [](const pdf::TextItem* t) {
-        return t->font.strikeOut();
-    });
-    EXPECT_EQ(struck, 2);  // one per athlete
+    const auto struck = std::ranges::count_if(standings[0].texts(),
+                                              [](const pdf::TextItem* t) { return t->font.strikeOut(); });
+    EXPECT_EQ(struck, 2);       // one per athlete
     std::vector<bool> strikes;  // the two cells of 3.25 %: the first is the worst race
     for (const pdf::TextItem* t : standings[0].texts())
         if (t->text == QStringLiteral("3.25%")) strikes.push_back(t->font.strikeOut());
@@ -108,7 +108,8 @@ TEST(SelectionPdf, WideTablesAreScaledToThePage) {
 // Every table and cover with long names, clubs and places: texts whole, apart, on the page.
 TEST(SelectionPdf, EveryPageReadsWhole) {
     auto s = seriesWithRaces({"Augsburg Eiskanal", "La Seu d'Urgell", "Bratislava Čunovo", "Pau"});
-    const char* names[] = {"DIMITROVA-EASE Sasha", "LOPEZ GARCIA Ana Maria", "NOVAK Jan", "VAN DER BERG Pieter-Jan"};
+    const char* names[] = {"DIMITROVA-EASE Sasha", "LOPEZ GARCIA Ana Maria", "NOVAK Jan",
+                           "VAN DER BERG Pieter-Jan"};
     for (int i = 0; i < 4; ++i) {
         auto& a = addAthlete(s, 0, names[i], 1990 + i, "Kanu Club Augsburg Eiskanal");
         for (std::size_t r = 0; r < s.races.size(); ++r) {
@@ -121,11 +122,13 @@ TEST(SelectionPdf, EveryPageReadsWhole) {
     }
     for (TableKind kind : {TableKind::RaceTimes, TableKind::RaceXPer, TableKind::Standings}) {
         SCOPED_TRACE(int(kind));
-        const auto findings = test::auditPages(tablePages(kind, QStringLiteral("Race results"), s.categories[0], s.races, 0));
+        const auto findings =
+            test::auditPages(tablePages(kind, QStringLiteral("Race results"), s.categories[0], s.races, 0));
         EXPECT_TRUE(findings.empty()) << test::findingLines(findings).join('\n').toStdString();
     }
     for (bool summary : {false, true}) {
-        const auto findings = test::auditPages({coverPage(QStringLiteral("MK1 - U23"), summary, QDate(2024, 6, 30))});
+        const auto findings =
+            test::auditPages({coverPage(QStringLiteral("MK1 - U23"), summary, QDate(2024, 6, 30))});
         EXPECT_TRUE(findings.empty()) << test::findingLines(findings).join('\n').toStdString();
     }
 }
@@ -153,7 +156,8 @@ TEST_F(SelectionPdfFiles, GroupReportsAndSummary) {
     auto s = seriesWithRaces({"A", "B"});
     s.categories.resize(2);
     s.categories[1].cat = "A/../B";
-    for (int i = 0; i < 24; ++i) test::setTimes(addAthlete(s, 0, "M" + std::to_string(i), 2003), {100.0 + i, 101});
+    for (int i = 0; i < 24; ++i)
+        test::setTimes(addAthlete(s, 0, "M" + std::to_string(i), 2003), {100.0 + i, 101});
     addAthlete(s, 1, "W", 2008);
     auto files = groupResultPdfs(s, {{}, true, true}, dir(), QDate(2024, 5, 1));
     ASSERT_EQ(files.size(), 6u);
@@ -203,7 +207,8 @@ TEST(SelectionPdf, ASeriesWithoutResultsPrintsDashes) {
         for (const pdf::TextItem* t : page.texts()) {
             dashes += t->text == QStringLiteral("-");
             for (const char* bad : {"nan", "inf", "999", "333"})
-                EXPECT_FALSE(t->text.contains(QLatin1String(bad), Qt::CaseInsensitive)) << t->text.toStdString();
+                EXPECT_FALSE(t->text.contains(QLatin1String(bad), Qt::CaseInsensitive))
+                    << t->text.toStdString();
         }
     EXPECT_GT(dashes, 0);
 }

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     if (const int at = int(args.indexOf(QStringLiteral("--pdf"))); at > 0 && at + 1 < args.size()) {
         const std::filesystem::path folder = args[at + 1].toStdString();
         auto files = gt::selection::groupResultPdfs(s, {{}, true, true}, folder, QDate::currentDate());
-        for (auto& f : gt::selection::summaryPdfs(s, {}, folder / "Summary.pdf", QDate::currentDate())) files.push_back(std::move(f));
+        for (auto& f : gt::selection::summaryPdfs(s, {}, folder / "Summary.pdf", QDate::currentDate()))
+            files.push_back(std::move(f));
         return gt::selection::writeSelectionPdfs(files).empty() ? 0 : 1;
     }
     state.curSelectionRaces = s;

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDate>
 #include <QComboBox>
+#include <QDate>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "formats/selection/selection_file.h"
@@ -65,7 +65,9 @@ protected:
         return w;
     }
     template <class T>
-    T* child(const char* name) const { return child<T>(vc.get(), name); }
+    T* child(const char* name) const {
+        return child<T>(vc.get(), name);
+    }
 
     std::filesystem::path seriesFile() {
         auto s = test::seriesWithRaces({"Tacen", "Bratislava"});
@@ -184,12 +186,16 @@ TEST_F(SelectionScreen, HandEnteredRaceRanksAlikeOnScreenAndInThePdf) {
     bool standings = false;
     for (const pdf::Page& page : files[0].pages)
         for (const pdf::TextItem* t : page.texts()) {
-            if (t->text == QStringLiteral("Selection results")) standings = true;
-            else if (t->text == QStringLiteral("Selection results xTimes")) standings = false;
-            else if (standings) printed << t->text;
+            if (t->text == QStringLiteral("Selection results"))
+                standings = true;
+            else if (t->text == QStringLiteral("Selection results xTimes"))
+                standings = false;
+            else if (standings)
+                printed << t->text;
         }
     const QString text = printed.join(QLatin1Char('|'));
-    EXPECT_TRUE(text.contains(QStringLiteral("1|Bozic Luka|0.00%|0.00%|-|2|Smith John|1.61%|4.83%|-|3|Kauzer Peter|-|-|-")))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("1|Bozic Luka|0.00%|0.00%|-|2|Smith John|1.61%|4.83%|-|3|Kauzer Peter|-|-|-")))
         << text.toStdString();
     for (const QString& bad : {QStringLiteral("999"), QStringLiteral("1001"), QStringLiteral("333")})
         EXPECT_FALSE(text.contains(bad)) << text.toStdString();
@@ -283,7 +289,9 @@ TEST_F(SelectionScreen, ExportsIntoAScriptedFolder) {
     std::filesystem::create_directories(out);
     dialogs->answerOpenPanel({QString::fromStdString(out.string())});
     QTest::mouseClick(child<QPushButton>("exportAsCSVB"), Qt::LeftButton);
-    EXPECT_EQ(test::readFile(out / "selection_results_MK1.csv").rfind("P;SURNAME Name;Club;Total;Tacen;Bratislava;\n", 0), 0u);
+    EXPECT_EQ(test::readFile(out / "selection_results_MK1.csv")
+                  .rfind("P;SURNAME Name;Club;Total;Tacen;Bratislava;\n", 0),
+              0u);
 
     QSignalSpy finished(vc.get(), &selectionracesVC::pdfExportFinished);
     dialogs->answerOpenPanel({QString::fromStdString(out.string())});

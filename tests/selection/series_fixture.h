@@ -13,8 +13,9 @@ inline selectionracesStruct_v3 seriesWithRaces(std::vector<std::string> location
     return s;
 }
 
-inline srAthleteStruct_v3& addAthlete(selectionracesStruct_v3& s, std::size_t category, const std::string& name,
-                                      std::int64_t year = 1990, const std::string& club = "KK") {
+inline srAthleteStruct_v3& addAthlete(selectionracesStruct_v3& s, std::size_t category,
+                                      const std::string& name, std::int64_t year = 1990,
+                                      const std::string& club = "KK") {
     return s.categories.at(category).athletes.emplace_back(
         selection::newAthlete(name, year, club, s.races.size()));
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "log_capture.h"
 #include "selection/selection_csv.h"
 #include "selection/series_edits.h"
 #include "series_fixture.h"
 #include "temp_dir.h"
-#include "log_capture.h"
 
 namespace gt::selection {
 namespace {
@@ -15,14 +15,17 @@ using test::seriesWithRaces;
 
 TEST(SelectionSeries, AgeGroupsAndTheGroupFilter) {
     auto s = seriesWithRaces({"A"});
-    for (std::int64_t year : {2000, 2003, 2008, 1990, 2001, 2009, 2005}) addAthlete(s, 0, std::to_string(year), year);
+    for (std::int64_t year : {2000, 2003, 2008, 1990, 2001, 2009, 2005})
+        addAthlete(s, 0, std::to_string(year), year);
     EXPECT_EQ(names(applyGroupFilter(s, 0).categories[0]), names(s.categories[0]));
     EXPECT_EQ(names(applyGroupFilter(s, 1).categories[0]),
               (std::vector<std::string>{"2003", "2008", "2001", "2009", "2005"}));
     EXPECT_EQ(names(applyGroupFilter(s, 2).categories[0]), (std::vector<std::string>{"2008", "2009"}));
 
-    const std::vector<std::pair<std::int64_t, std::vector<std::string>>> groups{
-        {2003, {"Senior", "U23"}}, {2007, {"Senior", "Junior"}}, {1990, {"Senior"}}, {2009, {"Senior", "Junior"}}};
+    const std::vector<std::pair<std::int64_t, std::vector<std::string>>> groups{{2003, {"Senior", "U23"}},
+                                                                                {2007, {"Senior", "Junior"}},
+                                                                                {1990, {"Senior"}},
+                                                                                {2009, {"Senior", "Junior"}}};
     for (const auto& [year, expected] : groups) EXPECT_EQ(ageGroupsForYear(year), expected) << year;
 }
 

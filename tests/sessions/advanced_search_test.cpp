@@ -28,7 +28,8 @@ TEST(AdvancedSearchTest, TagKindBySegmentAndPicksOnlyOfItemsNotChosen) {
         int segment;
         bool contain, exclude;
     };
-    for (const Case c : {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{0, false, false}}) {
+    for (const Case c :
+         {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{0, false, false}}) {
         const tagStruct t = tagEntryOf("T", c.segment);
         EXPECT_EQ(t.tag, "T");
         EXPECT_EQ(t.mustContain, c.contain) << c.segment;

@@ -35,10 +35,17 @@ QString ffprobe(const QStringList& args) {
 fs::path tenSecondsWithSound(const fs::path& folder) {
     const fs::path out = folder / "R1.mov";
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30:duration=10",
-                  "-f", "lavfi", "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "30",
-                  "-c:a", "aac", "-shortest", QString::fromStdString(out.string())});
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel",
+                                            "error",        "-y",
+                                            "-f",           "lavfi",
+                                            "-i",           "testsrc2=size=320x240:rate=30:duration=10",
+                                            "-f",           "lavfi",
+                                            "-i",           "sine=frequency=440:duration=10",
+                                            "-c:v",         "libx264",
+                                            "-pix_fmt",     "yuv420p",
+                                            "-g",           "30",
+                                            "-c:a",         "aac",
+                                            "-shortest",    QString::fromStdString(out.string())});
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) return {};
     return out;
 }
@@ -48,7 +55,8 @@ double meanDifference(const QImage& a, const QImage& b, QRect area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * area.width() * area.height());
 }
@@ -64,10 +72,13 @@ TEST_F(ClipExportTest, ThreeSecondsAtThirtyFramesWithoutSoundAndTheBandInTheBott
     ASSERT_EQ(out.kind, ClipOutcome::Kind::written) << out.reason.toStdString();
 
     const QString path = QString::fromStdString(clip.string());
-    EXPECT_EQ(ffprobe({"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path}),
+    EXPECT_EQ(ffprobe({"-count_frames", "-select_streams", "v:0", "-show_entries", "stream=nb_read_frames",
+                       "-of", "csv=p=0", path}),
               "90");
     EXPECT_EQ(ffprobe({"-show_entries", "stream=codec_type", "-of", "csv=p=0", path}), "video");
-    EXPECT_EQ(ffprobe({"-select_streams", "v:0", "-show_entries", "stream=r_frame_rate", "-of", "csv=p=0", path}), "30/1");
+    EXPECT_EQ(
+        ffprobe({"-select_streams", "v:0", "-show_entries", "stream=r_frame_rate", "-of", "csv=p=0", path}),
+        "30/1");
 
     // Frame 45 of the clip is the source's frame at 3.5 s: the same picture above the band.
     auto clipFrames = media::FrameReader::open(path);
@@ -96,8 +107,10 @@ TEST_F(ClipExportTest, AStretchOutsideTheVideoIsRefusedWithNoFile) {
         EXPECT_EQ(out.kind, ClipOutcome::Kind::badStretch) << k.from << " " << k.to;
         EXPECT_FALSE(fs::exists(clip));
     }
-    EXPECT_EQ(exportVideoClip(source, CMTime::invalid(), seconds(1), dir() / "x.mov", false).kind, ClipOutcome::Kind::badStretch);
-    EXPECT_EQ(exportVideoClip(dir() / "none.mov", seconds(0), seconds(1), dir() / "y.mov", false).kind, ClipOutcome::Kind::failed);
+    EXPECT_EQ(exportVideoClip(source, CMTime::invalid(), seconds(1), dir() / "x.mov", false).kind,
+              ClipOutcome::Kind::badStretch);
+    EXPECT_EQ(exportVideoClip(dir() / "none.mov", seconds(0), seconds(1), dir() / "y.mov", false).kind,
+              ClipOutcome::Kind::failed);
 
     // Through the worker: the bad stretch is reported, the good one written, one progress step.
     ExportPlan plan;

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     vc.show();
     app.processEvents();
     if (argc > 1)
-        if (auto* place = vc.findChild<QLineEdit*>("locationsearchTF")) place->setText(QString::fromLocal8Bit(argv[1]));
+        if (auto* place = vc.findChild<QLineEdit*>("locationsearchTF"))
+            place->setText(QString::fromLocal8Bit(argv[1]));
     if (auto* table = vc.findChild<QTableView*>("infoTV")) table->selectRow(2);
     return app.exec();
 }

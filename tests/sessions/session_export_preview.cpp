@@ -19,8 +19,12 @@ class PreviewDialogs final : public gt::Dialogs {
 public:
     explicit PreviewDialogs(QString destination) : destination_(std::move(destination)) {}
     int alert(const gt::AlertRequest& request) override { return real_.alert(request); }
-    std::optional<QStringList> openPanel(const gt::OpenPanelRequest&) override { return QStringList{destination_}; }
-    std::optional<QString> savePanel(const gt::SavePanelRequest& request) override { return real_.savePanel(request); }
+    std::optional<QStringList> openPanel(const gt::OpenPanelRequest&) override {
+        return QStringList{destination_};
+    }
+    std::optional<QString> savePanel(const gt::SavePanelRequest& request) override {
+        return real_.savePanel(request);
+    }
 
 private:
     gt::QtDialogs real_;
@@ -44,7 +48,8 @@ int main(int argc, char** argv) {
     fs::path first;
     for (int i = 0; i < 3; ++i) {
         const fs::path file = root / "Documents/Sessions/2024" / places[i] / "splits.gkx";
-        writeSession(file, session(places[i], "Training", "K1W", {run("Ana Berg", {"R1.mov"}), run("Jon Dahl", {"R2.mov"})}));
+        writeSession(file, session(places[i], "Training", "K1W",
+                                   {run("Ana Berg", {"R1.mov"}), run("Jon Dahl", {"R2.mov"})}));
         writeFile(file.parent_path() / "R1.mov", "video");
         writeFile(file.parent_path() / "R2.mov", "video");
         RowSpec s(localSeconds2001(2024, 3 + i, 10), places[i]);

@@ -49,12 +49,13 @@ protected:
         state.reset();
     }
     // A session of the index whose row points at a real file.
-    fs::path addSession(const std::string& relative, const splittakerdata031& s, const std::vector<std::string>& videos,
-                        std::vector<QStringList> rowTags = {}) {
+    fs::path addSession(const std::string& relative, const splittakerdata031& s,
+                        const std::vector<std::string>& videos, std::vector<QStringList> rowTags = {}) {
         const fs::path file = writeSession(dir() / "Sessions" / relative, s);
         for (const std::string& v : videos)
             if (!fs::exists(file.parent_path() / v)) writeFile(file.parent_path() / v, "video " + v);
-        RowSpec spec(localSeconds2001(2024, 4, 1) + static_cast<double>(state->sessionIndex.size()), QString::fromStdString(s.info.place));
+        RowSpec spec(localSeconds2001(2024, 4, 1) + static_cast<double>(state->sessionIndex.size()),
+                     QString::fromStdString(s.info.place));
         spec.tags = std::move(rowTags);
         eventdataRef row = rowOf(spec);
         row->fileurl = QUrl::fromLocalFile(QString::fromStdString(file.string()));
@@ -108,7 +109,8 @@ TEST_F(SessionExportScreenTest, CtrlETogglesThePanelAndTheButtonWaitsForADestina
     EXPECT_FALSE(child<QPushButton>("exportB")->isEnabled());
     chooseDestination(dir() / "Out Folder");
     // The destination is shown as the path it is: the test folder is not in the home folder.
-    EXPECT_EQ(child<QLineEdit>("destfolderL")->text(), QString::fromStdString((dir() / "Out Folder").string()));
+    EXPECT_EQ(child<QLineEdit>("destfolderL")->text(),
+              QString::fromStdString((dir() / "Out Folder").string()));
     EXPECT_TRUE(child<QPushButton>("exportB")->isEnabled());
     EXPECT_TRUE(dialogs->openPanels.back().chooseDirectories);
 
@@ -132,13 +134,15 @@ TEST_F(SessionExportScreenTest, CtrlETogglesThePanelAndTheButtonWaitsForADestina
 }
 
 TEST_F(SessionExportScreenTest, CopiesRunOnTheWorkerAndASecondExportAsksOnce) {
-    const fs::path a = addSession("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"}), run("Bo", {"R2.mov"})}),
-                                  {"R1.mov", "R2.mov"});
+    const fs::path a = addSession(
+        "2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"}), run("Bo", {"R2.mov"})}),
+        {"R1.mov", "R2.mov"});
     writeFile(dir() / "Sessions/2023/old.gkx", R"({"info":{"date":1}})");
     {
         RowSpec spec(localSeconds2001(2023, 1, 1), "Old");
         eventdataRef row = rowOf(spec);
-        row->fileurl = QUrl::fromLocalFile(QString::fromStdString((dir() / "Sessions/2023/old.gkx").string()));
+        row->fileurl =
+            QUrl::fromLocalFile(QString::fromStdString((dir() / "Sessions/2023/old.gkx").string()));
         state->sessionIndex.push_back(row);
     }
     open();
@@ -152,7 +156,8 @@ TEST_F(SessionExportScreenTest, CopiesRunOnTheWorkerAndASecondExportAsksOnce) {
     // The older file is named in the summary.
     EXPECT_EQ(dialogs->alerts[0].message, "Export finished with files left out");
     EXPECT_NE(dialogs->alerts[0].informativeText.indexOf("old.gkx"), -1);
-    EXPECT_NE(dialogs->alerts[0].informativeText.indexOf("Files copied: 3"), -1) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_NE(dialogs->alerts[0].informativeText.indexOf("Files copied: 3"), -1)
+        << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(child<QLineEdit>("exportquantityL")->text(), "Files to export: 3");  // what was copied, not 0
     EXPECT_TRUE(child<QPushButton>("exportB")->isEnabled());
 
@@ -162,9 +167,11 @@ TEST_F(SessionExportScreenTest, CopiesRunOnTheWorkerAndASecondExportAsksOnce) {
     ASSERT_TRUE(exportAndWait());
     ASSERT_EQ(dialogs->alerts.size(), 3u);
     EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"Replace", "Keep"}));
-    EXPECT_NE(dialogs->alerts[1].informativeText.indexOf("3 files to export are already in \"out\""), -1) << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_NE(dialogs->alerts[1].informativeText.indexOf("3 files to export are already in \"out\""), -1)
+        << dialogs->alerts[1].informativeText.toStdString();
     EXPECT_EQ(readFile(mirrored / "R1.mov"), "edited");
-    EXPECT_NE(dialogs->alerts[2].informativeText.indexOf("Kept as they were (already in the destination): 3"), -1);
+    EXPECT_NE(dialogs->alerts[2].informativeText.indexOf("Kept as they were (already in the destination): 3"),
+              -1);
 
     // "Replace" puts the exported files back.
     dialogs->answerAlert(0);
@@ -192,8 +199,9 @@ TEST_F(SessionExportScreenTest, TagClipsFillTheBarAndABadStretchSaysUpsOnce) {
     if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is not installed";
     fs::create_directories(dir() / "Sessions/A");
     ASSERT_FALSE(makeVideo(dir() / "Sessions/A", twoSecondVideo()).empty());
-    athletedata031 ana = run("Ana", {"R1.mov"}, {tagMark({"hit"}, 0.5, 1.0), tagMark({"hit"}, 1.0, 1.5), tagMark({"hit"}, 1, 8),
-                                                 tagMark({"hit"}, 3, 9), tagMark({"roll"}, 0, 1)});
+    athletedata031 ana = run("Ana", {"R1.mov"},
+                             {tagMark({"hit"}, 0.5, 1.0), tagMark({"hit"}, 1.0, 1.5), tagMark({"hit"}, 1, 8),
+                              tagMark({"hit"}, 3, 9), tagMark({"roll"}, 0, 1)});
     addSession("A/a.gkx", session("Tacen", "Training", "K1W", {ana}), {}, {{"hit", "roll"}});
     state->sessionTagNames = {"hit", "roll"};
     open();
@@ -209,7 +217,7 @@ TEST_F(SessionExportScreenTest, TagClipsFillTheBarAndABadStretchSaysUpsOnce) {
     QSignalSpy done(vc.get(), &sessionVC::exportFinished);
     child<QPushButton>("exportB")->click();
     EXPECT_FALSE(child<QPushButton>("exportB")->isEnabled());  // off while the export runs
-    vc->exportA();                                              // and no second export meanwhile
+    vc->exportA();                                             // and no second export meanwhile
     ASSERT_TRUE(done.wait(60000));
     QTest::qWait(100);
     EXPECT_EQ(done.count(), 1);

@@ -34,7 +34,8 @@ TEST(SessionExportRules, MirroredAndFilesOnlyFoldersRepeatTheSessionsFolders) {
     };
     for (const Case& c : cases) EXPECT_EQ(mirroredFolder(dest, c.source), c.mirrored) << c.source;
 
-    EXPECT_EQ(filesOnlyFolder(dest, "/home/coach/Sessions/2024/Race/splits.gkx", "Sessions"), "/dest/2024/Race");
+    EXPECT_EQ(filesOnlyFolder(dest, "/home/coach/Sessions/2024/Race/splits.gkx", "Sessions"),
+              "/dest/2024/Race");
     EXPECT_EQ(filesOnlyFolder(dest, "/home/coach/Sessions/splits.gkx", "Sessions"), "/dest");
     EXPECT_EQ(filesOnlyFolder(dest, "/elsewhere/2024/splits.gkx", "Sessions"), "/dest");
 
@@ -51,8 +52,10 @@ TEST(SessionExportRules, AthleteRuleAndPlainNames) {
     EXPECT_FALSE(athleteTaken(run(""), {"Ana"}));  // no names: matches no search
     EXPECT_TRUE(athleteTaken(run(""), {}));
 
-    for (const char* ok : {"R1.mov", "a b.MP4", "...x", ".hidden.mov"}) EXPECT_TRUE(isPlainFileName(ok)) << ok;
-    for (const char* bad : {"", ".", "..", "../R1.mov", "sub/R1.mov", "/etc/passwd"}) EXPECT_FALSE(isPlainFileName(bad)) << bad;
+    for (const char* ok : {"R1.mov", "a b.MP4", "...x", ".hidden.mov"})
+        EXPECT_TRUE(isPlainFileName(ok)) << ok;
+    for (const char* bad : {"", ".", "..", "../R1.mov", "sub/R1.mov", "/etc/passwd"})
+        EXPECT_FALSE(isPlainFileName(bad)) << bad;
 }
 
 TEST(SessionExportRules, ClipNamesKeepTheNameAndAMovieExtension) {
@@ -61,8 +64,9 @@ TEST(SessionExportRules, ClipNamesKeepTheNameAndAMovieExtension) {
         int n;
         std::string clip;
     } cases[] = {
-        {"R1.mov", 4, "R1_4.mov"}, {"R1.final.mov", 4, "R1.final_4.mov"}, {"R1", 4, "R1_4.mov"},
-        {"R1.MP4", 2, "R1_2.MP4"}, {"R1.mts", 3, "R1_3.mov"},            {"cam.2.MOV", 10, "cam.2_10.MOV"},
+        {"R1.mov", 4, "R1_4.mov"}, {"R1.final.mov", 4, "R1.final_4.mov"},
+        {"R1", 4, "R1_4.mov"},     {"R1.MP4", 2, "R1_2.MP4"},
+        {"R1.mts", 3, "R1_3.mov"}, {"cam.2.MOV", 10, "cam.2_10.MOV"},
     };
     for (const Case& c : cases) EXPECT_EQ(clipFileName(c.source, c.n), c.clip) << c.source;
 }
@@ -86,8 +90,8 @@ TEST(SessionExportRules, TheMixedDescription) {
     EXPECT_EQ(i.techniquetype, "Mixed");
     EXPECT_EQ(i.category, "Mixed");
     EXPECT_EQ(i.gates, 25);
-    EXPECT_EQ(i.definedsections,
-              (std::vector<std::vector<std::int64_t>>{{0, 3}, {3, 7}, {7, 11}, {11, 14}, {14, 17}, {17, 20}, {20, 25}}));
+    EXPECT_EQ(i.definedsections, (std::vector<std::vector<std::int64_t>>{
+                                     {0, 3}, {3, 7}, {7, 11}, {11, 14}, {14, 17}, {17, 20}, {20, 25}}));
     ASSERT_EQ(i.splitTitles.size(), 10u);
     EXPECT_EQ(i.splitTitles.front(), "Split 1");
     EXPECT_EQ(i.splitTitles.back(), "Split 10");
@@ -106,9 +110,11 @@ TEST(SessionExportRules, TheMixedDescription) {
 
 class SessionExportTest : public TempDirTest {
 protected:
-    fs::path put(const std::string& relative, const splittakerdata031& s, const std::vector<std::string>& videos = {}) {
+    fs::path put(const std::string& relative, const splittakerdata031& s,
+                 const std::vector<std::string>& videos = {}) {
         const fs::path file = writeSession(dir() / "Sessions" / relative, s);
-        for (const std::string& v : videos) writeFile(file.parent_path() / v, "video " + v + " of " + relative);
+        for (const std::string& v : videos)
+            writeFile(file.parent_path() / v, "video " + v + " of " + relative);
         return file;
     }
     fs::path dest() const { return dir() / "out"; }
@@ -121,14 +127,17 @@ protected:
 };
 
 TEST_F(SessionExportTest, CopyExportMirrorsFoldersAndKeepsOnlyTheSearchedRuns) {
-    const fs::path a = put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov", "R1.mov"}), run("Bo", {"R2.mov"})}),
-                           {"R1.mov", "R2.mov"});
+    const fs::path a =
+        put("2024/Race/a.gkx",
+            session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov", "R1.mov"}), run("Bo", {"R2.mov"})}),
+            {"R1.mov", "R2.mov"});
     writeFile(dir() / "old.gkx", R"({"info":{"date":1}})");
     const fs::path older = dir() / "old.gkx";
 
     const ExportPlan all = planCopyExport({a, older}, {}, dest());
     const fs::path folder = mirroredFolder(dest(), a);
-    EXPECT_EQ(targetsOf(all, ExportStep::Kind::copy), (std::vector<fs::path>{folder / "R1.mov", folder / "R2.mov", folder / "a.gkx"}));
+    EXPECT_EQ(targetsOf(all, ExportStep::Kind::copy),
+              (std::vector<fs::path>{folder / "R1.mov", folder / "R2.mov", folder / "a.gkx"}));
     ASSERT_EQ(all.problems.size(), 1u);  // the older file, named
     EXPECT_NE(all.problems[0].indexOf("old.gkx"), -1);
     EXPECT_NE(all.problems[0].indexOf("not in the current analysis-file layout"), -1);
@@ -150,7 +159,9 @@ TEST_F(SessionExportTest, CopyExportMirrorsFoldersAndKeepsOnlyTheSearchedRuns) {
 
 TEST_F(SessionExportTest, VideoNamesThatLeaveTheSessionFolderAreRefused) {
     writeFile(dir() / "secret.txt", "not a video");
-    const fs::path a = put("2024/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"../../secret.txt", ".", "R1.mov"})}), {"R1.mov"});
+    const fs::path a =
+        put("2024/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"../../secret.txt", ".", "R1.mov"})}),
+            {"R1.mov"});
     for (const QStringList& search : {QStringList{}, QStringList{"Ana"}}) {
         const ExportPlan plan = planCopyExport({a}, search, dest());
         for (const ExportStep& s : plan.steps) EXPECT_NE(s.source.filename(), "secret.txt");
@@ -172,12 +183,14 @@ TEST_F(SessionExportTest, FilesOnlyExportPlacesFilesBelowTheRootAndCopiesOlderFi
               (std::vector<fs::path>{dest() / "2024/Race/a.gkx", dest() / "2023/old.gkx"}));
     EXPECT_TRUE(plain.problems.empty());
     const ExportPlan searched = planFilesOnlyExport({a, older}, {"Ana"}, dest(), "Sessions");
-    EXPECT_EQ(targetsOf(searched, ExportStep::Kind::write), (std::vector<fs::path>{dest() / "2024/Race/a.gkx"}));
+    EXPECT_EQ(targetsOf(searched, ExportStep::Kind::write),
+              (std::vector<fs::path>{dest() / "2024/Race/a.gkx"}));
     EXPECT_EQ(searched.problems.size(), 1u);
 }
 
 TEST_F(SessionExportTest, WholeRunsTakeTheSessionsCategoryAndSameNamedVideosGetNamesOfTheirOwn) {
-    const fs::path a = put("A/a.gkx", session("Tacen", "Training", "K1W", {run("Ana", {"R1.mov"})}), {"R1.mov"});
+    const fs::path a =
+        put("A/a.gkx", session("Tacen", "Training", "K1W", {run("Ana", {"R1.mov"})}), {"R1.mov"});
     splittakerdata031 sb = session("Ivrea", "Training", "C1M", {run("Bo", {"R1.mov"})});
     sb.info.category = "C1M";
     const fs::path b = put("B/b.gkx", sb, {"R1.mov"});
@@ -187,9 +200,11 @@ TEST_F(SessionExportTest, WholeRunsTakeTheSessionsCategoryAndSameNamedVideosGetN
     EXPECT_EQ(m.record.athletes[1].cat, "C1M");
     EXPECT_EQ(m.record.athletes[0].videoname, (std::vector<std::string>{"R1.mov"}));
     EXPECT_EQ(m.record.athletes[1].videoname, (std::vector<std::string>{"R1_2.mov"}));
-    EXPECT_EQ(targetsOf(m.plan, ExportStep::Kind::copy), (std::vector<fs::path>{dest() / "R1.mov", dest() / "R1_2.mov"}));
+    EXPECT_EQ(targetsOf(m.plan, ExportStep::Kind::copy),
+              (std::vector<fs::path>{dest() / "R1.mov", dest() / "R1_2.mov"}));
     EXPECT_EQ(m.plan.steps[1].source, b.parent_path() / "R1.mov");
-    EXPECT_EQ(targetsOf(m.plan, ExportStep::Kind::write), (std::vector<fs::path>{dest() / "mixedDataFile.gkx"}));
+    EXPECT_EQ(targetsOf(m.plan, ExportStep::Kind::write),
+              (std::vector<fs::path>{dest() / "mixedDataFile.gkx"}));
     // Two sessions: the description is the made-up one.
     EXPECT_EQ(m.record.info.place, "Mixed");
     EXPECT_EQ(m.record.info.techniquetype, "Mixed");
@@ -207,10 +222,12 @@ TEST_F(SessionExportTest, WholeRunsTakeTheSessionsCategoryAndSameNamedVideosGetN
 
 TEST_F(SessionExportTest, TagSelectionTakesWhatTheBrowserShows) {
     // Plain A, must contain B and C: marks (A), (B, C), (B) -> selected, selected, not.
-    const fs::path a = put("A/a.gkx", session("Tacen", "Training", "K1W",
-                                              {run("Ana", {"R1.mov"},
-                                                   {tagMark({"A"}, 1, 2), tagMark({"B", "C"}, 3, 4), tagMark({"B"}, 5, 6)})}),
-                           {"R1.mov"});
+    const fs::path a =
+        put("A/a.gkx",
+            session("Tacen", "Training", "K1W",
+                    {run("Ana", {"R1.mov"},
+                         {tagMark({"A"}, 1, 2), tagMark({"B", "C"}, 3, 4), tagMark({"B"}, 5, 6)})}),
+            {"R1.mov"});
     const std::vector<tagStruct> search{{"A", false, false}, {"B", true, false}, {"C", true, false}};
     const MixedExport clips = planMixedExport({{a}, {}, search, MixedMode::tagClips, dest(), 1, 2});
     ASSERT_EQ(clips.record.athletes.size(), 2u);
@@ -231,7 +248,8 @@ TEST_F(SessionExportTest, TagSelectionTakesWhatTheBrowserShows) {
     EXPECT_DOUBLE_EQ(clips.plan.steps.back().end.seconds(), 4);
 
     // A must-exclude tag drops a moment that carries any of them.
-    const MixedExport excl = planMixedExport({{a}, {}, {{"C", false, true}}, MixedMode::tagClips, dest(), 1, 2});
+    const MixedExport excl =
+        planMixedExport({{a}, {}, {{"C", false, true}}, MixedMode::tagClips, dest(), 1, 2});
     ASSERT_EQ(excl.record.athletes.size(), 2u);
     EXPECT_EQ(excl.record.athletes[1].customData[0].tags, (std::vector<std::string>{"B"}));
 
@@ -240,9 +258,12 @@ TEST_F(SessionExportTest, TagSelectionTakesWhatTheBrowserShows) {
 }
 
 TEST_F(SessionExportTest, TagsWithWholeVideosKeepTheSourceNameAndTimes) {
-    const fs::path a = put("A/a.gkx", session("Tacen", "Training", "K1W", {run("Ana", {"R0.mov", "R1.mov"}, {tagMark({"A"}, 3, 5, 1)})}),
-                           {"R0.mov", "R1.mov"});
-    const MixedExport m = planMixedExport({{a}, {}, {{"A", false, false}, {"X", false, true}}, MixedMode::tagsWithWholeVideos, dest(), 1, 2});
+    const fs::path a = put(
+        "A/a.gkx",
+        session("Tacen", "Training", "K1W", {run("Ana", {"R0.mov", "R1.mov"}, {tagMark({"A"}, 3, 5, 1)})}),
+        {"R0.mov", "R1.mov"});
+    const MixedExport m = planMixedExport(
+        {{a}, {}, {{"A", false, false}, {"X", false, true}}, MixedMode::tagsWithWholeVideos, dest(), 1, 2});
     ASSERT_EQ(m.record.athletes.size(), 1u);
     const athletedata031& r = m.record.athletes[0];
     EXPECT_EQ(r.videoname, (std::vector<std::string>{"R1.mov"}));
@@ -259,12 +280,14 @@ TEST_F(SessionExportTest, MomentsWithoutASourceOrTimesAreSkippedAndNamed) {
     athletedata031 r = run("Ana", {"R1.mov"});
     r.fixcameras = {"Ana_Fix_1.MOV"};
     customData020 fix{-1, {"A"}, {seconds(1), seconds(2)}, "", 0, {seconds(10), seconds(14.5)}};
-    r.customData = {tagMark({"A"}, 1, 2, 3),                                                   // no video 3
-                    customData020{-1, {"A"}, {seconds(1), seconds(2)}, "", 4, {seconds(1), seconds(2)}},  // no camera 4
-                    customData020{0, {"A"}, {seconds(1)}, "", -1, {}},                         // one time
-                    fix};
+    r.customData = {
+        tagMark({"A"}, 1, 2, 3),                                                              // no video 3
+        customData020{-1, {"A"}, {seconds(1), seconds(2)}, "", 4, {seconds(1), seconds(2)}},  // no camera 4
+        customData020{0, {"A"}, {seconds(1)}, "", -1, {}},                                    // one time
+        fix};
     const fs::path a = put("A/a.gkx", session("Tacen", "Training", "K1W", {r}), {"R1.mov", "Ana_Fix_1.MOV"});
-    const MixedExport m = planMixedExport({{a}, {}, {{"A", false, false}}, MixedMode::tagClips, dest(), 1, 2});
+    const MixedExport m =
+        planMixedExport({{a}, {}, {{"A", false, false}}, MixedMode::tagClips, dest(), 1, 2});
     EXPECT_EQ(m.plan.problems.size(), 3u);
     ASSERT_EQ(m.record.athletes.size(), 1u);
     // The fixed-camera moment: cut from the camera's video and its times, named after it, its
@@ -286,8 +309,9 @@ TEST_F(ExportRunTest, EveryMixedModeWritesTheVideosItsFileNames) {
     v.name = "R1.mov";
     v.seconds = 2;
     ASSERT_FALSE(makeVideo(dir() / "Sessions/A", v).empty());
-    const fs::path a = put("A/a.gkx", session("Tacen", "Training", "K1W",
-                                              {run("Ana", {"R1.mov"}, {tagMark({"A"}, 0.5, 1.0), tagMark({"B"}, 1.0, 1.5)})}));
+    const fs::path a = put(
+        "A/a.gkx", session("Tacen", "Training", "K1W",
+                           {run("Ana", {"R1.mov"}, {tagMark({"A"}, 0.5, 1.0), tagMark({"B"}, 1.0, 1.5)})}));
     struct Case {
         MixedMode mode;
         const char* technique;
@@ -315,7 +339,8 @@ TEST_F(ExportRunTest, EveryMixedModeWritesTheVideosItsFileNames) {
 }
 
 TEST_F(ExportRunTest, ASecondExportAsksAndKeepOrReplaceDecides) {
-    const fs::path a = put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"})}), {"R1.mov"});
+    const fs::path a =
+        put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"})}), {"R1.mov"});
     const ExportPlan plan = planCopyExport({a}, {}, dest());
     EXPECT_TRUE(existingTargets(plan).empty());
     const ExportReport first = runExport(plan, false);
@@ -343,7 +368,8 @@ TEST_F(ExportRunTest, ASecondExportAsksAndKeepOrReplaceDecides) {
 TEST_F(ExportRunTest, FileNamesThatAreNotUtf8AreCopiedByteForByte) {
     // A folder named in Latin-1 ("Tac\xe9n") and a video with a space and an accent.
     const fs::path folder = dir() / "Sessions" / "2024" / std::string("Tac\xe9n");
-    const fs::path a = writeSession(folder / "a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R 1 \xc3\xa9.mov"})}));
+    const fs::path a =
+        writeSession(folder / "a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R 1 \xc3\xa9.mov"})}));
     writeFile(folder / "R 1 \xc3\xa9.mov", "video");
     const ExportReport r = runExport(planCopyExport({a}, {}, dest()), false);
     EXPECT_TRUE(r.complete()) << r.text().toStdString();
@@ -356,7 +382,8 @@ TEST_F(ExportRunTest, FileNamesThatAreNotUtf8AreCopiedByteForByte) {
 TEST_F(ExportRunTest, ADestinationAboveTheSessionsChangesNoSource) {
     // The mirrored folder of dir()/Sessions/... below dir()'s fourth component can be the
     // session's own folder: the export must not write the searched runs over it.
-    const fs::path a = put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"}), run("Bo")}), {"R1.mov"});
+    const fs::path a = put("2024/Race/a.gkx",
+                           session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"}), run("Bo")}), {"R1.mov"});
     std::vector<fs::path> parts(a.begin(), a.end());
     fs::path above = "/";
     for (std::size_t i = 1; i < 4; ++i) above /= parts[i];
@@ -374,7 +401,9 @@ TEST_F(ExportRunTest, ADestinationAboveTheSessionsChangesNoSource) {
 }
 
 TEST_F(ExportRunTest, FailuresAreReportedAndTheRestGoesOn) {
-    const fs::path a = put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov", "missing.mov"})}), {"R1.mov"});
+    const fs::path a =
+        put("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov", "missing.mov"})}),
+            {"R1.mov"});
     // A file where the destination's folder would have to be.
     const fs::path block = mirroredFolder(dest(), a).parent_path();
     ASSERT_NE(block, dest());
@@ -409,7 +438,8 @@ TEST_F(ExportRunTest, AReadOnlyDestinationIsReported) {
     ::chmod(dest().c_str(), 0755);
     EXPECT_EQ(r.copied, 0u);
     ASSERT_EQ(r.failures.size(), 1u);
-    EXPECT_TRUE(r.failures[0].contains("Permission denied") || r.failures[0].contains("Read-only file system"))
+    EXPECT_TRUE(r.failures[0].contains("Permission denied") ||
+                r.failures[0].contains("Read-only file system"))
         << r.failures[0].toStdString();
 }
 
@@ -417,7 +447,8 @@ TEST_F(ExportRunTest, AFullDiskLeavesNoPartOfAFile) {
     const fs::path a = put("2024/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"big.mov"})}));
     writeFile(a.parent_path() / "big.mov", std::string(256 * 1024, 'x'));
     fs::create_directories(dest());
-    if (::mount("tmpfs", dest().c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "mounting a small file system is not allowed here";
+    if (::mount("tmpfs", dest().c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small file system is not allowed here";
     const ExportReport r = runExport(planFilesOnlyExport({a}, {}, dest(), "Sessions"), false);
     const ExportReport v = runExport(planCopyExport({a}, {}, dest()), false);
     std::vector<std::string> left;

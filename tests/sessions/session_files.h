@@ -15,8 +15,10 @@ inline CMTime seconds(double s, std::int32_t scale = 600) {
     return CMTime{static_cast<std::int64_t>(s * scale), scale, CMTime::Valid, 0};
 }
 
-inline customData020 tagMark(std::vector<std::string> tags, double from, double to, std::int64_t videoInt = 0) {
-    return customData020{videoInt, std::move(tags), {seconds(from), seconds(to)}, "", -1, {CMTime::zero(), CMTime::zero()}};
+inline customData020 tagMark(std::vector<std::string> tags, double from, double to,
+                             std::int64_t videoInt = 0) {
+    return customData020{
+        videoInt, std::move(tags), {seconds(from), seconds(to)}, "", -1, {CMTime::zero(), CMTime::zero()}};
 }
 
 // Eight parallel lists (no eye) for one section; each touch or fifty is
@@ -37,8 +39,8 @@ inline pendata030 details(const std::vector<std::array<std::int64_t, 8>>& penalt
     return d;
 }
 
-inline athletedata031 run(std::string name, std::vector<std::string> videos = {}, std::vector<customData020> tags = {},
-                          std::vector<pendata030> pens = {}) {
+inline athletedata031 run(std::string name, std::vector<std::string> videos = {},
+                          std::vector<customData020> tags = {}, std::vector<pendata030> pens = {}) {
     athletedata031 a{};
     if (!name.empty()) a.names = {std::move(name)};
     a.hand = "R";

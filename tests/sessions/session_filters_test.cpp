@@ -26,7 +26,8 @@ std::vector<eventdataRef> filtered(const std::vector<eventdataRef>& rows, const 
 
 TEST(SessionFiltersTest, NoCriterionKeepsEverySessionOldestFirstEqualDatesInOrder) {
     const double d = localSeconds2001(2024, 5, 1);
-    const std::vector<eventdataRef> rows{rowOf({d + 10, "C"}), rowOf({d, "A"}), rowOf({d + 10, "D"}), rowOf({d - 5, "B"})};
+    const std::vector<eventdataRef> rows{rowOf({d + 10, "C"}), rowOf({d, "A"}), rowOf({d + 10, "D"}),
+                                         rowOf({d - 5, "B"})};
     EXPECT_EQ(placesOf(filtered(rows, {})), (QStringList{"B", "A", "C", "D"}));
 }
 
@@ -38,14 +39,19 @@ TEST(SessionFiltersTest, YearAndMonthCompareTheWholeTextOfTheLocalDate) {
         QString year, month;
         QStringList kept;
     };
-    const std::vector<Case> cases{{"2024", "", {"March24", "Dec24"}}, {"24", "", {}},         {" 2024", "", {}},
-                                  {"", "3", {"March23", "March24"}},   {"", "03", {}},        {"2024", "3", {"March24"}},
+    const std::vector<Case> cases{{"2024", "", {"March24", "Dec24"}},
+                                  {"24", "", {}},
+                                  {" 2024", "", {}},
+                                  {"", "3", {"March23", "March24"}},
+                                  {"", "03", {}},
+                                  {"2024", "3", {"March24"}},
                                   {"", "12", {"Dec24"}}};
     for (const Case& c : cases) {
         SessionCriteria crit;
         crit.year = c.year;
         crit.month = c.month;
-        EXPECT_EQ(placesOf(filtered(rows, crit)), c.kept) << c.year.toStdString() << "/" << c.month.toStdString();
+        EXPECT_EQ(placesOf(filtered(rows, crit)), c.kept)
+            << c.year.toStdString() << "/" << c.month.toStdString();
     }
 }
 
@@ -58,7 +64,8 @@ TEST(SessionFiltersTest, TextSearchesIgnoreCaseOnBothSides) {
     c.location = "STRASSE";  // full case mapping: ß upper-cases to SS
     EXPECT_EQ(placesOf(filtered(rows, c)), (QStringList{"Straße"}));
     // A place written with a decomposed accent is found by the composed letter, and back.
-    const std::vector<eventdataRef> cafes{rowOf({1, QString::fromUtf8("Cafe\u0301 Wehr")}), rowOf({2, "Cafe"})};
+    const std::vector<eventdataRef> cafes{rowOf({1, QString::fromUtf8("Cafe\u0301 Wehr")}),
+                                          rowOf({2, "Cafe"})};
     c.location = QString::fromUtf8("CAF\u00C9");
     EXPECT_EQ(filtered(cafes, c).size(), 1u);
 }
@@ -77,19 +84,22 @@ TEST(SessionFiltersTest, CommentsBoatMotionAndWatchedNarrowTogether) {
         int watched;
         QStringList kept;
     };
-    const std::vector<Case> cases{{"GATE 5", "-", 2, {"A", "B"}}, {"", "BM", 2, {"A"}},  {"", "Fix", 2, {"B"}},
-                                  {"", "-", 0, {"A"}},            {"", "-", 1, {"B", "C"}}, {"gate", "-", 1, {"B"}}};
+    const std::vector<Case> cases{{"GATE 5", "-", 2, {"A", "B"}}, {"", "BM", 2, {"A"}},
+                                  {"", "Fix", 2, {"B"}},          {"", "-", 0, {"A"}},
+                                  {"", "-", 1, {"B", "C"}},       {"gate", "-", 1, {"B"}}};
     for (const Case& k : cases) {
         SessionCriteria crit;
         crit.comments = k.comments;
         crit.bm = k.bm;
         crit.watchedSegment = k.watched;
-        EXPECT_EQ(placesOf(filtered(rows, crit)), k.kept) << k.comments.toStdString() << k.bm.toStdString() << k.watched;
+        EXPECT_EQ(placesOf(filtered(rows, crit)), k.kept)
+            << k.comments.toStdString() << k.bm.toStdString() << k.watched;
     }
 }
 
 TEST(SessionFiltersTest, TagEntriesUseTheSharedRuleOnEachRun) {
-    RowSpec t{1, "T"}, u{2, "U"}, tNoNames{3, "TnoNames"}, x{4, "X"}, z{5, "Z"}, mixed{6, "Mixed"}, none{7, "None"};
+    RowSpec t{1, "T"}, u{2, "U"}, tNoNames{3, "TnoNames"}, x{4, "X"}, z{5, "Z"}, mixed{6, "Mixed"},
+        none{7, "None"};
     t.tags = {{"T"}};
     u.tags = {{"U"}};
     tNoNames.tags = {{"T"}};
@@ -97,7 +107,8 @@ TEST(SessionFiltersTest, TagEntriesUseTheSharedRuleOnEachRun) {
     x.tags = {{"X"}};
     z.tags = {{"Z"}};
     mixed.tags = {{"X"}, {"T", "Z"}};  // one run excluded, another selected
-    const std::vector<eventdataRef> rows{rowOf(t), rowOf(u), rowOf(tNoNames), rowOf(x), rowOf(z), rowOf(mixed), rowOf(none)};
+    const std::vector<eventdataRef> rows{rowOf(t), rowOf(u),     rowOf(tNoNames), rowOf(x),
+                                         rowOf(z), rowOf(mixed), rowOf(none)};
 
     SessionCriteria mustT;
     mustT.tags = {{"T", true, false}};

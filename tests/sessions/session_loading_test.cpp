@@ -10,7 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-athletedata031 runOf(std::string name, std::string phase, std::vector<std::pair<std::vector<std::string>, std::string>> marks) {
+athletedata031 runOf(std::string name, std::string phase,
+                     std::vector<std::pair<std::vector<std::string>, std::string>> marks) {
     athletedata031 a = full<splittakerdata031>().athletes[0];
     a.names = {std::move(name)};
     a.phase = std::move(phase);
@@ -20,7 +21,8 @@ athletedata031 runOf(std::string name, std::string phase, std::vector<std::pair<
     return a;
 }
 
-splittakerdata031 sessionOf(double date, std::string place, std::string session, std::vector<athletedata031> runs) {
+splittakerdata031 sessionOf(double date, std::string place, std::string session,
+                            std::vector<athletedata031> runs) {
     splittakerdata031 s = full<splittakerdata031>();
     s.info.date = date;
     s.info.place = std::move(place);
@@ -44,7 +46,8 @@ protected:
 };
 
 TEST_F(SessionLoadingTest, ATreeGivesOneRowPerReadableSessionAndAReloadListsEachOnce) {
-    put("camp/day1/a.gkx", sessionOf(500, "Tacen", "Race", {runOf("Ana", "H1", {{{"hit"}, "late"}}), runOf("Ben", "H1", {})}));
+    put("camp/day1/a.gkx",
+        sessionOf(500, "Tacen", "Race", {runOf("Ana", "H1", {{{"hit"}, "late"}}), runOf("Ben", "H1", {})}));
     put("camp/.hidden/b.gkx", sessionOf(300, "Augsburg", "Race", {runOf("Cleo", "SF", {{{"roll"}, ""}})}));
     put("camp/twin1.gkx", sessionOf(400, "Twin1", "Race", {}));
     put("camp/twin2.gkx", sessionOf(400, "Twin2", "Race", {}));
@@ -74,7 +77,8 @@ TEST_F(SessionLoadingTest, ATreeGivesOneRowPerReadableSessionAndAReloadListsEach
     EXPECT_TRUE(skippedFilesMessage({}).isEmpty());
 
     for (const auto& r : load.rows) {
-        EXPECT_EQ(r->watched, (r->date == 400 || r->date == 300) ? "Yes" : "No") << r->locationplace.toStdString();
+        EXPECT_EQ(r->watched, (r->date == 400 || r->date == 300) ? "Yes" : "No")
+            << r->locationplace.toStdString();
         if (r->locationplace == "Tacen") {
             EXPECT_TRUE(r->hasboatmotion);
             EXPECT_EQ(r->comments, "Session comments:\n-\n\nComments in tags:\nlate\n");
@@ -90,11 +94,14 @@ TEST_F(SessionLoadingTest, ATreeGivesOneRowPerReadableSessionAndAReloadListsEach
 
 TEST_F(SessionLoadingTest, CommentsOfTheSessionAndOfItsTagMarks) {
     splittakerdata031 none = sessionOf(1, "P", "Race", {runOf("Ana", "H1", {})});
-    EXPECT_EQ(sessionCommentsWithTags(none), QString("Session comments:\n") + "-" + "\n\nComments in tags:\n" + "-");
-    splittakerdata031 some = sessionOf(1, "P", "Race",
-                                       {runOf("Ana", "H1", {{{"a"}, "first"}, {{"b"}, ""}}), runOf("Ben", "H1", {{{"c"}, "third"}})});
+    EXPECT_EQ(sessionCommentsWithTags(none),
+              QString("Session comments:\n") + "-" + "\n\nComments in tags:\n" + "-");
+    splittakerdata031 some = sessionOf(
+        1, "P", "Race",
+        {runOf("Ana", "H1", {{{"a"}, "first"}, {{"b"}, ""}}), runOf("Ben", "H1", {{{"c"}, "third"}})});
     some.info.comments = "windy";
-    EXPECT_EQ(sessionCommentsWithTags(some), "Session comments:\nwindy\n\nComments in tags:\nfirst\n\nthird\n");
+    EXPECT_EQ(sessionCommentsWithTags(some),
+              "Session comments:\nwindy\n\nComments in tags:\nfirst\n\nthird\n");
 }
 
 TEST_F(SessionLoadingTest, ATrainingShowsItsSplitCountAsPhaseAndNoRunsNoPhase) {

@@ -27,11 +27,11 @@ struct RowSpec {
 
 inline eventdataRef rowOf(const RowSpec& s) {
     const std::size_t runs = s.tags.size();
-    return std::make_shared<eventdata>(QUrl::fromLocalFile("/s/" + s.place + QString::number(s.date) + ".gkx"), s.date,
-                                       "WW", s.place, s.comments, QStringList{}, s.bm, s.fix, "Race", s.event, "Normal",
-                                       "H1", s.athletes, s.tags, std::vector<double>(runs),
-                                       std::vector<std::int64_t>(runs), std::vector<std::int64_t>(runs), 18, "K1M",
-                                       QByteArray(), QByteArray(), s.watched);
+    return std::make_shared<eventdata>(
+        QUrl::fromLocalFile("/s/" + s.place + QString::number(s.date) + ".gkx"), s.date, "WW", s.place,
+        s.comments, QStringList{}, s.bm, s.fix, "Race", s.event, "Normal", "H1", s.athletes, s.tags,
+        std::vector<double>(runs), std::vector<std::int64_t>(runs), std::vector<std::int64_t>(runs), 18,
+        "K1M", QByteArray(), QByteArray(), s.watched);
 }
 
 }  // namespace gt::test

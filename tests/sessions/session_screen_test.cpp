@@ -46,12 +46,13 @@ class RecordingAnalyzer : public ViewControllerBase, public AnalyzerSessionTarge
 public:
     static inline QStringList calls;
     void loadAnalyzerSession(const QUrl& url) override { calls << "load " + url.fileName(); }
-    void loadMixedSession(const QList<QUrl>& urls, const QStringList& athletes, const std::vector<std::int64_t>& positions,
-                          bool random) override {
+    void loadMixedSession(const QList<QUrl>& urls, const QStringList& athletes,
+                          const std::vector<std::int64_t>& positions, bool random) override {
         calls << "mixed " + names(urls) + " athletes " + athletes.join(",") + " positions " +
                      QString::number(positions.size()) + (random ? " random" : "");
     }
-    void loadTaggedSession(const QList<QUrl>& urls, const QStringList&, const std::vector<tagStruct>& tags, bool) override {
+    void loadTaggedSession(const QList<QUrl>& urls, const QStringList&, const std::vector<tagStruct>& tags,
+                           bool) override {
         calls << "tagged " + names(urls) + " tags " + QString::number(tags.size());
     }
     void hideOfficialResultsView() override { calls << "hide results"; }
@@ -116,8 +117,8 @@ protected:
     // Five sessions in the index, out of date order.
     void fillIndex() {
         const double d = localSeconds2001(2024, 4, 1);
-        RowSpec a{d + 40, "Augsburg"}, b{d + 10, "Tacen"}, c{d + 30, "augsburg west"}, e{d + 20, "Bratislava"},
-            f{d + 50, "AUGSBURG"};
+        RowSpec a{d + 40, "Augsburg"}, b{d + 10, "Tacen"}, c{d + 30, "augsburg west"},
+            e{d + 20, "Bratislava"}, f{d + 50, "AUGSBURG"};
         b.tags = {{"hit"}};
         e.tags = {{"roll"}};
         for (const RowSpec& s : {a, b, c, e, f}) state->sessionIndex.push_back(rowOf(s));
@@ -190,7 +191,10 @@ TEST_F(SessionScreenTest, HeaderClicksAlternateAcrossBothColumns) {
     vc = open();
     EXPECT_EQ(shownPlaces(), (QStringList{"Tacen", "Bratislava", "augsburg west", "Augsburg", "AUGSBURG"}));
     auto* header = child<QTableView>("infoTV")->horizontalHeader();
-    auto click = [&](int column) { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(column) + 5, 5)); };
+    auto click = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, 5));
+    };
     click(0);  // first click: oldest first
     EXPECT_EQ(shownPlaces().front(), "Tacen");
     click(1);  // the same toggle: descending, by code points
@@ -316,15 +320,16 @@ TEST_F(SessionScreenTest, TheAnalysisTakesTheShownSessionsOrTheSelectedOnesInOrd
     vc->advTagSearchCBA();
     child<QLineEdit>("locationsearchTF")->clear();
     child<QPushButton>("analyzerB")->click();
-    EXPECT_EQ(RecordingAnalyzer::calls, QStringList{"tagged " + vc->shownRows()[0]->fileurl.fileName() + " tags 1"});
+    EXPECT_EQ(RecordingAnalyzer::calls,
+              QStringList{"tagged " + vc->shownRows()[0]->fileurl.fileName() + " tags 1"});
 
     RecordingAnalyzer::calls.clear();
     child<QPushButton>("resetB")->click();
     select({4, 1});
     child<QPushButton>("analyzerB")->click();
     EXPECT_EQ(RecordingAnalyzer::calls,
-              (QStringList{"load " + vc->shownRows()[1]->fileurl.fileName(), "load " + vc->shownRows()[4]->fileurl.fileName(),
-                           "hide results"}));
+              (QStringList{"load " + vc->shownRows()[1]->fileurl.fileName(),
+                           "load " + vc->shownRows()[4]->fileurl.fileName(), "hide results"}));
 }
 
 // The browser reaches the split taker through the screen registry, as the program registers it.
@@ -332,7 +337,8 @@ TEST_F(SessionScreenTest, TheSplitTakerOpensTheSelectedFile) {
     registerSplittakerScreens();
     put("s/race.gkx", full<splittakerdata031>());
     state->sessionIndex.push_back(rowOf({1, "Tacen"}));
-    state->sessionIndex[0]->fileurl = QUrl::fromLocalFile(QString::fromStdString((dir() / "s/race.gkx").string()));
+    state->sessionIndex[0]->fileurl =
+        QUrl::fromLocalFile(QString::fromStdString((dir() / "s/race.gkx").string()));
     vc = open();
     select({0});
     child<QPushButton>("splittakerB")->click();
@@ -409,7 +415,8 @@ TEST_F(SessionScreenTest, AFolderDroppedOnTheFirstOfTwoBrowsersReloadsThatOne) {
     vc = open();
     other = open();
     ASSERT_EQ(state->screens.curSessionVC, other.get());
-    ASSERT_TRUE(dropFolder(vc->findChild<QTableView*>("infoTV")->viewport(), QString::fromStdString((dir() / "dropped").string())));
+    ASSERT_TRUE(dropFolder(vc->findChild<QTableView*>("infoTV")->viewport(),
+                           QString::fromStdString((dir() / "dropped").string())));
     ASSERT_TRUE(waitLoaded(*vc));
     EXPECT_EQ(vc->allRows().size(), 1u);
     EXPECT_TRUE(other->allRows().empty());

@@ -25,12 +25,14 @@ int main(int argc, char** argv) {
             std::vector<std::array<std::int64_t, 8>> pens;
             for (int k = 0; k < 3 + (s + a) % 4; ++k) {
                 const int v = s * 7 + a * 5 + k * 3;
-                pens.push_back({1 + v % 18, 1 + v % 2, 1 + (v % 9 == 0), 1 + v % 3 % 2, 1 + v % 7, v % 4, v % 5, v % 6});
+                pens.push_back(
+                    {1 + v % 18, 1 + v % 2, 1 + (v % 9 == 0), 1 + v % 3 % 2, 1 + v % 7, v % 4, v % 5, v % 6});
             }
             runs.push_back(run(athletes[a], {}, {}, {details(pens)}));
         }
         const fs::path file = fs::path(tmp.path().toStdString()) / ("block/day" + std::to_string(s) + ".gkx");
-        files.push_back(writeSession(file, session(s % 2 ? "Tacen" : "Ivrea", "Training", events[s % 4], runs)));
+        files.push_back(
+            writeSession(file, session(s % 2 ? "Tacen" : "Ivrea", "Training", events[s % 4], runs)));
     }
     gt::traininganalysisVC vc;
     vc.move(10, 10);

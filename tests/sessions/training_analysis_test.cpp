@@ -36,8 +36,12 @@ TEST(TrainingData, DetailsDropTheEyeAndAreCutToTheShortestList) {
 
 TEST(TrainingData, MergeGathersAthletesAndRowsOnceAndSkipsWhatItMust) {
     TrainingData data;
-    const TrainingFile a = fileOf("/s/a.gkx", "Training", "Ups", {{"Ana", {details({upPaddleEntry})}}, {"Bo", {}}, {"", {details({fifty})}}});
-    const TrainingFile b = fileOf("/s/b.gkx", "Training", "Ups", {{"Bo", {details({downFrontExit}), details({})}}, {"Ana", {details({downFrontExit})}}});
+    const TrainingFile a =
+        fileOf("/s/a.gkx", "Training", "Ups",
+               {{"Ana", {details({upPaddleEntry})}}, {"Bo", {}}, {"", {details({fifty})}}});
+    const TrainingFile b =
+        fileOf("/s/b.gkx", "Training", "Ups",
+               {{"Bo", {details({downFrontExit}), details({})}}, {"Ana", {details({downFrontExit})}}});
     const TrainingFile race = fileOf("/s/r.gkx", "Race", "Final", {{"Cy", {details({upPaddleEntry})}}});
     const TrainingFile c = fileOf("/s/c.gkx", "Training", "Gates", {{"Ana", {details({upFrontCrossing})}}});
 
@@ -76,18 +80,21 @@ trainingperformanceStruct athleteWith(std::vector<std::array<std::int64_t, 8>> p
 }
 
 TEST(TrainingCharts, CountsTouchesUnderTheOtherPiesFilters) {
-    const trainingperformanceStruct a = athleteWith({upPaddleEntry, upPaddleEntry, downFrontExit, upFrontCrossing, fifty});
+    const trainingperformanceStruct a =
+        athleteWith({upPaddleEntry, upPaddleEntry, downFrontExit, upFrontCrossing, fifty});
     const std::vector<bool> all{true};
     TrainingFilters none;
     // Fifties never count.
     EXPECT_EQ(trainingCounts(a, TrainingChart::gateKind, none, all), (std::vector<std::int64_t>{3, 1}));
-    EXPECT_EQ(trainingCounts(a, TrainingChart::style, none, all), (std::vector<std::int64_t>{0, 2, 1, 0, 0, 1}));  // style 5: Crossbow
+    EXPECT_EQ(trainingCounts(a, TrainingChart::style, none, all),
+              (std::vector<std::int64_t>{0, 2, 1, 0, 0, 1}));  // style 5: Crossbow
 
     // "Entry" chosen in the moment pie: the others count moment 1 only, the moment pie all.
     TrainingFilters entry;
     entry.selectedMomeMode = 1;
     EXPECT_EQ(trainingCounts(a, TrainingChart::gateKind, entry, all), (std::vector<std::int64_t>{2, 0}));
-    EXPECT_EQ(trainingCounts(a, TrainingChart::movement, entry, all), (std::vector<std::int64_t>{0, 2, 1, 1}));
+    EXPECT_EQ(trainingCounts(a, TrainingChart::movement, entry, all),
+              (std::vector<std::int64_t>{0, 2, 1, 1}));
 
     // "Ups" then "Paddle" combine; each pie ignores its own.
     TrainingFilters both;
@@ -95,7 +102,8 @@ TEST(TrainingCharts, CountsTouchesUnderTheOtherPiesFilters) {
     both.selectedPenKindMode = 3;
     EXPECT_EQ(trainingCounts(a, TrainingChart::pole, both, all), (std::vector<std::int64_t>{0, 2}));
     EXPECT_EQ(trainingCounts(a, TrainingChart::gateKind, both, all), (std::vector<std::int64_t>{2, 0}));
-    EXPECT_EQ(trainingCounts(a, TrainingChart::penaltyKind, both, all), (std::vector<std::int64_t>{1, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(trainingCounts(a, TrainingChart::penaltyKind, both, all),
+              (std::vector<std::int64_t>{1, 0, 2, 0, 0, 0, 0}));
 
     // An unticked row leaves the counts.
     EXPECT_EQ(trainingCounts(a, TrainingChart::gateKind, none, {false}), (std::vector<std::int64_t>{0, 0}));
@@ -115,19 +123,26 @@ TEST(TrainingCharts, EntriesLabelsAndFilterValues) {
     EXPECT_EQ(style[1].label, "Crossbow");
     // Nothing counted: no entry in any pie (no 0/0).
     for (TrainingChart chart : trainingCharts)
-        EXPECT_TRUE(trainingEntries(chart, std::vector<std::int64_t>(trainingSlices(chart).size(), 0)).empty());
+        EXPECT_TRUE(
+            trainingEntries(chart, std::vector<std::int64_t>(trainingSlices(chart).size(), 0)).empty());
 
     struct Case {
         TrainingChart chart;
         const char* label;
         std::optional<std::int64_t> value;
     } cases[] = {
-        {TrainingChart::gateKind, "Ups", 2},         {TrainingChart::gateKind, "Downs", 1},
-        {TrainingChart::penaltyKind, "Paddle", 3},   {TrainingChart::penaltyKind, "Tail", 7},
-        {TrainingChart::pole, "Inner pole", 1},      {TrainingChart::pole, "Outer pole", 2},
-        {TrainingChart::movement, "Entry", 1},       {TrainingChart::movement, "Undetermined", std::nullopt},
-        {TrainingChart::direction, "Left spin", 4},  {TrainingChart::style, "Punt", 4},
-        {TrainingChart::style, "Crossbow", std::nullopt}, {TrainingChart::style, "Ups", std::nullopt},
+        {TrainingChart::gateKind, "Ups", 2},
+        {TrainingChart::gateKind, "Downs", 1},
+        {TrainingChart::penaltyKind, "Paddle", 3},
+        {TrainingChart::penaltyKind, "Tail", 7},
+        {TrainingChart::pole, "Inner pole", 1},
+        {TrainingChart::pole, "Outer pole", 2},
+        {TrainingChart::movement, "Entry", 1},
+        {TrainingChart::movement, "Undetermined", std::nullopt},
+        {TrainingChart::direction, "Left spin", 4},
+        {TrainingChart::style, "Punt", 4},
+        {TrainingChart::style, "Crossbow", std::nullopt},
+        {TrainingChart::style, "Ups", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(trainingFilterOfLabel(c.chart, c.label), c.value) << c.label;
     EXPECT_EQ(trainingLabelOfFilter(TrainingChart::movement, 1), "Entry");
@@ -137,7 +152,9 @@ TEST(TrainingCharts, EntriesLabelsAndFilterValues) {
 class TrainingReadTest : public TempDirTest {};
 
 TEST_F(TrainingReadTest, AnUnreadableFileBetweenTwoGoodOnesIsSkipped) {
-    const fs::path a = writeSession(dir() / "a.gkx", session("Tacen", "Training", "Ups", {run("Ana", {}, {}, {details({upPaddleEntry})})}));
+    const fs::path a =
+        writeSession(dir() / "a.gkx",
+                     session("Tacen", "Training", "Ups", {run("Ana", {}, {}, {details({upPaddleEntry})})}));
     writeFile(dir() / "b.gkx", "not an analysis file");
     const fs::path c = writeSession(dir() / "c.gkx", session("Ivrea", "Training", "Gates", {run("Bo")}));
     const TrainingRead read = readTrainingFiles({a, dir() / "b.gkx", c});
@@ -160,7 +177,8 @@ TEST_F(TrainingReadTest, ACurrentFileWithKayakCrossTimeTrialsIsRead) {
     EXPECT_TRUE(mergeTrainingFile(data, read.files[0]).counted);
     ASSERT_EQ(data.savathletes.size(), 2u);
     // The second run's fifty at gate 9 is gathered but never counted; its touch at 12 is.
-    const std::vector<std::int64_t> gate = trainingCounts(data.savathletes[1], TrainingChart::gateKind, {}, {true});
+    const std::vector<std::int64_t> gate =
+        trainingCounts(data.savathletes[1], TrainingChart::gateKind, {}, {true});
     EXPECT_EQ(gate, (std::vector<std::int64_t>{1, 0}));
 }
 

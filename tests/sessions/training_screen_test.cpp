@@ -51,13 +51,17 @@ protected:
     }
     // Three trainings of "Ups" and "Gates" and a race, in a folder.
     void writeFolder() {
-        writeSession(dir() / "t/a.gkx", session("Tacen", "Training", "Ups",
-                                                {run("Ana", {}, {}, {details({upPaddleEntry, upPaddleEntry, fifty})}),
-                                                 run("Bo", {}, {}, {details({downFrontExit})})}));
+        writeSession(dir() / "t/a.gkx",
+                     session("Tacen", "Training", "Ups",
+                             {run("Ana", {}, {}, {details({upPaddleEntry, upPaddleEntry, fifty})}),
+                              run("Bo", {}, {}, {details({downFrontExit})})}));
         writeSession(dir() / "t/sub/b.gkx",
-                     session("Tacen", "Training", "Ups", {run("Ana", {}, {}, {details({downFrontExit, upFrontCrossing})})}));
-        writeSession(dir() / "t/c.gkx", session("Ivrea", "Training", "Gates", {run("Ana", {}, {}, {details({upFrontCrossing})})}));
-        writeSession(dir() / "t/race.gkx", session("Ivrea", "Race", "Final", {run("Cy", {}, {}, {details({upPaddleEntry})})}));
+                     session("Tacen", "Training", "Ups",
+                             {run("Ana", {}, {}, {details({downFrontExit, upFrontCrossing})})}));
+        writeSession(dir() / "t/c.gkx", session("Ivrea", "Training", "Gates",
+                                                {run("Ana", {}, {}, {details({upFrontCrossing})})}));
+        writeSession(dir() / "t/race.gkx",
+                     session("Ivrea", "Race", "Final", {run("Cy", {}, {}, {details({upPaddleEntry})})}));
         writeFile(dir() / "t/notes.txt", "not a session");
     }
     bool drop(traininganalysisVC& screen, const std::vector<fs::path>& paths) {
@@ -155,12 +159,13 @@ TEST_F(TrainingScreenTest, SlicesFilterTheOtherPies) {
     vc->applyChartSelection(TrainingChart::penaltyKind, "Paddle");
     EXPECT_EQ(labels(vc->chartView(TrainingChart::pole)), (QStringList{"Outer pole", "Inner pole"}));
     EXPECT_EQ(values(vc->chartView(TrainingChart::pole)), (std::vector<double>{0, 100}));
-    EXPECT_EQ(values(gate), (std::vector<double>{100, 0}));                   // paddle touches only
-    EXPECT_EQ(labels(part), (QStringList{"Front boat", "Paddle"}));          // touches at ups only
+    EXPECT_EQ(values(gate), (std::vector<double>{100, 0}));          // paddle touches only
+    EXPECT_EQ(labels(part), (QStringList{"Front boat", "Paddle"}));  // touches at ups only
     // A slice of 37.5 % would read so; here Paddle holds 2 of 4.
     auto* series = qobject_cast<QPieSeries*>(part->chart()->series().value(0));
     ASSERT_NE(series, nullptr);
-    EXPECT_TRUE(series->slices().value(1)->label().contains("50 %")) << series->slices().value(1)->label().toStdString();
+    EXPECT_TRUE(series->slices().value(1)->label().contains("50 %"))
+        << series->slices().value(1)->label().toStdString();
     EXPECT_EQ(charts::formatNumber(37.5, part->spec().valueStyle, QLocale::c()), "37.5 %");
 
     // A filter matching nothing: every other pie without entries.
@@ -201,7 +206,8 @@ TEST_F(TrainingScreenTest, FilesAreCountedOnceUnreadableOnesSkippedAndNamed) {
     writeFile(dir() / "t/broken.gkx", "{");
     vc = open();
     // A single file named in capitals loads as a file.
-    writeSession(dir() / "C.GKX", session("Ivrea", "Training", "Gates", {run("Dee", {}, {}, {details({upPaddleEntry})})}));
+    writeSession(dir() / "C.GKX",
+                 session("Ivrea", "Training", "Gates", {run("Dee", {}, {}, {details({upPaddleEntry})})}));
     ASSERT_TRUE(drop(*vc, {dir() / "C.GKX"}));
     EXPECT_EQ(vc->trainings().size(), 1u);
     EXPECT_FALSE(vc->mainFolder().has_value());

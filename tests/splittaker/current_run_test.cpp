@@ -9,7 +9,9 @@ using namespace gt::splittaker;
 
 namespace {
 
-CMTime at(double seconds) { return recordTime(static_cast<std::int64_t>(std::llround(seconds * 1000)), 1000); }
+CMTime at(double seconds) {
+    return recordTime(static_cast<std::int64_t>(std::llround(seconds * 1000)), 1000);
+}
 
 RunInputs inputs(std::string realtime = "", std::string realpen = "", std::string pos = "") {
     return {"Anna", "R", "H1", "MK1", std::move(pos), std::move(realtime), std::move(realpen)};
@@ -20,7 +22,8 @@ RunInputs inputs(std::string realtime = "", std::string realpen = "", std::strin
 TEST(MarkSplit, StartThenSevenSplitsThenTheLimit) {
     CurrentRun run;
     EXPECT_EQ(markSplit(run, 0, 7, at(1.0)), MarkResult::started);
-    for (int n = 1; n <= 7; ++n) EXPECT_EQ(markSplit(run, run.curSection, 7, at(1.0 + 10.0 * n)), MarkResult::split);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(markSplit(run, run.curSection, 7, at(1.0 + 10.0 * n)), MarkResult::split);
     EXPECT_EQ(run.curSection, 8);
     const auto before = run.sections;
     EXPECT_EQ(markSplit(run, run.curSection, 7, at(99)), MarkResult::limitReached);

@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
+#include "../kit/official_results/run_fixture.h"
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
-#include "../kit/official_results/run_fixture.h"
 #include "reports/report_screens.h"
 #include "splittaker/splittakerVC.h"
 #include "support/drag_and_drop.h"
@@ -56,7 +56,8 @@ protected:
     void storeRuns(const std::vector<athletedata031>& runs) {
         for (const auto& r : runs) {
             vc->session().athletesdata.push_back(r);
-            vc->session().customExport.push_back({false, r.names.empty() ? std::string() : r.names.front(), r.pos});
+            vc->session().customExport.push_back(
+                {false, r.names.empty() ? std::string() : r.names.front(), r.pos});
         }
     }
 

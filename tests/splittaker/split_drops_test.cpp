@@ -21,7 +21,8 @@ TEST(DraggedVideo, ExtensionInAnyCaseOfTheFirstPathOnly) {
                  {{"/v/run.avi", "/v/run.mov"}, false},
                  {{"/v/run.mov", "/v/run.avi"}, true},
                  {{}, false}};
-    for (const auto& c : cases) EXPECT_EQ(acceptsDraggedVideo(c.paths), c.accepted) << c.paths.join(' ').toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(acceptsDraggedVideo(c.paths), c.accepted) << c.paths.join(' ').toStdString();
 }
 
 class FolderDropTest : public gt::test::TempDirTest {
@@ -31,8 +32,9 @@ protected:
 
 TEST_F(FolderDropTest, FilesByExtensionFoldersByTheirAnalysisFiles) {
     using Kind = FolderDrop::Kind;
-    for (const char* name : {"a.gkx", "b.GKX", "r.csv", "r2.CSV", "notes.txt", "none/v1.mov", "one/x/y/z/s.gkx",
-                             "one/x/.s.gkxautosave", "two/a.gkx", "two/sub/b.gkx", "upper/v1.mov", "upper/X.GKX"})
+    for (const char* name :
+         {"a.gkx", "b.GKX", "r.csv", "r2.CSV", "notes.txt", "none/v1.mov", "one/x/y/z/s.gkx",
+          "one/x/.s.gkxautosave", "two/a.gkx", "two/sub/b.gkx", "upper/v1.mov", "upper/X.GKX"})
         gt::test::writeFile(file(name), "x");
     const struct {
         const char* name;

@@ -116,7 +116,8 @@ TEST(CustomExport, TickedRowsInRowOrder) {
 
 TEST(LoadedFiles, TitlesAndSections) {
     EXPECT_EQ(cleanedSplitTitles({"Name", "Phase", "S1", "P", "S2"}), (std::vector<std::string>{"S1", "S2"}));
-    EXPECT_EQ(loadedSections({{1, 2}, {2, 3}}, 3), (std::vector<std::vector<std::int64_t>>{{1, 2}, {2, 3}, {3, 4}}));
+    EXPECT_EQ(loadedSections({{1, 2}, {2, 3}}, 3),
+              (std::vector<std::vector<std::int64_t>>{{1, 2}, {2, 3}, {3, 4}}));
     Session s;
     splittakerdata031 r{};
     r.info.totalsplits = 2;
@@ -177,8 +178,8 @@ TEST(OwnFiles, EveryWriterOfTheSplitTakerWritesCountsThatRead) {
     for (const char* gates : {"18", "25", ""}) {
         SessionHeader h = header();
         h.gatesText = gates;
-        for (const auto& record : {collectSplitsData(s, h, 7e8), reportRecord(s, h, 7e8), customExportRecord(s, h, 7e8),
-                                   folderSessionRecord(s, h, 7e8)}) {
+        for (const auto& record : {collectSplitsData(s, h, 7e8), reportRecord(s, h, 7e8),
+                                   customExportRecord(s, h, 7e8), folderSessionRecord(s, h, 7e8)}) {
             const auto decoded = decodeDocument<splittakerdata031>(*encodeDocument(record));
             EXPECT_TRUE(decoded) << gates << ": " << decoded.error().message();
         }

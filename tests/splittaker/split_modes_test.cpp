@@ -9,7 +9,9 @@ using namespace gt;
 using namespace gt::splittaker;
 
 namespace {
-CMTime at(double seconds) { return recordTime(static_cast<std::int64_t>(std::llround(seconds * 1000)), 1000); }
+CMTime at(double seconds) {
+    return recordTime(static_cast<std::int64_t>(std::llround(seconds * 1000)), 1000);
+}
 
 athletedata031 runWith(std::vector<double> times, double sprint) {
     athletedata031 a{};
@@ -81,7 +83,8 @@ TEST(MicroSplits, IntervalsAndSectionsFromTheirTitles) {
     CurrentRun run;
     std::int64_t gate = 0;
     const std::int64_t gates = 18;
-    for (int k = 0; k <= gates; ++k) EXPECT_FALSE(markMicroSplit(run, gate, gates, at(k * 1.5 + (k == 1 ? 0.9 : 0))));
+    for (int k = 0; k <= gates; ++k)
+        EXPECT_FALSE(markMicroSplit(run, gate, gates, at(k * 1.5 + (k == 1 ? 0.9 : 0))));
     EXPECT_TRUE(markMicroSplit(run, gate, gates, at(19 * 1.5)));  // the finish
     EXPECT_EQ(gate, gates + 1);
     calculateFromMicroSplits(run, {"S - 5", "5 - 12", "12 - F", "Split 4"}, 3, 19, true);

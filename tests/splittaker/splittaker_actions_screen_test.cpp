@@ -28,7 +28,8 @@ TEST_F(SplitTakerActions, DeleteAllAsksAndClearsRunsAndExportRowsTogether) {
     QTest::mouseClick(vc->forgetdataB, Qt::LeftButton);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
-    EXPECT_EQ(dialogs->alerts[0].informativeText, QStringLiteral("You are about to delete all data. Are you sure?"));
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QStringLiteral("You are about to delete all data. Are you sure?"));
     EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(vc->session().athletesdata.size(), 2u);
     EXPECT_EQ(vc->session().customExport.size(), 2u);
@@ -49,8 +50,9 @@ TEST_F(SplitTakerActions, QuickHelpIsBuiltOnceAndToggled) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     const char* keys[] = {"i", "ctrl + i", "a", "s", "d", "ctrl + s", "ctrl + e"};
-    const char* texts[] = {"Import video",        "Import split file", "Slow motion backwards", "Split function",
-                           "Slow motion forward", "Save data",         "Export data"};
+    const char* texts[] = {"Import video",   "Import split file",   "Slow motion backwards",
+                           "Split function", "Slow motion forward", "Save data",
+                           "Export data"};
     int lastY = -1;
     for (int i = 0; i < 7; ++i) {
         auto* key = help->findChild<QLabel*>(QStringLiteral("helpKeyL%1").arg(i));

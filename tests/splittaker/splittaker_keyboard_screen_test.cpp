@@ -95,15 +95,20 @@ TEST_F(SplitTakerTyping, ANameTypedIntoAnyFieldStaysThereAndTheRunIsUntouched) {
         {nullptr, [this] { return vc->athleteCB; }, name, [this] { return vc->athleteCB->currentText(); }},
         {nullptr, [this] { return vc->locationCB; }, name, [this] { return vc->locationCB->currentText(); }},
         {nullptr, [this] { return vc->eventCB; }, name, [this] { return vc->eventCB->currentText(); }},
-        {nullptr, [this] { return vc->categoryCB; }, QStringLiteral("Quads"), [this] { return vc->categoryCB->currentText(); }},
-        {nullptr, [this] { return vc->phaseCB; }, QStringLiteral("Semi A"), [this] { return vc->phaseCB->currentText(); }},
-        {nullptr, [this] { return vc->siwicodeTF; }, QStringLiteral("SADQIE"), [this] { return vc->siwicodeTF->text(); }},
+        {nullptr, [this] { return vc->categoryCB; }, QStringLiteral("Quads"),
+         [this] { return vc->categoryCB->currentText(); }},
+        {nullptr, [this] { return vc->phaseCB; }, QStringLiteral("Semi A"),
+         [this] { return vc->phaseCB->currentText(); }},
+        {nullptr, [this] { return vc->siwicodeTF; }, QStringLiteral("SADQIE"),
+         [this] { return vc->siwicodeTF->text(); }},
         {nullptr, [this] { return vc->posTF; }, QStringLiteral("12"), [this] { return vc->posTF->text(); }},
-        {nullptr, [this] { return vc->realtimeTF; }, QStringLiteral("95.12"), [this] { return vc->realtimeTF->text(); }},
+        {nullptr, [this] { return vc->realtimeTF; }, QStringLiteral("95.12"),
+         [this] { return vc->realtimeTF->text(); }},
         {nullptr, [this] { return vc->gatesS; }, QStringLiteral("18"), [this] { return vc->gatesS->text(); }},
         {"Comments", [this] { return vc->sectcomTextV; }, QStringLiteral("Sides: a quick exit, desaxe"),
          [this] { return vc->sectcomTextV->toPlainText(); }},
-        {"Strategy", [this] { return vc->strategyTittleTF; }, name, [this] { return vc->strategyTittleTF->text(); }},
+        {"Strategy", [this] { return vc->strategyTittleTF; }, name,
+         [this] { return vc->strategyTittleTF->text(); }},
     };
     for (const auto& c : cases) {
         if (c.details) showDetails(c.details);
@@ -207,7 +212,8 @@ TEST_F(SplitTakerTyping, AtFiftyFramesASecondDAndAMoveAlike) {
     ASSERT_EQ(frameShown(), 0);
     struct Step {
         int key, frame;
-    } steps[] = {{Qt::Key_D, 3}, {Qt::Key_D, 6}, {Qt::Key_A, 3}, {Qt::Key_D, 6}, {Qt::Key_A, 3}, {Qt::Key_A, 0}};
+    } steps[] = {{Qt::Key_D, 3}, {Qt::Key_D, 6}, {Qt::Key_A, 3},
+                 {Qt::Key_D, 6}, {Qt::Key_A, 3}, {Qt::Key_A, 0}};
     for (const Step& step : steps) {
         press(step.key);
         EXPECT_EQ(frameShown(), step.frame) << (step.key == Qt::Key_D ? "D" : "A");

@@ -75,8 +75,8 @@ protected:
         const QRect groove = s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderGroove, s);
         const QRect handle = s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, s);
         const int span = groove.width() - handle.width();
-        const int x = groove.x() + handle.width() / 2 +
-                      QStyle::sliderPositionFromValue(o.minimum, o.maximum, ms, span);
+        const int x =
+            groove.x() + handle.width() / 2 + QStyle::sliderPositionFromValue(o.minimum, o.maximum, ms, span);
         return {x, s->height() / 2};
     }
 
@@ -136,9 +136,7 @@ TEST_F(SplitTakerTransport, TheScrubBarAndTheStepsLandOnExactFrames) {
 
     // A click on the bar jumps to the point clicked, not a page towards it: the frame shown is
     // the one under the value the bar took.
-    const struct {
-        int ms;
-    } clicks[] = {{500}, {3100}, {1250}};
+    const struct { int ms; } clicks[] = {{500}, {3100}, {1250}};
     for (const auto& c : clicks) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, pointOf(c.ms));
         settle();

@@ -13,12 +13,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "local_http_server.h"
 #include "../kit/official_results/results_pdf_fixture.h"
+#include "kit/official_results/results_sync.h"
+#include "local_http_server.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"
 #include "screen_fixture.h"
-#include "kit/official_results/results_sync.h"
 #include "splittaker/split_drop_targets.h"
 #include "support/video_fixture.h"
 
@@ -26,19 +26,22 @@ using namespace gt;
 
 namespace {
 
-const QByteArray resultsPath = "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Results.pdf";
+const QByteArray resultsPath =
+    "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Results.pdf";
 const QByteArray analysisPath =
     "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Race%20Analysis.pdf";
 
 QByteArray resultsPdf(bool withText = true) {
-    return test::makeResultsPdf({test::linesFrom(160, 20,
-                                                 {"1 12 SMITH John GBR 85.23 2 87.23 +0.00",
-                                                  "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
-                                                  "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77"})},
-                                withText);
+    return test::makeResultsPdf(
+        {test::linesFrom(160, 20,
+                         {"1 12 SMITH John GBR 85.23 2 87.23 +0.00", "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
+                          "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77"})},
+        withText);
 }
 
-QByteArray analysisPdf() { return test::makeResultsPdf({test::linesFrom(200, 20, {"Race analysis"})}); }
+QByteArray analysisPdf() {
+    return test::makeResultsPdf({test::linesFrom(200, 20, {"Race analysis"})});
+}
 
 class ResultsOnScreen : public test::SplitTakerFixture {
 protected:
@@ -58,14 +61,15 @@ protected:
         QApplication::processEvents();
     }
     QString writePdf(const char* name, const QByteArray& bytes) {
-        test::writeFile(file(name), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        test::writeFile(file(name),
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return qdir() + QLatin1Char('/') + QLatin1String(name);
     }
     static QByteArray bytesOf(const Bytes& b) {
         return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
     }
-    void expectControls(const char* title, bool showEnabled, bool dropVisible, QPushButton* add, QPushButton* show,
-                        QWidget* target) {
+    void expectControls(const char* title, bool showEnabled, bool dropVisible, QPushButton* add,
+                        QPushButton* show, QWidget* target) {
         EXPECT_EQ(add->text(), QLatin1String(title));
         EXPECT_EQ(show->isEnabled(), showEnabled);
         EXPECT_EQ(!target->isHidden(), dropVisible);
@@ -102,7 +106,8 @@ TEST_F(ResultsOnScreen, SynchronisationFillsTheRunsAndAttachesBothDocuments) {
     EXPECT_EQ(vc->raceResultsTFs[1]->text(), QStringLiteral("88.00"));
     EXPECT_EQ(bytesOf(vc->session().officialresults), results);
     EXPECT_EQ(bytesOf(vc->session().officialanalysis), analysis);
-    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
+    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
     expectControls("Remove analysis", true, false, vc->officialanalysisB, vc->officialAnalysisShowB,
                    vc->offanalysisDragIV);
     EXPECT_TRUE(dialogs->alerts.empty());
@@ -132,7 +137,8 @@ TEST_F(ResultsOnScreen, APdfWithoutTextKeepsTheRunsAndSaysSo) {
         << dialogs->alerts[0].informativeText.toStdString();
     // The document itself is the official one and is kept; the missing analysis changes nothing.
     EXPECT_EQ(bytesOf(vc->session().officialresults), textless);
-    expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB, vc->offanalysisDragIV);
+    expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB,
+                   vc->offanalysisDragIV);
 }
 
 TEST_F(ResultsOnScreen, AMissingResultsDocumentIsOnlyReportedOnTheConsole) {
@@ -165,7 +171,8 @@ TEST_F(ResultsOnScreen, LiveResultsPageOfTheTypedRaceCode) {
     };
     QTest::mouseClick(vc->zoroGoB, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), QStringLiteral("https://live.example.org/CanoeLive/#/live/icf/ABC%201"));
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded),
+              QStringLiteral("https://live.example.org/CanoeLive/#/live/icf/ABC%201"));
     vc->siwicodeTF->clear();
     QTest::mouseClick(vc->zoroGoB, Qt::LeftButton);
     EXPECT_EQ(opened.size(), 1u);
@@ -175,9 +182,10 @@ TEST_F(ResultsOnScreen, AResultsCsvWithWindowsLineEndsDroppedOnTheRunsTable) {
     auto smith = test::storedRun("SMITH John", "H1");
     smith.sectioninfo.totaltime = 80.5;
     storeRuns({smith, test::storedRun("NOVAK Petr", "H1")});
-    test::writeFile(file("results.csv"),
-                    "Pos;Bib;Name;Nat;Time;Pen\r\n1;12;SMITH John;GBR;85.23;2\r\n3;31;NOVAK Petr;CZE;88.00;0\r\n"
-                    "10;8;OTHER One;GBR;95.00;2\r\n20;5;LAST Tom;SVK;99.00;4\r\n");
+    test::writeFile(
+        file("results.csv"),
+        "Pos;Bib;Name;Nat;Time;Pen\r\n1;12;SMITH John;GBR;85.23;2\r\n3;31;NOVAK Petr;CZE;88.00;0\r\n"
+        "10;8;OTHER One;GBR;95.00;2\r\n20;5;LAST Tom;SVK;99.00;4\r\n");
 
     const auto outcome = drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/results.csv")});
     EXPECT_TRUE(outcome.entered);
@@ -205,7 +213,8 @@ TEST_F(ResultsOnScreen, AHugeResultsCsvDroppedOverUnsavedTimingIsRefusedAndKeeps
     smith.sectioninfo.times = {10.5, 11.25, 12.0};
     smith.sectioninfo.totaltime = 33.75;
     storeRuns({smith, test::storedRun("NOVAK Petr", "H1")});
-    test::writeFile(file("results.csv"), "Pos;Bib;Name;Nat;Time;Pen\n1;12;SMITH John;GBR;85.23;2\n3;31;NOVAK Petr;CZE;88.00;0\n");
+    test::writeFile(file("results.csv"),
+                    "Pos;Bib;Name;Nat;Time;Pen\n1;12;SMITH John;GBR;85.23;2\n3;31;NOVAK Petr;CZE;88.00;0\n");
     ASSERT_TRUE(drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/results.csv")}).taken);
     const auto runsBefore = *encodeDocument(vc->session().athletesdata);
     const auto resultsBefore = *encodeDocument(vc->session().resultsCSV);
@@ -218,7 +227,8 @@ TEST_F(ResultsOnScreen, AHugeResultsCsvDroppedOverUnsavedTimingIsRefusedAndKeeps
     dialogs->alerts.clear();
     drop(vc->splitsTV->viewport(), {qdir() + QStringLiteral("/huge.csv")});
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("huge.csv is too large to be a results CSV file (107374 MB)"))
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(
+        "huge.csv is too large to be a results CSV file (107374 MB)"))
         << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(*encodeDocument(vc->session().athletesdata), runsBefore);
     EXPECT_EQ(*encodeDocument(vc->session().resultsCSV), resultsBefore);
@@ -233,8 +243,10 @@ TEST_F(ResultsOnScreen, OfficialDocumentsByDropPanelAndViewer) {
     auto outcome = drop(vc->offresultsDragIV, {pdf});
     EXPECT_TRUE(outcome.entered);
     EXPECT_TRUE(outcome.taken);
-    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
-    expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB, vc->offanalysisDragIV);
+    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
+    expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB,
+                   vc->offanalysisDragIV);
 
     outcome = drop(vc->offanalysisDragIV, {notes, pdf});  // only the first dragged file counts
     EXPECT_FALSE(outcome.entered);
@@ -255,18 +267,21 @@ TEST_F(ResultsOnScreen, OfficialDocumentsByDropPanelAndViewer) {
 
     QTest::mouseClick(vc->officialresultsB, Qt::LeftButton);  // remove
     EXPECT_TRUE(vc->session().officialresults.empty());
-    expectControls("Add results", false, true, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
+    expectControls("Add results", false, true, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
     // A file that cannot be read attaches nothing and leaves the controls absent.
     dialogs->answerOpenPanel({qdir() + QStringLiteral("/gone.pdf")});
     QTest::mouseClick(vc->officialresultsB, Qt::LeftButton);
     ASSERT_FALSE(dialogs->openPanels.empty());
     EXPECT_EQ(dialogs->openPanels.back().extensions, QStringList{QStringLiteral("pdf")});
     EXPECT_FALSE(dialogs->openPanels.back().chooseDirectories);
-    expectControls("Add results", false, true, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
+    expectControls("Add results", false, true, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
     dialogs->answerOpenPanel({pdf});
     QTest::mouseClick(vc->officialresultsB, Qt::LeftButton);
     EXPECT_EQ(bytesOf(vc->session().officialresults), resultsPdf());
-    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
+    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
 }
 
 TEST_F(ResultsOnScreen, ADropActsOnTheWindowItWasMadeOn) {
@@ -285,8 +300,10 @@ TEST_F(ResultsOnScreen, AnalysisFilesAndFoldersDroppedOnTheFolderTarget) {
     r.info.gates = 25;
     r.info.definedsections = {{0, 5}, {5, 12}, {12, 26}};
     r.info.officialresults = Bytes{};
-    for (char c : std::string("%PDF-1.4 results")) r.info.officialresults.push_back(static_cast<std::uint8_t>(c));
-    r.info.resultsCSVdata = {{1, 12, "SMITH John", "GBR", 85.23, 2, 87.23}, {2, 7, "JONES Tom", "GBR", 86.1, 2, 88.1}};
+    for (char c : std::string("%PDF-1.4 results"))
+        r.info.officialresults.push_back(static_cast<std::uint8_t>(c));
+    r.info.resultsCSVdata = {{1, 12, "SMITH John", "GBR", 85.23, 2, 87.23},
+                             {2, 7, "JONES Tom", "GBR", 86.1, 2, 88.1}};
     r.crossracedata.crossinfo.rollaftergate = 3;
     r.athletes = {test::storedRun("SMITH John", "H1")};
     const std::string encoded = *encodeDocument(r);
@@ -304,8 +321,10 @@ TEST_F(ResultsOnScreen, AnalysisFilesAndFoldersDroppedOnTheFolderTarget) {
     EXPECT_EQ(vc->sectiontitleBs[2]->text(), QStringLiteral("12 - F"));
     EXPECT_EQ(vc->numberOfAthletesL->text(), QStringLiteral("2"));
     EXPECT_EQ(vc->numberOfNationsL->text(), QStringLiteral("1"));
-    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB, vc->offresultsDragIV);
-    expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB, vc->offanalysisDragIV);
+    expectControls("Remove results", true, false, vc->officialresultsB, vc->officialResultsShowB,
+                   vc->offresultsDragIV);
+    expectControls("Add analysis", false, true, vc->officialanalysisB, vc->officialAnalysisShowB,
+                   vc->offanalysisDragIV);
 
     // Two analysis files below a folder: the drop is refused and nothing changes.
     const auto two = drop(vc->dragsptkFolderIV, {qdir() + QStringLiteral("/two")});

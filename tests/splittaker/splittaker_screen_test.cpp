@@ -194,7 +194,8 @@ TEST_F(SplitTakerScreen, RefusedOverwriteKeepsTheEarlierFile) {
     dialogs->answerAlert(1);  // "No"
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialogs->alerts.back().informativeText,
-              QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
+              QStringLiteral(
+                  "This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
     EXPECT_FALSE(vc->session().splitsfile.has_value());
     // A later save asks for a folder again instead of writing over the refused file.
     dialogs->cancelOpenPanel();
@@ -261,8 +262,9 @@ TEST_F(SplitTakerScreen, FilesWithCountsNoWriterWritesAreRefusedAndTheOpenSessio
         ASSERT_EQ(dialogs->alerts.size(), alerts + 1);
         EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Careful!"));
         const auto lines = console.lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return l.find(c.member + ": ") != std::string::npos; }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(c.member + ": ") != std::string::npos;
+        }));
         EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/race.gkx"));
         EXPECT_EQ(vc->session().totalsplits, 3);
         ASSERT_EQ(vc->session().athletesdata.size(), 1u);
@@ -292,7 +294,8 @@ TEST_F(SplitTakerScreen, AReopenedFileIsSavedWithItsOwnSectionTitles) {
     ASSERT_EQ(vc->session().athletesdata.size(), 1u);
     EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Saved"));
     EXPECT_FALSE(vc->hasUnsavedChanges());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(vc->sectiontitleBs[i]->text(), QStringLiteral("Split %1").arg(i + 1));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(vc->sectiontitleBs[i]->text(), QStringLiteral("Split %1").arg(i + 1));
     EXPECT_TRUE(vc->close()) << "nothing to ask about";
     EXPECT_TRUE(dialogs->alerts.empty());
 
@@ -303,7 +306,8 @@ TEST_F(SplitTakerScreen, AReopenedFileIsSavedWithItsOwnSectionTitles) {
 }
 
 TEST_F(SplitTakerScreen, FolderOfOneAthleteAsksBeforeReplacingItsFile) {
-    for (const char* name : {"new/r2.MOV", "new/r1.MOV", "new/notes.txt"}) gt::test::writeFile(file(name), "x");
+    for (const char* name : {"new/r2.MOV", "new/r1.MOV", "new/notes.txt"})
+        gt::test::writeFile(file(name), "x");
     vc->athleteCB->setCurrentText(QStringLiteral("Anna"));
     dialogs->answerOpenPanel({qdir() + QStringLiteral("/new")});
     dialogs->answerAlert(0);  // "Yes": every video is Anna's
@@ -322,6 +326,7 @@ TEST_F(SplitTakerScreen, FolderOfOneAthleteAsksBeforeReplacingItsFile) {
     dialogs->answerAlert(1);  // overwrite: no
     vc->createSplitsFileFromFolder(qdir() + QStringLiteral("/new"));
     EXPECT_EQ(dialogs->alerts.back().informativeText,
-              QStringLiteral("This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
+              QStringLiteral(
+                  "This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
     EXPECT_EQ(gt::test::readFile(path), before);
 }

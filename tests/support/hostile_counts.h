@@ -18,12 +18,14 @@ struct HostileCount {
 
 inline const std::vector<HostileCount>& hostileCounts() {
     static const std::vector<HostileCount> cases{
-        {"sections 300000000", [](splittakerdata031& f) { f.info.totalsplits = 300000000; }, "info.totalsplits"},
+        {"sections 300000000", [](splittakerdata031& f) { f.info.totalsplits = 300000000; },
+         "info.totalsplits"},
         {"sections -1", [](splittakerdata031& f) { f.info.totalsplits = -1; }, "info.totalsplits"},
         {"sections 11", [](splittakerdata031& f) { f.info.totalsplits = 11; }, "info.totalsplits"},
         {"gates 2000000000", [](splittakerdata031& f) { f.info.gates = 2000000000; }, "info.gates"},
         {"gates -1", [](splittakerdata031& f) { f.info.gates = -1; }, "info.gates"},
-        {"run's section count negative", [](splittakerdata031& f) { f.athletes.at(1).sectioninfo.splitnum = -4; },
+        {"run's section count negative",
+         [](splittakerdata031& f) { f.athletes.at(1).sectioninfo.splitnum = -4; },
          "athletes[1].sectioninfo.splitnum"},
     };
     return cases;

@@ -7,7 +7,9 @@
 namespace gt::test {
 namespace {
 
-plist_t node(void* p) { return static_cast<plist_t>(p); }
+plist_t node(void* p) {
+    return static_cast<plist_t>(p);
+}
 
 plist_t memberNode(const KeyedArchiveBuilder::Member& m) {
     if (const auto* r = std::get_if<KeyedArchiveBuilder::Ref>(&m)) return plist_new_uid(r->uid);
@@ -25,7 +27,9 @@ plist_t uidArray(const std::vector<KeyedArchiveBuilder::Uid>& uids) {
 
 }  // namespace
 
-KeyedArchiveBuilder::KeyedArchiveBuilder() { add(plist_new_string("$null")); }
+KeyedArchiveBuilder::KeyedArchiveBuilder() {
+    add(plist_new_string("$null"));
+}
 
 KeyedArchiveBuilder::~KeyedArchiveBuilder() {
     for (void* n : objects_) plist_free(node(n));
@@ -59,25 +63,34 @@ void* KeyedArchiveBuilder::objectNode(const std::string& className,
     return o;
 }
 
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::text(const std::string& t) { return add(plist_new_string(t.c_str())); }
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::text(const std::string& t) {
+    return add(plist_new_string(t.c_str()));
+}
 KeyedArchiveBuilder::Uid KeyedArchiveBuilder::mutableText(const std::string& t) {
     return object("NSMutableString", {{"NS.string", t}});
 }
 KeyedArchiveBuilder::Uid KeyedArchiveBuilder::integer(std::int64_t v) {
     return add(plist_new_uint(static_cast<std::uint64_t>(v)));
 }
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::real(double v) { return add(plist_new_real(v)); }
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::boolean(bool v) { return add(plist_new_bool(v ? 1 : 0)); }
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::real(double v) {
+    return add(plist_new_real(v));
+}
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::boolean(bool v) {
+    return add(plist_new_bool(v ? 1 : 0));
+}
 KeyedArchiveBuilder::Uid KeyedArchiveBuilder::data(const std::string& bytes) {
     return add(plist_new_data(bytes.data(), bytes.size()));
 }
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::date(double seconds) { return object("NSDate", {{"NS.time", seconds}}); }
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::date(double seconds) {
+    return object("NSDate", {{"NS.time", seconds}});
+}
 KeyedArchiveBuilder::Uid KeyedArchiveBuilder::plainDate(double seconds) {
     const double whole = std::floor(seconds);
     return add(plist_new_date(std::int32_t(whole), std::int32_t(std::lround((seconds - whole) * 1e6))));
 }
 
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::list(const std::vector<Uid>& entries, const std::string& className) {
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::list(const std::vector<Uid>& entries,
+                                                   const std::string& className) {
     const Uid slot = reserve();
     setList(slot, entries, className);
     return slot;
@@ -110,12 +123,13 @@ KeyedArchiveBuilder::Uid KeyedArchiveBuilder::mediaTimeDictionary(const CMTime& 
                        {text("epoch"), integer(t.epoch)}});
 }
 
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::location(const std::vector<std::pair<std::string, Member>>& members) {
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::location(
+    const std::vector<std::pair<std::string, Member>>& members) {
     return object("CLLocation", members);
 }
 
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::object(const std::string& className,
-                                                     const std::vector<std::pair<std::string, Member>>& members) {
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::object(
+    const std::string& className, const std::vector<std::pair<std::string, Member>>& members) {
     return add(objectNode(className, members));
 }
 
@@ -143,7 +157,9 @@ KeyedArchiveBuilder::Uid KeyedArchiveBuilder::mediaTimes(const std::vector<CMTim
     return list(uids);
 }
 
-KeyedArchiveBuilder::Uid KeyedArchiveBuilder::reserve() { return add(plist_new_string("$null")); }
+KeyedArchiveBuilder::Uid KeyedArchiveBuilder::reserve() {
+    return add(plist_new_string("$null"));
+}
 
 void KeyedArchiveBuilder::setList(Uid slot, const std::vector<Uid>& entries, const std::string& className) {
     plist_t o = node(objectNode(className, {}));

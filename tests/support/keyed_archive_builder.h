@@ -26,16 +26,17 @@ public:
     KeyedArchiveBuilder();
 
     static constexpr Uid null() { return 0; }  // the "$null" object
-    Uid text(const std::string& text);          // a plain string
-    Uid mutableText(const std::string& text);   // NSMutableString with NS.string
+    Uid text(const std::string& text);         // a plain string
+    Uid mutableText(const std::string& text);  // NSMutableString with NS.string
     Uid integer(std::int64_t value);
     Uid real(double value);
     Uid boolean(bool value);
     Uid data(const std::string& bytes);
-    Uid date(double secondsSince2001);          // NSDate with NS.time
-    Uid plainDate(double secondsSince2001);     // a property-list date value
+    Uid date(double secondsSince2001);       // NSDate with NS.time
+    Uid plainDate(double secondsSince2001);  // a property-list date value
     Uid list(const std::vector<Uid>& entries, const std::string& className = "NSArray");
-    Uid dictionary(const std::vector<std::pair<Uid, Uid>>& entries, const std::string& className = "NSDictionary");
+    Uid dictionary(const std::vector<std::pair<Uid, Uid>>& entries,
+                   const std::string& className = "NSDictionary");
     // A media time as an object of "CMTimeValue", "CMTimeScale", "CMTimeFlags", "CMTimeEpoch".
     Uid mediaTime(const CMTime& time, const std::string& className = "NSValue");
     // A media time as a dictionary of "value", "timescale", "flags", "epoch".
@@ -67,7 +68,8 @@ public:
 private:
     Uid add(void* node);
     Uid classFor(const std::string& className);
-    void* objectNode(const std::string& className, const std::vector<std::pair<std::string, Member>>& members);
+    void* objectNode(const std::string& className,
+                     const std::vector<std::pair<std::string, Member>>& members);
     void* build() const;
 
     std::vector<void*> objects_;  // plist nodes, owned

@@ -15,27 +15,39 @@ namespace {
 
 QByteArray reasonFor(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 304:
+            return "Not Modified";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
 QByteArray headBlock(const HttpReply& reply) {
-    QList<QPair<QByteArray, QByteArray>> fields = {
-        {"Content-Type", "application/octet-stream"},
-        {"Content-Length", QByteArray::number(reply.body.size())},
-        {"Connection", "close"}};
+    QList<QPair<QByteArray, QByteArray>> fields = {{"Content-Type", "application/octet-stream"},
+                                                   {"Content-Length", QByteArray::number(reply.body.size())},
+                                                   {"Connection", "close"}};
     if (reply.noLength) fields.removeAt(1);
     for (const auto& [name, value] : reply.headers) {
         bool replaced = false;
@@ -89,7 +101,8 @@ private:
         request.path = first.value(1);
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const qsizetype colon = lines[i].indexOf(':');
-            if (colon > 0) request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+            if (colon > 0)
+                request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
         }
         const qint64 length = request.headers.value("content-length", "0").toLongLong();
         if (buffer.size() < end + 4 + length) return;
@@ -113,8 +126,9 @@ private:
 
     void answer(QTcpSocket* socket, const HttpReply& reply, bool head) {
         socket->write(headBlock(reply));
-        const QByteArray body = head ? QByteArray()
-                                     : reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter) : reply.body;
+        const QByteArray body = head                  ? QByteArray()
+                                : reply.cutAfter >= 0 ? reply.body.left(reply.cutAfter)
+                                                      : reply.body;
         if (reply.chunkSize <= 0 || body.isEmpty()) {
             socket->write(body);
             socket->disconnectFromHost();
@@ -122,14 +136,15 @@ private:
         }
         auto* timer = new QTimer(socket);
         auto sent = std::make_shared<qsizetype>(0);
-        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent, size = reply.chunkSize] {
-            socket->write(body.mid(*sent, size));
-            *sent += size;
-            if (*sent >= body.size()) {
-                timer->stop();
-                socket->disconnectFromHost();
-            }
-        });
+        QObject::connect(timer, &QTimer::timeout, socket,
+                         [socket, timer, body, sent, size = reply.chunkSize] {
+                             socket->write(body.mid(*sent, size));
+                             *sent += size;
+                             if (*sent >= body.size()) {
+                                 timer->stop();
+                                 socket->disconnectFromHost();
+                             }
+                         });
         timer->start(reply.chunkInterval);
     }
 
@@ -145,7 +160,8 @@ LocalHttpServer::LocalHttpServer(Threading threading) {
         thread_->setObjectName(QStringLiteral("LocalHttpServer"));
         engine_->moveToThread(thread_);
         thread_->start();
-        QMetaObject::invokeMethod(engine_, [this] { port_ = engine_->listen(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            engine_, [this] { port_ = engine_->listen(); }, Qt::BlockingQueuedConnection);
     } else {
         port_ = engine_->listen();
     }
@@ -153,7 +169,8 @@ LocalHttpServer::LocalHttpServer(Threading threading) {
 
 LocalHttpServer::~LocalHttpServer() {
     if (thread_) {
-        QMetaObject::invokeMethod(engine_, [this] { delete engine_; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            engine_, [this] { delete engine_; }, Qt::BlockingQueuedConnection);
         thread_->quit();
         thread_->wait();
         delete thread_;
@@ -162,7 +179,9 @@ LocalHttpServer::~LocalHttpServer() {
     }
 }
 
-QUrl LocalHttpServer::base() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }
+QUrl LocalHttpServer::base() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_));
+}
 
 QUrl LocalHttpServer::url(const QByteArray& path) const {
     return QUrl(base().toString() + QString::fromLatin1(path), QUrl::StrictMode);

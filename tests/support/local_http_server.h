@@ -33,11 +33,11 @@ struct HttpReply {
     QByteArray body;
     bool silent = false;  // read the request, never answer; the connection stays open
     QList<QPair<QByteArray, QByteArray>> headers{};  // added to (or replacing) the default ones
-    std::chrono::milliseconds delay{0};           // before the first byte is sent
-    int chunkSize = 0;                            // > 0: the body in chunks of this size...
-    std::chrono::milliseconds chunkInterval{0};   // ...this far apart
-    qint64 cutAfter = -1;  // >= 0: close after this many bytes of body (the length says more)
-    bool noLength = false; // no Content-Length: the body ends where the connection closes
+    std::chrono::milliseconds delay{0};              // before the first byte is sent
+    int chunkSize = 0;                               // > 0: the body in chunks of this size...
+    std::chrono::milliseconds chunkInterval{0};      // ...this far apart
+    qint64 cutAfter = -1;   // >= 0: close after this many bytes of body (the length says more)
+    bool noLength = false;  // no Content-Length: the body ends where the connection closes
 };
 
 class HttpServerEngine;

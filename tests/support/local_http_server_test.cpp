@@ -2,13 +2,13 @@
 // several pieces, a reply cut short, a path that never answers, and the log of requests.
 #include "local_http_server.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,7 +25,8 @@ struct Fetched {
 
 Fetched fetch(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb = "GET",
               const QByteArray& data = {}) {
-    QNetworkReply* reply = verb == "HEAD" ? manager.head(request) : manager.sendCustomRequest(request, verb, data);
+    QNetworkReply* reply =
+        verb == "HEAD" ? manager.head(request) : manager.sendCustomRequest(request, verb, data);
     Fetched out;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&out, reply] {
         out.body += reply->readAll();
@@ -43,7 +44,8 @@ Fetched fetch(QNetworkAccessManager& manager, QNetworkRequest request, const QBy
 
 TEST(LocalHttpServer, AnswersPathsHeadAndLogsEveryRequest) {
     LocalHttpServer server;
-    server.setReply("/version?table=1", {200, "hello", false, {{"Content-Type", "text/plain"}, {"X-Extra", "1"}}});
+    server.setReply("/version?table=1",
+                    {200, "hello", false, {{"Content-Type", "text/plain"}, {"X-Extra", "1"}}});
     QNetworkAccessManager manager;
 
     QNetworkRequest post(server.url("/version?table=1"));
@@ -59,7 +61,8 @@ TEST(LocalHttpServer, AnswersPathsHeadAndLogsEveryRequest) {
     EXPECT_EQ(headers.contentLength, "5");
     EXPECT_TRUE(headers.body.isEmpty());
 
-    const Fetched missing = fetch(manager, QNetworkRequest(server.url("/version")));  // no query: another path
+    const Fetched missing =
+        fetch(manager, QNetworkRequest(server.url("/version")));  // no query: another path
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.error, QNetworkReply::ContentNotFoundError);
 
@@ -70,7 +73,8 @@ TEST(LocalHttpServer, AnswersPathsHeadAndLogsEveryRequest) {
     EXPECT_EQ(log[0].headers.value("content-type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(log[0].body, "table=version");
     EXPECT_EQ(log[1].method, "HEAD");
-    EXPECT_EQ(server.requestedPaths(), (std::vector<QByteArray>{"/version?table=1", "/version?table=1", "/version"}));
+    EXPECT_EQ(server.requestedPaths(),
+              (std::vector<QByteArray>{"/version?table=1", "/version?table=1", "/version"}));
 }
 
 TEST(LocalHttpServer, StreamsCutsDelaysAndKeepsSilent) {

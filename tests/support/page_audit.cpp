@@ -100,7 +100,8 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const QRectF common = body(*texts[i].item, texts[i].ink) & body(*texts[j].item, texts[j].ink);
                 if (common.width() > 1 && common.height() > 1)
-                    findings.push_back({number, QStringLiteral("overlap"), texts[j].item->text, texts[i].item->text});
+                    findings.push_back(
+                        {number, QStringLiteral("overlap"), texts[j].item->text, texts[i].item->text});
             }
             for (const QRectF& rule : rules)
                 if (rule.intersects(body(*texts[i].item, texts[i].ink)))

@@ -15,7 +15,8 @@ inline void dragInSteps(QWidget* w, QPoint from, QPoint to, int steps = 6) {
     QTest::mousePress(w, Qt::LeftButton, {}, from);
     for (int k = 1; k <= steps; ++k) {
         const QPointF at = from + (to - from) * (double(k) / steps);
-        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
@@ -27,8 +28,8 @@ inline int pixelsNear(const QImage& image, QColor want) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.alpha() > 200 && std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
-                std::abs(c.blue() - want.blue()) < 40)
+            if (c.alpha() > 200 && std::abs(c.red() - want.red()) < 40 &&
+                std::abs(c.green() - want.green()) < 40 && std::abs(c.blue() - want.blue()) < 40)
                 ++n;
         }
     return n;

@@ -22,7 +22,9 @@ public:
     void answerSavePanel(QString path) { saveAnswers.push_back({true, std::move(path)}); }
     void cancelSavePanel() { saveAnswers.push_back({false, {}}); }
     // A password question with no scripted answer is cancelled.
-    void answerPassword(QString password, bool keep = false) { passwordAnswers.push_back(PasswordAnswer{std::move(password), keep}); }
+    void answerPassword(QString password, bool keep = false) {
+        passwordAnswers.push_back(PasswordAnswer{std::move(password), keep});
+    }
 
     std::vector<AlertRequest> alerts;
     std::vector<OpenPanelRequest> openPanels;

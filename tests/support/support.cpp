@@ -92,7 +92,9 @@ std::optional<QString> ScriptedDialogs::savePanel(const SavePanelRequest& reques
     return path;
 }
 
-bool ffmpegAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(); }
+bool ffmpegAvailable() {
+    return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+}
 
 std::filesystem::path makeVideo(const std::filesystem::path& folder, const VideoSpec& spec) {
     const auto out = folder / spec.name;
@@ -106,24 +108,36 @@ std::filesystem::path makeVideo(const std::filesystem::path& folder, const Video
             "geq=lum='if(lt(Y,16),255*mod(floor(N/pow(2,floor(X*10/W))),2),lum(X,Y))':"
             "cb='if(lt(Y,16),128,cb(X,Y))':cr='if(lt(Y,16),128,cr(X,Y))'");
     }
-    QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                     QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+    QStringList args{QStringLiteral("-hide_banner"),
+                     QStringLiteral("-loglevel"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
                      QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
-                         .arg(spec.width).arg(spec.height).arg(spec.fps).arg(spec.seconds)};
+                         .arg(spec.width)
+                         .arg(spec.height)
+                         .arg(spec.fps)
+                         .arg(spec.seconds)};
     if (!filters.isEmpty()) args << QStringLiteral("-vf") << filters.join(QLatin1Char(','));
     args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-pix_fmt")
          << QStringLiteral("yuv420p");
     if (spec.gop > 0) args << QStringLiteral("-g") << QString::number(spec.gop);
-    if (spec.creationTime) args << QStringLiteral("-metadata") << QStringLiteral("creation_time=") + *spec.creationTime;
-    if (spec.description) args << QStringLiteral("-metadata") << QStringLiteral("description=") + *spec.description;
+    if (spec.creationTime)
+        args << QStringLiteral("-metadata") << QStringLiteral("creation_time=") + *spec.creationTime;
+    if (spec.description)
+        args << QStringLiteral("-metadata") << QStringLiteral("description=") + *spec.description;
     if (spec.copyright) args << QStringLiteral("-metadata") << QStringLiteral("copyright=") + *spec.copyright;
     args << QStringLiteral("-movflags")
-         << (spec.indexFirst ? QStringLiteral("use_metadata_tags+faststart") : QStringLiteral("use_metadata_tags"));
+         << (spec.indexFirst ? QStringLiteral("use_metadata_tags+faststart")
+                             : QStringLiteral("use_metadata_tags"));
     args << QString::fromStdString(out.string());
 
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0)
         return {};
     return out;
 }

@@ -1,8 +1,8 @@
 // The video fixture is what every media test stands on: its frames must carry readable numbers
 // and its files the metadata tags asked for.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "temp_dir.h"
 #include "video_fixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh temporary folder per test, removed afterwards.
+#include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <string>
 
 namespace gt::test {

@@ -1,7 +1,7 @@
 // The main of every test binary: a QApplication on the offscreen platform, settings in a
 // temporary folder, the chart painter the program installs at start, then GoogleTest.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "platform/charts/chart_picture.h"
 #include "settings_fixture.h"

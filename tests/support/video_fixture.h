@@ -12,12 +12,12 @@ struct VideoSpec {
     int fps = 20;
     int width = 320;
     int height = 240;
-    int gop = 0;                     // 0: the encoder's default
-    bool drawFrameNumbers = true;    // each frame shows its number, for exact-seek checks
+    int gop = 0;                          // 0: the encoder's default
+    bool drawFrameNumbers = true;         // each frame shows its number, for exact-seek checks
     std::optional<QString> creationTime;  // ISO 8601, e.g. "2024-05-01T10:00:00Z"
     std::optional<QString> description;
     std::optional<QString> copyright;
-    bool indexFirst = false;         // MOV/MP4 index before the data, so a cut-off file still opens
+    bool indexFirst = false;  // MOV/MP4 index before the data, so a cut-off file still opens
 };
 
 bool ffmpegAvailable();

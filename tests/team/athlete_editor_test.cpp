@@ -42,8 +42,9 @@ TEST(AthleteEditor, AddsEachCategoryAndSeasonOnce) {
 }
 
 TEST(AthleteEditor, OrdersTheRosterByEarliestCodeWithoutDroppingAnyone) {
-    std::vector<myTeamStruct> roster = {athleteOf("C", {categoryOf("WC1")}), athleteOf("M", {categoryOf("MC1"), categoryOf("MK1")}),
-                                        athleteOf("None"), athleteOf("W", {categoryOf("WK1")}), athleteOf("M", {categoryOf("MK1")})};
+    std::vector<myTeamStruct> roster = {
+        athleteOf("C", {categoryOf("WC1")}), athleteOf("M", {categoryOf("MC1"), categoryOf("MK1")}),
+        athleteOf("None"), athleteOf("W", {categoryOf("WK1")}), athleteOf("M", {categoryOf("MK1")})};
     orderRosterByCategory(roster);
     EXPECT_EQ(names(roster), "M,M,W,C,None");
 }
@@ -78,8 +79,8 @@ TEST(AthleteEditor, SavingAnEditedEntryReplacesItsCategoriesAndBirthYear) {
 }
 
 TEST(AthleteEditor, AddingUnderAnExistingNameAddsWhatItLacks) {
-    std::vector<myTeamStruct> roster = {athleteOf("Anna", {categoryOf("WK1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 3, {}}}),
-                                                                            seasonOf(2021)})})};
+    std::vector<myTeamStruct> roster = {athleteOf(
+        "Anna", {categoryOf("WK1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 3, {}}}), seasonOf(2021)})})};
     myTeamStruct added = newEditedAthlete();
     added.name = "Anna";
     addCategoryToAthlete(added, "WK1");

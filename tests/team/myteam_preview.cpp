@@ -18,14 +18,22 @@ int main(int argc, char** argv) {
     state.setDialogs(std::make_unique<gt::QtDialogs>());
     const double june = localDate(2024, 6, 14);
     state.myTeamList = {
-        athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2024, {gt::mtRaceStruct{"Pau", "WC2", 25,
-                                                                     {phaseOf("H1", 12, 95.0, 2, june),
-                                                                      phaseOf("H2", 5, 93.51, 0, june)}},
-                                                                 gt::mtRaceStruct{"Tacen", "EUROS", 3,
-                                                                     {phaseOf("H1", 4, 91.2, 0, june),
-                                                                      phaseOf("SF", 2, 90.8, 2, june + 86400),
-                                                                      phaseOf("FL", 3, 89.9, 0, june + 86400)}}}),
-                                                seasonOf(2023)})}),
+        athleteOf(
+            "Anna Berg",
+            {categoryOf("WK1",
+                        {seasonOf(2024, {gt::mtRaceStruct{"Pau",
+                                                          "WC2",
+                                                          25,
+                                                          {phaseOf("H1", 12, 95.0, 2, june),
+                                                           phaseOf("H2", 5, 93.51, 0, june)}},
+                                         gt::mtRaceStruct{
+                                             "Tacen",
+                                             "EUROS",
+                                             3,
+                                             {phaseOf("H1", 4, 91.2, 0, june),
+                                              phaseOf("SF", 2, 90.8, 2, june + 86400),
+                                              phaseOf("FL", 3, 89.9, 0, june + 86400)}}}),
+                         seasonOf(2023)})}),
         athleteOf("Jon Dahl", {categoryOf("MK1", {seasonOf(2024)})}),
     };
     gt::registerTeamScreens();

@@ -6,17 +6,17 @@
 #include <QDateEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QFileInfo>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
@@ -41,10 +41,16 @@ protected:
         dialogs = installScriptedState(state);
         registerTeamScreens();
         state->myTeamList = {
-            athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2022), seasonOf(2024, {mtRaceStruct{"Pau", "WC2", 5,
-                                                           {phaseOf("H1", 12, 95.0, 2, localDate(2024, 6, 14)),
-                                                            phaseOf("H2", 4, 93.5, 0, localDate(2024, 6, 14))}}}),
-                                                       seasonOf(2023)})}),
+            athleteOf(
+                "Anna Berg",
+                {categoryOf("WK1", {seasonOf(2022),
+                                    seasonOf(2024, {mtRaceStruct{
+                                                       "Pau",
+                                                       "WC2",
+                                                       5,
+                                                       {phaseOf("H1", 12, 95.0, 2, localDate(2024, 6, 14)),
+                                                        phaseOf("H2", 4, 93.5, 0, localDate(2024, 6, 14))}}}),
+                                    seasonOf(2023)})}),
             athleteOf("Jon Dahl", {categoryOf("MK1", {seasonOf(2024)})}),
         };
     }
@@ -156,9 +162,11 @@ TEST_F(TeamScreen, DeleteRemovesTheSelectedRaceButNotFromAField) {
 TEST_F(TeamScreen, DropOfAFolderImportsRacesAndNamesTheUnreadableFile) {
     open();
     const auto folder = dir() / "races";
-    writeFile(folder / "a.gkx", *encodeDocument(raceFileOf("WK1", "WC1", localDate(2024, 5, 1), {runOf("Anna Berg", "H1", 3)})));
+    writeFile(folder / "a.gkx", *encodeDocument(raceFileOf("WK1", "WC1", localDate(2024, 5, 1),
+                                                           {runOf("Anna Berg", "H1", 3)})));
     writeFile(folder / "deep" / "t.gkx",
-              *encodeDocument(raceFileOf("WK1", "WC3", localDate(2024, 5, 1), {runOf("Anna Berg", "1", 3)}, "Training")));
+              *encodeDocument(
+                  raceFileOf("WK1", "WC3", localDate(2024, 5, 1), {runOf("Anna Berg", "1", 3)}, "Training")));
     writeFile(folder / "broken.gkx", "nothing to read");
     QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
     ASSERT_TRUE(dropOn(folder));
@@ -249,11 +257,13 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
     EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
     QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
-    EXPECT_EQ(result.written, (QStringList{categorization, fullResults, teamPerformance, athletePerformance}));
+    EXPECT_EQ(result.written,
+              (QStringList{categorization, fullResults, teamPerformance, athletePerformance}));
     EXPECT_TRUE(result.failed.isEmpty());
     const auto lines = log.lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Total time:  ", 0) == 0; }))
-        << "the run's time closes it";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("Total time:  ", 0) == 0;
+    })) << "the run's time closes it";
     for (const QString& path : result.written) {
         QProcess info;
         info.start("pdfinfo", {path});
@@ -286,8 +296,9 @@ TEST_F(TeamScreen, ReportsReadSeasonsNewestFirstWithTheInstallationsNames) {
     // Medals in 2024 and 2023 only, stored after two empty seasons: as stored, the two latest
     // seasons would be the empty ones and nobody would be categorized.
     std::vector<myTeamStruct> roster = {athleteOf(
-        "Anna Berg", {categoryOf("WK1", {seasonOf(2021), seasonOf(2022), seasonOf(2024, {mtRaceStruct{"", "WC1", 1, {}}}),
-                                         seasonOf(2023, {mtRaceStruct{"", "WC2", 2, {}}})})})};
+        "Anna Berg",
+        {categoryOf("WK1", {seasonOf(2021), seasonOf(2022), seasonOf(2024, {mtRaceStruct{"", "WC1", 1, {}}}),
+                            seasonOf(2023, {mtRaceStruct{"", "WC2", 2, {}}})})})};
     const QString ini = qdir() + "/gatetracer.ini";
     {
         QSettings settings(ini, QSettings::IniFormat);
@@ -318,8 +329,9 @@ TEST_F(TeamScreen, ReportsReadSeasonsNewestFirstWithTheInstallationsNames) {
 // this season, so its medal is reported, on screen (the files written) and in the pages.
 TEST_F(TeamScreen, TheReportsIncludeTheSeasonOfTheRunsYear) {
     const int year = QDate::currentDate().year();
-    state->myTeamList = {athleteOf("Ana Kos", {categoryOf("WK1", {seasonOf(year, {mtRaceStruct{"Tacen", "WC1", 1, {}}}),
-                                                                  seasonOf(year - 1)})})};
+    state->myTeamList = {athleteOf(
+        "Ana Kos",
+        {categoryOf("WK1", {seasonOf(year, {mtRaceStruct{"Tacen", "WC1", 1, {}}}), seasonOf(year - 1)})})};
     open();
     const QString folder = qdir();
     const QString y = QString::number(year);
@@ -331,9 +343,10 @@ TEST_F(TeamScreen, TheReportsIncludeTheSeasonOfTheRunsYear) {
         finished = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
-    EXPECT_EQ(result.written, (QStringList{folder + "/" + y + " Categorization.pdf", folder + "/" + y + " Full results.pdf",
-                                           folder + "/" + y + " Performance report.pdf",
-                                           folder + "/" + y + " Athlete Performance report slalom.pdf"}));
+    EXPECT_EQ(result.written,
+              (QStringList{folder + "/" + y + " Categorization.pdf", folder + "/" + y + " Full results.pdf",
+                           folder + "/" + y + " Performance report.pdf",
+                           folder + "/" + y + " Athlete Performance report slalom.pdf"}));
 
     const TeamReportYears years = TeamReportYears::forRoster(year, state->myTeamList);
     EXPECT_EQ(years.chartedYears().back(), year);
@@ -408,7 +421,8 @@ TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
     QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));
     auto decoded = decodeTeamRoster(settings.value("mt").toByteArray().toStdString());
     ASSERT_TRUE(decoded);
-    const auto zala = std::find_if(decoded->begin(), decoded->end(), [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
+    const auto zala = std::find_if(decoded->begin(), decoded->end(),
+                                   [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
     ASSERT_NE(zala, decoded->end());
     EXPECT_EQ(zala->birthYear, 2004);
 
@@ -425,7 +439,8 @@ TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
     EXPECT_EQ(editor->yearDP->date().year(), 2004);
     editor->retiredB->setChecked(true);
     editor->saveEditedAthlete();
-    const auto edited = std::find_if(roster().begin(), roster().end(), [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
+    const auto edited = std::find_if(roster().begin(), roster().end(),
+                                     [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
     ASSERT_NE(edited, roster().end());
     EXPECT_EQ(edited->birthYear, 2004);
     EXPECT_TRUE(edited->isretired);
@@ -440,7 +455,8 @@ namespace gt {
 namespace {
 
 TEST(TeamPlaces, SplitAtLineFeedsKeepingEmptyPieces) {
-    EXPECT_EQ(splitPlaceLines("Pau\r\nTacen\r\r\n\nAugsburg\n"), (QStringList{"Pau", "Tacen\r", "", "Augsburg", ""}));
+    EXPECT_EQ(splitPlaceLines("Pau\r\nTacen\r\r\n\nAugsburg\n"),
+              (QStringList{"Pau", "Tacen\r", "", "Augsburg", ""}));
     const QStringList shipped = teamPlaces();
     ASSERT_FALSE(shipped.isEmpty());
     EXPECT_FALSE(shipped.first().isEmpty());

@@ -34,7 +34,8 @@ TEST(PhaseEditorShow, PlacesPhasesBySlotRule) {
 }
 
 TEST(PhaseEditorShow, RoundsTimesToHundredths) {
-    const mtRaceStruct race{"Pau", "WC2", 0, {phaseOf("H1", 12, 95.126, 2, 100), phaseOf("SF", 4, 95.125, 0, 200)}};
+    const mtRaceStruct race{
+        "Pau", "WC2", 0, {phaseOf("H1", 12, 95.126, 2, 100), phaseOf("SF", 4, 95.125, 0, 200)}};
     const RaceEditorTexts texts = showRacePhases(race);
     EXPECT_EQ(texts.event, "WC2");
     EXPECT_EQ(texts.location, "Pau");
@@ -56,8 +57,11 @@ TEST(PhaseEditorSave, KeepsStoredCodeSplitsAndPhasesBeyondTheSlots) {
     EXPECT_EQ(saved->phases[0].splits, (std::vector<double>{11.0, 22.0}));
     EXPECT_EQ(saved->phases[0].pers, (std::vector<double>{0.5}));
 
-    const mtRaceStruct five{"", "WC1", 0, {phaseOf("H1", 1), phaseOf("H2", 2), phaseOf("SF", 3), phaseOf("FL", 4),
-                                           phaseOf("FL", 5)}};
+    const mtRaceStruct five{
+        "",
+        "WC1",
+        0,
+        {phaseOf("H1", 1), phaseOf("H2", 2), phaseOf("SF", 3), phaseOf("FL", 4), phaseOf("FL", 5)}};
     saved = racePhasesFromEditor(five, showRacePhases(five), {0, 0, 0, 0});
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->phases.size(), 5u);

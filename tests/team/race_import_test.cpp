@@ -35,7 +35,8 @@ TEST(FinalPosition, FollowsTheLastPhaseWithTheHeatOffsets) {
     };
     for (const Case& c : cases) {
         const mtRaceStruct race{"", c.event, 0, c.phases};
-        EXPECT_EQ(finalPositionOf(race, c.category, c.year), c.expected) << c.category << " " << c.event << " " << c.year;
+        EXPECT_EQ(finalPositionOf(race, c.category, c.year), c.expected)
+            << c.category << " " << c.event << " " << c.year;
     }
 }
 
@@ -47,7 +48,8 @@ TEST(RaceOrders, AreStableByEventAndByDate) {
     for (const auto& r : races) order += r.location;
     EXPECT_EQ(order, "fcbdea");
 
-    std::vector<mtPhaseStruct> phases = {phaseOf("SF", 1, 0, 0, 20), phaseOf("H1", 2, 0, 0, 10), phaseOf("H2", 3, 0, 0, 10)};
+    std::vector<mtPhaseStruct> phases = {phaseOf("SF", 1, 0, 0, 20), phaseOf("H1", 2, 0, 0, 10),
+                                         phaseOf("H2", 3, 0, 0, 10)};
     sortPhasesInPhaseOrder(phases);
     EXPECT_EQ(phases[0].phase, "H1");
     EXPECT_EQ(phases[1].phase, "H2");
@@ -60,15 +62,19 @@ protected:
         athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2024), seasonOf(2023)})}),
         athleteOf("Jon Dahl", {categoryOf("MK1", {seasonOf(2024)}), categoryOf("MC1", {seasonOf(2024)})}),
     };
-    mtSeasonStruct& season(std::size_t a, std::size_t c, std::size_t s) { return roster[a].cats[c].seasons[s]; }
+    mtSeasonStruct& season(std::size_t a, std::size_t c, std::size_t s) {
+        return roster[a].cats[c].seasons[s];
+    }
 };
 
 TEST_F(RaceImport, AddsPhasesToTheMatchingCategoryAndCalendarYearOnly) {
     const double march = localDate(2023, 3, 10), october = localDate(2023, 10, 2);
     addRaceFileToRoster(roster, raceFileOf("WK1", "WC1", march, {runOf("Anna Berg", "H1", 4)}));
     addRaceFileToRoster(roster, raceFileOf("WK1", "WC2", october, {runOf("Anna Berg", "H1", 6)}));
-    addRaceFileToRoster(roster, raceFileOf("MK1", "WC1", localDate(2024, 6, 1), {runOf("Jon Dahl", "H1", 3)}));
-    addRaceFileToRoster(roster, raceFileOf("MK1", "WC3", localDate(2022, 6, 1), {runOf("Jon Dahl", "H1", 3)}));
+    addRaceFileToRoster(roster,
+                        raceFileOf("MK1", "WC1", localDate(2024, 6, 1), {runOf("Jon Dahl", "H1", 3)}));
+    addRaceFileToRoster(roster,
+                        raceFileOf("MK1", "WC3", localDate(2022, 6, 1), {runOf("Jon Dahl", "H1", 3)}));
     EXPECT_TRUE(season(0, 0, 0).races.empty());
     ASSERT_EQ(season(0, 0, 1).races.size(), 2u);
     ASSERT_EQ(season(1, 0, 0).races.size(), 1u);
@@ -85,18 +91,23 @@ TEST_F(RaceImport, AddsPhasesToTheMatchingCategoryAndCalendarYearOnly) {
 
 TEST_F(RaceImport, PassesOverTrainingsOtherNamesAndNamelessRuns) {
     const double date = localDate(2024, 6, 1);
-    EXPECT_EQ(addRaceFileToRoster(roster, raceFileOf("WK1", "WC1", date, {runOf("Anna Berg", "1", 4)}, "Training")), 0);
-    EXPECT_EQ(addRaceFileToRoster(roster, raceFileOf("WK1", "WC1", date, {runOf("", "H1", 1), runOf("anna berg", "H1", 2)})),
+    EXPECT_EQ(
+        addRaceFileToRoster(roster, raceFileOf("WK1", "WC1", date, {runOf("Anna Berg", "1", 4)}, "Training")),
+        0);
+    EXPECT_EQ(addRaceFileToRoster(
+                  roster, raceFileOf("WK1", "WC1", date, {runOf("", "H1", 1), runOf("anna berg", "H1", 2)})),
               0);
     EXPECT_TRUE(season(0, 0, 0).races.empty());
     roster[0].isretired = true;
-    EXPECT_EQ(addRaceFileToRoster(roster, raceFileOf("WK1", "WC1", date, {runOf("", "H1", 1), runOf("Anna Berg", "H1", 2)})),
+    EXPECT_EQ(addRaceFileToRoster(
+                  roster, raceFileOf("WK1", "WC1", date, {runOf("", "H1", 1), runOf("Anna Berg", "H1", 2)})),
               1);
 }
 
 TEST_F(RaceImport, TakesEveryRunAndSkipsAPhaseTheRaceAlreadyHolds) {
     const double date = localDate(2024, 6, 1);
-    const auto file = raceFileOf("WK1", "WC1", date, {runOf("Anna Berg", "H1", 14), runOf("Anna Berg", "H2", 3)});
+    const auto file =
+        raceFileOf("WK1", "WC1", date, {runOf("Anna Berg", "H1", 14), runOf("Anna Berg", "H2", 3)});
     EXPECT_EQ(addRaceFileToRoster(roster, file), 2);
     EXPECT_EQ(addRaceFileToRoster(roster, file), 0) << "importing a file again adds nothing";
     ASSERT_EQ(season(0, 0, 0).races.size(), 1u);
@@ -104,9 +115,12 @@ TEST_F(RaceImport, TakesEveryRunAndSkipsAPhaseTheRaceAlreadyHolds) {
 }
 
 TEST_F(RaceImport, OrdersAndComputesFinalPositionsAfterwards) {
-    addRaceFileToRoster(roster, raceFileOf("WK1", "WC2", localDate(2024, 6, 2), {runOf("Anna Berg", "SF", 8)}));
-    addRaceFileToRoster(roster, raceFileOf("WK1", "WC2", localDate(2024, 6, 1), {runOf("Anna Berg", "H1", 11)}));
-    addRaceFileToRoster(roster, raceFileOf("WK1", "EUROS", localDate(2024, 5, 1), {runOf("Anna Berg", "H2", 5)}));
+    addRaceFileToRoster(roster,
+                        raceFileOf("WK1", "WC2", localDate(2024, 6, 2), {runOf("Anna Berg", "SF", 8)}));
+    addRaceFileToRoster(roster,
+                        raceFileOf("WK1", "WC2", localDate(2024, 6, 1), {runOf("Anna Berg", "H1", 11)}));
+    addRaceFileToRoster(roster,
+                        raceFileOf("WK1", "EUROS", localDate(2024, 5, 1), {runOf("Anna Berg", "H2", 5)}));
     season(0, 0, 0).races.push_back(mtRaceStruct{"", "WCH", 4, {}});
     orderRosterAfterImport(roster);
     const auto& races = season(0, 0, 0).races;
@@ -124,9 +138,11 @@ class RaceFileImport : public TempDirTest {};
 TEST_F(RaceFileImport, SkipsAnUnreadableFileFinishesAndNamesIt) {
     std::vector<myTeamStruct> roster = {athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2024)})})};
     const auto good1 = file("a.gkx"), bad = file("broken.gkx"), good2 = file("c.gkx");
-    writeFile(good1, *encodeDocument(raceFileOf("WK1", "WC3", localDate(2024, 7, 1), {runOf("Anna Berg", "H2", 2)})));
+    writeFile(good1, *encodeDocument(
+                         raceFileOf("WK1", "WC3", localDate(2024, 7, 1), {runOf("Anna Berg", "H2", 2)})));
     writeFile(bad, "{ not an analysis file");
-    writeFile(good2, *encodeDocument(raceFileOf("WK1", "WC1", localDate(2024, 5, 1), {runOf("Anna Berg", "FL", 6)})));
+    writeFile(good2, *encodeDocument(
+                         raceFileOf("WK1", "WC1", localDate(2024, 5, 1), {runOf("Anna Berg", "FL", 6)})));
     LogCapture log;
     auto reads = readRaceFiles({good1, bad, good2});
     const RaceImportReport report = importRaceFiles(roster, reads);
@@ -146,7 +162,8 @@ TEST_F(RaceFileImport, SkipsAnUnreadableFileFinishesAndNamesIt) {
 
 TEST_F(RaceFileImport, EachReadSaysWhetherItsFileWasOfAnOlderLayoutAndStaysSo) {
     const auto current = file("a.gkx");
-    writeFile(current, *encodeDocument(raceFileOf("WK1", "WC3", localDate(2024, 7, 1), {runOf("Anna Berg", "H2", 2)})));
+    writeFile(current, *encodeDocument(
+                           raceFileOf("WK1", "WC3", localDate(2024, 7, 1), {runOf("Anna Berg", "H2", 2)})));
     // An older layout under a name that leaves no room for the rewrite's temporary name.
     const auto stuck = file(std::string(246, 'o') + ".gkx");
     writeFile(stuck, gt::test::encoded(gt::test::full<splittakerdata022>()));
@@ -158,8 +175,10 @@ TEST_F(RaceFileImport, EachReadSaysWhetherItsFileWasOfAnOlderLayoutAndStaysSo) {
 }
 
 TEST_F(RaceFileImport, AnEmptyListStillOrdersTheRoster) {
-    std::vector<myTeamStruct> roster = {athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2024,
-        {mtRaceStruct{"", "WC2", 0, {phaseOf("H1", 3)}}, mtRaceStruct{"", "WC1", 0, {phaseOf("H2", 1)}}})})})};
+    std::vector<myTeamStruct> roster = {
+        athleteOf("Anna Berg",
+                  {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"", "WC2", 0, {phaseOf("H1", 3)}},
+                                                      mtRaceStruct{"", "WC1", 0, {phaseOf("H2", 1)}}})})})};
     std::vector<RaceFileRead> none;
     const auto report = importRaceFiles(roster, none);
     EXPECT_TRUE(unreadableFilesMessage(report).empty());

@@ -1,7 +1,7 @@
 #include "team/team_csv.h"
 
-#include <QSettings>
 #include <gtest/gtest.h>
+#include <QSettings>
 
 #include "team_fixtures.h"
 #include "temp_dir.h"
@@ -12,12 +12,14 @@ using namespace gt::test;
 
 std::vector<myTeamStruct> oneRace(std::vector<mtPhaseStruct> phases, const std::string& event = "WC2",
                                   std::int64_t finalPos = 5) {
-    return {athleteOf("Anna Berg", {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"Pau", event, finalPos, phases}})})})};
+    return {athleteOf("Anna Berg",
+                      {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"Pau", event, finalPos, phases}})})})};
 }
 
 TEST(TeamCSV, WritesSeasonsRacesAndPhases) {
     const double june = localDate(2024, 6, 14);
-    EXPECT_EQ(teamCSVText(oneRace({phaseOf("H1", 12, 95.0, 2, june), phaseOf("H2", 4, 93.5, 0, june)}), "Anna Berg"),
+    EXPECT_EQ(teamCSVText(oneRace({phaseOf("H1", 12, 95.0, 2, june), phaseOf("H2", 4, 93.5, 0, june)}),
+                          "Anna Berg"),
               "\nSeason;2024\n14/06/2024;WC2;5;H1;97.0;12;H2;93.5;4;\n\n");
     const double sf = localDate(2024, 6, 16);
     EXPECT_EQ(teamCSVText(oneRace({phaseOf("H1", 12, 95.0, 2, june), phaseOf("SF", 6, 92.25, 4, sf),
@@ -45,8 +47,9 @@ TEST(MedalSummary, CountsByFinalPosition) {
         std::int64_t finalPos;
         MedalCounts expected;
     };
-    const std::vector<Case> cases = {{"WCH", 2, {1, 1, 1, 1}}, {"EUROS", 3, {1, 1, 1, 1}}, {"WC1", 1, {0, 1, 1, 1}},
-                                     {"WC1", 6, {0, 0, 1, 1}}, {"WCH", 15, {0, 0, 0, 1}},  {"WCH", 16, {0, 0, 0, 0}},
+    const std::vector<Case> cases = {{"WCH", 2, {1, 1, 1, 1}},  {"EUROS", 3, {1, 1, 1, 1}},
+                                     {"WC1", 1, {0, 1, 1, 1}},  {"WC1", 6, {0, 0, 1, 1}},
+                                     {"WCH", 15, {0, 0, 0, 1}}, {"WCH", 16, {0, 0, 0, 0}},
                                      {"WCH", 0, {0, 0, 0, 0}}};
     for (const Case& c : cases) {
         const MedalCounts got = medalCounts(oneRace({}, c.event, c.finalPos)[0].cats[0]);
@@ -56,7 +59,8 @@ TEST(MedalSummary, CountsByFinalPosition) {
         EXPECT_EQ(got.top15, c.expected.top15) << c.event << c.finalPos;
     }
     EXPECT_EQ(medalSummaryLines("Anna Berg", {1, 2, 3, 4}),
-              (std::vector<std::string>{" ", "Anna Berg", "Medals in SP or EP: 1", "Medals: 2", "Top 6s: 3", "Top 15s: 4", " "}));
+              (std::vector<std::string>{" ", "Anna Berg", "Medals in SP or EP: 1", "Medals: 2", "Top 6s: 3",
+                                        "Top 15s: 4", " "}));
 }
 
 class TeamSave : public TempDirTest {};

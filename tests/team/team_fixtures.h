@@ -10,12 +10,12 @@
 namespace gt::test {
 
 inline double localDate(int year, int month, int day, int hour = 12) {
-    return static_cast<double>(QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::LocalTime).toSecsSinceEpoch() -
-                               978307200);
+    return static_cast<double>(
+        QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::LocalTime).toSecsSinceEpoch() - 978307200);
 }
 
-inline mtPhaseStruct phaseOf(const std::string& code, std::int64_t pos, double time = 90.0, std::int64_t pen = 0,
-                             double date = 0.0) {
+inline mtPhaseStruct phaseOf(const std::string& code, std::int64_t pos, double time = 90.0,
+                             std::int64_t pen = 0, double date = 0.0) {
     return mtPhaseStruct{code, pos, time, pen, {}, {}, date};
 }
 
@@ -27,12 +27,13 @@ inline mtCatsStruct categoryOf(const std::string& code, std::vector<mtSeasonStru
     return mtCatsStruct{code, std::move(seasons), newPhaseAverages()};
 }
 
-inline myTeamStruct athleteOf(const std::string& name, std::vector<mtCatsStruct> cats = {}, std::int64_t birthYear = 2000) {
+inline myTeamStruct athleteOf(const std::string& name, std::vector<mtCatsStruct> cats = {},
+                              std::int64_t birthYear = 2000) {
     return myTeamStruct{name, birthYear, std::move(cats), false};
 }
 
-inline athletedata031 runOf(const std::string& name, const std::string& phase, std::int64_t pos, double realtime = 95.0,
-                            std::int64_t realpen = 2) {
+inline athletedata031 runOf(const std::string& name, const std::string& phase, std::int64_t pos,
+                            double realtime = 95.0, std::int64_t realpen = 2) {
     athletedata031 run{};
     if (!name.empty()) run.names = {name};
     run.phase = phase;

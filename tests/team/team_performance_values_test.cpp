@@ -26,8 +26,8 @@ TEST(TeamPerformanceValues, GroupsInReportOrderWithTheirKinds) {
         names.push_back(g.name);
         kinds += g.cross ? 'c' : g.slalom() ? 's' : 'o';
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Overall", "Slalom", "Cross", "MK1", "WK1", "MC1", "WC1", "MX1", "WX1",
-                                               "MX1", "WX1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Overall", "Slalom", "Cross", "MK1", "WK1", "MC1", "WC1",
+                                               "MX1", "WX1", "MX1", "WX1"}));
     EXPECT_EQ(kinds, "oscsssscccc");
     const mtCatsStruct cross = categoryOf("MX1");
     EXPECT_TRUE(takesPart(group("Slalom"), cross)) << "the three whole-team groups take every category";
@@ -50,7 +50,7 @@ TEST(TeamPerformanceValues, ResultsPerRaceFollowTheRacesOfEachYear) {
         std::vector<double> values;
     };
     const std::vector<Case> cases = {
-        {"MC1", 3, {2.0 / 7, 1.0 / 6, 1.0 / 7}},    // 2021: one result more over seven races
+        {"MC1", 3, {2.0 / 7, 1.0 / 6, 1.0 / 7}},  // 2021: one result more over seven races
         {"Slalom", 3, {2.0 / 7, 1.0 / 6, 1.0 / 7}},
         {"Overall", 3, {1.0 / 6, 1.0 / 6, 1.0 / 7}},
         {"MK1", 3, {0, 0, 0}},
@@ -70,12 +70,15 @@ TEST(TeamPerformanceValues, ResultsPerRaceFollowTheRacesOfEachYear) {
 
 TEST(TeamPerformanceValues, ProgressionFromPhaseToPhase) {
     const auto roster = std::vector<myTeamStruct>{athleteOf(
-        "A", {categoryOf("MK1", {seasonOf(2023, {
-                                     raceOf(20, {phaseOf("H1", 20)}),  // counts for "H1 to SF" only
-                                     raceOf(2, {phaseOf("H1", 3, 92), phaseOf("SF", 2, 91), phaseOf("FL", 2, 90)}),
-                                     raceOf(5, {phaseOf("H2", 4, 93), phaseOf("H1", 30, 99), phaseOf("SF", 5, 95)}),
-                                     raceOf(0, {phaseOf("SF", 0, 90), phaseOf("FL", 0, 94)}),
-                                 })})})};
+        "A", {categoryOf(
+                 "MK1",
+                 {seasonOf(2023,
+                           {
+                               raceOf(20, {phaseOf("H1", 20)}),  // counts for "H1 to SF" only
+                               raceOf(2, {phaseOf("H1", 3, 92), phaseOf("SF", 2, 91), phaseOf("FL", 2, 90)}),
+                               raceOf(5, {phaseOf("H2", 4, 93), phaseOf("H1", 30, 99), phaseOf("SF", 5, 95)}),
+                               raceOf(0, {phaseOf("SF", 0, 90), phaseOf("FL", 0, 94)}),
+                           })})})};
     const TeamProgression p = teamProgression(roster, group("MK1"), 2023);
     EXPECT_NEAR(p.h1ToSF, 100.0 * 2 / 4, 1e-9);
     EXPECT_NEAR(p.h2ToSF, 100.0, 1e-9);
@@ -92,12 +95,14 @@ TEST(TeamPerformanceValues, PenaltiesSplitIntoTouchesAndFifties) {
     struct Case {
         std::int64_t seconds, touches, fifties;
     };
-    for (const Case& c : std::vector<Case>{{54, 2, 1}, {50, 0, 1}, {100, 0, 2}, {6, 3, 0}, {7, 3, 0}, {0, 0, 0}, {-2, 0, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {54, 2, 1}, {50, 0, 1}, {100, 0, 2}, {6, 3, 0}, {7, 3, 0}, {0, 0, 0}, {-2, 0, 0}}) {
         const SplitPenalty p = splitPenaltySeconds(c.seconds);
         EXPECT_EQ(p.touches, c.touches) << c.seconds;
         EXPECT_EQ(p.fifties, c.fifties) << c.seconds;
     }
-    mtRaceStruct race = raceOf(3, {phaseOf("H1", 1, 90, 54), phaseOf("FL", 1, 90, 4), phaseOf("Q", 1, 90, 50)});
+    mtRaceStruct race =
+        raceOf(3, {phaseOf("H1", 1, 90, 54), phaseOf("FL", 1, 90, 4), phaseOf("Q", 1, 90, 50)});
     PenaltyTotals totals;
     totals.add(race);
     EXPECT_EQ(totals.byPhase[0].touches, 2);
@@ -117,7 +122,8 @@ TEST(TeamPerformanceValues, PenaltiesSplitIntoTouchesAndFifties) {
 }
 
 TEST(TeamPerformanceValues, AnAthletesResultsAndTheCorrectedSeason) {
-    const mtCatsStruct entry = categoryOf("WK1", {seasonOf(2022, {raceOf(1), raceOf(2), raceOf(8), raceOf(0)})});
+    const mtCatsStruct entry =
+        categoryOf("WK1", {seasonOf(2022, {raceOf(1), raceOf(2), raceOf(8), raceOf(0)})});
     const std::vector<int> years = {2021, 2022};
     EXPECT_EQ(athleteResultCounts(entry, years, 3, false), (std::vector<double>{0, 2}));
     EXPECT_EQ(athleteResultCounts(entry, years, 10, false), (std::vector<double>{0, 3}));

@@ -13,9 +13,10 @@ TEST(TeamReportValues, BadgeColoursByRank) {
         std::int64_t value;
         std::optional<QColor> colour;
     };
-    const std::vector<Case> cases = {{1, QColor(212, 198, 0)}, {3, QColor(212, 198, 0)},  {4, QColor(12, 198, 0)},
-                                     {6, QColor(12, 198, 0)},  {7, QColor(12, 155, 200)}, {15, QColor(12, 155, 200)},
-                                     {16, std::nullopt},       {0, std::nullopt},         {2024, std::nullopt}};
+    const std::vector<Case> cases = {
+        {1, QColor(212, 198, 0)}, {3, QColor(212, 198, 0)},  {4, QColor(12, 198, 0)},
+        {6, QColor(12, 198, 0)},  {7, QColor(12, 155, 200)}, {15, QColor(12, 155, 200)},
+        {16, std::nullopt},       {0, std::nullopt},         {2024, std::nullopt}};
     for (const Case& c : cases) {
         const auto got = rankBadgeColour(c.value);
         ASSERT_EQ(got.has_value(), c.colour.has_value()) << c.value;
@@ -33,7 +34,8 @@ TEST(TeamReportValues, CategorizationVerdictAndNotes) {
     };
     const std::vector<Case> cases = {
         {{3, 0, 3, 3, 3}, "Categorization: Medalist *", {"* One result missing for Final ready"}},
-        {{2, 0, 2, 4, 5}, "Categorization: Final ready *",
+        {{2, 0, 2, 4, 5},
+         "Categorization: Final ready *",
          {"* One result missing for Medalist", "* One result missing for Medal ready"}},
         {{1, 1, 1, 1, 1}, "Categorization: Medalist ", {}},
         {{0, 0, 3, 5, 6}, "Categorization: Medal ready ", {}},
@@ -47,11 +49,12 @@ TEST(TeamReportValues, CategorizationVerdictAndNotes) {
 }
 
 TEST(TeamReportValues, CountsAndEntriesOverTheFirstTwoSeasons) {
-    myTeamStruct athlete = athleteOf("Anna", {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"", "WCH", 2, {}},
-                                                                                mtRaceStruct{"", "WC1", 9, {}},
-                                                                                mtRaceStruct{"", "WC2", 0, {}}}),
-                                                                seasonOf(2023, {mtRaceStruct{"", "WC3", 5, {}}}),
-                                                                seasonOf(2022, {mtRaceStruct{"", "WC4", 1, {}}})})});
+    myTeamStruct athlete = athleteOf(
+        "Anna",
+        {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"", "WCH", 2, {}}, mtRaceStruct{"", "WC1", 9, {}},
+                                            mtRaceStruct{"", "WC2", 0, {}}}),
+                            seasonOf(2023, {mtRaceStruct{"", "WC3", 5, {}}}),
+                            seasonOf(2022, {mtRaceStruct{"", "WC4", 1, {}}})})});
     const auto counts = teamResultCounts(athlete.cats[0], 2);
     EXPECT_EQ(counts.medals, 1);
     EXPECT_EQ(counts.championshipMedals, 1);
@@ -61,12 +64,14 @@ TEST(TeamReportValues, CountsAndEntriesOverTheFirstTwoSeasons) {
     EXPECT_NE(categorizationEntry(athlete, "WK1"), nullptr);
     EXPECT_EQ(categorizationEntry(athlete, "MK1"), nullptr);
 
-    myTeamStruct quiet = athleteOf("B", {categoryOf("WK1", {seasonOf(2024), seasonOf(2023),
-                                                            seasonOf(2022, {mtRaceStruct{"", "WC1", 1, {}}})})});
+    myTeamStruct quiet = athleteOf(
+        "B", {categoryOf(
+                 "WK1", {seasonOf(2024), seasonOf(2023), seasonOf(2022, {mtRaceStruct{"", "WC1", 1, {}}})})});
     EXPECT_EQ(categorizationEntry(quiet, "WK1"), nullptr) << "only the first two seasons count";
     athlete.isretired = true;
     EXPECT_EQ(categorizationEntry(athlete, "WK1"), nullptr);
-    myTeamStruct single = athleteOf("C", {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"", "WC1", 1, {}}})})});
+    myTeamStruct single =
+        athleteOf("C", {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"", "WC1", 1, {}}})})});
     EXPECT_EQ(categorizationEntry(single, "WK1"), nullptr);
 
     EXPECT_EQ(icfRankingText(categoryOf("WK1")), "ICF Ranking: -");

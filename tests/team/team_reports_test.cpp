@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "page_audit.h"
 #include "platform/charts/chart_formatters.h"
 #include "team/reports/categorization_report.h"
 #include "team/reports/performance_reports.h"
 #include "team/reports/team_report_kit.h"
-#include "page_audit.h"
 #include "team_fixtures.h"
 
 namespace gt {
@@ -15,8 +15,8 @@ using namespace gt::team_reports;
 std::vector<const pdf::BoxItem*> boxesAt(const pdf::Page& page, double x, double y) {
     std::vector<const pdf::BoxItem*> out;
     for (const auto& item : page.items())
-        if (const auto* box = std::get_if<pdf::BoxItem>(&item); box && box->frame.y == y && box->frame.x <= x &&
-                                                                 box->frame.x + box->frame.width >= x)
+        if (const auto* box = std::get_if<pdf::BoxItem>(&item);
+            box && box->frame.y == y && box->frame.x <= x && box->frame.x + box->frame.width >= x)
             out.push_back(box);
     return out;
 }
@@ -28,14 +28,16 @@ std::vector<myTeamStruct> medalists() {
     for (int i = 0; i < 3; ++i) {
         auto latest = seasonOf(2024, {mtRaceStruct{"", "WC1", 1, {}}, mtRaceStruct{"", "WC2", 2, {}}});
         latest.icfrankingpos = rankings[i];
-        roster.push_back(athleteOf("Athlete " + std::to_string(i),
-                                   {categoryOf("WK1", {latest, seasonOf(2023, {mtRaceStruct{"", "WC3", 3, {}}})})}));
+        roster.push_back(
+            athleteOf("Athlete " + std::to_string(i),
+                      {categoryOf("WK1", {latest, seasonOf(2023, {mtRaceStruct{"", "WC3", 3, {}}})})}));
     }
     return roster;
 }
 
 // The page of a report holding `text`, and that text.
-std::pair<const pdf::Page*, const pdf::TextItem*> find(const std::vector<pdf::Page>& pages, const QString& text) {
+std::pair<const pdf::Page*, const pdf::TextItem*> find(const std::vector<pdf::Page>& pages,
+                                                       const QString& text) {
     for (const auto& page : pages)
         if (const auto* t = page.findText(text)) return {&page, t};
     return {nullptr, nullptr};
@@ -43,7 +45,8 @@ std::pair<const pdf::Page*, const pdf::TextItem*> find(const std::vector<pdf::Pa
 
 TEST(CategorizationReport, VerdictNotesAndRankingBadges) {
     const auto pages = makeCategorizationReport(medalists(), TeamReportYears{2025}, "Team");
-    ASSERT_EQ(pages.size(), 1u + 6u + 1u) << "title, a page per category, the third athlete on a second WK1 page";
+    ASSERT_EQ(pages.size(), 1u + 6u + 1u)
+        << "title, a page per category, the third athlete on a second WK1 page";
     EXPECT_NE(pages[0].findText("Team - 2025"), nullptr);
     EXPECT_NE(pages[0].findText("CATEGORIZATION"), nullptr);
     EXPECT_NE(pages[2].findText("WK1"), nullptr);
@@ -79,7 +82,8 @@ TEST(TeamReports, EveryPageReadsWhole) {
     roster[0].name = "Sasha Dimitrova-Ease";
     roster[1].name = "Pieter-Jan van der Berg";
     for (std::int64_t year = 2018; year <= 2022; ++year)
-        roster[0].cats[0].seasons.push_back(seasonOf(year, {mtRaceStruct{"", "WCH", 4, {}}, mtRaceStruct{"", "EUROS", 17, {}}}));
+        roster[0].cats[0].seasons.push_back(
+            seasonOf(year, {mtRaceStruct{"", "WCH", 4, {}}, mtRaceStruct{"", "EUROS", 17, {}}}));
     roster[0].cats.push_back(categoryOf("MX1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 9, {}}})}));
     const auto charted = [](const std::vector<reports::ChartedPage>& pages) {
         std::vector<pdf::Page> out;
@@ -90,7 +94,8 @@ TEST(TeamReports, EveryPageReadsWhole) {
         {"categorization", makeCategorizationReport(roster, TeamReportYears{2025}, "Team")},
         {"full results", makeFullResultsReport(roster, TeamReportYears{2025}, "Team")},
         {"team performance", charted(makeTeamPerformanceReport(roster, TeamReportYears{2025}, "Team"))},
-        {"athlete performance", charted(makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", {}))},
+        {"athlete performance",
+         charted(makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", {}))},
     };
     for (const auto& [name, pages] : reports) {
         SCOPED_TRACE(name);
@@ -136,10 +141,12 @@ TEST(TeamPerformanceReport, PagesPerGroupWithTheirChartsAndTitles) {
     std::vector<QString> sections;
     for (std::size_t i = 1; i < pages.size(); ++i)
         for (const QString g : {"Overall", "Slalom", "Cross", "MK1", "WK1", "MC1", "WC1", "MX1", "WX1"})
-            if (const auto* t = pages[i].page.findText(g); t && t->frame.y == pdf::pageHeight - 80) sections.push_back(g);
-    EXPECT_EQ(sections, (std::vector<QString>{"Overall", "Slalom", "Slalom", "Slalom", "Cross", "MK1", "MK1", "MK1", "WK1",
-                                              "WK1", "WK1", "MC1", "MC1", "MC1", "WC1", "WC1", "WC1", "MX1", "WX1", "MX1",
-                                              "WX1"}));
+            if (const auto* t = pages[i].page.findText(g); t && t->frame.y == pdf::pageHeight - 80)
+                sections.push_back(g);
+    EXPECT_EQ(sections,
+              (std::vector<QString>{"Overall", "Slalom", "Slalom", "Slalom", "Cross", "MK1", "MK1",
+                                    "MK1",     "WK1",    "WK1",    "WK1",    "MC1",   "MC1", "MC1",
+                                    "WC1",     "WC1",    "WC1",    "MX1",    "WX1",   "MX1", "WX1"}));
 
     // Results of the whole team: three charts, one gold set a year from 2018 without 2020.
     const auto& overall = pages[1];
@@ -212,13 +219,16 @@ TEST(TeamPerformanceReport, ChartsTheSeasonsUpToTheYearBeforeTheRun) {
 }
 
 TEST(AthletePerformanceReport, TwoPagesPerCategoryOfEveryActiveAthlete) {
-    auto two = athleteOf("Eva Kral", {categoryOf("MK1", {seasonOf(2022, {mtRaceStruct{"", "WC1", 1, {phaseOf("H1", 1, 90, 54)}},
-                                                                         mtRaceStruct{"", "WC2", 2, {}},
-                                                                         mtRaceStruct{"", "WC3", 12, {}}})}),
-                                      categoryOf("MX1")});
+    auto two = athleteOf(
+        "Eva Kral",
+        {categoryOf("MK1",
+                    {seasonOf(2022, {mtRaceStruct{"", "WC1", 1, {phaseOf("H1", 1, 90, 54)}},
+                                     mtRaceStruct{"", "WC2", 2, {}}, mtRaceStruct{"", "WC3", 12, {}}})}),
+         categoryOf("MX1")});
     auto retired = athleteOf("Old Hand", {categoryOf("MK1")});
     retired.isretired = true;
-    const std::vector<myTeamStruct> roster = {retired, athleteOf("No Category"), two, athleteOf("Ida Lind", {categoryOf("WK1")})};
+    const std::vector<myTeamStruct> roster = {retired, athleteOf("No Category"), two,
+                                              athleteOf("Ida Lind", {categoryOf("WK1")})};
     const auto pages = makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", "Ida Lind");
     ASSERT_EQ(pages.size(), 1u + 4u + 2u);
     EXPECT_NE(pages[0].page.findText("ATHLETE PERFORMANCE REPORT"), nullptr);
@@ -230,7 +240,8 @@ TEST(AthletePerformanceReport, TwoPagesPerCategoryOfEveryActiveAthlete) {
     EXPECT_NE(pages[3].page.findText("Eva Kral - MX1"), nullptr);
     EXPECT_NE(pages[4].page.findText("Eva Kral - Penalties"), nullptr);
     EXPECT_NE(pages[5].page.findText("Ida Lind"), nullptr) << "one category: the name alone";
-    EXPECT_NE(pages[1].page.findText("Season 2020 is excluded from calculation due to being Covid year"), nullptr);
+    EXPECT_NE(pages[1].page.findText("Season 2020 is excluded from calculation due to being Covid year"),
+              nullptr);
     const auto* name = pages[1].page.findText("Eva Kral - MK1");
     EXPECT_EQ(name->frame, (pdf::PageRect{pdf::pageWidth * 0.5 - 250, pdf::pageHeight - 80, 500, 60}));
 
@@ -255,7 +266,8 @@ TEST(AthletePerformanceReport, TwoPagesPerCategoryOfEveryActiveAthlete) {
     // The corrected athlete: a 2021 medal and 100/7 % finals without any 2021 season.
     EXPECT_EQ(ys(lineOf(pages[5], 0).dataSets[0]), (std::vector<double>{0, 0, 1, 0, 0, 0}));
     EXPECT_NEAR(ys(lineOf(pages[5], 1).dataSets[0])[2], 100.0 / 7, 1e-9);
-    EXPECT_EQ(ys(lineOf(pages[3], 0).dataSets[0]), (std::vector<double>(6, 0.0))) << "a category without seasons";
+    EXPECT_EQ(ys(lineOf(pages[3], 0).dataSets[0]), (std::vector<double>(6, 0.0)))
+        << "a category without seasons";
 }
 
 }  // namespace
@@ -267,8 +279,9 @@ namespace {
 // Every report of the chain on a roster of nothing to count (no season, seasons without races,
 // a retired athlete): each text reads as a number or a word, never "nan" or "inf".
 TEST(TeamReports, NoTextReadsNanOrInfOnARosterWithoutResults) {
-    std::vector<myTeamStruct> roster{athleteOf("Ana Kos", {categoryOf("WK1", {}), categoryOf("MC1", {seasonOf(2024)})}),
-                                     athleteOf("Bo Lind", {categoryOf("MX1", {seasonOf(2023), seasonOf(2024)})})};
+    std::vector<myTeamStruct> roster{
+        athleteOf("Ana Kos", {categoryOf("WK1", {}), categoryOf("MC1", {seasonOf(2024)})}),
+        athleteOf("Bo Lind", {categoryOf("MX1", {seasonOf(2023), seasonOf(2024)})})};
     roster.push_back(athleteOf("Cid Old", {categoryOf("MK1", {seasonOf(2022)})}));
     roster.back().isretired = true;
     const TeamReportYears years{2025};
@@ -277,13 +290,16 @@ TEST(TeamReports, NoTextReadsNanOrInfOnARosterWithoutResults) {
     const auto full = makeFullResultsReport(roster, years, "Team");
     const auto team = makeTeamPerformanceReport(roster, years, "Team");
     const auto athlete = makeAthletePerformanceReport(roster, years, "Team", "Ana Kos");
-    for (const auto* list : {&categorization, &full}) for (const pdf::Page& p : *list) pages.push_back(&p);
-    for (const auto* list : {&team, &athlete}) for (const auto& p : *list) pages.push_back(&p.page);
+    for (const auto* list : {&categorization, &full})
+        for (const pdf::Page& p : *list) pages.push_back(&p);
+    for (const auto* list : {&team, &athlete})
+        for (const auto& p : *list) pages.push_back(&p.page);
     ASSERT_FALSE(pages.empty());
     for (const pdf::Page* page : pages)
         for (const pdf::TextItem* t : page->texts())
             for (const char* bad : {"nan", "inf"})
-                EXPECT_FALSE(t->text.contains(QLatin1String(bad), Qt::CaseInsensitive)) << t->text.toStdString();
+                EXPECT_FALSE(t->text.contains(QLatin1String(bad), Qt::CaseInsensitive))
+                    << t->text.toStdString();
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ TEST(TeamSelection, AddressesTheRosterByPositionAndNothingOutOfRange) {
     std::vector<myTeamStruct> roster = {
         athleteOf("A", {categoryOf("MK1", {seasonOf(2024, {mtRaceStruct{"", "WC1", 0, {}}})})})};
     EXPECT_EQ(selectedRace(roster, {0, 0, 0, 0}), &roster[0].cats[0].seasons[0].races[0]);
-    for (const TeamSelection s : {TeamSelection{0, 0, 0, 1}, TeamSelection{0, 0, 1, 0}, TeamSelection{0, 1, 0, 0},
-                                  TeamSelection{1, 0, 0, 0}, TeamSelection{-1, 0, 0, 0}, TeamSelection{0, 0, 0, -1}})
+    for (const TeamSelection s :
+         {TeamSelection{0, 0, 0, 1}, TeamSelection{0, 0, 1, 0}, TeamSelection{0, 1, 0, 0},
+          TeamSelection{1, 0, 0, 0}, TeamSelection{-1, 0, 0, 0}, TeamSelection{0, 0, 0, -1}})
         EXPECT_EQ(selectedRace(roster, s), nullptr) << s.athlete << s.category << s.season << s.race;
     EXPECT_EQ(selectedSeason(roster, {0, 0, 0, -1}), &roster[0].cats[0].seasons[0]);
 }
@@ -56,7 +57,8 @@ TEST(TeamSelection, RankingFieldsAreTakenOnlyWhenTheyAreNumbers) {
         std::int64_t expectedPos;
         double expectedPoints;
     };
-    const std::vector<Case> cases = {{"12a", "3.5", 7, 3.5}, {"+15", "x", 15, 1.25}, {"", " 2", 7, 1.25}, {"-3", "1e1", -3, 10.0}};
+    const std::vector<Case> cases = {
+        {"12a", "3.5", 7, 3.5}, {"+15", "x", 15, 1.25}, {"", " 2", 7, 1.25}, {"-3", "1e1", -3, 10.0}};
     for (const Case& c : cases) {
         mtSeasonStruct season = seasonOf(2024);
         season.icfrankingpos = 7;
@@ -69,7 +71,9 @@ TEST(TeamSelection, RankingFieldsAreTakenOnlyWhenTheyAreNumbers) {
 
 TEST(TeamSelection, ListsZeroPositions) {
     std::vector<myTeamStruct> roster = {athleteOf(
-        "Anna Berg", {categoryOf("WK1", {seasonOf(2024, {mtRaceStruct{"", "WC1", 0, {phaseOf("H1", 3), phaseOf("H2", 0)}}})})})};
+        "Anna Berg",
+        {categoryOf("WK1",
+                    {seasonOf(2024, {mtRaceStruct{"", "WC1", 0, {phaseOf("H1", 3), phaseOf("H2", 0)}}})})})};
     EXPECT_EQ(listZeroPositions(roster), (std::vector<std::string>{"Anna Berg WK1 2024 WC1 H2"}));
 }
 

@@ -13,8 +13,8 @@
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
-#include "records/coding/coding.h"
 #include "records/analysis/splittakerdata031.h"
+#include "records/coding/coding.h"
 #include "video_fixture.h"
 #include "video_tools/athleterenamer/athleterenamerVC.h"
 #include "video_tools/folderplayer/DrawingExpVC.h"
@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
             vc->playPause();
         });
     } else if (what == "refused") {
-        write(root / "season/tacen/race.gkx", analysis({{"Ana Lopez", {"Ana Lopez_R1_S1.MOV"}}, {"Bea Martin", {}}}));
+        write(root / "season/tacen/race.gkx",
+              analysis({{"Ana Lopez", {"Ana Lopez_R1_S1.MOV"}}, {"Bea Martin", {}}}));
         write(root / "season/tacen/Ana Lopez_R1_S1.MOV", "v");
         write(root / "season/tacen/Ana Lopez_R2_S1.MOV", "v");
         write(root / "season/tacen/Ana Lopes_R2_S1.MOV", "someone's clip already named so");
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(300, vc, [vc] { vc->changeA(); });
     } else if (what == "renamer") {
         for (const char* n : {"IMG_0412.MOV", "IMG_0413.MOV", "IMG_0414.mp4"}) clip(root / "session", n, 3);
-        state.icfRankingList = {{"Ana Lopez", "ESP", {4}, {"WK1"}, {1}}, {"Bea Martin", "FRA", {9}, {"WK1"}, {1}}};
+        state.icfRankingList = {{"Ana Lopez", "ESP", {4}, {"WK1"}, {1}},
+                                {"Bea Martin", "FRA", {9}, {"WK1"}, {1}}};
         auto* vc = new video_tools::renamerVC;
         screen.reset(vc);
         vc->show();

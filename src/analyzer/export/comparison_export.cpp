@@ -6,16 +6,20 @@
 #include <utility>
 
 #include "analyzer/export/overlay_drawables.h"
-#include "kit/playback/video_files.h"
 #include "core/log.h"
+#include "kit/playback/video_files.h"
 #include "platform/media/exporter.h"
 
 namespace gt::analyzer {
 namespace {
 
-media::MediaTime toMediaTime(const CMTime& t) { return media::fromRecordTime({t.value, t.timescale, t.flags, t.epoch}); }
+media::MediaTime toMediaTime(const CMTime& t) {
+    return media::fromRecordTime({t.value, t.timescale, t.flags, t.epoch});
+}
 
-media::MediaError failure(std::string reason) { return {media::MediaError::Kind::OpenFailed, {}, std::move(reason)}; }
+media::MediaError failure(std::string reason) {
+    return {media::MediaError::Kind::OpenFailed, {}, std::move(reason)};
+}
 
 const TextBox lineBox{Qt::AlignLeft, Qt::black, Qt::white, 1};
 const TextBox pairBox{Qt::AlignHCenter, Qt::black, Qt::transparent, 0};
@@ -31,7 +35,8 @@ namespace {
 media::MediaResult<std::pair<std::vector<media::CompositionSegment>, media::MediaAsset>> sideOf(
     const std::vector<ClipPiece>& pieces, const char* side) {
     if (pieces.empty())
-        return media::mediaError(media::MediaError::Kind::OpenFailed, {}, std::string("the ") + side + " clip has no video");
+        return media::mediaError(media::MediaError::Kind::OpenFailed, {},
+                                 std::string("the ") + side + " clip has no video");
     std::vector<media::CompositionSegment> segments;
     std::optional<media::MediaAsset> first;
     media::MediaTime at = media::MediaTime::zero();
@@ -39,8 +44,10 @@ media::MediaResult<std::pair<std::vector<media::CompositionSegment>, media::Medi
         auto asset = media::MediaAsset::open(piece.path);
         if (!asset) return gt::Unexpected(asset.error());
         const media::MediaTime from = piece.start.isValid() ? piece.start : media::MediaTime::zero();
-        const media::MediaTime itemEnd = piece.limit.isValid() ? std::min(piece.limit, asset->duration()) : asset->duration();
-        const media::MediaTime to = piece.end.isValid() && from < piece.end ? std::min(piece.end, itemEnd) : itemEnd;
+        const media::MediaTime itemEnd =
+            piece.limit.isValid() ? std::min(piece.limit, asset->duration()) : asset->duration();
+        const media::MediaTime to =
+            piece.end.isValid() && from < piece.end ? std::min(piece.end, itemEnd) : itemEnd;
         if (!(from < to))
             return media::mediaError(media::MediaError::Kind::OutOfRange, piece.path.toStdString(),
                                      "the marked stretch lies past the end of the video");
@@ -64,22 +71,23 @@ media::MediaResult<media::Composition> rangeComparisonComposition(const RangeCom
     media::CompositionTrack mainTrack{mainSide->first, QPointF(0, 0), 1.0};
     media::CompositionTrack comparedTrack{comparedSide->first, QPointF(0, 0), 1.0};
     switch (r.viewchoice) {
-    case 0:  // the compared clip above, the main one below
-        c.renderSize = QSize(cell.width(), 2 * cell.height());
-        mainTrack.offset = QPointF(0, cell.height());
-        break;
-    case 1:  // the compared clip on the left, the main one on the right
-        c.renderSize = QSize(2 * cell.width(), cell.height());
-        mainTrack.offset = QPointF(cell.width(), 0);
-        break;
-    default:  // the compared clip at half opacity over the main one
-        c.renderSize = cell;
-        comparedTrack.opacity = 0.5;
-        break;
+        case 0:  // the compared clip above, the main one below
+            c.renderSize = QSize(cell.width(), 2 * cell.height());
+            mainTrack.offset = QPointF(0, cell.height());
+            break;
+        case 1:  // the compared clip on the left, the main one on the right
+            c.renderSize = QSize(2 * cell.width(), cell.height());
+            mainTrack.offset = QPointF(cell.width(), 0);
+            break;
+        default:  // the compared clip at half opacity over the main one
+            c.renderSize = cell;
+            comparedTrack.opacity = 0.5;
+            break;
     }
     c.tracks = {std::move(mainTrack), std::move(comparedTrack)};
     OverlayTree tree(c.renderSize);
-    tree.addPicture({tree.width() - 60, 20, 50, 50}, overlayDrawing(QStringLiteral("logo2025_base"), QSize(50, 50)));
+    tree.addPicture({tree.width() - 60, 20, 50, 50},
+                    overlayDrawing(QStringLiteral("logo2025_base"), QSize(50, 50)));
     c.drawables = tree.drawables();
     return c;
 }
@@ -134,10 +142,10 @@ DifferenceText differenceText(double delta) {
 }
 
 QString athleteLine(const analyzerdata& run) {
-    return QStringLiteral("   Athlete: ") + QString::fromStdString(run.name) + QStringLiteral("   |   Run: ") +
-           QString::fromStdString(run.phase) + QStringLiteral("   |   Totaltime: ") +
-           hundredths(run.sectioninfo.realtime) + QStringLiteral("  (+") + QString::number(run.sectioninfo.realpen) +
-           QStringLiteral(")   ");
+    return QStringLiteral("   Athlete: ") + QString::fromStdString(run.name) +
+           QStringLiteral("   |   Run: ") + QString::fromStdString(run.phase) +
+           QStringLiteral("   |   Totaltime: ") + hundredths(run.sectioninfo.realtime) +
+           QStringLiteral("  (+") + QString::number(run.sectioninfo.realpen) + QStringLiteral(")   ");
 }
 
 namespace {
@@ -151,7 +159,8 @@ struct SectionClip {
 media::MediaResult<SectionClip> sectionClip(const analyzerdata& run, int i) {
     const std::string who = "Section " + std::to_string(i + 1) + ": " + run.name;
     const std::size_t k = std::size_t(i);
-    if (k >= run.videoname.size() || run.videoname[k].text.empty()) return gt::Unexpected(failure(who + " has no video"));
+    if (k >= run.videoname.size() || run.videoname[k].text.empty())
+        return gt::Unexpected(failure(who + " has no video"));
     const QString stored = videoPathOf(run.videoname[k].text);
     const auto found = findVideoFile(stored);
     if (!found) return gt::Unexpected(failure(who + "'s video " + stored.toStdString() + " was not found"));
@@ -176,10 +185,11 @@ void addPair(OverlayTree& tree, const FullComparisonRequest& r, int k, double vi
                         {QStringLiteral("Copperplate"), 30, Qt::white, false}}},
                       visibleFrom, pairFade(), p.scale);
     const DifferenceText d = differenceText(r.runA.sectioninfo.times[i] - r.runB.sectioninfo.times[i]);
-    const TextStyle style = d.positive ? TextStyle{QStringLiteral("Copperplate"), 40, QColor(255, 149, 0), true}
-                                       : TextStyle{QStringLiteral("Copperplate"), 40, QColor(52, 199, 89), false};
-    tree.addTimedText({p.x, p.differenceY, p.width, p.height}, pairBox, {{d.text, style}}, visibleFrom, pairFade(),
-                      p.scale);
+    const TextStyle style = d.positive
+                                ? TextStyle{QStringLiteral("Copperplate"), 40, QColor(255, 149, 0), true}
+                                : TextStyle{QStringLiteral("Copperplate"), 40, QColor(52, 199, 89), false};
+    tree.addTimedText({p.x, p.differenceY, p.width, p.height}, pairBox, {{d.text, style}}, visibleFrom,
+                      pairFade(), p.scale);
 }
 
 }  // namespace
@@ -203,20 +213,25 @@ media::MediaResult<media::Composition> fullComparisonComposition(const FullCompa
         log(QString::asprintf("Section %d starts at %.2f s", i + 1, T.back().seconds()));
         const QSize cell = b[std::size_t(i)].size;
         const QPointF second = r.viewchoice == 0 ? QPointF(0, cell.height()) : QPointF(cell.width(), 0);
-        c.tracks.push_back({{{a[std::size_t(i)].path, a[std::size_t(i)].start, a[std::size_t(i)].length, T.back()}},
-                            QPointF(0, 0), 1.0});
-        c.tracks.push_back({{{b[std::size_t(i)].path, b[std::size_t(i)].start, b[std::size_t(i)].length, T.back()}},
-                            second, 1.0});
+        c.tracks.push_back(
+            {{{a[std::size_t(i)].path, a[std::size_t(i)].start, a[std::size_t(i)].length, T.back()}},
+             QPointF(0, 0),
+             1.0});
+        c.tracks.push_back(
+            {{{b[std::size_t(i)].path, b[std::size_t(i)].start, b[std::size_t(i)].length, T.back()}},
+             second,
+             1.0});
         T.push_back(T.back() + D);
     }
     const QSize cell = b.back().size;
-    c.renderSize = r.viewchoice == 0 ? QSize(cell.width(), 2 * cell.height()) : QSize(2 * cell.width(), cell.height());
+    c.renderSize =
+        r.viewchoice == 0 ? QSize(cell.width(), 2 * cell.height()) : QSize(2 * cell.width(), cell.height());
     const double W = c.renderSize.width(), H = c.renderSize.height();
 
     OverlayTree tree(c.renderSize);
     const TextStyle lineStyle{QStringLiteral("Copperplate"), 30, Qt::white, false};
-    tree.addTimedText({5, H - 45, r.viewchoice == 1 ? W / 2 : W, 40}, lineBox, {{athleteLine(r.runA), lineStyle}},
-                      -1, always);
+    tree.addTimedText({5, H - 45, r.viewchoice == 1 ? W / 2 : W, 40}, lineBox,
+                      {{athleteLine(r.runA), lineStyle}}, -1, always);
     tree.addTimedText(r.viewchoice == 0 ? Frame{5, 5, W, 40} : Frame{W / 2, 5, W / 2, 40}, lineBox,
                       {{athleteLine(r.runB), lineStyle}}, -1, always);
     tree.addPicture({W - 70, 20, 50, 50}, overlayDrawing(QStringLiteral("logo2025_base"), QSize(50, 50)));
@@ -230,7 +245,8 @@ media::MediaResult<media::Composition> fullComparisonComposition(const FullCompa
     return c;
 }
 
-media::MediaResult<void> exportComparisonVideo(const FullComparisonRequest& request, const std::atomic<bool>* cancel,
+media::MediaResult<void> exportComparisonVideo(const FullComparisonRequest& request,
+                                               const std::atomic<bool>* cancel,
                                                const media::ProgressFn& progress) {
     auto c = fullComparisonComposition(request);
     if (!c) return gt::Unexpected(c.error());

@@ -51,7 +51,7 @@ media::MediaResult<void> exportRangeComparisonVideo(const RangeComparisonRequest
 struct FullComparisonRequest {
     analyzerdata runA, runB;  // the main run and the compared run
     int totalsplits = 0;
-    int viewchoice = 0;       // 0 one above the other, 1 and 2 side by side
+    int viewchoice = 0;  // 0 one above the other, 1 and 2 side by side
     std::vector<std::string> splitTitles;
     QString destination;
     bool replaceExisting = false;

@@ -8,16 +8,23 @@
 namespace gt::analyzer {
 
 void showExportSuccessAlert(const QString& moviePath) {
-    const int answer = appState().dialogs().alert(
-        {QStringLiteral("Exported!"), QStringLiteral("The new video file was exported successfully!"),
-         {QStringLiteral("OK"), QStringLiteral("Show me the video")}});
-    if (answer == 1) revealInFileManager(moviePath);
-    else log(answer == 0 ? "uno" : "default");
+    const int answer =
+        appState().dialogs().alert({QStringLiteral("Exported!"),
+                                    QStringLiteral("The new video file was exported successfully!"),
+                                    {QStringLiteral("OK"), QStringLiteral("Show me the video")}});
+    if (answer == 1)
+        revealInFileManager(moviePath);
+    else
+        log(answer == 0 ? "uno" : "default");
 }
 
-void showExportedSuccessfullyAlert() { appState().dialogs().alert({QStringLiteral("Exported successfully!"), {}, {}}); }
+void showExportedSuccessfullyAlert() {
+    appState().dialogs().alert({QStringLiteral("Exported successfully!"), {}, {}});
+}
 
-void showExportFailureAlert(const QString& error) { appState().dialogs().alert({QStringLiteral("Failed!"), error, {}}); }
+void showExportFailureAlert(const QString& error) {
+    appState().dialogs().alert({QStringLiteral("Failed!"), error, {}});
+}
 
 void showVideoExportError(const QString& error) {
     appState().dialogs().alert({QStringLiteral("Ups!"),
@@ -30,18 +37,23 @@ void reportExportStatus(const media::MediaResult<void>& result, const QString& m
     const ExportStatus status = statusOf(result);
     log(exportStatusName(int(status)));
     switch (status) {
-    case ExportStatus::completed:
-        if (kind == ExportReport::Movie) showExportSuccessAlert(moviePath);
-        else showExportedSuccessfullyAlert();
-        break;
-    case ExportStatus::failed: {
-        const QString error = errorText(result.error());
-        log(error);
-        if (kind == ExportReport::Movie) showVideoExportError(error);
-        else showExportFailureAlert(error);
-        break;
-    }
-    default: break;
+        case ExportStatus::completed:
+            if (kind == ExportReport::Movie)
+                showExportSuccessAlert(moviePath);
+            else
+                showExportedSuccessfullyAlert();
+            break;
+        case ExportStatus::failed: {
+            const QString error = errorText(result.error());
+            log(error);
+            if (kind == ExportReport::Movie)
+                showVideoExportError(error);
+            else
+                showExportFailureAlert(error);
+            break;
+        }
+        default:
+            break;
     }
 }
 

@@ -5,7 +5,8 @@
 namespace gt::analyzer {
 
 QString comparisonClipName(int tag, const QString& athleteA, const QString& athleteB) {
-    const QString stem = tag == fullRunTag ? QStringLiteral("Full") : QStringLiteral("S") + QString::number(tag);
+    const QString stem =
+        tag == fullRunTag ? QStringLiteral("Full") : QStringLiteral("S") + QString::number(tag);
     return sanitizeFileName(stem + QStringLiteral("_") + athleteA + QStringLiteral("_vs_") + athleteB +
                             QStringLiteral(".MOV"));
 }
@@ -15,10 +16,12 @@ QString fullComparisonName(const QString& athleteA, const QString& athleteB) {
                             QStringLiteral(".MOV"));
 }
 
-QString proposedClipName(const QString& tableName, bool isFromApp, bool isCustomExport, const QString& typedName) {
+QString proposedClipName(const QString& tableName, bool isFromApp, bool isCustomExport,
+                         const QString& typedName) {
     if (isFromApp && !typedName.isEmpty()) return sanitizeFileName(typedName + QStringLiteral(".MOV"));
     if (isCustomExport)
-        return typedName.isEmpty() ? QStringLiteral("customExport.MOV") : sanitizeFileName(typedName + QStringLiteral(".MOV"));
+        return typedName.isEmpty() ? QStringLiteral("customExport.MOV")
+                                   : sanitizeFileName(typedName + QStringLiteral(".MOV"));
     return tableName;
 }
 
@@ -29,6 +32,8 @@ QString overlayExportName(const QString& sourceFileName, OverlayName kind) {
     return sanitizeFileName(prefix + sourceFileName);
 }
 
-bool writesWithoutAsking(const QString& folderPath) { return folderPath.contains(QStringLiteral("Downloads")); }
+bool writesWithoutAsking(const QString& folderPath) {
+    return folderPath.contains(QStringLiteral("Downloads"));
+}
 
 }  // namespace gt::analyzer

@@ -14,7 +14,8 @@ QString comparisonClipName(int tag, const QString& athleteA, const QString& athl
 QString fullComparisonName(const QString& athleteA, const QString& athleteB);
 // The name a comparison clip is proposed under: in a training or a test analysis a typed name
 // wins; after a custom export has begun, the typed name or "customExport.MOV"; else `tableName`.
-QString proposedClipName(const QString& tableName, bool isFromApp, bool isCustomExport, const QString& typedName);
+QString proposedClipName(const QString& tableName, bool isFromApp, bool isCustomExport,
+                         const QString& typedName);
 
 // A sensor-overlay video: "Exported " + the source's file name, proposed in the save panel;
 // written straight into an analysis folder, "Exported H " or "Exported V " + it.

@@ -5,7 +5,8 @@
 namespace gt::analyzer {
 
 const QStringList& comparisonLayouts() {
-    static const QStringList l{QStringLiteral("Vertical"), QStringLiteral("Horizontal"), QStringLiteral("Overlay")};
+    static const QStringList l{QStringLiteral("Vertical"), QStringLiteral("Horizontal"),
+                               QStringLiteral("Overlay")};
     return l;
 }
 
@@ -15,8 +16,9 @@ const QStringList& sensorLayouts() {
 }
 
 const QStringList& sensorOptions() {
-    static const QStringList l{QStringLiteral("HR"),        QStringLiteral("Roll"),    QStringLiteral("Pitch"),
-                               QStringLiteral("Rotations"), QStringLiteral("Strokes"), QStringLiteral("Acceleration")};
+    static const QStringList l{QStringLiteral("HR"),      QStringLiteral("Roll"),
+                               QStringLiteral("Pitch"),   QStringLiteral("Rotations"),
+                               QStringLiteral("Strokes"), QStringLiteral("Acceleration")};
     return l;
 }
 
@@ -73,8 +75,8 @@ std::vector<PanelControl> comparisonPanelControls(int totalsplits, const std::ve
         }
     }
     out.push_back(make(Kind::Label, QStringLiteral("Custom export"), {25, y - 50, 120, 22}));
-    out.push_back(make(Kind::Button, QStringLiteral("Set start"), {25, y - 80, 100, 22}, PanelAction::CustomExport,
-                       selectedSection));
+    out.push_back(make(Kind::Button, QStringLiteral("Set start"), {25, y - 80, 100, 22},
+                       PanelAction::CustomExport, selectedSection));
     out.push_back(make(Kind::TextField, QStringLiteral("Video name"), {165, y - 80, 200, 22}));
     return out;
 }
@@ -82,8 +84,8 @@ std::vector<PanelControl> comparisonPanelControls(int totalsplits, const std::ve
 std::vector<PanelControl> sensorPanelControls(int selectedSection, double H) {
     std::vector<PanelControl> out;
     addLayoutChoice(out, sensorLayouts(), H);
-    out.push_back(make(Kind::Button, QStringLiteral("Test export"), {25, H - 85, 100, 22}, PanelAction::TestExport,
-                       selectedSection));
+    out.push_back(make(Kind::Button, QStringLiteral("Test export"), {25, H - 85, 100, 22},
+                       PanelAction::TestExport, selectedSection));
     out.push_back(make(Kind::Label, QStringLiteral("Include"), {125, H - 83, 110, 22}));
     for (int i = 0; i < sensorOptions().size(); ++i)
         out.push_back(make(Kind::CheckBox, sensorOptions()[i], {125, H - 115 - 25.0 * i, 100, 22},

@@ -20,12 +20,12 @@ enum class PanelAction { None, Layout, SectionExport, FullExtended, CustomExport
 struct PanelControl {
     enum class Kind { Label, PopUp, Button, CheckBox, TextField };
     Kind kind = Kind::Label;
-    QString title;       // a label's or a button's text, a field's placeholder
+    QString title;  // a label's or a button's text, a field's placeholder
     Frame frame;
     PanelAction action = PanelAction::None;
     int tag = 0;
     bool enabled = true;
-    QStringList items;   // a pop-up's
+    QStringList items;  // a pop-up's
 };
 
 const QStringList& comparisonLayouts();  // "Vertical", "Horizontal", "Overlay"

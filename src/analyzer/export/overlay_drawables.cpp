@@ -47,7 +47,9 @@ QString hundredths(double value) {
     return QString::fromLatin1(text);
 }
 
-QString degreesText(double radians) { return hundredths(std::abs(radians) * 180.0 / std::numbers::pi) + QChar(0x00BA); }
+QString degreesText(double radians) {
+    return hundredths(std::abs(radians) * 180.0 / std::numbers::pi) + QChar(0x00BA);
+}
 
 // ---- layers ---------------------------------------------------------------------------------
 
@@ -62,7 +64,8 @@ namespace {
 
 class PictureLayer final : public OverlayLayer {
 public:
-    PictureLayer(QRectF rect, QImage picture, QColor box) : rect_(rect), picture_(std::move(picture)), box_(box) {}
+    PictureLayer(QRectF rect, QImage picture, QColor box)
+        : rect_(rect), picture_(std::move(picture)), box_(box) {}
 
     void paint(QPainter& painter, double t) const override {
         const bool turned = !turn.empty();
@@ -144,8 +147,9 @@ public:
         : SequenceLayer(frame, rect), box_(box), scale_(scale) {}
 
     bool takes(const Frame& frame, const TextBox& box, double scale) const {
-        return frame == frame_ && scale == scale_ && box.alignment == box_.alignment && box.background == box_.background &&
-               box.border == box_.border && box.borderWidth == box_.borderWidth;
+        return frame == frame_ && scale == scale_ && box.alignment == box_.alignment &&
+               box.background == box_.background && box.border == box_.border &&
+               box.borderWidth == box_.borderWidth;
     }
     void add(std::vector<TextRun> runs, double begin, const Fade& fade) {
         addItem(begin, fade);
@@ -240,8 +244,8 @@ void OverlayTree::addPulsingPicture(const Frame& frame, const QImage& picture, d
     layers_.push_back(std::move(layer));
 }
 
-void OverlayTree::addTimedText(const Frame& frame, const TextBox& box, std::vector<TextRun> runs, double begin,
-                               const Fade& fade, double scale) {
+void OverlayTree::addTimedText(const Frame& frame, const TextBox& box, std::vector<TextRun> runs,
+                               double begin, const Fade& fade, double scale) {
     auto* last = layers_.empty() ? nullptr : dynamic_cast<TextSequence*>(layers_.back().get());
     if (!last || !last->takes(frame, box, scale)) {
         layers_.push_back(std::make_shared<TextSequence>(frame, videoRect(frame, height()), box, scale));
@@ -265,7 +269,9 @@ std::vector<media::Drawable> OverlayTree::drawables() const {
     for (const auto& layer : layers_) {
         layer->finish();
         media::Drawable d;
-        d.paint = [layer](QPainter& painter, QSize, media::MediaTime t) { layer->paint(painter, t.seconds()); };
+        d.paint = [layer](QPainter& painter, QSize, media::MediaTime t) {
+            layer->paint(painter, t.seconds());
+        };
         out.push_back(std::move(d));
     }
     return out;
@@ -282,7 +288,9 @@ const QColor systemRed(255, 59, 48);
 const QColor systemOrange(255, 149, 0);
 const QColor systemBlue(0, 122, 255);
 
-TextBox centred() { return {Qt::AlignHCenter, Qt::transparent, Qt::transparent, 0}; }
+TextBox centred() {
+    return {Qt::AlignHCenter, Qt::transparent, Qt::transparent, 0};
+}
 
 void addLabel(const QString& text, OverlayTree& parent, const Frame& frame, double begin, const Fade& fade) {
     parent.addTimedText(frame, centred(), {{text, copperplate(30, Qt::black, false)}}, begin, fade);
@@ -296,14 +304,17 @@ void addHeartRateTextLayer(const QString& text, OverlayTree& parent, double x, d
     parent.addTimedText({x - 125, y - 80, 120, 50}, TextBox{}, {{text, style}}, begin, shortFade(duration));
 }
 
-void addRotationPanelLayer(const std::array<double, 3>& values, OverlayTree& parent, double width, double begin,
-                           double duration) {
+void addRotationPanelLayer(const std::array<double, 3>& values, OverlayTree& parent, double width,
+                           double begin, double duration) {
     std::vector<TextRun> runs{
         {QStringLiteral("Rotation\n"), copperplate(40, systemOrange, true)},
         {QStringLiteral("\n"), copperplate(10, Qt::black, true)},
-        {QStringLiteral("Average: ") + hundredths(values[0]) + QStringLiteral("º/s\n"), copperplate(30, Qt::black, true)},
-        {QStringLiteral("Peak: ") + hundredths(values[1]) + QStringLiteral("º/s\n"), copperplate(30, Qt::black, true)},
-        {QStringLiteral("Time: ") + hundredths(values[2]) + QStringLiteral("s"), copperplate(30, Qt::black, true)},
+        {QStringLiteral("Average: ") + hundredths(values[0]) + QStringLiteral("º/s\n"),
+         copperplate(30, Qt::black, true)},
+        {QStringLiteral("Peak: ") + hundredths(values[1]) + QStringLiteral("º/s\n"),
+         copperplate(30, Qt::black, true)},
+        {QStringLiteral("Time: ") + hundredths(values[2]) + QStringLiteral("s"),
+         copperplate(30, Qt::black, true)},
     };
     parent.addTimedText({width - 285, 30, 280, 170}, centred(), std::move(runs), begin, shortFade(duration));
 }
@@ -316,21 +327,24 @@ void addImpulsePanelLayer(const std::vector<double>& values, OverlayTree& parent
         {QStringLiteral("\n"), copperplate(10, Qt::black, true)},
         {hundredths(values[0]) + QStringLiteral("Ns"), copperplate(30, Qt::black, true)},
     };
-    parent.addTimedText({width / 2 - 100, 30, 200, 100}, centred(), std::move(runs), begin, shortFade(duration));
+    parent.addTimedText({width / 2 - 100, 30, 200, 100}, centred(), std::move(runs), begin,
+                        shortFade(duration));
 }
 
-void addLeftValueLayer(const QString& text, OverlayTree& parent, double width, double begin, double duration) {
+void addLeftValueLayer(const QString& text, OverlayTree& parent, double width, double begin,
+                       double duration) {
     addLabel(text, parent, {50, 80, width, 50}, begin, leftLabelFade(duration));
 }
 
-void addRightValueLayer(const QString& text, OverlayTree& parent, double width, double begin, double duration) {
+void addRightValueLayer(const QString& text, OverlayTree& parent, double width, double begin,
+                        double duration) {
     addLabel(text, parent, {parent.width() - width - 50, 80, width, 50}, begin, rightLabelFade(duration));
 }
 
 void addAccelerationTargetLayer(const boatmotionrawdata_v5& sample, OverlayTree& parent, double begin,
                                 double duration) {
-    parent.addTimedTarget({parent.width() - 300, 200, 300, 300}, -sample.acceleration.x, -sample.acceleration.y, begin,
-                          targetFade(duration));
+    parent.addTimedTarget({parent.width() - 300, 200, 300, 300}, -sample.acceleration.x,
+                          -sample.acceleration.y, begin, targetFade(duration));
 }
 
 void addRollLabel(const QString& text, OverlayTree& parent, double start, double duration) {
@@ -341,7 +355,8 @@ void addPitchLabel(const QString& text, OverlayTree& parent, double start, doubl
     addLabel(text, parent, {parent.width() - 386, 30, 366, 50}, start, rightLabelFade(duration));
 }
 
-void addAccelerationPlot(const boatmotionrawdata_v5& sample, OverlayTree& parent, double start, double duration) {
+void addAccelerationPlot(const boatmotionrawdata_v5& sample, OverlayTree& parent, double start,
+                         double duration) {
     addAccelerationTargetLayer(sample, parent, start, duration);
 }
 

@@ -86,15 +86,16 @@ private:
 void addHeartRateTextLayer(const QString& text, OverlayTree& parent, double x, double y, double begin,
                            double duration);
 // (width - 285, 30, 280, 170), centred: "Rotation", average and peak speed (º/s) and time (s).
-void addRotationPanelLayer(const std::array<double, 3>& values, OverlayTree& parent, double width, double begin,
-                           double duration);
+void addRotationPanelLayer(const std::array<double, 3>& values, OverlayTree& parent, double width,
+                           double begin, double duration);
 // (width / 2 - 100, 30, 200, 100), centred: "Impulse" and the first value with "Ns".
 void addImpulsePanelLayer(const std::vector<double>& values, OverlayTree& parent, double width, double begin,
                           double duration);
 // (50, 80, width, 50), centred, black; left-label fades.
 void addLeftValueLayer(const QString& text, OverlayTree& parent, double width, double begin, double duration);
 // (W - width - 50, 80, width, 50), centred, black; right-label fades.
-void addRightValueLayer(const QString& text, OverlayTree& parent, double width, double begin, double duration);
+void addRightValueLayer(const QString& text, OverlayTree& parent, double width, double begin,
+                        double duration);
 // (W - 300, 200, 300, 300): the two rings and the sample's point (-x, -y) as the screen shows it.
 void addAccelerationTargetLayer(const boatmotionrawdata_v5& sample, OverlayTree& parent, double begin,
                                 double duration);
@@ -102,6 +103,7 @@ void addAccelerationTargetLayer(const boatmotionrawdata_v5& sample, OverlayTree&
 // target at (W - 300, 200, 300, 300).
 void addRollLabel(const QString& text, OverlayTree& parent, double start, double duration);
 void addPitchLabel(const QString& text, OverlayTree& parent, double start, double duration);
-void addAccelerationPlot(const boatmotionrawdata_v5& sample, OverlayTree& parent, double start, double duration);
+void addAccelerationPlot(const boatmotionrawdata_v5& sample, OverlayTree& parent, double start,
+                         double duration);
 
 }  // namespace gt::analyzer

@@ -44,8 +44,8 @@ std::vector<std::vector<Piece>> linesOf(const std::vector<TextRun>& runs, double
 
 }  // namespace
 
-void paintTextRuns(QPainter& painter, const QRectF& rect, const std::vector<TextRun>& runs, const TextBox& box,
-                   double scale) {
+void paintTextRuns(QPainter& painter, const QRectF& rect, const std::vector<TextRun>& runs,
+                   const TextBox& box, double scale) {
     if (box.background.alpha() > 0) painter.fillRect(rect, box.background);
     if (box.borderWidth > 0 && box.border.alpha() > 0) {
         const double half = box.borderWidth / 2;
@@ -68,8 +68,10 @@ void paintTextRuns(QPainter& painter, const QRectF& rect, const std::vector<Text
             width += m.horizontalAdvance(p.text);
         }
         double x = rect.left();
-        if (box.alignment & Qt::AlignHCenter) x = rect.left() + (rect.width() - width) / 2;
-        else if (box.alignment & Qt::AlignRight) x = rect.right() - width;
+        if (box.alignment & Qt::AlignHCenter)
+            x = rect.left() + (rect.width() - width) / 2;
+        else if (box.alignment & Qt::AlignRight)
+            x = rect.right() - width;
         const double baseline = top + ascent;
         for (const Piece& p : line) {
             if (!p.text.isEmpty()) {
@@ -91,7 +93,8 @@ void paintTextRuns(QPainter& painter, const QRectF& rect, const std::vector<Text
     painter.restore();
 }
 
-QImage textPicture(QSizeF size, const std::vector<TextRun>& runs, const TextBox& box, double scale, int margin) {
+QImage textPicture(QSizeF size, const std::vector<TextRun>& runs, const TextBox& box, double scale,
+                   int margin) {
     const QSize pixels(int(std::ceil(size.width())) + 2 * margin, int(std::ceil(size.height())) + 2 * margin);
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);

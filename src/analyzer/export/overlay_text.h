@@ -39,11 +39,12 @@ QFont overlayFont(const QString& productName, double pixelSize);
 
 // Paints the runs into `rect` (the painter's coordinates, y down). `scale` multiplies every
 // font size (a box shrunk to fit).
-void paintTextRuns(QPainter& painter, const QRectF& rect, const std::vector<TextRun>& runs, const TextBox& box,
-                   double scale = 1.0);
+void paintTextRuns(QPainter& painter, const QRectF& rect, const std::vector<TextRun>& runs,
+                   const TextBox& box, double scale = 1.0);
 
 // The same, drawn once into a picture of the rect's size plus `margin` on every side, so it
 // can be painted again at any opacity (the text may reach outside the rect).
-QImage textPicture(QSizeF size, const std::vector<TextRun>& runs, const TextBox& box, double scale, int margin);
+QImage textPicture(QSizeF size, const std::vector<TextRun>& runs, const TextBox& box, double scale,
+                   int margin);
 
 }  // namespace gt::analyzer

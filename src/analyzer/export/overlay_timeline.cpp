@@ -17,11 +17,21 @@ double Fade::opacityAt(double begin, double t) const {
     return std::clamp(since / fadeIn, 0.0, 1.0);
 }
 
-Fade shortFade(double duration) { return {0.1, duration, 0.1}; }
-Fade leftLabelFade(double duration) { return {duration * 0.25, duration * 0.75, duration * 0.25}; }
-Fade rightLabelFade(double duration) { return {duration * 0.125, duration * 0.75, duration * 0.25}; }
-Fade targetFade(double duration) { return {duration * 0.25, duration * 0.75, 0.0001}; }
-Fade pairFade() { return {0.01, std::numeric_limits<double>::infinity(), 0}; }
+Fade shortFade(double duration) {
+    return {0.1, duration, 0.1};
+}
+Fade leftLabelFade(double duration) {
+    return {duration * 0.25, duration * 0.75, duration * 0.25};
+}
+Fade rightLabelFade(double duration) {
+    return {duration * 0.125, duration * 0.75, duration * 0.25};
+}
+Fade targetFade(double duration) {
+    return {duration * 0.25, duration * 0.75, 0.0001};
+}
+Fade pairFade() {
+    return {0.01, std::numeric_limits<double>::infinity(), 0};
+}
 
 std::vector<double> displayLengths(const std::vector<double>& times, double clipEnd) {
     std::vector<double> lengths(times.size());
@@ -41,7 +51,9 @@ double easeInEaseOut(double u) {
     // x(s) = 3(1-s)^2 s x1 + 3(1-s) s^2 x2 + s^3 with x1 = 0.42, x2 = 0.58: solve x(s) = u by
     // Newton steps (x is monotone), then y(s) with y1 = 0, y2 = 1.
     constexpr double x1 = 0.42, x2 = 0.58;
-    const auto x = [&](double s) { return 3 * (1 - s) * (1 - s) * s * x1 + 3 * (1 - s) * s * s * x2 + s * s * s; };
+    const auto x = [&](double s) {
+        return 3 * (1 - s) * (1 - s) * s * x1 + 3 * (1 - s) * s * s * x2 + s * s * s;
+    };
     const auto dx = [&](double s) {
         return 3 * (1 - s) * (1 - s) * x1 + 6 * (1 - s) * s * (x2 - x1) + 3 * s * s * (1 - x2);
     };
@@ -78,7 +90,9 @@ void TurnTimeline::finish() {
 }
 
 double TurnTimeline::angleAt(double t) const {
-    const auto value = [t](const Turn& a) { return a.from + (a.to - a.from) * easeInEaseOut((t - a.begin) / a.length); };
+    const auto value = [t](const Turn& a) {
+        return a.from + (a.to - a.from) * easeInEaseOut((t - a.begin) / a.length);
+    };
     if (!finished_) {
         for (auto it = turns_.rbegin(); it != turns_.rend(); ++it)
             if (it->length > 0 && t >= it->begin && t < it->begin + it->length) return value(*it);
@@ -99,7 +113,8 @@ SpanIndex::SpanIndex(const std::vector<double>& begins, const std::vector<double
     const std::size_t n = std::min(begins.size(), ends.size());
     order_.resize(n);
     std::iota(order_.begin(), order_.end(), 0);
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return begins[std::size_t(a)] < begins[std::size_t(b)]; });
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](int a, int b) { return begins[std::size_t(a)] < begins[std::size_t(b)]; });
     begins_.reserve(n);
     ends_.reserve(n);
     maxEnd_.reserve(n);

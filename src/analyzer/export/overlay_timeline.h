@@ -17,9 +17,9 @@
 namespace gt::analyzer {
 
 struct Fade {
-    double fadeIn = 0;        // length of the fade-in, from the begin
+    double fadeIn = 0;                                           // length of the fade-in, from the begin
     double fadeOutAt = std::numeric_limits<double>::infinity();  // from the begin
-    double fadeOut = 0;       // length of the fade-out
+    double fadeOut = 0;                                          // length of the fade-out
 
     double opacityAt(double begin, double t) const;
     // The first time from which the overlay stays hidden.
@@ -59,10 +59,10 @@ public:
     int size() const { return int(order_.size()); }
 
 private:
-    std::vector<int> order_;        // items sorted by begin
-    std::vector<double> begins_;    // in that order
-    std::vector<double> ends_;      // in that order
-    std::vector<double> maxEnd_;    // running maximum of ends_ along that order
+    std::vector<int> order_;      // items sorted by begin
+    std::vector<double> begins_;  // in that order
+    std::vector<double> ends_;    // in that order
+    std::vector<double> maxEnd_;  // running maximum of ends_ along that order
 };
 
 // A chain of turn animations: each begins at its time, lasts its length and goes eased from

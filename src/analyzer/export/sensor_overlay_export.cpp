@@ -12,7 +12,9 @@ namespace {
 
 constexpr double radToDeg = 180.0 / std::numbers::pi;
 
-bool finite(double v) { return std::isfinite(v); }
+bool finite(double v) {
+    return std::isfinite(v);
+}
 
 // A stream's samples with their video times, the unplaceable and non-finite ones left out.
 template <class Sample>
@@ -38,7 +40,9 @@ Placed<Sample> place(const std::vector<Sample>& all, const SensorClock& clock, d
     return p;
 }
 
-double heartDate(const heartmotiondata& h) { return h.date + secondsFrom1970To2001; }
+double heartDate(const heartmotiondata& h) {
+    return h.date + secondsFrom1970To2001;
+}
 
 // The geometry that differs between the two layouts, for a picture W x H.
 struct Geometry {
@@ -50,22 +54,21 @@ struct Geometry {
 
 Geometry geometryOf(OverlayLayout layout, double W, double H) {
     if (layout == OverlayLayout::Vertical)
-        return {{W - 190, H - 80, 50, 50},
-                {50, 150, 273, 138}, {50, 100, 273, 30}, {50, 129, 273, 2},
-                {W - 366 - 50, 100, 366, 270}, {W - 366 - 50, 100, 366, 30}, {W - 366 - 50, 129, 366, 2},
-                {W - 60, 10, 50, 50}};
-    return {{W - 190, H - 80, 50, 50},
-            {50, 100, 182, 94}, {35, 50, 182, 30}, {35, 79, 182, 2},
-            {W - 386, 50, 366, 270}, {W - 386, 50, 366, 30}, {W - 386, 79, 366, 2},
-            {20, H - 70, 50, 50}};
+        return {{W - 190, H - 80, 50, 50},   {50, 150, 273, 138},           {50, 100, 273, 30},
+                {50, 129, 273, 2},           {W - 366 - 50, 100, 366, 270}, {W - 366 - 50, 100, 366, 30},
+                {W - 366 - 50, 129, 366, 2}, {W - 60, 10, 50, 50}};
+    return {{W - 190, H - 80, 50, 50}, {50, 100, 182, 94},     {35, 50, 182, 30},     {35, 79, 182, 2},
+            {W - 386, 50, 366, 270},   {W - 386, 50, 366, 30}, {W - 386, 79, 366, 2}, {20, H - 70, 50, 50}};
 }
 
-QSize sizeOf(const Frame& f) { return QSize(int(std::lround(f.w)), int(std::lround(f.h))); }
+QSize sizeOf(const Frame& f) {
+    return QSize(int(std::lround(f.w)), int(std::lround(f.h)));
+}
 
 // One attitude column: the picture, its bar and line, the turn chain and the labels.
 template <class AngleOf, class Label>
-void addAttitude(OverlayTree& tree, const Placed<boatmotionrawdata_v5>& bm, const Frame& picture, const QImage& image,
-                 const Frame& bar, const Frame& line, AngleOf angleOf, Label label) {
+void addAttitude(OverlayTree& tree, const Placed<boatmotionrawdata_v5>& bm, const Frame& picture,
+                 const QImage& image, const Frame& bar, const Frame& line, AngleOf angleOf, Label label) {
     TurnTimeline& turn = tree.addTurningPicture(picture, image);
     tree.addBox(bar, goldColor());
     tree.addBox(line, darkGoldColor());
@@ -87,29 +90,33 @@ OverlayTree buildOverlay(const OverlayExportRequest& request, OverlayLayout layo
     const auto chosen = [&](const char* option) { return request.options.contains(QLatin1String(option)); };
     OverlayTree tree(size);
 
-    const auto bm = place(request.boatMotion, request.clock, clipEnd, [](const auto& s) { return s.timestamp; },
-                          [](const boatmotionrawdata_v5& s) {
-                              return finite(s.attitude.roll) && finite(s.attitude.pitch) && finite(s.acceleration.x) &&
-                                     finite(s.acceleration.y);
-                          });
+    const auto bm = place(
+        request.boatMotion, request.clock, clipEnd, [](const auto& s) { return s.timestamp; },
+        [](const boatmotionrawdata_v5& s) {
+            return finite(s.attitude.roll) && finite(s.attitude.pitch) && finite(s.acceleration.x) &&
+                   finite(s.acceleration.y);
+        });
 
     if (chosen("HR") && !request.session.heart.empty()) {
         const auto heart = place(request.session.heart, request.clock, clipEnd, heartDate,
                                  [](const heartmotiondata& h) { return finite(h.hr); });
         if (!heart.samples.empty()) {
-            tree.addPulsingPicture(g.heart, overlayDrawing(QStringLiteral("heart"), sizeOf(g.heart)), heart.times.front());
+            tree.addPulsingPicture(g.heart, overlayDrawing(QStringLiteral("heart"), sizeOf(g.heart)),
+                                   heart.times.front());
             for (std::size_t i = 0; i < heart.samples.size(); ++i) {
-                const QString text = QString::number(static_cast<long long>(std::trunc(heart.samples[i]->hr)));
+                const QString text =
+                    QString::number(static_cast<long long>(std::trunc(heart.samples[i]->hr)));
                 addHeartRateTextLayer(text, tree, W, H, heart.times[i], heart.lengths[i]);
             }
         }
     }
-    const auto strokes = place(request.session.strokesData, request.clock, clipEnd,
-                               [](const smartBMdata_v4& s) { return s.timestamp; },
-                               [](const smartBMdata_v4& s) {
-                                   return finite(s.rotation.rotationTime) && finite(s.rotation.aveRotSpeed) &&
-                                          finite(s.rotation.rotSpeedPeak) && finite(s.stroke.impulse);
-                               });
+    const auto strokes = place(
+        request.session.strokesData, request.clock, clipEnd,
+        [](const smartBMdata_v4& s) { return s.timestamp; },
+        [](const smartBMdata_v4& s) {
+            return finite(s.rotation.rotationTime) && finite(s.rotation.aveRotSpeed) &&
+                   finite(s.rotation.rotSpeedPeak) && finite(s.stroke.impulse);
+        });
     if (chosen("Rotations")) {
         for (std::size_t i = 0; i < strokes.samples.size(); ++i) {
             const smartRotation& rot = strokes.samples[i]->rotation;
@@ -118,8 +125,9 @@ OverlayTree buildOverlay(const OverlayExportRequest& request, OverlayLayout layo
             // The last rotation is held until the clip ends, within the same rule.
             const double next = i + 1 < strokes.samples.size() ? strokes.times[i + 1] : clipEnd;
             const double hold = next >= t + r + 2 ? 2 : next >= t + r + 1 ? 1 : 0;
-            addRotationPanelLayer({std::abs(rot.aveRotSpeed) * radToDeg, std::abs(rot.rotSpeedPeak) * radToDeg, r}, tree,
-                                  W, t - r, r + hold);
+            addRotationPanelLayer(
+                {std::abs(rot.aveRotSpeed) * radToDeg, std::abs(rot.rotSpeedPeak) * radToDeg, r}, tree, W,
+                t - r, r + hold);
         }
     }
     if (chosen("Strokes")) {
@@ -131,27 +139,35 @@ OverlayTree buildOverlay(const OverlayExportRequest& request, OverlayLayout layo
     }
     const bool vertical = layout == OverlayLayout::Vertical;
     if (chosen("Roll")) {
-        addAttitude(tree, bm, g.rollPicture, overlayDrawing(QStringLiteral("rear_view"), sizeOf(g.rollPicture)),
-                    g.rollBar, g.rollLine, [](const boatmotionrawdata_v5& s) { return s.attitude.roll; },
-                    [&](const QString& text, double begin, double length) {
-                        if (vertical) addLeftValueLayer(text, tree, 273, begin, length);
-                        else addRollLabel(text, tree, begin, length);
-                    });
+        addAttitude(
+            tree, bm, g.rollPicture, overlayDrawing(QStringLiteral("rear_view"), sizeOf(g.rollPicture)),
+            g.rollBar, g.rollLine, [](const boatmotionrawdata_v5& s) { return s.attitude.roll; },
+            [&](const QString& text, double begin, double length) {
+                if (vertical)
+                    addLeftValueLayer(text, tree, 273, begin, length);
+                else
+                    addRollLabel(text, tree, begin, length);
+            });
     }
     if (chosen("Pitch")) {
         const QImage boat = overlayDrawing(boatPictureName(request.name), sizeOf(g.pitchPicture));
-        addAttitude(tree, bm, g.pitchPicture,
-                    boat.isNull() ? overlayDrawing(QStringLiteral("boat"), sizeOf(g.pitchPicture)) : boat, g.pitchBar,
-                    g.pitchLine, [](const boatmotionrawdata_v5& s) { return s.attitude.pitch; },
-                    [&](const QString& text, double begin, double length) {
-                        if (vertical) addRightValueLayer(text, tree, 366, begin, length);
-                        else addPitchLabel(text, tree, begin, length);
-                    });
+        addAttitude(
+            tree, bm, g.pitchPicture,
+            boat.isNull() ? overlayDrawing(QStringLiteral("boat"), sizeOf(g.pitchPicture)) : boat, g.pitchBar,
+            g.pitchLine, [](const boatmotionrawdata_v5& s) { return s.attitude.pitch; },
+            [&](const QString& text, double begin, double length) {
+                if (vertical)
+                    addRightValueLayer(text, tree, 366, begin, length);
+                else
+                    addPitchLabel(text, tree, begin, length);
+            });
     }
     if (chosen("Acceleration")) {
         for (std::size_t i = 0; i < bm.samples.size(); ++i) {
-            if (vertical) addAccelerationTargetLayer(*bm.samples[i], tree, bm.times[i], bm.lengths[i]);
-            else addAccelerationPlot(*bm.samples[i], tree, bm.times[i], bm.lengths[i]);
+            if (vertical)
+                addAccelerationTargetLayer(*bm.samples[i], tree, bm.times[i], bm.lengths[i]);
+            else
+                addAccelerationPlot(*bm.samples[i], tree, bm.times[i], bm.lengths[i]);
         }
     }
     tree.addPicture(g.logo, overlayDrawing(QStringLiteral("logo2025_base"), sizeOf(g.logo)));
@@ -181,7 +197,8 @@ media::Composition overlayComposition(const OverlayExportRequest& request, Overl
 namespace {
 
 media::MediaResult<void> runOverlayExport(const OverlayExportRequest& request, OverlayLayout layout,
-                                          const std::atomic<bool>* cancel, const media::ProgressFn& progress) {
+                                          const std::atomic<bool>* cancel,
+                                          const media::ProgressFn& progress) {
     log(QString(layout == OverlayLayout::Vertical ? "DOING Verti BM " : "DOING BM ") +
         request.options.join(QStringLiteral(", ")));
     auto asset = media::MediaAsset::open(request.source);
@@ -199,7 +216,8 @@ media::MediaResult<void> runOverlayExport(const OverlayExportRequest& request, O
 
 }  // namespace
 
-media::MediaResult<void> exportOverlayVideo(const OverlayExportRequest& request, const std::atomic<bool>* cancel,
+media::MediaResult<void> exportOverlayVideo(const OverlayExportRequest& request,
+                                            const std::atomic<bool>* cancel,
                                             const media::ProgressFn& progress) {
     return runOverlayExport(request, OverlayLayout::Vertical, cancel, progress);
 }

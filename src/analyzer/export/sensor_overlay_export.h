@@ -27,16 +27,16 @@
 namespace gt::analyzer {
 
 struct OverlayExportRequest {
-    QString name;                       // the athlete: picks the side-view boat picture
-    QString source;                     // the video file
+    QString name;                                             // the athlete: picks the side-view boat picture
+    QString source;                                           // the video file
     media::MediaTime sourceStart = media::MediaTime::zero();  // where the player's item starts in it
-    media::MediaTime clipLength;        // how much of it goes into the movie
-    smartAlldata_v4 session;            // strokes and heart samples
+    media::MediaTime clipLength;                              // how much of it goes into the movie
+    smartAlldata_v4 session;                                  // strokes and heart samples
     std::vector<boatmotionrawdata_v5> boatMotion;
-    SensorClock clock;                  // sample dates to the item's time (0 at its start)
-    QStringList options;                // "HR", "Roll", "Pitch", "Rotations", "Strokes", "Acceleration"
+    SensorClock clock;    // sample dates to the item's time (0 at its start)
+    QStringList options;  // "HR", "Roll", "Pitch", "Rotations", "Strokes", "Acceleration"
     QString destination;
-    bool replaceExisting = false;       // only after the coach confirmed replacing the file
+    bool replaceExisting = false;  // only after the coach confirmed replacing the file
 };
 
 enum class OverlayLayout { Vertical, Horizontal };
@@ -48,7 +48,8 @@ media::Composition overlayComposition(const OverlayExportRequest& request, Overl
 
 // Open the source, build the composition, export with the source's metadata. Fail with the
 // reason (a missing source, a file that exists, a folder that takes no file, cancel).
-media::MediaResult<void> exportOverlayVideo(const OverlayExportRequest& request, const std::atomic<bool>* cancel = nullptr,
+media::MediaResult<void> exportOverlayVideo(const OverlayExportRequest& request,
+                                            const std::atomic<bool>* cancel = nullptr,
                                             const media::ProgressFn& progress = {});
 media::MediaResult<void> exportAnalyzerOverlayVideo(const OverlayExportRequest& request,
                                                     const std::atomic<bool>* cancel = nullptr,

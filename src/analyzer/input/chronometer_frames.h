@@ -10,6 +10,7 @@ namespace gt::analyzer {
 struct ChronometerFrames {
     Frame main, compared, difference;
 };
-ChronometerFrames chronometerFrames(double mainWidth, double mainHeight, double comparedWidth, double screenHeight);
+ChronometerFrames chronometerFrames(double mainWidth, double mainHeight, double comparedWidth,
+                                    double screenHeight);
 
 }  // namespace gt::analyzer

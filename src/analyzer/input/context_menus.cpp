@@ -3,8 +3,12 @@
 namespace gt::analyzer {
 
 namespace {
-MenuEntry item(const char* title, MenuAction a, bool share = false) { return {QString::fromUtf8(title), a, share, true}; }
-MenuEntry separator() { return {}; }
+MenuEntry item(const char* title, MenuAction a, bool share = false) {
+    return {QString::fromUtf8(title), a, share, true};
+}
+MenuEntry separator() {
+    return {};
+}
 }  // namespace
 
 MenuArea menuAreaAt(QPointF click, const QRectF& mainVideo, const QRectF& chart, bool chartVisible,

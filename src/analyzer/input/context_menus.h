@@ -31,9 +31,9 @@ enum class MenuAction {
 };
 
 struct MenuEntry {
-    QString title;                       // empty for a separator
+    QString title;  // empty for a separator
     MenuAction action = MenuAction::none;
-    bool share = false;                  // drawn with the small share picture
+    bool share = false;  // drawn with the small share picture
     bool enabled = true;
     bool isSeparator() const { return action == MenuAction::none; }
 };

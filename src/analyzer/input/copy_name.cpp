@@ -1,12 +1,12 @@
 #include "analyzer/input/copy_name.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -15,7 +15,9 @@ namespace gt::analyzer {
 
 namespace {
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Closes the descriptor and removes the temporary file unless it was moved in.
 struct Temporary {
@@ -79,7 +81,9 @@ QString videoCopyTarget(const QString& chosen, const QString& source) {
     return chosen.endsWith(ending, Qt::CaseInsensitive) ? chosen : chosen + ending;
 }
 
-bool isChosenName(const QString& target, const QString& chosen) { return target == chosen; }
+bool isChosenName(const QString& target, const QString& chosen) {
+    return target == chosen;
+}
 
 Expected<void, QString> copyVideoFile(const QString& source, const QString& target, bool replace) {
     const QString name = QFileInfo(target).fileName();
@@ -100,8 +104,8 @@ Expected<void, QString> copyVideoFile(const QString& source, const QString& targ
     }
     Temporary tmp;
     const QFileInfo where(target);
-    QByteArray pattern = QFile::encodeName(where.absolutePath()) + "/." + QFile::encodeName(where.fileName()) +
-                         ".gt-XXXXXX.tmp";
+    QByteArray pattern = QFile::encodeName(where.absolutePath()) + "/." +
+                         QFile::encodeName(where.fileName()) + ".gt-XXXXXX.tmp";
     tmp.fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
     if (tmp.fd < 0) {
         const int e = errno;

@@ -29,6 +29,8 @@ const std::vector<HelpRow>& helpCardRows() {
     return rows;
 }
 
-QString helpKeyLabel(const HelpRow& row) { return QStringLiteral("Keyboard + ") + row.key + QStringLiteral(":"); }
+QString helpKeyLabel(const HelpRow& row) {
+    return QStringLiteral("Keyboard + ") + row.key + QStringLiteral(":");
+}
 
 }  // namespace gt::analyzer

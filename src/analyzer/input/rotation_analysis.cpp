@@ -6,9 +6,15 @@
 namespace gt::analyzer {
 
 namespace {
-int signOf(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }  // 0 for zero and not-a-number
-double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-std::optional<double> finite(double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; }
+int signOf(double v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}  // 0 for zero and not-a-number
+double degrees(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
+std::optional<double> finite(double v) {
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
 
 QString withUnit(const std::optional<double>& v, const char* unit) {
     const QString n = v ? rotationNumber(*v) : QStringLiteral("-");
@@ -47,8 +53,10 @@ RotationResult analyseRotation(const std::vector<boatmotionrawdata_v5>& s, std::
             rotationTime = s[k].timestamp - s[k0].timestamp;
         }
         const double a = s[k].acceleration.y;
-        if (k == k0 || signOf(a) != signOf(s[k - 1].acceleration.y)) stretches.push_back({-a});
-        else stretches.back().push_back(-a);
+        if (k == k0 || signOf(a) != signOf(s[k - 1].acceleration.y))
+            stretches.push_back({-a});
+        else
+            stretches.back().push_back(-a);
     }
     if (rates.empty()) return r;  // nothing turned the starting way: no turn to measure
     if (rotationTime == 0) rotationTime = s[k1].timestamp - s[k0].timestamp;
@@ -90,15 +98,16 @@ QString rotationNumber(double value) {
 }
 
 RotationTexts rotationTexts(const RotationResult& r) {
-    return {withUnit(r.rotationTime, " s"),    withUnit(r.maxRotation, " º/s"), withUnit(r.aveRotation, " º/s"),
-            withUnit(r.maxPush, " m/s²"),      withUnit(r.avePush, " m/s²"),     withUnit(r.avePitch, " º")};
+    return {withUnit(r.rotationTime, " s"), withUnit(r.maxRotation, " º/s"), withUnit(r.aveRotation, " º/s"),
+            withUnit(r.maxPush, " m/s²"),   withUnit(r.avePush, " m/s²"),    withUnit(r.avePitch, " º")};
 }
 
 QString rotationClipboardText(const QString& time, const QString& maxRotation, const QString& aveRotation,
                               const QString& maxPush, const QString& avePitch) {
-    return QStringLiteral("Rotation Analysis\nRotation time: ") + time + QStringLiteral("\nMaximum rotation: ") +
-           maxRotation + QStringLiteral("\nAverage rotation: ") + aveRotation + QStringLiteral("\nMaximum push out: ") +
-           maxPush + QStringLiteral("\nAverage pitch: ") + avePitch;
+    return QStringLiteral("Rotation Analysis\nRotation time: ") + time +
+           QStringLiteral("\nMaximum rotation: ") + maxRotation + QStringLiteral("\nAverage rotation: ") +
+           aveRotation + QStringLiteral("\nMaximum push out: ") + maxPush +
+           QStringLiteral("\nAverage pitch: ") + avePitch;
 }
 
 RotationPress rotationPress(bool usable, std::size_t marksBefore) {

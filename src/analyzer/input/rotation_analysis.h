@@ -28,7 +28,8 @@ struct RotationResult {
     std::optional<double> avePitch;      // º
 };
 // The window from sample k0 to sample k1, both included.
-RotationResult analyseRotation(const std::vector<boatmotionrawdata_v5>& samples, std::size_t k0, std::size_t k1);
+RotationResult analyseRotation(const std::vector<boatmotionrawdata_v5>& samples, std::size_t k0,
+                               std::size_t k1);
 
 // As the panel shows them: rounded to hundredths (halves away from zero) with two decimals and
 // the unit, or "-".

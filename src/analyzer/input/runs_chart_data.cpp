@@ -32,8 +32,8 @@ const std::array<QColor, 22>& runsChartColours() {
     return colours;
 }
 
-std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analyzerdata>& runs, std::int64_t totalsplits,
-                                                         int datatype) {
+std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analyzerdata>& runs,
+                                                         std::int64_t totalsplits, int datatype) {
     if (totalsplits <= 0) return std::nullopt;
     std::vector<RunsChartLine> lines;
     lines.reserve(runs.size());
@@ -49,7 +49,8 @@ std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analy
         // A run without a single value (not timed) has nothing to draw: a line along 0 would
         // read as a result. It keeps its place and colour.
         const auto drawn = values ? std::min<std::ptrdiff_t>(totalsplits, std::ptrdiff_t(values->size())) : 0;
-        if (values && std::none_of(values->begin(), values->begin() + drawn, [](double v) { return v != 0; })) {
+        if (values &&
+            std::none_of(values->begin(), values->begin() + drawn, [](double v) { return v != 0; })) {
             lines.push_back(std::move(line));
             continue;
         }

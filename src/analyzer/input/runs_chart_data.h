@@ -30,7 +30,7 @@ struct RunsChartLine {
 // Section s reads element s - 1 of its list; a list shorter than the sections ends its line
 // early; a run whose values are all 0 (not timed) gets no points. None when the session has no
 // sections (the chart keeps what it showed).
-std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analyzerdata>& runs, std::int64_t totalsplits,
-                                                         int datatype);
+std::optional<std::vector<RunsChartLine>> runsChartLines(const std::vector<analyzerdata>& runs,
+                                                         std::int64_t totalsplits, int datatype);
 
 }  // namespace gt::analyzer

@@ -10,7 +10,8 @@
 
 namespace gt::analyzer {
 
-QChart* makeRunsChart(const std::vector<RunsChartLine>& lines, std::int64_t totalsplits, bool dark, bool smooth) {
+QChart* makeRunsChart(const std::vector<RunsChartLine>& lines, std::int64_t totalsplits, bool dark,
+                      bool smooth) {
     charts::LineChartSpec spec;
     for (const RunsChartLine& line : lines) {
         charts::LineDataSet set;
@@ -38,7 +39,8 @@ QChart* makeRunsChart(const std::vector<RunsChartLine>& lines, std::int64_t tota
     // half the widest label is kept free there, so "S2" is not cut.
     if (QAbstractAxis* x = chart->axes(Qt::Horizontal).value(0)) {
         const QFontMetrics metrics(x->labelsFont());
-        const int widest = std::max(metrics.horizontalAdvance(QStringLiteral("S10")), metrics.horizontalAdvance(QStringLiteral("?")));
+        const int widest = std::max(metrics.horizontalAdvance(QStringLiteral("S10")),
+                                    metrics.horizontalAdvance(QStringLiteral("?")));
         QMargins margins = chart->margins();
         margins.setRight(std::max(margins.right(), widest / 2 + 4));
         chart->setMargins(margins);

@@ -12,6 +12,7 @@ class QChart;
 namespace gt::analyzer {
 
 // A new chart, owned by the caller. `dark`: white axis labels.
-QChart* makeRunsChart(const std::vector<RunsChartLine>& lines, std::int64_t totalsplits, bool dark, bool smooth = true);
+QChart* makeRunsChart(const std::vector<RunsChartLine>& lines, std::int64_t totalsplits, bool dark,
+                      bool smooth = true);
 
 }  // namespace gt::analyzer

@@ -7,7 +7,9 @@
 namespace gt::analyzer {
 
 namespace {
-int clampTo(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
+int clampTo(int v, int lo, int hi) {
+    return std::max(lo, std::min(v, hi));
+}
 int camerasOf(const SelectionFacts& f, int run) {
     return run >= 0 && run < f.runs() ? f.cameraCounts[std::size_t(run)] : 0;
 }
@@ -64,18 +66,22 @@ SectionStep stepSection(const SelectionState& now, const SelectionFacts& f, int 
     return {SectionStepKind::section, next};
 }
 
-std::optional<QString> fixCameraViewCaption(const analyzerdata& run, const QString& sessionKind, int selectedFix) {
+std::optional<QString> fixCameraViewCaption(const analyzerdata& run, const QString& sessionKind,
+                                            int selectedFix) {
     if (selectedFix >= 0) return fixCameraCaption(run, selectedFix + 1);
     if (sessionKind != QLatin1String("Race")) return std::nullopt;
     return QStringLiteral("Athlete: ") + QString::fromStdString(run.name) + QStringLiteral("         Run: ") +
            QString::fromStdString(run.phase) + QStringLiteral("         Totaltime:  ") +
-           captionTime(run.sectioninfo.realtime) + QStringLiteral("  (+") + QString::number(run.sectioninfo.realpen) +
-           QStringLiteral(")");
+           captionTime(run.sectioninfo.realtime) + QStringLiteral("  (+") +
+           QString::number(run.sectioninfo.realpen) + QStringLiteral(")");
 }
 
-QString carefulTitle() { return QStringLiteral("Careful!"); }
+QString carefulTitle() {
+    return QStringLiteral("Careful!");
+}
 QString carefulText() {
-    return QStringLiteral("Default alert to protect creahing...\n\nExit with ctrl + t for changing the athlete");
+    return QStringLiteral(
+        "Default alert to protect creahing...\n\nExit with ctrl + t for changing the athlete");
 }
 
 int selectionAfterRemoval(int removed, int left) {

@@ -25,8 +25,8 @@ struct SelectionFacts {
     bool iscomparing = false;
     bool isTagMode = false;
     bool isMulti21 = false;
-    bool fixCamerasView = false;    // the data type is "Fix cameras"
-    bool commentsPaneShown = false; // the pane is shown on its comments segment
+    bool fixCamerasView = false;     // the data type is "Fix cameras"
+    bool commentsPaneShown = false;  // the pane is shown on its comments segment
     int runs() const { return int(cameraCounts.size()); }
 };
 
@@ -61,7 +61,8 @@ SectionStep stepSection(const SelectionState& now, const SelectionFacts& facts, 
 
 // The caption of a run shown in the fixed-camera view: the race line for a race's own video,
 // the camera line for a camera, none (the caption keeps its text) otherwise.
-std::optional<QString> fixCameraViewCaption(const analyzerdata& run, const QString& sessionKind, int selectedFix);
+std::optional<QString> fixCameraViewCaption(const analyzerdata& run, const QString& sessionKind,
+                                            int selectedFix);
 
 // The alert that keeps the run while the comments pane is open.
 QString carefulTitle();

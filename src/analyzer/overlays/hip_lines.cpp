@@ -1,8 +1,8 @@
 #include "analyzer/overlays/hip_lines.h"
 
-#include <algorithm>
 #include <QThread>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -64,8 +64,10 @@ void threeDots(LinesPicture& out, const std::vector<QPointF>& list) {
 LinesPicture freshPointsPicture(const std::vector<std::vector<QPointF>>& pointsPerImage, LineOption option) {
     LinesPicture out;
     for (const auto& list : pointsPerImage) {
-        if (option == LineOption::threePoints) threeDots(out, list);
-        else if (!list.empty()) out.dots.push_back({QRectF(list.front(), QSizeF(4, 4)), QColor(255, 0, 0), 0});
+        if (option == LineOption::threePoints)
+            threeDots(out, list);
+        else if (!list.empty())
+            out.dots.push_back({QRectF(list.front(), QSizeF(4, 4)), QColor(255, 0, 0), 0});
     }
     return out;
 }
@@ -77,20 +79,21 @@ LinesPicture storedLinesPicture(const std::vector<lineDecStruct>& rows, LineOpti
         if (!row.checked) continue;
         for (const auto& list : row.points) {
             switch (option) {
-            case LineOption::onePoint:
-                if (!list.empty())
-                    out.dots.push_back({QRectF(list.front() + QPointF(r, r), QSizeF(s, s)), row.color, 0});
-                break;
-            case LineOption::threePoints:
-                threeDots(out, list);
-                break;
-            case LineOption::arrows:
-                if (list.size() >= 3)
-                    if (const auto end = directionLineEnd(list[0], list[1], list[2]))
-                        out.lines.push_back({list[0], *end, row.color, 0});
-                threeDots(out, list);
-                out.enablesAddButton = true;
-                break;
+                case LineOption::onePoint:
+                    if (!list.empty())
+                        out.dots.push_back(
+                            {QRectF(list.front() + QPointF(r, r), QSizeF(s, s)), row.color, 0});
+                    break;
+                case LineOption::threePoints:
+                    threeDots(out, list);
+                    break;
+                case LineOption::arrows:
+                    if (list.size() >= 3)
+                        if (const auto end = directionLineEnd(list[0], list[1], list[2]))
+                            out.lines.push_back({list[0], *end, row.color, 0});
+                    threeDots(out, list);
+                    out.enablesAddButton = true;
+                    break;
             }
         }
     }
@@ -109,7 +112,8 @@ void applyOneRowRule(std::vector<lineDecStruct>& rows, int clicked, LineOption o
 }
 
 QString cameraLabel(int selectedFix) {
-    return selectedFix + 1 > 0 ? QStringLiteral("Cam ") + QString::number(selectedFix + 1) : QStringLiteral("Main");
+    return selectedFix + 1 > 0 ? QStringLiteral("Cam ") + QString::number(selectedFix + 1)
+                               : QStringLiteral("Main");
 }
 
 QString athleteLabel(const analyzerdata& run) {
@@ -137,13 +141,18 @@ QRectF summaryFrame(QSizeF parent, double height) {
 
 // A few workers (four on 12 cores or more): the decoder keeps most cores for its frame threads,
 // and each worker holds a model of its own.
-int detectionWorkers() { return std::clamp(QThread::idealThreadCount() / 3, 1, 4); }
+int detectionWorkers() {
+    return std::clamp(QThread::idealThreadCount() / 3, 1, 4);
+}
 
-media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
-                                               std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
+media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize,
+                                               QSizeF view, std::vector<std::vector<QPointF>>& out,
+                                               const std::atomic<bool>& cancel,
                                                const media::ProgressFn& progress) {
     auto first = pose::OnnxPoseDetector::open(model, inputSize);
-    if (!first) return media::mediaError(media::MediaError::Kind::OpenFailed, {}, first.error().message.toStdString());
+    if (!first)
+        return media::mediaError(media::MediaError::Kind::OpenFailed, {},
+                                 first.error().message.toStdString());
     // The first detector, opened here to tell a bad model at once, goes to the first worker.
     std::unique_ptr<pose::PoseDetector> opened = std::move(*first);
     std::mutex taking;
@@ -164,9 +173,10 @@ media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QStri
 // the model runs on several frames at once. The frames in hand are bounded (twice the workers),
 // and the points are appended in the frames' order whatever order the workers finish in.
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const DetectorFactory& makeDetector,
-                                               QSize inputSize, QSizeF view, std::vector<std::vector<QPointF>>& out,
-                                               const std::atomic<bool>& cancel, const media::ProgressFn& progress,
-                                               int workers) {
+                                               QSize inputSize, QSizeF view,
+                                               std::vector<std::vector<QPointF>>& out,
+                                               const std::atomic<bool>& cancel,
+                                               const media::ProgressFn& progress, int workers) {
     workers = std::max(1, workers);
     media::FrameReader::Options options;
     options.decodeAhead = false;
@@ -217,7 +227,8 @@ media::MediaResult<void> detectHipLinesInVideo(const QString& video, const Detec
             if (cancel) return fail(QStringLiteral("cancelled"));
             QImage picture = converter.toImage(*frame.picture, stored);
             frame.picture.reset();  // the decoder's picture goes as soon as the small one is made
-            if (picture.isNull()) return fail(QStringLiteral("A frame could not be converted for the model."));
+            if (picture.isNull())
+                return fail(QStringLiteral("A frame could not be converted for the model."));
             if (info.rotation) picture = picture.transformed(upright);
             auto found = detector->detect(picture);
             if (!found) return fail(found.error().message);
@@ -246,27 +257,30 @@ media::MediaResult<void> detectHipLinesInVideo(const QString& video, const Detec
 
     (*reader)->setCancelFlag(&cancel);
     std::int64_t seq = 0;
-    const auto read = (*reader)->readRange(media::MediaTime::zero(info.timescale), info.duration,
-                                           [&](const media::VideoFrame& frame) {
-                                               std::unique_lock lock(m);
-                                               roomFree.wait(lock, [&] { return inHand < limit || stop || cancel; });
-                                               if (stop || cancel) return false;
-                                               waiting.emplace_back(seq++, frame);
-                                               ++inHand;
-                                               lock.unlock();
-                                               frameReady.notify_one();
-                                               return true;
-                                           });
+    const auto read = (*reader)->readRange(
+        media::MediaTime::zero(info.timescale), info.duration, [&](const media::VideoFrame& frame) {
+            std::unique_lock lock(m);
+            roomFree.wait(lock, [&] { return inHand < limit || stop || cancel; });
+            if (stop || cancel) return false;
+            waiting.emplace_back(seq++, frame);
+            ++inHand;
+            lock.unlock();
+            frameReady.notify_one();
+            return true;
+        });
     {
         std::lock_guard lock(m);
         finished = true;
     }
     frameReady.notify_all();
     for (auto& t : threads) t.join();
-    if (cancel) return media::mediaError(media::MediaError::Kind::Cancelled, video.toStdString(), "cancelled");
+    if (cancel)
+        return media::mediaError(media::MediaError::Kind::Cancelled, video.toStdString(), "cancelled");
     if (failed) return media::mediaError(media::MediaError::Kind::DecodeFailed, {}, failed->toStdString());
     if (!read) return Unexpected(read.error());
-    if (*read == 0) return media::mediaError(media::MediaError::Kind::NoVideo, video.toStdString(), "no frame could be read");
+    if (*read == 0)
+        return media::mediaError(media::MediaError::Kind::NoVideo, video.toStdString(),
+                                 "no frame could be read");
     return {};
 }
 

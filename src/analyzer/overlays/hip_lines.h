@@ -36,8 +36,9 @@ std::vector<std::vector<QPointF>> collectHipPoints(const std::vector<pose::BodyP
 // the player shows it and dropped after its detection, scaled to `view`; appended to `out` in
 // the frames' order. The model is opened here (it may take a while), once per worker.
 // Progress runs from 0 to 1.
-media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize, QSizeF view,
-                                               std::vector<std::vector<QPointF>>& out, const std::atomic<bool>& cancel,
+media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QString& model, QSize inputSize,
+                                               QSizeF view, std::vector<std::vector<QPointF>>& out,
+                                               const std::atomic<bool>& cancel,
                                                const media::ProgressFn& progress);
 
 // The same with detectors from `makeDetector`, called once on each of `workers` threads at the
@@ -45,9 +46,10 @@ media::MediaResult<void> detectHipLinesInVideo(const QString& video, const QStri
 // detector getting the frames at `inputSize`.
 using DetectorFactory = std::function<Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError>()>;
 media::MediaResult<void> detectHipLinesInVideo(const QString& video, const DetectorFactory& makeDetector,
-                                               QSize inputSize, QSizeF view, std::vector<std::vector<QPointF>>& out,
-                                               const std::atomic<bool>& cancel, const media::ProgressFn& progress,
-                                               int workers);
+                                               QSize inputSize, QSizeF view,
+                                               std::vector<std::vector<QPointF>>& out,
+                                               const std::atomic<bool>& cancel,
+                                               const media::ProgressFn& progress, int workers);
 // The detection's threads on this machine: a few, leaving most cores to the decoder.
 int detectionWorkers();
 
@@ -100,9 +102,9 @@ QString athleteLabel(const analyzerdata& run);
 struct SummaryLayout {
     double height = 25;
     QRectF title;
-    std::vector<QRectF> bars;   // per ticked row, in order
+    std::vector<QRectF> bars;  // per ticked row, in order
     std::vector<QRectF> texts;
-    std::vector<int> rows;      // the ticked rows' indices
+    std::vector<int> rows;  // the ticked rows' indices
 };
 SummaryLayout summaryLayout(const std::vector<lineDecStruct>& rows);
 // The summary's frame in its parent of `parent` size: 20 points from the right and the top.

@@ -78,7 +78,9 @@ QIcon closeIcon() {
 }
 
 // Bottom-left rectangles of a parent `h` high to Qt's.
-QRect qtRect(const QRectF& r, double h) { return QRectF(r.x(), h - r.y() - r.height(), r.width(), r.height()).toRect(); }
+QRect qtRect(const QRectF& r, double h) {
+    return QRectF(r.x(), h - r.y() - r.height(), r.width(), r.height()).toRect();
+}
 
 QLabel* whiteText(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* l = new QLabel(text, parent);
@@ -92,8 +94,8 @@ QLabel* whiteText(QWidget* parent, const QString& text, const QRect& geometry) {
 
 }  // namespace
 
-QWidget* makeSmallLineView(QWidget* parent, const std::vector<lineDecStruct>& rows, const SummaryLayout& layout,
-                           std::function<void()> onClose) {
+QWidget* makeSmallLineView(QWidget* parent, const std::vector<lineDecStruct>& rows,
+                           const SummaryLayout& layout, std::function<void()> onClose) {
     const QRectF frame = summaryFrame(parent->size(), layout.height);
     const double h = layout.height;
     auto* view = new QWidget(parent);
@@ -101,10 +103,11 @@ QWidget* makeSmallLineView(QWidget* parent, const std::vector<lineDecStruct>& ro
     view->setGeometry(qtRect(frame, parent->height()));
     view->setAttribute(Qt::WA_StyledBackground, true);
     const QColor gold = darkGoldColor();
-    view->setStyleSheet(QStringLiteral("#smallLineView { background-color: rgb(%1, %2, %3); border: 1px solid white; }")
-                            .arg(gold.red())
-                            .arg(gold.green())
-                            .arg(gold.blue()));
+    view->setStyleSheet(
+        QStringLiteral("#smallLineView { background-color: rgb(%1, %2, %3); border: 1px solid white; }")
+            .arg(gold.red())
+            .arg(gold.green())
+            .arg(gold.blue()));
     QLabel* title = whiteText(view, QStringLiteral("Detected lines"), qtRect(layout.title, h));
     title->setObjectName(QStringLiteral("smallLineTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -118,7 +121,8 @@ QWidget* makeSmallLineView(QWidget* parent, const std::vector<lineDecStruct>& ro
         QPalette p = bar->palette();
         p.setColor(QPalette::Window, row.color);
         bar->setPalette(p);
-        whiteText(view, row.athlete, qtRect(layout.texts[n], h))->setObjectName(QStringLiteral("smallLineText%1").arg(n));
+        whiteText(view, row.athlete, qtRect(layout.texts[n], h))
+            ->setObjectName(QStringLiteral("smallLineText%1").arg(n));
     }
     auto* close = new QPushButton(view);
     close->setObjectName(QStringLiteral("smallLineCloseB"));

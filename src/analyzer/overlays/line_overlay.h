@@ -40,7 +40,7 @@ private:
 
 // The summary of the ticked rows (`smallLineView`), its frame in `parent` from `layout`; the
 // close button calls `onClose`.
-QWidget* makeSmallLineView(QWidget* parent, const std::vector<lineDecStruct>& rows, const SummaryLayout& layout,
-                           std::function<void()> onClose);
+QWidget* makeSmallLineView(QWidget* parent, const std::vector<lineDecStruct>& rows,
+                           const SummaryLayout& layout, std::function<void()> onClose);
 
 }  // namespace gt::analyzer

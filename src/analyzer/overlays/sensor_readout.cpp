@@ -37,19 +37,32 @@ double motionValue(const Sample& s, int k, bool rotationInDegrees) {
     const double rx = s.rotationRate.x, ry = s.rotationRate.y, rz = s.rotationRate.z;
     const double ax = s.acceleration.x, ay = s.acceleration.y, az = s.acceleration.z;
     switch (k) {
-    case 1: return -ax;
-    case 2: return -ay;
-    case 3: return -az;
-    case 4: return rx * toDegrees;
-    case 5: return ry * toDegrees;
-    case 6: return rz * toDegrees;
-    case 7: return s.attitude.pitch * toDegrees;
-    case 8: return s.attitude.roll * toDegrees;
-    case 9: return s.attitude.yaw * toDegrees;
-    case 11: return std::sqrt(ax * ax + ay * ay + az * az);
-    case 12: return std::sqrt(rx * rx + ry * ry + rz * rz) * (rotationInDegrees ? toDegrees : 1.0);
-    case 13: return s.gravity.x;
-    default: return 0;
+        case 1:
+            return -ax;
+        case 2:
+            return -ay;
+        case 3:
+            return -az;
+        case 4:
+            return rx * toDegrees;
+        case 5:
+            return ry * toDegrees;
+        case 6:
+            return rz * toDegrees;
+        case 7:
+            return s.attitude.pitch * toDegrees;
+        case 8:
+            return s.attitude.roll * toDegrees;
+        case 9:
+            return s.attitude.yaw * toDegrees;
+        case 11:
+            return std::sqrt(ax * ax + ay * ay + az * az);
+        case 12:
+            return std::sqrt(rx * rx + ry * ry + rz * rz) * (rotationInDegrees ? toDegrees : 1.0);
+        case 13:
+            return s.gravity.x;
+        default:
+            return 0;
     }
 }
 
@@ -109,12 +122,18 @@ void widen(AxisExtremes& e, int state, double y) {
     double* lo = state == 1 ? &e.leftMin : state == 2 ? &e.rightMin : nullptr;
     double* hi = state == 1 ? &e.leftMax : state == 2 ? &e.rightMax : nullptr;
     if (!lo) return;
-    if (y < *lo) *lo = 1.1 * y;
-    else if (y > *hi) *hi = 1.1 * y;
+    if (y < *lo)
+        *lo = 1.1 * y;
+    else if (y > *hi)
+        *hi = 1.1 * y;
 }
 
-bool wantsWatch(int choice) { return choice == 2 || choice == 3; }
-bool wantsBoat(int choice) { return choice == 1 || choice == 3; }
+bool wantsWatch(int choice) {
+    return choice == 2 || choice == 3;
+}
+bool wantsBoat(int choice) {
+    return choice == 1 || choice == 3;
+}
 
 // The samples of a stream drawn around t: those within t ± half and one more on each side, or
 // all of them without t. Streams are kept in time order; one that is not is walked whole.
@@ -138,8 +157,8 @@ std::pair<std::size_t, std::size_t> window(const std::vector<Sample>& list, cons
 }
 
 template <typename Sample>
-void addMotionEntries(QList<QPointF>& out, const std::vector<Sample>& list, const SensorChartRequest& r, int k,
-                      bool normalise) {
+void addMotionEntries(QList<QPointF>& out, const std::vector<Sample>& list, const SensorChartRequest& r,
+                      int k, bool normalise) {
     const auto [a, b] = window(list, r.clock, r.t, r.halfWindow);
     out.reserve(out.size() + static_cast<qsizetype>(b - a));
     for (std::size_t i = a; i < b; ++i) {
@@ -154,52 +173,76 @@ void addMotionEntries(QList<QPointF>& out, const std::vector<Sample>& list, cons
 
 // ---- nearest samples ---------------------------------------------------------------------------
 
-std::optional<std::size_t> nearestBoatSample(const std::vector<boatmotionrawdata_v5>& bm, const SensorClock& clock,
-                                             double t) {
+std::optional<std::size_t> nearestBoatSample(const std::vector<boatmotionrawdata_v5>& bm,
+                                             const SensorClock& clock, double t) {
     if (!clock.startKnown) return std::nullopt;
-    return nearest(bm.size(), [&](std::size_t i) { return *clock.videoTimeOf(bm[i].timestamp); }, t, false);
+    return nearest(
+        bm.size(), [&](std::size_t i) { return *clock.videoTimeOf(bm[i].timestamp); }, t, false);
 }
 
-std::optional<std::size_t> nearestWatchSample(const std::vector<watchmotiondata_v5>& watch, const SensorClock& clock,
-                                              double t) {
+std::optional<std::size_t> nearestWatchSample(const std::vector<watchmotiondata_v5>& watch,
+                                              const SensorClock& clock, double t) {
     if (!clock.startKnown) return std::nullopt;
-    return nearest(watch.size(), [&](std::size_t i) { return *clock.videoTimeOf(watch[i].timestamp); }, t, true);
+    return nearest(
+        watch.size(), [&](std::size_t i) { return *clock.videoTimeOf(watch[i].timestamp); }, t, true);
 }
 
-std::optional<std::size_t> nearestHeartSample(const std::vector<heartmotiondata>& heart, const SensorClock& clock,
-                                              double t) {
+std::optional<std::size_t> nearestHeartSample(const std::vector<heartmotiondata>& heart,
+                                              const SensorClock& clock, double t) {
     if (!clock.startKnown) return std::nullopt;
-    return nearest(heart.size(), [&](std::size_t i) { return *clock.videoTimeOf(heart[i].date + seconds1970To2001); },
-                   t, false);
+    return nearest(
+        heart.size(), [&](std::size_t i) { return *clock.videoTimeOf(heart[i].date + seconds1970To2001); }, t,
+        false);
 }
 
 std::optional<std::size_t> nearestStroke(const std::vector<smartBMdata_v4>& strokes, const SensorClock& clock,
                                          double t) {
     if (!clock.startKnown) return std::nullopt;
-    return nearest(strokes.size(), [&](std::size_t i) { return *clock.videoTimeOf(strokes[i].timestamp); }, t, false);
+    return nearest(
+        strokes.size(), [&](std::size_t i) { return *clock.videoTimeOf(strokes[i].timestamp); }, t, false);
 }
 
-std::optional<std::size_t> nearestGPSPoint(const std::vector<gpsrawdata>& gps, const SensorClock& clock, double t) {
+std::optional<std::size_t> nearestGPSPoint(const std::vector<gpsrawdata>& gps, const SensorClock& clock,
+                                           double t) {
     if (!clock.startKnown) return std::nullopt;
-    return nearest(gps.size(), [&](std::size_t i) { return *clock.videoTimeOf(gps[i].date + seconds1970To2001); }, t,
-                   true);
+    return nearest(
+        gps.size(), [&](std::size_t i) { return *clock.videoTimeOf(gps[i].date + seconds1970To2001); }, t,
+        true);
 }
 
 // ---- values and texts ------------------------------------------------------------------------
 
-double chartValue(const boatmotionrawdata_v5& s, int k) { return motionValue(s, k, false); }
-double chartValue(const watchmotiondata_v5& s, int k) { return motionValue(s, k, false); }
+double chartValue(const boatmotionrawdata_v5& s, int k) {
+    return motionValue(s, k, false);
+}
+double chartValue(const watchmotiondata_v5& s, int k) {
+    return motionValue(s, k, false);
+}
 
-int normalisationChannel(int k) { return k >= 1 && k <= 9 ? k - 1 : 0; }
+int normalisationChannel(int k) {
+    return k >= 1 && k <= 9 ? k - 1 : 0;
+}
 
-QString boatReadoutText(const boatmotionrawdata_v5& s, int k) { return readout(s, k, false); }
-QString watchReadoutText(const watchmotiondata_v5& s, int k) { return readout(s, k, true); }
+QString boatReadoutText(const boatmotionrawdata_v5& s, int k) {
+    return readout(s, k, false);
+}
+QString watchReadoutText(const watchmotiondata_v5& s, int k) {
+    return readout(s, k, true);
+}
 
-QString readoutNumber(double value) { return shortestDecimalString(std::round(value * 100) / 100); }
+QString readoutNumber(double value) {
+    return shortestDecimalString(std::round(value * 100) / 100);
+}
 
-QString rollText(const boatmotionrawdata_v5& s) { return degreesText(std::abs(s.attitude.roll)); }
-QString pitchText(const boatmotionrawdata_v5& s) { return degreesText(s.attitude.pitch); }
-QString handText(const watchmotiondata_v5& s) { return degreesText(s.attitude.pitch); }
+QString rollText(const boatmotionrawdata_v5& s) {
+    return degreesText(std::abs(s.attitude.roll));
+}
+QString pitchText(const boatmotionrawdata_v5& s) {
+    return degreesText(s.attitude.pitch);
+}
+QString handText(const watchmotiondata_v5& s) {
+    return degreesText(s.attitude.pitch);
+}
 
 std::optional<QString> heartRateText(double hr) {
     if (!std::isfinite(hr)) return std::nullopt;
@@ -209,16 +252,28 @@ std::optional<QString> heartRateText(double hr) {
     return QString::number(static_cast<int>(whole));
 }
 
-QPointF accelerationTargetPoint(const boatmotionrawdata_v5& s) { return {-s.acceleration.x, -s.acceleration.y}; }
+QPointF accelerationTargetPoint(const boatmotionrawdata_v5& s) {
+    return {-s.acceleration.x, -s.acceleration.y};
+}
 
-double impulseGaugeValue(const smartBMdata_v4& stroke) { return stroke.stroke.impulse; }
-double rotationGaugeValue(const boatmotionrawdata_v5& s) { return std::abs(s.rotationRate.z) * toDegrees; }
-double attitudeDegrees(double radians) { return radians * toDegrees; }
+double impulseGaugeValue(const smartBMdata_v4& stroke) {
+    return stroke.stroke.impulse;
+}
+double rotationGaugeValue(const boatmotionrawdata_v5& s) {
+    return std::abs(s.rotationRate.z) * toDegrees;
+}
+double attitudeDegrees(double radians) {
+    return radians * toDegrees;
+}
 
 // ---- the chart -----------------------------------------------------------------------------------
 
-double AxisExtremes::leftLimit() const { return std::max(std::abs(leftMax), std::abs(leftMin)); }
-double AxisExtremes::rightLimit() const { return std::max(std::abs(rightMax), std::abs(rightMin)); }
+double AxisExtremes::leftLimit() const {
+    return std::max(std::abs(leftMax), std::abs(leftMin));
+}
+double AxisExtremes::rightLimit() const {
+    return std::max(std::abs(rightMax), std::abs(rightMin));
+}
 
 AxisExtremes sensorAxisExtremes(const analyzerdata& run, const SensorChartRequest& r) {
     AxisExtremes e;
@@ -226,13 +281,15 @@ AxisExtremes sensorAxisExtremes(const analyzerdata& run, const SensorChartReques
         const int state = stateOf(r, k);
         if (state <= 0) continue;
         if (k == 10) {
-            for (const smartBMdata_v4& s : run.sbm.strokesData) widen(e, state, s.stroke.hand == -1 ? -1.0 : 1.0);
+            for (const smartBMdata_v4& s : run.sbm.strokesData)
+                widen(e, state, s.stroke.hand == -1 ? -1.0 : 1.0);
             continue;
         }
         if (wantsWatch(r.choice))
             for (const watchmotiondata_v5& s : run.watch) widen(e, state, motionValue(s, k, false));
         if (wantsBoat(r.choice))
-            for (const boatmotionrawdata_v5& s : run.bm) widen(e, state, divided(r, k, motionValue(s, k, false)));
+            for (const boatmotionrawdata_v5& s : run.bm)
+                widen(e, state, divided(r, k, motionValue(s, k, false)));
     }
     return e;
 }
@@ -283,13 +340,15 @@ std::optional<SensorRows> sensorRows(const analyzerdata& run, const SensorChartR
             rows.main[i] = watchReadoutText(run.watch[*w], k);
             if (r.choice == 3) rows.second[i] = rows.main[i];
         }
-        if (wantsBoat(r.choice) && !run.bm.empty()) rows.main[i] = b ? boatReadoutText(run.bm[*b], k) : QString();
+        if (wantsBoat(r.choice) && !run.bm.empty())
+            rows.main[i] = b ? boatReadoutText(run.bm[*b], k) : QString();
     }
     return rows;
 }
 
 const AxisExtremes& SensorExtremesCache::extremes(const analyzerdata& run, const SensorChartRequest& r) {
-    Key key{run.bm.data(), run.bm.size(), run.watch.data(), run.watch.size(), r.choice, r.states, r.normalized, r.maxima};
+    Key key{run.bm.data(), run.bm.size(), run.watch.data(), run.watch.size(),
+            r.choice,      r.states,      r.normalized,     r.maxima};
     // The strokes take part too, but only with ±1, which never moves an extreme.
     if (!key_ || !(*key_ == key)) {
         value_ = sensorAxisExtremes(run, r);

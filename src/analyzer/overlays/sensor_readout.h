@@ -24,14 +24,16 @@ inline constexpr double seconds1970To2001 = 978307200.0;
 // The sample shown nearest to video time `t`: the smallest |clock time − t|, the first of equal
 // distances, none when the stream is empty, the start unknown or nothing lies within 100000 s.
 // Watch samples and GPS points stop at the first sample farther than the best (in time order).
-std::optional<std::size_t> nearestBoatSample(const std::vector<boatmotionrawdata_v5>& bm, const SensorClock& clock,
-                                             double t);
-std::optional<std::size_t> nearestWatchSample(const std::vector<watchmotiondata_v5>& watch, const SensorClock& clock,
-                                              double t);
-std::optional<std::size_t> nearestHeartSample(const std::vector<heartmotiondata>& heart, const SensorClock& clock,
-                                              double t);
-std::optional<std::size_t> nearestStroke(const std::vector<smartBMdata_v4>& strokes, const SensorClock& clock, double t);
-std::optional<std::size_t> nearestGPSPoint(const std::vector<gpsrawdata>& gps, const SensorClock& clock, double t);
+std::optional<std::size_t> nearestBoatSample(const std::vector<boatmotionrawdata_v5>& bm,
+                                             const SensorClock& clock, double t);
+std::optional<std::size_t> nearestWatchSample(const std::vector<watchmotiondata_v5>& watch,
+                                              const SensorClock& clock, double t);
+std::optional<std::size_t> nearestHeartSample(const std::vector<heartmotiondata>& heart,
+                                              const SensorClock& clock, double t);
+std::optional<std::size_t> nearestStroke(const std::vector<smartBMdata_v4>& strokes, const SensorClock& clock,
+                                         double t);
+std::optional<std::size_t> nearestGPSPoint(const std::vector<gpsrawdata>& gps, const SensorClock& clock,
+                                           double t);
 
 // ---- values and texts ----------------------------------------------------------------------
 // The series keys by position (0 "video" ... 13 "Gx").
@@ -78,7 +80,7 @@ struct SensorChartRequest {
 
 struct AxisExtremes {
     double leftMin = -1, leftMax = 1, rightMin = -1, rightMax = 1;
-    double leftLimit() const;   // max(|leftMin|, |leftMax|): the left axis runs ±this
+    double leftLimit() const;  // max(|leftMin|, |leftMax|): the left axis runs ±this
     double rightLimit() const;
     bool operator==(const AxisExtremes&) const = default;
 };

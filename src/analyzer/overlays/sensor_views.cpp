@@ -46,7 +46,8 @@ QLineSeries* SensorChartView::seriesFor(int k, bool right) {
         return s;
     }
     if (onRight_[std::size_t(k)] != right) {
-        if (QValueAxis* old = axis(onRight_[std::size_t(k)] ? Qt::AlignRight : Qt::AlignLeft)) s->detachAxis(old);
+        if (QValueAxis* old = axis(onRight_[std::size_t(k)] ? Qt::AlignRight : Qt::AlignLeft))
+            s->detachAxis(old);
         if (QValueAxis* y = axis(right ? Qt::AlignRight : Qt::AlignLeft)) s->attachAxis(y);
         onRight_[std::size_t(k)] = right;
     }
@@ -91,7 +92,9 @@ void SensorChartView::setYAxesShown(bool shown) {
         if (QValueAxis* a = axis(side)) a->setVisible(shown);
 }
 
-QLabel* SensorChartView::rowLabel(int k) const { return k > 0 && k < sensorKeyCount ? rows_[std::size_t(k)] : nullptr; }
+QLabel* SensorChartView::rowLabel(int k) const {
+    return k > 0 && k < sensorKeyCount ? rows_[std::size_t(k)] : nullptr;
+}
 QWidget* SensorChartView::rowSwatch(int k) const {
     return k > 0 && k < sensorKeyCount ? swatches_[std::size_t(k)] : nullptr;
 }
@@ -148,9 +151,11 @@ void SensorChartView::setLook(const QString& title, bool dark) {
     chart->legend()->setLabelColor(text);
 }
 
-TurnedPicture::TurnedPicture(QLabel* label, QPixmap picture) : QObject(label), label_(label), picture_(std::move(picture)) {
+TurnedPicture::TurnedPicture(QLabel* label, QPixmap picture)
+    : QObject(label), label_(label), picture_(std::move(picture)) {
     animation_.setDuration(250);
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { draw(v.toDouble()); });
+    connect(&animation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { draw(v.toDouble()); });
     draw(0);
 }
 

@@ -20,24 +20,29 @@ Expected<void, QString> reported(const Expected<void, pdf::PdfError>& written) {
 
 }  // namespace
 
-Expected<void, QString> writeSessionReport(const splittakerdata031& record, const std::filesystem::path& destination) {
-    return reported(sessionReportFor(record) == SessionReport::Race ? makeRaceReportPDF(record, destination)
-                                                                     : makeTrainingReportPDF(record, destination));
+Expected<void, QString> writeSessionReport(const splittakerdata031& record,
+                                           const std::filesystem::path& destination) {
+    return reported(sessionReportFor(record) == SessionReport::Race
+                        ? makeRaceReportPDF(record, destination)
+                        : makeTrainingReportPDF(record, destination));
 }
 
-Expected<void, QString> writeTrainingResults(const splittakerdata031& record, const std::filesystem::path& destination) {
+Expected<void, QString> writeTrainingResults(const splittakerdata031& record,
+                                             const std::filesystem::path& destination) {
     return reported(makeTrainingResultsPDF(record, destination));
 }
 
 Expected<void, QString> writePngPicture(const QImage& picture, const std::filesystem::path& destination) {
     QByteArray png;
     QBuffer buffer(&png);
-    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") || png.isEmpty()) {
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") ||
+        png.isEmpty()) {
         const QString reason = QStringLiteral("the picture could not be encoded as PNG");
         log(QStringLiteral("save file error: ") + reason);
         return Unexpected(reason);
     }
-    const auto written = writeFileAtomically(destination, std::string_view(png.constData(), std::size_t(png.size())));
+    const auto written =
+        writeFileAtomically(destination, std::string_view(png.constData(), std::size_t(png.size())));
     if (written) return {};
     const QString reason = QString::fromStdString(written.error().path + ": " + written.error().reason);
     log(QStringLiteral("save file error: ") + reason);

@@ -17,9 +17,11 @@ namespace gt::analyzer {
 
 // The report the session gets (the race report for a race with runs, else the training
 // report), written to `destination`.
-Expected<void, QString> writeSessionReport(const splittakerdata031& record, const std::filesystem::path& destination);
+Expected<void, QString> writeSessionReport(const splittakerdata031& record,
+                                           const std::filesystem::path& destination);
 // The training results, for every kind of session.
-Expected<void, QString> writeTrainingResults(const splittakerdata031& record, const std::filesystem::path& destination);
+Expected<void, QString> writeTrainingResults(const splittakerdata031& record,
+                                             const std::filesystem::path& destination);
 // A picture written as PNG; an empty picture or one that does not encode writes nothing.
 Expected<void, QString> writePngPicture(const QImage& picture, const std::filesystem::path& destination);
 

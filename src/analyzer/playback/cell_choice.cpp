@@ -21,17 +21,33 @@ CellChoice cellChoiceOf(const QString& columnId) {
     // Cells of the whole run (its name, phase, results, ...) choose it at its first section. The
     // total, sprint and real-time cells too: read by their column numbers' last digit (11, 12, 13)
     // the last two would name sections 2 and 3, which a shorter course has no video for.
-    static const QLatin1String firstSection[] = {
-        QLatin1String("idName"),           QLatin1String("idHand"),           QLatin1String("idPhase"),
-        QLatin1String("idEvent"),          QLatin1String("idLocation"),       QLatin1String("idPos"),
-        QLatin1String("idTime"),           QLatin1String("idPen"),            QLatin1String("idTotal Time"),
-        QLatin1String("idTotal"),          QLatin1String("idSprint"),         QLatin1String("idRealTime"),
-        QLatin1String("idMultiMixedName"), QLatin1String("idMultiMixedEvent"),
-        QLatin1String("idMultiMixedLocation"), QLatin1String("idMultiMixedPhase"), QLatin1String("idMultiMixedTime"),
-        QLatin1String("idMultiPhase"),     QLatin1String("idMultiTags"),      QLatin1String("idMultiPos"),
-        QLatin1String("idMultiTime"),      QLatin1String("idFolderName"),     QLatin1String("idFolderEvent"),
-        QLatin1String("idFolderLocation"), QLatin1String("idFolderPhase"),    QLatin1String("idFolderPos"),
-        QLatin1String("idFolderTime")};
+    static const QLatin1String firstSection[] = {QLatin1String("idName"),
+                                                 QLatin1String("idHand"),
+                                                 QLatin1String("idPhase"),
+                                                 QLatin1String("idEvent"),
+                                                 QLatin1String("idLocation"),
+                                                 QLatin1String("idPos"),
+                                                 QLatin1String("idTime"),
+                                                 QLatin1String("idPen"),
+                                                 QLatin1String("idTotal Time"),
+                                                 QLatin1String("idTotal"),
+                                                 QLatin1String("idSprint"),
+                                                 QLatin1String("idRealTime"),
+                                                 QLatin1String("idMultiMixedName"),
+                                                 QLatin1String("idMultiMixedEvent"),
+                                                 QLatin1String("idMultiMixedLocation"),
+                                                 QLatin1String("idMultiMixedPhase"),
+                                                 QLatin1String("idMultiMixedTime"),
+                                                 QLatin1String("idMultiPhase"),
+                                                 QLatin1String("idMultiTags"),
+                                                 QLatin1String("idMultiPos"),
+                                                 QLatin1String("idMultiTime"),
+                                                 QLatin1String("idFolderName"),
+                                                 QLatin1String("idFolderEvent"),
+                                                 QLatin1String("idFolderLocation"),
+                                                 QLatin1String("idFolderPhase"),
+                                                 QLatin1String("idFolderPos"),
+                                                 QLatin1String("idFolderTime")};
     for (const QLatin1String id : firstSection)
         if (columnId == id) return {K::section, 1};
     if (const int n = numberAfter(columnId, QLatin1String("idUp")); n >= 0) return {K::upstream, n};

@@ -18,6 +18,8 @@ CellChoice cellChoiceOf(const QString& columnId);
 
 // The run-and-section code of a row and section that the team-radio panel takes:
 // (row + 1) * 1000 + section.
-inline int runSectionCode(int row, int section) { return (row + 1) * 1000 + section; }
+inline int runSectionCode(int row, int section) {
+    return (row + 1) * 1000 + section;
+}
 
 }  // namespace gt::analyzer

@@ -12,8 +12,14 @@ compStruct comparisonRowOf(const analyzerdata& run) {
 }
 
 compStruct differenceRow(const compStruct& main, const compStruct& compared) {
-    compStruct d{"Difference", "", {}, main.totaltime - compared.totaltime, main.realtime - compared.realtime,
-                 main.xTime - compared.xTime, main.sprint - compared.sprint, {}};
+    compStruct d{"Difference",
+                 "",
+                 {},
+                 main.totaltime - compared.totaltime,
+                 main.realtime - compared.realtime,
+                 main.xTime - compared.xTime,
+                 main.sprint - compared.sprint,
+                 {}};
     const std::size_t n = std::min(main.splits.size(), compared.splits.size());
     for (std::size_t i = 0; i < n; ++i) d.splits.push_back(main.splits[i] - compared.splits[i]);
     if (!main.ups.empty() && main.ups.size() == compared.ups.size()) {

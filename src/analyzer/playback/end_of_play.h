@@ -7,7 +7,7 @@ namespace gt::analyzer {
 struct EndOfPlayInput {
     bool autoplaynext = false;
     bool comparing = false;
-    bool isFromApp = false;     // training and test sessions step through sections
+    bool isFromApp = false;  // training and test sessions step through sections
     int selectedAthlete = -1;
     int selectedSection = 1;
     int totalsplits = 0;
@@ -15,8 +15,8 @@ struct EndOfPlayInput {
 };
 
 struct EndOfPlayStep {
-    bool show = false;          // show the new selection (and play on)
-    int selectedAthlete = -1;   // the selection after the end, shown or not
+    bool show = false;         // show the new selection (and play on)
+    int selectedAthlete = -1;  // the selection after the end, shown or not
     int selectedSection = 1;
 };
 

@@ -10,7 +10,7 @@
 namespace gt::analyzer {
 
 struct SensorClock {
-    double startdate = 0;      // recording start of the video, seconds since 1970
+    double startdate = 0;  // recording start of the video, seconds since 1970
     bool startKnown = false;
     double syncCorrection = 0;
     double videoTagTimeDiff = 0;

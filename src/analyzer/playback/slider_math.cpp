@@ -11,10 +11,12 @@ bool withinClipSpan(double startdate, double sliderValue, double startfixdate, d
     return startfixdate <= t && t <= startfixdate + clipSeconds;
 }
 
-SliderMove sliderMove(double sliderValue, double delta, double mainSeconds, double secondSeconds, bool multi21,
-                      bool hasfixdate, double startdate, double startfixdate, double clipSeconds) {
+SliderMove sliderMove(double sliderValue, double delta, double mainSeconds, double secondSeconds,
+                      bool multi21, bool hasfixdate, double startdate, double startfixdate,
+                      double clipSeconds) {
     SliderMove m{mainSeconds + delta, secondSeconds + delta, true};
-    if (multi21 && hasfixdate) m.moveSecond = withinClipSpan(startdate, sliderValue, startfixdate, clipSeconds);
+    if (multi21 && hasfixdate)
+        m.moveSecond = withinClipSpan(startdate, sliderValue, startfixdate, clipSeconds);
     return m;
 }
 
@@ -24,6 +26,8 @@ Alignment multi21Alignment(double startdate, double mainSeconds, double startfix
     return {Alignment::Moves::main, startfixdate - startdate};
 }
 
-double wheelSeconds(QPoint angleDelta) { return angleDelta.x() / 120.0; }
+double wheelSeconds(QPoint angleDelta) {
+    return angleDelta.x() / 120.0;
+}
 
 }  // namespace gt::analyzer

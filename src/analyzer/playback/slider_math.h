@@ -22,8 +22,9 @@ struct SliderMove {
 };
 // Both targets from the players' times before either moves. In the multi-21 view with a known
 // clip start the second player follows only within the clip's span.
-SliderMove sliderMove(double sliderValue, double delta, double mainSeconds, double secondSeconds, bool multi21,
-                      bool hasfixdate, double startdate, double startfixdate, double clipSeconds);
+SliderMove sliderMove(double sliderValue, double delta, double mainSeconds, double secondSeconds,
+                      bool multi21, bool hasfixdate, double startdate, double startfixdate,
+                      double clipSeconds);
 
 // Where the multi-21 alignment puts a player: the clip to the moment the main player shows, or,
 // when the clip starts after that moment, the main player to the clip's start.

@@ -1,11 +1,13 @@
 #include "analyzer/playback/sync_text.h"
 
-#include "core/values.h"
 #include "core/numbers.h"
+#include "core/values.h"
 
 namespace gt::analyzer {
 
-QString syncCorrectionText(double seconds) { return twoDecimalString(seconds) + QStringLiteral(" (s)"); }
+QString syncCorrectionText(double seconds) {
+    return twoDecimalString(seconds) + QStringLiteral(" (s)");
+}
 
 std::optional<double> parseSyncCorrection(const QString& text) {
     const QByteArray bytes = text.toUtf8();

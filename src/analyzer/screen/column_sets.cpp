@@ -15,15 +15,16 @@ struct SetEntry {
 
 std::pair<QString, std::vector<SetEntry>> setEntries(ColumnSet set) {
     switch (set) {
-    case ColumnSet::folder:
-        return {QStringLiteral("idFolder"),
+        case ColumnSet::folder:
+            return {
+                QStringLiteral("idFolder"),
                 {{"Name", 180}, {"Event", 50}, {"Location", 120}, {"Phase", 40}, {"Pos", 40}, {"Time", 45}}};
-    case ColumnSet::mixedSession:
-        return {QStringLiteral("idMultiMixed"),
-                {{"Name", 180}, {"Event", 50}, {"Location", 120}, {"Phase", 40}, {"Time", 45}}};
-    case ColumnSet::tagMode:
-        return {QStringLiteral("idMulti"),
-                {{"Name", 180}, {"Event", 60}, {"Location", 120}, {"Phase", 60}, {"Tags", 180}}};
+        case ColumnSet::mixedSession:
+            return {QStringLiteral("idMultiMixed"),
+                    {{"Name", 180}, {"Event", 50}, {"Location", 120}, {"Phase", 40}, {"Time", 45}}};
+        case ColumnSet::tagMode:
+            return {QStringLiteral("idMulti"),
+                    {{"Name", 180}, {"Event", 60}, {"Location", 120}, {"Phase", 60}, {"Tags", 180}}};
     }
     return {};
 }

@@ -10,8 +10,9 @@ namespace {
 std::string lowerExtension(const std::filesystem::path& p) {
     std::string ext = p.extension().string();
     if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
     return ext;
 }
 
@@ -47,8 +48,10 @@ FolderScan scanDroppedFolder(const std::filesystem::path& folder) {
     }
     std::sort(all.begin(), all.end());
     for (const auto& p : all) {
-        if (hasExactExtension(p, "gkx")) scan.analysisFiles.push_back(p);
-        else if (hasExactExtension(p, "gkf")) scan.fixedCameraFiles.push_back(p);
+        if (hasExactExtension(p, "gkx"))
+            scan.analysisFiles.push_back(p);
+        else if (hasExactExtension(p, "gkf"))
+            scan.fixedCameraFiles.push_back(p);
     }
     return scan;
 }
@@ -83,34 +86,35 @@ DropDecision decideDrop(const std::vector<std::filesystem::path>& paths, bool no
     if (paths.empty()) return d;
     const std::filesystem::path& first = paths.front();
     switch (classifyDrop(first)) {
-    case DropClass::analysisFile:
-        d.action = DropAction::openFile;
-        d.files = {first};
-        break;
-    case DropClass::videos:
-        d.action = addsVideosWithoutAsking(noRuns, splitsColumnIds) ? DropAction::addVideos : DropAction::askThenAddVideos;
-        d.files = paths.size() < 2 ? std::vector<std::filesystem::path>{first} : paths;
-        break;
-    case DropClass::folder: {
-        const FolderDecision f = decideFolder(scanDroppedFolder(first));
-        switch (f.action) {
-        case FolderAction::openFile:
+        case DropClass::analysisFile:
             d.action = DropAction::openFile;
-            d.files = {f.file};
+            d.files = {first};
             break;
-        case FolderAction::loadVideoFolder:
-            d.action = DropAction::loadVideoFolder;
-            d.folder = first;
+        case DropClass::videos:
+            d.action = addsVideosWithoutAsking(noRuns, splitsColumnIds) ? DropAction::addVideos
+                                                                        : DropAction::askThenAddVideos;
+            d.files = paths.size() < 2 ? std::vector<std::filesystem::path>{first} : paths;
             break;
-        case FolderAction::mixedSession:
-            d.action = DropAction::mixedSession;
-            d.files = f.files;
-            break;
-        case FolderAction::nothing:
+        case DropClass::folder: {
+            const FolderDecision f = decideFolder(scanDroppedFolder(first));
+            switch (f.action) {
+                case FolderAction::openFile:
+                    d.action = DropAction::openFile;
+                    d.files = {f.file};
+                    break;
+                case FolderAction::loadVideoFolder:
+                    d.action = DropAction::loadVideoFolder;
+                    d.folder = first;
+                    break;
+                case FolderAction::mixedSession:
+                    d.action = DropAction::mixedSession;
+                    d.files = f.files;
+                    break;
+                case FolderAction::nothing:
+                    break;
+            }
             break;
         }
-        break;
-    }
     }
     return d;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the run-analysis screen does with files dropped on its splits table. Paths stay bytes
 // (std::filesystem::path) until they are handed to the screen.
-#include <filesystem>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,8 +30,8 @@ FolderScan scanDroppedFolder(const std::filesystem::path& folder);
 enum class FolderAction { openFile, loadVideoFolder, mixedSession, nothing };
 struct FolderDecision {
     FolderAction action = FolderAction::nothing;
-    std::filesystem::path file;                  // openFile
-    std::vector<std::filesystem::path> files;    // mixedSession
+    std::filesystem::path file;                // openFile
+    std::vector<std::filesystem::path> files;  // mixedSession
 };
 FolderDecision decideFolder(const FolderScan& scan);
 

@@ -11,9 +11,15 @@ double needleAngleFromUp(double value, double maxValue, double coveredRadius) {
     return value / maxValue * coveredRadius + first;
 }
 
-double markAngleFromUp(int i, double coveredRadius) { return coveredRadius / 20 * i - coveredRadius / 2; }
-double numberAngleFromUp(int k, double coveredRadius) { return coveredRadius / 10 * k - coveredRadius / 2; }
-bool isLongMark(int i) { return i % 2 == 0; }
+double markAngleFromUp(int i, double coveredRadius) {
+    return coveredRadius / 20 * i - coveredRadius / 2;
+}
+double numberAngleFromUp(int k, double coveredRadius) {
+    return coveredRadius / 10 * k - coveredRadius / 2;
+}
+bool isLongMark(int i) {
+    return i % 2 == 0;
+}
 
 QColor gaugeScaleColor(double p) {
     const double red = std::clamp((p - 100) / 100 + 1, 0.0, 1.0);
@@ -21,11 +27,19 @@ QColor gaugeScaleColor(double p) {
     return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), 0.0f, 1.0f);
 }
 
-QColor markColor(int i) { return gaugeScaleColor(i * 100 / 20); }
-QColor numberColor(int k) { return gaugeScaleColor(k * 100 / 10); }
+QColor markColor(int i) {
+    return gaugeScaleColor(i * 100 / 20);
+}
+QColor numberColor(int k) {
+    return gaugeScaleColor(k * 100 / 10);
+}
 
-QString numberLabel(int k, std::int64_t steperSplit) { return QString::number(steperSplit * k); }
+QString numberLabel(int k, std::int64_t steperSplit) {
+    return QString::number(steperSplit * k);
+}
 
-QString gaugeValueText(double value) { return QString::asprintf("%0.0f", value); }
+QString gaugeValueText(double value) {
+    return QString::asprintf("%0.0f", value);
+}
 
 }  // namespace gt::analyzer

@@ -40,8 +40,8 @@ struct Camera {
 // The spot light's share at p: full inside the inner cone, none outside the outer one.
 float spotFactor(QVector3D p, QVector3D light, QVector3D direction) {
     const QVector3D toP = (p - light).normalized();
-    const float angle = static_cast<float>(std::acos(std::clamp(QVector3D::dotProduct(toP, direction), -1.0f, 1.0f)) *
-                                           180 / M_PI);
+    const float angle = static_cast<float>(
+        std::acos(std::clamp(QVector3D::dotProduct(toP, direction), -1.0f, 1.0f)) * 180 / M_PI);
     const float inner = HandScene::spotInnerAngle / 2, outer = HandScene::spotOuterAngle / 2;
     if (angle <= inner) return 1;
     if (angle >= outer) return 0;
@@ -71,7 +71,9 @@ struct Face {
 
 }  // namespace
 
-QString HandScene::resourcePath() { return QStringLiteral(":/analyzer/hand.obj"); }
+QString HandScene::resourcePath() {
+    return QStringLiteral(":/analyzer/hand.obj");
+}
 
 Expected<HandScene, QString> HandScene::load(const QString& path) {
     QFile file(path);
@@ -91,7 +93,8 @@ Expected<HandScene, QString> HandScene::fromObj(const QByteArray& text) {
         const QList<QByteArray> parts = line.simplified().split(' ');
         const QByteArray& tag = parts.front();
         auto fail = [&](const char* what) {
-            return Unexpected(QStringLiteral("Line %1 of the model: %2").arg(lineNumber).arg(QLatin1String(what)));
+            return Unexpected(
+                QStringLiteral("Line %1 of the model: %2").arg(lineNumber).arg(QLatin1String(what)));
         };
         if (tag == "o" || tag == "g") {
             SceneNode node;
@@ -118,7 +121,8 @@ Expected<HandScene, QString> HandScene::fromObj(const QByteArray& text) {
                     return fail("a corner names no vertex");
                 face.push_back(index);
             }
-            if (scene.nodes_.empty()) scene.nodes_.push_back({QStringLiteral("hand"), SceneNode::Kind::model, {}, {}});
+            if (scene.nodes_.empty())
+                scene.nodes_.push_back({QStringLiteral("hand"), SceneNode::Kind::model, {}, {}});
             scene.nodes_.back().faces.push_back(std::move(face));
         }
         // Normals, texture coordinates, materials and smoothing groups are not drawn.
@@ -155,14 +159,19 @@ QImage HandScene::render(QSize size, qreal scale) const {
     for (int a = 0; a < floorTiles; ++a)
         for (int b = 0; b < floorTiles; ++b) {
             const float x0 = -floorHalfSize + a * step, z0 = -floorHalfSize + b * step;
-            const QVector3D corners[4] = {{x0, 0, z0}, {x0 + step, 0, z0}, {x0 + step, 0, z0 + step}, {x0, 0, z0 + step}};
+            const QVector3D corners[4] = {
+                {x0, 0, z0}, {x0 + step, 0, z0}, {x0 + step, 0, z0 + step}, {x0, 0, z0 + step}};
             const QVector3D mid(x0 + step / 2, 0, z0 + step / 2);
-            if (std::any_of(std::begin(corners), std::end(corners), [&](QVector3D c) { return camera.depth(c) < 0.5f; }))
+            if (std::any_of(std::begin(corners), std::end(corners),
+                            [&](QVector3D c) { return camera.depth(c) < 0.5f; }))
                 continue;
-            const float diffuse = std::max(0.0f, QVector3D::dotProduct(QVector3D(0, 1, 0), (light - mid).normalized()));
+            const float diffuse =
+                std::max(0.0f, QVector3D::dotProduct(QVector3D(0, 1, 0), (light - mid).normalized()));
             QPolygonF poly;
             for (const auto& c : corners) poly << camera.project(c);
-            floorFaces.push_back({poly, camera.depth(mid), shade(blue, ambient + (1 - ambient) * diffuse * spotFactor(mid, light, spotDirection))});
+            floorFaces.push_back(
+                {poly, camera.depth(mid),
+                 shade(blue, ambient + (1 - ambient) * diffuse * spotFactor(mid, light, spotDirection))});
         }
     // Tiles drawn without antialiasing meet without seams.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -202,8 +211,10 @@ QImage HandScene::render(QSize size, qreal scale) const {
             QVector3D normal = QVector3D::crossProduct(vertices_[static_cast<std::size_t>(face[1])] - a,
                                                        vertices_[static_cast<std::size_t>(face[2])] - a)
                                    .normalized();
-            if (QVector3D::dotProduct(normal, cameraPosition - centroid) < 0) normal = -normal;  // the side we see
-            const float diffuse = std::max(0.0f, QVector3D::dotProduct(normal, (light - centroid).normalized()));
+            if (QVector3D::dotProduct(normal, cameraPosition - centroid) < 0)
+                normal = -normal;  // the side we see
+            const float diffuse =
+                std::max(0.0f, QVector3D::dotProduct(normal, (light - centroid).normalized()));
             const float lit = ambient + (1 - ambient) * diffuse * spotFactor(centroid, light, spotDirection);
             faces.push_back({onScreen, camera.depth(centroid), shade(white, lit)});
         }

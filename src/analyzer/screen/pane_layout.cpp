@@ -131,27 +131,46 @@ KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainP
     return k;
 }
 
-Frame mainPlayerFrame(double backgroundHeight) { return {0, backgroundHeight - 550, 800, 550}; }
+Frame mainPlayerFrame(double backgroundHeight) {
+    return {0, backgroundHeight - 550, 800, 550};
+}
 PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers) {
     const Frame alone = mainPlayerFrame(backgroundHeight);
     if (!twoPlayers) return {alone, {0, 0, alone.w, alone.h}};
     const double h = std::min(alone.h, std::floor(backgroundHeight / 2));
     return {{0, backgroundHeight - h, alone.w, h}, {0, 0, alone.w, h}};
 }
-Frame name1Frame(const Frame& mainPV) { return {0, mainPV.y + mainPV.h - 22, 80, 22}; }
-Frame drawingOptionsFrame(double H, const Frame& own) { return {-72, H / 2 - own.h / 2, own.w, own.h}; }
+Frame name1Frame(const Frame& mainPV) {
+    return {0, mainPV.y + mainPV.h - 22, 80, 22};
+}
+Frame drawingOptionsFrame(double H, const Frame& own) {
+    return {-72, H / 2 - own.h / 2, own.w, own.h};
+}
 Frame fullscreenInfoFrame(double W, double H, QSizeF own) {
     return {W - own.width() - 5, H - own.height() - 5, own.width(), own.height()};
 }
-Frame scatterChartFrame(double W) { return {W - 300, 200, 300, 300}; }
-Frame initialImpulseGaugeFrame(double W) { return {W / 2 - 300, 50, 200, 200}; }
-Frame initialRotationGaugeFrame(double W) { return {W / 2 + 100, 50, 200, 200}; }
-Frame rollPanelFrame() { return {5, 65, 360, 240}; }
-Frame handPanelFrame(QSizeF own) { return {200, 65, own.width(), own.height()}; }
-Frame pitchPanelFrame(double W) { return {W - 366 - 5, 65, 366, 276}; }
+Frame scatterChartFrame(double W) {
+    return {W - 300, 200, 300, 300};
+}
+Frame initialImpulseGaugeFrame(double W) {
+    return {W / 2 - 300, 50, 200, 200};
+}
+Frame initialRotationGaugeFrame(double W) {
+    return {W / 2 + 100, 50, 200, 200};
+}
+Frame rollPanelFrame() {
+    return {5, 65, 360, 240};
+}
+Frame handPanelFrame(QSizeF own) {
+    return {200, 65, own.width(), own.height()};
+}
+Frame pitchPanelFrame(double W) {
+    return {W - 366 - 5, 65, 366, 276};
+}
 Frame linesPanelFrame(double H, double splitsX, double width) {
     constexpr double drawnHeight = 330, drawnBottom = 100, gapToPlayer = 20, leastHeight = 170, margin = 2;
-    const double room = H - mainPlayerFrame(H).h - gapToPlayer;  // from the bottom to the gap under the player
+    const double room =
+        H - mainPlayerFrame(H).h - gapToPlayer;  // from the bottom to the gap under the player
     const double h = std::clamp(room - margin, leastHeight, drawnHeight);
     const double y = std::clamp(room - h, margin, drawnBottom);
     return {splitsX - width - 2, y, width, h};

@@ -41,11 +41,11 @@ unsigned backgroundMask(const std::optional<QString>& model);
 struct PaneInput {
     double H = 0;  // height of the screen
     Frame lowcontrol, comparison, fixcameras, control, splits;
-    double chartHeight = 0;     // G
-    double comAndTagHeight = 0; // T
+    double chartHeight = 0;      // G
+    double comAndTagHeight = 0;  // T
     bool iscomparing = false;
     bool ischartvisible = false;
-    bool chartShown = false;      // the chart view itself is visible
+    bool chartShown = false;  // the chart view itself is visible
     bool comAndTagShown = false;
     bool isMulti21 = false;
     bool isfullview = false;
@@ -56,7 +56,7 @@ struct PaneOutput {
     Frame importIm;  // the drop target covers the splits table
     bool comparisonVisible = false;
     bool compPVVisible = false;
-    bool name2LVisible = false;       // meaningful only when name2LHidden
+    bool name2LVisible = false;  // meaningful only when name2LHidden
     bool name2LToOrigin = false;
     bool name2LHidden = false;
     std::optional<bool> compchartVisible;  // unchanged when empty

@@ -19,7 +19,9 @@ double pinchZoom(double zoom, double m, bool overSplitsTable) {
     return z;
 }
 
-double wheelMagnification(int angleDeltaY) { return angleDeltaY / 1200.0; }
+double wheelMagnification(int angleDeltaY) {
+    return angleDeltaY / 1200.0;
+}
 
 bool isWatched(const std::vector<double>& list, double date) {
     return std::find(list.begin(), list.end(), date) != list.end();

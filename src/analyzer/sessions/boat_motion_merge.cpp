@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "analyzer/screen/screen_rules.h"
-#include "core/side_by_side.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "core/side_by_side.h"
 #include "formats/sensors/sensors.h"
 #include "records/sensors/boat_motion_defaults.h"
 #include "records/sensors/sensor_file_names.h"
@@ -21,7 +21,9 @@ namespace {
 
 constexpr double placeholderWeight = 73.0;
 
-double rotationLength(const rotationrateCodable& r) { return std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z); }
+double rotationLength(const rotationrateCodable& r) {
+    return std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+}
 
 template <class T>
 std::vector<double> lastSix(const std::vector<T>& values, std::size_t i, double (*of)(const T&)) {
@@ -31,8 +33,12 @@ std::vector<double> lastSix(const std::vector<T>& values, std::size_t i, double 
     return out;
 }
 
-double pitchOf(const watchmotiondata_v5& s) { return s.attitude.pitch; }
-double rotationOf(const watchmotiondata_v5& s) { return rotationLength(s.rotationRate); }
+double pitchOf(const watchmotiondata_v5& s) {
+    return s.attitude.pitch;
+}
+double rotationOf(const watchmotiondata_v5& s) {
+    return rotationLength(s.rotationRate);
+}
 
 }  // namespace
 
@@ -51,9 +57,12 @@ void addPitchMarkers(std::vector<watchmotiondata_v5>& watch) {
     for (std::size_t i = 0; i < watch.size(); ++i) {
         auto& x = watch[i].gravity.x;
         x = 0;
-        if (upper && lower) log(QStringLiteral("PROBLEM!! %1").arg(i));
-        else if (upper) x = 15.0;
-        else if (lower) x = -15.0;
+        if (upper && lower)
+            log(QStringLiteral("PROBLEM!! %1").arg(i));
+        else if (upper)
+            x = 15.0;
+        else if (lower)
+            x = -15.0;
 
         const double p = watch[i].attitude.pitch;
         if (p < 0) upper = false;
@@ -75,10 +84,18 @@ void addPitchMarkers(std::vector<watchmotiondata_v5>& watch) {
 
 namespace {
 
-double timeOf(const boatmotionrawdata_v5& s) { return s.timestamp; }
-double timeOf(const watchmotiondata_v5& s) { return s.timestamp; }
-double timeOf(const heartmotiondata& s) { return s.date; }
-double timeOf(const gpsrawdata& s) { return s.date; }
+double timeOf(const boatmotionrawdata_v5& s) {
+    return s.timestamp;
+}
+double timeOf(const watchmotiondata_v5& s) {
+    return s.timestamp;
+}
+double timeOf(const heartmotiondata& s) {
+    return s.date;
+}
+double timeOf(const gpsrawdata& s) {
+    return s.date;
+}
 
 template <class Sample>
 bool inTimeOrder(const std::vector<Sample>& samples) {
@@ -91,7 +108,8 @@ bool inTimeOrder(const std::vector<Sample>& samples) {
 
 // The samples with from <= time <= to, in their order.
 template <class Sample>
-void appendWithin(const std::vector<Sample>& samples, bool ordered, double from, double to, std::vector<Sample>& out) {
+void appendWithin(const std::vector<Sample>& samples, bool ordered, double from, double to,
+                  std::vector<Sample>& out) {
     if (!(from <= to)) return;  // an empty or undated window takes nothing
     if (!ordered) {
         for (const auto& s : samples)
@@ -108,11 +126,12 @@ void appendWithin(const std::vector<Sample>& samples, bool ordered, double from,
 }  // namespace
 
 StreamOrder streamOrderOf(const bmrawdata_v5& recording) {
-    return {inTimeOrder(recording.boatmotion), inTimeOrder(recording.heart), inTimeOrder(recording.watchmotion),
-            inTimeOrder(recording.gps)};
+    return {inTimeOrder(recording.boatmotion), inTimeOrder(recording.heart),
+            inTimeOrder(recording.watchmotion), inTimeOrder(recording.gps)};
 }
 
-bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double from, double to, RunStreams& run) {
+bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double from, double to,
+                  RunStreams& run) {
     const std::size_t before = run.bm.size() + run.heart.size() + run.watch.size() + run.gps.size();
     const double from2001 = from - secondsFrom1970To2001, to2001 = to - secondsFrom1970To2001;
     appendWithin(held.boatmotion, order.bm, from, to, run.bm);
@@ -122,7 +141,8 @@ bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double fro
     return run.bm.size() + run.heart.size() + run.watch.size() + run.gps.size() > before;
 }
 
-BoatMotionMerge::BoatMotionMerge(fs::path folder, VideoFactsCache& videos) : folder_(std::move(folder)), videos_(videos) {}
+BoatMotionMerge::BoatMotionMerge(fs::path folder, VideoFactsCache& videos)
+    : folder_(std::move(folder)), videos_(videos) {}
 
 BoatMotionMerge::Decoded BoatMotionMerge::decode(const fs::path& recording) const {
     Decoded d;
@@ -143,7 +163,8 @@ std::optional<fs::path> BoatMotionMerge::recordingOf(const athletedata031& athle
     // The name comes from the file: it can only name a file of the session's folder.
     const fs::path recording = folder_ / sanitizeFileName(athlete.names.front() + ".gkb");
     std::error_code ec;
-    if (!fs::is_regular_file(recording, ec) || recording.filename().string().find("_old") != std::string::npos)
+    if (!fs::is_regular_file(recording, ec) ||
+        recording.filename().string().find("_old") != std::string::npos)
         return std::nullopt;
     return recording;
 }
@@ -151,12 +172,13 @@ std::optional<fs::path> BoatMotionMerge::recordingOf(const athletedata031& athle
 void BoatMotionMerge::prefetch(const std::vector<athletedata031>& athletes) {
     std::vector<fs::path> wanted;
     for (const auto& a : athletes)
-        if (auto r = recordingOf(a); r && !decodedRecordings_.count(*r) &&
-                                     std::find(wanted.begin(), wanted.end(), *r) == wanted.end())
+        if (auto r = recordingOf(a);
+            r && !decodedRecordings_.count(*r) && std::find(wanted.begin(), wanted.end(), *r) == wanted.end())
             wanted.push_back(*r);
     std::vector<Decoded> decoded(wanted.size());
     forEachSideBySide(wanted.size(), [&](std::size_t i) { decoded[i] = decode(wanted[i]); });
-    for (std::size_t i = 0; i < wanted.size(); ++i) decodedRecordings_.emplace(wanted[i], std::move(decoded[i]));
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        decodedRecordings_.emplace(wanted[i], std::move(decoded[i]));
     decoded_ += wanted.size();
 }
 
@@ -183,8 +205,9 @@ bool BoatMotionMerge::holdRecording(const fs::path& recording, const std::string
     return true;
 }
 
-RunStreams BoatMotionMerge::attach(std::size_t athleteIndex, athletedata031& athlete, const std::vector<fs::path>& videos,
-                                   const infodata031& info, std::int64_t totalsplits) {
+RunStreams BoatMotionMerge::attach(std::size_t athleteIndex, athletedata031& athlete,
+                                   const std::vector<fs::path>& videos, const infodata031& info,
+                                   std::int64_t totalsplits) {
     RunStreams run;
     const std::string runName = athlete.names.empty() ? "??" : athlete.names.front();
     const bool fromRecord = !athlete.bm.empty() || athlete.names.empty();
@@ -211,7 +234,8 @@ RunStreams BoatMotionMerge::attach(std::size_t athleteIndex, athletedata031& ath
                     const VideoFacts& facts = videos_.facts(videos[v]);
                     if (!facts.start1970) continue;
                     const double from = *facts.start1970;
-                    if (appendWindow(*held_, heldOrder_, from, from + facts.durationSeconds, run)) took = true;
+                    if (appendWindow(*held_, heldOrder_, from, from + facts.durationSeconds, run))
+                        took = true;
                 }
                 if (took) {
                     athlete.bm = run.bm;
@@ -235,7 +259,7 @@ void setRecordingsAside(const std::vector<fs::path>& recordings) {
     for (const auto& r : recordings) {
         if (auto moved = renameNoReplace(r, oldRecordingPath(r)); !moved)
             log(QStringLiteral("%1 %2").arg(QString::fromStdString(moved.error().path),
-                                           QString::fromStdString(moved.error().reason)));
+                                            QString::fromStdString(moved.error().reason)));
     }
 }
 

@@ -25,7 +25,7 @@ struct RunStreams {
     std::vector<heartmotiondata> heart;
     std::vector<watchmotiondata_v5> watch;
     std::vector<gpsrawdata> gps;
-    double weight = 73.0;  // of the run's boat-motion session
+    double weight = 73.0;        // of the run's boat-motion session
     bool hasSensorData = false;  // the sync correction and the chart choice are offered
 };
 
@@ -43,7 +43,8 @@ StreamOrder streamOrderOf(const bmrawdata_v5& recording);
 // The samples of `held` within [from, to] (seconds since 1970; the dated streams compared on
 // their own clock), appended to `run` stream by stream in their order. True when any sample was
 // taken. `order` is streamOrderOf(held).
-bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double from, double to, RunStreams& run);
+bool appendWindow(const bmrawdata_v5& held, const StreamOrder& order, double from, double to,
+                  RunStreams& run);
 inline bool appendWindow(const bmrawdata_v5& held, double from, double to, RunStreams& run) {
     return appendWindow(held, streamOrderOf(held), from, to, run);
 }
@@ -58,8 +59,9 @@ public:
 
     // The run's streams; the athlete's entry takes the samples of its recording.
     // `videos` are the run's video files in section order.
-    RunStreams attach(std::size_t athleteIndex, athletedata031& athlete, const std::vector<std::filesystem::path>& videos,
-                      const infodata031& info, std::int64_t totalsplits);
+    RunStreams attach(std::size_t athleteIndex, athletedata031& athlete,
+                      const std::vector<std::filesystem::path>& videos, const infodata031& info,
+                      std::int64_t totalsplits);
 
     // Decodes, side by side, the recordings the athletes will ask for.
     void prefetch(const std::vector<athletedata031>& athletes);

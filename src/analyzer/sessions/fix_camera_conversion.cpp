@@ -30,8 +30,8 @@ splittakerdata031 splitsFileFromFixCameras(const fixcamerafile_v4& fix, double n
     i.perfectRun = 0;
     i.lastSavedDate = now2001;
     for (std::size_t k = 0; k < fix.videos.size(); ++k)
-        r.athletes.push_back(
-            athleteOfFixVideo(fix.videos[k].athleteName, fix.videos[k].filename, std::to_string(k + 1), 1, true));
+        r.athletes.push_back(athleteOfFixVideo(fix.videos[k].athleteName, fix.videos[k].filename,
+                                               std::to_string(k + 1), 1, true));
     r.crossracedata = emptyCrossdata030();
     return r;
 }
@@ -48,11 +48,14 @@ Expected<fs::path, std::string> createSplitsFileFromFixCameraFile(const fs::path
         return Unexpected(std::string("The fixed-camera file could not be read."));
     }
     const fs::path target = gkf.parent_path() / "splits.gkx";
-    const double now2001 = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+    const double now2001 =
+        static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
     auto bytes = encodeDocument(splitsFileFromFixCameras(*fix, now2001));
     std::string failure;
-    if (!bytes) failure = bytes.error().message();
-    else if (auto written = writeFileAtomically(target, *bytes); !written) failure = written.error().reason;
+    if (!bytes)
+        failure = bytes.error().message();
+    else if (auto written = writeFileAtomically(target, *bytes); !written)
+        failure = written.error().reason;
     if (!failure.empty()) {
         log("Failed to create file");
         log(QStringLiteral("The file: %1").arg(QString::fromStdString(target.string())));

@@ -16,6 +16,7 @@ splittakerdata031 splitsFileFromFixCameras(const fixcamerafile_v4& fix, double n
 
 // Reads (upgrading an older layout) and writes "splits.gkx" atomically; the new file's path,
 // or why none could be made.
-Expected<std::filesystem::path, std::string> createSplitsFileFromFixCameraFile(const std::filesystem::path& gkf);
+Expected<std::filesystem::path, std::string> createSplitsFileFromFixCameraFile(
+    const std::filesystem::path& gkf);
 
 }  // namespace gt::analyzer

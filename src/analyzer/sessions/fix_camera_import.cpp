@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::size_t fixRunSections = 11;
 
-fs::path fixVideoPath(const fs::path& folder, const std::string& filename) { return folder / sanitizeFileName(filename); }
+fs::path fixVideoPath(const fs::path& folder, const std::string& filename) {
+    return folder / sanitizeFileName(filename);
+}
 
 analyzerdata runOfFixVideo(const athletedata031& athlete, const infodata031& info, const fs::path& file,
                            std::size_t index) {
@@ -57,8 +59,8 @@ sectiondata030 elevenEmptySections(std::int64_t splitnum, bool isfullrun) {
     return s;
 }
 
-athletedata031 athleteOfFixVideo(const std::string& athleteName, const std::string& filename, std::string phase,
-                                 std::int64_t splitnum, bool isfullrun) {
+athletedata031 athleteOfFixVideo(const std::string& athleteName, const std::string& filename,
+                                 std::string phase, std::int64_t splitnum, bool isfullrun) {
     athletedata031 a{};
     a.names = {athleteName};
     a.hand = "ND";
@@ -79,8 +81,9 @@ std::vector<FixCameraFileRead> readFixCameraFiles(const std::vector<fs::path>& f
     return out;
 }
 
-FixCameraImport importFixCameraFiles(std::vector<FixCameraFileRead> files, bool race, std::vector<analyzerdata>& runs,
-                                     splittakerdata031& record, const fs::path& file, std::int64_t totalsplits,
+FixCameraImport importFixCameraFiles(std::vector<FixCameraFileRead> files, bool race,
+                                     std::vector<analyzerdata>& runs, splittakerdata031& record,
+                                     const fs::path& file, std::int64_t totalsplits,
                                      VideoFactsCache& videos) {
     FixCameraImport out;
     const fs::path folder = file.parent_path();
@@ -90,7 +93,7 @@ FixCameraImport importFixCameraFiles(std::vector<FixCameraFileRead> files, bool 
         if (!decoded) {
             // Left where it is: a later version of the program may read it.
             log(QStringLiteral("%1 %2").arg(QString::fromStdString(decoded.error().message),
-                                           QString::fromStdString(gkf.string())));
+                                            QString::fromStdString(gkf.string())));
             continue;
         }
         out.readFiles.push_back(gkf);
@@ -99,7 +102,8 @@ FixCameraImport importFixCameraFiles(std::vector<FixCameraFileRead> files, bool 
         if (use == FixCameraUse::AttachByName) {
             for (auto& run : runs)
                 for (const auto& v : decoded->videos)
-                    if (v.athleteName == run.name) run.fixcameras.push_back(fileUrl(fixVideoPath(camFolder, v.filename)));
+                    if (v.athleteName == run.name)
+                        run.fixcameras.push_back(fileUrl(fixVideoPath(camFolder, v.filename)));
             continue;
         }
         if (use == FixCameraUse::Cut) {
@@ -154,7 +158,7 @@ void setFixCameraFilesAside(const std::vector<fs::path>& files) {
     for (const auto& f : files) {
         if (auto moved = renameNoReplace(f, oldFixCameraPath(f)); !moved)
             log(QStringLiteral("%1 %2").arg(QString::fromStdString(moved.error().path),
-                                           QString::fromStdString(moved.error().reason)));
+                                            QString::fromStdString(moved.error().reason)));
     }
 }
 

@@ -23,8 +23,8 @@ namespace gt::analyzer {
 // Eleven empty sections, as the runs made from fixed-camera videos carry them.
 sectiondata030 elevenEmptySections(std::int64_t splitnum, bool isfullrun);
 // The stored run of one fixed-camera video.
-athletedata031 athleteOfFixVideo(const std::string& athleteName, const std::string& filename, std::string phase,
-                                 std::int64_t splitnum, bool isfullrun);
+athletedata031 athleteOfFixVideo(const std::string& athleteName, const std::string& filename,
+                                 std::string phase, std::int64_t splitnum, bool isfullrun);
 
 struct FixCameraImport {
     std::vector<std::filesystem::path> readFiles;  // decoded: set aside once the file is saved

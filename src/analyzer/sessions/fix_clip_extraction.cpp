@@ -29,8 +29,8 @@ std::string fixClipName(const std::string& athlete, std::int64_t number, std::si
     return sanitizeFileName(name + ".MOV");
 }
 
-FixClipPlan buildFixClipJobs(const splittakerdata031& record, const fixcamerafile_v4& fix, const fs::path& folder,
-                             VideoFactsCache& videos) {
+FixClipPlan buildFixClipJobs(const splittakerdata031& record, const fixcamerafile_v4& fix,
+                             const fs::path& folder, VideoFactsCache& videos) {
     FixClipPlan plan;
     for (std::size_t k = 0; k < record.athletes.size(); ++k) {
         const athletedata031& athlete = record.athletes[k];
@@ -47,7 +47,8 @@ FixClipPlan buildFixClipJobs(const splittakerdata031& record, const fixcamerafil
             const VideoFacts& facts = videos.facts(recording);
             for (std::size_t m = 0; m < athlete.fixMarkDates.size(); ++m) {
                 const auto& dates = athlete.fixMarkDates[m].fixMarkDates;
-                const std::string name = fixClipName(runName, static_cast<std::int64_t>(m) + p, r, fix.videos.size());
+                const std::string name =
+                    fixClipName(runName, static_cast<std::int64_t>(m) + p, r, fix.videos.size());
                 const QString clip = QString::fromStdString(name);
                 if (!facts.start1970) {
                     plan.skipped.push_back(QStringLiteral("%1: %2 has no recording start")
@@ -61,7 +62,8 @@ FixClipPlan buildFixClipJobs(const splittakerdata031& record, const fixcamerafil
                 const double start = dates[0] + secondsFrom1970To2001 - *facts.start1970;
                 const double end = dates[1] + secondsFrom1970To2001 - *facts.start1970;
                 if (end <= start || start < 0) {
-                    plan.skipped.push_back(QStringLiteral("%1: the mark lies outside the recording").arg(clip));
+                    plan.skipped.push_back(
+                        QStringLiteral("%1: the mark lies outside the recording").arg(clip));
                     continue;
                 }
                 FixClipJob job;

@@ -26,21 +26,21 @@ std::string fixClipName(const std::string& athlete, std::int64_t number, std::si
                         std::size_t recordings);
 
 struct FixClipJob {
-    AthleteKey athlete;               // the run in the analysis file
+    AthleteKey athlete;  // the run in the analysis file
     std::filesystem::path recording;
-    double startSeconds = 0;          // from the recording's start
+    double startSeconds = 0;  // from the recording's start
     double endSeconds = 0;
     std::int32_t timescale = 600;
     std::filesystem::path saveTo;
     std::string name;
-    double clipStart1970 = 0;         // the recording's start plus the clip's whole seconds
-    QString description;              // the clip's start, as the videos' readers read it
+    double clipStart1970 = 0;  // the recording's start plus the clip's whole seconds
+    QString description;       // the clip's start, as the videos' readers read it
     QString copyrights;
 };
 
 struct FixClipPlan {
-    std::vector<FixClipJob> jobs;     // run by run; within a run recording by recording, mark by mark
-    std::vector<QString> skipped;     // one line per mark that gives no clip, and why
+    std::vector<FixClipJob> jobs;  // run by run; within a run recording by recording, mark by mark
+    std::vector<QString> skipped;  // one line per mark that gives no clip, and why
 };
 
 FixClipPlan buildFixClipJobs(const splittakerdata031& record, const fixcamerafile_v4& fix,

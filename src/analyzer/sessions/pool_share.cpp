@@ -44,7 +44,7 @@ struct Round {
 // Outlives the call: a helper the pool starts after the work is over still finds it, sees that
 // no item is left and returns without touching the work.
 struct Share {
-    std::array<Round, 2> rounds;  // the second used when it has work
+    std::array<Round, 2> rounds;         // the second used when it has work
     std::atomic<std::size_t> opened{1};  // rounds open to the helpers; the caller opens the second
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
@@ -108,8 +108,9 @@ struct Share {
     }
 };
 
-void share(std::size_t count, const std::function<void(std::size_t)>& first, const std::function<void()>* between,
-           const std::function<void(std::size_t)>* second, std::size_t helpers, QThreadPool* pool) {
+void share(std::size_t count, const std::function<void(std::size_t)>& first,
+           const std::function<void()>* between, const std::function<void(std::size_t)>* second,
+           std::size_t helpers, QThreadPool* pool) {
     if (count == 0) return;
     auto s = std::make_shared<Share>();
     s->rounds[0].count = count;

@@ -18,8 +18,8 @@ inline constexpr std::size_t defaultHelpers = 7;
 // threads of `pool` (the global pool when null), and returns when every item has finished. An
 // exception thrown by an item is thrown again here once the items taken have finished; the
 // items not yet taken are then left undone.
-void shareOut(std::size_t count, const std::function<void(std::size_t)>& work, std::size_t helpers = defaultHelpers,
-              QThreadPool* pool = nullptr);
+void shareOut(std::size_t count, const std::function<void(std::size_t)>& work,
+              std::size_t helpers = defaultHelpers, QThreadPool* pool = nullptr);
 
 // The same for work in two rounds over the same items, where the second needs the whole first
 // done: first(0) ... first(count - 1), then between() once on the calling thread, then

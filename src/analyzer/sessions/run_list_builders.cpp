@@ -1,10 +1,10 @@
 #include "analyzer/sessions/run_list_builders.h"
 
 #include <QString>
-#include <functional>
-#include <iterator>
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <type_traits>
@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 bool takesRun(const athletedata031& athlete, const std::vector<std::string>& athletes,
               const std::vector<std::int64_t>& positions) {
     if (athletes.empty() && positions.empty()) return true;
-    if (!athlete.names.empty() && std::find(athletes.begin(), athletes.end(), athlete.names.front()) != athletes.end())
+    if (!athlete.names.empty() &&
+        std::find(athletes.begin(), athletes.end(), athlete.names.front()) != athletes.end())
         return true;
     return std::find(positions.begin(), positions.end(), athlete.pos) != positions.end();
 }
@@ -67,8 +68,9 @@ void makeMixedSessionRuns(Record&& record, const fs::path& file, const std::vect
 
 std::size_t takenRuns(const splittakerdata031& record, const std::vector<std::string>& athletes,
                       const std::vector<std::int64_t>& positions) {
-    return static_cast<std::size_t>(std::count_if(record.athletes.begin(), record.athletes.end(),
-                                                  [&](const auto& a) { return takesRun(a, athletes, positions); }));
+    return static_cast<std::size_t>(
+        std::count_if(record.athletes.begin(), record.athletes.end(),
+                      [&](const auto& a) { return takesRun(a, athletes, positions); }));
 }
 
 }  // namespace
@@ -100,7 +102,8 @@ public:
             std::size_t at = next_;
             for (; at < parts_.size() && ready_[at].load(); ++at) {
                 auto& part = parts_[at];
-                if (list_.empty() && list_.capacity() < part.size()) list_.reserve(part.size() * parts_.size());
+                if (list_.empty() && list_.capacity() < part.size())
+                    list_.reserve(part.size() * parts_.size());
                 std::move(part.begin(), part.end(), std::back_inserter(list_));
                 part = {};
             }
@@ -233,34 +236,39 @@ Maxima largestPercentages(std::span<const analyzerdata> runs, bool mixedSession)
 // ---- tagged moments ------------------------------------------------------------------------
 
 std::vector<analyzerdata> taggedRows(const splittakerdata031& record, const fs::path& file,
-                                     const std::vector<std::string>& athletes, const std::vector<tagStruct>& tags,
-                                     double sessionDate, std::vector<QString>& lines) {
+                                     const std::vector<std::string>& athletes,
+                                     const std::vector<tagStruct>& tags, double sessionDate,
+                                     std::vector<QString>& lines) {
     const fs::path folder = file.parent_path();
     const bool race = record.info.session == "Race";
     std::vector<analyzerdata> rows;
     for (std::size_t i = 0; i < record.athletes.size(); ++i) {
         const athletedata031& run = record.athletes[i];
         const std::string name = run.names.empty() ? "??" : run.names.front();
-        if (!athletes.empty() && std::find(athletes.begin(), athletes.end(), name) == athletes.end()) continue;
+        if (!athletes.empty() && std::find(athletes.begin(), athletes.end(), name) == athletes.end())
+            continue;
         for (const customData020& part : run.customData) {
             if (!tagsSelected(part.tags, tags)) continue;
             const bool onFixCamera = part.videoInt == -1;
             const auto& list = onFixCamera ? run.fixcameras : run.videoname;
             const std::int64_t at = onFixCamera ? part.fixInt : part.videoInt;
             if (at < 0 || static_cast<std::size_t>(at) >= list.size()) {
-                lines.push_back(QStringLiteral("%1: a tagged moment names video %2, which the run does not have")
-                                    .arg(QString::fromStdString(name))
-                                    .arg(at));
+                lines.push_back(
+                    QStringLiteral("%1: a tagged moment names video %2, which the run does not have")
+                        .arg(QString::fromStdString(name))
+                        .arg(at));
                 continue;
             }
             RunSources sources;
             sources.videoname = {fileUrlIn(folder, list[static_cast<std::size_t>(at)])};
-            const bool namesCamera = part.fixInt >= 0 && static_cast<std::size_t>(part.fixInt) < run.fixcameras.size();
+            const bool namesCamera =
+                part.fixInt >= 0 && static_cast<std::size_t>(part.fixInt) < run.fixcameras.size();
             if (athletes.empty()) {
                 if (!onFixCamera && namesCamera)
                     for (const auto& f : run.fixcameras) sources.fixcameras.push_back(fileUrlIn(folder, f));
             } else if (namesCamera) {
-                sources.fixcameras = {fileUrlIn(folder, run.fixcameras[static_cast<std::size_t>(part.fixInt)])};
+                sources.fixcameras = {
+                    fileUrlIn(folder, run.fixcameras[static_cast<std::size_t>(part.fixInt)])};
             }
             sources.fileURL = fileUrl(file);
             sources.athleteInt = -1;
@@ -341,9 +349,11 @@ std::vector<fs::path> videosInFolder(const fs::path& folder, std::string* error)
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         const std::string ext = it->path().extension().string();
-        if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) out.push_back(it->path());
+        if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end())
+            out.push_back(it->path());
     }
-    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    std::sort(out.begin(), out.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     return out;
 }
 
@@ -352,7 +362,8 @@ std::vector<analyzerdata> videoRowsOfRuns(const std::vector<analyzerdata>& runs,
     std::vector<analyzerdata> rows;
     for (const auto& run : runs) {
         if (run.videoname.empty()) {
-            lines.push_back(QStringLiteral("%1 has no video and is left out").arg(QString::fromStdString(run.name)));
+            lines.push_back(
+                QStringLiteral("%1 has no video and is left out").arg(QString::fromStdString(run.name)));
             continue;
         }
         const std::string stem = pathOf(run.videoname.front()).stem().string();

@@ -56,10 +56,10 @@ inline constexpr std::size_t minFilesSideBySide = 8;
 // their accumulated times and percentages, for that many sections shown, and the list's maxima
 // are computed too, each file's on the thread that read it, as computeDerivedFields and
 // largestPercentages give them for the list.
-MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
-                            const std::vector<std::int64_t>& positions, double sessionDate, bool sideBySide = true,
-                            std::optional<std::size_t> wholeListSections = {});
-
+MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files,
+                            const std::vector<std::string>& athletes,
+                            const std::vector<std::int64_t>& positions, double sessionDate,
+                            bool sideBySide = true, std::optional<std::size_t> wholeListSections = {});
 
 // ---- tagged moments ------------------------------------------------------------------------
 
@@ -68,18 +68,20 @@ MixedBuild readMixedSession(const std::vector<std::filesystem::path>& files, con
 // own video (a fixed camera when it was marked on one). A moment naming a video or camera the
 // run does not have gives no row, only a line in `lines`.
 std::vector<analyzerdata> taggedRows(const splittakerdata031& record, const std::filesystem::path& file,
-                                     const std::vector<std::string>& athletes, const std::vector<tagStruct>& tags,
-                                     double sessionDate, std::vector<QString>& lines);
+                                     const std::vector<std::string>& athletes,
+                                     const std::vector<tagStruct>& tags, double sessionDate,
+                                     std::vector<QString>& lines);
 
 struct TaggedBuild {
     std::vector<analyzerdata> rows;
-    bool anyFileRead = false;     // the screen goes into tag mode
-    bool hasSensorData = false;   // a row's run has boat-motion or watch samples
+    bool anyFileRead = false;    // the screen goes into tag mode
+    bool hasSensorData = false;  // a row's run has boat-motion or watch samples
     std::filesystem::path lastFolder;
     UpgradeNotes upgraded;  // older layouts, in file order
 };
-TaggedBuild readTaggedSession(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& athletes,
-                              const std::vector<tagStruct>& tags, double sessionDate);
+TaggedBuild readTaggedSession(const std::vector<std::filesystem::path>& files,
+                              const std::vector<std::string>& athletes, const std::vector<tagStruct>& tags,
+                              double sessionDate);
 
 // ---- plain videos ------------------------------------------------------------------------
 
@@ -89,7 +91,8 @@ analyzerdata videoRow(std::vector<Url> videos, std::string name, std::string nam
                       double sessionDate);
 // The folder's own videos ("MOV", "mov", "mp4", "MP4", "MTS", "MPG"), hidden ones included, in
 // name order. `error` tells why the folder could not be listed.
-std::vector<std::filesystem::path> videosInFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+std::vector<std::filesystem::path> videosInFolder(const std::filesystem::path& folder,
+                                                  std::string* error = nullptr);
 // The runs on show as video rows (their whole video lists); a run without a video gives no row,
 // only a line in `lines`.
 std::vector<analyzerdata> videoRowsOfRuns(const std::vector<analyzerdata>& runs, double sessionDate,

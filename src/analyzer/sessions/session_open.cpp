@@ -3,23 +3,23 @@
 #include <QDateTime>
 #include <QUrl>
 #include <algorithm>
-#include <thread>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
-#include "core/atomic_file.h"
-#include "core/file_names.h"
-#include "records/coding/coding.h"
-#include "records/sensors/fixed_camera_file.h"
-#include "core/log.h"
-#include "formats/analysis/analysis.h"
-#include "formats/sensors/sensors.h"
-#include "records/analysis/run_analysis.h"
-#include "records/sensors/boat_motion_defaults.h"
 #include "analyzer/analysis_file_writer.h"
 #include "analyzer/sessions/boat_motion_merge.h"
 #include "analyzer/sessions/fix_camera_import.h"
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "core/log.h"
 #include "core/side_by_side.h"
+#include "formats/analysis/analysis.h"
+#include "formats/sensors/sensors.h"
+#include "records/analysis/run_analysis.h"
+#include "records/coding/coding.h"
+#include "records/sensors/boat_motion_defaults.h"
+#include "records/sensors/fixed_camera_file.h"
 
 namespace gt::analyzer {
 
@@ -30,7 +30,8 @@ namespace {
 std::string lowerExtension(const fs::path& p) {
     std::string ext = p.extension().string();
     if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
@@ -38,13 +39,16 @@ void walk(const fs::path& folder, const std::string& ext, std::vector<fs::path>&
     if (depth > 64) return;  // a loop of links ends here
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(*it);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(*it);
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     for (const auto& entry : entries) {
         std::error_code kindError;
-        if (entry.is_directory(kindError)) walk(entry.path(), ext, out, depth + 1);
-        else if (lowerExtension(entry.path()) == ext) out.push_back(entry.path());
+        if (entry.is_directory(kindError))
+            walk(entry.path(), ext, out, depth + 1);
+        else if (lowerExtension(entry.path()) == ext)
+            out.push_back(entry.path());
     }
 }
 
@@ -64,10 +68,14 @@ std::vector<fs::path> unreadFixCameraFiles(const fs::path& folder) {
 }
 
 Url fileUrl(const fs::path& file) {
-    return Url{QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded).toStdString()};
+    return Url{QUrl::fromLocalFile(QString::fromStdString(file.string()))
+                   .toString(QUrl::FullyEncoded)
+                   .toStdString()};
 }
 
-Url fileUrlIn(const fs::path& folder, const std::string& name) { return fileUrl(folder / sanitizeFileName(name)); }
+Url fileUrlIn(const fs::path& folder, const std::string& name) {
+    return fileUrl(folder / sanitizeFileName(name));
+}
 
 namespace {
 
@@ -76,12 +84,13 @@ namespace {
 constexpr std::string_view kKeptInUrlPath = "!$&'()*+,;=:@[]";
 
 bool keptInUrlPath(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || kKeptInUrlPath.find(c) != std::string_view::npos;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~' || kKeptInUrlPath.find(c) != std::string_view::npos;
 }
 
 bool plainAscii(std::string_view text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // Plain ASCII text percent-encoded byte by byte as QUrl encodes it, '/' kept when asked.
@@ -157,7 +166,6 @@ fs::path pathOf(const Url& url) {
     return fs::path(u.toLocalFile().toStdString());
 }
 
-
 std::vector<QString> sectionTitlesFor(const infodata031& info) {
     std::vector<QString> titles;
     for (const auto& t : info.splitTitles) titles.push_back(QString::fromStdString(t));
@@ -167,7 +175,8 @@ std::vector<QString> sectionTitlesFor(const infodata031& info) {
 }
 
 QString dateInfoText(double seconds2001, const QLocale& locale) {
-    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((seconds2001 + secondsFrom1970To2001) * 1000.0));
+    const auto when =
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((seconds2001 + secondsFrom1970To2001) * 1000.0));
     // The calendar year: the week-numbering year is wrong around New Year.
     return locale.toString(when, QStringLiteral("dddd, dd/MM/yyyy, HH:mm"));
 }
@@ -191,7 +200,9 @@ std::vector<analyzerdata> sessionRuns(const splittakerdata031& record, const fs:
     return runs;
 }
 
-bool isTaggedSessionFile(const infodata031& info) { return info.session == "Mixed session" && info.techniquetype == "Tags"; }
+bool isTaggedSessionFile(const infodata031& info) {
+    return info.session == "Mixed session" && info.techniquetype == "Tags";
+}
 bool isExtractedTagsFile(const infodata031& info) {
     return info.session == "Mixed session" && info.techniquetype == "extractedTags";
 }
@@ -201,8 +212,8 @@ namespace {
 // Writes what the load brought into the file: the samples of the athletes that took some, the
 // fixed-camera names that changed and the runs added. The file is read again first; when its
 // athletes are no longer those the load saw (a split taker saved meanwhile), nothing is written.
-std::string saveLoadChanges(const fs::path& file, const splittakerdata031& loaded, const BoatMotionMerge& merge,
-                            const FixCameraImport& fix) {
+std::string saveLoadChanges(const fs::path& file, const splittakerdata031& loaded,
+                            const BoatMotionMerge& merge, const FixCameraImport& fix) {
     const std::size_t known = loaded.athletes.size() - fix.addedAthletes;
     auto change = [&](splittakerdata031& onDisk, athletedata031*) -> std::optional<std::string> {
         if (onDisk.athletes.size() != known) return "The file's runs changed while it was opened.";
@@ -224,15 +235,16 @@ std::string saveLoadChanges(const fs::path& file, const splittakerdata031& loade
             if (!check(k)) return "The run is no longer at its place in the file.";
             onDisk.athletes[k].fixcameras = loaded.athletes[k].fixcameras;
         }
-        for (std::size_t k = known; k < loaded.athletes.size(); ++k) onDisk.athletes.push_back(loaded.athletes[k]);
+        for (std::size_t k = known; k < loaded.athletes.size(); ++k)
+            onDisk.athletes.push_back(loaded.athletes[k]);
         return std::nullopt;
     };
     const WriteOutcome outcome = AnalysisFileWriter::applyNow(file, std::nullopt, change);
     return outcome.written ? std::string() : outcome.reason.toStdString();
 }
 
-std::vector<fs::path> videosToOpen(const splittakerdata031& record, const fs::path& folder, const BoatMotionMerge& merge,
-                                   const std::vector<FixCameraFileRead>& gkfs) {
+std::vector<fs::path> videosToOpen(const splittakerdata031& record, const fs::path& folder,
+                                   const BoatMotionMerge& merge, const std::vector<FixCameraFileRead>& gkfs) {
     std::vector<std::string> camAthletes;
     std::vector<fs::path> out;
     for (const auto& [gkf, cams] : gkfs) {
@@ -261,7 +273,8 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     auto read = readAnalysisFile(file, &out.upgradeNote);
     if (!read) {
         out.error = read.error().message;
-        log(QStringLiteral("%1 %2").arg(QString::fromStdString(out.error), QString::fromStdString(fileUrl(file).text)));
+        log(QStringLiteral("%1 %2").arg(QString::fromStdString(out.error),
+                                        QString::fromStdString(fileUrl(file).text)));
         return out;
     }
     splittakerdata031& record = *read;
@@ -281,7 +294,8 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     std::vector<FixCameraFileRead> gkfs = readFixCameraFiles(unreadFixCameraFiles(folder));
     const bool hasFixCameras = !gkfs.empty();
     {
-        std::thread opener([&, wanted = videosToOpen(record, folder, merge, gkfs)] { videos.prefetch(wanted); });
+        std::thread opener(
+            [&, wanted = videosToOpen(record, folder, merge, gkfs)] { videos.prefetch(wanted); });
         merge.prefetch(record.athletes);
         opener.join();
     }
@@ -322,7 +336,8 @@ OpenedSession openSessionFile(const fs::path& file, VideoFactsCache::Reader vide
     if (hasFixCameras)
         fix = importFixCameraFiles(std::move(gkfs), record.info.session == "Race", out.runs, record, file,
                                    record.info.totalsplits, videos);
-    for (const auto& clipFile : fix.clipFiles) out.clipPlans.push_back(buildFixClipJobs(record, clipFile, folder, videos));
+    for (const auto& clipFile : fix.clipFiles)
+        out.clipPlans.push_back(buildFixClipJobs(record, clipFile, folder, videos));
 
     // The save, while the runs' boat-motion sessions are worked out from the samples (both only
     // read the record); then the files the save took in are set aside.

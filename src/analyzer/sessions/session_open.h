@@ -44,7 +44,6 @@ private:
 // The path of a file URL; empty for an empty or non-file URL.
 std::filesystem::path pathOf(const Url& url);
 
-
 // The titles of the split tables: the record's own, else "Split 1" ... "Split 10".
 std::vector<QString> sectionTitlesFor(const infodata031& info);
 
@@ -64,11 +63,11 @@ struct OpenedSession {
     std::vector<analyzerdata> runs;
     std::vector<std::filesystem::path> fixCameraFiles;  // read and set aside with the save
     std::vector<FixClipPlan> clipPlans;                 // clip-mode files, to be cut
-    bool hasSensorData = false;   // a run offers the sync correction and the chart choice
-    bool hasSmartSession = false; // a run's boat-motion session has strokes
-    std::string saveError;        // why the file could not take the samples and cameras
+    bool hasSensorData = false;    // a run offers the sync correction and the chart choice
+    bool hasSmartSession = false;  // a run's boat-motion session has strokes
+    std::string saveError;         // why the file could not take the samples and cameras
     std::size_t videosOpened = 0;
-    UpgradeNote upgradeNote;      // an older layout read from memory when it could not be rewritten
+    UpgradeNote upgradeNote;  // an older layout read from memory when it could not be rewritten
     std::string error;
 };
 OpenedSession openSessionFile(const std::filesystem::path& file, VideoFactsCache::Reader videoReader = {});

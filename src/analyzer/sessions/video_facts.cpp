@@ -8,7 +8,8 @@
 
 namespace gt::analyzer {
 
-VideoFactsCache::VideoFactsCache(Reader reader) : reader_(reader ? std::move(reader) : Reader(&readFromFile)) {}
+VideoFactsCache::VideoFactsCache(Reader reader)
+    : reader_(reader ? std::move(reader) : Reader(&readFromFile)) {}
 
 const VideoFacts& VideoFactsCache::facts(const std::filesystem::path& video) {
     auto it = known_.find(video);
@@ -20,7 +21,8 @@ const VideoFacts& VideoFactsCache::facts(const std::filesystem::path& video) {
 void VideoFactsCache::prefetch(const std::vector<std::filesystem::path>& videos) {
     std::vector<std::filesystem::path> wanted;
     for (const auto& v : videos)
-        if (!known_.count(v) && std::find(wanted.begin(), wanted.end(), v) == wanted.end()) wanted.push_back(v);
+        if (!known_.count(v) && std::find(wanted.begin(), wanted.end(), v) == wanted.end())
+            wanted.push_back(v);
     std::vector<VideoFacts> found(wanted.size());
     forEachSideBySide(wanted.size(), [&](std::size_t i) { found[i] = reader_(wanted[i]); });
     for (std::size_t i = 0; i < wanted.size(); ++i) known_.emplace(wanted[i], std::move(found[i]));

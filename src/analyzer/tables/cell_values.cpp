@@ -12,11 +12,19 @@ namespace gt::analyzer {
 
 namespace {
 
-double at(const std::vector<double>& v, std::size_t k) { return k < v.size() ? v[k] : 0.0; }
-std::int64_t at(const std::vector<std::int64_t>& v, std::size_t k) { return k < v.size() ? v[k] : 0; }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+double at(const std::vector<double>& v, std::size_t k) {
+    return k < v.size() ? v[k] : 0.0;
+}
+std::int64_t at(const std::vector<std::int64_t>& v, std::size_t k) {
+    return k < v.size() ? v[k] : 0;
+}
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-double rounded(double v) { return std::round(v * 100) / 100; }
+double rounded(double v) {
+    return std::round(v * 100) / 100;
+}
 
 QColor textColourOf(const CellContext& ctx) {
     return ctx.settings.dark ? QColor::fromRgbF(0.9f, 0.9f, 0.9f) : QColor(Qt::black);
@@ -28,9 +36,15 @@ double runFont(const CellContext& ctx) {
     return 14 * z * (1 + (z - 1) / 6);
 }
 
-bool isPotential(const analyzerdata& r) { return qs(r.name) == potentialName(); }
-bool isDeviation(const analyzerdata& r) { return qs(r.name) == deviationName(); }
-bool isSummary(const analyzerdata& r) { return isPotential(r) || isDeviation(r); }
+bool isPotential(const analyzerdata& r) {
+    return qs(r.name) == potentialName();
+}
+bool isDeviation(const analyzerdata& r) {
+    return qs(r.name) == deviationName();
+}
+bool isSummary(const analyzerdata& r) {
+    return isPotential(r) || isDeviation(r);
+}
 
 // Highlight A: the run on show, or the two compared runs in their colours.
 QColor highlightA(const AnalyzerState& st, int row) {
@@ -73,11 +87,18 @@ CellSpec runButton(const CellContext& ctx) {
 
 }  // namespace
 
-QColor goldCellColour() { return QColor(214, 194, 120); }
-QColor selectionColour() { return QColor(20, 20, 255, 64); }
-QColor secondSelectionColour() { return QColor(120, 207, 92, 64); }
+QColor goldCellColour() {
+    return QColor(214, 194, 120);
+}
+QColor selectionColour() {
+    return QColor(20, 20, 255, 64);
+}
+QColor secondSelectionColour() {
+    return QColor(120, 207, 92, 64);
+}
 
-CellContext makeCellContext(const AnalyzerState& state, CellSettings settings, std::function<double(const Url&)> duration) {
+CellContext makeCellContext(const AnalyzerState& state, CellSettings settings,
+                            std::function<double(const Url&)> duration) {
     CellContext ctx{state, std::move(settings), {}, std::move(duration)};
     if (!ctx.settings.raceColours)
         ctx.training = trainingColumns(state.alldata, state.totalsplits, ctx.settings.penaltiesIncluded);
@@ -117,11 +138,26 @@ CellSpec valueCell(const CellContext& ctx, int row, int column, bool section) {
 
     double v = 0;
     switch (datatype) {
-    case 0: v = section ? at(si.times, s) : column == 11 ? si.totaltime : column == 12 ? si.sprinttime : si.realtime; break;
-    case 1: v = section ? at(si.pertimes, s) : column == 11 ? si.totalpertime : column == 12 ? si.sprintpertime : si.realpertime; break;
-    case 2: v = at(si.accutimes, s); break;
-    case 3: v = at(si.peraccutimes, s); break;
-    default: v = 0;
+        case 0:
+            v = section        ? at(si.times, s)
+                : column == 11 ? si.totaltime
+                : column == 12 ? si.sprinttime
+                               : si.realtime;
+            break;
+        case 1:
+            v = section        ? at(si.pertimes, s)
+                : column == 11 ? si.totalpertime
+                : column == 12 ? si.sprintpertime
+                               : si.realpertime;
+            break;
+        case 2:
+            v = at(si.accutimes, s);
+            break;
+        case 3:
+            v = at(si.peraccutimes, s);
+            break;
+        default:
+            v = 0;
     }
     // Penalty seconds belong to times, not to percentages or accumulated times.
     if (incl && section && datatype == 0) v += double(at(si.pens, s));
@@ -129,11 +165,16 @@ CellSpec valueCell(const CellContext& ctx, int row, int column, bool section) {
     if (ctx.settings.penaltiesVisible && section) c.text += QStringLiteral(" (%1)").arg(at(si.pens, s));
 
     double colourValue = 0;
-    if (datatype == 2 || datatype == 3) colourValue = at(si.peraccutimes, s);
-    else if (!section && column == 13) colourValue = si.realpertime;
-    else if (!section && column == 12) colourValue = si.sprintpertime;
-    else if (!section) colourValue = incl ? si.totalpertimeandpen : si.totalpertime;
-    else colourValue = incl ? at(si.pertimesandpen, s) : at(si.pertimes, s);
+    if (datatype == 2 || datatype == 3)
+        colourValue = at(si.peraccutimes, s);
+    else if (!section && column == 13)
+        colourValue = si.realpertime;
+    else if (!section && column == 12)
+        colourValue = si.sprintpertime;
+    else if (!section)
+        colourValue = incl ? si.totalpertimeandpen : si.totalpertime;
+    else
+        colourValue = incl ? at(si.pertimesandpen, s) : at(si.pertimes, s);
 
     if (ctx.settings.raceColours) {
         c.textColour = QColor(Qt::black);
@@ -182,7 +223,9 @@ CellSpec consistencyCell(const CellContext& ctx, int row, int column) {
     std::sort(same.begin(), same.end());
     const double ref = same.size() > 3 ? (same[0] + same[1] + same[2] + same[3]) / 4 : 0;
     const double d = ref > 0 ? rounded((v / ref - 1) * 100) : std::nan("");
-    c.text = QStringLiteral("%1 (%2)  %3").arg(twoDecimalString(v)).arg(at(run.sectioninfo.pens, s))
+    c.text = QStringLiteral("%1 (%2)  %3")
+                 .arg(twoDecimalString(v))
+                 .arg(at(run.sectioninfo.pens, s))
                  .arg(std::isfinite(d) ? twoDecimalString(d) + QLatin1Char('%') : QStringLiteral("-"));
     if (std::isfinite(d) && std::abs(d) <= 5) {
         c.textColour = QColor(Qt::black);
@@ -214,11 +257,13 @@ bool microSplitStrip(const CellContext& ctx, int row, int section, CellSpec& out
     const auto& titles = st.currentGKXdata->info.splitTitles;
     if (titles.empty() || titles.front().find('-') == std::string::npos) return false;
     if (section < 1 || std::size_t(section) > titles.size()) return false;
-    const QStringList pieces = qs(titles[std::size_t(section - 1)]).split(QStringLiteral(" - "), Qt::SkipEmptyParts);
+    const QStringList pieces =
+        qs(titles[std::size_t(section - 1)]).split(QStringLiteral(" - "), Qt::SkipEmptyParts);
     if (pieces.size() < 2) return false;
     bool ok0 = true, ok1 = true;
     const int g0 = pieces[0] == QLatin1String("S") ? 0 : pieces[0].toInt(&ok0);
-    const int g1 = pieces[1] == QLatin1String("F") ? int(st.currentGKXdata->info.gates) : pieces[1].toInt(&ok1);
+    const int g1 =
+        pieces[1] == QLatin1String("F") ? int(st.currentGKXdata->info.gates) : pieces[1].toInt(&ok1);
     out = sectionCell(ctx, row, section);
     out.tagBorder = true;  // the strip's button is framed
     // No span, or one no course has (the boundaries are text from the file): no boxes.
@@ -251,7 +296,9 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
         c.fontSize = 20 * z;
         QString image;
         if (!run.microsplits.empty())
-            image = row == 3 ? QStringLiteral("tyre_s_u") : row == 4 ? QStringLiteral("tyre_s") : QStringLiteral("tyre_m");
+            image = row == 3   ? QStringLiteral("tyre_s_u")
+                    : row == 4 ? QStringLiteral("tyre_s")
+                               : QStringLiteral("tyre_m");
         c.clickable = false;
         if (!run.fixcameras.empty()) {
             image = QStringLiteral("fix_cam_logo");
@@ -313,7 +360,8 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
 
     const int n = numberAfter(id, QStringLiteral("idS"));
     if (n >= 1 && n <= st.totalsplits) {
-        CellSpec v = st.techtype == QLatin1String("Consistency") ? consistencyCell(ctx, row, n) : valueCell(ctx, row, n, true);
+        CellSpec v = st.techtype == QLatin1String("Consistency") ? consistencyCell(ctx, row, n)
+                                                                 : valueCell(ctx, row, n, true);
         if (isPotential(run)) v.background = goldCellColour();
         if (isDeviation(run)) {
             const double d = at(si.times, std::size_t(n - 1));
@@ -361,24 +409,35 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
     }
     if (id == QLatin1String("idRealTime")) return summaryGold(valueCell(ctx, row, 13, false));
 
-    if (id == QLatin1String("idEvent")) c.text = qs(run.event);
-    else if (id == QLatin1String("idLocation")) c.text = firstLine(qs(run.location));
-    else if (id == QLatin1String("idPos")) c.text = qs(run.pos);
-    else if (id == QLatin1String("idTime")) c.text = twoDecimalString(si.realtime);
-    else if (id == QLatin1String("idPen")) c.text = QString::number(si.realpen);
-    else if (id == QLatin1String("idTotal Time")) c.text = twoDecimalString(si.realtime + double(si.realpen));
-    else if (id == QLatin1String("idFake")) c.clickable = false;
+    if (id == QLatin1String("idEvent"))
+        c.text = qs(run.event);
+    else if (id == QLatin1String("idLocation"))
+        c.text = firstLine(qs(run.location));
+    else if (id == QLatin1String("idPos"))
+        c.text = qs(run.pos);
+    else if (id == QLatin1String("idTime"))
+        c.text = twoDecimalString(si.realtime);
+    else if (id == QLatin1String("idPen"))
+        c.text = QString::number(si.realpen);
+    else if (id == QLatin1String("idTotal Time"))
+        c.text = twoDecimalString(si.realtime + double(si.realpen));
+    else if (id == QLatin1String("idFake"))
+        c.clickable = false;
     else if (id == QLatin1String("idMultiMixedName") || id == QLatin1String("idMultiName")) {
         c.text = qs(run.name);
         c.background = highlightB(st, row);
         c.icons = nameIcons(run);
-    } else if (id == QLatin1String("idMultiMixedEvent")) c.text = splitPiece(run.hand, 0);
-    else if (id == QLatin1String("idMultiMixedLocation")) c.text = splitPiece(run.hand, 1);
+    } else if (id == QLatin1String("idMultiMixedEvent"))
+        c.text = splitPiece(run.hand, 0);
+    else if (id == QLatin1String("idMultiMixedLocation"))
+        c.text = splitPiece(run.hand, 1);
     else if (id == QLatin1String("idMultiMixedPhase") || id == QLatin1String("idMultiPhase") ||
              id == QLatin1String("idFolderPhase"))
         c.text = qs(run.phase);
-    else if (id == QLatin1String("idMultiMixedTime")) c.text = QStringLiteral("-");
-    else if (id == QLatin1String("idMultiEvent") || id == QLatin1String("idFolderEvent")) c.text = qs(run.event);
+    else if (id == QLatin1String("idMultiMixedTime"))
+        c.text = QStringLiteral("-");
+    else if (id == QLatin1String("idMultiEvent") || id == QLatin1String("idFolderEvent"))
+        c.text = qs(run.event);
     else if (id == QLatin1String("idMultiLocation") || id == QLatin1String("idFolderLocation"))
         c.text = firstLine(qs(run.location));
     else if (id == QLatin1String("idMultiTags")) {
@@ -386,9 +445,11 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
         for (const customData020& m : run.customData)
             for (const std::string& t : m.tags) words << qs(t);
         c.text = words.join(QStringLiteral(", "));
-    } else if (id == QLatin1String("idMultiPos") || id == QLatin1String("idFolderPos")) c.text = qs(run.pos);
+    } else if (id == QLatin1String("idMultiPos") || id == QLatin1String("idFolderPos"))
+        c.text = qs(run.pos);
     else if (id == QLatin1String("idMultiTime") || id == QLatin1String("idFolderTime")) {
-        const double seconds = run.videoname.empty() || !ctx.duration ? 0 : ctx.duration(run.videoname.front());
+        const double seconds =
+            run.videoname.empty() || !ctx.duration ? 0 : ctx.duration(run.videoname.front());
         c.text = durationText(seconds);
     } else if (id == QLatin1String("idFolderName")) {
         c.text = qs(run.name);

@@ -26,9 +26,9 @@ enum class CellKind { text, button, checkBox, colourWell, empty };
 struct CellSpec {
     CellKind kind = CellKind::button;
     QString text;
-    QColor background;   // invalid: clear
-    QColor textColour;   // invalid: the table's own
-    bool tagBorder = false;      // a tag was made on this section: a black frame
+    QColor background;       // invalid: clear
+    QColor textColour;       // invalid: the table's own
+    bool tagBorder = false;  // a tag was made on this section: a black frame
     bool strikeThrough = false;
     bool bold = false;
     bool teamRadioMark = false;  // the section has a team-radio clip
@@ -36,8 +36,8 @@ struct CellSpec {
     QStringList icons;           // image names, drawn from the left
     double fontSize = 14;        // points, before the zoom
     std::vector<MicroBox> microBoxes;
-    bool checked = false;        // check boxes
-    bool clickable = false;      // a click acts (the screen decides by table, row and column)
+    bool checked = false;    // check boxes
+    bool clickable = false;  // a click acts (the screen decides by table, row and column)
     bool operator==(const CellSpec&) const = default;
 };
 
@@ -66,13 +66,17 @@ struct CellContext {
 CellContext makeCellContext(const AnalyzerState& state, CellSettings settings,
                             std::function<double(const Url&)> duration = {});
 
-inline const QString potentialName() { return QStringLiteral("Potential"); }
-inline const QString deviationName() { return QStringLiteral("Standard deviation"); }
+inline const QString potentialName() {
+    return QStringLiteral("Potential");
+}
+inline const QString deviationName() {
+    return QStringLiteral("Standard deviation");
+}
 // The value the deviation row holds for a section with fewer than two counted times.
 inline constexpr double noDeviation = -1;
 
 QColor goldCellColour();
-QColor selectionColour();       // the selected or first compared run
+QColor selectionColour();        // the selected or first compared run
 QColor secondSelectionColour();  // the second compared run
 
 // The splits table's cell of run `row` in column `id`.
@@ -108,8 +112,8 @@ int rotationStroke(const AnalyzerState& st, int row);
 std::vector<QString> kayakCrossNames(const AnalyzerState& st);
 
 // Text helpers of the cells.
-QString timeText(double seconds);          // "%02i:%02i"
-QString durationText(double seconds);      // truncated to hundredths, shortest form, "83.0"
-QString firstLine(const QString& text);    // up to the first carriage return
+QString timeText(double seconds);        // "%02i:%02i"
+QString durationText(double seconds);    // truncated to hundredths, shortest form, "83.0"
+QString firstLine(const QString& text);  // up to the first carriage return
 
 }  // namespace gt::analyzer

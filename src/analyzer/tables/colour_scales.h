@@ -35,12 +35,14 @@ struct TrainingColumns {
     std::array<ValueBands, 10> accumulatedBands;
     std::array<bool, 13> sectionHeldZero{};
 };
-std::array<std::vector<double>, 13> sectionTimeColumns(const std::vector<analyzerdata>& runs, std::int64_t totalsplits,
-                                                       bool penaltiesIncluded);
+std::array<std::vector<double>, 13> sectionTimeColumns(const std::vector<analyzerdata>& runs,
+                                                       std::int64_t totalsplits, bool penaltiesIncluded);
 std::array<std::vector<double>, 10> accumulatedTimeColumns(const std::vector<analyzerdata>& runs);
-TrainingColumns trainingColumns(const std::vector<analyzerdata>& runs, std::int64_t totalsplits, bool penaltiesIncluded);
+TrainingColumns trainingColumns(const std::vector<analyzerdata>& runs, std::int64_t totalsplits,
+                                bool penaltiesIncluded);
 
 // The training band of the shown value v in column 1-13 for the data type.
-QColor trainingCellColour(const TrainingColumns& columns, double v, int column, int datatype, std::int64_t totalsplits);
+QColor trainingCellColour(const TrainingColumns& columns, double v, int column, int datatype,
+                          std::int64_t totalsplits);
 
 }  // namespace gt::analyzer

@@ -23,7 +23,8 @@ struct MarkSave {
 
 // The save of the selected run's working lists; none when the run stands for no athlete of a
 // file (summary rows, tagged sessions, videos) or nothing is selected.
-std::optional<MarkSave> markSaveOf(const AnalyzerState& st, std::optional<std::size_t> commentSlot = std::nullopt);
+std::optional<MarkSave> markSaveOf(const AnalyzerState& st,
+                                   std::optional<std::size_t> commentSlot = std::nullopt);
 
 // The change the writer applies to the re-read file.
 AnalysisFileWriter::Change markSaveChange(MarkSave save);

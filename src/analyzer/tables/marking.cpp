@@ -11,10 +11,13 @@ namespace gt::analyzer {
 
 namespace {
 
-analyzerdata& selectedRun(AnalyzerState& st) { return st.alldata[std::size_t(st.selectedAthlete)]; }
+analyzerdata& selectedRun(AnalyzerState& st) {
+    return st.alldata[std::size_t(st.selectedAthlete)];
+}
 
 timeloss031* selectedLoss(AnalyzerState& st) {
-    if (st.selectedTimeLoss < 0 || std::size_t(st.selectedTimeLoss) >= st.curtimelosses.size()) return nullptr;
+    if (st.selectedTimeLoss < 0 || std::size_t(st.selectedTimeLoss) >= st.curtimelosses.size())
+        return nullptr;
     return &st.curtimelosses[std::size_t(st.selectedTimeLoss)];
 }
 
@@ -32,7 +35,9 @@ void ensurePair(std::vector<CMTime>& marks) {
     if (marks.size() < 2) marks.resize(2, CMTime::zero());
 }
 
-double roundedHundredths(double v) { return std::round(v * 100) / 100; }
+double roundedHundredths(double v) {
+    return std::round(v * 100) / 100;
+}
 
 }  // namespace
 
@@ -46,7 +51,8 @@ void storeTags(AnalyzerState& st) {
     run.customData = st.curCustomData;
     if (!st.currentGKXdata) return;
     for (auto& a : st.currentGKXdata->athletes)
-        if (!a.names.empty() && a.names.front() == run.name && a.phase == run.phase) a.customData = run.customData;
+        if (!a.names.empty() && a.names.front() == run.name && a.phase == run.phase)
+            a.customData = run.customData;
 }
 
 void storeTimeLosses(AnalyzerState& st) {
@@ -156,7 +162,8 @@ std::optional<std::string> sectionVideoName(const AnalyzerState& st, int run, in
     return name;
 }
 
-int createTimeLoss(AnalyzerState& st, const PlayerMoment& main, const std::optional<PlayerMoment>& comparison) {
+int createTimeLoss(AnalyzerState& st, const PlayerMoment& main,
+                   const std::optional<PlayerMoment>& comparison) {
     if (!hasSelectedRun(st)) return -1;
     timeloss031 loss;
     if (!st.iscomparing) {
@@ -219,7 +226,8 @@ TimeLossChoice selectTimeLoss(AnalyzerState& st, int row) {
     if (loss->videos.size() >= 2) {
         if (auto compared = comparedRunOf(st, *loss)) {
             choice.compare = compared;
-            if (loss->cmtimes.size() >= 2 && !loss->cmtimes[1].empty()) choice.seekComparison = loss->cmtimes[1][0];
+            if (loss->cmtimes.size() >= 2 && !loss->cmtimes[1].empty())
+                choice.seekComparison = loss->cmtimes[1][0];
         }
     } else if (st.iscomparing) {
         choice.leaveComparison = true;
@@ -240,9 +248,9 @@ std::optional<Seek> selectTimeLossMark(AnalyzerState& st, int which) {
 }
 
 QString timeLossLabel(const timeloss031& loss, double perfectRun) {
-    const QString percentage = perfectRun > 0
-        ? QString::asprintf("%.02f", roundedHundredths(loss.timelossper)) + QLatin1Char('%')
-        : QStringLiteral("ND");
+    const QString percentage =
+        perfectRun > 0 ? QString::asprintf("%.02f", roundedHundredths(loss.timelossper)) + QLatin1Char('%')
+                       : QStringLiteral("ND");
     return QStringLiteral("Time loss: ") + QString::asprintf("%.02f", roundedHundredths(loss.timeloss)) +
            QStringLiteral("   -   Percentage: ") + percentage;
 }
@@ -305,17 +313,26 @@ bool setTimeLossField(AnalyzerState& st, TimeLossField field, int index) {
     timeloss031* loss = selectedLoss(st);
     if (!loss || index < 0) return false;
     switch (field) {
-    case TimeLossField::gateCombination: loss->gateCombination = index; break;
-    case TimeLossField::gateDetails: loss->gateDetails = index; break;
-    case TimeLossField::style: loss->style = index; break;
-    case TimeLossField::waterFeature: loss->waterFeature = index; break;
+        case TimeLossField::gateCombination:
+            loss->gateCombination = index;
+            break;
+        case TimeLossField::gateDetails:
+            loss->gateDetails = index;
+            break;
+        case TimeLossField::style:
+            loss->style = index;
+            break;
+        case TimeLossField::waterFeature:
+            loss->waterFeature = index;
+            break;
     }
     storeTimeLosses(st);
     return true;
 }
 
 void sortReasons(QStringList& reasons) {
-    std::stable_sort(reasons.begin(), reasons.end(), [](const QString& a, const QString& b) { return textBefore(a, b); });
+    std::stable_sort(reasons.begin(), reasons.end(),
+                     [](const QString& a, const QString& b) { return textBefore(a, b); });
 }
 
 ReasonAdded addTimeLossReason(AnalyzerState& st, const QString& text, QStringList& savedReasons) {
@@ -337,11 +354,14 @@ ReasonAdded addTimeLossReason(AnalyzerState& st, const QString& text, QStringLis
 
 // ---- numbered marks ---------------------------------------------------------------------------
 
-std::optional<Seek> numberedMark(AnalyzerState& st, int n, bool jumpOnly, CMTime main, std::optional<CMTime> comparison) {
+std::optional<Seek> numberedMark(AnalyzerState& st, int n, bool jumpOnly, CMTime main,
+                                 std::optional<CMTime> comparison) {
     if (n < 1 || n > markSlotCount) return std::nullopt;
     const auto k = std::size_t(n - 1);
-    if (st.markCMTimes.size() < std::size_t(markSlotCount)) st.markCMTimes.resize(markSlotCount, CMTime::zero());
-    if (st.markCompCMTimes.size() < std::size_t(markSlotCount)) st.markCompCMTimes.resize(markSlotCount, CMTime::zero());
+    if (st.markCMTimes.size() < std::size_t(markSlotCount))
+        st.markCMTimes.resize(markSlotCount, CMTime::zero());
+    if (st.markCompCMTimes.size() < std::size_t(markSlotCount))
+        st.markCompCMTimes.resize(markSlotCount, CMTime::zero());
     const bool both = st.iscomparing || st.isMulti21;
     if (!jumpOnly) {
         st.markCMTimes[k] = main;

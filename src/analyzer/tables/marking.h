@@ -52,7 +52,8 @@ struct PlayerMoment {
 std::optional<std::string> sectionVideoName(const AnalyzerState& st, int run, int section);
 // A new time loss at the players' moments on the shown section, selected; -1 when the run (or,
 // while comparing, one of the two runs) has no video for the section.
-int createTimeLoss(AnalyzerState& st, const PlayerMoment& main, const std::optional<PlayerMoment>& comparison);
+int createTimeLoss(AnalyzerState& st, const PlayerMoment& main,
+                   const std::optional<PlayerMoment>& comparison);
 
 // The run to compare a two-video time loss with: its second video among all runs' videos,
 // runs named as the loss's `versus` first, then runs of the selected run's file. The run and
@@ -89,7 +90,7 @@ const std::vector<QString>& gateDetailsFor(const QString& combinationTitle);
 enum class TimeLossField { gateCombination, gateDetails, style, waterFeature };
 bool setTimeLossField(AnalyzerState& st, TimeLossField field, int index);
 struct ReasonAdded {
-    bool added = false;       // the loss got the reason
+    bool added = false;         // the loss got the reason
     bool savedChanged = false;  // the saved reasons got it too (sorted)
 };
 ReasonAdded addTimeLossReason(AnalyzerState& st, const QString& text, QStringList& savedReasons);
@@ -97,6 +98,7 @@ void sortReasons(QStringList& reasons);
 
 // ---- numbered marks -----------------------------------------------------------------------
 // Mark n (1 to 10) stored from the players' times, unless only jumping; what to seek to.
-std::optional<Seek> numberedMark(AnalyzerState& st, int n, bool jumpOnly, CMTime main, std::optional<CMTime> comparison);
+std::optional<Seek> numberedMark(AnalyzerState& st, int n, bool jumpOnly, CMTime main,
+                                 std::optional<CMTime> comparison);
 
 }  // namespace gt::analyzer

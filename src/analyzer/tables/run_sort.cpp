@@ -26,14 +26,16 @@ template <class Key, class Less>
 void stableSortBy(std::vector<analyzerdata>& runs, std::vector<Key> keys, Less less) {
     std::vector<std::size_t> order(runs.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(keys[a], keys[b]); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return less(keys[a], keys[b]); });
     std::vector<analyzerdata> sorted;
     sorted.reserve(runs.size());
     for (std::size_t k : order) sorted.push_back(std::move(runs[k]));
     runs = std::move(sorted);
 }
 
-void sortText(std::vector<analyzerdata>& runs, bool ascending, const std::function<const std::string&(const analyzerdata&)>& field) {
+void sortText(std::vector<analyzerdata>& runs, bool ascending,
+              const std::function<const std::string&(const analyzerdata&)>& field) {
     std::vector<std::u32string> keys;
     keys.reserve(runs.size());
     for (const auto& r : runs) keys.push_back(codePoints(field(r)));
@@ -44,8 +46,8 @@ void sortText(std::vector<analyzerdata>& runs, bool ascending, const std::functi
 
 // Ascending puts 0 (no time) and missing values after all others; descending puts missing
 // values last and orders 0 as a number.
-void sortNumber(std::vector<analyzerdata>& runs, bool ascending, const std::function<NumberKey(const analyzerdata&)>& field,
-                bool zeroIsMissing) {
+void sortNumber(std::vector<analyzerdata>& runs, bool ascending,
+                const std::function<NumberKey(const analyzerdata&)>& field, bool zeroIsMissing) {
     std::vector<NumberKey> keys;
     keys.reserve(runs.size());
     for (const auto& r : runs) keys.push_back(field(r));
@@ -84,21 +86,32 @@ bool sortRunsByColumn(std::vector<analyzerdata>& runs, bool& minfirst, const QSt
         sortText(runs, asc, [](const analyzerdata& r) -> const std::string& { return r.name; });
     } else if (id == QLatin1String("idPhase")) {
         if (!runs.empty() && wholeNumber(runs.front().phase)) {
-            sortNumber(runs, asc, [](const analyzerdata& r) {
-                const auto n = wholeNumber(r.phase);
-                return NumberKey{n.has_value(), n ? double(*n) : 0.0};
-            }, false);
+            sortNumber(
+                runs, asc,
+                [](const analyzerdata& r) {
+                    const auto n = wholeNumber(r.phase);
+                    return NumberKey{n.has_value(), n ? double(*n) : 0.0};
+                },
+                false);
         } else {
             sortText(runs, asc, [](const analyzerdata& r) -> const std::string& { return r.phase; });
         }
     } else if (id == QLatin1String("idTotal")) {
-        sortNumber(runs, asc, [](const analyzerdata& r) { return NumberKey{true, r.sectioninfo.totaltime}; }, true);
+        sortNumber(
+            runs, asc,
+            [](const analyzerdata& r) {
+                return NumberKey{true, r.sectioninfo.totaltime};
+            },
+            true);
     } else if (section >= 1) {
         const auto s = std::size_t(section - 1);
-        sortNumber(runs, asc, [s](const analyzerdata& r) {
-            const auto& t = r.sectioninfo.times;
-            return NumberKey{s < t.size(), s < t.size() ? t[s] : 0.0};
-        }, true);
+        sortNumber(
+            runs, asc,
+            [s](const analyzerdata& r) {
+                const auto& t = r.sectioninfo.times;
+                return NumberKey{s < t.size(), s < t.size() ? t[s] : 0.0};
+            },
+            true);
     } else if (id == QLatin1String("idEvent")) {
         sortText(runs, asc, [](const analyzerdata& r) -> const std::string& { return r.event; });
     } else if (id == QLatin1String("idLocation")) {
@@ -106,14 +119,27 @@ bool sortRunsByColumn(std::vector<analyzerdata>& runs, bool& minfirst, const QSt
     } else if (id == QLatin1String("idPos")) {
         sortText(runs, asc, [](const analyzerdata& r) -> const std::string& { return r.pos; });
     } else if (id == QLatin1String("idTime") || id == QLatin1String("idRealTime")) {
-        sortNumber(runs, asc, [](const analyzerdata& r) { return NumberKey{true, r.sectioninfo.realtime}; }, true);
+        sortNumber(
+            runs, asc,
+            [](const analyzerdata& r) {
+                return NumberKey{true, r.sectioninfo.realtime};
+            },
+            true);
     } else if (id == QLatin1String("idSprint")) {
-        sortNumber(runs, asc, [](const analyzerdata& r) { return NumberKey{true, r.sectioninfo.sprinttime}; }, true);
+        sortNumber(
+            runs, asc,
+            [](const analyzerdata& r) {
+                return NumberKey{true, r.sectioninfo.sprinttime};
+            },
+            true);
     } else if (upstream >= 0) {
         const auto k = std::size_t(upstream);
-        sortNumber(runs, asc, [k](const analyzerdata& r) {
-            return NumberKey{k < r.upstreams.size(), k < r.upstreams.size() ? r.upstreams[k].time : 0.0};
-        }, false);
+        sortNumber(
+            runs, asc,
+            [k](const analyzerdata& r) {
+                return NumberKey{k < r.upstreams.size(), k < r.upstreams.size() ? r.upstreams[k].time : 0.0};
+            },
+            false);
     } else {
         return false;
     }

@@ -9,7 +9,9 @@ namespace gt::analyzer {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 CellSpec textField(const QString& text) {
     CellSpec c;
@@ -33,22 +35,27 @@ QString markSeconds(const std::vector<CMTime>& marks, std::size_t k) {
 
 CellSpec comparisonCell(const CellContext& ctx, int row, const QString& id) {
     const AnalyzerState& st = ctx.state;
-    if (st.compData.empty() || row < 0 || std::size_t(row) >= st.compData.size()) return cellOf(CellKind::empty);
+    if (st.compData.empty() || row < 0 || std::size_t(row) >= st.compData.size())
+        return cellOf(CellKind::empty);
     const compStruct& e = st.compData[std::size_t(row)];
     CellSpec c = textField({});
     c.fontSize = 14 * st.zoomFactor;
     std::optional<double> signedValue;
     const int n = numberAfter(id, QStringLiteral("idS"));
     const int k = numberAfter(id, QStringLiteral("idUp"));
-    if (id == QLatin1String("idName") || id == QLatin1String("idMultiName") || id == QLatin1String("idFolderName"))
+    if (id == QLatin1String("idName") || id == QLatin1String("idMultiName") ||
+        id == QLatin1String("idFolderName"))
         c.text = qs(e.name);
-    else if (id == QLatin1String("idPhase") || id == QLatin1String("idMultiPhase") || id == QLatin1String("idFolderPhase"))
+    else if (id == QLatin1String("idPhase") || id == QLatin1String("idMultiPhase") ||
+             id == QLatin1String("idFolderPhase"))
         c.text = qs(e.run);
     else if (n >= 1 && n <= st.totalsplits)
         signedValue = std::size_t(n - 1) < e.splits.size() ? e.splits[std::size_t(n - 1)] : 0.0;
     else if (k >= 0) {
-        if (std::size_t(k) < e.ups.size()) signedValue = e.ups[std::size_t(k)].time;
-        else c.text = QStringLiteral("-");
+        if (std::size_t(k) < e.ups.size())
+            signedValue = e.ups[std::size_t(k)].time;
+        else
+            c.text = QStringLiteral("-");
     } else if (id == QLatin1String("idTotal") || id == QLatin1String("idTotal Time"))
         signedValue = e.totaltime;
     else if (id == QLatin1String("idReal") || id == QLatin1String("idRealTime"))
@@ -84,8 +91,10 @@ CellSpec fixCameraCell(const CellContext& ctx, int row, const QString& id) {
     const bool known = run >= 0 && std::size_t(run) < st.alldata.size();
     if (id == QLatin1String("idName")) {
         CellSpec c = textField({});
-        if (row >= 0 && std::size_t(row) < st.compData.size()) c.text = qs(st.compData[std::size_t(row)].name);
-        else if (known) c.text = qs(st.alldata[std::size_t(run)].name);
+        if (row >= 0 && std::size_t(row) < st.compData.size())
+            c.text = qs(st.compData[std::size_t(row)].name);
+        else if (known)
+            c.text = qs(st.alldata[std::size_t(run)].name);
         return c;
     }
     CellSpec c = button(QStringLiteral("-"));
@@ -128,10 +137,13 @@ CellSpec tagMarkCell(const AnalyzerState& st, int row, const QString& id) {
 CellSpec timeLossCell(const AnalyzerState& st, int row, const QString& id) {
     const timeloss031& t = st.curtimelosses[std::size_t(row)];
     CellSpec c = button({});
-    if (id == QLatin1String("numID")) c.text = QString::number(row + 1);
+    if (id == QLatin1String("numID"))
+        c.text = QString::number(row + 1);
     else if (id == QLatin1String("timelossID"))
-        c.text = t.timelossper == 0 ? QStringLiteral("ND") : twoDecimalString(t.timelossper) + QLatin1Char('%');
-    else if (id == QLatin1String("versusID")) c.text = qs(t.versus);
+        c.text =
+            t.timelossper == 0 ? QStringLiteral("ND") : twoDecimalString(t.timelossper) + QLatin1Char('%');
+    else if (id == QLatin1String("versusID"))
+        c.text = qs(t.versus);
     if (row == st.selectedTimeLoss) c.background = selectionColour();
     return c;
 }
@@ -154,15 +166,18 @@ CellSpec timeLossMarkCell(const AnalyzerState& st, const QString& id) {
 }
 
 CellSpec timeLossReasonCell(const AnalyzerState& st, int row) {
-    if (st.selectedTimeLoss < 0 || std::size_t(st.selectedTimeLoss) >= st.curtimelosses.size()) return textField({});
+    if (st.selectedTimeLoss < 0 || std::size_t(st.selectedTimeLoss) >= st.curtimelosses.size())
+        return textField({});
     const auto& reasons = st.curtimelosses[std::size_t(st.selectedTimeLoss)].reasons;
-    return textField(row >= 0 && std::size_t(row) < reasons.size() ? qs(reasons[std::size_t(row)]) : QString());
+    return textField(row >= 0 && std::size_t(row) < reasons.size() ? qs(reasons[std::size_t(row)])
+                                                                   : QString());
 }
 
 int rotationRowCount(const AnalyzerState& st) {
     if (st.selectedAthlete < 0 || std::size_t(st.selectedAthlete) >= st.alldata.size()) return 0;
     const auto& strokes = st.alldata[std::size_t(st.selectedAthlete)].sbm.strokesData;
-    return int(std::count_if(strokes.begin(), strokes.end(), [](const auto& s) { return s.rotation.rotationTime > 0; }));
+    return int(std::count_if(strokes.begin(), strokes.end(),
+                             [](const auto& s) { return s.rotation.rotationTime > 0; }));
 }
 
 int rotationStroke(const AnalyzerState& st, int row) {
@@ -196,7 +211,8 @@ CellSpec kayakCrossCell(const AnalyzerState& st, int row) {
     CellSpec c = button({});
     if (row >= 0 && std::size_t(row) < names.size()) c.text = names[std::size_t(row)];
     const auto& listed = st.crossAthletestoshowintable;
-    if (std::find(listed.begin(), listed.end(), c.text) != listed.end()) c.background = QColor(206, 204, 113, 191);
+    if (std::find(listed.begin(), listed.end(), c.text) != listed.end())
+        c.background = QColor(206, 204, 113, 191);
     return c;
 }
 

@@ -17,7 +17,9 @@ std::size_t slotsFor(std::int64_t totalsplits) {
     return std::max<std::size_t>(summarySlots, std::size_t(std::clamp<std::int64_t>(totalsplits, 0, 11)));
 }
 
-bool counted(double t) { return t != 0 && t != uncountedSectionTime; }
+bool counted(double t) {
+    return t != 0 && t != uncountedSectionTime;
+}
 
 double timeAt(const analyzerdata& r, std::size_t k) {
     const auto& t = r.sectioninfo.times;
@@ -83,7 +85,8 @@ void insertAfterGroups(std::vector<analyzerdata>& runs,
     }
     std::size_t ins = 0;
     for (std::size_t k = 0; k <= runs.size(); ++k) {
-        while (ins < inserts.size() && inserts[ins].first == k) out.push_back(std::move(inserts[ins++].second));
+        while (ins < inserts.size() && inserts[ins].first == k)
+            out.push_back(std::move(inserts[ins++].second));
         if (k < runs.size()) out.push_back(std::move(runs[k]));
     }
     runs = std::move(out);
@@ -91,7 +94,8 @@ void insertAfterGroups(std::vector<analyzerdata>& runs,
 
 }  // namespace
 
-analyzerdata potentialRunOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits, double sessionDate) {
+analyzerdata potentialRunOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits,
+                            double sessionDate) {
     analyzerdata row = emptySummaryRow(potentialName(), totalsplits, sessionDate);
     const std::size_t slotCount = slotsFor(totalsplits);
     row.sectioninfo.times.assign(slotCount, 0.0);
@@ -109,7 +113,8 @@ analyzerdata potentialRunOf(const std::vector<const analyzerdata*>& group, std::
     return row;
 }
 
-analyzerdata deviationRowOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits, double sessionDate) {
+analyzerdata deviationRowOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits,
+                            double sessionDate) {
     analyzerdata row = emptySummaryRow(deviationName(), totalsplits, sessionDate);
     const std::size_t slotCount = slotsFor(totalsplits);
     row.sectioninfo.times.assign(slotCount, 0.0);
@@ -126,13 +131,15 @@ analyzerdata deviationRowOf(const std::vector<const analyzerdata*>& group, std::
                 best = t;
             }
         }
-        row.sectioninfo.times[k] = countedTimes.size() < 2 ? noDeviation : sampleStandardDeviation(countedTimes);
+        row.sectioninfo.times[k] =
+            countedTimes.size() < 2 ? noDeviation : sampleStandardDeviation(countedTimes);
         takeSectionFrom(row, source ? source : (group.empty() ? nullptr : group.front()), k);
     }
     std::vector<double> totals;
     for (const analyzerdata* r : group) {
         bool complete = true;
-        for (std::int64_t k = 0; k < totalsplits; ++k) complete = complete && counted(timeAt(*r, std::size_t(k)));
+        for (std::int64_t k = 0; k < totalsplits; ++k)
+            complete = complete && counted(timeAt(*r, std::size_t(k)));
         if (complete) totals.push_back(r->sectioninfo.totaltime);
     }
     row.sectioninfo.totaltime = totals.size() < 2 ? noDeviation : sampleStandardDeviation(totals);
@@ -140,10 +147,13 @@ analyzerdata deviationRowOf(const std::vector<const analyzerdata*>& group, std::
 }
 
 namespace {
-double sessionDateOf(const AnalyzerState& st) { return st.currentGKXdata ? st.currentGKXdata->info.date : st.curfiledate; }
+double sessionDateOf(const AnalyzerState& st) {
+    return st.currentGKXdata ? st.currentGKXdata->info.date : st.curfiledate;
+}
 void removeNamed(std::vector<analyzerdata>& runs, const QString& name) {
     const std::string n = name.toStdString();
-    runs.erase(std::remove_if(runs.begin(), runs.end(), [&](const analyzerdata& r) { return r.name == n; }), runs.end());
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [&](const analyzerdata& r) { return r.name == n; }),
+               runs.end());
 }
 }  // namespace
 
@@ -181,9 +191,10 @@ void showhidenotimers(AnalyzerState& st) {
         return;
     }
     st.hasHiddedNoTimers = true;
-    st.alldata.erase(std::remove_if(st.alldata.begin(), st.alldata.end(), [](const analyzerdata& r) {
-                         return timeAt(r, 0) == 0 && timeAt(r, 1) == 0;
-                     }), st.alldata.end());
+    st.alldata.erase(
+        std::remove_if(st.alldata.begin(), st.alldata.end(),
+                       [](const analyzerdata& r) { return timeAt(r, 0) == 0 && timeAt(r, 1) == 0; }),
+        st.alldata.end());
 }
 
 }  // namespace gt::analyzer

@@ -10,9 +10,11 @@
 namespace gt::analyzer {
 
 // The potential run of a group of runs (the athlete's consecutive runs).
-analyzerdata potentialRunOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits, double sessionDate);
+analyzerdata potentialRunOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits,
+                            double sessionDate);
 // The deviation row of a group; a section with fewer than two counted times holds noDeviation.
-analyzerdata deviationRowOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits, double sessionDate);
+analyzerdata deviationRowOf(const std::vector<const analyzerdata*>& group, std::int64_t totalsplits,
+                            double sessionDate);
 
 // The three context-menu commands on the state (the caller reloads the table).
 void showhidenopotential(AnalyzerState& st);

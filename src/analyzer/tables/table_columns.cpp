@@ -6,7 +6,9 @@ namespace gt::analyzer {
 
 namespace {
 
-ColumnSpec col(const QString& id, const QString& title, double width) { return {id, title, width}; }
+ColumnSpec col(const QString& id, const QString& title, double width) {
+    return {id, title, width};
+}
 void fillers(std::vector<ColumnSpec>& c) {
     c.push_back(col(QStringLiteral("idFake"), QString(), 45));
     c.push_back(col(QStringLiteral("idFake"), QString(), 45));
@@ -19,8 +21,9 @@ QString sectionTitle(std::int64_t n, const std::vector<QString>& titles) {
 }  // namespace
 
 SplitsColumnLayout splitsTableColumns(const QString& dataType, std::int64_t totalsplits,
-                                      const std::vector<QString>& titles, const std::vector<analyzerdata>& runs,
-                                      int upstreamRun, const std::optional<splittakerdata031>& file) {
+                                      const std::vector<QString>& titles,
+                                      const std::vector<analyzerdata>& runs, int upstreamRun,
+                                      const std::optional<splittakerdata031>& file) {
     SplitsColumnLayout out;
     auto& c = out.columns;
     c.push_back(col(QStringLiteral("idLogo"), QString(), 20));  // the run's icons, no title
@@ -49,15 +52,16 @@ SplitsColumnLayout splitsTableColumns(const QString& dataType, std::int64_t tota
         std::size_t m = 1;
         for (const auto& r : runs) m = std::max(m, r.fixcameras.size());
         c.push_back(col(QStringLiteral("idMain"), QStringLiteral("-"), 45));
-        for (std::size_t k = 1; k <= m; ++k) c.push_back(col(QStringLiteral("idC%1").arg(k), QStringLiteral("-"), 45));
+        for (std::size_t k = 1; k <= m; ++k)
+            c.push_back(col(QStringLiteral("idC%1").arg(k), QStringLiteral("-"), 45));
         fillers(c);
     } else {
         for (std::int64_t n = 1; n <= totalsplits; ++n)
             c.push_back(col(QStringLiteral("idS%1").arg(n), sectionTitle(n, titles), 45));
         const bool race = file && file->info.session == "Race";
-        const bool allSprints = file && std::none_of(file->athletes.begin(), file->athletes.end(), [](const auto& a) {
-                                    return a.sectioninfo.sprinttime < 0;
-                                });
+        const bool allSprints =
+            file && std::none_of(file->athletes.begin(), file->athletes.end(),
+                                 [](const auto& a) { return a.sectioninfo.sprinttime < 0; });
         if (race && allSprints) {
             c.push_back(col(QStringLiteral("idSprint"), QStringLiteral("Sprint"), 45));
             c.push_back(col(QStringLiteral("idRealTime"), QStringLiteral("Total time"), 45));
@@ -89,17 +93,20 @@ int valueColumnNumber(const QString& id) {
     return n >= 1 ? n : 0;
 }
 
-double shownColumnWidth(const ColumnSpec& column, const QString& dataType, bool penaltiesVisible, bool consistency,
-                        double zoom) {
+double shownColumnWidth(const ColumnSpec& column, const QString& dataType, bool penaltiesVisible,
+                        bool consistency, double zoom) {
     const QString& id = column.id;
     double w = column.width;
     const double valueWidth = penaltiesVisible ? 70 : 55;
-    if (id == QLatin1String("idName")) w = 170;
-    else if (id == QLatin1String("idHand") || id == QLatin1String("idPhase")) w = 40;
+    if (id == QLatin1String("idName"))
+        w = 170;
+    else if (id == QLatin1String("idHand") || id == QLatin1String("idPhase"))
+        w = 40;
     else if (numberAfter(id, QStringLiteral("idS")) >= 1 && dataType != QLatin1String("Details"))
         w = consistency ? 110 : valueWidth;
-    else if (id == QLatin1String("idTotal") || id == QLatin1String("idReal") || id == QLatin1String("idxTime") ||
-             id == QLatin1String("idSprint") || id == QLatin1String("idRealTime"))
+    else if (id == QLatin1String("idTotal") || id == QLatin1String("idReal") ||
+             id == QLatin1String("idxTime") || id == QLatin1String("idSprint") ||
+             id == QLatin1String("idRealTime"))
         w = valueWidth;
     return w * zoom;
 }

@@ -18,14 +18,15 @@ struct SplitsColumnLayout {
 // The columns for the data type titled `dataType`: three leading ones, then the layout of the
 // type ("Race info", "Upstreams", "Details", "Fix cameras", else the splits layout).
 SplitsColumnLayout splitsTableColumns(const QString& dataType, std::int64_t totalsplits,
-                                      const std::vector<QString>& titles, const std::vector<analyzerdata>& runs,
-                                      int upstreamRun, const std::optional<splittakerdata031>& file);
+                                      const std::vector<QString>& titles,
+                                      const std::vector<analyzerdata>& runs, int upstreamRun,
+                                      const std::optional<splittakerdata031>& file);
 
 // The width a column is shown at: the value columns widen for penalties, a Consistency
 // session's sections are wider, the name, hand and phase columns have widths of their own;
 // all scaled by the zoom.
-double shownColumnWidth(const ColumnSpec& column, const QString& dataType, bool penaltiesVisible, bool consistency,
-                        double zoom);
+double shownColumnWidth(const ColumnSpec& column, const QString& dataType, bool penaltiesVisible,
+                        bool consistency, double zoom);
 
 // The column number of a value column: n for "idS<n>", 11 "idTotal", 12 "idSprint", 13
 // "idRealTime"; 0 for any other identifier.

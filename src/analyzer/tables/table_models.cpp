@@ -23,7 +23,8 @@ void RunTableModel::setColumns(std::vector<ColumnSpec> columns) {
 }
 
 QString RunTableModel::columnId(int column) const {
-    return column >= 0 && std::size_t(column) < columns_.size() ? columns_[std::size_t(column)].id : QString();
+    return column >= 0 && std::size_t(column) < columns_.size() ? columns_[std::size_t(column)].id
+                                                                : QString();
 }
 
 void RunTableModel::reload() {
@@ -35,27 +36,40 @@ void RunTableModel::reload() {
 
 const CellSpec& RunTableModel::cellAt(const QModelIndex& index) const {
     static const CellSpec none = cellOf(CellKind::empty);
-    if (!index.isValid() || index.row() >= rowCount_ || std::size_t(index.column()) >= columns_.size()) return none;
+    if (!index.isValid() || index.row() >= rowCount_ || std::size_t(index.column()) >= columns_.size())
+        return none;
     auto& slot = cells_[std::size_t(index.row()) * columns_.size() + std::size_t(index.column())];
     if (!slot) slot = cell_(index.row(), columns_[std::size_t(index.column())].id);
     return *slot;
 }
 
-int RunTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
-int RunTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int RunTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_;
+}
+int RunTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
 
 QVariant RunTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const CellSpec& c = cellAt(index);
     switch (role) {
-    case Qt::DisplayRole: return c.kind == CellKind::checkBox || c.kind == CellKind::colourWell ? QVariant() : QVariant(c.text);
-    case Qt::BackgroundRole: return c.background.isValid() ? QVariant(QBrush(c.background)) : QVariant();
-    case Qt::ForegroundRole: return c.textColour.isValid() ? QVariant(QBrush(c.textColour)) : QVariant();
-    case Qt::TextAlignmentRole: return QVariant(int(Qt::AlignCenter));
-    case Qt::CheckStateRole:
-        return c.kind == CellKind::checkBox ? QVariant(c.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
-    case Qt::ToolTipRole: return c.text.isEmpty() ? QVariant() : QVariant(c.text);
-    default: return {};
+        case Qt::DisplayRole:
+            return c.kind == CellKind::checkBox || c.kind == CellKind::colourWell ? QVariant()
+                                                                                  : QVariant(c.text);
+        case Qt::BackgroundRole:
+            return c.background.isValid() ? QVariant(QBrush(c.background)) : QVariant();
+        case Qt::ForegroundRole:
+            return c.textColour.isValid() ? QVariant(QBrush(c.textColour)) : QVariant();
+        case Qt::TextAlignmentRole:
+            return QVariant(int(Qt::AlignCenter));
+        case Qt::CheckStateRole:
+            return c.kind == CellKind::checkBox ? QVariant(c.checked ? Qt::Checked : Qt::Unchecked)
+                                                : QVariant();
+        case Qt::ToolTipRole:
+            return c.text.isEmpty() ? QVariant() : QVariant(c.text);
+        default:
+            return {};
     }
 }
 
@@ -65,12 +79,17 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
     }
     const ColumnSpec& c = columns_[std::size_t(section)];
     switch (role) {
-    case Qt::DisplayRole: return c.title;
-    case Qt::TextAlignmentRole: return QVariant(int(Qt::AlignCenter));
-    case Qt::UserRole: return c.id;
-    case Qt::FontRole:
-        return std::size_t(section) < headerFonts_.size() ? QVariant(headerFonts_[std::size_t(section)]) : QVariant();
-    default: return {};
+        case Qt::DisplayRole:
+            return c.title;
+        case Qt::TextAlignmentRole:
+            return QVariant(int(Qt::AlignCenter));
+        case Qt::UserRole:
+            return c.id;
+        case Qt::FontRole:
+            return std::size_t(section) < headerFonts_.size() ? QVariant(headerFonts_[std::size_t(section)])
+                                                              : QVariant();
+        default:
+            return {};
     }
 }
 
@@ -89,7 +108,8 @@ Qt::ItemFlags RunTableModel::flags(const QModelIndex& index) const {
 
 // ---- the delegate -----------------------------------------------------------------------------
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     const auto* model = qobject_cast<const RunTableModel*>(index.model());
     if (!model) return QStyledItemDelegate::paint(painter, option, index);
     const CellSpec& c = model->cellAt(index);
@@ -146,9 +166,12 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->drawPixmap(QPointF(x, r.top() + (r.height() - side) / 2), pm);
         x += side * 1.3 + 2;
     }
-    if (c.teamRadioMark) painter->drawPixmap(QPointF(r.left(), r.top()), productPixmap("sound_1", QSize(int(mark), int(mark))));
+    if (c.teamRadioMark)
+        painter->drawPixmap(QPointF(r.left(), r.top()),
+                            productPixmap("sound_1", QSize(int(mark), int(mark))));
     if (c.commentMark)
-        painter->drawPixmap(QPointF(r.right() - mark, r.top()), productPixmap("text.bubble", QSize(int(mark), int(mark))));
+        painter->drawPixmap(QPointF(r.right() - mark, r.top()),
+                            productPixmap("text.bubble", QSize(int(mark), int(mark))));
     if (!c.text.isEmpty()) {
         QFont f = option.font;
         f.setPointSizeF(std::max(c.fontSize, 1.0) * 0.75);  // points of the layout, drawn at screen size

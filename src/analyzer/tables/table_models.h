@@ -57,7 +57,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void setZoom(double zoom) { zoom_ = zoom; }
     void setStripeRows(bool stripe) { stripeRows_ = stripe; }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     double zoom_ = 1;

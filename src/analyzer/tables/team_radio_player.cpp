@@ -58,7 +58,8 @@ Expected<std::unique_ptr<TeamRadioPlayer>, QString> makeTeamRadioPlayer(const QB
         return Unexpected(QStringLiteral("The clip could not be prepared: %1").arg(file->errorString()));
     auto seconds = audioDuration(file->fileName());
     if (!seconds) return Unexpected(seconds.error());
-    std::unique_ptr<TeamRadioPlayer> player = std::make_unique<MediaTeamRadioPlayer>(std::move(file), *seconds);
+    std::unique_ptr<TeamRadioPlayer> player =
+        std::make_unique<MediaTeamRadioPlayer>(std::move(file), *seconds);
     return player;
 }
 

@@ -19,15 +19,19 @@ QString sideBySideFileName(const QString& typed, const QString& videoname1, cons
 
 media::MediaResult<media::Composition> sideBySideComposition(const SideBySideRequest& request) {
     const bool endsMarked = request.end1.isValid();
-    const media::ClipRange first{request.first, request.start1, endsMarked ? request.end1 : media::MediaTime{}};
-    const media::ClipRange second{request.second, request.start2, endsMarked ? request.end2 : media::MediaTime{}};
+    const media::ClipRange first{request.first, request.start1,
+                                 endsMarked ? request.end1 : media::MediaTime{}};
+    const media::ClipRange second{request.second, request.start2,
+                                  endsMarked ? request.end2 : media::MediaTime{}};
     auto composition = media::Composition::twoClips(
-        request.sideBySide ? media::Composition::Layout::SideBySide : media::Composition::Layout::Stacked, first, second);
+        request.sideBySide ? media::Composition::Layout::SideBySide : media::Composition::Layout::Stacked,
+        first, second);
     if (!composition) return composition;
     // The band belongs to a cell of the first video's size standing at the picture's
     // bottom-left corner: under the first video side by side, under the second stacked.
-    const QSize cell = request.sideBySide ? QSize(composition->renderSize.width() / 2, composition->renderSize.height())
-                                          : QSize(composition->renderSize.width(), composition->renderSize.height() / 2);
+    const QSize cell = request.sideBySide
+                           ? QSize(composition->renderSize.width() / 2, composition->renderSize.height())
+                           : QSize(composition->renderSize.width(), composition->renderSize.height() / 2);
     composition->drawables.push_back(media::creditBand(request.title, cell));
     composition->frameDuration = media::MediaTime{1, 30};
     return composition;

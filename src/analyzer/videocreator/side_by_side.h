@@ -30,12 +30,13 @@ struct SideBySideRequest {
     media::MediaTime start1, start2, end1, end2;
     bool sideBySide = true;  // false: one above the other
     QString title = sideBySideTitle;
-    QString destination;     // never replaced: an existing file fails the export
+    QString destination;  // never replaced: an existing file fails the export
 };
 
 // Opens both files (a file without a video stream fails here, with the reason).
 media::MediaResult<media::Composition> sideBySideComposition(const SideBySideRequest& request);
-media::MediaResult<void> exportSideBySide(const SideBySideRequest& request, const std::atomic<bool>* cancel = nullptr,
+media::MediaResult<void> exportSideBySide(const SideBySideRequest& request,
+                                          const std::atomic<bool>* cancel = nullptr,
                                           const media::ProgressFn& progress = {});
 
 }  // namespace gt::analyzer

@@ -10,7 +10,6 @@
 
 #include "analyzer/export/export_alerts.h"
 #include "analyzer/export/export_status.h"
-#include "kit/playback/pp_player_view.h"
 #include "analyzer/screen/pane_layout.h"
 #include "analyzer/videocreator/creator_layout.h"
 #include "analyzer/videocreator/side_by_side.h"
@@ -19,6 +18,7 @@
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/media/media_task.h"
 #include "platform/media/player.h"
 
@@ -61,14 +61,16 @@ videocreatorVC::videocreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     progressI->setTextVisible(false);
     import1B = named(new QPushButton(QStringLiteral("Import first video"), this), "import1");
     import2B = named(new QPushButton(QStringLiteral("Import second video"), this), "import2");
-    viewSC = named(new SegmentedControl({QStringLiteral("Side by side"), QStringLiteral("One above the other")}, this), "viewSC");
+    viewSC = named(
+        new SegmentedControl({QStringLiteral("Side by side"), QStringLiteral("One above the other")}, this),
+        "viewSC");
     viewSC->setSelectedSegment(0);
     exportB = named(new QPushButton(QStringLiteral("Export"), this), "exportB");
     testtimeB = named(new QPushButton(QStringLiteral("Timing test"), this), "testtimeB");
 
     auto* nameL = named(new QLabel(QStringLiteral("Name of the video"), this), "nameL");
-    controls_ = {{import1B, 30}, {import2B, 30}, {viewSC, 30}, {setterB, 30}, {nameL, 20},
-                 {compName, 28}, {exportB, 30}, {progressI, 16}, {testtimeB, 30}};
+    controls_ = {{import1B, 30}, {import2B, 30}, {viewSC, 30},    {setterB, 30},  {nameL, 20},
+                 {compName, 28}, {exportB, 30},  {progressI, 16}, {testtimeB, 30}};
 
     connect(import1B, &QPushButton::clicked, this, &videocreatorVC::import1);
     connect(import2B, &QPushButton::clicked, this, &videocreatorVC::import2A);
@@ -101,11 +103,14 @@ void videocreatorVC::resizeEvent(QResizeEvent* event) {
     applyPlayerLayout();
 }
 
-void videocreatorVC::viewSCA() { applyPlayerLayout(); }
+void videocreatorVC::viewSCA() {
+    applyPlayerLayout();
+}
 
 void videocreatorVC::applyPlayerLayout() {
     const double H = height();
-    const auto [first, second] = creatorPlayerFrames(viewSC->selectedSegment(), H, fromQt(player1->geometry(), H).x);
+    const auto [first, second] =
+        creatorPlayerFrames(viewSC->selectedSegment(), H, fromQt(player1->geometry(), H).x);
     player1->setGeometry(toQt(first, H));
     player2->setGeometry(toQt(second, H));
     placeControls();
@@ -125,8 +130,12 @@ void videocreatorVC::placeControls() {
 
 // ---- import and marks ---------------------------------------------------------------------------
 
-void videocreatorVC::import1() { importVideo(0); }
-void videocreatorVC::import2A() { importVideo(1); }
+void videocreatorVC::import1() {
+    importVideo(0);
+}
+void videocreatorVC::import2A() {
+    importVideo(1);
+}
 
 void videocreatorVC::importVideo(int which) {
     OpenPanelRequest request;
@@ -137,7 +146,8 @@ void videocreatorVC::importVideo(int which) {
     const QString name = QFileInfo(path).completeBaseName();
     // A file that does not play is kept as chosen: the player shows nothing, the export says why.
     auto player = std::make_unique<media::Player>();
-    if (const auto opened = player->open(path); !opened) log(QString::fromStdString(opened.error().message()));
+    if (const auto opened = player->open(path); !opened)
+        log(QString::fromStdString(opened.error().message()));
     PPPlayerView* view = which == 0 ? player1 : player2;
     view->setPlayer(player.get());
     players_[which] = std::move(player);
@@ -173,7 +183,8 @@ void videocreatorVC::setterA() {
 
 void videocreatorVC::playOrPauseBoth() {
     if (!players_[0] || !players_[1]) {
-        appState().dialogs().alert({QStringLiteral("Be careful!"), QStringLiteral("Import both videos first"), {}});
+        appState().dialogs().alert(
+            {QStringLiteral("Be careful!"), QStringLiteral("Import both videos first"), {}});
         return;
     }
     const auto now = media::Player::Clock::now();
@@ -195,26 +206,48 @@ void videocreatorVC::step(int which, double seconds) {
 bool videocreatorVC::keyDown(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (event->key()) {
-    case Qt::Key_Return: playOrPauseBoth(); return true;
-    case Qt::Key_1: import1(); return true;
-    case Qt::Key_2: import2A(); return true;
-    case Qt::Key_Q: step(0, -0.05); return true;
-    case Qt::Key_W: step(0, 0.05); return true;
-    case Qt::Key_A: step(1, -0.05); return true;
-    case Qt::Key_D: step(1, 0.05); return true;
-    case Qt::Key_S: setterA(); return true;
-    default: return false;
+        case Qt::Key_Return:
+            playOrPauseBoth();
+            return true;
+        case Qt::Key_1:
+            import1();
+            return true;
+        case Qt::Key_2:
+            import2A();
+            return true;
+        case Qt::Key_Q:
+            step(0, -0.05);
+            return true;
+        case Qt::Key_W:
+            step(0, 0.05);
+            return true;
+        case Qt::Key_A:
+            step(1, -0.05);
+            return true;
+        case Qt::Key_D:
+            step(1, 0.05);
+            return true;
+        case Qt::Key_S:
+            setterA();
+            return true;
+        default:
+            return false;
     }
 }
 
 // ---- export -----------------------------------------------------------------------------------
 
-void videocreatorVC::try2A() { startExport(sideBySideTitle); }
-void videocreatorVC::testtimevideoA() { startExport(timingTestTitle()); }
+void videocreatorVC::try2A() {
+    startExport(sideBySideTitle);
+}
+void videocreatorVC::testtimevideoA() {
+    startExport(timingTestTitle());
+}
 
 void videocreatorVC::startExport(const QString& title) {
     if (!asset1 || !asset2) {
-        appState().dialogs().alert({QStringLiteral("Be careful!"), QStringLiteral("Import both videos first"), {}});
+        appState().dialogs().alert(
+            {QStringLiteral("Be careful!"), QStringLiteral("Import both videos first"), {}});
         return;
     }
     SideBySideRequest request;
@@ -237,7 +270,8 @@ void videocreatorVC::startExport(const QString& title) {
     panel.chooseDirectories = true;
     const auto folder = appState().dialogs().openPanel(panel);
     if (!folder || folder->isEmpty()) return;
-    const QString destination = QDir(folder->front()).filePath(sideBySideFileName(compName->text(), videoname1, videoname2));
+    const QString destination =
+        QDir(folder->front()).filePath(sideBySideFileName(compName->text(), videoname1, videoname2));
     request.destination = destination;
 
     log("Started");
@@ -249,7 +283,8 @@ void videocreatorVC::startExport(const QString& title) {
     running_.push_back(task);
     exporter = task;
     progressI->setValue(0);
-    connect(task, &media::MediaTask::finished, this, [this, task, destination] { exportEnded(task, destination); });
+    connect(task, &media::MediaTask::finished, this,
+            [this, task, destination] { exportEnded(task, destination); });
     timer.start();
 }
 
@@ -258,7 +293,9 @@ void videocreatorVC::progressupdate() {
     log("Working");
 }
 
-double videocreatorVC::progressValue() const { return double(progressI->value()) / progressSteps; }
+double videocreatorVC::progressValue() const {
+    return double(progressI->value()) / progressSteps;
+}
 
 void videocreatorVC::exportEnded(media::MediaTask* task, const QString& destination) {
     std::erase(running_, task);
@@ -271,14 +308,17 @@ void videocreatorVC::exportEnded(media::MediaTask* task, const QString& destinat
     if (running_.empty()) timer.stop();
     task->deleteLater();
     switch (statusOf(result)) {
-    case ExportStatus::completed: showExportSuccessAlert(destination); break;
-    case ExportStatus::failed: {
-        const QString error = errorText(result.error());
-        log(error);
-        showExportFailureAlert(error);
-        break;
-    }
-    default: break;
+        case ExportStatus::completed:
+            showExportSuccessAlert(destination);
+            break;
+        case ExportStatus::failed: {
+            const QString error = errorText(result.error());
+            log(error);
+            showExportFailureAlert(error);
+            break;
+        }
+        default:
+            break;
     }
     log("Finished");
 }

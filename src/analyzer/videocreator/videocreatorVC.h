@@ -25,7 +25,7 @@ class SegmentedControl;
 namespace media {
 class MediaTask;
 class Player;
-}
+}  // namespace media
 namespace analyzer {
 class PPPlayerView;
 }
@@ -43,8 +43,8 @@ public:
     void import2A();
     void setterA();
     void viewSCA();
-    void try2A();            // the export with the title "Created with Gate Tracer"
-    void testtimevideoA();   // the same export with the timing test's title
+    void try2A();           // the export with the title "Created with Gate Tracer"
+    void testtimevideoA();  // the same export with the timing test's title
     void progressupdate();
     // The keys of the screen; true for the keys it takes.
     bool keyDown(QKeyEvent* event);
@@ -66,7 +66,7 @@ public:
     int iSet = 0;
     float rt = 1.0f;
     QPointer<media::MediaTask> exporter;  // the latest export
-    QTimer timer;                          // reads the latest export's progress every 0.1 s
+    QTimer timer;                         // reads the latest export's progress every 0.1 s
 
     // Outlets.
     analyzer::PPPlayerView* player1 = nullptr;

@@ -7,11 +7,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/values.h"
 #include "app/helpers/workspace.h"
 #include "app/images.h"
 #include "app/installation/installation_settings.h"
 #include "core/log.h"
+#include "core/values.h"
 
 namespace gt {
 
@@ -87,7 +87,8 @@ void aboutIVC::reloadTable() {
     tableV->setRowCount(numberOfRows());
     for (int r = 0; r < numberOfRows(); ++r)
         for (int c = 0; c < tableV->columnCount(); ++c)
-            if (QTableWidgetItem* item = valueForColumn(tableV->horizontalHeaderItem(c)->data(Qt::UserRole).toString(), r))
+            if (QTableWidgetItem* item =
+                    valueForColumn(tableV->horizontalHeaderItem(c)->data(Qt::UserRole).toString(), r))
                 tableV->setItem(r, c, item);
 }
 
@@ -100,7 +101,9 @@ void aboutIVC::mailA() {
     openAboutLink(QStringLiteral("mailto:") + mail);
 }
 
-void aboutIVC::instagramA() { openAboutLink(loadInstallationSettings().profilePageURL); }
+void aboutIVC::instagramA() {
+    openAboutLink(loadInstallationSettings().profilePageURL);
+}
 
 void openAboutLink(const QString& link) {
     const QUrl url(link, QUrl::StrictMode);

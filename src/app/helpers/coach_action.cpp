@@ -36,7 +36,9 @@ void tell(const QString& what, const QString& why) {
 }
 }  // namespace
 
-void tellActionFailed(const QString& what, const std::exception_ptr& failure) { tell(what, failureText(failure)); }
+void tellActionFailed(const QString& what, const std::exception_ptr& failure) {
+    tell(what, failureText(failure));
+}
 
 bool runCoachAction(const QString& what, const std::function<void()>& action) {
     const auto failure = failureOf(action);

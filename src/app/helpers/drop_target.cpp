@@ -111,7 +111,8 @@ bool DropTarget::handleDragEvent(QEvent* event) {
             bool taken = false;
             if (accepts(item) && screen_) {
                 const QString name = QString::fromStdString(item->path.filename().string());
-                runCoachAction(QStringLiteral("The drop of \"%1\"").arg(name), [&] { taken = takeDroppedItem(*item); });
+                runCoachAction(QStringLiteral("The drop of \"%1\"").arg(name),
+                               [&] { taken = takeDroppedItem(*item); });
             }
             if (!taken) {
                 e->ignore();
@@ -126,9 +127,15 @@ bool DropTarget::handleDragEvent(QEvent* event) {
     }
 }
 
-void DropTarget::dragEnterEvent(QDragEnterEvent* event) { handleDragEvent(event); }
-void DropTarget::dragMoveEvent(QDragMoveEvent* event) { handleDragEvent(event); }
-void DropTarget::dropEvent(QDropEvent* event) { handleDragEvent(event); }
+void DropTarget::dragEnterEvent(QDragEnterEvent* event) {
+    handleDragEvent(event);
+}
+void DropTarget::dragMoveEvent(QDragMoveEvent* event) {
+    handleDragEvent(event);
+}
+void DropTarget::dropEvent(QDropEvent* event) {
+    handleDragEvent(event);
+}
 
 bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
     if (watched != this && handleDragEvent(event)) return true;

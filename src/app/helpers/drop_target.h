@@ -31,7 +31,7 @@ struct DraggedItem {
     std::filesystem::path path;                // the first local path, as dragged (bytes kept)
     std::vector<std::filesystem::path> paths;  // every local path of the drag, in its order
     DroppedKind kind = DroppedKind::other;
-    QString extension;                         // lower-cased, without the dot; empty for a folder
+    QString extension;  // lower-cased, without the dot; empty for a folder
 };
 
 // The class of an existing path by what it is and its extension in any case.
@@ -74,7 +74,8 @@ private:
 // What an analysis drop hands to its screen: the analysis files, and the folder when a folder
 // was dropped.
 struct AnalysisDrop {
-    std::vector<std::filesystem::path> files;  // one dropped file, or every "gkx" below the folder in byte order
+    std::vector<std::filesystem::path>
+        files;  // one dropped file, or every "gkx" below the folder in byte order
     std::optional<std::filesystem::path> folder;
 };
 

@@ -34,7 +34,8 @@ void HighlightHeaderView::paintSection(QPainter* painter, const QRect& rect, int
     else
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     const QAbstractItemModel* m = model();
-    const QString title = m ? m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    const QString title =
+        m ? m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     painter->setPen(palette().color(QPalette::ButtonText));
     if (const QVariant font = m ? m->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
         font.canConvert<QFont>())

@@ -31,7 +31,8 @@ bool editsText(const QWidget* w) {
 // this way), the text view of a viewport, the field a popup belongs to.
 const QWidget* standsFor(const QWidget* w) {
     if (w->focusProxy()) return w->focusProxy();
-    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w)
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+        area && area->viewport() == w)
         return area;
     const QWidget* win = w->window();
     if (win->windowType() == Qt::Popup) return win == w ? w->parentWidget() : win;
@@ -54,16 +55,29 @@ bool takesTextInput(const QWidget* widget) {
 bool isFieldEditingKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (!(mods & Qt::ControlModifier)) return false;
-    for (const auto standard : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
-                                QKeySequence::Undo, QKeySequence::Redo})
+    for (const auto standard : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste,
+                                QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
         if (event.matches(standard)) return true;
     switch (event.key()) {
         // The same chords by letter, whatever the platform's key bindings add to them.
-        case Qt::Key_A: case Qt::Key_C: case Qt::Key_V: case Qt::Key_X: case Qt::Key_Y: case Qt::Key_Z:
+        case Qt::Key_A:
+        case Qt::Key_C:
+        case Qt::Key_V:
+        case Qt::Key_X:
+        case Qt::Key_Y:
+        case Qt::Key_Z:
         // Word and line moves, selections and deletions.
-        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Insert:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
             return (mods & ~(Qt::ControlModifier | Qt::ShiftModifier)) == Qt::NoModifier;
         default:
             return false;

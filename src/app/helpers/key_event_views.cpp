@@ -8,9 +8,13 @@
 
 namespace gt {
 
-viewwithkeyevent::viewwithkeyevent(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+viewwithkeyevent::viewwithkeyevent(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
-imagewithkeyevent::imagewithkeyevent(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+imagewithkeyevent::imagewithkeyevent(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 UserInterectionDisabledView::UserInterectionDisabledView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

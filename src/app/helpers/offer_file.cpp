@@ -10,16 +10,18 @@ namespace gt {
 
 FileOffer offerFile(const QString& path) {
     const int answer = appState().dialogs().alert(
-        {QStringLiteral("Exported!"), path,
+        {QStringLiteral("Exported!"),
+         path,
          {QStringLiteral("Copy Text"), QStringLiteral("Show in folder"), QStringLiteral("OK")}});
     switch (answer) {
-    case 0:
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(path);
-        return FileOffer::CopiedPath;
-    case 1:
-        revealInFileManager(path);
-        return FileOffer::ShownInFolder;
-    default: return FileOffer::Dismissed;
+        case 0:
+            if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(path);
+            return FileOffer::CopiedPath;
+        case 1:
+            revealInFileManager(path);
+            return FileOffer::ShownInFolder;
+        default:
+            return FileOffer::Dismissed;
     }
 }
 

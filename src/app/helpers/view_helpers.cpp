@@ -3,8 +3,8 @@
 #include "kit/font_fit.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QGraphicsColorizeEffect>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -13,11 +13,17 @@
 
 namespace gt {
 
-bool isDarkAppearance(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+bool isDarkAppearance(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
 
-bool isDarkAppearance(const QWidget* widget) { return widget && isDarkAppearance(widget->palette()); }
+bool isDarkAppearance(const QWidget* widget) {
+    return widget && isDarkAppearance(widget->palette());
+}
 
-bool isDarkDesktopAppearance() { return isDarkAppearance(QGuiApplication::palette()); }
+bool isDarkDesktopAppearance() {
+    return isDarkAppearance(QGuiApplication::palette());
+}
 
 QImage snapshotImage(QWidget* widget) {
     if (!widget || widget->size().isEmpty()) return {};
@@ -70,8 +76,10 @@ std::vector<QFont> headerFontsFitting(const QHeaderView* header) {
         const bool pixels = font.pointSizeF() <= 0;
         while (QFontMetrics(font).horizontalAdvance(title) > room) {
             if (pixels ? font.pixelSize() <= 9 : font.pointSizeF() <= 7) break;
-            if (pixels) font.setPixelSize(font.pixelSize() - 1);
-            else font.setPointSizeF(font.pointSizeF() - 0.5);
+            if (pixels)
+                font.setPixelSize(font.pixelSize() - 1);
+            else
+                font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         fonts.push_back(font);
     }

@@ -1,14 +1,14 @@
 #include "app/helpers/window_fit.h"
 
 #include <QGuiApplication>
-#include <algorithm>
-#include <QPointer>
-#include <QTimer>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace gt {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 QMargins frameMargins(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                         frame.bottom() - inner.bottom());
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
     if (!known.isNull()) return known;
     return {4, 32, 4, 4};
 }
@@ -84,7 +84,7 @@ void fitWindowToScreen(QWidget* window, QSize requested) {
         window->setMaximumSize(window->maximumSize().expandedTo(window->minimumSize()));
     }
 
-    const QSize own = requested.isValid()                       ? requested
+    const QSize own = requested.isValid()                     ? requested
                       : window->testAttribute(Qt::WA_Resized) ? window->size()
                                                               : window->sizeHint();
     const QSize size = own.boundedTo(room).expandedTo(window->minimumSize());
@@ -115,8 +115,10 @@ void keepFrameOnScreen(QWidget* window) {
         window->resize(inner.expandedTo(window->minimumSize()).boundedTo(available.size().shrunkBy(margins)));
         frame = window->frameGeometry();
     }
-    const int x = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
-    const int y = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
+    const int x = std::clamp(frame.left(), available.left(),
+                             std::max(available.left(), available.right() - frame.width() + 1));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1));
     window->move(x, y);
 }
 

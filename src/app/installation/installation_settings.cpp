@@ -45,7 +45,8 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     out.webSiteURL = text("contact/webSite");
     out.supportMail = text("contact/supportMail");
     out.profilePageURL = text("contact/profilePage");
-    if (const QString label = text("teamReports/federationLabel"); !label.isEmpty()) out.reportFederationLabel = label;
+    if (const QString label = text("teamReports/federationLabel"); !label.isEmpty())
+        out.reportFederationLabel = label;
     out.extraResultAthlete = text("teamReports/extraResultAthlete");
     out.mediaServiceURL = text("downloader/mediaServiceURL");
     for (const QString& key : ini.allKeys())

@@ -9,21 +9,22 @@
 namespace gt {
 
 struct InstallationSettings {
-    QString ftpServer;        // [planningServer] address: "host", "host:port" or "ftp://host:port"
-    QString ftpUser;          // [planningServer] user
-    bool ftpRequireTls = true;  // [planningServer] requireTls: false allows plain FTP where a server offers no TLS
-    QString ftpCaFile;           // [planningServer] caFile: PEM certificate(s) of a server's own CA
-    QString versionCheckURL;      // [update] versionURL
-    QString installerFolderURL;   // [update] installerFolderURL
-    QString downloadPageURL;      // [update] downloadPageURL
-    QString resultsServiceURL;    // [results] serviceURL
-    QString liveResultsURL;       // [results] liveURL: the live-results service
-    QString webSiteURL;           // [contact] webSite
-    QString supportMail;          // [contact] supportMail
-    QString profilePageURL;       // [contact] profilePage: the maker's social-network page
+    QString ftpServer;  // [planningServer] address: "host", "host:port" or "ftp://host:port"
+    QString ftpUser;    // [planningServer] user
+    bool ftpRequireTls =
+        true;           // [planningServer] requireTls: false allows plain FTP where a server offers no TLS
+    QString ftpCaFile;  // [planningServer] caFile: PEM certificate(s) of a server's own CA
+    QString versionCheckURL;     // [update] versionURL
+    QString installerFolderURL;  // [update] installerFolderURL
+    QString downloadPageURL;     // [update] downloadPageURL
+    QString resultsServiceURL;   // [results] serviceURL
+    QString liveResultsURL;      // [results] liveURL: the live-results service
+    QString webSiteURL;          // [contact] webSite
+    QString supportMail;         // [contact] supportMail
+    QString profilePageURL;      // [contact] profilePage: the maker's social-network page
     QString reportFederationLabel = QStringLiteral("Team");  // [teamReports] federationLabel
-    QString extraResultAthlete;   // [teamReports] extraResultAthlete: roster name, none when empty
-    QString mediaServiceURL;      // [downloader] mediaServiceURL: http(s) host or a mounted folder
+    QString extraResultAthlete;  // [teamReports] extraResultAthlete: roster name, none when empty
+    QString mediaServiceURL;     // [downloader] mediaServiceURL: http(s) host or a mounted folder
 };
 
 QString installationSettingsPath();
@@ -36,7 +37,7 @@ InstallationSettings loadInstallationSettings(const QString& path = installation
 // Names of the secure-store items.
 inline constexpr char planningServerSecretService[] = "GateTracer planning server";
 inline constexpr char planningGroupSecretService[] = "GateTracer planning group";
-QString planningServerSecretAccount(const InstallationSettings& settings);  // "user@server"
+QString planningServerSecretAccount(const InstallationSettings& settings);      // "user@server"
 QString planningGroupSecretAccount(const QString& group, const QString& user);  // "group/user"
 
 }  // namespace gt

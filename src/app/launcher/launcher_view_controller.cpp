@@ -11,10 +11,10 @@
 #include <QVariantAnimation>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "app/menu/main_menu_bar.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "core/version.h"
 
@@ -132,7 +132,8 @@ void ViewController::viewDidLoad() {
 }
 
 void ViewController::viewWillAppear() {
-    showBackground(isDarkDesktopAppearance() ? QStringLiteral("background_dark") : QStringLiteral("background_light"));
+    showBackground(isDarkDesktopAppearance() ? QStringLiteral("background_dark")
+                                             : QStringLiteral("background_light"));
     startLoadPI->setRange(0, 8000);
     startLoadPI->setValue(0);
     progress_ = 0;
@@ -160,7 +161,9 @@ void ViewController::startSpinner() {
     loadingPI->show();
 }
 
-void ViewController::setLoadingLabel(const QString& text) { loadingL->setText(text); }
+void ViewController::setLoadingLabel(const QString& text) {
+    loadingL->setText(text);
+}
 
 void ViewController::advanceStartupProgress() {
     progress_ += startLoadPIIncrement;
@@ -213,13 +216,14 @@ void ViewController::resizeEvent(QResizeEvent* event) {
 
 void ViewController::placeLogo() {
     const QSize s = logoImageView->sizeHint();
-    logoImageView->setGeometry((width() - s.width()) / 2 + logoOffset_, std::max(8, height() / 3 - s.height()), s.width(),
-                               s.height());
+    logoImageView->setGeometry((width() - s.width()) / 2 + logoOffset_,
+                               std::max(8, height() / 3 - s.height()), s.width(), s.height());
 }
 
 void ViewController::changeEvent(QEvent* event) {
     ViewControllerBase::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) applyLauncherTheme();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applyLauncherTheme();
 }
 
 void ViewController::applyLauncherTheme() {

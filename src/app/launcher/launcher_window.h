@@ -13,7 +13,8 @@ class ViewController;
 class LauncherWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit LauncherWindow(AppDelegate& delegate, StartupEnvironment environment = {}, QWidget* parent = nullptr);
+    explicit LauncherWindow(AppDelegate& delegate, StartupEnvironment environment = {},
+                            QWidget* parent = nullptr);
     ViewController* launcher() const { return launcher_; }
 
 private:

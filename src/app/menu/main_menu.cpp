@@ -51,7 +51,8 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
 }
 
 const std::vector<MainMenuItem>& applicationMenuScreens() {
-    static const std::vector<MainMenuItem> items = {{"About Gate Tracer", "about"}, {"Settings...", "settings"}};
+    static const std::vector<MainMenuItem> items = {{"About Gate Tracer", "about"},
+                                                    {"Settings...", "settings"}};
     return items;
 }
 

@@ -7,8 +7,8 @@
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
-#include "app/update/update_checker.h"
 #include "app/menu/main_menu.h"
+#include "app/update/update_checker.h"
 #include "app/view_controller.h"
 
 namespace gt {
@@ -18,11 +18,14 @@ const char* const storyboardProperty = "storyboardID";
 const char* const toolMenuProperty = "toolMenu";
 
 // The downloader drives one download session with one timer: a second pick raises its window.
-bool keepsOneWindow(const QString& identifier) { return identifier == QLatin1String("downloaderpro"); }
+bool keepsOneWindow(const QString& identifier) {
+    return identifier == QLatin1String("downloaderpro");
+}
 
 QWidget* openWindowOf(const QString& identifier) {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->objectName() == identifier && qobject_cast<ViewControllerBase*>(window))
+        if (window->isVisible() && window->objectName() == identifier &&
+            qobject_cast<ViewControllerBase*>(window))
             return window;
     return nullptr;
 }
@@ -54,7 +57,8 @@ void buildMainMenu(QMenuBar* bar, AppDelegate& delegate) {
     }
     QAction* check = appMenu->addAction(QStringLiteral("Check for updates..."));
     check->setObjectName(QStringLiteral("Check for updates..."));
-    QObject::connect(check, &QAction::triggered, check, [] { appState().updateChecker().checkForUpdates(true); });
+    QObject::connect(check, &QAction::triggered, check,
+                     [] { appState().updateChecker().checkForUpdates(true); });
     QAction* contact = appMenu->addAction(QStringLiteral("Contact us"));
     contact->setObjectName(QStringLiteral("Contact us"));
     QObject::connect(contact, &QAction::triggered, contact, [] { appState().updateChecker().correoA(); });

@@ -4,7 +4,9 @@
 
 #include "core/log.h"
 
-static void initPlacesResource() { Q_INIT_RESOURCE(app_places); }
+static void initPlacesResource() {
+    Q_INIT_RESOURCE(app_places);
+}
 
 namespace gt {
 

@@ -17,14 +17,30 @@ void createIfMissing(Preferences& prefs, const PreferenceSpec& spec) {
     const QVariant value = spec.makeDefault();
     if (!value.isValid()) return;
     switch (spec.type) {
-    case PrefType::Bool: prefs.setBool(spec.key, value.toBool()); break;
-    case PrefType::Int: prefs.setInt(spec.key, value.toInt()); break;
-    case PrefType::Text: prefs.setText(spec.key, value.toString()); break;
-    case PrefType::Date: prefs.setDate(spec.key, value.toDateTime()); break;
-    case PrefType::TextList: prefs.setTextList(spec.key, value.toStringList()); break;
-    case PrefType::DateList: prefs.setDateList(spec.key, {}); break;
-    case PrefType::Url: prefs.setUrl(spec.key, value.toUrl()); break;
-    case PrefType::Data: prefs.setData(spec.key, value.toByteArray()); break;
+        case PrefType::Bool:
+            prefs.setBool(spec.key, value.toBool());
+            break;
+        case PrefType::Int:
+            prefs.setInt(spec.key, value.toInt());
+            break;
+        case PrefType::Text:
+            prefs.setText(spec.key, value.toString());
+            break;
+        case PrefType::Date:
+            prefs.setDate(spec.key, value.toDateTime());
+            break;
+        case PrefType::TextList:
+            prefs.setTextList(spec.key, value.toStringList());
+            break;
+        case PrefType::DateList:
+            prefs.setDateList(spec.key, {});
+            break;
+        case PrefType::Url:
+            prefs.setUrl(spec.key, value.toUrl());
+            break;
+        case PrefType::Data:
+            prefs.setData(spec.key, value.toByteArray());
+            break;
     }
     log(QStringLiteral("Creating ") + QLatin1String(spec.key));
 }
@@ -37,8 +53,12 @@ std::optional<QUrl> readLocation(Preferences& prefs, const char* key) {
     return std::nullopt;
 }
 
-QByteArray toBytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string_view view(const QByteArray& b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
+QByteArray toBytes(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+std::string_view view(const QByteArray& b) {
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
 
 void loadAthletesOfInterest(Preferences& prefs, AppState& state) {
     if (!prefs.contains(pref::mtPoI)) {

@@ -7,7 +7,9 @@
 namespace gt {
 namespace {
 
-QVariant noDefault() { return {}; }
+QVariant noDefault() {
+    return {};
+}
 
 QVariant encodedOrNone(const Expected<std::string, EncodeError>& json) {
     if (!json) return {};
@@ -20,7 +22,10 @@ const std::vector<PreferenceSpec>& preferenceTable() {
     using T = PrefType;
     static const std::vector<PreferenceSpec> table = {
         {pref::LastVersionCheck, T::Date, [] { return QVariant(QDateTime::currentDateTimeUtc()); }},
-        {pref::planningOnline, T::TextList, [] { return QVariant(QStringList{{}, {}, {}, {}}); }},
+        {pref::planningOnline, T::TextList,
+         [] {
+             return QVariant(QStringList{{}, {}, {}, {}});
+         }},
         {pref::watchedfiles, T::DateList, [] { return QVariant(QVariantList{}); }},
         {pref::autoplaynext, T::Bool, [] { return QVariant(false); }},
         {pref::startinCMTime, T::Bool, [] { return QVariant(false); }},
@@ -51,7 +56,8 @@ const std::vector<PreferenceSpec>& preferenceTable() {
         {pref::savetoPDF, T::Bool, [] { return QVariant(false); }},
         {pref::autoloadMainFolderURL, T::Url, noDefault},
         {pref::autoloadTestTracer, T::Bool, [] { return QVariant(false); }},
-        {pref::mtPoI, T::Data, [] { return encodedOrNone(encodeAthletesOfInterest(defaultAthletesOfInterest())); }},
+        {pref::mtPoI, T::Data,
+         [] { return encodedOrNone(encodeAthletesOfInterest(defaultAthletesOfInterest())); }},
         {pref::mt, T::Data, [] { return encodedOrNone(encodeTeamRoster(defaultTeamRoster())); }},
     };
     return table;
@@ -95,7 +101,9 @@ QStringList Preferences::textList(const char* key) const {
     return v.toStringList();
 }
 
-QDateTime Preferences::dateValue(const char* key) const { return rawValue(key).toDateTime(); }
+QDateTime Preferences::dateValue(const char* key) const {
+    return rawValue(key).toDateTime();
+}
 
 namespace {
 const QDateTime reference2001(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);

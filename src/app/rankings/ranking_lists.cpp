@@ -29,7 +29,9 @@ std::optional<std::string> unsignedPlus(const QString& field) {
     return s;
 }
 
-std::optional<std::int64_t> parseInteger(const QString& field) { return parseWholeNumber(field.toStdString()); }
+std::optional<std::int64_t> parseInteger(const QString& field) {
+    return parseWholeNumber(field.toStdString());
+}
 
 // A finite decimal number that makes up the whole field, C locale.
 std::optional<float> parsePoints(const QString& field) {
@@ -67,7 +69,8 @@ std::vector<rankingCodable> parseCurrentRanking(const QString& text) {
         const QStringList f = line.split(QLatin1Char(';'));
         if (f.size() < 5) continue;
         const std::string name = f[1].toStdString();
-        auto it = std::find_if(records.begin(), records.end(), [&](const rankingCodable& r) { return r.name == name; });
+        auto it = std::find_if(records.begin(), records.end(),
+                               [&](const rankingCodable& r) { return r.name == name; });
         if (it == records.end()) {
             records.push_back({name, f[2].toStdString(), {}, {}, {}});
             it = records.end() - 1;
@@ -137,8 +140,12 @@ RankingLists loadRankingLists(const QString& resourceFolder, const QString& exce
     return out;
 }
 
-std::vector<double> loadWatchedFiles(const Preferences& prefs) { return prefs.dateList(pref::watchedfiles); }
+std::vector<double> loadWatchedFiles(const Preferences& prefs) {
+    return prefs.dateList(pref::watchedfiles);
+}
 
-QString shippedResourceFolder() { return QCoreApplication::applicationDirPath(); }
+QString shippedResourceFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 }  // namespace gt

@@ -11,7 +11,8 @@ QNetworkInformation* networkInformation() {
         if (QNetworkInformation::loadDefaultBackend()) return true;
         // Without NetworkManager the default backend does not load.
         if (QNetworkInformation::loadBackendByName(u"glib")) return true;
-        if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) return true;
+        if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+            return true;
         log(QStringLiteral("No network information backend could be loaded"));
         return false;
     }();
@@ -30,7 +31,8 @@ Reachability::Reachability(QObject* parent) : QObject(parent) {
     // The system's current state is the first report; it arrives after construction, as a
     // report would, so a fresh watcher reads false until then.
     QTimer::singleShot(0, this, [this] {
-        if (QNetworkInformation* current = QNetworkInformation::instance()) pathUpdated(current->reachability());
+        if (QNetworkInformation* current = QNetworkInformation::instance())
+            pathUpdated(current->reachability());
     });
 }
 

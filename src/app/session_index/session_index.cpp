@@ -8,14 +8,14 @@ namespace gt {
 std::vector<std::filesystem::path> sessionIndexFiles(const AppState& state) {
     std::vector<std::filesystem::path> files;
     files.reserve(state.sessionIndex.size());
-    for (const eventdataRef& row : state.sessionIndex)
-        files.push_back(localPathOf(row->fileurl));
+    for (const eventdataRef& row : state.sessionIndex) files.push_back(localPathOf(row->fileurl));
     return files;
 }
 
 SessionImport indexMainFolder(const std::filesystem::path& mainFolder,
                               const std::vector<std::filesystem::path>& existingRowFiles,
-                              const SessionImportOptions& options, const std::function<void(std::size_t)>& listed) {
+                              const SessionImportOptions& options,
+                              const std::function<void(std::size_t)>& listed) {
     if (mainFolder.empty()) return {};
     const std::vector<std::filesystem::path> files = listAnalysisFiles(mainFolder);
     if (listed) listed(files.size());

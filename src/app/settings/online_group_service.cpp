@@ -10,8 +10,12 @@ std::optional<OnlineGroupService>& registered() {
 }
 }  // namespace
 
-void registerOnlineGroupService(OnlineGroupService service) { registered() = std::move(service); }
+void registerOnlineGroupService(OnlineGroupService service) {
+    registered() = std::move(service);
+}
 
-const OnlineGroupService* registeredOnlineGroupService() { return registered() ? &*registered() : nullptr; }
+const OnlineGroupService* registeredOnlineGroupService() {
+    return registered() ? &*registered() : nullptr;
+}
 
 }  // namespace gt

@@ -35,17 +35,19 @@ struct OnlineGroupCheckResult {
 struct OnlineGroupService {
     std::function<OnlineGroupFields(const Preferences&)> readPreference;
     std::function<QStringList(const OnlineGroupFields&)> preferenceValue;
-    std::function<Expected<QString, QString>(keychain::SecretStore&, const QString& group, const QString& user,
-                                             const QString& olderEntry)>
+    std::function<Expected<QString, QString>(keychain::SecretStore&, const QString& group,
+                                             const QString& user, const QString& olderEntry)>
         readPassword;
     std::function<Expected<void, QString>(keychain::SecretStore&, const QString& group, const QString& user,
                                           const QString& password)>
         storePassword;
     // The planning server's password as typed in the settings; the store's reason when it did not
     // take it.
-    std::function<QString(const InstallationSettings&, keychain::SecretStore&, const QString& password, bool inStore)>
+    std::function<QString(const InstallationSettings&, keychain::SecretStore&, const QString& password,
+                          bool inStore)>
         keepServerPassword;
-    std::function<OnlineGroupCheckResult(const InstallationSettings&, const std::shared_ptr<keychain::SecretStore>&,
+    std::function<OnlineGroupCheckResult(const InstallationSettings&,
+                                         const std::shared_ptr<keychain::SecretStore>&,
                                          const QString& typedServerPassword, const QString& group)>
         check;
 };

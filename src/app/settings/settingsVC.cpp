@@ -94,9 +94,10 @@ settingsVC::settingsVC(QWidget* parent) : ViewControllerBase(parent) {
     buildMyTeamSection();
     {
         // The tab holds no setting of its own; an empty page would look broken.
-        auto* note = new QLabel(QStringLiteral("The split table has no settings of its own: how it shows penalties "
-                                               "and colours is set on the Analyzer tab."),
-                                splittableV);
+        auto* note =
+            new QLabel(QStringLiteral("The split table has no settings of its own: how it shows penalties "
+                                      "and colours is set on the Analyzer tab."),
+                       splittableV);
         note->setObjectName(QStringLiteral("splittableNoteL"));
         note->setWordWrap(true);
         auto* layout = new QVBoxLayout(splittableV);
@@ -114,12 +115,15 @@ settingsVC::~settingsVC() = default;
 
 void settingsVC::buildGeneralSection() {
     auto* form = new QGridLayout(generalV);
-    autoloadPlanningS = makeSwitch(generalV, "autoloadPlanningS", QStringLiteral("Load planning at start-up"));
+    autoloadPlanningS =
+        makeSwitch(generalV, "autoloadPlanningS", QStringLiteral("Load planning at start-up"));
     planningFileB = makeButton(generalV, "planningFileB", QStringLiteral("Choose..."));
     planningFileTF = new QLabel(QStringLiteral("-"), generalV);
     planningFileTF->setObjectName(QStringLiteral("planningFileTF"));
-    autoloadPlanningOfflineS = makeSwitch(generalV, "autoloadPlanningOfflineS", QStringLiteral("Offline planning"));
-    autoloadPlanningOnlineS = makeSwitch(generalV, "autoloadPlanningOnlineS", QStringLiteral("Online planning group"));
+    autoloadPlanningOfflineS =
+        makeSwitch(generalV, "autoloadPlanningOfflineS", QStringLiteral("Offline planning"));
+    autoloadPlanningOnlineS =
+        makeSwitch(generalV, "autoloadPlanningOnlineS", QStringLiteral("Online planning group"));
     groupnameOnlineTF = makeField(generalV, "groupnameOnlineTF");
     groupnameOnlineTF->setPlaceholderText(QStringLiteral("Group"));
     userNameOnlineTF = makeField(generalV, "userNameOnlineTF");
@@ -137,7 +141,8 @@ void settingsVC::buildGeneralSection() {
     checkResultL->setObjectName(QStringLiteral("checkResultL"));
     checkResultL->setWordWrap(true);
     checkResultL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    autoloadSessionListS = makeSwitch(generalV, "autoloadSessionListS", QStringLiteral("Load main folder at start-up"));
+    autoloadSessionListS =
+        makeSwitch(generalV, "autoloadSessionListS", QStringLiteral("Load main folder at start-up"));
     sessionListB = makeButton(generalV, "sessionListB", QStringLiteral("Choose..."));
     sessionListTF = new QLabel(QStringLiteral("-"), generalV);
     sessionListTF->setObjectName(QStringLiteral("sessionListTF"));
@@ -235,14 +240,17 @@ void settingsVC::buildAnalyzerSection() {
     for (const Row& row : rows) {
         const QLatin1String outlet(row.outlet);
         QStringList titles = yesNo;
-        if (outlet == QLatin1String("colormodeSC")) titles = {QStringLiteral("Race"), QStringLiteral("Training")};
+        if (outlet == QLatin1String("colormodeSC"))
+            titles = {QStringLiteral("Race"), QStringLiteral("Training")};
         for (const SegmentPreference& p : segmentPreferences())
             if (outlet == QLatin1String(p.outlet) && p.trueSegment == 1) titles = noYes;
         auto* sc = new SegmentedControl(titles, mainanalyzerV);
         sc->setObjectName(outlet);
         form->addRow(QString::fromUtf8(row.label), sc);
-        const bool penalty = outlet == QLatin1String("penaltiesSC") || outlet == QLatin1String("penaltiesVisibleSC");
-        connect(sc, &SegmentedControl::activated, this, penalty ? &settingsVC::penaltySCA : &settingsVC::actioninsettings);
+        const bool penalty =
+            outlet == QLatin1String("penaltiesSC") || outlet == QLatin1String("penaltiesVisibleSC");
+        connect(sc, &SegmentedControl::activated, this,
+                penalty ? &settingsVC::penaltySCA : &settingsVC::actioninsettings);
         if (outlet == QLatin1String("colormodeSC")) colormodeSC = sc;
     }
     {
@@ -266,7 +274,8 @@ void settingsVC::buildAnalyzerSection() {
         connect(poseModelTF, &QLineEdit::textEdited, this, &settingsVC::enableSave);
         connect(poseModelSizeTF, &QLineEdit::textEdited, this, &settingsVC::enableSave);
     }
-    penaltyExampleTV = makeTable(mainanalyzerV, "penaltyExampleTV", {{"nameID", "Athlete"}, {"splitID", "Split"}});
+    penaltyExampleTV =
+        makeTable(mainanalyzerV, "penaltyExampleTV", {{"nameID", "Athlete"}, {"splitID", "Split"}});
     penaltyExampleTV->setMaximumHeight(3 * settingsui::rowHeight + 8);
     form->addRow(QStringLiteral("Example"), penaltyExampleTV);
 }
@@ -275,7 +284,9 @@ SegmentedControl* settingsVC::segment(const char* outlet) const {
     return findChild<SegmentedControl*>(QString::fromLatin1(outlet));
 }
 
-void settingsVC::enableSave() { saveB->setEnabled(true); }
+void settingsVC::enableSave() {
+    saveB->setEnabled(true);
+}
 
 void settingsVC::resizeEvent(QResizeEvent* event) {
     backgroundIV->setGeometry(rect());
@@ -287,7 +298,7 @@ void settingsVC::viewDidLoad() {
     // 1. The background follows the appearance.
     backgroundIV->setGeometry(rect());
     backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
-                                                                : QStringLiteral("background_light")));
+                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
     // 2. The first section and the split counts 3 to 10.
     settingsSC->setSelectedSegment(0);
@@ -316,7 +327,8 @@ void settingsVC::loadSettings() {
     if (prefs.boolValue(pref::autoloadPlanning)) {
         autoloadPlanningS->setChecked(true);
         planningFileB->setEnabled(true);
-        planningFileTF->setText(state.planningFileURL ? displayPath(*state.planningFileURL) : QStringLiteral("-"));
+        planningFileTF->setText(state.planningFileURL ? displayPath(*state.planningFileURL)
+                                                      : QStringLiteral("-"));
     }
     sessionListB->setEnabled(false);
     if (prefs.boolValue(pref::autoloadMainFolder)) {
@@ -373,7 +385,9 @@ void settingsVC::autoloadSessionListSA() {
     enableSave();
 }
 
-void settingsVC::autoloadOfflineSA() { enableSave(); }
+void settingsVC::autoloadOfflineSA() {
+    enableSave();
+}
 
 void settingsVC::autoloadPlanningOnlineSA() {
     const bool on = autoloadPlanningOnlineS->isChecked();
@@ -412,22 +426,27 @@ void settingsVC::penaltySCA() {
 void settingsVC::reloadPenaltyExample() {
     const bool included = segment("penaltiesSC")->selectedSegment() == 0;
     const bool visible = segment("penaltiesVisibleSC")->selectedSegment() == 0;
-    const QColor textColor = isDarkAppearance(this) ? QColor::fromRgbF(0.9f, 0.9f, 0.9f, 1.0f) : QColor(Qt::black);
+    const QColor textColor =
+        isDarkAppearance(this) ? QColor::fromRgbF(0.9f, 0.9f, 0.9f, 1.0f) : QColor(Qt::black);
     penaltyExampleTV->setRowCount(2);
     for (int row = 0; row < 2; ++row) {
         for (int c = 0; c < penaltyExampleTV->columnCount(); ++c) {
             const QString id = settingsui::columnIdentifier(penaltyExampleTV, c);
             QString text;
-            if (id == QLatin1String("nameID")) text = athleteExample[row];
+            if (id == QLatin1String("nameID"))
+                text = athleteExample[row];
             else if (id == QLatin1String("splitID"))
-                text = penaltyExampleSplitText(splitsExample[static_cast<std::size_t>(row)],
-                                               penaltyExample[static_cast<std::size_t>(row)], included, visible);
+                text =
+                    penaltyExampleSplitText(splitsExample[static_cast<std::size_t>(row)],
+                                            penaltyExample[static_cast<std::size_t>(row)], included, visible);
             penaltyExampleTV->setItem(row, c, settingsui::textCell(text, textColor));
         }
     }
 }
 
-void settingsVC::actioninsettings() { enableSave(); }
+void settingsVC::actioninsettings() {
+    enableSave();
+}
 
 void settingsVC::saveA() {
     Preferences prefs;

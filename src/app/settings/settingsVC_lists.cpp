@@ -11,9 +11,9 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
+#include "app/settings/settingsVC.h"
 #include "app/settings/settings_lists.h"
 #include "app/settings/settings_table.h"
-#include "app/settings/settingsVC.h"
 #include "core/log.h"
 
 namespace gt {
@@ -35,8 +35,9 @@ void settingsVC::buildMyTeamSection() {
     mtCountryPUB->setObjectName(QStringLiteral("mtCountryPUB"));
     myPoIcatPUB = new QComboBox(myTeamV);
     myPoIcatPUB->setObjectName(QStringLiteral("myPoIcatPUB"));
-    mtRankingAthletesTV = makeTable(myTeamV, "mtRankingAthletesTV",
-                                    {{"icfID", "ICF"}, {"nameID", "Name"}, {"catID", "Category"}, {"countryID", "Country"}});
+    mtRankingAthletesTV =
+        makeTable(myTeamV, "mtRankingAthletesTV",
+                  {{"icfID", "ICF"}, {"nameID", "Name"}, {"catID", "Category"}, {"countryID", "Country"}});
     mtRankingAthletesTV->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mtMyAthletesTV = makeTable(myTeamV, "mtMyAthletesTV", {{"nameID", "My team"}});
     mtMyAthletesTV->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -112,10 +113,14 @@ void settingsVC::reloadRankingAthletes() {
         for (int c = 0; c < t->columnCount(); ++c) {
             const QString id = settingsui::columnIdentifier(t, c);
             QString text;
-            if (id == QLatin1String("icfID")) text = a.pos.empty() ? QString() : QString::number(a.pos.front());
-            else if (id == QLatin1String("nameID")) text = QString::fromStdString(a.name);
-            else if (id == QLatin1String("catID")) text = rankingCategoryText(a);
-            else if (id == QLatin1String("countryID")) text = QString::fromStdString(a.country);
+            if (id == QLatin1String("icfID"))
+                text = a.pos.empty() ? QString() : QString::number(a.pos.front());
+            else if (id == QLatin1String("nameID"))
+                text = QString::fromStdString(a.name);
+            else if (id == QLatin1String("catID"))
+                text = rankingCategoryText(a);
+            else if (id == QLatin1String("countryID"))
+                text = QString::fromStdString(a.country);
             t->setItem(r, c, textCell(text));
         }
     }
@@ -125,7 +130,8 @@ void settingsVC::reloadMyTeam() {
     mtMyAthletesTV->clearSelection();
     mtMyAthletesTV->setRowCount(static_cast<int>(curMyTeam.size()));
     for (int r = 0; r < mtMyAthletesTV->rowCount(); ++r)
-        mtMyAthletesTV->setItem(r, 0, textCell(QString::fromStdString(curMyTeam[static_cast<std::size_t>(r)].name)));
+        mtMyAthletesTV->setItem(
+            r, 0, textCell(QString::fromStdString(curMyTeam[static_cast<std::size_t>(r)].name)));
 }
 
 void settingsVC::reloadPoI() {
@@ -141,31 +147,40 @@ void settingsVC::reloadPoI() {
         for (int c = 0; c < mtpoiTV->columnCount(); ++c) {
             const QString id = settingsui::columnIdentifier(mtpoiTV, c);
             QString text;
-            if (id == QLatin1String("rankID")) text = QString::number(a.rankICF);
-            else if (id == QLatin1String("nameID")) text = QString::fromStdString(a.name);
+            if (id == QLatin1String("rankID"))
+                text = QString::number(a.rankICF);
+            else if (id == QLatin1String("nameID"))
+                text = QString::fromStdString(a.name);
             mtpoiTV->setItem(r, c, textCell(text));
         }
     }
 }
 
-void settingsVC::tableSelectionChanged() { addTagB->setText(selectedRow(tagsTV) >= 0 ? QStringLiteral("-") : QStringLiteral("+")); }
+void settingsVC::tableSelectionChanged() {
+    addTagB->setText(selectedRow(tagsTV) >= 0 ? QStringLiteral("-") : QStringLiteral("+"));
+}
 
-void settingsVC::addOrRemoveListItem(QStringList& list, QLineEdit* field, QPushButton* button, QTableWidget* table) {
+void settingsVC::addOrRemoveListItem(QStringList& list, QLineEdit* field, QPushButton* button,
+                                     QTableWidget* table) {
     if (button->text() == QLatin1String("-")) {
         const int row = selectedRow(table);
         // Without a selected row there is nothing to remove.
         if (row >= 0) removeRows(list, {row});
         table->clearSelection();
-        if (table == tagsTV) reloadTags();
-        else reloadTimeLosses();
+        if (table == tagsTV)
+            reloadTags();
+        else
+            reloadTimeLosses();
         button->setText(QStringLiteral("+"));
         enableSave();
         return;
     }
     if (!addListItem(list, field->text())) return;
     field->clear();
-    if (table == tagsTV) reloadTags();
-    else reloadTimeLosses();
+    if (table == tagsTV)
+        reloadTags();
+    else
+        reloadTimeLosses();
     enableSave();
 }
 
@@ -176,7 +191,9 @@ void settingsVC::newTagTFA() {
     enableSave();
 }
 
-void settingsVC::addA() { addOrRemoveListItem(curTags, newTagTF, addTagB, tagsTV); }
+void settingsVC::addA() {
+    addOrRemoveListItem(curTags, newTagTF, addTagB, tagsTV);
+}
 
 void settingsVC::newTLTFA() {
     if (!addListItem(curTimeLosses, newTLTF->text())) return;
@@ -185,11 +202,13 @@ void settingsVC::newTLTFA() {
     enableSave();
 }
 
-void settingsVC::addTLreasonBA() { addOrRemoveListItem(curTimeLosses, newTLTF, addTLB, timeLossTV); }
+void settingsVC::addTLreasonBA() {
+    addOrRemoveListItem(curTimeLosses, newTLTF, addTLB, timeLossTV);
+}
 
 void settingsVC::mtPUBsearchA() {
-    athletes = filterRankingAthletes(appState().icfRankingList, mtAthleteCB->currentText(), mtCatPUB->currentText(),
-                                     mtCountryPUB->currentText());
+    athletes = filterRankingAthletes(appState().icfRankingList, mtAthleteCB->currentText(),
+                                     mtCatPUB->currentText(), mtCountryPUB->currentText());
     reloadRankingAthletes();
 }
 
@@ -197,7 +216,8 @@ namespace {
 std::vector<rankingCodable> pick(const std::vector<rankingCodable>& list, const std::vector<int>& rows) {
     std::vector<rankingCodable> out;
     for (int r : rows)
-        if (r >= 0 && static_cast<std::size_t>(r) < list.size()) out.push_back(list[static_cast<std::size_t>(r)]);
+        if (r >= 0 && static_cast<std::size_t>(r) < list.size())
+            out.push_back(list[static_cast<std::size_t>(r)]);
     return out;
 }
 }  // namespace
@@ -218,7 +238,8 @@ void settingsVC::mtAddMyTeamBA() {
 }
 
 void settingsVC::mtAddPoIBA() {
-    addAthletesOfInterest(curPoI, myPoIcatPUB->currentIndex(), pick(athletes, selectedRows(mtRankingAthletesTV)));
+    addAthletesOfInterest(curPoI, myPoIcatPUB->currentIndex(),
+                          pick(athletes, selectedRows(mtRankingAthletesTV)));
     poiEdited_ = true;
     reloadRankingAthletes();
     reloadPoI();
@@ -271,7 +292,9 @@ void settingsVC::mousePressEvent(QMouseEvent* event) {
 }
 
 namespace {
-QByteArray toBytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray toBytes(const std::string& s) {
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 }  // namespace
 
 void settingsVC::saveTeamLists(Preferences& prefs) {

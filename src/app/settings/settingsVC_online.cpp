@@ -40,9 +40,10 @@ void settingsVC::loadOnlineGroup(const Preferences& prefs) {
     auto result = std::make_shared<Expected<QString, QString>>(QString());
     passwordResult_ = result;
     passwordKnown_ = false;
-    passwordLoad_ = QtConcurrent::run([service, secrets, group = fields.group, user = fields.user, olderEntry, result] {
-        *result = service->readPassword(*secrets, group, user, olderEntry);
-    });
+    passwordLoad_ =
+        QtConcurrent::run([service, secrets, group = fields.group, user = fields.user, olderEntry, result] {
+            *result = service->readPassword(*secrets, group, user, olderEntry);
+        });
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
         watcher->deleteLater();

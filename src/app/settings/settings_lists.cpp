@@ -15,8 +15,9 @@ bool addListItem(QStringList& list, const QString& text) {
     return true;
 }
 
-std::vector<rankingCodable> filterRankingAthletes(const std::vector<rankingCodable>& ranking, const QString& name,
-                                                  const QString& category, const QString& country) {
+std::vector<rankingCodable> filterRankingAthletes(const std::vector<rankingCodable>& ranking,
+                                                  const QString& name, const QString& category,
+                                                  const QString& country) {
     const std::string nameText = name.toStdString();
     const std::string categoryText = category.toStdString();
     const std::string countryText = country.toStdString();
@@ -25,7 +26,8 @@ std::vector<rankingCodable> filterRankingAthletes(const std::vector<rankingCodab
     std::vector<rankingCodable> out;
     for (const rankingCodable& a : ranking) {
         if (!nameText.empty() && a.name.find(nameText) == std::string::npos) continue;
-        if (!anyCategory && std::find(a.category.begin(), a.category.end(), categoryText) == a.category.end()) continue;
+        if (!anyCategory && std::find(a.category.begin(), a.category.end(), categoryText) == a.category.end())
+            continue;
         if (!anyCountry && a.country != countryText) continue;
         out.push_back(a);
     }
@@ -49,7 +51,8 @@ QString rankingCategoryText(const rankingCodable& athlete) {
 int addToTeam(std::vector<myTeamStruct>& team, const std::vector<rankingCodable>& athletes) {
     int added = 0;
     for (const rankingCodable& a : athletes) {
-        const bool known = std::any_of(team.begin(), team.end(), [&](const myTeamStruct& m) { return m.name == a.name; });
+        const bool known =
+            std::any_of(team.begin(), team.end(), [&](const myTeamStruct& m) { return m.name == a.name; });
         if (known) continue;
         myTeamStruct member{a.name, 1991, {}, false};
         for (const std::string& cat : a.category) member.cats.push_back(mtCatsStruct{cat, {}, {}});
@@ -66,7 +69,8 @@ void completeAthletesOfInterest(std::optional<poiStruct>& poi) {
         poi->cats.push_back(poiCatsStruct{cats[i].toStdString(), {}});
 }
 
-int addAthletesOfInterest(std::optional<poiStruct>& poi, int categoryIndex, const std::vector<rankingCodable>& athletes) {
+int addAthletesOfInterest(std::optional<poiStruct>& poi, int categoryIndex,
+                          const std::vector<rankingCodable>& athletes) {
     completeAthletesOfInterest(poi);
     if (categoryIndex < 0 || categoryIndex >= settingsCategories().size()) return 0;
     const std::string category = settingsCategories()[categoryIndex].toStdString();

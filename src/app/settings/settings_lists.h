@@ -21,8 +21,9 @@ bool addListItem(QStringList& list, const QString& text);
 // The ranking athletes matching the search, in the ranking's order: name containing `name`
 // (case-sensitive; empty matches all), ranked in `category` and from `country` ("All" matches
 // any).
-std::vector<rankingCodable> filterRankingAthletes(const std::vector<rankingCodable>& ranking, const QString& name,
-                                                  const QString& category, const QString& country);
+std::vector<rankingCodable> filterRankingAthletes(const std::vector<rankingCodable>& ranking,
+                                                  const QString& name, const QString& category,
+                                                  const QString& country);
 
 // The countries of the ranking in the order of their first appearance.
 QStringList rankingCountries(const std::vector<rankingCodable>& ranking);
@@ -41,7 +42,8 @@ void completeAthletesOfInterest(std::optional<poiStruct>& poi);
 // Adds the athletes ranked in the category at `categoryIndex` with their position in it,
 // skipping those already listed with the same rank; then every category's list is sorted by
 // rank, best first, equal ranks in their order. Returns how many were added.
-int addAthletesOfInterest(std::optional<poiStruct>& poi, int categoryIndex, const std::vector<rankingCodable>& athletes);
+int addAthletesOfInterest(std::optional<poiStruct>& poi, int categoryIndex,
+                          const std::vector<rankingCodable>& athletes);
 
 // Removes the given rows (any order, duplicates and rows out of range ignored).
 template <class T>

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/values.h"
 #include "app/preferences/preferences.h"
+#include "core/values.h"
 
 namespace gt {
 
@@ -34,7 +34,9 @@ const std::vector<ButtonPreference>& buttonPreferences() {
     return table;
 }
 
-int colorModeSegment(const QString& stored) { return stored == QLatin1String("Training") ? 1 : 0; }
+int colorModeSegment(const QString& stored) {
+    return stored == QLatin1String("Training") ? 1 : 0;
+}
 
 QString colorModeForSegment(int segment) {
     return segment == 0 ? QStringLiteral("Race") : QStringLiteral("Training");

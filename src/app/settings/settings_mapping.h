@@ -21,8 +21,12 @@ struct ButtonPreference {
 // The on/off buttons: on when true; saved true unless off.
 const std::vector<ButtonPreference>& buttonPreferences();
 
-inline int segmentForBool(bool value, int trueSegment) { return value ? trueSegment : 1 - trueSegment; }
-inline bool boolForSegment(int segment, int trueSegment) { return segment == trueSegment; }
+inline int segmentForBool(bool value, int trueSegment) {
+    return value ? trueSegment : 1 - trueSegment;
+}
+inline bool boolForSegment(int segment, int trueSegment) {
+    return segment == trueSegment;
+}
 
 // "Training" is segment 1; any other text segment 0. Saved: "Race" for 0, "Training" otherwise.
 int colorModeSegment(const QString& stored);
@@ -33,7 +37,9 @@ QString colorModeForSegment(int segment);
 inline constexpr int minimumSplits = 3;
 inline constexpr int maximumSplits = 10;
 int splitsItemIndex(int storedSplits);
-inline int splitsForItemIndex(int index) { return index + minimumSplits; }
+inline int splitsForItemIndex(int index) {
+    return index + minimumSplits;
+}
 
 // The split cell of the penalty example: the split plus the penalty when penalties are
 // included, rounded to hundredths, in its shortest form; "  (2)" after it when they are shown.

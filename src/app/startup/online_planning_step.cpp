@@ -8,8 +8,12 @@ OnlinePlanningStep& registeredStep() {
 }
 }  // namespace
 
-void registerOnlinePlanningStep(OnlinePlanningStep step) { registeredStep() = std::move(step); }
+void registerOnlinePlanningStep(OnlinePlanningStep step) {
+    registeredStep() = std::move(step);
+}
 
-const OnlinePlanningStep& registeredOnlinePlanningStep() { return registeredStep(); }
+const OnlinePlanningStep& registeredOnlinePlanningStep() {
+    return registeredStep();
+}
 
 }  // namespace gt

@@ -22,8 +22,8 @@ struct OnlinePlanningOutcome {
 
 // The load itself, run once on a worker thread with the planning in use; `groupFileRead` runs
 // once the group file has read (the launcher then shows "Importing online planning file(s)...").
-using OnlinePlanningWork =
-    std::function<OnlinePlanningOutcome(const planningdatac_v6& current, const std::function<void()>& groupFileRead)>;
+using OnlinePlanningWork = std::function<OnlinePlanningOutcome(const planningdatac_v6& current,
+                                                               const std::function<void()>& groupFileRead)>;
 // Gathers the load on the main thread; an empty work when there is nothing to load.
 using OnlinePlanningStep = std::function<OnlinePlanningWork(AppState&)>;
 

@@ -29,7 +29,8 @@ void importPlanningFile(AppState& state, const QUrl& url) {
     setStoredPlanning(state, std::make_shared<const planningdatac_v6>(state.curPlanning));
 }
 
-StartupSequence::StartupSequence(AppState& state, StartupView& view, StartupEnvironment environment, QObject* parent)
+StartupSequence::StartupSequence(AppState& state, StartupView& view, StartupEnvironment environment,
+                                 QObject* parent)
     : QObject(parent), state_(state), view_(view), env_(std::move(environment)) {
     if (!env_.importPlanning) env_.importPlanning = importPlanningFile;
 }
@@ -63,14 +64,17 @@ void StartupSequence::startRankingLoader() {
     QThreadPool::globalInstance()->start([self, folder] {
         auto lists = std::make_shared<RankingLists>(loadRankingLists(folder));
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, lists] {
-            if (!self) return;
-            if (lists->current) self->state_.icfRankingList = std::move(*lists->current);
-            if (lists->currentFileRead) self->view_.advanceStartupProgress();
-            self->state_.icfRankingHistory = std::move(lists->history);
-            self->view_.advanceStartupProgress();
-            self->loaderDone();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, lists] {
+                if (!self) return;
+                if (lists->current) self->state_.icfRankingList = std::move(*lists->current);
+                if (lists->currentFileRead) self->view_.advanceStartupProgress();
+                self->state_.icfRankingHistory = std::move(lists->history);
+                self->view_.advanceStartupProgress();
+                self->loaderDone();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -82,12 +86,15 @@ void StartupSequence::startWatchedLoader() {
     QThreadPool::globalInstance()->start([self, file] {
         auto watched = std::make_shared<std::vector<double>>(loadWatchedFiles(*openPreferences(file)));
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, watched] {
-            if (!self) return;
-            self->state_.watchedFilesList = std::move(*watched);
-            self->view_.advanceStartupProgress();
-            self->loaderDone();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, watched] {
+                if (!self) return;
+                self->state_.watchedFilesList = std::move(*watched);
+                self->view_.advanceStartupProgress();
+                self->loaderDone();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -125,24 +132,33 @@ void StartupSequence::loadOnlinePlanning() {
     QThreadPool::globalInstance()->start([self, work = std::move(work), current] {
         auto showLabel = [self] {
             if (!self) return;
-            QMetaObject::invokeMethod(self.data(), [self] {
-                if (self) self->view_.setLoadingLabel(QStringLiteral("Importing online planning file(s)..."));
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self)
+                        self->view_.setLoadingLabel(QStringLiteral("Importing online planning file(s)..."));
+                },
+                Qt::QueuedConnection);
         };
         auto outcome = std::make_shared<OnlinePlanningOutcome>(work(current, showLabel));
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, outcome] {
-            if (!self) return;
-            if (outcome->planning) {
-                self->state_.curPlanning = std::move(*outcome->planning);
-                setStoredPlanning(self->state_, std::make_shared<const planningdatac_v6>(self->state_.curPlanning));
-            }
-            if (outcome->permission) self->state_.onlinePlanningPermission = *outcome->permission;
-            if (outcome->savedDate) self->state_.onlinePlanningDate = outcome->savedDate;
-            if (outcome->planningModified) self->state_.onlinePlanningModified = outcome->planningModified;
-            self->view_.advanceStartupProgress();
-            self->buildSessionIndex();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, outcome] {
+                if (!self) return;
+                if (outcome->planning) {
+                    self->state_.curPlanning = std::move(*outcome->planning);
+                    setStoredPlanning(self->state_,
+                                      std::make_shared<const planningdatac_v6>(self->state_.curPlanning));
+                }
+                if (outcome->permission) self->state_.onlinePlanningPermission = *outcome->permission;
+                if (outcome->savedDate) self->state_.onlinePlanningDate = outcome->savedDate;
+                if (outcome->planningModified)
+                    self->state_.onlinePlanningModified = outcome->planningModified;
+                self->view_.advanceStartupProgress();
+                self->buildSessionIndex();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -160,27 +176,37 @@ void StartupSequence::buildSessionIndex() {
     options.read = env_.readAnalysis;
     options.progress = [self](std::size_t done, std::size_t total) {
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, done, total] {
-            if (!self) return;
-            self->view_.setLoadingLabel(QStringLiteral("Importing session file(s)... %1/%2").arg(done).arg(total));
-            self->view_.advanceStartupProgress();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, done, total] {
+                if (!self) return;
+                self->view_.setLoadingLabel(
+                    QStringLiteral("Importing session file(s)... %1/%2").arg(done).arg(total));
+                self->view_.advanceStartupProgress();
+            },
+            Qt::QueuedConnection);
     };
     QThreadPool::globalInstance()->start([self, folder, existing, options] {
         auto listed = [self](std::size_t files) {
             if (!self || files == 0) return;
             const double increment = 1000.0 / static_cast<double>(files);
-            QMetaObject::invokeMethod(self.data(), [self, increment] {
-                if (self) self->view_.setStartLoadPIIncrement(increment);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, increment] {
+                    if (self) self->view_.setStartLoadPIIncrement(increment);
+                },
+                Qt::QueuedConnection);
         };
         auto import = std::make_shared<SessionImport>(indexMainFolder(folder, *existing, options, listed));
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, import] {
-            if (!self) return;
-            appendSessionImport(self->state_, *import);
-            self->complete();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, import] {
+                if (!self) return;
+                appendSessionImport(self->state_, *import);
+                self->complete();
+            },
+            Qt::QueuedConnection);
     });
 }
 

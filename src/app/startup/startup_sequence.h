@@ -40,7 +40,8 @@ struct StartupEnvironment {
 class StartupSequence : public QObject {
     Q_OBJECT
 public:
-    StartupSequence(AppState& state, StartupView& view, StartupEnvironment environment, QObject* parent = nullptr);
+    StartupSequence(AppState& state, StartupView& view, StartupEnvironment environment,
+                    QObject* parent = nullptr);
     ~StartupSequence() override;
 
     // Runs the first steps at once and the rest as their work completes; returns at once.

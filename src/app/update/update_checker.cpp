@@ -21,7 +21,8 @@ bool isAllowedDownloadURL(const QUrl& url) {
     if (url.scheme() == QLatin1String("https")) return true;
     if (url.scheme() != QLatin1String("http")) return false;
     const QString host = url.host();
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+           host == QLatin1String("::1");
 }
 
 UpdateChecker::UpdateChecker(UpdateEnvironment environment, QObject* parent)
@@ -50,7 +51,8 @@ void UpdateChecker::checkForUpdates(bool reportIfCurrent) {
         return;
     }
     QNetworkRequest request(endpoint);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
     request.setTransferTimeout(60000);
     QNetworkReply* reply = network_->post(request, QByteArrayLiteral("table=version"));
@@ -83,15 +85,19 @@ void UpdateChecker::showUpdateAlert(bool outOfDate, const VersionNumber& newest,
     Dialogs& dialogs = appState().dialogs();
     if (!outOfDate) {
         if (reportIfCurrent)
-            dialogs.message(QString::fromUtf8(updatetext::latestMessage), QString::fromUtf8(updatetext::latestInformative));
+            dialogs.message(QString::fromUtf8(updatetext::latestMessage),
+                            QString::fromUtf8(updatetext::latestInformative));
         return;
     }
-    const int choice = dialogs.alert(
-        {QString::fromUtf8(updatetext::outOfDateMessage),
-         outOfDateInformative(runningVersion(), newest, env_.installation.webSiteURL),
-         {QStringLiteral("Download directly"), QStringLiteral("Download from website"), QStringLiteral("Maybe later")}});
-    if (choice == 0) downloadInstaller(newest);
-    else if (choice == 1) openWithWorkspace(QUrl(env_.installation.downloadPageURL));
+    const int choice =
+        dialogs.alert({QString::fromUtf8(updatetext::outOfDateMessage),
+                       outOfDateInformative(runningVersion(), newest, env_.installation.webSiteURL),
+                       {QStringLiteral("Download directly"), QStringLiteral("Download from website"),
+                        QStringLiteral("Maybe later")}});
+    if (choice == 0)
+        downloadInstaller(newest);
+    else if (choice == 1)
+        openWithWorkspace(QUrl(env_.installation.downloadPageURL));
 }
 
 void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
@@ -110,10 +116,12 @@ void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
 
     // The body goes straight into a private partial file beside the destination; only a
     // complete download is renamed to the installer's name.
-    auto partial = std::make_shared<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".gk-installer-XXXXXX.part")));
+    auto partial =
+        std::make_shared<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".gk-installer-XXXXXX.part")));
     if (!partial->open()) {
-        appState().dialogs().message(QString::fromUtf8(updatetext::failedMessage),
-                                     QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
+        appState().dialogs().message(
+            QString::fromUtf8(updatetext::failedMessage),
+            QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
         emit downloadFinished();
         return;
     }
@@ -129,8 +137,9 @@ void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
         partial->close();
         if (reply->error() == QNetworkReply::NoError && !written) {
             log(partial->errorString());
-            appState().dialogs().message(QString::fromUtf8(updatetext::failedMessage),
-                                         QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
+            appState().dialogs().message(
+                QString::fromUtf8(updatetext::failedMessage),
+                QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
         } else {
             saveDownloadedInstaller(reply, partialPath, destination);
         }
@@ -141,7 +150,8 @@ void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
     });
 }
 
-void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath, const QString& destination) {
+void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath,
+                                            const QString& destination) {
     Dialogs& dialogs = appState().dialogs();
     auto fail = [&dialogs](const QString& description) {
         log(description);
@@ -153,9 +163,10 @@ void UpdateChecker::saveDownloadedInstaller(QNetworkReply* reply, const QString&
     // Never replaces a file already there, and never marks the archive executable.
     auto moved = renameNoReplace(partialPath.toStdString(), destination.toStdString());
     if (!moved) return fail(QString::fromStdString(moved.error().reason));
-    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                           QFileDevice::ReadOther);
-    dialogs.message(QString::fromUtf8(updatetext::latestMessage), QString::fromUtf8(updatetext::downloadedInformative));
+    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    dialogs.message(QString::fromUtf8(updatetext::latestMessage),
+                    QString::fromUtf8(updatetext::downloadedInformative));
 }
 
 void UpdateChecker::checkForUpdatesIfDue() {
@@ -167,11 +178,14 @@ void UpdateChecker::checkForUpdatesIfDue() {
 }
 
 void UpdateChecker::showIncompatibleFileAlert() {
-    const int choice = appState().dialogs().alert({QString::fromUtf8(updatetext::incompatibleMessage),
-                                                   QString::fromUtf8(updatetext::incompatibleInformative),
-                                                   {QStringLiteral("Check version"), QStringLiteral("Cancel")}});
-    if (choice == 0) checkForUpdates(true);
-    else log("default");
+    const int choice =
+        appState().dialogs().alert({QString::fromUtf8(updatetext::incompatibleMessage),
+                                    QString::fromUtf8(updatetext::incompatibleInformative),
+                                    {QStringLiteral("Check version"), QStringLiteral("Cancel")}});
+    if (choice == 0)
+        checkForUpdates(true);
+    else
+        log("default");
 }
 
 void UpdateChecker::correoA() {

@@ -21,8 +21,8 @@ class Preferences;
 
 struct UpdateEnvironment {
     InstallationSettings installation;
-    QString preferencesFile;   // the user's preferences when empty
-    QString downloadsFolder;   // the user's Downloads folder when empty
+    QString preferencesFile;  // the user's preferences when empty
+    QString downloadsFolder;  // the user's Downloads folder when empty
     std::function<QString()> processorText = currentProcessorText;
 };
 
@@ -54,7 +54,8 @@ private:
     void handleVersionReply(QNetworkReply* reply, bool reportIfCurrent);
     void showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent);
     void downloadInstaller(const VersionNumber& newest);
-    void saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath, const QString& destination);
+    void saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath,
+                                 const QString& destination);
     std::unique_ptr<Preferences> openPreferences() const;
     VersionNumber runningVersion() const;
 

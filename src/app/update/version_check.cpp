@@ -1,7 +1,7 @@
 #include "app/update/version_check.h"
 
-#include <QRegularExpression>
 #include <sys/utsname.h>
+#include <QRegularExpression>
 #include <vector>
 
 namespace gt {
@@ -34,7 +34,8 @@ Expected<VersionNumber, QString> parseVersionReply(const QByteArray& reply) {
     const auto major = decimalInteger(first.v0);
     const auto minor = decimalInteger(first.v1);
     const auto patch = decimalInteger(first.v2);
-    if (!major || !minor || !patch) return Unexpected(QStringLiteral("The version reply holds a part that is not a number"));
+    if (!major || !minor || !patch)
+        return Unexpected(QStringLiteral("The version reply holds a part that is not a number"));
     return VersionNumber{*major, *minor, *patch};
 }
 
@@ -71,10 +72,11 @@ QString installerArchiveName(const VersionNumber& v, const QString& processor) {
            QStringLiteral(".dmg.zip");
 }
 
-QString outOfDateInformative(const VersionNumber& running, const VersionNumber& newest, const QString& webSite) {
+QString outOfDateInformative(const VersionNumber& running, const VersionNumber& newest,
+                             const QString& webSite) {
     return QStringLiteral("Your current version is GK ") + versionText(running) +
-           QStringLiteral(" and the newest version is GK ") + versionText(newest) + QStringLiteral(" \n\nGo to ") +
-           webSite + QStringLiteral("/ to download");
+           QStringLiteral(" and the newest version is GK ") + versionText(newest) +
+           QStringLiteral(" \n\nGo to ") + webSite + QStringLiteral("/ to download");
 }
 
 }  // namespace gt

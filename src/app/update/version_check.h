@@ -48,7 +48,8 @@ inline constexpr char latestMessage[] = "You have the latest version :)";
 inline constexpr char latestInformative[] =
     "Thank you for using Gate Tracer. If you have any suggestion, please contact us.";
 inline constexpr char downloadedInformative[] =
-    "The installer has been downloaded to the Downloads folder. Open it and drag the app into the Applications folder";
+    "The installer has been downloaded to the Downloads folder. Open it and drag the app into the "
+    "Applications folder";
 inline constexpr char failedMessage[] = "Ups!";
 inline constexpr char failedInformative[] =
     "There was an error downloading the installer. Try again or download it from our website.\n\nError:";
@@ -58,6 +59,7 @@ inline constexpr char incompatibleInformative[] =
 }  // namespace updatetext
 
 // "Your current version is GK ... and the newest version is GK ... \n\nGo to <site>/ to download"
-QString outOfDateInformative(const VersionNumber& running, const VersionNumber& newest, const QString& webSite);
+QString outOfDateInformative(const VersionNumber& running, const VersionNumber& newest,
+                             const QString& webSite);
 
 }  // namespace gt

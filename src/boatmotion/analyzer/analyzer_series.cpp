@@ -8,18 +8,19 @@
 namespace gt::boatmotion {
 
 const QStringList& analyzerSeriesTitles() {
-    static const QStringList titles{"X acce", "Y acce", "Z acce", "X rot", "Y rot", "Z rot", "Pitch", "Roll", "Yaw"};
+    static const QStringList titles{"X acce", "Y acce", "Z acce", "X rot", "Y rot",
+                                    "Z rot",  "Pitch",  "Roll",   "Yaw"};
     return titles;
 }
 
 QColor analyzerSeriesColor(const QString& title) {
     // The desktop's system colours in their light form.
     static const std::map<QString, QColor> colors{
-        {"video", QColor(Qt::black)},          {"X acce", QColor(255, 45, 85)},   {"Y acce", QColor(0, 122, 255)},
-        {"Z acce", QColor(48, 176, 199)},      {"X rot", QColor(128, 0, 128)},    {"Y rot", QColor(255, 204, 0)},
-        {"Z rot", QColor(40, 205, 65)},        {"Pitch", QColor(153, 102, 51)},   {"Roll", QColor(255, 149, 0)},
-        {"Yaw", QColor(50, 173, 230)},         {"Gx", QColor(88, 86, 214)},       {"Gy", QColor(0, 199, 190)},
-        {"Gz", QColor(50, 173, 230)},          {"HR", QColor(Qt::red)},           {"sbm", QColor(Qt::lightGray)},
+        {"video", QColor(Qt::black)},     {"X acce", QColor(255, 45, 85)}, {"Y acce", QColor(0, 122, 255)},
+        {"Z acce", QColor(48, 176, 199)}, {"X rot", QColor(128, 0, 128)},  {"Y rot", QColor(255, 204, 0)},
+        {"Z rot", QColor(40, 205, 65)},   {"Pitch", QColor(153, 102, 51)}, {"Roll", QColor(255, 149, 0)},
+        {"Yaw", QColor(50, 173, 230)},    {"Gx", QColor(88, 86, 214)},     {"Gy", QColor(0, 199, 190)},
+        {"Gz", QColor(50, 173, 230)},     {"HR", QColor(Qt::red)},         {"sbm", QColor(Qt::lightGray)},
     };
     const auto it = colors.find(title);
     return it == colors.end() ? QColor(Qt::black) : it->second;
@@ -58,7 +59,8 @@ AnalyzerRecording analyzerRecording(const std::filesystem::path& file, const bmr
     }
     r.series = MotionSeries(std::move(t));
     const QStringList& titles = analyzerSeriesTitles();
-    for (int k = 0; k < 9; ++k) r.series.setColumn(titles[k].toStdString(), std::move(c[static_cast<std::size_t>(k)]));
+    for (int k = 0; k < 9; ++k)
+        r.series.setColumn(titles[k].toStdString(), std::move(c[static_cast<std::size_t>(k)]));
     r.series.setColumn(rawRotationZColumn, std::move(c[9]));
     r.series.setColumn(rawRollColumn, std::move(c[10]));
     r.series.setColumn(rawPitchColumn, std::move(c[11]));
@@ -84,7 +86,8 @@ void include(Extremes& all, const Extremes& set) {
 
 }  // namespace
 
-AnalyzerChartData analyzerChartData(const std::vector<AnalyzerRecording>& recordings, const std::vector<int>& states) {
+AnalyzerChartData analyzerChartData(const std::vector<AnalyzerRecording>& recordings,
+                                    const std::vector<int>& states) {
     AnalyzerChartData data;
     Extremes left, right;
     const QStringList& titles = analyzerSeriesTitles();
@@ -94,7 +97,8 @@ AnalyzerChartData analyzerChartData(const std::vector<AnalyzerRecording>& record
             const int state = states[static_cast<std::size_t>(k)];
             if (state != 1 && state != 2) continue;
             const std::string column = titles[k].toStdString();
-            AnalyzerDataSet set{r.series.times(), r.series.column(column), analyzerLabel(titles[k], r.name, recordings.size()),
+            AnalyzerDataSet set{r.series.times(), r.series.column(column),
+                                analyzerLabel(titles[k], r.name, recordings.size()),
                                 analyzerSeriesColor(titles[k]), state == 2};
             include(state == 2 ? right : left, r.series.extremes(column));
             data.sets.push_back(std::move(set));

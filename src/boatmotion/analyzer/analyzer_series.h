@@ -65,6 +65,7 @@ struct AnalyzerChartData {
 
 // The data sets of every shown recording (in load order) and every series whose state is 1
 // (left axis) or 2 (right axis), in title order; `states` holds one state per title.
-AnalyzerChartData analyzerChartData(const std::vector<AnalyzerRecording>& recordings, const std::vector<int>& states);
+AnalyzerChartData analyzerChartData(const std::vector<AnalyzerRecording>& recordings,
+                                    const std::vector<int>& states);
 
 }  // namespace gt::boatmotion

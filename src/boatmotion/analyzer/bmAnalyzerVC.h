@@ -24,10 +24,10 @@
 #include "app/helpers/drop_target.h"
 #include "app/view_controller.h"
 #include "boatmotion/analyzer/analyzer_series.h"
+#include "formats/upgrade_note.h"
 #include "kit/boatmotion/motion_chart.h"
 #include "kit/boatmotion/series_button_bar.h"
 #include "kit/boatmotion/stepper_field.h"
-#include "formats/upgrade_note.h"
 
 class QKeyEvent;
 class QWheelEvent;
@@ -113,7 +113,7 @@ public:
     int selectedGraphButton = -1;
 
 signals:
-    void loadsFinished();   // the queue of files ran empty (and its alert, if any, was shown)
+    void loadsFinished();  // the queue of files ran empty (and its alert, if any, was shown)
     void exportFinished();
 
 protected:
@@ -132,8 +132,8 @@ private:
         std::string reason;
     };
     std::deque<std::filesystem::path> queue_;
-    int listings_ = 0;  // folders being listed
-    bool loading_ = false;      // something is queued, listed or read
+    int listings_ = 0;      // folders being listed
+    bool loading_ = false;  // something is queued, listed or read
     bool readingFile_ = false;
     std::vector<Failure> failures_;
     UpgradeNotes notes_;

@@ -12,11 +12,17 @@ namespace {
 
 const QString kDescription = QStringLiteral("Boat motion analysis");
 
-MotionDataSet motionSet(const AnalyzerDataSet& s) { return {s.x, s.y, s.label, s.color, 2.5, s.rightAxis}; }
+MotionDataSet motionSet(const AnalyzerDataSet& s) {
+    return {s.x, s.y, s.label, s.color, 2.5, s.rightAxis};
+}
 
 MotionDataSet curve(const std::vector<double>& x, const std::vector<double>& y, QString label, QColor color) {
-    return {std::make_shared<const std::vector<double>>(x), std::make_shared<const std::vector<double>>(y),
-            std::move(label), color, 2.5, false};
+    return {std::make_shared<const std::vector<double>>(x),
+            std::make_shared<const std::vector<double>>(y),
+            std::move(label),
+            color,
+            2.5,
+            false};
 }
 
 QColor withAlpha(QColor c, double alpha) {
@@ -48,25 +54,32 @@ void bmAnalyzerVC::buildSeriesButtons() {
 
 std::vector<int> bmAnalyzerVC::seriesStates() const {
     std::vector<int> states;
-    for (int i = 0; i < static_cast<int>(buttonsView->buttons().size()); ++i) states.push_back(buttonsView->state(i));
+    for (int i = 0; i < static_cast<int>(buttonsView->buttons().size()); ++i)
+        states.push_back(buttonsView->state(i));
     return states;
 }
 
-void bmAnalyzerVC::cycleAnalyzerSeries(int) { redrawAnalyzerChart(); }
+void bmAnalyzerVC::cycleAnalyzerSeries(int) {
+    redrawAnalyzerChart();
+}
 
 void bmAnalyzerVC::applyAxisFields() {
     // The fields only mirror their steppers: the chart's window follows the slider.
     redrawAnalyzerChart();
 }
 
-double bmAnalyzerVC::sliderSeconds() const { return graphSlider->value() / 1000.0; }
+double bmAnalyzerVC::sliderSeconds() const {
+    return graphSlider->value() / 1000.0;
+}
 
 void bmAnalyzerVC::setSliderSeconds(double seconds) {
     const QSignalBlocker quiet(graphSlider);
     graphSlider->setValue(static_cast<int>(std::lround(std::clamp(seconds * 1000, -2.0e9, 2.0e9))));
 }
 
-double bmAnalyzerVC::sliderMaximum() const { return graphSlider->maximum() / 1000.0; }
+double bmAnalyzerVC::sliderMaximum() const {
+    return graphSlider->maximum() / 1000.0;
+}
 
 void bmAnalyzerVC::setSliderMaximum(double seconds) {
     const QSignalBlocker quiet(graphSlider);
@@ -109,9 +122,12 @@ bool bmAnalyzerVC::drawVelocityChart() {
     for (const VelocityCurves& c : all) {
         const auto label = [&](const QString& title) { return analyzerLabel(title, c.name, bmdata.size()); };
         sets.push_back(curve(c.x, c.total, label(QStringLiteral("v_tot (m/s)")), Qt::black));
-        sets.push_back(curve(c.x, c.vx, label(QStringLiteral("v_x (m/s)")), withAlpha(QColor(255, 128, 0), 0.75)));
-        sets.push_back(curve(c.x, c.vy, label(QStringLiteral("v_y (m/s)")), withAlpha(QColor(0, 0, 255), 0.75)));
-        sets.push_back(curve(c.x, c.vz, label(QStringLiteral("v_z (m/s)")), withAlpha(QColor(128, 0, 128), 0.75)));
+        sets.push_back(
+            curve(c.x, c.vx, label(QStringLiteral("v_x (m/s)")), withAlpha(QColor(255, 128, 0), 0.75)));
+        sets.push_back(
+            curve(c.x, c.vy, label(QStringLiteral("v_y (m/s)")), withAlpha(QColor(0, 0, 255), 0.75)));
+        sets.push_back(
+            curve(c.x, c.vz, label(QStringLiteral("v_z (m/s)")), withAlpha(QColor(128, 0, 128), 0.75)));
         for (const auto* v : {&c.total, &c.vx, &c.vy, &c.vz}) widen(*v);
         xMax = std::max(xMax, c.x.back());
     }
@@ -134,7 +150,8 @@ void bmAnalyzerVC::showLegend() {
     for (const MotionDataSet& s : chartView->dataSets()) {
         if (!html.isEmpty()) html += QStringLiteral("&nbsp;&nbsp; ");
         html += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2%3")
-                    .arg(s.color.name(), s.label.toHtmlEscaped(), s.rightAxis ? QStringLiteral(" (right)") : QString());
+                    .arg(s.color.name(), s.label.toHtmlEscaped(),
+                         s.rightAxis ? QStringLiteral(" (right)") : QString());
     }
     // Laid out again only when it changes: a slider move keeps the same sets.
     if (legendL->text() != html) legendL->setText(html);

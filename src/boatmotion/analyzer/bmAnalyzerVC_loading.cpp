@@ -5,11 +5,11 @@
 #include "app/app_state.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
 #include "boatmotion/analyzer/pool_job.h"
-#include "kit/boatmotion/recording_reader.h"
 #include "core/expected.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "records/sensors/sensor_file_names.h"
 
 namespace gt::boatmotion {
@@ -21,7 +21,8 @@ namespace {
 bool isRecordingName(const fs::path& path) {
     std::string ext = path.extension().string();
     if (ext.size() != 4) return false;
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".gkb";
 }
 
@@ -44,7 +45,8 @@ FolderListing listRecordings(const fs::path& folder) {
     for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         std::error_code statusError;
-        if (it->is_regular_file(statusError) && isRecordingName(it->path())) listing.files.push_back(it->path());
+        if (it->is_regular_file(statusError) && isRecordingName(it->path()))
+            listing.files.push_back(it->path());
     }
     std::sort(listing.files.begin(), listing.files.end(),
               [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
@@ -111,21 +113,22 @@ void bmAnalyzerVC::loadRecordings(const std::vector<fs::path>& files) {
 void bmAnalyzerVC::loadFolder(const fs::path& folder) {
     ++listings_;
     loading_ = true;
-    runPoolJob<FolderListing>(this, [folder] { return listRecordings(folder); },
-                              [this, folder](FolderListing listing) {
-                                  --listings_;
-                                  if (!listing.error.empty()) {
-                                      failures_.push_back({folder, "the folder cannot be read (" + listing.error + ")"});
-                                  } else if (listing.files.empty()) {
-                                      failures_.push_back({folder, "no recording (.gkb) in this folder"});
-                                  } else {
-                                      std::string found = "found";
-                                      for (const fs::path& f : listing.files) found += " " + fileUrlText(f);
-                                      log(found);
-                                  }
-                                  queue_.insert(queue_.end(), listing.files.begin(), listing.files.end());
-                                  startNextLoad();
-                              });
+    runPoolJob<FolderListing>(
+        this, [folder] { return listRecordings(folder); },
+        [this, folder](FolderListing listing) {
+            --listings_;
+            if (!listing.error.empty()) {
+                failures_.push_back({folder, "the folder cannot be read (" + listing.error + ")"});
+            } else if (listing.files.empty()) {
+                failures_.push_back({folder, "no recording (.gkb) in this folder"});
+            } else {
+                std::string found = "found";
+                for (const fs::path& f : listing.files) found += " " + fileUrlText(f);
+                log(found);
+            }
+            queue_.insert(queue_.end(), listing.files.begin(), listing.files.end());
+            startNextLoad();
+        });
 }
 
 void bmAnalyzerVC::startNextLoad() {
@@ -138,18 +141,20 @@ void bmAnalyzerVC::startNextLoad() {
     queue_.pop_front();
     loading_ = true;
     readingFile_ = true;
-    runPoolJob<LoadResult>(this, [file] { return loadOnWorker(file); }, [this, file](LoadResult result) {
-        readingFile_ = false;
-        if (!result) {
-            log(result.error());
-            log("Error converting!");
-            failures_.push_back({file, result.error()});
-        } else {
-            if (result->note.upgraded) notes_.emplace_back(file, result->note);
-            appendRecording(std::move(result->recording));
-        }
-        startNextLoad();
-    });
+    runPoolJob<LoadResult>(
+        this, [file] { return loadOnWorker(file); },
+        [this, file](LoadResult result) {
+            readingFile_ = false;
+            if (!result) {
+                log(result.error());
+                log("Error converting!");
+                failures_.push_back({file, result.error()});
+            } else {
+                if (result->note.upgraded) notes_.emplace_back(file, result->note);
+                appendRecording(std::move(result->recording));
+            }
+            startNextLoad();
+        });
 }
 
 void bmAnalyzerVC::finishLoads() {
@@ -160,8 +165,9 @@ void bmAnalyzerVC::finishLoads() {
             if (!lines.isEmpty()) lines += QLatin1Char('\n');
             lines += QString::fromStdString(validUtf8(f.path.filename().string()) + ": " + f.reason);
         }
-        appState().dialogs().message(failures_.size() == 1 ? QStringLiteral("The recording could not be loaded.")
-                                                           : QStringLiteral("These recordings could not be loaded."),
+        appState().dialogs().message(failures_.size() == 1
+                                         ? QStringLiteral("The recording could not be loaded.")
+                                         : QStringLiteral("These recordings could not be loaded."),
                                      lines);
         failures_.clear();
     }

@@ -1,9 +1,9 @@
 #include <QGraphicsOpacityEffect>
-#include <algorithm>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
@@ -54,11 +54,14 @@ bmAnalyzerVC::bmAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
     legendL = named(new QLabel(this), "legendL");
     legendL->setWordWrap(true);
     legendL->setTextFormat(Qt::RichText);
-    hintL = named(new QLabel(QStringLiteral("Ctrl+I: import a recording    Ctrl+V: velocity    Ctrl+N: new analyzer"), this),
-                  "hintL");
+    hintL = named(
+        new QLabel(QStringLiteral("Ctrl+I: import a recording    Ctrl+V: velocity    Ctrl+N: new analyzer"),
+                   this),
+        "hintL");
     hintL->setStyleSheet(QStringLiteral("color: gray"));
 
-    connect(buttonsView, &SeriesButtonBar::stateChanged, this, [this](int index, int) { cycleAnalyzerSeries(index); });
+    connect(buttonsView, &SeriesButtonBar::stateChanged, this,
+            [this](int index, int) { cycleAnalyzerSeries(index); });
     connect(graphSlider, &QSlider::valueChanged, this, [this] { redrawAnalyzerChart(); });
     // A typed value is taken and redrawn; a step only shows the new value.
     for (StepperField* s : {xAxisMinS, xAxisMaxS})
@@ -70,7 +73,7 @@ bmAnalyzerVC::bmAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
 
 void bmAnalyzerVC::viewDidLoad() {
     backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
-                                                                : QStringLiteral("background_light")));
+                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
 }
 
@@ -119,19 +122,29 @@ void bmAnalyzerVC::layOut() {
 bool bmAnalyzerVC::handleKey(QKeyEvent* event) {
     if (event->modifiers() != Qt::ControlModifier) return false;
     switch (event->key()) {
-        case Qt::Key_I: chooseRecordingToImport(); return true;
-        case Qt::Key_N: openNewAnalyzer(); return true;
-        case Qt::Key_V: drawVelocityChart(); return true;
-        case Qt::Key_S: searchSamples(); return true;
-        default: return false;
+        case Qt::Key_I:
+            chooseRecordingToImport();
+            return true;
+        case Qt::Key_N:
+            openNewAnalyzer();
+            return true;
+        case Qt::Key_V:
+            drawVelocityChart();
+            return true;
+        case Qt::Key_S:
+            searchSamples();
+            return true;
+        default:
+            return false;
     }
 }
 
 void bmAnalyzerVC::paintRecordingButton(std::size_t index) {
     QPushButton* b = athleteBs[index];
     const bool drawn = b->property("tag").toInt() == 1;
-    b->setStyleSheet(drawn ? QStringLiteral("QPushButton { background: rgba(20, 20, 255, 64); border: none; }")
-                           : QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    b->setStyleSheet(drawn
+                         ? QStringLiteral("QPushButton { background: rgba(20, 20, 255, 64); border: none; }")
+                         : QStringLiteral("QPushButton { background: transparent; border: none; }"));
 }
 
 void bmAnalyzerVC::toggleRecordingShown(std::size_t index) {

@@ -19,7 +19,8 @@ void runPoolJob(QObject* context, Work work, std::function<void(Result)> done) {
         watcher->deleteLater();
         done(std::move(*result));
     });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)] { return std::make_shared<Result>(work()); }));
+    watcher->setFuture(
+        QtConcurrent::run([work = std::move(work)] { return std::make_shared<Result>(work()); }));
 }
 
 }  // namespace gt::boatmotion

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
-#include "kit/boatmotion/recording_reader.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
 #include "formats/sensors/sensors.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "records/sensors/sensor_file_names.h"
 
 namespace gt::boatmotion {
@@ -22,7 +22,8 @@ fs::path sessionExportTarget(const fs::path& recording) {
     return target;
 }
 
-SessionExportResult exportSessions(const std::vector<fs::path>& recordings, const std::function<bool()>& stop) {
+SessionExportResult exportSessions(const std::vector<fs::path>& recordings,
+                                   const std::function<bool()>& stop) {
     SessionExportResult result;
     for (const fs::path& recording : recordings) {
         if (stop && stop()) break;
@@ -41,7 +42,8 @@ SessionExportResult exportSessions(const std::vector<fs::path>& recordings, cons
             if (!encoded) {
                 log("Failed to create file");
                 log(encoded.error().message());
-                result.failure = SessionExportFailure{recording, sessionExportTarget(recording), encoded.error().message()};
+                result.failure = SessionExportFailure{recording, sessionExportTarget(recording),
+                                                      encoded.error().message()};
                 break;
             }
             bytes = std::move(*encoded);
@@ -68,7 +70,8 @@ std::string filesByFolder(const std::vector<fs::path>& files) {
     std::vector<std::pair<fs::path, std::string>> folders;
     for (const fs::path& f : files) {
         const fs::path folder = f.parent_path();
-        auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& entry) { return entry.first == folder; });
+        auto it = std::find_if(folders.begin(), folders.end(),
+                               [&](const auto& entry) { return entry.first == folder; });
         if (it == folders.end()) {
             folders.emplace_back(folder, f.filename().string());
             continue;
@@ -102,7 +105,9 @@ SessionExportSummary sessionExportSummary(const SessionExportResult& result) {
     if (result.failure) {
         summary.message = "Failed to create file";
         summary.informativeText = result.failure->target.filename().string() + ": " + result.failure->reason;
-        if (n > 0) addParagraph(summary.informativeText, "Written before the failure:\n" + filesByFolder(result.written));
+        if (n > 0)
+            addParagraph(summary.informativeText,
+                         "Written before the failure:\n" + filesByFolder(result.written));
     } else if (n == 0) {
         summary.message = "No session was exported.";
     } else {

@@ -22,7 +22,7 @@ struct SessionExportFailure {
 };
 
 struct SessionExportResult {
-    std::vector<std::filesystem::path> written;  // targets, in order
+    std::vector<std::filesystem::path> written;                          // targets, in order
     std::vector<std::pair<std::filesystem::path, std::string>> skipped;  // recording, why
     std::optional<SessionExportFailure> failure;
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "kit/boatmotion/motion_integrals.h"
 #include "core/log.h"
+#include "kit/boatmotion/motion_integrals.h"
 
 namespace gt::boatmotion {
 
@@ -30,7 +30,8 @@ std::vector<double> readouts(std::span<const double> times, std::span<const doub
     const std::vector<double> velocity = runningSums(oneFourOneIncrements(times, corrected));
     std::vector<double> out;
     out.reserve(velocity.size() / velocityReadoutStep + 1);
-    for (std::size_t n = 0; n < velocity.size(); n += velocityReadoutStep) out.push_back(standardGravity * velocity[n]);
+    for (std::size_t n = 0; n < velocity.size(); n += velocityReadoutStep)
+        out.push_back(standardGravity * velocity[n]);
     return out;
 }
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "kit/boatmotion/sample_lookup.h"
 #include "boatmotion/sessioncreator/creator_tables.h"
+#include "kit/boatmotion/sample_lookup.h"
 
 namespace gt::boatmotion {
 
@@ -54,7 +54,8 @@ MotionSeries creatorMotionSeries(const bmrawdata_v5& recording) {
     return series;
 }
 
-std::size_t nearestSampleIndex(std::span<const double> t, double target, double sliderMaximum, bool ascending) {
+std::size_t nearestSampleIndex(std::span<const double> t, double target, double sliderMaximum,
+                               bool ascending) {
     if (t.empty()) return 0;
     const bool fromStart = target < sliderMaximum / 2;
     if (ascending && std::isfinite(target)) {
@@ -67,8 +68,10 @@ std::size_t nearestSampleIndex(std::span<const double> t, double target, double 
             if (!(std::min(dAbove, dBelow) < startBest)) return 0;
             chosen = dBelow <= dAbove ? *(above - 1) : *above;  // a tie: the earlier
         } else {
-            if (!(std::min(dAbove, dBelow) < startBest)) chosen = t.back() > t.front() ? t.back() : t.front();
-            else chosen = dAbove <= dBelow ? *above : *(above - 1);  // a tie: the later
+            if (!(std::min(dAbove, dBelow) < startBest))
+                chosen = t.back() > t.front() ? t.back() : t.front();
+            else
+                chosen = dAbove <= dBelow ? *above : *(above - 1);  // a tie: the later
         }
         return static_cast<std::size_t>(std::lower_bound(t.begin(), t.end(), chosen) - t.begin());
     }

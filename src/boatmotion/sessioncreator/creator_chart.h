@@ -24,7 +24,8 @@ namespace gt::boatmotion {
 MotionSeries creatorMotionSeries(const bmrawdata_v5& recording);
 
 // The index of the sample nearest `t` (seconds from the first sample); 0 for no samples.
-std::size_t nearestSampleIndex(std::span<const double> timesFromStart, double t, double sliderMaximum, bool ascending);
+std::size_t nearestSampleIndex(std::span<const double> timesFromStart, double t, double sliderMaximum,
+                               bool ascending);
 
 struct JumpedSlider {
     double value = 0;
@@ -54,8 +55,9 @@ struct CreatorChartPlan {
 // One redraw: every series whose state is 1 (left) or 2 (right) widens its axis point by point
 // over all its samples, in button order; the result is kept in `cache` until the shown series
 // or `dataVersion` change.
-CreatorChartPlan planCreatorChart(const MotionSeries& series, const std::vector<int>& states, double sliderValue,
-                                  double sliderMaximum, const std::vector<double>& marksFromStart,
-                                  AxisRangeCache& cache, std::uint64_t dataVersion);
+CreatorChartPlan planCreatorChart(const MotionSeries& series, const std::vector<int>& states,
+                                  double sliderValue, double sliderMaximum,
+                                  const std::vector<double>& marksFromStart, AxisRangeCache& cache,
+                                  std::uint64_t dataVersion);
 
 }  // namespace gt::boatmotion

@@ -15,14 +15,16 @@ namespace {
 std::string lowerExtensionOf(const fs::path& p) {
     std::string ext = p.extension().string();
     if (!ext.empty()) ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
 void logDrop(const DraggedItem& item) {
     log("imagePath " + item.path.string());
     std::string all = "board [";
-    for (std::size_t i = 0; i < item.paths.size(); ++i) all += (i ? ", \"" : "\"") + item.paths[i].string() + "\"";
+    for (std::size_t i = 0; i < item.paths.size(); ++i)
+        all += (i ? ", \"" : "\"") + item.paths[i].string() + "\"";
     log(all + "]");
 }
 
@@ -37,7 +39,8 @@ std::vector<fs::path> filesBelow(const fs::path& folder, const std::string& exte
         if (!it->is_regular_file(kind)) continue;
         if (lowerExtensionOf(it->path()) == extension) found.push_back(it->path());
     }
-    std::sort(found.begin(), found.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    std::sort(found.begin(), found.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return found;
 }
 
@@ -67,7 +70,8 @@ bool RecordingDropTarget::takeDroppedItem(const DraggedItem& item) {
     return true;
 }
 
-SessionDropTarget::SessionDropTarget(QObject* screen, Handler loadSession, Handler mergePowerMeter, QWidget* parent)
+SessionDropTarget::SessionDropTarget(QObject* screen, Handler loadSession, Handler mergePowerMeter,
+                                     QWidget* parent)
     : DropTarget(screen, parent), load_(std::move(loadSession)), merge_(std::move(mergePowerMeter)) {}
 
 bool SessionDropTarget::acceptsDraggedItem(const DraggedItem& item) const {

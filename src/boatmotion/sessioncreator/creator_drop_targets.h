@@ -17,9 +17,11 @@ namespace gt::boatmotion {
 
 // Every file below `folder` whose extension is `extension` in any case, in byte order of the
 // paths. Entries that cannot be read are passed over.
-std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder, const std::string& extension);
+std::vector<std::filesystem::path> filesBelow(const std::filesystem::path& folder,
+                                              const std::string& extension);
 // The one such file; none for none or several.
-std::optional<std::filesystem::path> onlyFileBelow(const std::filesystem::path& folder, const std::string& extension);
+std::optional<std::filesystem::path> onlyFileBelow(const std::filesystem::path& folder,
+                                                   const std::string& extension);
 
 class RecordingDropTarget final : public DropTarget {
     Q_OBJECT
@@ -39,7 +41,8 @@ class SessionDropTarget final : public DropTarget {
     Q_OBJECT
 public:
     using Handler = std::function<void(const std::filesystem::path&)>;
-    SessionDropTarget(QObject* screen, Handler loadSession, Handler mergePowerMeter, QWidget* parent = nullptr);
+    SessionDropTarget(QObject* screen, Handler loadSession, Handler mergePowerMeter,
+                      QWidget* parent = nullptr);
 
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;

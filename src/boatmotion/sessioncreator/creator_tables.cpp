@@ -5,22 +5,24 @@ namespace gt::boatmotion {
 namespace {
 
 // The desktop palette's named colours in their light form.
-const QColor pink(255, 45, 85), blue(0, 122, 255), teal(48, 176, 199), yellow(255, 204, 0), green(52, 199, 89),
-    orange(255, 149, 0), cyan(50, 173, 230), indigo(88, 86, 214), mint(0, 199, 190), brown(153, 102, 51),
-    purple(128, 0, 128), lightGrey(170, 170, 170);
+const QColor pink(255, 45, 85), blue(0, 122, 255), teal(48, 176, 199), yellow(255, 204, 0),
+    green(52, 199, 89), orange(255, 149, 0), cyan(50, 173, 230), indigo(88, 86, 214), mint(0, 199, 190),
+    brown(153, 102, 51), purple(128, 0, 128), lightGrey(170, 170, 170);
 
 }  // namespace
 
 const QStringList& creatorSeriesTitles() {
-    static const QStringList titles{"X acce", "Y acce", "Z acce", "X rot", "Y rot", "Z rot", "Pitch", "Roll", "Yaw"};
+    static const QStringList titles{"X acce", "Y acce", "Z acce", "X rot", "Y rot",
+                                    "Z rot",  "Pitch",  "Roll",   "Yaw"};
     return titles;
 }
 
 const std::map<QString, QColor>& creatorValueColors() {
     static const std::map<QString, QColor> colors{
-        {"video", Qt::black}, {"X acce", pink},   {"Y acce", blue},  {"Z acce", teal},       {"X rot", purple},
-        {"Y rot", yellow},    {"Z rot", green},   {"Pitch", brown},  {"Roll", orange},       {"Yaw", cyan},
-        {"Gx", indigo},       {"Gy", mint},       {"Gz", cyan},      {"HR", QColor(Qt::red)}, {"sbm", lightGrey}};
+        {"video", Qt::black}, {"X acce", pink},        {"Y acce", blue},  {"Z acce", teal},
+        {"X rot", purple},    {"Y rot", yellow},       {"Z rot", green},  {"Pitch", brown},
+        {"Roll", orange},     {"Yaw", cyan},           {"Gx", indigo},    {"Gy", mint},
+        {"Gz", cyan},         {"HR", QColor(Qt::red)}, {"sbm", lightGrey}};
     return colors;
 }
 
@@ -30,20 +32,32 @@ QColor creatorValueColor(const QString& key) {
     return it == colors.end() ? QColor(Qt::black) : it->second;
 }
 
-int creatorSeriesIndex(const QString& title) { return static_cast<int>(creatorSeriesTitles().indexOf(title)); }
+int creatorSeriesIndex(const QString& title) {
+    return static_cast<int>(creatorSeriesTitles().indexOf(title));
+}
 
 double creatorSeriesValue(int seriesIndex, const boatmotionrawdata_v5& s) {
     switch (seriesIndex) {
-        case 0: return -s.acceleration.x;
-        case 1: return -s.acceleration.y;
-        case 2: return -s.acceleration.z;
-        case 3: return s.rotationRate.x;
-        case 4: return s.rotationRate.y;
-        case 5: return s.rotationRate.z;
-        case 6: return s.attitude.pitch;
-        case 7: return s.attitude.roll;
-        case 8: return s.attitude.yaw;
-        default: return 0;
+        case 0:
+            return -s.acceleration.x;
+        case 1:
+            return -s.acceleration.y;
+        case 2:
+            return -s.acceleration.z;
+        case 3:
+            return s.rotationRate.x;
+        case 4:
+            return s.rotationRate.y;
+        case 5:
+            return s.rotationRate.z;
+        case 6:
+            return s.attitude.pitch;
+        case 7:
+            return s.attitude.roll;
+        case 8:
+            return s.attitude.yaw;
+        default:
+            return 0;
     }
 }
 
@@ -79,8 +93,8 @@ const std::vector<ReportOption>& creatorReportOptions() {
 }
 
 const std::vector<prebuiltStruct>& creatorPrebuiltIntervals() {
-    static const QString pyramid = QStringLiteral(
-        "15''/30'' + 30''/60'' + 45''/90'' + 60''/120'' + 45''/90''  + 30''/60'' + 15''/30''");
+    static const QString pyramid =
+        QStringLiteral("15''/30'' + 30''/60'' + 45''/90'' + 60''/120'' + 45''/90''  + 30''/60'' + 15''/30''");
     static const std::vector<prebuiltStruct> rows{
         {"Lactic capacity 1", 5, "Lactic capacity", "Piramidal, 1:1", pyramid},
         {"Lactic capacity 2", 5, "Lactic capacity", "Piramidal, 1:2", pyramid},

@@ -25,7 +25,7 @@ QColor creatorValueColor(const QString& key);
 double creatorSeriesValue(int seriesIndex, const boatmotionrawdata_v5& sample);
 int creatorSeriesIndex(const QString& title);  // -1 when unknown
 
-const QStringList& creatorReportTypes();        // "Intervals", "8 test", "Brantel test"
+const QStringList& creatorReportTypes();          // "Intervals", "8 test", "Brantel test"
 const QStringList& weightNormalizationChoices();  // "Normal", "Weight normalized", "Both"
 
 struct ReportOption {

@@ -26,7 +26,8 @@ std::vector<DetectedMark> detectIntervals(std::span<const double> y) {
             startSearch = false;
         } else {
             if (!(a > autodetectRise)) continue;
-            if (i + autodetectEndMargin < n && hardBetween(i, i + autodetectWindow) > autodetectEndCount) continue;
+            if (i + autodetectEndMargin < n && hardBetween(i, i + autodetectWindow) > autodetectEndCount)
+                continue;
             marks.push_back({i, false});
             startSearch = true;
         }
@@ -34,7 +35,8 @@ std::vector<DetectedMark> detectIntervals(std::span<const double> y) {
     return marks;
 }
 
-std::vector<DetectedMark> plausibleIntervals(const std::vector<DetectedMark>& marks, std::span<const double> times) {
+std::vector<DetectedMark> plausibleIntervals(const std::vector<DetectedMark>& marks,
+                                             std::span<const double> times) {
     std::vector<DetectedMark> kept;
     for (std::size_t k = 0; k < marks.size(); ++k) {
         const DetectedMark& m = marks[k];

@@ -39,6 +39,7 @@ inline constexpr double shortestPlausibleInterval = 1.5;  // seconds
 
 // The marks without the start-end pairs shorter than shortestPlausibleInterval; `times` holds
 // each sample's time in seconds. A last start without an end stays.
-std::vector<DetectedMark> plausibleIntervals(const std::vector<DetectedMark>& marks, std::span<const double> times);
+std::vector<DetectedMark> plausibleIntervals(const std::vector<DetectedMark>& marks,
+                                             std::span<const double> times);
 
 }  // namespace gt::boatmotion

@@ -58,13 +58,15 @@ std::vector<double> powerMeterTimes(const std::vector<PowerMeterRow>& rows, doub
     if (rows.empty()) return times;
     const int first = rows.front().secondsOfDay();
     times.reserve(rows.size());
-    for (const PowerMeterRow& row : rows) times.push_back(firstSampleTimestamp + (row.secondsOfDay() - first));
+    for (const PowerMeterRow& row : rows)
+        times.push_back(firstSampleTimestamp + (row.secondsOfDay() - first));
     return times;
 }
 
 bool hasStrokes(const smartAlldata_v4& session) {
-    return std::any_of(session.strokesData.begin(), session.strokesData.end(),
-                       [](const smartBMdata_v4& r) { return sessionRecordKind(r) == SessionRecordKind::Stroke; });
+    return std::any_of(session.strokesData.begin(), session.strokesData.end(), [](const smartBMdata_v4& r) {
+        return sessionRecordKind(r) == SessionRecordKind::Stroke;
+    });
 }
 
 std::optional<std::size_t> nearestStrokeRecord(const smartAlldata_v4& session, double time) {
@@ -77,8 +79,7 @@ std::optional<std::size_t> nearestStrokeRecord(const smartAlldata_v4& session, d
 MergeOutcome PowerMeterMerge::merge(smartAlldata_v4& session, const std::vector<PowerMeterRow>& rows,
                                     double firstSampleTimestamp, const std::string& source) {
     MergeOutcome out;
-    if (!rows.empty())
-        log("Offset " + std::to_string(firstSampleTimestamp - rows.front().secondsOfDay()));
+    if (!rows.empty()) log("Offset " + std::to_string(firstSampleTimestamp - rows.front().secondsOfDay()));
     std::vector<powermeterData> samples;
     if (!session.strokesData.empty()) {
         const double a = session.strokesData.front().timestamp, b = session.strokesData.back().timestamp;
@@ -92,9 +93,9 @@ MergeOutcome PowerMeterMerge::merge(smartAlldata_v4& session, const std::vector<
     // Out with what this file brought before, one sample for each it added.
     std::vector<heartmotiondata>& added = heartAdded_[source];
     for (const heartmotiondata& h : added) {
-        const auto it = std::find_if(session.heart.rbegin(), session.heart.rend(), [&](const heartmotiondata& x) {
-            return x.date == h.date && x.hr == h.hr;
-        });
+        const auto it =
+            std::find_if(session.heart.rbegin(), session.heart.rend(),
+                         [&](const heartmotiondata& x) { return x.date == h.date && x.hr == h.hr; });
         if (it != session.heart.rend()) session.heart.erase(std::next(it).base());
     }
     added.clear();

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/boatmotion/power_meter_csv.h"
 #include "boatmotion/smartboat/power_meter_import.h"
+#include "kit/boatmotion/power_meter_csv.h"
 #include "records/sensors/boat_motion_session.h"
 
 namespace gt::boatmotion {
@@ -38,8 +38,8 @@ struct MergeOutcome {
 
 class PowerMeterMerge {
 public:
-    MergeOutcome merge(smartAlldata_v4& session, const std::vector<PowerMeterRow>& rows, double firstSampleTimestamp,
-                       const std::string& source);
+    MergeOutcome merge(smartAlldata_v4& session, const std::vector<PowerMeterRow>& rows,
+                       double firstSampleTimestamp, const std::string& source);
     // Another session replaced the merged one: what the merges added is not in it.
     void forgetSession();
     // Every sample of every file merged into the current session (the screen's rokpower).

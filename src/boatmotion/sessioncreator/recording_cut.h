@@ -17,6 +17,7 @@ std::size_t cutAfter(bmrawdata_v5& recording, double timestamp);
 
 // None unless there are exactly two marks: any other number would write a recording without
 // boat samples.
-std::optional<bmrawdata_v5> editedRecording(const bmrawdata_v5& recording, const std::vector<double>& markTimestamps);
+std::optional<bmrawdata_v5> editedRecording(const bmrawdata_v5& recording,
+                                            const std::vector<double>& markTimestamps);
 
 }  // namespace gt::boatmotion

@@ -24,14 +24,14 @@
 #include <vector>
 
 #include "app/view_controller.h"
+#include "boatmotion/sessioncreator/creator_tables.h"
+#include "boatmotion/sessioncreator/power_meter_merge.h"
+#include "boatmotion/sessioncreator/segment_mark_list.h"
 #include "kit/boatmotion/axis_ranges.h"
 #include "kit/boatmotion/motion_chart.h"
 #include "kit/boatmotion/motion_series.h"
 #include "kit/boatmotion/recording_reader.h"
 #include "kit/boatmotion/series_button_bar.h"
-#include "boatmotion/sessioncreator/creator_tables.h"
-#include "boatmotion/sessioncreator/power_meter_merge.h"
-#include "boatmotion/sessioncreator/segment_mark_list.h"
 #include "records/sensors/boat_motion_recording.h"
 #include "records/sensors/boat_motion_session.h"
 

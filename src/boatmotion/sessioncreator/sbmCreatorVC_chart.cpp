@@ -5,8 +5,12 @@
 
 namespace gt::boatmotion {
 
-double sbmCreatorVC::sliderValue() const { return bmSlider->value() / 100.0; }
-double sbmCreatorVC::sliderMaximum() const { return bmSlider->maximum() / 100.0; }
+double sbmCreatorVC::sliderValue() const {
+    return bmSlider->value() / 100.0;
+}
+double sbmCreatorVC::sliderMaximum() const {
+    return bmSlider->maximum() / 100.0;
+}
 
 void sbmCreatorVC::setSliderValue(double seconds) {
     if (!std::isfinite(seconds)) return;
@@ -23,7 +27,9 @@ std::size_t sbmCreatorVC::nearestSampleIndex(double t) const {
     return boatmotion::nearestSampleIndex(*series_.times(), t, sliderMaximum(), series_.timesAscend());
 }
 
-void sbmCreatorVC::toggleSeries(int) { redrawBoatMotionChart(); }
+void sbmCreatorVC::toggleSeries(int) {
+    redrawBoatMotionChart();
+}
 
 void sbmCreatorVC::jumpOneStep(int tag) {
     if (!bmdata) return;
@@ -52,18 +58,20 @@ void sbmCreatorVC::redrawBoatMotionChart() {
         return;
     }
     std::vector<int> states;
-    for (int b = 0; b < static_cast<int>(bmButtonsV->buttons().size()); ++b) states.push_back(bmButtonsV->state(b));
+    for (int b = 0; b < static_cast<int>(bmButtonsV->buttons().size()); ++b)
+        states.push_back(bmButtonsV->state(b));
     const double t0 = firstTimestamp();
     std::vector<double> marks;
     for (const SegmentMark& m : segments.marks()) marks.push_back(m.timestamp - t0);
-    const CreatorChartPlan plan = planCreatorChart(series_, states, s, sliderMaximum(), marks, axisCache_, dataVersion_);
+    const CreatorChartPlan plan =
+        planCreatorChart(series_, states, s, sliderMaximum(), marks, axisCache_, dataVersion_);
 
     std::vector<MotionDataSet> sets;
     const QStringList& titles = creatorSeriesTitles();
     for (const CreatorChartSet& set : plan.sets) {
         const QString& title = titles[set.series];
-        sets.push_back({series_.times(), series_.column(title.toStdString()), title, creatorValueColor(title), 2.5,
-                        set.rightAxis});
+        sets.push_back({series_.times(), series_.column(title.toStdString()), title, creatorValueColor(title),
+                        2.5, set.rightAxis});
     }
     std::vector<VerticalLine> lines;
     for (std::size_t i = 0; i < plan.lineXs.size(); ++i)

@@ -15,8 +15,12 @@ namespace gt::boatmotion {
 
 namespace {
 
-QString qpath(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
-std::filesystem::path fspath(const QString& p) { return std::filesystem::path(QFile::encodeName(p).toStdString()); }
+QString qpath(const std::filesystem::path& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.string()));
+}
+std::filesystem::path fspath(const QString& p) {
+    return std::filesystem::path(QFile::encodeName(p).toStdString());
+}
 
 const QString failedToCreate = QStringLiteral("Failed to create file");
 
@@ -29,8 +33,9 @@ void sayWriteFailed(const std::string& why) {
 
 void sbmCreatorVC::convertBA() {
     if (segments.size() < 2) {
-        appState().dialogs().message(QStringLiteral("Careful!"),
-                                     QStringLiteral("If you want to have segments, mark at least two of them."));
+        appState().dialogs().message(
+            QStringLiteral("Careful!"),
+            QStringLiteral("If you want to have segments, mark at least two of them."));
         return;
     }
     if (!bmdata || !fileURL) return;
@@ -50,11 +55,13 @@ void sbmCreatorVC::convertBA() {
     const QString folder = qpath(name.path.parent_path());
     reports::SaveBytesOptions options;
     options.failureMessage = failedToCreate;
-    const reports::SaveOutcome saved = reports::saveReport(*bytes, folder, qpath(name.path.filename()), folder, options);
+    const reports::SaveOutcome saved =
+        reports::saveReport(*bytes, folder, qpath(name.path.filename()), folder, options);
     if (saved.kind == reports::SaveOutcome::written) {
         log("Autosaved!");
         convertedMarks_ = segments.timestamps();
-    } else if (saved.kind == reports::SaveOutcome::failed) log("Failed to create file " + saved.reason.toStdString());
+    } else if (saved.kind == reports::SaveOutcome::failed)
+        log("Failed to create file " + saved.reason.toStdString());
 }
 
 bool sbmCreatorVC::hasUnsavedChanges() const {
@@ -71,12 +78,14 @@ QString sbmCreatorVC::unsavedChangesSubject() const {
     return QStringLiteral("the marks of \u201C%1\u201D").arg(qpath(fileURL->filename()));
 }
 
-void sbmCreatorVC::writeSessionFile(const smartAlldata_v4& session, const std::filesystem::path& target, bool ask) {
+void sbmCreatorVC::writeSessionFile(const smartAlldata_v4& session, const std::filesystem::path& target,
+                                    bool ask) {
     std::error_code ec;
     if (ask && std::filesystem::exists(target, ec)) {
         const QString name = qpath(target.filename());
         const int answer = appState().dialogs().alert(
-            {QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(name), QString(),
+            {QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(name),
+             QString(),
              {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
         if (answer != 0) return;
     }
@@ -106,8 +115,9 @@ void sbmCreatorVC::mergePowerMeterCSV(const std::filesystem::path& url) {
         return;
     }
     if (!hasStrokes(*sbmdata)) {
-        dialogs.message(QStringLiteral("The session has no strokes."),
-                        QStringLiteral("The power-meter values of %1 belong on the session's strokes.").arg(file));
+        dialogs.message(
+            QStringLiteral("The session has no strokes."),
+            QStringLiteral("The power-meter values of %1 belong on the session's strokes.").arg(file));
         return;
     }
     constexpr std::uint64_t maxCsvBytes = 256ull << 20;
@@ -115,20 +125,22 @@ void sbmCreatorVC::mergePowerMeterCSV(const std::filesystem::path& url) {
     if (!text) {
         const std::string why = describeFileError(text.error());
         log(why);
-        dialogs.message(QStringLiteral("The power-meter file could not be read."), file + QStringLiteral(": ") +
-                                                                                    QString::fromStdString(why));
+        dialogs.message(QStringLiteral("The power-meter file could not be read."),
+                        file + QStringLiteral(": ") + QString::fromStdString(why));
         return;
     }
     const auto rows = parsePowerMeterCsv(*text);
     std::error_code ec;
     const std::filesystem::path source = std::filesystem::weakly_canonical(url, ec);
-    const MergeOutcome outcome = powerMeter.merge(*sbmdata, rows, *loadedFirstTimestamp, (ec ? url : source).string());
+    const MergeOutcome outcome =
+        powerMeter.merge(*sbmdata, rows, *loadedFirstTimestamp, (ec ? url : source).string());
     if (!sbmdata->heart.empty()) setHeartRateOptions(true);
     log(std::to_string(outcome.total));
 
-    const int answer = dialogs.alert({QStringLiteral("Hello there!"),
-                                      QStringLiteral("Would you like to save the powermeter data into sbm file?"),
-                                      {QStringLiteral("Yes"), QStringLiteral("No")}});
+    const int answer =
+        dialogs.alert({QStringLiteral("Hello there!"),
+                       QStringLiteral("Would you like to save the powermeter data into sbm file?"),
+                       {QStringLiteral("Yes"), QStringLiteral("No")}});
     if (answer == 0) {
         const SessionFileName target = sessionFileFor(url);
         if (target.redo) log("new file name for extra bms " + target.path.string());
@@ -149,9 +161,10 @@ void sbmCreatorVC::saveEditedRecording() {
     }
     const auto edited = editedRecording(*bmdata, segments.timestamps());
     if (!edited) {
-        dialogs.message(QStringLiteral("Mark exactly two points to save the edited recording."),
-                        QStringLiteral("It holds the samples between two marks; with %1 marks it would hold none.")
-                            .arg(segments.size()));
+        dialogs.message(
+            QStringLiteral("Mark exactly two points to save the edited recording."),
+            QStringLiteral("It holds the samples between two marks; with %1 marks it would hold none.")
+                .arg(segments.size()));
         return;
     }
     SavePanelRequest request;

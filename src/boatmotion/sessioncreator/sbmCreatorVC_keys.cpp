@@ -66,8 +66,9 @@ void sbmCreatorVC::buildQuickHelp() {
     helpView = new QWidget(this);
     helpView->setObjectName(QStringLiteral("helpView"));
     helpView->setAttribute(Qt::WA_StyledBackground);
-    helpView->setStyleSheet(QStringLiteral("QWidget#helpView { background: white; border: 2px solid black; "
-                                           "border-radius: 20px }"));
+    helpView->setStyleSheet(
+        QStringLiteral("QWidget#helpView { background: white; border: 2px solid black; "
+                       "border-radius: 20px }"));
     // Centred on the screen as it is now; the overlay stays where it was built.
     helpView->setGeometry(width() / 2 - 300, height() / 2 - 150, 600, 300);
     // Sizes in pixels: the overlay's 600 x 300 were laid out for fonts of that many points at
@@ -101,8 +102,9 @@ void sbmCreatorVC::buildQuickHelp() {
     close->setObjectName(QStringLiteral("helpCloseB"));
     close->setFocusPolicy(Qt::NoFocus);
     close->setGeometry(20, 300 - 278 - 16, 16, 16);
-    close->setStyleSheet(QStringLiteral("QPushButton { background: rgb(200, 20, 20); color: white; border: none; "
-                                        "border-radius: 8px; font-weight: bold }"));
+    close->setStyleSheet(
+        QStringLiteral("QPushButton { background: rgb(200, 20, 20); color: white; border: none; "
+                       "border-radius: 8px; font-weight: bold }"));
     connect(close, &QPushButton::clicked, this, &sbmCreatorVC::toggleQuickHelp);
     helpView->hide();
 }

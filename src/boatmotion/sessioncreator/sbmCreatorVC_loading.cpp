@@ -14,7 +14,9 @@ namespace gt::boatmotion {
 
 namespace {
 
-QString displayName(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.filename().string())); }
+QString displayName(const std::filesystem::path& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.filename().string()));
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void sbmCreatorVC::chooseRecording() {
     OpenPanelRequest request;
     request.title = QStringLiteral("Open a boat-motion recording");
     request.extensions = {QStringLiteral("gkb")};
-    if (fileURL) request.directory = QFile::decodeName(QByteArray::fromStdString(fileURL->parent_path().string()));
+    if (fileURL)
+        request.directory = QFile::decodeName(QByteArray::fromStdString(fileURL->parent_path().string()));
     const auto chosen = appState().dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
     loadRecording(std::filesystem::path(QFile::encodeName(chosen->front()).toStdString()));
@@ -46,8 +49,9 @@ void sbmCreatorVC::applyRecording(const std::filesystem::path& url, RecordingRea
     }
     if (read->recording.boatmotion.empty()) {
         log("No boat-motion samples in " + url.string());
-        appState().dialogs().message(QStringLiteral("The recording holds no boat-motion samples."),
-                                     displayName(url) + QStringLiteral(" has nothing to chart, mark or convert."));
+        appState().dialogs().message(
+            QStringLiteral("The recording holds no boat-motion samples."),
+            displayName(url) + QStringLiteral(" has nothing to chart, mark or convert."));
         return;
     }
     appState().olderFileNotices.tell(appState().dialogs(), url, read->note);

@@ -48,15 +48,18 @@ void sbmCreatorVC::jumpToBA() {
 
 void sbmCreatorVC::deleteBeforeBA() {
     if (!bmdata || segments.empty()) return;
-    log("Removed " + std::to_string(cutBefore(*bmdata, segments[0].timestamp)) + " samples before the first mark");
+    log("Removed " + std::to_string(cutBefore(*bmdata, segments[0].timestamp)) +
+        " samples before the first mark");
     segments.clear();
     recordingChanged();
     {
         // The cursor keeps its clock time where it still can.
         const QSignalBlocker quiet(bmSlider);
-        const double shift = firstTimestamp() - (loadedFirstTimestamp ? *loadedFirstTimestamp : firstTimestamp());
+        const double shift =
+            firstTimestamp() - (loadedFirstTimestamp ? *loadedFirstTimestamp : firstTimestamp());
         const double before = sliderValue();
-        setSliderRange(bmdata->boatmotion.empty() ? 0 : bmdata->boatmotion.back().timestamp - firstTimestamp());
+        setSliderRange(bmdata->boatmotion.empty() ? 0
+                                                  : bmdata->boatmotion.back().timestamp - firstTimestamp());
         setSliderValue(std::max(0.0, before - shift));
     }
     reloadSegmentsTable();
@@ -71,7 +74,8 @@ void sbmCreatorVC::deleteAfterBA() {
     recordingChanged();
     {
         const QSignalBlocker quiet(bmSlider);
-        setSliderRange(bmdata->boatmotion.empty() ? 0 : bmdata->boatmotion.back().timestamp - firstTimestamp());
+        setSliderRange(bmdata->boatmotion.empty() ? 0
+                                                  : bmdata->boatmotion.back().timestamp - firstTimestamp());
     }
     reloadSegmentsTable();
     redrawBoatMotionChart();
@@ -83,8 +87,10 @@ void sbmCreatorVC::autodetectBA() {
     // The marks are the coach's work: replacing them is asked first.
     if (segments.size() > 0) {
         const std::size_t n = segments.size();
-        const QString question = n == 1 ? QStringLiteral("Replace the mark?") : QStringLiteral("Replace the %1 marks?").arg(n);
-        const int answer = dialogs.alert({question, QStringLiteral("Auto detect places its own marks instead."),
+        const QString question =
+            n == 1 ? QStringLiteral("Replace the mark?") : QStringLiteral("Replace the %1 marks?").arg(n);
+        const int answer = dialogs.alert({question,
+                                          QStringLiteral("Auto detect places its own marks instead."),
                                           {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
         if (answer != 0) return;
     }
@@ -96,13 +102,15 @@ void sbmCreatorVC::autodetectBA() {
         times[i] = samples[i].timestamp;
     }
     const std::vector<DetectedMark> marks = plausibleIntervals(detectIntervals(y), times);
-    const bool anyInterval = std::any_of(marks.begin(), marks.end(), [](const DetectedMark& m) { return !m.start; });
+    const bool anyInterval =
+        std::any_of(marks.begin(), marks.end(), [](const DetectedMark& m) { return !m.start; });
     if (!anyInterval) {
         dialogs.message(QStringLiteral("No interval was found."),
-                        segments.size() > 0 ? QStringLiteral("Auto detect found no stretch of hard strokes longer than "
-                                                             "a stroke cycle. The marks are as they were.")
-                                            : QStringLiteral("Auto detect found no stretch of hard strokes longer than "
-                                                             "a stroke cycle. Place the marks with Add mark."));
+                        segments.size() > 0
+                            ? QStringLiteral("Auto detect found no stretch of hard strokes longer than "
+                                             "a stroke cycle. The marks are as they were.")
+                            : QStringLiteral("Auto detect found no stretch of hard strokes longer than "
+                                             "a stroke cycle. Place the marks with Add mark."));
         return;
     }
     std::vector<double> found;
@@ -142,9 +150,10 @@ QPushButton* sbmCreatorVC::makeSegmentButton(std::size_t index) {
     b->setCheckable(true);
     b->setChecked(mark.selectionStatus == 1);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #a0a0a0; border-radius: 4px; "
-                                    "background: rgb(235, 235, 235) } "
-                                    "QPushButton:checked { background: rgb(255, 190, 90) }"));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid #a0a0a0; border-radius: 4px; "
+                       "background: rgb(235, 235, 235) } "
+                       "QPushButton:checked { background: rgb(255, 190, 90) }"));
     connect(b, &QPushButton::clicked, this, [this, b] { selectSegmentMark(b->property("tag").toInt()); });
     return b;
 }

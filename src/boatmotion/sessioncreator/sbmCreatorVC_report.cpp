@@ -25,19 +25,20 @@ void sbmCreatorVC::setHeartRateOptions(bool on) {
 
 void sbmCreatorVC::makeTrainingReport() {
     if (!sbmdata || !smbFileURL) {
-        appState().dialogs().message(QStringLiteral("Load or convert a session first."),
-                                     QStringLiteral("The training report is made from a session file (.bms)."));
+        appState().dialogs().message(
+            QStringLiteral("Load or convert a session first."),
+            QStringLiteral("The training report is made from a session file (.bms)."));
         return;
     }
     std::vector<bool> on;
     for (const reportToIncludeStruct& option : reportToInclude) on.push_back(option.but->isChecked());
     const int w = weightNormalizedPUB->currentIndex();
-    const auto choice = w == 1 ? WeightNormalization::weightNormalized
+    const auto choice = w == 1   ? WeightNormalization::weightNormalized
                         : w == 2 ? WeightNormalization::both
                                  : WeightNormalization::normal;
-    const TrainingReportRequest request =
-        trainingReportRequest(reportTitleTF->text(), reportSubtitleTF->text(), reportExplanationTextV->toPlainText(),
-                              repspersetTF->text(), on, choice, *smbFileURL, sbmdata->info.name);
+    const TrainingReportRequest request = trainingReportRequest(
+        reportTitleTF->text(), reportSubtitleTF->text(), reportExplanationTextV->toPlainText(),
+        repspersetTF->text(), on, choice, *smbFileURL, sbmdata->info.name);
     for (const TrainingReportFile& file : request.files)
         makeBoatMotionReportPDF(*sbmdata, file.location, request.title, request.subtitle, request.explanation,
                                 file.columns, request.repsPerSet);

@@ -41,8 +41,9 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     sbmChartV = named(new QLabel(this), "sbmChartV");
     sbmChartV->setAlignment(Qt::AlignCenter);
     sbmChartV->setText(QStringLiteral("Drop a session (.bms) or a power-meter file (.csv) here"));
-    sbmChartV->setStyleSheet(QStringLiteral("QLabel#sbmChartV { border: 1px solid #c8c8c8; border-radius: 6px; "
-                                            "background: rgba(255, 255, 255, 120); color: gray }"));
+    sbmChartV->setStyleSheet(
+        QStringLiteral("QLabel#sbmChartV { border: 1px solid #c8c8c8; border-radius: 6px; "
+                       "background: rgba(255, 255, 255, 120); color: gray }"));
 
     importDragIV = new RecordingDropTarget(
         this, [this](const std::filesystem::path& p) { loadRecording(p); }, this);
@@ -73,11 +74,11 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     bmButtonsV->setObjectName(QStringLiteral("bmButtonsV"));
 
     segmentsTV = named(new QTableWidget(0, 3, this), "segmentsTV");
-    segmentsTV->setHorizontalHeaderLabels({QStringLiteral("Mark"), QStringLiteral("Duration [s]"),
-                                           QStringLiteral("From - to [s]")});
+    segmentsTV->setHorizontalHeaderLabels(
+        {QStringLiteral("Mark"), QStringLiteral("Duration [s]"), QStringLiteral("From - to [s]")});
     for (int c = 0; c < 3; ++c)
-        segmentsTV->horizontalHeaderItem(c)->setData(
-            Qt::UserRole, QStringList{"segmentsID", "durationID", "timestamp"}[c]);
+        segmentsTV->horizontalHeaderItem(c)->setData(Qt::UserRole,
+                                                     QStringList{"segmentsID", "durationID", "timestamp"}[c]);
     segmentsTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     segmentsTV->verticalHeader()->hide();
     segmentsTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,7 +89,8 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     jumpToTF->setPlaceholderText(QStringLiteral("Time [s]"));
     jumpToB = newButton(this, "jumpToB", QStringLiteral("Jump to"));
     for (int tag : kStepTags) {
-        auto* b = newButton(this, "jumpOneB", tag > 0 ? QStringLiteral("+%1").arg(tag) : QString::number(tag));
+        auto* b =
+            newButton(this, "jumpOneB", tag > 0 ? QStringLiteral("+%1").arg(tag) : QString::number(tag));
         b->setObjectName(QStringLiteral("jumpOneB_%1").arg(tag));
         b->setProperty("tag", tag);
         b->setToolTip(QStringLiteral("Move the cursor %1 s").arg(tag));
@@ -104,8 +106,9 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
 
     reportV = named(new QWidget(this), "reportV");
     reportV->setAutoFillBackground(true);
-    reportV->setStyleSheet(QStringLiteral("QWidget#reportV { background: rgb(245, 245, 245); border: 1px solid #b4b4b4; "
-                                          "border-radius: 8px }"));
+    reportV->setStyleSheet(
+        QStringLiteral("QWidget#reportV { background: rgb(245, 245, 245); border: 1px solid #b4b4b4; "
+                       "border-radius: 8px }"));
     auto* reportTitleL = new QLabel(QStringLiteral("Training report"), reportV);
     reportTitleL->setObjectName(QStringLiteral("reportHeaderL"));
     reportTitleL->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -199,7 +202,8 @@ void sbmCreatorVC::setUpCreatorScreen() {
         reportToInclude.push_back({box, option.toAddName, option.toAddNameN});
     }
     int widest = reportToIncludeV->width();
-    for (const reportToIncludeStruct& option : reportToInclude) widest = std::max(widest, option.but->width());
+    for (const reportToIncludeStruct& option : reportToInclude)
+        widest = std::max(widest, option.but->width());
     reportToIncludeV->resize(widest, 375);
     reportToIncludeSV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     reportToIncludeSV->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none }"));
@@ -255,7 +259,8 @@ void sbmCreatorVC::layOut() {
     }
     helpB->setGeometry(w - 40, 10, 28, 26);
     segmentsTV->setGeometry(10, row2 + 36, chartW, h - row2 - 46);
-    reportV->move(std::max(sideX, w - reportV->width() - 10), std::max(70, std::min(row1, h - reportV->height() - 10)));
+    reportV->move(std::max(sideX, w - reportV->width() - 10),
+                  std::max(70, std::min(row1, h - reportV->height() - 10)));
     importDragIV->raise();
     importSMBDragIV->raise();
     reportV->raise();

@@ -18,13 +18,16 @@ std::string consoleNumber(double value) {
 
 bool timestampsAscend(const std::vector<boatmotionrawdata_v5>& samples) {
     return std::is_sorted(samples.begin(), samples.end(),
-                          [](const boatmotionrawdata_v5& a, const boatmotionrawdata_v5& b) { return a.timestamp < b.timestamp; });
+                          [](const boatmotionrawdata_v5& a, const boatmotionrawdata_v5& b) {
+                              return a.timestamp < b.timestamp;
+                          });
 }
 
-std::span<const boatmotionrawdata_v5> ascendingSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples,
-                                                              double lower, double upper) {
-    const auto from = std::lower_bound(samples.begin(), samples.end(), lower,
-                                       [](const boatmotionrawdata_v5& s, double t) { return s.timestamp < t; });
+std::span<const boatmotionrawdata_v5> ascendingSamplesBetween(
+    const std::vector<boatmotionrawdata_v5>& samples, double lower, double upper) {
+    const auto from =
+        std::lower_bound(samples.begin(), samples.end(), lower,
+                         [](const boatmotionrawdata_v5& s, double t) { return s.timestamp < t; });
     const auto to = std::upper_bound(from, samples.end(), upper,
                                      [](double t, const boatmotionrawdata_v5& s) { return t < s.timestamp; });
     return {from, to};
@@ -42,8 +45,8 @@ void assignSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples, doub
         if (s.timestamp >= lower && s.timestamp <= upper) out.push_back(s);
 }
 
-std::vector<boatmotionrawdata_v5> samplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower,
-                                                 double upper) {
+std::vector<boatmotionrawdata_v5> samplesBetween(const std::vector<boatmotionrawdata_v5>& samples,
+                                                 double lower, double upper) {
     std::vector<boatmotionrawdata_v5> slice;
     assignSamplesBetween(samples, lower, upper, slice, timestampsAscend(samples));
     return slice;
@@ -86,14 +89,16 @@ MarkedConversion convertMarkedRecording(const bmrawdata_v5& recording, const std
         if (into.empty())
             into = std::move(strokes);
         else
-            into.insert(into.end(), std::make_move_iterator(strokes.begin()), std::make_move_iterator(strokes.end()));
+            into.insert(into.end(), std::make_move_iterator(strokes.begin()),
+                        std::make_move_iterator(strokes.end()));
     }
     out.session.heart = recording.heart;
     out.session.gps = recording.gps;
     if (!out.session.heart.empty()) {
         const double origin = heartOrigin ? *heartOrigin
-                              : recording.boatmotion.empty() ? out.session.heart.front().date + secondsFrom1970To2001
-                                                             : recording.boatmotion.front().timestamp;
+                              : recording.boatmotion.empty()
+                                  ? out.session.heart.front().date + secondsFrom1970To2001
+                                  : recording.boatmotion.front().timestamp;
         const double correction = origin - (out.session.heart.front().date + secondsFrom1970To2001);
         log("Correction " + consoleNumber(correction));
         for (heartmotiondata& h : out.session.heart) h.date += correction;

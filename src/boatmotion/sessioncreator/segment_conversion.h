@@ -30,19 +30,20 @@ struct MarkedConversion {
 
 // Needs two marks or more (fewer give an empty session and no correction). `heartOrigin` is
 // the timestamp (1970) of the first boat sample as loaded; none: the recording's first now.
-MarkedConversion convertMarkedRecording(const bmrawdata_v5& recording, const std::vector<double>& markTimestamps,
+MarkedConversion convertMarkedRecording(const bmrawdata_v5& recording,
+                                        const std::vector<double>& markTimestamps,
                                         std::optional<double> heartOrigin);
 
 // The boat samples whose timestamp lies in [lower, upper], in list order (binary search when the
 // timestamps ascend); the second form fills `out`, keeping its buffer.
-std::vector<boatmotionrawdata_v5> samplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower,
-                                                 double upper);
+std::vector<boatmotionrawdata_v5> samplesBetween(const std::vector<boatmotionrawdata_v5>& samples,
+                                                 double lower, double upper);
 void assignSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples, double lower, double upper,
                           std::vector<boatmotionrawdata_v5>& out, bool ascending);
 bool timestampsAscend(const std::vector<boatmotionrawdata_v5>& samples);
 // The same for ascending timestamps, read in place.
-std::span<const boatmotionrawdata_v5> ascendingSamplesBetween(const std::vector<boatmotionrawdata_v5>& samples,
-                                                              double lower, double upper);
+std::span<const boatmotionrawdata_v5> ascendingSamplesBetween(
+    const std::vector<boatmotionrawdata_v5>& samples, double lower, double upper);
 
 // The all-zero record that closes segment `segment` at `markTimestamp` + 0.001.
 smartBMdata_v4 segmentEndRecord(double markTimestamp, std::int64_t segment);

@@ -6,7 +6,9 @@
 
 namespace gt::boatmotion {
 
-QString hundredthsText(double value) { return QString::asprintf("%.02f", roundToHundredths(value)); }
+QString hundredthsText(double value) {
+    return QString::asprintf("%.02f", roundToHundredths(value));
+}
 
 std::vector<double> SegmentMarkList::timestamps() const {
     std::vector<double> t;

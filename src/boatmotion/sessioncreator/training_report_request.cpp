@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "boatmotion/sessioncreator/creator_tables.h"
-#include "core/numbers.h"
 #include "boatmotion/training_report/boat_motion_report.h"
+#include "core/numbers.h"
 
 namespace gt::boatmotion {
 
@@ -19,13 +19,15 @@ std::vector<std::string> reportColumns(const std::vector<bool>& optionsOn, bool 
     std::vector<std::string> columns;
     const auto& options = creatorReportOptions();
     for (std::size_t i = 0; i < options.size() && i < optionsOn.size(); ++i)
-        if (optionsOn[i]) columns.push_back((perKilogram ? options[i].toAddNameN : options[i].toAddName).toStdString());
+        if (optionsOn[i])
+            columns.push_back((perKilogram ? options[i].toAddNameN : options[i].toAddName).toStdString());
     return columns;
 }
 
-TrainingReportRequest trainingReportRequest(const QString& title, const QString& subtitle, const QString& explanation,
-                                            const QString& repsText, const std::vector<bool>& optionsOn,
-                                            WeightNormalization choice, const std::filesystem::path& sessionFile,
+TrainingReportRequest trainingReportRequest(const QString& title, const QString& subtitle,
+                                            const QString& explanation, const QString& repsText,
+                                            const std::vector<bool>& optionsOn, WeightNormalization choice,
+                                            const std::filesystem::path& sessionFile,
                                             const std::string& sessionName) {
     TrainingReportRequest r;
     r.title = title.isEmpty() ? QStringLiteral("Report") : title;

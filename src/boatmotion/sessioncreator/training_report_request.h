@@ -36,9 +36,10 @@ int repsPerSetOf(const QString& text);
 // `optionsOn[i]` tells whether report option i is switched on (its checkbox's state only).
 std::vector<std::string> reportColumns(const std::vector<bool>& optionsOn, bool perKilogram);
 
-TrainingReportRequest trainingReportRequest(const QString& title, const QString& subtitle, const QString& explanation,
-                                            const QString& repsText, const std::vector<bool>& optionsOn,
-                                            WeightNormalization choice, const std::filesystem::path& sessionFile,
+TrainingReportRequest trainingReportRequest(const QString& title, const QString& subtitle,
+                                            const QString& explanation, const QString& repsText,
+                                            const std::vector<bool>& optionsOn, WeightNormalization choice,
+                                            const std::filesystem::path& sessionFile,
                                             const std::string& sessionName);
 
 }  // namespace gt::boatmotion

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <map>
 
+#include "boatmotion/training_report/interval_metrics.h"
 #include "kit/boatmotion/sample_lookup.h"
 #include "platform/map/geo_distance.h"
 #include "records/sensors/sensor_samples.h"
-#include "boatmotion/training_report/interval_metrics.h"
 
 namespace gt::boatmotion {
 
@@ -19,14 +19,17 @@ std::vector<smartMetersData> distanceMetrics(const smartAlldata_v4& session) {
     std::vector<double> along(gps.size(), 0.0), times(gps.size());
     for (std::size_t i = 0; i < gps.size(); ++i) {
         times[i] = gps[i].date + secondsFrom1970To2001;
-        if (i) along[i] = along[i - 1] + map::distanceMeters({gps[i - 1].latitude, gps[i - 1].longitude},
-                                                              {gps[i].latitude, gps[i].longitude});
+        if (i)
+            along[i] = along[i - 1] + map::distanceMeters({gps[i - 1].latitude, gps[i - 1].longitude},
+                                                          {gps[i].latitude, gps[i].longitude});
     }
     const bool ascending = std::is_sorted(times.begin(), times.end());
     auto distanceAt = [&](double t) {
-        if (!ascending || t <= times.front()) return ascending ? along.front() : along[*nearestIndex(times, t, INFINITY)];
+        if (!ascending || t <= times.front())
+            return ascending ? along.front() : along[*nearestIndex(times, t, INFINITY)];
         if (t >= times.back()) return along.back();
-        const auto hi = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin());
+        const auto hi =
+            static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), t) - times.begin());
         const std::size_t lo = hi - 1;
         const double span = times[hi] - times[lo];
         return span > 0 ? along[lo] + (along[hi] - along[lo]) * (t - times[lo]) / span : along[lo];

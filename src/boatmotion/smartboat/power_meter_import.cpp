@@ -19,25 +19,30 @@ std::optional<int> parseClockOffset(const QString& text) {
 
 QString clockOffsetText(int seconds) {
     const int a = std::abs(seconds);
-    return QStringLiteral("%1%2:%3").arg(seconds < 0 ? "-" : "").arg(a / 60).arg(a % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2:%3")
+        .arg(seconds < 0 ? "-" : "")
+        .arg(a / 60)
+        .arg(a % 60, 2, 10, QLatin1Char('0'));
 }
 
 QDate sessionDay(const smartAlldata_v4& session) {
     if (session.strokesData.empty()) return {};
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(session.strokesData.front().timestamp * 1000)))
+    return QDateTime::fromMSecsSinceEpoch(
+               static_cast<qint64>(std::llround(session.strokesData.front().timestamp * 1000)))
         .date();
 }
 
-std::vector<powermeterData> powerMeterSamples(const std::vector<PowerMeterRow>& rows, const smartAlldata_v4& session,
-                                              int clockOffsetSeconds) {
+std::vector<powermeterData> powerMeterSamples(const std::vector<PowerMeterRow>& rows,
+                                              const smartAlldata_v4& session, int clockOffsetSeconds) {
     std::vector<powermeterData> out;
     if (session.strokesData.empty()) return out;
     const double first = session.strokesData.front().timestamp, last = session.strokesData.back().timestamp;
     const double lo = std::min(first, last), hi = std::max(first, last);
     const QDateTime midnight(sessionDay(session), QTime(0, 0));
     for (const PowerMeterRow& row : rows) {
-        const double t =
-            static_cast<double>(midnight.addSecs(row.secondsOfDay() + clockOffsetSeconds).toMSecsSinceEpoch()) / 1000.0;
+        const double t = static_cast<double>(
+                             midnight.addSecs(row.secondsOfDay() + clockOffsetSeconds).toMSecsSinceEpoch()) /
+                         1000.0;
         if (t < lo || t > hi) continue;
         out.push_back({t, row.power, row.hr});
     }

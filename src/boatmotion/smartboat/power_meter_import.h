@@ -35,8 +35,8 @@ QString clockOffsetText(int seconds);
 QDate sessionDay(const smartAlldata_v4& session);
 
 // The samples of the rows within the session's strokes, in row order.
-std::vector<powermeterData> powerMeterSamples(const std::vector<PowerMeterRow>& rows, const smartAlldata_v4& session,
-                                              int clockOffsetSeconds);
+std::vector<powermeterData> powerMeterSamples(const std::vector<PowerMeterRow>& rows,
+                                              const smartAlldata_v4& session, int clockOffsetSeconds);
 
 class PowerMeterSamples {
 public:

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
-#include "kit/boatmotion/sample_lookup.h"
 #include "core/atomic_file.h"
 #include "formats/rewrite_in_place.h"
 #include "formats/sensors/sensor_files.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "platform/map/geo_distance.h"
 #include "records/coding/coding.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {
 
-bool isTurnRecord(const smartBMdata_v4& r) { return r.stroke.strokeRate == 0 && r.stroke.power == 0; }
+bool isTurnRecord(const smartBMdata_v4& r) {
+    return r.stroke.strokeRate == 0 && r.stroke.power == 0;
+}
 
 void smoothStrokes(std::vector<smartBMdata_v4>& records) {
     const std::vector<smartBMdata_v4> stored = records;
@@ -26,12 +28,14 @@ void smoothStrokes(std::vector<smartBMdata_v4>& records) {
         if (!last && rests(stored[i + 1].stroke)) continue;
         smartStraight_v3& out = records[i].stroke;
         auto mix = [&](double smartStraight_v3::*field) {
-            out.*field = last ? 0.75 * (own.*field) + 0.25 * (prev.*field)
-                              : 0.5 * (own.*field) + 0.25 * (prev.*field) + 0.25 * (stored[i + 1].stroke.*field);
+            out.*field =
+                last ? 0.75 * (own.*field) + 0.25 * (prev.*field)
+                     : 0.5 * (own.*field) + 0.25 * (prev.*field) + 0.25 * (stored[i + 1].stroke.*field);
         };
-        for (auto field : {&smartStraight_v3::strokeRate, &smartStraight_v3::aveAcce, &smartStraight_v3::maxAcce,
-                           &smartStraight_v3::force, &smartStraight_v3::impulse, &smartStraight_v3::aveDecce,
-                           &smartStraight_v3::waterPhase, &smartStraight_v3::aerealPhase})
+        for (auto field :
+             {&smartStraight_v3::strokeRate, &smartStraight_v3::aveAcce, &smartStraight_v3::maxAcce,
+              &smartStraight_v3::force, &smartStraight_v3::impulse, &smartStraight_v3::aveDecce,
+              &smartStraight_v3::waterPhase, &smartStraight_v3::aerealPhase})
             mix(field);
     }
 }
@@ -47,7 +51,8 @@ Expected<LoadedSession, QString> loadSmartSessionBytes(std::string_view bytes) {
     auto decoded = decodeSmartSession(bytes);
     if (!decoded) return Unexpected(QString::fromStdString(decoded.error().message()));
     if (decoded->strokesData.size() < 2)
-        return Unexpected(QStringLiteral("it holds %1 stroke record%2").arg(decoded->strokesData.size())
+        return Unexpected(QStringLiteral("it holds %1 stroke record%2")
+                              .arg(decoded->strokesData.size())
                               .arg(decoded->strokesData.size() == 1 ? "" : "s"));
     LoadedSession s;
     s.data = std::move(*decoded);

@@ -21,7 +21,7 @@ struct TurnEntry {
 };
 
 struct LoadedSession {
-    smartAlldata_v4 data;   // as shown: first record dropped, metrics smoothed
+    smartAlldata_v4 data;  // as shown: first record dropped, metrics smoothed
     double trackMeters = 0;
     std::vector<TurnEntry> turns;
 };

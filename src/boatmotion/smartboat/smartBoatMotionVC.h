@@ -15,11 +15,11 @@
 
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
-#include "kit/boatmotion/motion_chart.h"
-#include "kit/boatmotion/series_button_bar.h"
 #include "boatmotion/smartboat/distance_metrics.h"
 #include "boatmotion/smartboat/power_meter_import.h"
 #include "boatmotion/smartboat/session_loading.h"
+#include "kit/boatmotion/motion_chart.h"
+#include "kit/boatmotion/series_button_bar.h"
 #include "platform/map/track_map_view.h"
 
 class QKeyEvent;
@@ -77,7 +77,7 @@ public:
     void setSliderSeconds(double seconds);
     double sliderMaximum() const;
     std::vector<int> selectedRows() const;
-    QStringList legendTexts() const;  // the legend strip's texts, in order
+    QStringList legendTexts() const;             // the legend strip's texts, in order
     QString sessionName(std::size_t row) const;  // file name without its extension
 
     // Outlets.

@@ -3,9 +3,9 @@
 
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
-#include "kit/boatmotion/sample_lookup.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "kit/boatmotion/sample_lookup.h"
 
 namespace gt::boatmotion {
 
@@ -13,25 +13,42 @@ namespace {
 
 // The palette of the distance charts, taken in order by the switched-on series.
 const std::vector<QColor>& distancePalette() {
-    static const std::vector<QColor> colors{
-        QColor(0, 0, 255),     QColor(255, 0, 0),     QColor(0, 255, 0),     QColor(153, 102, 51),
-        QColor(200, 200, 200), QColor(255, 128, 0),   QColor(255, 255, 0),   QColor(48, 176, 199),
-        QColor(255, 59, 48),   QColor(255, 45, 85),   QColor(175, 82, 222),  QColor(162, 132, 94),
-        QColor(52, 199, 89),   Qt::black,             Qt::black,             Qt::black,
-        Qt::black,             Qt::black};
+    static const std::vector<QColor> colors{QColor(0, 0, 255),
+                                            QColor(255, 0, 0),
+                                            QColor(0, 255, 0),
+                                            QColor(153, 102, 51),
+                                            QColor(200, 200, 200),
+                                            QColor(255, 128, 0),
+                                            QColor(255, 255, 0),
+                                            QColor(48, 176, 199),
+                                            QColor(255, 59, 48),
+                                            QColor(255, 45, 85),
+                                            QColor(175, 82, 222),
+                                            QColor(162, 132, 94),
+                                            QColor(52, 199, 89),
+                                            Qt::black,
+                                            Qt::black,
+                                            Qt::black,
+                                            Qt::black,
+                                            Qt::black};
     return colors;
 }
 
 }  // namespace
 
-double smartBoatMotionVC::sliderSeconds() const { return controlSlider->value() / 100.0; }
-double smartBoatMotionVC::sliderMaximum() const { return controlSlider->maximum() / 100.0; }
+double smartBoatMotionVC::sliderSeconds() const {
+    return controlSlider->value() / 100.0;
+}
+double smartBoatMotionVC::sliderMaximum() const {
+    return controlSlider->maximum() / 100.0;
+}
 void smartBoatMotionVC::setSliderSeconds(double seconds) {
     controlSlider->setValue(static_cast<int>(std::lround(seconds * 100)));  // clamped by the slider
 }
 
 void smartBoatMotionVC::clearLegend() {
-    for (QWidget* child : chartSubView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+    for (QWidget* child : chartSubView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
     legendX_ = 25;
 }
 
@@ -55,7 +72,8 @@ void smartBoatMotionVC::addLegendItem(QString text, const QColor& color, bool em
 
 QStringList smartBoatMotionVC::legendTexts() const {
     QStringList texts;
-    for (QLabel* l : chartSubView->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) texts << l->text();
+    for (QLabel* l : chartSubView->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        texts << l->text();
     return texts;
 }
 
@@ -106,7 +124,8 @@ void smartBoatMotionVC::drawTimeCharts() {
     chartView->setVerticalLines(std::move(lines));
     TimeWindow window;
     for (int r : rows)
-        window = timeWindow(xAxisSC->selectedSegment() != 0, s, xAxisGap, sessionDuration(thedatas[static_cast<std::size_t>(r)]));
+        window = timeWindow(xAxisSC->selectedSegment() != 0, s, xAxisGap,
+                            sessionDuration(thedatas[static_cast<std::size_t>(r)]));
     chartView->setXRange(window.min, window.max);
     chartView->setLeftRange(left);
     chartView->setRightRange(right);
@@ -135,13 +154,20 @@ void smartBoatMotionVC::drawDistanceCharts() {
         auto metric = [&](double smartMetersData::*field) {
             for (const smartMetersData& m : thedataMeters) points.append(QPointF(m.distance, m.*field));
         };
-        if (title == "Strokerate") metric(&smartMetersData::strokerate), text = "Strokerate (strokes/min)";
-        else if (title == "Force") metric(&smartMetersData::force), text = "Force (N)";
-        else if (title == "Drag") metric(&smartMetersData::drag), text = "Drag (N)";
-        else if (title == "Power") metric(&smartMetersData::power), text = "Power (W)";
-        else if (title == "Speed") metric(&smartMetersData::speed), text = "Speed (m/s)";
-        else if (title == "Impulse") metric(&smartMetersData::impulse), text = "Impulse (N s)";
-        else if (title == "Water") metric(&smartMetersData::mstr), text = "Distance per stroke (m/stroke)";
+        if (title == "Strokerate")
+            metric(&smartMetersData::strokerate), text = "Strokerate (strokes/min)";
+        else if (title == "Force")
+            metric(&smartMetersData::force), text = "Force (N)";
+        else if (title == "Drag")
+            metric(&smartMetersData::drag), text = "Drag (N)";
+        else if (title == "Power")
+            metric(&smartMetersData::power), text = "Power (W)";
+        else if (title == "Speed")
+            metric(&smartMetersData::speed), text = "Speed (m/s)";
+        else if (title == "Impulse")
+            metric(&smartMetersData::impulse), text = "Impulse (N s)";
+        else if (title == "Water")
+            metric(&smartMetersData::mstr), text = "Distance per stroke (m/stroke)";
         else if (title == "Air" || title == "HR") {
             if (session) {
                 points = timeSeriesPoints(title, *session, {});
@@ -215,7 +241,9 @@ void smartBoatMotionVC::controlSliderA() {
     currentSegment = segment;
 }
 
-void smartBoatMotionVC::moveCursor(double delta) { setSliderSeconds(sliderSeconds() + delta); }
+void smartBoatMotionVC::moveCursor(double delta) {
+    setSliderSeconds(sliderSeconds() + delta);
+}
 
 void smartBoatMotionVC::gapEdited(const QString& text) {
     log("CHANGO");

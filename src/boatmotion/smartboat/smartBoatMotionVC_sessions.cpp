@@ -2,13 +2,13 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "kit/boatmotion/sample_lookup.h"
 #include "boatmotion/smartboat/power_meter_import.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
+#include "kit/boatmotion/sample_lookup.h"
 
 namespace gt::boatmotion {
 
@@ -65,7 +65,8 @@ void smartBoatMotionVC::loadSessionFiles(const QStringList& paths) {
     }
     reloadSessionsTable();
     if (!refused.isEmpty())
-        appState().dialogs().message(QStringLiteral("Some files were not opened."), refused.join(QLatin1Char('\n')));
+        appState().dialogs().message(QStringLiteral("Some files were not opened."),
+                                     refused.join(QLatin1Char('\n')));
 }
 
 void smartBoatMotionVC::reloadSessionsTable() {
@@ -73,8 +74,7 @@ void smartBoatMotionVC::reloadSessionsTable() {
     const auto selected = selectedRows();
     athTV->setRowCount(static_cast<int>(thedatas.size()));
     for (std::size_t r = 0; r < thedatas.size(); ++r)
-        athTV->setItem(static_cast<int>(r), 0,
-                       cell(sessionRowText(sessionName(r), thedatasDis[r])));
+        athTV->setItem(static_cast<int>(r), 0, cell(sessionRowText(sessionName(r), thedatasDis[r])));
     for (int r : selected) athTV->selectRow(r);
 }
 
@@ -95,10 +95,11 @@ std::vector<int> smartBoatMotionVC::selectedRows() const {
 void smartBoatMotionVC::athTVSelectionChanged() {
     const QModelIndex current = athTV->currentIndex();
     const auto rows = selectedRows();
-    selectedAthlete = rows.empty() ? -1
-                      : (current.isValid() && std::find(rows.begin(), rows.end(), current.row()) != rows.end())
-                          ? current.row()
-                          : rows.front();
+    selectedAthlete =
+        rows.empty() ? -1
+        : (current.isValid() && std::find(rows.begin(), rows.end(), current.row()) != rows.end())
+            ? current.row()
+            : rows.front();
     log("UPDATING! " + std::to_string(selectedAthlete));
     refreshSelectedSessionData();
     drawTimeCharts();
@@ -117,14 +118,16 @@ void smartBoatMotionVC::refreshSelectedSessionData() {
 
 int smartBoatMotionVC::nearestStrokeIndex(double seconds) {
     if (selectedAthlete < 0) return index1;
-    const auto i = nearestIndex(strokeElapsed(thedatas[static_cast<std::size_t>(selectedAthlete)]), seconds, 100000);
+    const auto i =
+        nearestIndex(strokeElapsed(thedatas[static_cast<std::size_t>(selectedAthlete)]), seconds, 100000);
     if (i) index1 = static_cast<int>(*i);
     return index1;
 }
 
 int smartBoatMotionVC::nearestGPSIndex(double seconds) {
     if (selectedAthlete < 0) return index1;
-    const auto i = nearestIndex(gpsElapsed(thedatas[static_cast<std::size_t>(selectedAthlete)]), seconds, 100000);
+    const auto i =
+        nearestIndex(gpsElapsed(thedatas[static_cast<std::size_t>(selectedAthlete)]), seconds, 100000);
     if (i) index1 = static_cast<int>(*i);
     return index1;
 }
@@ -159,14 +162,15 @@ bool smartBoatMotionVC::importPowerMeterCSV(const QString& path) {
     const auto rows = parsePowerMeterCsv(*bytes);
     auto samples = powerMeterSamples(rows, thedatas[static_cast<std::size_t>(selectedAthlete)], offset);
     const std::size_t kept = samples.size();
-    const std::size_t total = rokpower.replaceFrom(std::filesystem::absolute(path.toStdString()).lexically_normal().string(),
-                                                   std::move(samples));
+    const std::size_t total = rokpower.replaceFrom(
+        std::filesystem::absolute(path.toStdString()).lexically_normal().string(), std::move(samples));
     log(std::to_string(total));
     if (kept == 0)
-        appState().dialogs().message(QStringLiteral("No power-meter sample falls within the selected session."),
-                                     name + QStringLiteral(": %1 rows read, with the clock offset %2.")
-                                                .arg(rows.size())
-                                                .arg(clockOffsetText(offset)));
+        appState().dialogs().message(
+            QStringLiteral("No power-meter sample falls within the selected session."),
+            name + QStringLiteral(": %1 rows read, with the clock offset %2.")
+                       .arg(rows.size())
+                       .arg(clockOffsetText(offset)));
     return kept > 0;
 }
 

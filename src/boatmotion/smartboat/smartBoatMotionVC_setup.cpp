@@ -1,17 +1,17 @@
-#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "app/preferences/preferences.h"
-#include "core/log.h"
 #include "boatmotion/boatmotion_screens.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
+#include "core/log.h"
 
 namespace gt::boatmotion {
 
@@ -42,9 +42,12 @@ smartBoatMotionVC::smartBoatMotionVC(QWidget* parent) : ViewControllerBase(paren
     controlSlider->setFocusPolicy(Qt::NoFocus);
     buttonsView = new SeriesButtonBar(this);
     buttonsView->setObjectName(QStringLiteral("buttonsView"));
-    xAxisChooseSC = named(new SegmentedControl({QStringLiteral("Time"), QStringLiteral("Distance")}, this), "xAxisChooseSC");
-    xAxisSC = named(new SegmentedControl({QStringLiteral("Session"), QStringLiteral("Cursor"), QStringLiteral("Window")}, this),
-                    "xAxisSC");
+    xAxisChooseSC = named(new SegmentedControl({QStringLiteral("Time"), QStringLiteral("Distance")}, this),
+                          "xAxisChooseSC");
+    xAxisSC =
+        named(new SegmentedControl(
+                  {QStringLiteral("Session"), QStringLiteral("Cursor"), QStringLiteral("Window")}, this),
+              "xAxisSC");
     segmentXaxisgapTF = named(new QLineEdit(QStringLiteral("20"), this), "segmentXaxisgapTF");
     segmentXaxisgapTF->setToolTip(QStringLiteral("Seconds shown either side of the cursor"));
     summaryV = named(new QWidget(this), "summaryV");
@@ -57,8 +60,10 @@ smartBoatMotionVC::smartBoatMotionVC(QWidget* parent) : ViewControllerBase(paren
     importCSVB = named(new QPushButton(QStringLiteral("Import CSV"), this), "importCSVB");
     clockOffsetTF = named(new QLineEdit(this), "clockOffsetTF");
     clockOffsetTF->setToolTip(QStringLiteral("Power meter clock offset (minutes:seconds)"));
-    hintL = named(new QLabel(QStringLiteral("Ctrl+I: open sessions    O: power-meter CSV    Ctrl+N: BM Analyzer"), this),
-                  "hintL");
+    hintL =
+        named(new QLabel(QStringLiteral("Ctrl+I: open sessions    O: power-meter CSV    Ctrl+N: BM Analyzer"),
+                         this),
+              "hintL");
     hintL->setStyleSheet(QStringLiteral("color: gray"));
     for (QPushButton* b : {analyzeB, importCSVB}) b->setFocusPolicy(Qt::NoFocus);
 
@@ -89,7 +94,7 @@ smartBoatMotionVC::smartBoatMotionVC(QWidget* parent) : ViewControllerBase(paren
 
 void smartBoatMotionVC::viewDidLoad() {
     backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
-                                                                : QStringLiteral("background_light")));
+                                                                 : QStringLiteral("background_light")));
     backgroundIV->setScaledContents(true);
     backgroundIV->lower();
 }
@@ -179,7 +184,8 @@ void smartBoatMotionVC::cycleSeriesButton(int) {
 }
 
 void smartBoatMotionVC::wheelEvent(QWheelEvent* event) {
-    if (chartView->geometry().contains(event->position().toPoint()) && xAxisChooseSC->selectedSegment() == 0) {
+    if (chartView->geometry().contains(event->position().toPoint()) &&
+        xAxisChooseSC->selectedSegment() == 0) {
         moveCursor(event->angleDelta().x() / 120.0);
         event->accept();
         return;

@@ -30,16 +30,22 @@ void smartBoatMotionVC::buildSummaryTable() {
     const int n = static_cast<int>(rows.size());
     // Bottom-left frames of the grid, turned to Qt's top-left here.
     const int H = summaryV->height();
-    auto at = [&](int x, int y, int w, int h, const QString& text) { return gridCell(summaryV, text, x, H - y - h, w, h); };
+    auto at = [&](int x, int y, int w, int h, const QString& text) {
+        return gridCell(summaryV, text, x, H - y - h, w, h);
+    };
     const int y0 = H - 30;
     // The label column is wide enough for "Impulse (Ns)"; two sessions fit the panel's width.
     constexpr int labelW = 85, valueW = 51, gap = 2;
     const auto columnX = [&](int c) { return c == 1 ? 0 : labelW + gap + (valueW + gap) * (c - 2); };
-    for (int k = 0; k < n; ++k) at(columnX(2 + 2 * k), y0, 2 * valueW + gap, 22, sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])));
+    for (int k = 0; k < n; ++k)
+        at(columnX(2 + 2 * k), y0, 2 * valueW + gap, 22,
+           sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])));
     const struct {
         const char* label;
         GridMetric metric;
-    } metrics[] = {{"Force (N)", GridMetric::force}, {"Impulse (Ns)", GridMetric::impulse}, {"Drag (N)", GridMetric::drag}};
+    } metrics[] = {{"Force (N)", GridMetric::force},
+                   {"Impulse (Ns)", GridMetric::impulse},
+                   {"Drag (N)", GridMetric::drag}};
     for (int r = 1; r <= 4; ++r) {
         const int y = y0 - 30 * r;
         for (int c = 1; c <= 2 * n + 1; ++c) {
@@ -51,7 +57,8 @@ void smartBoatMotionVC::buildSummaryTable() {
             } else {
                 const int k = (c - 2) / 2;
                 const GridValues v =
-                    gridValues(thedatas[static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])], metrics[r - 2].metric);
+                    gridValues(thedatas[static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])],
+                               metrics[r - 2].metric);
                 text = gridText(c % 2 == 0 ? v.max : v.ave);
             }
             at(columnX(c), y, c == 1 ? labelW : valueW, 22, text);
@@ -64,7 +71,8 @@ void smartBoatMotionVC::showSegmentInfo() {
     const smartAlldata_v4& s = thedatas[static_cast<std::size_t>(selectedAthlete)];
     if (s.strokesData.empty()) return;
     clear(summaryV);
-    const std::int64_t segment = s.strokesData[static_cast<std::size_t>(nearestStrokeIndex(sliderSeconds()))].segment;
+    const std::int64_t segment =
+        s.strokesData[static_cast<std::size_t>(nearestStrokeIndex(sliderSeconds()))].segment;
     // The panel shows this segment now, so the next change of segment is measured from it.
     currentSegment = segment;
     const segmentStruct* entry = findSegment(segmentSummary, segment);

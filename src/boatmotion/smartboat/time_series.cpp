@@ -15,9 +15,12 @@ QString twoDecimals(double v) {
     return QString::asprintf("%.02f", r == 0 ? 0.0 : r);
 }
 
-double firstStroke(const smartAlldata_v4& s) { return s.strokesData.empty() ? 0.0 : s.strokesData.front().timestamp; }
+double firstStroke(const smartAlldata_v4& s) {
+    return s.strokesData.empty() ? 0.0 : s.strokesData.front().timestamp;
+}
 
-std::optional<double> strokeValue(const QString& title, const smartAlldata_v4& session, const smartBMdata_v4& r) {
+std::optional<double> strokeValue(const QString& title, const smartAlldata_v4& session,
+                                  const smartBMdata_v4& r) {
     const smartStraight_v3& k = r.stroke;
     if (title == "Strokerate") return k.strokeRate;
     if (title == "Force") return k.force;
@@ -33,42 +36,53 @@ std::optional<double> strokeValue(const QString& title, const smartAlldata_v4& s
 }  // namespace
 
 const QStringList& smartBoatSeriesTitles() {
-    static const QStringList titles{"Strokerate", "Force", "Drag", "Speed", "Power", "Impulse",
+    static const QStringList titles{"Strokerate", "Force", "Drag", "Speed", "Power",  "Impulse",
                                     "STRI",       "Water", "Air",  "HR",    "Power 2"};
     return titles;
 }
 
 QColor timeSeriesColor(const QString& t) {
-    if (t == "Strokerate") return QColor(128, 128, 128);  // gray
-    if (t == "Force") return QColor(255, 45, 85);         // system pink
+    if (t == "Strokerate") return QColor(128, 128, 128);           // gray
+    if (t == "Force") return QColor(255, 45, 85);                  // system pink
     if (t == "Drag" || t == "Water") return QColor(50, 173, 230);  // system cyan
-    if (t == "Power") return QColor(0, 122, 255);         // system blue
-    if (t == "Speed") return QColor(170, 170, 170);       // light gray
-    if (t == "Impulse") return QColor(128, 0, 128);       // purple
-    if (t == "STRI") return QColor(153, 102, 51);         // brown
-    if (t == "Air") return QColor(88, 86, 214);           // system indigo
-    if (t == "HR") return QColor(255, 0, 0);              // red
-    if (t == "Power 2") return QColor(0, 199, 190);       // system mint
+    if (t == "Power") return QColor(0, 122, 255);                  // system blue
+    if (t == "Speed") return QColor(170, 170, 170);                // light gray
+    if (t == "Impulse") return QColor(128, 0, 128);                // purple
+    if (t == "STRI") return QColor(153, 102, 51);                  // brown
+    if (t == "Air") return QColor(88, 86, 214);                    // system indigo
+    if (t == "HR") return QColor(255, 0, 0);                       // red
+    if (t == "Power 2") return QColor(0, 199, 190);                // system mint
     return Qt::black;
 }
 
 QString timeLegendText(const QString& t) {
-    static const std::map<QString, QString> texts{
-        {"Strokerate", "Strokerate (strokes/min)"}, {"Force", "Force (N)"},       {"Drag", "Drag (N)"},
-        {"Power", "Power (W)"},                   {"Speed", "Speed (m/s)"},     {"Impulse", "Impulse (N s)"},
-        {"STRI", "STRI (N st)"},                  {"Water", "Water Phase (s)"}, {"Air", "Aerial Phase (s)"},
-        {"HR", "HR (BPM)"},                       {"Power 2", "Power (W)"}};
+    static const std::map<QString, QString> texts{{"Strokerate", "Strokerate (strokes/min)"},
+                                                  {"Force", "Force (N)"},
+                                                  {"Drag", "Drag (N)"},
+                                                  {"Power", "Power (W)"},
+                                                  {"Speed", "Speed (m/s)"},
+                                                  {"Impulse", "Impulse (N s)"},
+                                                  {"STRI", "STRI (N st)"},
+                                                  {"Water", "Water Phase (s)"},
+                                                  {"Air", "Aerial Phase (s)"},
+                                                  {"HR", "HR (BPM)"},
+                                                  {"Power 2", "Power (W)"}};
     const auto it = texts.find(t);
     return it == texts.end() ? t : it->second;
 }
 
 std::optional<QString> timeReadout(const QString& t, double v) {
     static const std::map<QString, std::pair<QString, QString>> parts{
-        {"Strokerate", {"Strokerate: ", " strokes/min"}}, {"Force", {"Force: ", " N"}},
-        {"Drag", {"Drag: ", " N"}},                     {"Power", {"Power: ", " W"}},
-        {"Speed", {"Speed: ", " m/s"}},                 {"Impulse", {"Impulse: ", " N s"}},
-        {"STRI", {"STRI: ", " N st"}},                  {"Water", {"Water Phase: ", " s"}},
-        {"Air", {"Aerial Phase: ", " s"}},              {"HR", {"HR: ", " BPM"}}};
+        {"Strokerate", {"Strokerate: ", " strokes/min"}},
+        {"Force", {"Force: ", " N"}},
+        {"Drag", {"Drag: ", " N"}},
+        {"Power", {"Power: ", " W"}},
+        {"Speed", {"Speed: ", " m/s"}},
+        {"Impulse", {"Impulse: ", " N s"}},
+        {"STRI", {"STRI: ", " N st"}},
+        {"Water", {"Water Phase: ", " s"}},
+        {"Air", {"Aerial Phase: ", " s"}},
+        {"HR", {"HR: ", " BPM"}}};
     const auto it = parts.find(t);
     if (it == parts.end()) return std::nullopt;
     return it->second.first + twoDecimals(v) + it->second.second;
@@ -79,7 +93,8 @@ QList<QPointF> timeSeriesPoints(const QString& title, const smartAlldata_v4& ses
     QList<QPointF> points;
     const double origin = firstStroke(session);
     if (title == "Speed") {
-        for (const gpsrawdata& g : session.gps) points.append(QPointF(g.date - session.gps.front().date, g.speed));
+        for (const gpsrawdata& g : session.gps)
+            points.append(QPointF(g.date - session.gps.front().date, g.speed));
     } else if (title == "HR") {
         for (const heartmotiondata& h : session.heart)
             points.append(QPointF(h.date + secondsFrom1970To2001 - origin, h.hr));
@@ -88,7 +103,8 @@ QList<QPointF> timeSeriesPoints(const QString& title, const smartAlldata_v4& ses
     } else {
         for (const smartBMdata_v4& r : session.strokesData) {
             if (title == "Power" && r.stroke.power == 0) continue;  // turns join their neighbours
-            if (const auto y = strokeValue(title, session, r)) points.append(QPointF(r.timestamp - origin, *y));
+            if (const auto y = strokeValue(title, session, r))
+                points.append(QPointF(r.timestamp - origin, *y));
         }
     }
     return points;

@@ -61,8 +61,8 @@ public:
     void redrawSmartChart();
     void controlSliderA();
     void toggleFullView();
-    double chartOrigin() const;   // seconds since 2001 of chart time 0
-    double cursorTime() const;    // the video's time, else the slider's
+    double chartOrigin() const;  // seconds since 2001 of chart time 0
+    double cursorTime() const;   // the video's time, else the slider's
     double sliderSeconds() const { return sliderValue_; }
     double sliderMinimum() const { return sliderMin_; }
     double sliderMaximum() const { return sliderMax_; }
@@ -136,11 +136,11 @@ private:
     void setUpSettings();
     void layOut();
     void applyRecording(const QString& path, DatedRecordingResult result);
-    void recordingChanged();      // the samples changed: the chart columns are built again
-    void strokesChanged();        // the turn samples changed
+    void recordingChanged();  // the samples changed: the chart columns are built again
+    void strokesChanged();    // the turn samples changed
     void setRejected(QLineEdit* field, bool rejected);
-    const Column& boatTimes();    // chart times of curBMdata for the current origin
-    const Column& smartTimes();   // chart times of curSmartBMdata for the current origin
+    const Column& boatTimes();   // chart times of curBMdata for the current origin
+    const Column& smartTimes();  // chart times of curSmartBMdata for the current origin
 
     double sliderValue_ = 0;
     double sliderMin_ = 0;

@@ -10,9 +10,9 @@ namespace gt::boatmotion {
 namespace {
 
 // The palette of the boat-motion chart by series index (the video cursor first).
-const std::array<QColor, 10> kBoatColors{QColor(Qt::black),     QColor(Qt::blue),        QColor(Qt::red),
-                                         QColor(Qt::green),     QColor(153, 102, 51),    QColor(128, 128, 128),
-                                         QColor(255, 128, 0),   QColor(255, 255, 0),     QColor(48, 176, 199),
+const std::array<QColor, 10> kBoatColors{QColor(Qt::black),   QColor(Qt::blue),     QColor(Qt::red),
+                                         QColor(Qt::green),   QColor(153, 102, 51), QColor(128, 128, 128),
+                                         QColor(255, 128, 0), QColor(255, 255, 0),  QColor(48, 176, 199),
                                          QColor(255, 59, 48)};
 // The stroke and turn chart's: stroke rate, rotation, video cursor.
 const std::array<QColor, 3> kSmartColors{QColor(Qt::blue), QColor(Qt::green), QColor(Qt::black)};
@@ -20,7 +20,9 @@ const std::array<QColor, 3> kSmartColors{QColor(Qt::blue), QColor(Qt::green), QC
 const QStringList kButtonTitles{"x acce", "y acce", "z acce", "x rot", "y rot", "z rot",
                                 "pitch",  "roll",   "yaw",    "HR",    "Speed", "More"};
 
-Column columnOf(std::vector<double> values) { return std::make_shared<const std::vector<double>>(std::move(values)); }
+Column columnOf(std::vector<double> values) {
+    return std::make_shared<const std::vector<double>>(std::move(values));
+}
 
 MotionDataSet cursorSet(double t, double height, double width) {
     return MotionDataSet::ofPoints({QPointF(t, 0), QPointF(t + 0.0001, height)}, QStringLiteral("video"),
@@ -46,7 +48,8 @@ void smartBMCreatorVC::setSliderRange(double minimum, double maximum) {
     sliderMin_ = minimum;
     sliderMax_ = maximum;
     const QSignalBlocker quiet(controlSlider);
-    controlSlider->setRange(static_cast<int>(std::lround(minimum * 100)), static_cast<int>(std::lround(maximum * 100)));
+    controlSlider->setRange(static_cast<int>(std::lround(minimum * 100)),
+                            static_cast<int>(std::lround(maximum * 100)));
 }
 
 double smartBMCreatorVC::chartOrigin() const {
@@ -184,9 +187,10 @@ void smartBMCreatorVC::redrawSmartChart() {
     const double height = std::max({4.0, smartStrokeBounds_.max, smartRotationBounds_.max});
     std::vector<MotionDataSet> sets;
     // The first set is drawn 4 wide, the others 2.5.
-    sets.push_back({smartTimes(), smartStrokeRate_, QString::fromLatin1(toshowSmartValues[0]), kSmartColors[0], 4});
     sets.push_back(
-        {smartTimes(), smartRotation_, QString::fromLatin1(toshowSmartValues[1]), kSmartColors[1], 2.5, true});
+        {smartTimes(), smartStrokeRate_, QString::fromLatin1(toshowSmartValues[0]), kSmartColors[0], 4});
+    sets.push_back({smartTimes(), smartRotation_, QString::fromLatin1(toshowSmartValues[1]), kSmartColors[1],
+                    2.5, true});
     MotionDataSet cursor = cursorSet(t, height, 2.5);
     cursor.color = kSmartColors[2];
     sets.push_back(std::move(cursor));
@@ -199,7 +203,8 @@ void smartBMCreatorVC::redrawSmartChart() {
             smartChartView->setXRange(from, to);
         }
     } else {
-        smartChartView->setXRange(0, curBMdata.empty() ? 0.0 : curBMdata.back().date - curBMdata.front().date);
+        smartChartView->setXRange(0,
+                                  curBMdata.empty() ? 0.0 : curBMdata.back().date - curBMdata.front().date);
     }
     smartChartView->setLeftRange(smartStrokeBounds_);
     smartChartView->setRightRange(smartRotationBounds_);

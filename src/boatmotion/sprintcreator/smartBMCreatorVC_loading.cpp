@@ -72,17 +72,18 @@ void smartBMCreatorVC::applyRecording(const QString& path, DatedRecordingResult 
     if (!result) {
         // The recording shown stays; the coach learns why this one was refused.
         log("Unable to import " + path.toStdString() + ": " + result.error().message);
-        appState().dialogs().message(QStringLiteral("The recording could not be imported."),
-                                     file.fileName() + QStringLiteral(": ") +
-                                         QString::fromStdString(result.error().message));
+        appState().dialogs().message(
+            QStringLiteral("The recording could not be imported."),
+            file.fileName() + QStringLiteral(": ") + QString::fromStdString(result.error().message));
     } else {
-        appState().olderFileNotices.tell(appState().dialogs(), QFile::encodeName(path).toStdString(), result->note);
+        appState().olderFileNotices.tell(appState().dialogs(), QFile::encodeName(path).toStdString(),
+                                         result->note);
         athleteNameTF->setPlaceholderText(file.completeBaseName());
         curBMdata = std::move(result->boatmotion);
         curGPSdata = std::move(result->gps);
         curHRdata = std::move(result->heart);
-        log("Recording " + std::to_string(curBMdata.size()) + " samples, " + std::to_string(curGPSdata.size()) +
-            " GPS, " + std::to_string(curHRdata.size()) + " heart");
+        log("Recording " + std::to_string(curBMdata.size()) + " samples, " +
+            std::to_string(curGPSdata.size()) + " GPS, " + std::to_string(curHRdata.size()) + " heart");
         if (!curBMdata.empty()) {
             testDate = curBMdata.front().date;
             const QSignalBlocker quiet(testDateP);

@@ -33,8 +33,8 @@ bool smartBMCreatorVC::saveSprintTestSession() {
     request.extensions = {QStringLiteral("bms")};
     const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen) return false;
-    const smartAlldata_v3 session =
-        sprintTestSession(athlete.toStdString(), testDate, weightS->value(), curStrokesData, curHRdata, curGPSdata);
+    const smartAlldata_v3 session = sprintTestSession(athlete.toStdString(), testDate, weightS->value(),
+                                                      curStrokesData, curHRdata, curGPSdata);
     if (auto written = writeSprintTestSession(QFile::encodeName(*chosen).toStdString(), session); !written) {
         tellWriteFailure(QString::fromStdString(written.error()));
         return false;
@@ -52,9 +52,11 @@ void smartBMCreatorVC::makeSprintTestReportPDF() {
     request.extensions = {QStringLiteral("pdf")};
     const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen) return;
-    const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+    const double now =
+        static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
     auto pages = sprintReportPages(athlete, testDate, curStrokesData, curGPSdata, now);
-    if (auto written = pdf::writePdfFile(reports::pagesOf(std::move(pages)), QFile::encodeName(*chosen).toStdString());
+    if (auto written =
+            pdf::writePdfFile(reports::pagesOf(std::move(pages)), QFile::encodeName(*chosen).toStdString());
         !written) {
         tellWriteFailure(written.error().reason);
         return;

@@ -44,7 +44,8 @@ smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent)
     setObjectName(QStringLiteral("smartBMCreator"));
     setWindowTitle(QStringLiteral("Sprint test creator"));
     resize(1280, 820);
-    const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+    const double now =
+        static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
     startdate = startDate = endDate = testDate = now;
 
     bmPlayerV = new VideoFollower(this, this);
@@ -73,9 +74,10 @@ smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent)
     convertB = button(this, "convertB", QStringLiteral("Convert"));
     startPointB = button(this, "startPointB", QStringLiteral("Start point"));
     endPointB = button(this, "endPointB", QStringLiteral("End point"));
-    hintL = caption(this, "hintL",
-                    QStringLiteral("I: open the video    Ctrl+I: import a recording    Ctrl+T: number the intervals    "
-                                   "Ctrl+E: save the session    Ctrl+R: make the report"));
+    hintL = caption(
+        this, "hintL",
+        QStringLiteral("I: open the video    Ctrl+I: import a recording    Ctrl+T: number the intervals    "
+                       "Ctrl+E: save the session    Ctrl+R: make the report"));
     caption(this, "athleteNameL", QStringLiteral("Athlete"));
     caption(this, "testDateL", QStringLiteral("Test date"));
     caption(this, "turnSensibilityL", QStringLiteral("Turn sensitivity"));
@@ -107,7 +109,8 @@ smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent)
 void smartBMCreatorVC::setUpSettings() {
     const auto& settings = sprintSettings();
     std::array<QLineEdit**, 4> fields{&turnSensibilityTF, &strokeSensibilityTF, &weightTF, &upperLimitTF};
-    std::array<StepperField**, 4> stepperOutlets{&turnSensibilityS, &strokeSensibilityS, &weightS, &upperLimitS};
+    std::array<StepperField**, 4> stepperOutlets{&turnSensibilityS, &strokeSensibilityS, &weightS,
+                                                 &upperLimitS};
     for (std::size_t i = 0; i < settings.size(); ++i) {
         auto* stepper = new StepperField(this);
         stepper->setObjectName(QString::fromLatin1(settings[i].stepper));
@@ -170,11 +173,20 @@ bool smartBMCreatorVC::handleKey(QKeyEvent* event) {
         if (key == Qt::Key_I) openVideo();
     } else if (modifiers == Qt::ControlModifier) {
         switch (key) {
-            case Qt::Key_I: importRecording(); break;
-            case Qt::Key_E: saveSprintTestSession(); break;
-            case Qt::Key_T: numberSprintIntervals(); break;
-            case Qt::Key_R: makeSprintTestReportPDF(); break;
-            default: break;
+            case Qt::Key_I:
+                importRecording();
+                break;
+            case Qt::Key_E:
+                saveSprintTestSession();
+                break;
+            case Qt::Key_T:
+                numberSprintIntervals();
+                break;
+            case Qt::Key_R:
+                makeSprintTestReportPDF();
+                break;
+            default:
+                break;
         }
     }
     return true;  // these keys with any other modifier do nothing, and go no further

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <string>
 
-#include "kit/boatmotion/motion_series.h"
-#include "kit/boatmotion/sample_lookup.h"
 #include "core/log.h"
 #include "formats/sensors/stroke_integral.h"
+#include "kit/boatmotion/motion_series.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "records/sensors/segment_marks.h"
 
 namespace gt::boatmotion {
@@ -99,7 +99,8 @@ private:
     void trackTurn(std::size_t i) {
         turn_.push_back(i);
         bool active = turnActive_;
-        if (std::fabs(samples_[i].rotationRate.z) > settings_.turnSensitivity && turn_.size() > minTurnSamples)
+        if (std::fabs(samples_[i].rotationRate.z) > settings_.turnSensitivity &&
+            turn_.size() > minTurnSamples)
             active = true;
         const std::size_t k = turn_.size();
         if (k >= 2 && std::signbit(samples_[turn_[k - 1]].rotationRate.z) !=
@@ -147,7 +148,8 @@ private:
     // 2d: the nearest GPS sample, the earliest of equals, within the limit.
     void updateSpeed(double date) {
         if (gpsDates_.empty()) return;
-        if (const auto i = nearestIndex(gpsDates_, date, gpsSearchLimit, gpsAscending_)) speed_ = gpsSpeeds_[*i];
+        if (const auto i = nearestIndex(gpsDates_, date, gpsSearchLimit, gpsAscending_))
+            speed_ = gpsSpeeds_[*i];
     }
 
     // 2e.
@@ -252,8 +254,9 @@ smartBMdata turnSampleOf(const boatmotionrawdata& sample) {
     return {sample.date, "Turn", {sample.rotationRate.z, sample.attitude.roll, sample.attitude.pitch}, 0};
 }
 
-SprintDetection detectStrokesAndTurns(std::span<const boatmotionrawdata> samples, std::span<const gpsrawdata> gps,
-                                      SprintWindow window, const SprintDetectionSettings& settings) {
+SprintDetection detectStrokesAndTurns(std::span<const boatmotionrawdata> samples,
+                                      std::span<const gpsrawdata> gps, SprintWindow window,
+                                      const SprintDetectionSettings& settings) {
     log("Starting conversion " + std::to_string(samples.size()));
     SprintDetection result = Detector(samples, gps, settings).run(window);
     log("Ending conversion");

@@ -40,16 +40,17 @@ struct SprintWindow {
 };
 
 struct SprintDetection {
-    std::vector<smartBMdata_v3> records;    // strokes, turns and segment markers, in the order made
-    std::vector<smartBMdata> turnSamples;   // kind "Turn", values {rotation z, roll, pitch}
+    std::vector<smartBMdata_v3> records;   // strokes, turns and segment markers, in the order made
+    std::vector<smartBMdata> turnSamples;  // kind "Turn", values {rotation z, roll, pitch}
     std::int64_t turnCount = 0;
-    double meanStrokeRate = 0;              // NaN without a stroke
+    double meanStrokeRate = 0;  // NaN without a stroke
 };
 
 // `samples` and `gps` as the screen holds them; GPS dates need not ascend (the nearest sample
 // is then found by a scan). Logs "Starting conversion <n>" and "Ending conversion".
-SprintDetection detectStrokesAndTurns(std::span<const boatmotionrawdata> samples, std::span<const gpsrawdata> gps,
-                                      SprintWindow window, const SprintDetectionSettings& settings);
+SprintDetection detectStrokesAndTurns(std::span<const boatmotionrawdata> samples,
+                                      std::span<const gpsrawdata> gps, SprintWindow window,
+                                      const SprintDetectionSettings& settings);
 
 // The turn sample of one recording sample.
 smartBMdata turnSampleOf(const boatmotionrawdata& sample);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {

@@ -17,8 +17,8 @@
 
 namespace gt::boatmotion {
 
-inline constexpr double slowStrokeRate = 65.0;       // strokes/min: below it a stroke is slow
-inline constexpr double minIntervalDuration = 9.0;   // s: an interval lasts longer
+inline constexpr double slowStrokeRate = 65.0;      // strokes/min: below it a stroke is slow
+inline constexpr double minIntervalDuration = 9.0;  // s: an interval lasts longer
 
 // Returns the number of intervals.
 std::int64_t numberSprintIntervals(std::vector<smartBMdata_v3>& records);

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/log.h"
 #include "kit/boatmotion/motion_series.h"
 #include "kit/boatmotion/sample_lookup.h"
-#include "core/log.h"
 
 namespace gt::boatmotion {
 
@@ -29,12 +29,12 @@ std::optional<std::size_t> sampleAtSlider(std::span<const boatmotionrawdata> sam
 std::string consoleDate(double secondsSince2001) {
     const auto ms = static_cast<qint64>(std::llround((secondsSince2001 + secondsFrom1970To2001) * 1000.0));
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc())
-               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"))
-               .toStdString();
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"))
+        .toStdString();
 }
 
-Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                           double origin, double sliderValue) {
+Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& samples,
+                                           std::vector<gpsrawdata>& gps, double origin, double sliderValue) {
     const auto chosen = sampleAtSlider(samples, origin, sliderValue);
     if (!chosen) return Unexpected(CutRefusal::noSamples);
     const double start = samples[*chosen].date;
@@ -46,8 +46,8 @@ Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& sampl
     return SprintCut{samples.front().date, samples.back().date - samples.front().date};
 }
 
-Expected<SprintCut, CutRefusal> cutAtEnd(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                         double origin, double sliderValue) {
+Expected<SprintCut, CutRefusal> cutAtEnd(std::vector<boatmotionrawdata>& samples,
+                                         std::vector<gpsrawdata>& gps, double origin, double sliderValue) {
     const auto chosen = sampleAtSlider(samples, origin, sliderValue);
     if (!chosen) return Unexpected(CutRefusal::noSamples);
     const double end = samples[*chosen].date;

@@ -33,11 +33,11 @@ enum class CutRefusal { noSamples, tooShort };
 
 // The samples and GPS samples dated before the chosen sample's date leave the front of their
 // lists (as many as are dated before it, which for lists in time order are those before it).
-Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                           double origin, double sliderValue);
+Expected<SprintCut, CutRefusal> cutAtStart(std::vector<boatmotionrawdata>& samples,
+                                           std::vector<gpsrawdata>& gps, double origin, double sliderValue);
 // Every sample and GPS sample dated after the chosen sample's date goes.
-Expected<SprintCut, CutRefusal> cutAtEnd(std::vector<boatmotionrawdata>& samples, std::vector<gpsrawdata>& gps,
-                                         double origin, double sliderValue);
+Expected<SprintCut, CutRefusal> cutAtEnd(std::vector<boatmotionrawdata>& samples,
+                                         std::vector<gpsrawdata>& gps, double origin, double sliderValue);
 
 // A date as the console prints it: "2024-05-01 10:00:00 +0000" (UTC).
 std::string consoleDate(double secondsSince2001);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log.h"
 #include "core/values.h"
 #include "kit/product_image.h"
-#include "core/log.h"
 #include "platform/fonts/font_table.h"
 #include "records/sensors/sensor_samples.h"
 
@@ -16,7 +16,8 @@ namespace gt::boatmotion {
 namespace {
 
 const QString introduction = QStringLiteral(
-    "The test consist in 30'' sprint in a straight line. Athletes are told to start at maximum speed and keep it was "
+    "The test consist in 30'' sprint in a straight line. Athletes are told to start at maximum speed and "
+    "keep it was "
     "long as they can until the time is up.");
 
 void addText(pdf::Page& page, const pdf::PageRect& frame, const QString& text, const QFont& font,
@@ -64,10 +65,13 @@ MetricBlock blockOf(QString title, QString suffix, QList<QPointF> points) {
 
 }  // namespace
 
-QString MetricBlock::peakText() const { return QStringLiteral("Peak: ") + twoDecimalString(peak) + suffix; }
+QString MetricBlock::peakText() const {
+    return QStringLiteral("Peak: ") + twoDecimalString(peak) + suffix;
+}
 
 QString MetricBlock::averageText() const {
-    return QStringLiteral("Average: ") + (average ? twoDecimalString(*average) + suffix : QStringLiteral("-"));
+    return QStringLiteral("Average: ") +
+           (average ? twoDecimalString(*average) + suffix : QStringLiteral("-"));
 }
 
 std::int64_t reportIntervalCount(const std::vector<smartBMdata_v3>& records) {
@@ -86,8 +90,8 @@ IntervalBounds intervalBounds(const std::vector<smartBMdata_v3>& records, std::i
     return b;
 }
 
-std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& records, const std::vector<gpsrawdata>& gps,
-                                          std::int64_t s, double now) {
+std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& records,
+                                          const std::vector<gpsrawdata>& gps, std::int64_t s, double now) {
     QList<QPointF> rate, maxAcce, aveAcce, speed;
     const double firstRecord = records.empty() ? 0.0 : records.front().date;
     for (const smartBMdata_v3& r : records) {
@@ -103,10 +107,11 @@ std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& rec
     for (const gpsrawdata& g : gps)
         if (g.date >= from && g.date <= to) speed.append({g.date - firstGps, g.speed});
     const QString acce = QStringLiteral(" (m/s\u00b2)");
-    return {blockOf(QStringLiteral("Stroke rate (stroke/min)"), QStringLiteral(" strokes/min"), std::move(rate)),
-            blockOf(QStringLiteral("Speed (m/s)"), QStringLiteral(" m/s"), std::move(speed)),
-            blockOf(QStringLiteral("Max acce") + acce, acce, std::move(maxAcce)),
-            blockOf(QStringLiteral("Ave acce") + acce, acce, std::move(aveAcce))};
+    return {
+        blockOf(QStringLiteral("Stroke rate (stroke/min)"), QStringLiteral(" strokes/min"), std::move(rate)),
+        blockOf(QStringLiteral("Speed (m/s)"), QStringLiteral(" m/s"), std::move(speed)),
+        blockOf(QStringLiteral("Max acce") + acce, acce, std::move(maxAcce)),
+        blockOf(QStringLiteral("Ave acce") + acce, acce, std::move(aveAcce))};
 }
 
 QString reportMonthText(double secondsSince2001) {
@@ -118,13 +123,18 @@ reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate) {
     reports::ChartedPage cover;
     pdf::Page& page = cover.page;
     addText(page, {100, 500, 400, 200}, QStringLiteral("REPORT TEST"), fonts::systemFont(60), Qt::AlignRight);
-    addText(page, {100, 300, 400, 100}, QStringLiteral("Report - Beta version"), fonts::systemFont(30), Qt::AlignRight);
-    addText(page, {250, 160, 300, 30}, QStringLiteral("Athlete: ") + athlete, fonts::systemFont(14), Qt::AlignHCenter);
-    addText(page, {300, 130, 250, 30}, QStringLiteral("Location: ?"), fonts::systemFont(14), Qt::AlignHCenter);
-    addText(page, {300, 100, 250, 30}, QStringLiteral("Date: ") + reportMonthText(testDate), fonts::systemFont(14),
+    addText(page, {100, 300, 400, 100}, QStringLiteral("Report - Beta version"), fonts::systemFont(30),
+            Qt::AlignRight);
+    addText(page, {250, 160, 300, 30}, QStringLiteral("Athlete: ") + athlete, fonts::systemFont(14),
             Qt::AlignHCenter);
-    page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(QStringLiteral("logo2022_base"), QSize(100, 100))});
-    addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6), Qt::AlignRight);
+    addText(page, {300, 130, 250, 30}, QStringLiteral("Location: ?"), fonts::systemFont(14),
+            Qt::AlignHCenter);
+    addText(page, {300, 100, 250, 30}, QStringLiteral("Date: ") + reportMonthText(testDate),
+            fonts::systemFont(14), Qt::AlignHCenter);
+    page.add(
+        pdf::ImageItem{{50, 50, 50, 50}, productImage(QStringLiteral("logo2022_base"), QSize(100, 100))});
+    addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6),
+            Qt::AlignRight);
     return cover;
 }
 
@@ -136,13 +146,15 @@ reports::ChartedPage sprintIntroductionPage() {
     return intro;
 }
 
-reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& records, const std::vector<gpsrawdata>& gps,
-                                        std::int64_t s, std::int64_t count, int pageNumber, double now) {
+reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& records,
+                                        const std::vector<gpsrawdata>& gps, std::int64_t s,
+                                        std::int64_t count, int pageNumber, double now) {
     reports::ChartedPage out;
     pdf::Page& page = out.page;
     const auto blocks = intervalBlocks(records, gps, s, now);
     // Left column, right column 5 higher, then the next row 345 lower.
-    const std::array<QPointF, 4> origins{QPointF(20, 640), QPointF(300, 645), QPointF(20, 300), QPointF(300, 305)};
+    const std::array<QPointF, 4> origins{QPointF(20, 640), QPointF(300, 645), QPointF(20, 300),
+                                         QPointF(300, 305)};
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const double x = origins[i].x(), y = origins[i].y();
         addText(page, {x, y, 200, 20}, blocks[i].title, fonts::boldSystemFont(14));
@@ -151,10 +163,12 @@ reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& recor
         addText(page, {x, y - 295, 200, 20}, blocks[i].averageText(), fonts::systemFont(10));
     }
     addPageNumber(page, pageNumber);
-    addText(page, {20, 750, 400, 50}, QStringLiteral("Interval %1/%2").arg(s).arg(count), fonts::systemFont(30));
+    addText(page, {20, 750, 400, 50}, QStringLiteral("Interval %1/%2").arg(s).arg(count),
+            fonts::systemFont(30));
     const IntervalBounds bounds = intervalBounds(records, s, now);
     addText(page, {20, 660, 540, 40},
-            QStringLiteral("Total interval time: ") + twoDecimalString(bounds.end - bounds.start) + QStringLiteral("s"),
+            QStringLiteral("Total interval time: ") + twoDecimalString(bounds.end - bounds.start) +
+                QStringLiteral("s"),
             fonts::systemFont(10));
     return out;
 }

@@ -34,16 +34,16 @@ IntervalBounds intervalBounds(const std::vector<smartBMdata_v3>& records, std::i
 struct MetricBlock {
     QString title;
     QList<QPointF> points;
-    double peak = 0;                 // the largest value, 0 when none is above 0
-    std::optional<double> average;   // none without values
+    double peak = 0;                // the largest value, 0 when none is above 0
+    std::optional<double> average;  // none without values
     QString suffix;
-    QString peakText() const;        // "Peak: 12.30 strokes/min"
-    QString averageText() const;     // "Average: 11.05 strokes/min", "Average: -"
+    QString peakText() const;     // "Peak: 12.30 strokes/min"
+    QString averageText() const;  // "Average: 11.05 strokes/min", "Average: -"
 };
 
 // Stroke rate, speed, maximum and average acceleration of interval s.
-std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& records, const std::vector<gpsrawdata>& gps,
-                                          std::int64_t s, double now);
+std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& records,
+                                          const std::vector<gpsrawdata>& gps, std::int64_t s, double now);
 
 // "December 2024": the full month name and the calendar year in the user's language.
 QString reportMonthText(double secondsSince2001);
@@ -51,8 +51,9 @@ QString reportMonthText(double secondsSince2001);
 reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate);
 reports::ChartedPage sprintIntroductionPage();
 // `pageNumber`: the pages the document holds when this one is made (2 for the first interval).
-reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& records, const std::vector<gpsrawdata>& gps,
-                                        std::int64_t s, std::int64_t count, int pageNumber, double now);
+reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& records,
+                                        const std::vector<gpsrawdata>& gps, std::int64_t s,
+                                        std::int64_t count, int pageNumber, double now);
 
 // Every page in order: cover, introduction, intervals 1 to N.
 std::vector<reports::ChartedPage> sprintReportPages(const QString& athlete, double testDate,

@@ -18,13 +18,17 @@ smartAlldata_v3 sprintTestSession(const std::string& athlete, double testDate, d
 }
 
 QString sprintSessionFileName(const QString& athlete) {
-    return sanitizeFileName(athlete + QString::fromLatin1(sprintSessionSuffix.data(),
-                                                          static_cast<qsizetype>(sprintSessionSuffix.size())));
+    return sanitizeFileName(
+        athlete +
+        QString::fromLatin1(sprintSessionSuffix.data(), static_cast<qsizetype>(sprintSessionSuffix.size())));
 }
 
-QString sprintReportFileName(const QString& athlete) { return sanitizeFileName(athlete + QStringLiteral("_report.pdf")); }
+QString sprintReportFileName(const QString& athlete) {
+    return sanitizeFileName(athlete + QStringLiteral("_report.pdf"));
+}
 
-Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path, const smartAlldata_v3& session) {
+Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path,
+                                                   const smartAlldata_v3& session) {
     const auto bytes = encodeDocument(session);
     if (!bytes) return Unexpected(bytes.error().message());
     if (auto written = writeFileAtomically(path, *bytes); !written) return Unexpected(written.error().reason);

@@ -26,6 +26,7 @@ QString sprintSessionFileName(const QString& athlete);
 QString sprintReportFileName(const QString& athlete);
 
 // Encodes and writes atomically; the reason when either fails.
-Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path, const smartAlldata_v3& session);
+Expected<void, std::string> writeSprintTestSession(const std::filesystem::path& path,
+                                                   const smartAlldata_v3& session);
 
 }  // namespace gt::boatmotion

@@ -1,7 +1,7 @@
 #include "boatmotion/sprintcreator/sprint_settings.h"
 
-#include "core/values.h"
 #include "core/numbers.h"
+#include "core/values.h"
 
 namespace gt::boatmotion {
 
@@ -16,7 +16,9 @@ const std::array<SprintSetting, 4>& sprintSettings() {
     return settings;
 }
 
-QString settingText(double value) { return twoDecimalString(value); }
+QString settingText(double value) {
+    return twoDecimalString(value);
+}
 
 TypedSettingResult readTypedSetting(const QString& typed, double minimum, double maximum) {
     const auto number = parseDecimalNumber(typed.toStdString());

@@ -26,8 +26,8 @@ enum class TypedSetting { notANumber, aboveMaximum, belowMinimum, taken };
 
 struct TypedSettingResult {
     TypedSetting outcome = TypedSetting::notANumber;
-    double value = 0;   // taken: the number; above or below: the bound to show
-    QString text;       // what the field shows afterwards (taken: the typed text)
+    double value = 0;  // taken: the number; above or below: the bound to show
+    QString text;      // what the field shows afterwards (taken: the typed text)
 };
 
 TypedSettingResult readTypedSetting(const QString& typed, double minimum, double maximum);

@@ -6,7 +6,9 @@ namespace gt::boatmotion {
 
 ResultsSeries resultsSeries(const athlsprinttestcodable& a, int kind) {
     ResultsSeries s;
-    s.label = kind == 2 ? QStringLiteral("distance") : kind == 3 ? QStringLiteral("Speed vs dis") : QStringLiteral("Speed");
+    s.label = kind == 2   ? QStringLiteral("distance")
+              : kind == 3 ? QStringLiteral("Speed vs dis")
+                          : QStringLiteral("Speed");
     if (kind < 1 || kind > 3) return s;
     std::optional<double> origin;
     for (std::size_t i = 0; i < a.speed.size() && i < a.bmAll.size(); ++i) {

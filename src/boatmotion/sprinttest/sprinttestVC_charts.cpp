@@ -26,7 +26,9 @@ AxisBounds dataBounds(const Extremes& e) {
 void sprinttestVC::redrawRecordingChart() {
     const auto t = sprinttestP->currentSeconds();
     std::vector<MotionDataSet> sets;
-    if (t) sets.push_back(MotionDataSet::ofPoints({QPointF(*t, 0), QPointF(*t + 0.0001, 4)}, QStringLiteral("video"), kGreen));
+    if (t)
+        sets.push_back(MotionDataSet::ofPoints({QPointF(*t, 0), QPointF(*t + 0.0001, 4)},
+                                               QStringLiteral("video"), kGreen));
     sets.push_back({columns_.times(), columns_.column("yacce"), QStringLiteral("yacce"), kGreen, 2.5, false});
     chartView->setDataSets(std::move(sets));
     const double centre = t.value_or(0.0);
@@ -46,7 +48,8 @@ void sprinttestVC::redrawResultsChart() {
         testView->replace();
         return;
     }
-    const ResultsSeries s = resultsSeries(alldata.athletes[static_cast<std::size_t>(selectedAthlete)], selectedData);
+    const ResultsSeries s =
+        resultsSeries(alldata.athletes[static_cast<std::size_t>(selectedAthlete)], selectedData);
     auto x = std::make_shared<const std::vector<double>>(s.x);
     auto y = std::make_shared<const std::vector<double>>(s.y);
     testView->setDataSets({{x, y, s.label, kGreen, 2.5, false}});
@@ -62,8 +65,9 @@ void sprinttestVC::redrawResultsChart() {
 void sprinttestVC::computeSprint(std::size_t first, std::size_t second) {
     const auto marks = orderedMarks(first, second, curbmdata.size());
     if (!marks) {
-        appState().dialogs().message(QStringLiteral("The recording is too short for a sprint."),
-                                     QStringLiteral("A sprint needs at least three samples of the recording."));
+        appState().dialogs().message(
+            QStringLiteral("The recording is too short for a sprint."),
+            QStringLiteral("A sprint needs at least three samples of the recording."));
         return;
     }
     log(std::to_string(marks->start));

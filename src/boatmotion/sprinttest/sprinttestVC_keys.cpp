@@ -1,10 +1,10 @@
 #include <QKeyEvent>
 
 #include "app/app_state.h"
-#include "kit/boatmotion/sample_lookup.h"
 #include "boatmotion/sprinttest/sprint_computation.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
 #include "core/log.h"
+#include "kit/boatmotion/sample_lookup.h"
 #include "platform/media/player.h"
 
 namespace gt::boatmotion {
@@ -13,7 +13,8 @@ std::optional<std::size_t> sprinttestVC::sampleAtVideoTime() const {
     const auto t = sprinttestP->currentSeconds();
     if (!t || curbmdata.empty()) return std::nullopt;
     // The nearest sample: a video time between two samples is the one closer to it.
-    return nearestIndex(*columns_.times(), *t, std::numeric_limits<double>::infinity(), columns_.timesAscend());
+    return nearestIndex(*columns_.times(), *t, std::numeric_limits<double>::infinity(),
+                        columns_.timesAscend());
 }
 
 bool sprinttestVC::handleKey(QKeyEvent* event) {
@@ -29,7 +30,8 @@ bool sprinttestVC::handleKey(QKeyEvent* event) {
             const auto t = sprinttestP->currentSeconds();
             if (!t || curbmdata.empty()) return true;
             const auto nearest = sampleAtVideoTime();
-            log(std::to_string(nearest.value_or(0)) + " vs " + std::to_string(matchingIndex(*columns_.times(), *t, 3)));
+            log(std::to_string(nearest.value_or(0)) + " vs " +
+                std::to_string(matchingIndex(*columns_.times(), *t, 3)));
             return true;
         }
         case Qt::Key_Up:
@@ -60,7 +62,8 @@ bool sprinttestVC::handleKey(QKeyEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (!sprinttestP->hasVideo()) {
-                appState().dialogs().message(QStringLiteral("Be careful!"), QStringLiteral("Import splits first"));
+                appState().dialogs().message(QStringLiteral("Be careful!"),
+                                             QStringLiteral("Import splits first"));
                 return true;
             }
             sprinttestP->player()->setRate(sprinttestP->player()->rate() == 0 ? 1.0 : 0.0);

@@ -6,16 +6,18 @@
 #include <QResizeEvent>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "boatmotion/boatmotion_screens.h"
-#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
+#include "core/colors.h"
 #include "core/log.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "records/sensors/sensor_samples.h"
 
-static void initSprintTestResources() { Q_INIT_RESOURCE(sprinttest_data); }
+static void initSprintTestResources() {
+    Q_INIT_RESOURCE(sprinttest_data);
+}
 
 namespace gt::boatmotion {
 
@@ -66,10 +68,12 @@ sprinttestVC::sprinttestVC(QWidget* parent) : ViewControllerBase(parent) {
     graphMenu = new QMenu(this);
     graphMenu->setObjectName(QStringLiteral("graphMenu"));
     graphMenu->addAction(QStringLiteral("Save graph"), this, &sprinttestVC::savegraphto);
-    hintL = named(new QLabel(QStringLiteral("I: import video and recording    S: mark start / end    up/down: athlete    "
-                                            "left/right: chart    Space: play    Esc: full screen (or leave the name box)"),
-                             this),
-                  "hintL");
+    hintL = named(
+        new QLabel(
+            QStringLiteral("I: import video and recording    S: mark start / end    up/down: athlete    "
+                           "left/right: chart    Space: play    Esc: full screen (or leave the name box)"),
+            this),
+        "hintL");
     hintL->setStyleSheet(QStringLiteral("color: gray"));
 
     connect(sprinttestP, &VideoFollower::tick, this, &sprinttestVC::redrawRecordingChart);
@@ -141,7 +145,9 @@ void sprinttestVC::importVideoAndRecording() {
     if (!following) sprinttestP->stop();  // the redraw timer starts with the first recording
     if (const auto start = sprinttestP->start()) {
         startdate = *start - secondsFrom1970To2001;
-        log("Start date " + QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*start * 1000)).toString(Qt::ISODateWithMs).toStdString());
+        log("Start date " + QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*start * 1000))
+                                .toString(Qt::ISODateWithMs)
+                                .toStdString());
     }
     rebuildColumns();
 
@@ -156,8 +162,9 @@ void sprinttestVC::importVideoAndRecording() {
         loadingRecording_ = false;
         if (!read) {
             log(read.error().message);
-            appState().dialogs().message(QStringLiteral("The recording could not be read."),
-                                         QString::fromStdString(path.filename().string() + ": " + read.error().message));
+            appState().dialogs().message(
+                QStringLiteral("The recording could not be read."),
+                QString::fromStdString(path.filename().string() + ": " + read.error().message));
         } else {
             if (read->note.upgraded) appState().olderFileNotices.tell(appState().dialogs(), path, read->note);
             takeRecording(sprintSamples(*read));

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <algorithm>
 
+#include "boatmotion/training_report/interval_metrics.h"
 #include "core/colors.h"
 #include "core/file_names.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
 #include "records/sensors/sensor_samples.h"
 #include "reports/a4_page.h"
-#include "boatmotion/training_report/interval_metrics.h"
 
 namespace gt::boatmotion {
 namespace {
@@ -42,15 +42,16 @@ void addHeader(pdf::Page& page, const smartAlldata_v4& session, const BoatMotion
     const double W = pdf::pageWidth;
     page.add(label({60, 800, 200, 30}, report.title, fonts::systemFont(20), Qt::AlignLeft));
     page.add(label({60, 760, 200, 22}, report.subtitle, fonts::systemFont(16), Qt::AlignLeft));
-    page.add(label({W - 200, 800, 180, 20}, QStringLiteral("Athlete: ") + QString::fromStdString(session.info.name),
+    page.add(label({W - 200, 800, 180, 20},
+                   QStringLiteral("Athlete: ") + QString::fromStdString(session.info.name),
                    fonts::systemFont(10), Qt::AlignRight));
-    page.add(label({W - 200, 775, 180, 20}, QString::fromStdString(session.info.location), fonts::systemFont(10),
-                   Qt::AlignRight));
+    page.add(label({W - 200, 775, 180, 20}, QString::fromStdString(session.info.location),
+                   fonts::systemFont(10), Qt::AlignRight));
     // The calendar year (yyyy), not the week-numbering one: 30 December 2024 is 2024-12-30.
     const QDateTime date = QDateTime::fromMSecsSinceEpoch(
         static_cast<qint64>((session.info.date + secondsFrom1970To2001) * 1000.0));
-    page.add(label({W - 200, 750, 180, 20}, date.toString(QStringLiteral("yyyy-MM-dd")), fonts::systemFont(10),
-                   Qt::AlignRight));
+    page.add(label({W - 200, 750, 180, 20}, date.toString(QStringLiteral("yyyy-MM-dd")),
+                   fonts::systemFont(10), Qt::AlignRight));
     page.add(pdf::BoxItem{{10, 740, W - 20, 5}, darkGoldColor(), 2});
     if (!report.comments.isEmpty())
         page.add(label({50, 650, W - 100, 50}, report.comments, fonts::systemFont(12), Qt::AlignLeft));
@@ -71,11 +72,13 @@ std::vector<pdf::Page> boatMotionReportPages(const smartAlldata_v4& session, con
     const int N = intervalRowCount(session.strokesData);
 
     // The texts first: "-" wherever no interval or no known measure says otherwise.
-    std::vector<std::vector<QString>> grid(static_cast<std::size_t>(N + 1),
-                                           std::vector<QString>(static_cast<std::size_t>(columns), QStringLiteral("-")));
+    std::vector<std::vector<QString>> grid(
+        static_cast<std::size_t>(N + 1),
+        std::vector<QString>(static_cast<std::size_t>(columns), QStringLiteral("-")));
     grid[0][0] = QString();
     grid[0][1] = QStringLiteral("Time [s]");
-    for (int p = 0; p < k; ++p) grid[0][static_cast<std::size_t>(p + 2)] = QString::fromStdString(report.columns[p]);
+    for (int p = 0; p < k; ++p)
+        grid[0][static_cast<std::size_t>(p + 2)] = QString::fromStdString(report.columns[p]);
     for (int r = 1; r <= N; ++r) grid[static_cast<std::size_t>(r)][0] = QString::number(r);
     for (const IntervalMetrics& m : intervalMetrics(session)) {
         if (m.row < 1 || m.row > N) continue;
@@ -130,8 +133,9 @@ QString trainingReportFileName(const std::string& athlete, bool perKilogram) {
 }
 
 reports::SaveOutcome makeBoatMotionReportPDF(const smartAlldata_v4& session, const std::filesystem::path& url,
-                                             const QString& title, const QString& subtitle, const QString& comments,
-                                             const std::vector<std::string>& columns, int repsPerSet) {
+                                             const QString& title, const QString& subtitle,
+                                             const QString& comments, const std::vector<std::string>& columns,
+                                             int repsPerSet) {
     const std::vector<pdf::Page> pages =
         boatMotionReportPages(session, {title, subtitle, comments, columns, repsPerSet});
     const QString folder = QFile::decodeName(QByteArray::fromStdString(url.parent_path().string()));

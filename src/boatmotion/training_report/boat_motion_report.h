@@ -29,9 +29,9 @@ inline constexpr double nextPageTableTop = 700;  // the repeated header row of l
 inline constexpr double maxTableWidth = 585;     // 5 points from each page edge: nine measures fit
 
 struct BoatMotionReport {
-    QString title;     // the caller puts "Report" for an empty title field
-    QString subtitle;  // and "Beta version" for an empty subtitle
-    QString comments;  // empty: none, and the table starts higher
+    QString title;                     // the caller puts "Report" for an empty title field
+    QString subtitle;                  // and "Beta version" for an empty subtitle
+    QString comments;                  // empty: none, and the table starts higher
     std::vector<std::string> columns;  // measure titles, in display order
     int repsPerSet = 0;                // a bar under the header and every repsPerSet-th row; 0: none
 };
@@ -46,7 +46,8 @@ QString trainingReportFileName(const std::string& athlete, bool perKilogram);
 // folder, otherwise where the coach confirms in a save panel opened in url's folder with url's
 // name. A failed write is said.
 reports::SaveOutcome makeBoatMotionReportPDF(const smartAlldata_v4& session, const std::filesystem::path& url,
-                                             const QString& title, const QString& subtitle, const QString& comments,
-                                             const std::vector<std::string>& columns, int repsPerSet);
+                                             const QString& title, const QString& subtitle,
+                                             const QString& comments, const std::vector<std::string>& columns,
+                                             int repsPerSet);
 
 }  // namespace gt::boatmotion

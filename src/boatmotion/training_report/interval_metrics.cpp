@@ -6,8 +6,8 @@
 #include <limits>
 #include <numeric>
 
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "records/sensors/sensor_samples.h"
 
 namespace gt::boatmotion {
@@ -43,7 +43,9 @@ MeasureValues measure(const std::vector<double>& x, const std::vector<double>& y
     return out;
 }
 
-std::string text(const QString& s) { return s.toStdString(); }
+std::string text(const QString& s) {
+    return s.toStdString();
+}
 
 std::string twoDecimals(const std::optional<double>& v, bool percent = false) {
     if (!v || !std::isfinite(*v)) return "-";
@@ -131,9 +133,13 @@ std::vector<StrokeGroup> strokeGroups(const std::vector<smartBMdata_v4>& strokes
     return groups;
 }
 
-bool isIntervalSegment(std::int64_t segment) { return segment >= 1 && segment % 2 == 1; }
+bool isIntervalSegment(std::int64_t segment) {
+    return segment >= 1 && segment % 2 == 1;
+}
 
-int intervalRow(std::int64_t segment) { return static_cast<int>((segment - 1) / 2 + 1); }
+int intervalRow(std::int64_t segment) {
+    return static_cast<int>((segment - 1) / 2 + 1);
+}
 
 int intervalRowCount(const std::vector<smartBMdata_v4>& strokes) {
     if (strokes.empty()) return 0;
@@ -198,14 +204,27 @@ std::vector<IntervalMetrics> intervalMetrics(const smartAlldata_v4& session) {
 }
 
 const std::vector<std::string>& intervalColumnTitles() {
-    static const std::vector<std::string> titles = {
-        "Average SR",         "Peak SR",              "SR Drop",
-        "Average Impulse [Ns]", "Average Impulse [Ns/kg]", "Peak Impulse [Ns]",
-        "Peak Impulse [Ns/kg]", "Impulse Drop",         "Average STRI [Nst]",
-        "Average STRI [Nst/kg]", "Peak STRI [Nst]",     "Peak STRI [Nst/kg]",
-        "STRI Drop",          "Average Power [W]",    "Average Power [W/kg]",
-        "Peak Power [W]",     "Peak Power [W/kg]",    "Power Drop",
-        "L/R Asymmetry",      "Start HR [BPM]",       "End HR [BPM]"};
+    static const std::vector<std::string> titles = {"Average SR",
+                                                    "Peak SR",
+                                                    "SR Drop",
+                                                    "Average Impulse [Ns]",
+                                                    "Average Impulse [Ns/kg]",
+                                                    "Peak Impulse [Ns]",
+                                                    "Peak Impulse [Ns/kg]",
+                                                    "Impulse Drop",
+                                                    "Average STRI [Nst]",
+                                                    "Average STRI [Nst/kg]",
+                                                    "Peak STRI [Nst]",
+                                                    "Peak STRI [Nst/kg]",
+                                                    "STRI Drop",
+                                                    "Average Power [W]",
+                                                    "Average Power [W/kg]",
+                                                    "Peak Power [W]",
+                                                    "Peak Power [W/kg]",
+                                                    "Power Drop",
+                                                    "L/R Asymmetry",
+                                                    "Start HR [BPM]",
+                                                    "End HR [BPM]"};
     return titles;
 }
 
@@ -222,12 +241,15 @@ std::string intervalCellText(const IntervalMetrics& m, std::string_view title, d
         {"Average SR", nullptr, "Peak SR", nullptr, "SR Drop", &m.strokeRate},
         {"Average Impulse [Ns]", "Average Impulse [Ns/kg]", "Peak Impulse [Ns]", "Peak Impulse [Ns/kg]",
          "Impulse Drop", &m.impulse},
-        {"Average STRI [Nst]", "Average STRI [Nst/kg]", "Peak STRI [Nst]", "Peak STRI [Nst/kg]", "STRI Drop", &m.stri},
-        {"Average Power [W]", "Average Power [W/kg]", "Peak Power [W]", "Peak Power [W/kg]", "Power Drop", &m.power},
+        {"Average STRI [Nst]", "Average STRI [Nst/kg]", "Peak STRI [Nst]", "Peak STRI [Nst/kg]", "STRI Drop",
+         &m.stri},
+        {"Average Power [W]", "Average Power [W/kg]", "Peak Power [W]", "Peak Power [W/kg]", "Power Drop",
+         &m.power},
     };
     for (const Measure& e : measures) {
         if (title == e.average) return twoDecimals(e.values->mean);
-        if (e.averagePerKg && title == e.averagePerKg) return twoDecimals(perKilogram(e.values->mean, weight));
+        if (e.averagePerKg && title == e.averagePerKg)
+            return twoDecimals(perKilogram(e.values->mean, weight));
         if (title == e.peak) return twoDecimals(e.values->peak);
         if (e.peakPerKg && title == e.peakPerKg) return twoDecimals(perKilogram(e.values->peak, weight));
         if (title == e.drop) return twoDecimals(e.values->drop, true);

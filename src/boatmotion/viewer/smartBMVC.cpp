@@ -22,7 +22,8 @@ namespace gt::boatmotion {
 namespace {
 
 // The palette of the session chart's four series.
-const std::array<QColor, 4> kSeriesColors{QColor(Qt::blue), QColor(Qt::green), QColor(Qt::red), QColor(Qt::black)};
+const std::array<QColor, 4> kSeriesColors{QColor(Qt::blue), QColor(Qt::green), QColor(Qt::red),
+                                          QColor(Qt::black)};
 
 }  // namespace
 
@@ -47,7 +48,8 @@ smartBMVC::smartBMVC(QWidget* parent) : ViewControllerBase(parent) {
     fullViewB->setFocusPolicy(Qt::NoFocus);
     calculateSpeedB = named(new QPushButton(QStringLiteral("Speed"), this), "calculateSpeedB");
     calculateSpeedB->setFocusPolicy(Qt::NoFocus);
-    hintL = named(new QLabel(QStringLiteral("I: open the video    Ctrl+I: import a test session"), this), "hintL");
+    hintL = named(new QLabel(QStringLiteral("I: open the video    Ctrl+I: import a test session"), this),
+                  "hintL");
     hintL->setStyleSheet(QStringLiteral("color: gray"));
 
     connect(bmPlayerV, &VideoFollower::tick, this, &smartBMVC::followVideo);
@@ -68,7 +70,7 @@ smartBMVC::smartBMVC(QWidget* parent) : ViewControllerBase(parent) {
 
 void smartBMVC::viewDidLoad() {
     backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
-                                                                : QStringLiteral("background_light")));
+                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
 }
 
@@ -91,17 +93,24 @@ void smartBMVC::layOut() {
     hintL->setGeometry(cx + 10, h - 40, cw - 20, 22);
 }
 
-double smartBMVC::sliderSeconds() const { return controlSlider->value() / 100.0; }
+double smartBMVC::sliderSeconds() const {
+    return controlSlider->value() / 100.0;
+}
 void smartBMVC::setSliderSeconds(double seconds) {
     const QSignalBlocker quiet(controlSlider);
     controlSlider->setValue(static_cast<int>(std::lround(seconds * 100)));
 }
 void smartBMVC::setSliderRange(double minimum, double maximum) {
     const QSignalBlocker quiet(controlSlider);
-    controlSlider->setRange(static_cast<int>(std::lround(minimum * 100)), static_cast<int>(std::lround(maximum * 100)));
+    controlSlider->setRange(static_cast<int>(std::lround(minimum * 100)),
+                            static_cast<int>(std::lround(maximum * 100)));
 }
-double smartBMVC::sliderMinimum() const { return controlSlider->minimum() / 100.0; }
-double smartBMVC::sliderMaximum() const { return controlSlider->maximum() / 100.0; }
+double smartBMVC::sliderMinimum() const {
+    return controlSlider->minimum() / 100.0;
+}
+double smartBMVC::sliderMaximum() const {
+    return controlSlider->maximum() / 100.0;
+}
 
 bool smartBMVC::handleKey(QKeyEvent* event) {
     if (event->key() != Qt::Key_I) return false;
@@ -169,8 +178,9 @@ bool smartBMVC::importTestSessionFile(const QString& path) {
     }
     if (!data) {
         log("Unable to import. Error: " + reason.toStdString());
-        appState().dialogs().message(QStringLiteral("The test session could not be imported."),
-                                     name + QStringLiteral(" is not a test session this viewer can read: ") + reason);
+        appState().dialogs().message(
+            QStringLiteral("The test session could not be imported."),
+            name + QStringLiteral(" is not a test session this viewer can read: ") + reason);
         return false;
     }
     curBMdata = std::move(data->records);
@@ -262,7 +272,8 @@ void smartBMVC::layoutOptionButtons() {
     if (chartOptionsV->isBuilt()) return;  // built once; the states stay with them
     // The four buttons that drive the four series; "HR" keeps the colours of its own.
     chartOptionsV->setStateColorsFor(2, {QColor(233, 147, 147), QColor(233, 0, 0), QColor(233, 147, 147)});
-    chartOptionsV->setFrameRule([](int tag, QSize) { return QRect(10 + 81 * (tag / 2), tag % 2 ? 0 : 23, 80, 22); });
+    chartOptionsV->setFrameRule(
+        [](int tag, QSize) { return QRect(10 + 81 * (tag / 2), tag % 2 ? 0 : 23, 80, 22); });
     chartOptionsV->build({QStringLiteral("StrokeRate"), QStringLiteral("Rotation"), QStringLiteral("HR"),
                           QStringLiteral("Position")});
 }

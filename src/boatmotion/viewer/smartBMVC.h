@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/view_controller.h"
+#include "boatmotion/viewer/test_session_view.h"
 #include "kit/boatmotion/motion_chart.h"
 #include "kit/boatmotion/series_button_bar.h"
 #include "kit/boatmotion/video_follower.h"
-#include "boatmotion/viewer/test_session_view.h"
 
 class QKeyEvent;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "kit/boatmotion/motion_integrals.h"
 #include "formats/sensors/sensor_files.h"
+#include "kit/boatmotion/motion_integrals.h"
 
 namespace gt::boatmotion {
 
@@ -22,7 +22,9 @@ Expected<TestSessionData, QString> testSessionData(std::string_view fileBytes) {
 
 namespace {
 
-double firstValue(const smartBMdata& r) { return r.values.empty() ? 0.0 : r.values.front(); }
+double firstValue(const smartBMdata& r) {
+    return r.values.empty() ? 0.0 : r.values.front();
+}
 
 // One pass of the order test; returns the records removed. Every record is walked once.
 template <class Walk>
@@ -52,11 +54,13 @@ CleaningResult cleanTestRecords(std::vector<smartBMdata>& records) {
         sum += firstValue(r);
         ++strokes;
     });
-    result.strokeMean = strokes ? sum / static_cast<double>(strokes) : std::numeric_limits<double>::quiet_NaN();
+    result.strokeMean =
+        strokes ? sum / static_cast<double>(strokes) : std::numeric_limits<double>::quiet_NaN();
     if (strokes) {
         const double limit = 3 * result.strokeMean;
-        const auto end = std::remove_if(records.begin(), records.end(),
-                                        [&](const smartBMdata& r) { return r.kind == "Stroke" && firstValue(r) > limit; });
+        const auto end = std::remove_if(records.begin(), records.end(), [&](const smartBMdata& r) {
+            return r.kind == "Stroke" && firstValue(r) > limit;
+        });
         result.removedStrokes = static_cast<std::size_t>(records.end() - end);
         records.erase(end, records.end());
     }

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "kit/boatmotion/axis_ranges.h"
 #include "core/expected.h"
+#include "kit/boatmotion/axis_ranges.h"
 #include "records/sensors/test_session.h"
 
 namespace gt::boatmotion {

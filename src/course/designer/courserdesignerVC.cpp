@@ -5,15 +5,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QPixmap>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
@@ -30,7 +30,9 @@ const QString designer2Placeholder = QStringLiteral("Tomas Berger");
 constexpr int listWidth = 232;
 constexpr int listHeight = 180;
 
-QString rgb(const QColor& c) { return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF()); }
+QString rgb(const QColor& c) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF());
+}
 
 QPushButton* toolButton(const char* name, const QString& picture, const QString& tip) {
     auto* b = new QPushButton;
@@ -104,9 +106,10 @@ void courserdesignerVC::buildControls() {
     auto* tools = new QGridLayout;
     upB = toolButton("upB", QStringLiteral("up"), QStringLiteral("Upstream gate"));
     downB = toolButton("downB", QStringLiteral("down"), QStringLiteral("Downstream gate"));
-    extremeUpB = toolButton("extremeUpB", QStringLiteral("extremeUpRight"), QStringLiteral("Extreme slalom upstream"));
-    extremeDownB =
-        toolButton("extremeDownB", QStringLiteral("extremeDownRight"), QStringLiteral("Extreme slalom downstream"));
+    extremeUpB =
+        toolButton("extremeUpB", QStringLiteral("extremeUpRight"), QStringLiteral("Extreme slalom upstream"));
+    extremeDownB = toolButton("extremeDownB", QStringLiteral("extremeDownRight"),
+                              QStringLiteral("Extreme slalom downstream"));
     roleZoneB = toolButton("roleZoneB", QStringLiteral("rollZone"), QStringLiteral("Roll zone"));
     finishLineB = toolButton("finishLineB", QStringLiteral("finishLine"), QStringLiteral("Finish line"));
     QPushButton* const order[] = {upB, downB, extremeUpB, extremeDownB, roleZoneB, finishLineB};
@@ -202,7 +205,8 @@ void courserdesignerVC::viewDidLoad() {
     extremeUpB->setEnabled(false);
     extremeDownB->setEnabled(false);
     roleZoneB->setEnabled(false);
-    organizerLogoIV->setPixmap(QPixmap::fromImage(course::courseImage(QStringLiteral("draglogo"), QSize(88, 88))));
+    organizerLogoIV->setPixmap(
+        QPixmap::fromImage(course::courseImage(QStringLiteral("draglogo"), QSize(88, 88))));
     model_.setPhase(phasePUB->currentText());
 
     new KeyCommandFilter(this, [this](QKeyEvent* event) { return handleKey(event); });
@@ -211,7 +215,9 @@ void courserdesignerVC::viewDidLoad() {
     showCourseBackground();
 }
 
-void courserdesignerVC::viewWillAppear() { layoutCourseArea(); }
+void courserdesignerVC::viewWillAppear() {
+    layoutCourseArea();
+}
 
 void courserdesignerVC::resizeEvent(QResizeEvent* event) {
     ViewControllerBase::resizeEvent(event);
@@ -227,7 +233,8 @@ void courserdesignerVC::layoutCourseArea() {
 }
 
 void courserdesignerVC::showCourseBackground() {
-    courseView->setBackgroundName(course::courseBackgroundName(coursenameCB->currentText(), phasePUB->currentText()));
+    courseView->setBackgroundName(
+        course::courseBackgroundName(coursenameCB->currentText(), phasePUB->currentText()));
 }
 
 void courserdesignerVC::updateToolsForPhase() {
@@ -244,19 +251,27 @@ void courserdesignerVC::updateToolsForPhase() {
 void courserdesignerVC::highlightToolButton(QPushButton* button, double alpha) {
     const QColor blue(0, 0, 255, qRound(alpha * 255));
     for (QPushButton* b : toolsBs)
-        b->setStyleSheet(b == button ? QStringLiteral("QPushButton { background: %1; }").arg(rgb(blue)) : QString());
+        b->setStyleSheet(b == button ? QStringLiteral("QPushButton { background: %1; }").arg(rgb(blue))
+                                     : QString());
 }
 
 void courserdesignerVC::selectTool(QPushButton* button) {
     highlightToolButton(button, 0.4);
     course::Tool tool;
-    if (button == upB) tool = course::Tool::up;
-    else if (button == downB) tool = course::Tool::down;
-    else if (button == extremeUpB) tool = course::Tool::extremeUp;
-    else if (button == extremeDownB) tool = course::Tool::extremeDown;
-    else if (button == roleZoneB) tool = course::Tool::rollZone;
-    else if (button == finishLineB) tool = course::Tool::finishLine;
-    else return;
+    if (button == upB)
+        tool = course::Tool::up;
+    else if (button == downB)
+        tool = course::Tool::down;
+    else if (button == extremeUpB)
+        tool = course::Tool::extremeUp;
+    else if (button == extremeDownB)
+        tool = course::Tool::extremeDown;
+    else if (button == roleZoneB)
+        tool = course::Tool::rollZone;
+    else if (button == finishLineB)
+        tool = course::Tool::finishLine;
+    else
+        return;
     model_.selectTool(tool);
     if (tool != course::Tool::rollZone && tool != course::Tool::finishLine) {
         button->setIcon(QIcon(QPixmap::fromImage(course::courseImage(model_.gate(), QSize(40, 40)))));
@@ -298,18 +313,22 @@ void courserdesignerVC::syncFromModel() {
         b->setText(e.buttonTitle);
         const QColor border = e.isUp() ? QColor(220, 20, 20) : QColor(20, 220, 20);
         const QColor fill = int(i) == model_.selectedGate() ? QColor(253, 214, 86) : QColor(240, 240, 240);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid %1; border-radius: 5px; background: %2; color: black; }")
-                             .arg(rgb(border), rgb(fill)));
+        b->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { border: 2px solid %1; border-radius: 5px; background: %2; color: black; }")
+                .arg(rgb(border), rgb(fill)));
         b->setVisible(!e.buttonTitle.isEmpty());
     }
     gatenumberTF->setEnabled(model_.gateNumberEnabled());
-    if (!model_.gateNumberPlaceholder().isEmpty()) gatenumberTF->setPlaceholderText(model_.gateNumberPlaceholder());
+    if (!model_.gateNumberPlaceholder().isEmpty())
+        gatenumberTF->setPlaceholderText(model_.gateNumberPlaceholder());
     courseView->update();
 }
 
 bool courserdesignerVC::handleKey(QKeyEvent* event) {
     // Ctrl+S exactly (no Shift, Alt or Meta) saves the PDF page, also from a field.
-    if (event->key() != Qt::Key_S || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+    if (event->key() != Qt::Key_S || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
     exportCoursePDF();
     return true;
 }
@@ -320,7 +339,8 @@ void courserdesignerVC::keyPressEvent(QKeyEvent* event) {
 }
 
 void registerCourseScreens() {
-    registerController(QStringLiteral("courserdesigner"), [] { return std::make_unique<courserdesignerVC>(); });
+    registerController(QStringLiteral("courserdesigner"),
+                       [] { return std::make_unique<courserdesignerVC>(); });
 }
 
 }  // namespace gt

@@ -26,7 +26,8 @@ constexpr double wheelRotateStep = 5.0;
 
 }  // namespace
 
-CourseAreaView::CourseAreaView(courserdesignerVC* screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+CourseAreaView::CourseAreaView(courserdesignerVC* screen, QWidget* parent)
+    : QWidget(parent), screen_(screen) {
     setObjectName(QStringLiteral("courseView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
@@ -40,7 +41,8 @@ void CourseAreaView::setBackgroundName(const QString& name) {
 
 void CourseAreaView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), Qt::white);
     if (!background_.isNull()) painter.drawImage(QRectF(rect()), background_);
 
@@ -95,7 +97,8 @@ void CourseAreaView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CourseAreaView::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) screen_->dragSelection(course::fromQt(event->position(), height()));
+    if (event->buttons() & Qt::LeftButton)
+        screen_->dragSelection(course::fromQt(event->position(), height()));
     event->accept();
 }
 
@@ -108,7 +111,8 @@ void CourseAreaView::wheelEvent(QWheelEvent* event) {
     // Desktops without pinch and rotation gestures: Ctrl+wheel resizes, Shift+wheel turns.
     const QPoint delta = event->angleDelta();
     const double notches = (delta.y() != 0 ? delta.y() : delta.x()) / 120.0;
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     if (notches != 0 && modifiers == Qt::ControlModifier) {
         screen_->resizeSelection(wheelResizeStep * notches);
         event->accept();
@@ -135,12 +139,24 @@ bool CourseAreaView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void courserdesignerVC::placeOrGrab(QPointF p) { course::pressOnCourse(model_, undoStack_, p); }
-void courserdesignerVC::selectAtPoint(QPointF p) { model_.selectAtPoint(p); }
-void courserdesignerVC::dragSelection(QPointF p) { model_.dragSelection(p); }
-void courserdesignerVC::endDrag(QPointF p) { model_.endDrag(p); }
-void courserdesignerVC::resizeSelection(double m) { model_.resizeSelection(m, zoomEqualityB->isChecked()); }
-void courserdesignerVC::rotateSelection(double degrees) { model_.rotateSelection(degrees); }
+void courserdesignerVC::placeOrGrab(QPointF p) {
+    course::pressOnCourse(model_, undoStack_, p);
+}
+void courserdesignerVC::selectAtPoint(QPointF p) {
+    model_.selectAtPoint(p);
+}
+void courserdesignerVC::dragSelection(QPointF p) {
+    model_.dragSelection(p);
+}
+void courserdesignerVC::endDrag(QPointF p) {
+    model_.endDrag(p);
+}
+void courserdesignerVC::resizeSelection(double m) {
+    model_.resizeSelection(m, zoomEqualityB->isChecked());
+}
+void courserdesignerVC::rotateSelection(double degrees) {
+    model_.rotateSelection(degrees);
+}
 
 void courserdesignerVC::commitGateNumber() {
     // The typed number is not applied: no renumbering rule exists, the element keeps its place.
@@ -150,8 +166,14 @@ void courserdesignerVC::commitGateNumber() {
     gatenumberTF->setPlaceholderText(QStringLiteral("-"));
 }
 
-void courserdesignerVC::undoLastElement() { undoStack_.undo(); }
-void courserdesignerVC::redoLastElement() { undoStack_.redo(); }
-void courserdesignerVC::clearCourse() { course::clearDesign(model_, undoStack_); }
+void courserdesignerVC::undoLastElement() {
+    undoStack_.undo();
+}
+void courserdesignerVC::redoLastElement() {
+    undoStack_.redo();
+}
+void courserdesignerVC::clearCourse() {
+    course::clearDesign(model_, undoStack_);
+}
 
 }  // namespace gt

@@ -60,9 +60,10 @@ std::optional<QString> courserdesignerVC::chooseFolder() {
 bool courserdesignerVC::writePage(const QString& folder, const QString& fileName, bool pdf) {
     const QString path = QDir(folder).filePath(fileName);
     if (QFileInfo::exists(path)) {
-        const int answer = appState().dialogs().alert(
-            {QStringLiteral("\"%1\" already exists.").arg(fileName), QStringLiteral("Do you want to replace it?"),
-             {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
+        const int answer =
+            appState().dialogs().alert({QStringLiteral("\"%1\" already exists.").arg(fileName),
+                                        QStringLiteral("Do you want to replace it?"),
+                                        {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
         if (answer != 0) return false;
     }
     const course::DesignerPageInput input = pageInput();
@@ -75,9 +76,10 @@ bool courserdesignerVC::writePage(const QString& folder, const QString& fileName
         if (!png) {
             failure = png.error().reason;
         } else {
-            const auto written =
-                writeFileAtomically(path.toStdString(), std::string_view(png->constData(), std::size_t(png->size())));
-            if (!written) failure = QString::fromStdString(written.error().path + ": " + written.error().reason);
+            const auto written = writeFileAtomically(
+                path.toStdString(), std::string_view(png->constData(), std::size_t(png->size())));
+            if (!written)
+                failure = QString::fromStdString(written.error().path + ": " + written.error().reason);
         }
     }
     if (failure.isEmpty()) return true;
@@ -97,7 +99,8 @@ bool courserdesignerVC::exportCoursePNG() {
 bool courserdesignerVC::exportCoursePDF() {
     const auto folder = chooseFolder();
     if (!folder) return false;
-    if (!writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()), true))
+    if (!writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()),
+                   true))
         return false;
     undoStack_.setClean();
     return true;
@@ -110,15 +113,16 @@ bool courserdesignerVC::takeOrganizerLogo(const std::filesystem::path& path) {
     QImage logo = QImage::fromData(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
     if (logo.isNull()) return false;
     organizerLogo_ = logo.copy();
-    organizerLogoIV->setPixmap(QPixmap::fromImage(organizerLogo_->scaled(organizerLogoIV->size() * devicePixelRatioF(),
-                                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    organizerLogoIV->setPixmap(QPixmap::fromImage(organizerLogo_->scaled(
+        organizerLogoIV->size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     return true;
 }
 
-const QStringList importLogoDragImageView::fileTypes{QStringLiteral("png"), QStringLiteral("PNG"), QStringLiteral("jpg"),
-                                                     QStringLiteral("JPG")};
+const QStringList importLogoDragImageView::fileTypes{QStringLiteral("png"), QStringLiteral("PNG"),
+                                                     QStringLiteral("jpg"), QStringLiteral("JPG")};
 
-importLogoDragImageView::importLogoDragImageView(courserdesignerVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+importLogoDragImageView::importLogoDragImageView(courserdesignerVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {}
 
 bool importLogoDragImageView::acceptsDraggedItem(const DraggedItem& item) const {
     return item.kind == DroppedKind::folder || fileTypes.contains(item.extension);
@@ -127,7 +131,8 @@ bool importLogoDragImageView::acceptsDraggedItem(const DraggedItem& item) const 
 bool importLogoDragImageView::takeDroppedItem(const DraggedItem& item) {
     // A folder, or a file that gives no picture, is taken and leaves the logo as it was.
     if (item.kind != DroppedKind::folder)
-        if (auto* designer = qobject_cast<courserdesignerVC*>(screen())) designer->takeOrganizerLogo(item.path);
+        if (auto* designer = qobject_cast<courserdesignerVC*>(screen()))
+            designer->takeOrganizerLogo(item.path);
     return true;
 }
 

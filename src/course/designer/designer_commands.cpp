@@ -7,9 +7,13 @@ PlaceElementCommand::PlaceElementCommand(DesignerModel& model, DesignerEntry ent
     setText(QStringLiteral("Place ") + entry_.kind);
 }
 
-void PlaceElementCommand::redo() { model_.appendEntry(entry_); }
+void PlaceElementCommand::redo() {
+    model_.appendEntry(entry_);
+}
 
-void PlaceElementCommand::undo() { entry_ = model_.takeLastEntry(); }
+void PlaceElementCommand::undo() {
+    entry_ = model_.takeLastEntry();
+}
 
 DesignerModel::Press pressOnCourse(DesignerModel& model, QUndoStack& stack, QPointF p) {
     const auto press = model.press(p);

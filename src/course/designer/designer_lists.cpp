@@ -6,8 +6,9 @@ namespace gt::course {
 
 const QStringList& venueNames() {
     static const QStringList names = [] {
-        QStringList v{"Augsburg", "Bratislava", "Cardiff", "Deep Creek", "Ivrea", "Krakow", "La Seu", "Liptovsky", "London",
-                      "Markkleeberg", "Pau", "Penrith", "Prague", "Rio", "Solkan", "Tacen", "Tokyo", "Wien"};
+        QStringList v{"Augsburg", "Bratislava", "Cardiff", "Deep Creek",   "Ivrea", "Krakow",
+                      "La Seu",   "Liptovsky",  "London",  "Markkleeberg", "Pau",   "Penrith",
+                      "Prague",   "Rio",        "Solkan",  "Tacen",        "Tokyo", "Wien"};
         v.sort();
         return v;
     }();
@@ -24,18 +25,22 @@ const QStringList& eventNames() {
 }
 
 const QStringList& phaseNames() {
-    static const QStringList names{"Semifinal", "Heats", "Teams", "Extreme Slalom", "Extreme Slalom - Time trials"};
+    static const QStringList names{"Semifinal", "Heats", "Teams", "Extreme Slalom",
+                                   "Extreme Slalom - Time trials"};
     return names;
 }
 
-bool isExtremeSlalomPhase(const QString& phase) { return phase == QLatin1String("Extreme Slalom"); }
+bool isExtremeSlalomPhase(const QString& phase) {
+    return phase == QLatin1String("Extreme Slalom");
+}
 
 bool usesExtremeChannel(const QString& phase) {
     return phase == QLatin1String("Extreme Slalom") || phase == QLatin1String("Extreme Slalom - Time trials");
 }
 
 QString courseBackgroundName(const QString& venue, const QString& phase) {
-    const QString wanted = venue + (usesExtremeChannel(phase) ? QStringLiteral("_xcsl") : QStringLiteral("_csl"));
+    const QString wanted =
+        venue + (usesExtremeChannel(phase) ? QStringLiteral("_xcsl") : QStringLiteral("_csl"));
     if (hasCourseImage(wanted)) return wanted;
     if (hasCourseImage(venue)) return venue;
     return {};

@@ -19,7 +19,9 @@ QRectF toQt(const Frame& frame, double areaHeight) {
     return {frame.x, areaHeight - frame.y - frame.height, frame.width, frame.height};
 }
 
-QPointF fromQt(QPointF widgetPoint, double areaHeight) { return {widgetPoint.x(), areaHeight - widgetPoint.y()}; }
+QPointF fromQt(QPointF widgetPoint, double areaHeight) {
+    return {widgetPoint.x(), areaHeight - widgetPoint.y()};
+}
 
 bool isUpKind(const QString& kind) {
     return kind == QLatin1String("up") || kind == QLatin1String("up_arrow") || isExtremeUpKind(kind);
@@ -29,7 +31,9 @@ bool isExtremeUpKind(const QString& kind) {
     return kind == QLatin1String("extremeUpLeft") || kind == QLatin1String("extremeUpRight");
 }
 
-bool isLineKind(const QString& kind) { return kind == QLatin1String("rollZone") || kind == QLatin1String("finishLine"); }
+bool isLineKind(const QString& kind) {
+    return kind == QLatin1String("rollZone") || kind == QLatin1String("finishLine");
+}
 
 QSizeF fittedLabelSize(const QString& text, double fontSize) {
     // Measured at the course area's own resolution: one point a unit.
@@ -46,7 +50,9 @@ QSizeF fittedLabelSize(const QString& text, double fontSize) {
 
 DesignerModel::DesignerModel(QObject* parent) : QObject(parent) {}
 
-void DesignerModel::setAreaSize(QSizeF size) { area_ = size; }
+void DesignerModel::setAreaSize(QSizeF size) {
+    area_ = size;
+}
 
 bool DesignerModel::inArea(QPointF p) const {
     return p.x() >= 0 && p.y() >= 0 && p.x() < area_.width() && p.y() < area_.height();
@@ -72,14 +78,22 @@ bool DesignerModel::selectTool(Tool tool) {
             toggle("up", "up_arrow");
             upstream = true;
             break;
-        case Tool::down: toggle("down", "down_arrow"); break;
+        case Tool::down:
+            toggle("down", "down_arrow");
+            break;
         case Tool::extremeUp:
             toggle("extremeUpRight", "extremeUpLeft");
             upstream = true;
             break;
-        case Tool::extremeDown: toggle("extremeDownRight", "extremeDownLeft"); break;
-        case Tool::rollZone: gate_ = QStringLiteral("rollZone"); return false;
-        case Tool::finishLine: gate_ = QStringLiteral("finishLine"); return false;
+        case Tool::extremeDown:
+            toggle("extremeDownRight", "extremeDownLeft");
+            break;
+        case Tool::rollZone:
+            gate_ = QStringLiteral("rollZone");
+            return false;
+        case Tool::finishLine:
+            gate_ = QStringLiteral("finishLine");
+            return false;
     }
     if (selectedGate_ < 0) return false;
     retypeSelected(upstream);
@@ -126,7 +140,8 @@ QString DesignerModel::nextNumber() const {
     if (entries_.empty()) return QStringLiteral("1");
     // The last numbered element gives the number to follow: a roll zone or a finish line has
     // none of its own. With none numbered yet the new element is the first.
-    auto last = std::find_if(entries_.rbegin(), entries_.rend(), [](const auto& e) { return !e.labelText.isEmpty(); });
+    auto last = std::find_if(entries_.rbegin(), entries_.rend(),
+                             [](const auto& e) { return !e.labelText.isEmpty(); });
     if (last == entries_.rend()) return QStringLiteral("1");
     const int m = last->labelText.toInt();
     const bool sharesNumber = isExtremeUpKind(entries_.back().kind) && isExtremeUpKind(gate_);
@@ -196,7 +211,8 @@ void DesignerModel::selectAtPoint(QPointF p) {
         // Labels first: only shown ones, so the hidden label of a roll zone is never hit.
         int found = -1;
         for (int k = 0; k < count; ++k)
-            if (!entries_[std::size_t(k)].labelText.isEmpty() && entries_[std::size_t(k)].label.contains(p)) found = k;
+            if (!entries_[std::size_t(k)].labelText.isEmpty() && entries_[std::size_t(k)].label.contains(p))
+                found = k;
         selectedgateTF_ = found;
         selectedGate_ = found;
         if (found >= 0) originalNumberFramePoint_ = entries_[std::size_t(found)].label.origin();

@@ -26,7 +26,9 @@ struct Frame {
         y = p.y();
     }
     // Closed on the lower edges, open on the upper ones, as hit tests on views go.
-    bool contains(QPointF p) const { return p.x() >= x && p.x() < x + width && p.y() >= y && p.y() < y + height; }
+    bool contains(QPointF p) const {
+        return p.x() >= x && p.x() < x + width && p.y() >= y && p.y() < y + height;
+    }
     bool operator==(const Frame&) const = default;
 };
 
@@ -57,14 +59,14 @@ QSizeF fittedLabelSize(const QString& text, double fontSize);
 
 struct DesignerEntry {
     QString kind;
-    int tag = -1;           // 1 upstream, 0 downstream (roll zones and finish lines too)
-    Frame frame;            // the element, unrotated
-    double rotation = 0;    // degrees, counter-clockwise, added up over the gestures
-    Frame label;            // its number label; kept for line kinds too, but never shown
-    QString labelText;      // the number shown; empty for line kinds
+    int tag = -1;         // 1 upstream, 0 downstream (roll zones and finish lines too)
+    Frame frame;          // the element, unrotated
+    double rotation = 0;  // degrees, counter-clockwise, added up over the gestures
+    Frame label;          // its number label; kept for line kinds too, but never shown
+    QString labelText;    // the number shown; empty for line kinds
     double labelFontSize = labelBaseFontSize;
-    Frame button;           // its list button, in the gate list's coordinates
-    QString buttonTitle;    // the list position; empty for line kinds
+    Frame button;         // its list button, in the gate list's coordinates
+    QString buttonTitle;  // the list position; empty for line kinds
 
     bool isLine() const { return isLineKind(kind); }
     bool isUp() const { return tag == 1; }

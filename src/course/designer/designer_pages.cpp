@@ -51,11 +51,13 @@ pdf::ImageItem fittedPicture(const QImage& picture, PageRect frame) {
 }
 
 void addCounts(pdf::Page& page, const DesignerPageInput& in, double top) {
-    page.add(box({W - 240, top, 200, 20}, QStringLiteral("Number of gates"), fonts::boldSystemFont(11), Qt::AlignRight));
+    page.add(box({W - 240, top, 200, 20}, QStringLiteral("Number of gates"), fonts::boldSystemFont(11),
+                 Qt::AlignRight));
     page.add(box({W - 240, top - 20, 200, 20}, QStringLiteral("Upstream: ") + QString::number(in.upstream),
                  fonts::systemFont(10), Qt::AlignRight));
-    page.add(box({W - 240, top - 40, 200, 20}, QStringLiteral("Downstream: ") + QString::number(in.downstream),
-                 fonts::systemFont(10), Qt::AlignRight));
+    page.add(box({W - 240, top - 40, 200, 20},
+                 QStringLiteral("Downstream: ") + QString::number(in.downstream), fonts::systemFont(10),
+                 Qt::AlignRight));
 }
 
 }  // namespace
@@ -77,7 +79,9 @@ QStringList pdfDesignerLines(const QString& d1, const QString& d2, const QString
     return lines;
 }
 
-QString pngPageFileName(const QString& venue) { return sanitizeFileName(venue + QStringLiteral("_design.png")); }
+QString pngPageFileName(const QString& venue) {
+    return sanitizeFileName(venue + QStringLiteral("_design.png"));
+}
 
 QString pdfPageFileName(const QString& venue, const QString& phase) {
     return sanitizeFileName(venue + QStringLiteral("_design_") + phase + QStringLiteral(".pdf"));
@@ -104,10 +108,11 @@ pdf::Page designerPdfPage(const DesignerPageInput& in) {
     page.add(box({W / 2 - 200, 770, 400, 60}, title, titleFont, Qt::AlignHCenter));
     page.add(box({W / 2 - 200, 750, 400, 40}, in.phase, fonts::systemFont(20), Qt::AlignHCenter));
     const QStringList lines = pdfDesignerLines(in.designer1, in.designer2, in.placeholder1, in.placeholder2);
-    for (int i = 0; i < lines.size(); ++i) page.add(fitted(30, 45 - 20.0 * i, lines[i], fonts::systemFont(10)));
+    for (int i = 0; i < lines.size(); ++i)
+        page.add(fitted(30, 45 - 20.0 * i, lines[i], fonts::systemFont(10)));
     addCounts(page, in, 50);
-    page.add(box({W / 2 - 100, 10, 200, 20}, QStringLiteral("Designed with Gate Tracer"), fonts::systemFont(6),
-                 Qt::AlignHCenter));
+    page.add(box({W / 2 - 100, 10, 200, 20}, QStringLiteral("Designed with Gate Tracer"),
+                 fonts::systemFont(6), Qt::AlignHCenter));
     page.add(pdf::ImageItem{{20, H - 100, 80, 80}, in.federationLogo});
     if (!in.organizerLogo.isNull()) page.add(pdf::ImageItem{{W - 100, H - 100, 80, 80}, in.organizerLogo});
     return page;

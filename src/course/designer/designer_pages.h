@@ -11,17 +11,17 @@
 namespace gt::course {
 
 struct DesignerPageInput {
-    QImage coursePicture;     // the course area as shown, highlights included
-    QString venue;            // the venue box's text
-    QString event;            // the event box's text
-    QString phase;            // the phase's title
+    QImage coursePicture;  // the course area as shown, highlights included
+    QString venue;         // the venue box's text
+    QString event;         // the event box's text
+    QString phase;         // the phase's title
     QString designer1, designer2;
     QString placeholder1, placeholder2;
     int upstream = 0;
     int downstream = 0;
-    int year = 0;             // the calendar year at export time
-    QImage federationLogo;    // "icf"
-    QImage organizerLogo;     // null: none was dropped
+    int year = 0;           // the calendar year at export time
+    QImage federationLogo;  // "icf"
+    QImage organizerLogo;   // null: none was dropped
 };
 
 // "<year> <event> - <venue>", the event "World Championships" as "WCH".

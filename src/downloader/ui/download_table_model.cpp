@@ -23,14 +23,17 @@ int DownloadTableModel::columnOf(const QString& identifier) {
 int DownloadTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
-int DownloadTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns; }
+int DownloadTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns;
+}
 
 QVariant DownloadTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     const downloaderStruct& r = rows_[std::size_t(index.row())];
     const QString id = columnIdentifier(index.column());
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    if (id == "fixID") return role == Qt::CheckStateRole ? QVariant(r.fix ? Qt::Checked : Qt::Unchecked) : QVariant();
+    if (id == "fixID")
+        return role == Qt::CheckStateRole ? QVariant(r.fix ? Qt::Checked : Qt::Unchecked) : QVariant();
     if (role != Qt::DisplayRole) return {};
     if (id == "catID") return QString::fromStdString(r.cat);
     if (id == "bibID") return QString::number(r.bib);
@@ -53,11 +56,14 @@ Qt::ItemFlags DownloadTableModel::flags(const QModelIndex& index) const {
 }
 
 bool DownloadTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::CheckStateRole || columnIdentifier(index.column()) != "fixID") return false;
+    if (!index.isValid() || role != Qt::CheckStateRole || columnIdentifier(index.column()) != "fixID")
+        return false;
     if (index.row() >= int(rows_.size())) return false;
     const bool on = value.toInt() == Qt::Checked;
-    if (onFixToggled) onFixToggled(index.row(), on);
-    else rows_[std::size_t(index.row())].fix = on;
+    if (onFixToggled)
+        onFixToggled(index.row(), on);
+    else
+        rows_[std::size_t(index.row())].fix = on;
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }

@@ -55,8 +55,8 @@ public:
     QComboBox *categoryPUB = nullptr, *phasePUB = nullptr, *nameCB = nullptr, *eventCB = nullptr,
               *locationCB = nullptr, *modePUB = nullptr;
     QLineEdit *bibTF = nullptr, *updateintervalTF = nullptr, *siwicodeTF = nullptr;
-    QPushButton *addB = nullptr, *startB = nullptr, *addBaseB = nullptr, *folderB = nullptr, *addPoIB = nullptr,
-                *statusB = nullptr, *siwidataB = nullptr;
+    QPushButton *addB = nullptr, *startB = nullptr, *addBaseB = nullptr, *folderB = nullptr,
+                *addPoIB = nullptr, *statusB = nullptr, *siwidataB = nullptr;
     QLabel *checkL = nullptr, *folderL = nullptr, *statusL = nullptr, *statusIV = nullptr, *baseIV = nullptr;
     QTableView* downloadTV = nullptr;
     QDateEdit* dateDP = nullptr;

@@ -1,12 +1,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTableView>
-#include <QFutureWatcher>
-#include <QNetworkAccessManager>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
 
@@ -47,7 +47,8 @@ bool downloaderproVC::loadBaseFile(const QString& path) {
     if (!read) {
         std::puts("it could not");
         std::puts(read.error().message.c_str());
-        appState().dialogs().alert({"Careful!", "The base file could not be read:\n\n" + QFileInfo(path).fileName(), {}});
+        appState().dialogs().alert(
+            {"Careful!", "The base file could not be read:\n\n" + QFileInfo(path).fileName(), {}});
         return false;
     }
     const infodata031& i = read->info;
@@ -117,9 +118,8 @@ void downloaderproVC::exportDownloadList() {
 void downloaderproVC::importDownloadList(const QString& path) {
     stopDownloadSession();
     setRaceDayFromPicker();
-    DownloadListImport in =
-        importDownloadListFile(path.toStdString(), categoryPUB->currentText().toStdString(),
-                               phasePUB->currentText().toStdString());
+    DownloadListImport in = importDownloadListFile(
+        path.toStdString(), categoryPUB->currentText().toStdString(), phasePUB->currentText().toStdString());
     if (in.kind == DownloadListImport::Kind::Failed) {
         std::puts(in.error.c_str());
         return;
@@ -161,7 +161,8 @@ void downloaderproVC::importStartListAsRows(const QString& path) {
     std::puts("OK");
     auto lines = readStartList(path);
     if (!lines) return;
-    auto rows = startListRows(*lines, categoryPUB->currentText().toStdString(), phasePUB->currentText().toStdString());
+    auto rows = startListRows(*lines, categoryPUB->currentText().toStdString(),
+                              phasePUB->currentText().toStdString());
     dData.insert(dData.end(), rows.begin(), rows.end());
     sortIntoListOrder(dData);
     rowsChanged();
@@ -204,7 +205,8 @@ void downloaderproVC::fetchStartListsByCode() {
 void downloaderproVC::fetchNextStartList(std::size_t index) {
     if (index >= std::size(startListCategories)) {
         std::puts("Removing...");
-        for (const std::string& name : reconcileRowsWithStartLists(dData, fetched_, fetchPhase_.toStdString()))
+        for (const std::string& name :
+             reconcileRowsWithStartLists(dData, fetched_, fetchPhase_.toStdString()))
             std::printf("Removing %s\n", name.c_str());
         std::puts("Finished...");
         fetching_ = false;
@@ -213,25 +215,27 @@ void downloaderproVC::fetchNextStartList(std::size_t index) {
         return;
     }
     auto base = official::serviceBaseFromSetting(loadInstallationSettings().resultsServiceURL);
-    const QUrl url = base ? startListAddress(*base, theyear, fetchCode_, startListCategories[index], fetchPhase_) : QUrl();
+    const QUrl url =
+        base ? startListAddress(*base, theyear, fetchCode_, startListCategories[index], fetchPhase_) : QUrl();
     if (!url.isValid()) {
         startListRead(index, std::nullopt);
         return;
     }
-    official::fetchPdfDocument(*resultsNetwork_, url, official::defaultFetchTimeout, this,
-                               [this, index](official::FetchResult result) {
-                                   if (!result) {
-                                       startListRead(index, std::nullopt);
-                                       return;
-                                   }
-                                   auto* watcher = new QFutureWatcher<std::optional<std::vector<bibsData>>>(this);
-                                   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index] {
-                                       watcher->deleteLater();
-                                       startListRead(index, watcher->result());
-                                   });
-                                   watcher->setFuture(QtConcurrent::run(
-                                       [pdf = std::move(*result)] { return readStartListPdf(pdf); }));
-                               });
+    official::fetchPdfDocument(
+        *resultsNetwork_, url, official::defaultFetchTimeout, this,
+        [this, index](official::FetchResult result) {
+            if (!result) {
+                startListRead(index, std::nullopt);
+                return;
+            }
+            auto* watcher = new QFutureWatcher<std::optional<std::vector<bibsData>>>(this);
+            connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index] {
+                watcher->deleteLater();
+                startListRead(index, watcher->result());
+            });
+            watcher->setFuture(
+                QtConcurrent::run([pdf = std::move(*result)] { return readStartListPdf(pdf); }));
+        });
 }
 
 void downloaderproVC::startListRead(std::size_t index, std::optional<std::vector<bibsData>> athletes) {
@@ -247,9 +251,12 @@ void downloaderproVC::startListRead(std::size_t index, std::optional<std::vector
 
 void downloaderproVC::handleListDrop(const QString& path) {
     const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == "gkd") importDownloadList(path);
-    else if (dData.empty()) importStartListAsRows(path);
-    else assignStartListBibs(path);
+    if (ext == "gkd")
+        importDownloadList(path);
+    else if (dData.empty())
+        importStartListAsRows(path);
+    else
+        assignStartListBibs(path);
 }
 
 }  // namespace gt::downloader

@@ -40,7 +40,7 @@ void downloaderproVC::showSelectedRow() {
     }
     const QModelIndex current = downloadTV->selectionModel()->currentIndex();
     int r = current.isValid() && downloadTV->selectionModel()->isRowSelected(current.row()) ? current.row()
-                                                                                             : selected.back();
+                                                                                            : selected.back();
     if (r < 0 || r >= int(dData.size())) return;
     const downloaderStruct& row = dData[std::size_t(r)];
     addB->setText("Change");
@@ -59,14 +59,19 @@ void downloaderproVC::setRaceDayFromPicker() {
 }
 
 void downloaderproVC::addOrChangeRow() {
-    if (addB->text() == "Add") addRunFromFields();
-    else if (addB->text() == "Change") changeSelectedRunFromFields();
+    if (addB->text() == "Add")
+        addRunFromFields();
+    else if (addB->text() == "Change")
+        changeSelectedRunFromFields();
 }
 
 void downloaderproVC::addRunFromFields() {
-    RunEntry entry{categoryPUB->currentText().toStdString(), phasePUB->currentText().toStdString(),
-                   bibTF->text().toStdString(), nameCB->currentText().toStdString(),
-                   eventCB->currentText().toStdString(), modeSC->selectedSegment() == 2};
+    RunEntry entry{categoryPUB->currentText().toStdString(),
+                   phasePUB->currentText().toStdString(),
+                   bibTF->text().toStdString(),
+                   nameCB->currentText().toStdString(),
+                   eventCB->currentText().toStdString(),
+                   modeSC->selectedSegment() == 2};
     AddRunResult result = addRun(entry);
     if (result.bibRefused) {
         bibTF->setStyleSheet("background-color: rgba(255, 0, 0, 128);");
@@ -98,8 +103,12 @@ void downloaderproVC::changeSelectedRunFromFields() {
                 ? current.row()
                 : (selected.empty() ? -1 : selected.back());
     if (r < 0 || r >= int(dData.size())) return;
-    RunEntry entry{categoryPUB->currentText().toStdString(), phasePUB->currentText().toStdString(),
-                   bibTF->text().toStdString(), nameCB->currentText().toStdString(), {}, false};
+    RunEntry entry{categoryPUB->currentText().toStdString(),
+                   phasePUB->currentText().toStdString(),
+                   bibTF->text().toStdString(),
+                   nameCB->currentText().toStdString(),
+                   {},
+                   false};
     changeSelectedRun(dData[std::size_t(r)], entry);
     nameCB->setEditText({});
     bibTF->clear();
@@ -143,7 +152,8 @@ void downloaderproVC::addAthletesOfInterest() {
     const std::string title = categoryPUB->currentText().toStdString();
     for (const poiCatsStruct& entry : list->cats)
         if (interestCategoryMatches(entry.cat, title)) std::puts("It should add");
-    auto rows = interestRows(*list, title, phasePUB->currentText().toStdString(), today, bibTF->text().toStdString());
+    auto rows =
+        interestRows(*list, title, phasePUB->currentText().toStdString(), today, bibTF->text().toStdString());
     dData.insert(dData.end(), rows.begin(), rows.end());
     nameCB->setEditText({});
     bibTF->clear();

@@ -16,7 +16,9 @@
 
 namespace gt::downloader {
 
-bool downloaderproVC::isRunning() const { return timer1 && timer1->isActive(); }
+bool downloaderproVC::isRunning() const {
+    return timer1 && timer1->isActive();
+}
 
 SessionPlace downloaderproVC::place() const {
     return {eventCB->currentText().toStdString(), locationCB->currentText().toStdString(),
@@ -29,8 +31,10 @@ void downloaderproVC::setDownloadFolder(const QString& path) {
 }
 
 void downloaderproVC::startStopDownloading() {
-    if (startB->text() == "Start") startDownloadSession();
-    else if (startB->text() == "Stop") stopDownloadSession();
+    if (startB->text() == "Start")
+        startDownloadSession();
+    else if (startB->text() == "Stop")
+        stopDownloadSession();
 }
 
 void downloaderproVC::startDownloadSession() {
@@ -44,10 +48,10 @@ void downloaderproVC::startDownloadSession() {
     if (!prep.unreadable.empty()) {
         QStringList files;
         for (const auto& f : prep.unreadable) files << QString::fromStdString(f);
-        appState().dialogs().alert({"Careful!",
-                                    "These analysis files could not be read and were left as they are:\n\n" +
-                                        files.join("\n"),
-                                    {}});
+        appState().dialogs().alert(
+            {"Careful!",
+             "These analysis files could not be read and were left as they are:\n\n" + files.join("\n"),
+             {}});
     }
     if (!prep.notWritten.empty()) {
         QStringList files;
@@ -56,7 +60,7 @@ void downloaderproVC::startDownloadSession() {
             {"Careful!", "These analysis files could not be written:\n\n" + files.join("\n"), {}});
     }
     session_->setMode(modeSC->selectedSegment() == 2 ? DownloadSession::Mode::EvenThenOdd
-                                                      : DownloadSession::Mode::Both);
+                                                     : DownloadSession::Mode::Both);
     session_->setDate(year, month, today);
     timer1->start();
     startB->setText("Stop");
@@ -74,8 +78,10 @@ void downloaderproVC::tickOnce() {
     const std::size_t before = dData.size();
     const std::string label = session_->tick(&changed, [this] { checkL->setText("Checking"); });
     checkL->setText(QString::fromStdString(label));
-    if (dData.size() != before) model_->reload();
-    else model_->rowsUpdated(changed);
+    if (dData.size() != before)
+        model_->reload();
+    else
+        model_->rowsUpdated(changed);
 }
 
 void downloaderproVC::chooseDownloadFolder() {
@@ -92,14 +98,17 @@ void downloaderproVC::chooseDownloadFolder() {
 void downloaderproVC::setUpdateInterval() {
     const auto value = parseWholeNumber(updateintervalTF->text().toStdString());
     const bool ok = value && session_ && session_->setInterval(*value);
-    updateintervalTF->setStyleSheet(ok ? "background-color: white;" : "background-color: rgba(255, 0, 0, 128);");
+    updateintervalTF->setStyleSheet(ok ? "background-color: white;"
+                                       : "background-color: rgba(255, 0, 0, 128);");
     updateintervalTF->setProperty("fieldAccepted", ok);
 }
 
 void downloaderproVC::checkHostStatus() {
     showHost(false);
-    if (service_ && service_->isHttp()) host_->check(service_->base);
-    else if (service_ && service_->isFolder()) checkVolumeStatus();
+    if (service_ && service_->isHttp())
+        host_->check(service_->base);
+    else if (service_ && service_->isFolder())
+        checkVolumeStatus();
 }
 
 void downloaderproVC::checkVolumeStatus() {

@@ -58,7 +58,9 @@ QPixmap basePicture(bool loaded) {
     return p;
 }
 
-downloaderproVC* downloaderproVC::current() { return currentScreen.data(); }
+downloaderproVC* downloaderproVC::current() {
+    return currentScreen.data();
+}
 
 downloaderproVC::downloaderproVC(QWidget* parent) : ViewControllerBase(parent) {
     setObjectName("downloaderpro");
@@ -169,7 +171,7 @@ void downloaderproVC::buildControls() {
     auto* main = new QHBoxLayout(this);
     main->addLayout(left, 2);
     main->addWidget(downloadTV, 3);  // the runs and their status are what a coach watches
-    addGKDIV->hide();  // the table's viewport takes its drags
+    addGKDIV->hide();                // the table's viewport takes its drags
     importgkxdownloaderDragImageView->hide();
 
     connect(modePUB, &QComboBox::activated, this, [this] { fillCategoriesForModePopUp(); });
@@ -193,7 +195,8 @@ void downloaderproVC::buildControls() {
     connect(bibTF, &QLineEdit::textChanged, this, [this] { validateNumberFields(); });
     connect(statusB, &QPushButton::clicked, this, [this] { checkHostStatus(); });
     connect(siwidataB, &QPushButton::clicked, this, [this] { fetchStartListsByCode(); });
-    connect(downloadTV->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { showSelectedRow(); });
+    connect(downloadTV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { showSelectedRow(); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
@@ -246,40 +249,50 @@ void downloaderproVC::showHost(bool connected) {
 void downloaderproVC::fillCategoriesForModePopUp() {
     categoryPUB->clear();
     switch (modePUB->currentIndex()) {
-    case 0:
-    case 3: categoryPUB->addItems(fullCategoryList()); break;
-    case 1: categoryPUB->addItems(youthCategoryList()); break;
-    case 2:
-        std::puts("Paris");
-        appState().dialogs().alert(
-            {"Not ready yet!",
-             "Paris 2024 dowloading solution is being prepared. \n\nWith enough cooperation with ICF we will manage to "
-             "provide a solution similar to Tokyo 2021.\n\nIf you are in Paris and this message still appears, please "
-             "contact us.",
-             {"OK"}});
-        modePUB->setCurrentIndex(0);
-        categoryPUB->addItems(fullCategoryList());
-        break;
-    default: break;
+        case 0:
+        case 3:
+            categoryPUB->addItems(fullCategoryList());
+            break;
+        case 1:
+            categoryPUB->addItems(youthCategoryList());
+            break;
+        case 2:
+            std::puts("Paris");
+            appState().dialogs().alert({"Not ready yet!",
+                                        "Paris 2024 dowloading solution is being prepared. \n\nWith enough "
+                                        "cooperation with ICF we will manage to "
+                                        "provide a solution similar to Tokyo 2021.\n\nIf you are in Paris "
+                                        "and this message still appears, please "
+                                        "contact us.",
+                                        {"OK"}});
+            modePUB->setCurrentIndex(0);
+            categoryPUB->addItems(fullCategoryList());
+            break;
+        default:
+            break;
     }
 }
 
 void downloaderproVC::fillCategoriesForModeSegment() {
     categoryPUB->clear();
     const int s = modeSC->selectedSegment();
-    if (s == 0 || s == 2) categoryPUB->addItems(fullCategoryList());
-    else if (s == 1) categoryPUB->addItems(youthCategoryList());
+    if (s == 0 || s == 2)
+        categoryPUB->addItems(fullCategoryList());
+    else if (s == 1)
+        categoryPUB->addItems(youthCategoryList());
 }
 
 void downloaderproVC::fillNameList() {
     nameCB->clear();
-    for (const std::string& n : rankedNames(appState().icfRankingList, categoryPUB->currentText().toStdString()))
+    for (const std::string& n :
+         rankedNames(appState().icfRankingList, categoryPUB->currentText().toStdString()))
         nameCB->addItem(QString::fromStdString(n));
     nameCB->setCurrentIndex(-1);
 }
 
 void downloaderproVC::updateStartAvailability() {
-    startB->setEnabled(!locationCB->currentText().isEmpty() && !eventCB->currentText().isEmpty() && !dData.empty());
+    startB->setEnabled(!locationCB->currentText().isEmpty() && !eventCB->currentText().isEmpty() &&
+                       !dData.empty());
 }
 
 void downloaderproVC::validateNumberFields() {

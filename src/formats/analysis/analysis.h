@@ -61,7 +61,8 @@ class ParsedAnalysis {
 public:
     // Parses the bytes unless `refusal` already says why no layout decodes them (the bytes
     // are then dropped unparsed).
-    ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes, std::optional<AnalysisReadError> refusal = {});
+    ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes,
+                   std::optional<AnalysisReadError> refusal = {});
     // The bytes of a read that tells its error as the system gave it.
     explicit ParsedAnalysis(Expected<std::string, FileError> bytes);
     ~ParsedAnalysis();
@@ -160,7 +161,8 @@ Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::pa
         if (!analysis_detail::otherLayoutsMayDecode(first.error()))
             refusal = AnalysisReadError{first.error().message()};
         ParsedAnalysis doc(std::move(bytes), refusal);
-        return analysis_detail::upgradeAndDecode<Layout>(file, doc, AnalysisReadError{first.error().message()}, note);
+        return analysis_detail::upgradeAndDecode<Layout>(file, doc,
+                                                         AnalysisReadError{first.error().message()}, note);
     }
     ParsedAnalysis doc(std::move(bytes));
     auto first = doc.decode<Layout>();
@@ -169,7 +171,8 @@ Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::pa
 }
 
 template <class Layout>
-Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::path& file, UpgradeNote* note = nullptr) {
+Expected<Layout, AnalysisReadError> readAnalysisFileAs(const std::filesystem::path& file,
+                                                       UpgradeNote* note = nullptr) {
     return readAnalysisFileAs<Layout>(file, analysis_detail::readBytes(file), note);
 }
 

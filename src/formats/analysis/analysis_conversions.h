@@ -95,8 +95,8 @@ std::vector<std::vector<CMTime>> markPairs(const std::vector<CMTime>& marks, std
                                            bool lastRepeats, std::size_t minPairs = 0);
 
 inline const std::vector<double> noResultsOfInterest{0.0, 0.0, 0.0, 0.0};
-inline const std::vector<std::vector<std::int64_t>> defaultDefinedSections{{0, 3},   {3, 7},   {7, 11}, {11, 14},
-                                                                            {14, 17}, {17, 20}, {20, 25}};
+inline const std::vector<std::vector<std::int64_t>> defaultDefinedSections{
+    {0, 3}, {3, 7}, {7, 11}, {11, 14}, {14, 17}, {17, 20}, {20, 25}};
 
 }  // namespace upgrade_rules
 }  // namespace gt

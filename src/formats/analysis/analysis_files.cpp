@@ -117,7 +117,8 @@ void readAnalysisFiles(const std::vector<fs::path>& files, const ReadAnalysisFil
         }
     };
 
-    std::size_t workers = options.workers ? options.workers : std::max(1u, std::thread::hardware_concurrency());
+    std::size_t workers =
+        options.workers ? options.workers : std::max(1u, std::thread::hardware_concurrency());
     workers = std::min(workers, total);
     {
         std::vector<std::jthread> pool;

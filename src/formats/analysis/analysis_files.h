@@ -36,10 +36,10 @@ namespace gt {
 inline constexpr std::uint64_t defaultAnalysisBytesInFlight = std::uint64_t{256} << 20;
 
 struct AnalysisFileResult {
-    std::size_t index = 0;                         // position in the list
-    const std::filesystem::path* file = nullptr;   // the list's own path (bytes, as listed)
+    std::size_t index = 0;                        // position in the list
+    const std::filesystem::path* file = nullptr;  // the list's own path (bytes, as listed)
     Expected<splittakerdata031, AnalysisReadError> record = Unexpected(AnalysisReadError{});
-    UpgradeNote note;                              // upgraded? kept its older layout, and why?
+    UpgradeNote note;  // upgraded? kept its older layout, and why?
 };
 
 using AnalysisFileReader =
@@ -57,7 +57,8 @@ struct ReadAnalysisFilesOptions {
 // Reads the files in parallel and hands each result to `onEach` in the order of `files`, on the
 // calling thread, which blocks until the last one is handed over (or stopRequested). `onEach`
 // may take the record. Never throws.
-void readAnalysisFiles(const std::vector<std::filesystem::path>& files, const ReadAnalysisFilesOptions& options,
+void readAnalysisFiles(const std::vector<std::filesystem::path>& files,
+                       const ReadAnalysisFilesOptions& options,
                        const std::function<void(AnalysisFileResult&)>& onEach);
 
 }  // namespace gt

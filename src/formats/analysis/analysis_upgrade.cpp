@@ -8,9 +8,9 @@
 #include "core/atomic_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
-#include "formats/analysis/current_analysis_file.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
+#include "formats/analysis/current_analysis_file.h"
 #include "formats/rewrite_in_place.h"
 #include "records/coding/document_shape.h"
 
@@ -128,7 +128,9 @@ constexpr std::uint64_t kDecodeCostPerByte = 4;
 // Files below this are read without asking how much memory is free.
 constexpr std::uint64_t kMemoryCheckFrom = std::uint64_t{64} << 20;
 
-std::string megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1u << 19)) >> 20) + " MB"; }
+std::string megabytes(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 19)) >> 20) + " MB";
+}
 
 }  // namespace
 
@@ -139,7 +141,8 @@ std::optional<AnalysisUpgrade> upgradeAnalysisFile(const std::filesystem::path& 
 
 namespace analysis_detail {
 
-ParsedAnalysis::ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes, std::optional<AnalysisReadError> refusal) {
+ParsedAnalysis::ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes,
+                               std::optional<AnalysisReadError> refusal) {
     if (!bytes) {
         failure_ = bytes.error();
         failureValue_ = "FileError(reason: \"" + failure_.message + "\")";
@@ -157,7 +160,8 @@ ParsedAnalysis::ParsedAnalysis(Expected<std::string, FileError> bytes) {
         return;
     }
     failure_ = AnalysisReadError{describeFileError(bytes.error())};
-    failureValue_ = "FileError(path: \"" + validUtf8(bytes.error().path) + "\", reason: \"" + bytes.error().reason + "\")";
+    failureValue_ = "FileError(path: \"" + validUtf8(bytes.error().path) + "\", reason: \"" +
+                    bytes.error().reason + "\")";
 }
 
 void ParsedAnalysis::parse(std::string bytes) {
@@ -178,7 +182,9 @@ void ParsedAnalysis::parse(std::string bytes) {
     }
 }
 
-ParsedAnalysis::~ParsedAnalysis() { release(); }
+ParsedAnalysis::~ParsedAnalysis() {
+    release();
+}
 
 void ParsedAnalysis::release() {
     parsed_ = false;
@@ -187,7 +193,9 @@ void ParsedAnalysis::release() {
     coding::releaseLargeParserMemory();
 }
 
-bool otherLayoutsMayDecode(const DecodeError& error) { return !error.path.empty(); }
+bool otherLayoutsMayDecode(const DecodeError& error) {
+    return !error.path.empty();
+}
 
 bool refusedAsDamagedCurrent(const std::filesystem::path& file, const ParsedAnalysis& doc,
                              const AnalysisReadError& first) {
@@ -226,16 +234,17 @@ Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& 
     // refuses, before reading anything, one that is too large for this first try. Only such a
     // file, or a failed read, takes the checks below and is read (or refused) again with them,
     // so a folder of small files costs one path lookup a file, not two.
-    if (auto bytes = readWholeFile(file, FileKind{analysisFileKind.name, kMemoryCheckFrom - 1})) return std::move(*bytes);
+    if (auto bytes = readWholeFile(file, FileKind{analysisFileKind.name, kMemoryCheckFrom - 1}))
+        return std::move(*bytes);
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > maxAnalysisFileBytes)
         return Unexpected(AnalysisReadError{tooLargeText(file, analysisFileKind, size)});
     if (!ec && size >= kMemoryCheckFrom)
         if (const auto free = availableMemory(); free && size * kDecodeCostPerByte > *free)
-            return Unexpected(AnalysisReadError{validUtf8(file.string()) + ": not enough free memory to decode it (" +
-                                                megabytes(size * kDecodeCostPerByte) + " needed, " +
-                                                megabytes(*free) + " free)"});
+            return Unexpected(AnalysisReadError{
+                validUtf8(file.string()) + ": not enough free memory to decode it (" +
+                megabytes(size * kDecodeCostPerByte) + " needed, " + megabytes(*free) + " free)"});
     auto bytes = readWholeFile(file, analysisFileKind);
     if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
     return std::move(*bytes);

@@ -15,7 +15,9 @@ std::int64_t eyeOf(std::int64_t pole, std::int64_t direction) {
     return 0;
 }
 
-std::int64_t entryOr0(const std::vector<std::int64_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+std::int64_t entryOr0(const std::vector<std::int64_t>& list, std::size_t i) {
+    return i < list.size() ? list[i] : 0;
+}
 
 template <class Old>
 pendata030 zeroFilledFrom(const Old& old) {
@@ -54,7 +56,7 @@ pendata030 withEye(const pendata023& old) {
     eye.reserve(old.gatekind.size());
     for (std::size_t i = 0; i < old.gatekind.size(); ++i)
         eye.push_back(eyeOf(entryOr0(old.polekind, i), entryOr0(old.direction, i)));
-    return {old.gate,   old.gatekind,  old.penkind, old.polekind, old.penway,
+    return {old.gate,   old.gatekind,  old.penkind, old.polekind,  old.penway,
             old.moment, old.direction, old.style,   std::move(eye)};
 }
 
@@ -62,8 +64,12 @@ std::vector<pendata030> withEye(const std::vector<pendata023>& old) {
     return mapped<pendata030>(old, [](const pendata023& p) { return withEye(p); });
 }
 
-pendata030 zeroFilled(const pendata015& old) { return zeroFilledFrom(old); }
-pendata030 zeroFilled(const pendata012& old) { return zeroFilledFrom(old); }
+pendata030 zeroFilled(const pendata015& old) {
+    return zeroFilledFrom(old);
+}
+pendata030 zeroFilled(const pendata012& old) {
+    return zeroFilledFrom(old);
+}
 
 std::vector<pendata030> zeroFilled(const std::vector<pendata015>& old) {
     return mapped<pendata030>(old, [](const pendata015& p) { return zeroFilled(p); });
@@ -85,8 +91,9 @@ std::vector<watchmotiondata_v5> currentSamples(const std::vector<watchmotiondata
 
 std::vector<timeloss031> withComments(const std::vector<timeloss024>& old) {
     return mapped<timeloss031>(old, [](const timeloss024& l) {
-        return timeloss031{l.versus, l.gateCombination, l.gateDetails, l.style,    l.waterFeature, l.reasons,
-                           l.videos, l.cmtimes,         l.timeloss,    l.timelossper, ""};
+        return timeloss031{l.versus,  l.gateCombination, l.gateDetails, l.style,    l.waterFeature,
+                           l.reasons, l.videos,          l.cmtimes,     l.timeloss, l.timelossper,
+                           ""};
     });
 }
 
@@ -98,7 +105,9 @@ std::vector<customData020> withFixedCamera(const std::vector<customData015>& old
     return mapped<customData020>(old, [](const customData015& m) { return withFixedCamera(m); });
 }
 
-std::vector<std::string> singleName(const std::string& name) { return {name}; }
+std::vector<std::string> singleName(const std::string& name) {
+    return {name};
+}
 
 crossdata030 currentCross(const crossdata028& old) {
     crossdata030 cross = emptyCrossdata030();
@@ -110,7 +119,12 @@ crossdata030 currentCross(const crossdata028& old) {
         std::vector<std::vector<CMTime>> splittimes;
         splittimes.reserve(t.splittimes.size());
         for (const CMTime& mark : t.splittimes) splittimes.push_back({mark});
-        return ttdata030{t.athlete, t.videoname, t.time, t.pos, std::move(splittimes), {},
+        return ttdata030{t.athlete,
+                         t.videoname,
+                         t.time,
+                         t.pos,
+                         std::move(splittimes),
+                         {},
                          ttroll030{{CMTime::zero(), CMTime::zero()}, 0, 0}};
     });
     cross.eliphase = mapped<rounddata030>(old.eliphase, [](const rounddata028& r) {
@@ -132,7 +146,8 @@ std::vector<std::string> videoNamesPerSection(const std::string& session, std::i
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(count));
     for (std::int64_t k = 1; k <= count; ++k)
-        names.push_back(session == "Race" ? videoname : name + "_R" + phase + "_S" + std::to_string(k) + ".MOV");
+        names.push_back(session == "Race" ? videoname
+                                          : name + "_R" + phase + "_S" + std::to_string(k) + ".MOV");
     return names;
 }
 

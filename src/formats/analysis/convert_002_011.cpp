@@ -19,9 +19,29 @@ constexpr bool isVersion011 = std::is_same_v<File, splittakerdata011>;
 
 template <class I>
 infodata031 currentInfo(const I& i, double perfectRun, double now) {
-    infodata031 n{i.date,   i.place,    i.session, i.session, i.event, "",   i.category, i.gates, {},
-                  defaultDefinedSections, i.splitTitles, i.totalsplits, "WW", "",  {},     Bytes{},    Bytes{}, Bytes{},
-                  noResultsOfInterest,    perfectRun,    "",            {},   now};
+    infodata031 n{i.date,
+                  i.place,
+                  i.session,
+                  i.session,
+                  i.event,
+                  "",
+                  i.category,
+                  i.gates,
+                  {},
+                  defaultDefinedSections,
+                  i.splitTitles,
+                  i.totalsplits,
+                  "WW",
+                  "",
+                  {},
+                  Bytes{},
+                  Bytes{},
+                  Bytes{},
+                  noResultsOfInterest,
+                  perfectRun,
+                  "",
+                  {},
+                  now};
     if constexpr (requires { i.techniquetype; }) {
         n.techniquetype = i.techniquetype;
         n.watertype = i.watertype;
@@ -41,10 +61,21 @@ athletedata031 currentAthlete(const File& file, const A& a, ExpectedTime expecte
     // 0.11 read the marks c0 to c8 and left three sections unmarked; the later layouts had
     // marks c0 to c10.
     auto cmtimes = isVersion011<File> ? markPairs(s.cmtimes, 9, false, 11) : markPairs(s.cmtimes, 11, true);
-    sectiondata030 section{s.times,      s.pens,      tenFromRunPenalties(a.peninfo), std::move(cmtimes),
-                           s.comments,   std::move(teamradio), s.totaltime,           s.totalpen,
-                           s.realtime,   s.realpen,   s.sprinttime,                   expected.xTime,
-                           expected.xPer, s.splitnum, s.isfullrun};
+    sectiondata030 section{s.times,
+                           s.pens,
+                           tenFromRunPenalties(a.peninfo),
+                           std::move(cmtimes),
+                           s.comments,
+                           std::move(teamradio),
+                           s.totaltime,
+                           s.totalpen,
+                           s.realtime,
+                           s.realpen,
+                           s.sprinttime,
+                           expected.xTime,
+                           expected.xPer,
+                           s.splitnum,
+                           s.isfullrun};
     double athletesscore = -1.0;
     double coachsscore = -1.0;
     if constexpr (requires { a.athletesscore; }) {
@@ -64,7 +95,16 @@ athletedata031 currentAthlete(const File& file, const A& a, ExpectedTime expecte
             a.fixcameras,
             athletesscore,
             coachsscore,
-            {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
             0};
 }
 
@@ -74,15 +114,24 @@ splittakerdata031 converted(const File& old, double now) {
     splittakerdata031 out{currentInfo(old.info, estimate.perfectRun(), now), {}, emptyCrossdata030()};
     out.athletes.reserve(old.athletes.size());
     for (const auto& a : old.athletes)
-        out.athletes.push_back(currentAthlete(old, a, estimate.of({&a.sectioninfo.times, a.sectioninfo.sprinttime})));
+        out.athletes.push_back(
+            currentAthlete(old, a, estimate.of({&a.sectioninfo.times, a.sectioninfo.sprinttime})));
     return out;
 }
 
 }  // namespace
 
-splittakerdata031 upgradeRecord(const splittakerdata011& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata05& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdataOLD2& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdataOLD& old, double now) { return converted(old, now); }
+splittakerdata031 upgradeRecord(const splittakerdata011& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata05& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdataOLD2& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdataOLD& old, double now) {
+    return converted(old, now);
+}
 
 }  // namespace gt

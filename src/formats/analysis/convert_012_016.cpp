@@ -16,7 +16,9 @@ using namespace upgrade_rules;
 
 constexpr std::size_t marksRead = 10;  // c0 ... c9
 
-customData020 currentMark(const customData015& m) { return withFixedCamera(m); }
+customData020 currentMark(const customData015& m) {
+    return withFixedCamera(m);
+}
 // A 0.14 run had one video, so its marks are on video 0.
 customData020 currentMark(const customData014& m) {
     return {0, m.tags, m.cmTimes, m.comments, -1, {CMTime::zero(), CMTime::zero()}};
@@ -40,7 +42,9 @@ std::vector<customData020> currentMarks(const std::vector<M>& marks) {
     return out;
 }
 
-const std::vector<std::vector<CMTime>>& currentMarkPairs(const std::vector<std::vector<CMTime>>& c) { return c; }
+const std::vector<std::vector<CMTime>>& currentMarkPairs(const std::vector<std::vector<CMTime>>& c) {
+    return c;
+}
 std::vector<std::vector<CMTime>> currentMarkPairs(const std::vector<CMTime>& c) {
     return markPairs(c, marksRead, true);
 }
@@ -53,9 +57,21 @@ sectiondata030 currentSection(const A& a, ExpectedTime expected) {
         pendetails = tenFromRunPenalties(a.peninfo);
     else
         pendetails = zeroFilled(s.pendetails);
-    return {s.times,     s.pens,      std::move(pendetails), currentMarkPairs(s.cmtimes), s.comments,
-            s.teamradio, s.totaltime, s.totalpen,            s.realtime,                  s.realpen,
-            s.sprinttime, expected.xTime, expected.xPer,     s.splitnum,                  s.isfullrun};
+    return {s.times,
+            s.pens,
+            std::move(pendetails),
+            currentMarkPairs(s.cmtimes),
+            s.comments,
+            s.teamradio,
+            s.totaltime,
+            s.totalpen,
+            s.realtime,
+            s.realpen,
+            s.sprinttime,
+            expected.xTime,
+            expected.xPer,
+            s.splitnum,
+            s.isfullrun};
 }
 
 template <class I, class A>
@@ -83,7 +99,16 @@ athletedata031 currentAthlete(const I& info, const A& a, ExpectedTime expected) 
             a.fixcameras,
             a.athletesscore,
             a.coachsscore,
-            {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
+            {},
             0};
 }
 
@@ -93,10 +118,29 @@ infodata031 currentInfo(const I& i, double perfectRun, double now) {
     std::vector<double> resultsofinterest = noResultsOfInterest;
     if constexpr (requires { i.upGates; }) upGates = i.upGates;
     if constexpr (requires { i.resultsofinterest; }) resultsofinterest = i.resultsofinterest;
-    return {i.date,      i.place,    i.session, i.session,         i.event,         i.techniquetype,
-            i.category,  i.gates,    std::move(upGates), i.definedsections, i.splitTitles, i.totalsplits,
-            i.watertype, i.comments, i.tags,    i.coursedesign,    i.officialresults, Bytes{},
-            std::move(resultsofinterest), perfectRun, "", {}, now};
+    return {i.date,
+            i.place,
+            i.session,
+            i.session,
+            i.event,
+            i.techniquetype,
+            i.category,
+            i.gates,
+            std::move(upGates),
+            i.definedsections,
+            i.splitTitles,
+            i.totalsplits,
+            i.watertype,
+            i.comments,
+            i.tags,
+            i.coursedesign,
+            i.officialresults,
+            Bytes{},
+            std::move(resultsofinterest),
+            perfectRun,
+            "",
+            {},
+            now};
 }
 
 template <class File>
@@ -112,10 +156,18 @@ splittakerdata031 converted(const File& old, double now) {
 
 }  // namespace
 
-splittakerdata031 upgradeRecord(const splittakerdata016& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata015& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata014& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata013& old, double now) { return converted(old, now); }
+splittakerdata031 upgradeRecord(const splittakerdata016& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata015& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata014& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata013& old, double now) {
+    return converted(old, now);
+}
 
 splittakerdata031 upgradeRecord(const splittakerdata012& old, double now) {
     // 0.12 reported its progress through the split marks of every run.

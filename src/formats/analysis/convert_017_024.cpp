@@ -11,20 +11,32 @@ namespace {
 
 using namespace upgrade_rules;
 
-std::vector<pendata030> currentPenalties(const std::vector<pendata023>& p) { return withEye(p); }
-std::vector<pendata030> currentPenalties(const std::vector<pendata015>& p) { return zeroFilled(p); }
+std::vector<pendata030> currentPenalties(const std::vector<pendata023>& p) {
+    return withEye(p);
+}
+std::vector<pendata030> currentPenalties(const std::vector<pendata015>& p) {
+    return zeroFilled(p);
+}
 
 template <class S>
 sectiondata030 currentSection(const S& s, ExpectedTime expected) {
-    return {s.times,     s.pens,      currentPenalties(s.pendetails), s.cmtimes,  s.comments,
-            s.teamradio, s.totaltime, s.totalpen,                     s.realtime, s.realpen,
-            s.sprinttime, expected.xTime, expected.xPer,              s.splitnum, s.isfullrun};
+    return {s.times,       s.pens,       currentPenalties(s.pendetails),
+            s.cmtimes,     s.comments,   s.teamradio,
+            s.totaltime,   s.totalpen,   s.realtime,
+            s.realpen,     s.sprinttime, expected.xTime,
+            expected.xPer, s.splitnum,   s.isfullrun};
 }
 
-const std::vector<customData020>& currentMarks(const std::vector<customData020>& m) { return m; }
-std::vector<customData020> currentMarks(const std::vector<customData015>& m) { return withFixedCamera(m); }
+const std::vector<customData020>& currentMarks(const std::vector<customData020>& m) {
+    return m;
+}
+std::vector<customData020> currentMarks(const std::vector<customData015>& m) {
+    return withFixedCamera(m);
+}
 
-const std::vector<fixMarkStruct>& currentFixMarks(const std::vector<fixMarkStruct>& m) { return m; }
+const std::vector<fixMarkStruct>& currentFixMarks(const std::vector<fixMarkStruct>& m) {
+    return m;
+}
 // 0.21 kept one list of dates per recording and named no camera.
 std::vector<fixMarkStruct> currentFixMarks(const std::vector<std::vector<double>>& lists) {
     std::vector<fixMarkStruct> out;
@@ -61,7 +73,16 @@ athletedata031 currentAthlete(const A& a, const std::vector<std::int64_t>& upGat
                      a.fixcameras,
                      a.athletesscore,
                      a.coachsscore,
-                     {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
                      0};
     if constexpr (requires { a.strategies; }) n.strategies = a.strategies;
     if constexpr (requires { a.bm; }) {
@@ -78,10 +99,29 @@ athletedata031 currentAthlete(const A& a, const std::vector<std::int64_t>& upGat
 
 template <class I>
 infodata031 currentInfo(const I& i, double perfectRun, double now) {
-    return {i.date,        i.place,      i.session,   i.session,       i.event,        i.techniquetype,
-            i.category,    i.gates,      i.upGates,   i.definedsections, i.splitTitles, i.totalsplits,
-            i.watertype,   i.comments,   i.tags,      i.coursedesign,  i.officialresults, Bytes{},
-            i.resultsofinterest, perfectRun, "",     {},              now};
+    return {i.date,
+            i.place,
+            i.session,
+            i.session,
+            i.event,
+            i.techniquetype,
+            i.category,
+            i.gates,
+            i.upGates,
+            i.definedsections,
+            i.splitTitles,
+            i.totalsplits,
+            i.watertype,
+            i.comments,
+            i.tags,
+            i.coursedesign,
+            i.officialresults,
+            Bytes{},
+            i.resultsofinterest,
+            perfectRun,
+            "",
+            {},
+            now};
 }
 
 // 0.24 to 0.18 stored the perfect run and the expected times.
@@ -90,27 +130,42 @@ splittakerdata031 converted(const File& old, double now) {
     splittakerdata031 out{currentInfo(old.info, old.info.perfectRun, now), {}, emptyCrossdata030()};
     out.athletes.reserve(old.athletes.size());
     for (const auto& a : old.athletes)
-        out.athletes.push_back(currentAthlete(a, old.info.upGates, {a.sectioninfo.xPer, a.sectioninfo.xTime}));
+        out.athletes.push_back(
+            currentAthlete(a, old.info.upGates, {a.sectioninfo.xPer, a.sectioninfo.xTime}));
     return out;
 }
 
 }  // namespace
 
-splittakerdata031 upgradeRecord(const splittakerdata024& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata023& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata022& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata021& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata020& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata019& old, double now) { return converted(old, now); }
-splittakerdata031 upgradeRecord(const splittakerdata018& old, double now) { return converted(old, now); }
+splittakerdata031 upgradeRecord(const splittakerdata024& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata023& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata022& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata021& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata020& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata019& old, double now) {
+    return converted(old, now);
+}
+splittakerdata031 upgradeRecord(const splittakerdata018& old, double now) {
+    return converted(old, now);
+}
 
 splittakerdata031 upgradeRecord(const splittakerdata017& old, double now) {
     const ExpectedTimeEstimate estimate(runTimesOf(old.athletes));
     splittakerdata031 out{currentInfo(old.info, estimate.perfectRun(), now), {}, emptyCrossdata030()};
     out.athletes.reserve(old.athletes.size());
     for (const auto& a : old.athletes)
-        out.athletes.push_back(currentAthlete(
-            a, old.info.upGates, estimate.of({&a.sectioninfo.times, a.sectioninfo.sprinttime})));
+        out.athletes.push_back(currentAthlete(a, old.info.upGates,
+                                              estimate.of({&a.sectioninfo.times, a.sectioninfo.sprinttime})));
     return out;
 }
 

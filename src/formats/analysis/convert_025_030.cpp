@@ -9,20 +9,36 @@ namespace {
 
 using namespace upgrade_rules;
 
-sectiondata030 currentSection(const sectiondata030& s) { return s; }
-
-sectiondata030 currentSection(const sectiondata023& s) {
-    return {s.times,     s.pens,     withEye(s.pendetails), s.cmtimes,    s.comments,
-            s.teamradio, s.totaltime, s.totalpen,            s.realtime,   s.realpen,
-            s.sprinttime, s.xTime,   s.xPer,                 s.splitnum,   s.isfullrun};
+sectiondata030 currentSection(const sectiondata030& s) {
+    return s;
 }
 
-const std::vector<boatmotionrawdata_v5>& currentBoat(const std::vector<boatmotionrawdata_v5>& s) { return s; }
-std::vector<boatmotionrawdata_v5> currentBoat(const std::vector<boatmotionrawdata>& s) { return currentSamples(s); }
-const std::vector<watchmotiondata_v5>& currentWatch(const std::vector<watchmotiondata_v5>& s) { return s; }
-std::vector<watchmotiondata_v5> currentWatch(const std::vector<watchmotiondata>& s) { return currentSamples(s); }
-const std::vector<timeloss031>& currentLosses(const std::vector<timeloss031>& l) { return l; }
-std::vector<timeloss031> currentLosses(const std::vector<timeloss024>& l) { return withComments(l); }
+sectiondata030 currentSection(const sectiondata023& s) {
+    return {s.times,     s.pens,       withEye(s.pendetails),
+            s.cmtimes,   s.comments,   s.teamradio,
+            s.totaltime, s.totalpen,   s.realtime,
+            s.realpen,   s.sprinttime, s.xTime,
+            s.xPer,      s.splitnum,   s.isfullrun};
+}
+
+const std::vector<boatmotionrawdata_v5>& currentBoat(const std::vector<boatmotionrawdata_v5>& s) {
+    return s;
+}
+std::vector<boatmotionrawdata_v5> currentBoat(const std::vector<boatmotionrawdata>& s) {
+    return currentSamples(s);
+}
+const std::vector<watchmotiondata_v5>& currentWatch(const std::vector<watchmotiondata_v5>& s) {
+    return s;
+}
+std::vector<watchmotiondata_v5> currentWatch(const std::vector<watchmotiondata>& s) {
+    return currentSamples(s);
+}
+const std::vector<timeloss031>& currentLosses(const std::vector<timeloss031>& l) {
+    return l;
+}
+std::vector<timeloss031> currentLosses(const std::vector<timeloss024>& l) {
+    return withComments(l);
+}
 
 template <class A>
 std::vector<std::string> namesOf(const A& a) {
@@ -69,10 +85,29 @@ infodata031 currentInfo(const I& i, double now) {
     if constexpr (requires { i.officialresultsAnalysis; }) analysis = i.officialresultsAnalysis;
     if constexpr (requires { i.siwicode; }) siwicode = i.siwicode;
     if constexpr (requires { i.resultsCSVdata; }) csv = i.resultsCSVdata;
-    return {i.date,     i.place,      i.title,         i.session,       i.event,       i.techniquetype,
-            i.category, i.gates,      i.upGates,       i.definedsections, i.splitTitles, i.totalsplits,
-            i.watertype, i.comments,  i.tags,          i.coursedesign,  i.officialresults, std::move(analysis),
-            i.resultsofinterest, i.perfectRun, std::move(siwicode), std::move(csv), now};
+    return {i.date,
+            i.place,
+            i.title,
+            i.session,
+            i.event,
+            i.techniquetype,
+            i.category,
+            i.gates,
+            i.upGates,
+            i.definedsections,
+            i.splitTitles,
+            i.totalsplits,
+            i.watertype,
+            i.comments,
+            i.tags,
+            i.coursedesign,
+            i.officialresults,
+            std::move(analysis),
+            i.resultsofinterest,
+            i.perfectRun,
+            std::move(siwicode),
+            std::move(csv),
+            now};
 }
 
 template <class File>

@@ -41,7 +41,8 @@ ExpectedTime ExpectedTimeEstimate::of(const RunTimes& run) const {
 
     // Descending, with a not-a-number ratio (a sprint of 0 over an empty slot) placed last, so
     // that it is the one the second removal takes. std::sort itself cannot order NaN.
-    const auto numbers = std::partition(ratios.begin(), ratios.end(), [](double r) { return !std::isnan(r); });
+    const auto numbers =
+        std::partition(ratios.begin(), ratios.end(), [](double r) { return !std::isnan(r); });
     std::sort(ratios.begin(), numbers, std::greater<double>());
     ratios.erase(ratios.begin());
     if (!ratios.empty()) ratios.pop_back();

@@ -14,7 +14,8 @@ Expected<courseDataStruct, CourseFileError> readCourseFile(const std::filesystem
     auto bytes = readWholeFile(path, courseFileKind);
     if (!bytes) return Unexpected(CourseFileError{path.string(), {}, bytes.error().reason});
     auto course = decodeDocument<courseDataStruct>(*bytes);
-    if (!course) return Unexpected(CourseFileError{path.string(), course.error().path, course.error().reason});
+    if (!course)
+        return Unexpected(CourseFileError{path.string(), course.error().path, course.error().reason});
     return std::move(*course);
 }
 

@@ -21,17 +21,28 @@ ArchivedValue::ArchivedValue(ArchivedDictionary dictionary)
 bool operator==(const ArchivedValue& a, const ArchivedValue& b) {
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
-    case ArchivedValue::Kind::Null: return true;
-    case ArchivedValue::Kind::Text: return *a.text() == *b.text();
-    case ArchivedValue::Kind::Integer: return *a.integer() == *b.integer();
-    case ArchivedValue::Kind::Real: return *a.real() == *b.real();
-    case ArchivedValue::Kind::Boolean: return *a.boolean() == *b.boolean();
-    case ArchivedValue::Kind::Date: return *a.date() == *b.date();
-    case ArchivedValue::Kind::Data: return *a.data() == *b.data();
-    case ArchivedValue::Kind::List: return *a.list() == *b.list();
-    case ArchivedValue::Kind::Dictionary: return *a.dictionary() == *b.dictionary();
-    case ArchivedValue::Kind::MediaTime: return *a.mediaTime() == *b.mediaTime();
-    case ArchivedValue::Kind::Location: return *a.location() == *b.location();
+        case ArchivedValue::Kind::Null:
+            return true;
+        case ArchivedValue::Kind::Text:
+            return *a.text() == *b.text();
+        case ArchivedValue::Kind::Integer:
+            return *a.integer() == *b.integer();
+        case ArchivedValue::Kind::Real:
+            return *a.real() == *b.real();
+        case ArchivedValue::Kind::Boolean:
+            return *a.boolean() == *b.boolean();
+        case ArchivedValue::Kind::Date:
+            return *a.date() == *b.date();
+        case ArchivedValue::Kind::Data:
+            return *a.data() == *b.data();
+        case ArchivedValue::Kind::List:
+            return *a.list() == *b.list();
+        case ArchivedValue::Kind::Dictionary:
+            return *a.dictionary() == *b.dictionary();
+        case ArchivedValue::Kind::MediaTime:
+            return *a.mediaTime() == *b.mediaTime();
+        case ArchivedValue::Kind::Location:
+            return *a.location() == *b.location();
     }
     return false;
 }
@@ -44,17 +55,28 @@ const ArchivedValue* ArchivedLocation::field(std::string_view name) const {
 
 const char* kindName(ArchivedValue::Kind kind) {
     switch (kind) {
-    case ArchivedValue::Kind::Null: return "null";
-    case ArchivedValue::Kind::Text: return "text";
-    case ArchivedValue::Kind::Integer: return "an integer";
-    case ArchivedValue::Kind::Real: return "a real";
-    case ArchivedValue::Kind::Boolean: return "a boolean";
-    case ArchivedValue::Kind::Date: return "a date";
-    case ArchivedValue::Kind::Data: return "data";
-    case ArchivedValue::Kind::List: return "a list";
-    case ArchivedValue::Kind::Dictionary: return "a dictionary";
-    case ArchivedValue::Kind::MediaTime: return "a media time";
-    case ArchivedValue::Kind::Location: return "a location";
+        case ArchivedValue::Kind::Null:
+            return "null";
+        case ArchivedValue::Kind::Text:
+            return "text";
+        case ArchivedValue::Kind::Integer:
+            return "an integer";
+        case ArchivedValue::Kind::Real:
+            return "a real";
+        case ArchivedValue::Kind::Boolean:
+            return "a boolean";
+        case ArchivedValue::Kind::Date:
+            return "a date";
+        case ArchivedValue::Kind::Data:
+            return "data";
+        case ArchivedValue::Kind::List:
+            return "a list";
+        case ArchivedValue::Kind::Dictionary:
+            return "a dictionary";
+        case ArchivedValue::Kind::MediaTime:
+            return "a media time";
+        case ArchivedValue::Kind::Location:
+            return "a location";
     }
     return "?";
 }
@@ -145,45 +167,48 @@ private:
         if (error_.empty()) error_ = std::move(reason);
         return false;
     }
-    bool tooDeep() { return fail("values nested deeper than " + std::to_string(maxArchiveNesting) + " levels"); }
+    bool tooDeep() {
+        return fail("values nested deeper than " + std::to_string(maxArchiveNesting) + " levels");
+    }
     std::string where(std::uint64_t uid) const { return "object " + std::to_string(uid) + ": "; }
 
     // A plain property-list value, as it stands in the object table or in a member.
     static std::optional<ArchivedValue> plainValue(plist_t node) {
         switch (plist_get_node_type(node)) {
-        case PLIST_STRING: {
-            std::string text = textOf(node);
-            if (text == "$null") return ArchivedValue();
-            return ArchivedValue(std::move(text));
-        }
-        case PLIST_UINT: {
-            std::uint64_t v = 0;
-            plist_get_uint_val(node, &v);
-            return ArchivedValue(static_cast<std::int64_t>(v));
-        }
-        case PLIST_REAL: {
-            double v = 0;
-            plist_get_real_val(node, &v);
-            return ArchivedValue(v);
-        }
-        case PLIST_BOOLEAN: {
-            std::uint8_t v = 0;
-            plist_get_bool_val(node, &v);
-            return ArchivedValue(v != 0);
-        }
-        case PLIST_DATE: {
-            std::int32_t sec = 0, usec = 0;
-            plist_get_date_val(node, &sec, &usec);
-            return ArchivedValue(ArchivedDate{double(sec) + double(usec) / 1e6});
-        }
-        case PLIST_DATA: {
-            std::uint64_t length = 0;
-            const char* p = plist_get_data_ptr(node, &length);
-            ArchivedData data;
-            if (p) data.bytes.assign(p, p + length);
-            return ArchivedValue(std::move(data));
-        }
-        default: return std::nullopt;
+            case PLIST_STRING: {
+                std::string text = textOf(node);
+                if (text == "$null") return ArchivedValue();
+                return ArchivedValue(std::move(text));
+            }
+            case PLIST_UINT: {
+                std::uint64_t v = 0;
+                plist_get_uint_val(node, &v);
+                return ArchivedValue(static_cast<std::int64_t>(v));
+            }
+            case PLIST_REAL: {
+                double v = 0;
+                plist_get_real_val(node, &v);
+                return ArchivedValue(v);
+            }
+            case PLIST_BOOLEAN: {
+                std::uint8_t v = 0;
+                plist_get_bool_val(node, &v);
+                return ArchivedValue(v != 0);
+            }
+            case PLIST_DATE: {
+                std::int32_t sec = 0, usec = 0;
+                plist_get_date_val(node, &sec, &usec);
+                return ArchivedValue(ArchivedDate{double(sec) + double(usec) / 1e6});
+            }
+            case PLIST_DATA: {
+                std::uint64_t length = 0;
+                const char* p = plist_get_data_ptr(node, &length);
+                ArchivedData data;
+                if (p) data.bytes.assign(p, p + length);
+                return ArchivedValue(std::move(data));
+            }
+            default:
+                return std::nullopt;
         }
     }
 
@@ -231,10 +256,13 @@ private:
     bool makeMediaTime(std::uint64_t uid, const std::array<ArchivedValue, 4>& parts, ArchivedValue& out) {
         std::array<std::int64_t, 4> v{};
         for (std::size_t i = 0; i < 4; ++i) {
-            if (!parts[i].integer()) return fail(where(uid) + "media time " + std::string(mediaTimeParts[i]) + " is not an integer");
+            if (!parts[i].integer())
+                return fail(where(uid) + "media time " + std::string(mediaTimeParts[i]) +
+                            " is not an integer");
             v[i] = *parts[i].integer();
         }
-        if (v[1] < std::numeric_limits<std::int32_t>::min() || v[1] > std::numeric_limits<std::int32_t>::max())
+        if (v[1] < std::numeric_limits<std::int32_t>::min() ||
+            v[1] > std::numeric_limits<std::int32_t>::max())
             return fail(where(uid) + "media time timescale out of range");
         if (v[2] < 0 || v[2] > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
             return fail(where(uid) + "media time flags out of range");
@@ -264,10 +292,12 @@ private:
             out = ArchivedValue(std::move(list));
             return true;
         }
-        if (isOneOf(name, {"NSDictionary", "NSMutableDictionary"})) return decodeDictionary(uid, node, inner, out, nesting);
+        if (isOneOf(name, {"NSDictionary", "NSMutableDictionary"}))
+            return decodeDictionary(uid, node, inner, out, nesting);
         if (isOneOf(name, {"NSString", "NSMutableString"})) {
             plist_t text = plist_dict_get_item(node, "NS.string");
-            if (!text || plist_get_node_type(text) != PLIST_STRING) return fail(where(uid) + name + " without NS.string");
+            if (!text || plist_get_node_type(text) != PLIST_STRING)
+                return fail(where(uid) + name + " without NS.string");
             out = ArchivedValue(textOf(text));
             return true;
         }
@@ -283,7 +313,8 @@ private:
         if (name == "NSDate") {
             plist_t time = plist_dict_get_item(node, "NS.time");
             const auto plain = time ? plainValue(time) : std::nullopt;
-            if (!plain || !(plain->real() || plain->integer())) return fail(where(uid) + "NSDate without NS.time");
+            if (!plain || !(plain->real() || plain->integer()))
+                return fail(where(uid) + "NSDate without NS.time");
             out = ArchivedValue(ArchivedDate{plain->real() ? *plain->real() : double(*plain->integer())});
             return true;
         }
@@ -333,15 +364,17 @@ private:
         if (!decodeMembers(uid, node, "NS.keys", inner, keys, keyNesting) ||
             !decodeMembers(uid, node, "NS.objects", inner, values, nesting))
             return false;
-        if (keys.size() != values.size()) return fail(where(uid) + "dictionary with " + std::to_string(keys.size()) +
-                                                      " keys and " + std::to_string(values.size()) + " values");
+        if (keys.size() != values.size())
+            return fail(where(uid) + "dictionary with " + std::to_string(keys.size()) + " keys and " +
+                        std::to_string(values.size()) + " values");
         nesting = std::max(nesting, keyNesting) + 1;
         // The dictionary form of a media time: exactly the four keys.
         if (keys.size() == 4) {
             std::array<ArchivedValue, 4> parts;
             std::size_t found = 0;
             for (std::size_t i = 0; i < 4; ++i) {
-                const auto at = std::find(mediaTimeParts.begin(), mediaTimeParts.end(), keys[i].text() ? *keys[i].text() : "");
+                const auto at = std::find(mediaTimeParts.begin(), mediaTimeParts.end(),
+                                          keys[i].text() ? *keys[i].text() : "");
                 if (at == mediaTimeParts.end()) break;
                 const std::size_t part = std::size_t(at - mediaTimeParts.begin());
                 if (!parts[part].isNull()) break;
@@ -355,13 +388,15 @@ private:
         }
         ArchivedDictionary entries;
         entries.reserve(keys.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) entries.push_back({std::move(keys[i]), std::move(values[i])});
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            entries.push_back({std::move(keys[i]), std::move(values[i])});
         out = ArchivedValue(std::move(entries));
         return true;
     }
 
     // Any other class is read only as the object form of a media time.
-    bool decodeMediaTimeObject(std::uint64_t uid, plist_t node, const std::string& name, int depth, ArchivedValue& out) {
+    bool decodeMediaTimeObject(std::uint64_t uid, plist_t node, const std::string& name, int depth,
+                               ArchivedValue& out) {
         std::array<ArchivedValue, 4> parts;
         std::array<bool, 4> seen{};
         bool shaped = plist_dict_get_size(node) == 5;  // four parts and $class
@@ -388,7 +423,9 @@ private:
     std::string error_;
 };
 
-Unexpected<ArchiveError> refuse(std::string reason) { return Unexpected(ArchiveError{std::move(reason)}); }
+Unexpected<ArchiveError> refuse(std::string reason) {
+    return Unexpected(ArchiveError{std::move(reason)});
+}
 
 }  // namespace
 
@@ -400,9 +437,11 @@ Expected<ArchivedValue, ArchiveError> readKeyedArchive(std::string_view bytes) {
     PlistOwner plist;
     plist_from_memory(bytes.data(), std::uint32_t(bytes.size()), &plist.node);
     if (!plist.node) return refuse("no property list");
-    if (plist_get_node_type(plist.node) != PLIST_DICT) return refuse("not a keyed archive: no top dictionary");
+    if (plist_get_node_type(plist.node) != PLIST_DICT)
+        return refuse("not a keyed archive: no top dictionary");
     plist_t objects = plist_dict_get_item(plist.node, "$objects");
-    if (!objects || plist_get_node_type(objects) != PLIST_ARRAY) return refuse("not a keyed archive: no object table");
+    if (!objects || plist_get_node_type(objects) != PLIST_ARRAY)
+        return refuse("not a keyed archive: no object table");
     plist_t top = plist_dict_get_item(plist.node, "$top");
     plist_t root = top && plist_get_node_type(top) == PLIST_DICT ? plist_dict_get_item(top, "root") : nullptr;
     if (!root) return refuse("no root object");

@@ -93,7 +93,8 @@ public:
     ArchivedValue(ArchivedList list) : v_(std::make_shared<const ArchivedList>(std::move(list))) {}
     ArchivedValue(ArchivedDictionary dictionary);
     ArchivedValue(CMTime time) : v_(time) {}
-    ArchivedValue(ArchivedLocation location) : v_(std::make_shared<const ArchivedLocation>(std::move(location))) {}
+    ArchivedValue(ArchivedLocation location)
+        : v_(std::make_shared<const ArchivedLocation>(std::move(location))) {}
 
     Kind kind() const { return Kind(v_.index()); }
     bool isNull() const { return kind() == Kind::Null; }

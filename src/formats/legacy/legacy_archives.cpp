@@ -5,20 +5,38 @@ namespace gt::legacy {
 namespace {
 
 // One entry of its kind, with the same fault as the checked view's lists give it.
-ArchiveRead<std::string> entryOf(const ArchivePlace& p, const std::string*) { return p.text(); }
-ArchiveRead<double> entryOf(const ArchivePlace& p, const double*) { return p.real(); }
-ArchiveRead<std::int64_t> entryOf(const ArchivePlace& p, const std::int64_t*) { return p.integer(); }
-ArchiveRead<CMTime> entryOf(const ArchivePlace& p, const CMTime*) { return p.mediaTime(); }
+ArchiveRead<std::string> entryOf(const ArchivePlace& p, const std::string*) {
+    return p.text();
+}
+ArchiveRead<double> entryOf(const ArchivePlace& p, const double*) {
+    return p.real();
+}
+ArchiveRead<std::int64_t> entryOf(const ArchivePlace& p, const std::int64_t*) {
+    return p.integer();
+}
+ArchiveRead<CMTime> entryOf(const ArchivePlace& p, const CMTime*) {
+    return p.mediaTime();
+}
 ArchiveRead<std::vector<std::string>> entryOf(const ArchivePlace& p, const std::vector<std::string>*) {
     return p.texts();
 }
 
 // The fault of a place that is not a list, as its whole-list reader words it.
-ArchiveError notAList(const ArchivePlace& p, const std::string*) { return p.texts().error(); }
-ArchiveError notAList(const ArchivePlace& p, const double*) { return p.reals().error(); }
-ArchiveError notAList(const ArchivePlace& p, const std::int64_t*) { return p.integers().error(); }
-ArchiveError notAList(const ArchivePlace& p, const CMTime*) { return p.mediaTimes().error(); }
-ArchiveError notAList(const ArchivePlace& p, const std::vector<std::string>*) { return p.size().error(); }
+ArchiveError notAList(const ArchivePlace& p, const std::string*) {
+    return p.texts().error();
+}
+ArchiveError notAList(const ArchivePlace& p, const double*) {
+    return p.reals().error();
+}
+ArchiveError notAList(const ArchivePlace& p, const std::int64_t*) {
+    return p.integers().error();
+}
+ArchiveError notAList(const ArchivePlace& p, const CMTime*) {
+    return p.mediaTimes().error();
+}
+ArchiveError notAList(const ArchivePlace& p, const std::vector<std::string>*) {
+    return p.size().error();
+}
 
 template <class T, class F>
 ArchiveRead<T> then(const ArchiveRead<ArchivePlace>& place, F&& f) {
@@ -43,7 +61,8 @@ ArchiveRead<std::int64_t> integerAt(const ArchiveRead<ArchivePlace>& list, std::
 }
 
 ArchiveRead<std::vector<std::string>> textsAt(const ArchiveRead<ArchivePlace>& list, std::size_t index) {
-    return then<std::vector<std::string>>(entryAt(list, index), [](const ArchivePlace& p) { return p.texts(); });
+    return then<std::vector<std::string>>(entryAt(list, index),
+                                          [](const ArchivePlace& p) { return p.texts(); });
 }
 
 // The split times and penalties at positions 3 to 22, alike in "gkw" and "gke".

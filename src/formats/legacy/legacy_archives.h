@@ -60,16 +60,16 @@ inline constexpr std::size_t legacySplitCount = 10;
 
 // Position 39.
 struct GkwSessionInfo {
-    std::string place;        // "position 39"
-    std::size_t entries = 0;  // how many the list holds
-    ArchiveRead<double> date;                          // entry 0, seconds since 2001
-    std::optional<ArchivedLocation> location;          // entry 1 when it is a location
-    ArchiveRead<std::string> venue;                    // entry 2
-    ArchiveRead<std::string> comment;                  // entry 4
-    ArchiveRead<std::vector<std::string>> tags;        // entry 5
-    ArchiveRead<std::string> event;                    // entry 6
-    ArchiveRead<std::int64_t> gates;                   // entry 7
-    ArchiveRead<std::string> category;                 // entry 8
+    std::string place;                           // "position 39"
+    std::size_t entries = 0;                     // how many the list holds
+    ArchiveRead<double> date;                    // entry 0, seconds since 2001
+    std::optional<ArchivedLocation> location;    // entry 1 when it is a location
+    ArchiveRead<std::string> venue;              // entry 2
+    ArchiveRead<std::string> comment;            // entry 4
+    ArchiveRead<std::vector<std::string>> tags;  // entry 5
+    ArchiveRead<std::string> event;              // entry 6
+    ArchiveRead<std::int64_t> gates;             // entry 7
+    ArchiveRead<std::string> category;           // entry 8
 };
 
 // Every position before 39 is there in every generation of the layout; 39, 40 and 41 came later.
@@ -77,21 +77,21 @@ inline constexpr std::size_t gkwRunPositions = 39;
 
 struct GkwArchive {
     std::size_t rootSize = 0;
-    ArchiveList<std::string> splitTitles;                                 // 0
-    ArchiveList<std::string> runLabels;                                   // 1: one per run
-    ArchiveList<std::string> phases;                                      // 2
-    std::array<ArchiveList<double>, legacySplitCount> splitTimes;         // 3, 5, ..., 21
+    ArchiveList<std::string> splitTitles;                                    // 0
+    ArchiveList<std::string> runLabels;                                      // 1: one per run
+    ArchiveList<std::string> phases;                                         // 2
+    std::array<ArchiveList<double>, legacySplitCount> splitTimes;            // 3, 5, ..., 21
     std::array<ArchiveList<std::int64_t>, legacySplitCount> splitPenalties;  // 4, 6, ..., 22
-    ArchiveList<double> totalTimes;                                       // 23
-    ArchiveList<std::int64_t> totalPenalties;                             // 24
-    ArchiveList<double> realTimes;                                        // 25
-    ArchiveList<std::int64_t> realPenalties;                              // 26
-    ArchiveList<double> sprintTimes;                                      // 27
-    ArchiveList<std::string> videoNames;                                  // 28
-    std::array<ArchiveList<CMTime>, legacySplitCount> videoTimes;         // 29 to 38: the split marks
-    ArchiveRead<GkwSessionInfo> info;                                     // 39
-    ArchiveList<std::int64_t> positions;                                  // 40: each run's place
-    ArchiveList<std::vector<std::string>> sectionComments;                // 41: 11 texts per run
+    ArchiveList<double> totalTimes;                                          // 23
+    ArchiveList<std::int64_t> totalPenalties;                                // 24
+    ArchiveList<double> realTimes;                                           // 25
+    ArchiveList<std::int64_t> realPenalties;                                 // 26
+    ArchiveList<double> sprintTimes;                                         // 27
+    ArchiveList<std::string> videoNames;                                     // 28
+    std::array<ArchiveList<CMTime>, legacySplitCount> videoTimes;            // 29 to 38: the split marks
+    ArchiveRead<GkwSessionInfo> info;                                        // 39
+    ArchiveList<std::int64_t> positions;                                     // 40: each run's place
+    ArchiveList<std::vector<std::string>> sectionComments;                   // 41: 11 texts per run
     bool hasInfo() const { return rootSize > 39; }
     bool hasPositions() const { return rootSize > 40; }
     bool hasSectionComments() const { return rootSize > 41; }
@@ -101,7 +101,7 @@ struct GkwArchive {
 
 // The four lists of position 25 entry 3.
 struct GkeGateLists {
-    std::string place;        // "position 25 entry 3"
+    std::string place;  // "position 25 entry 3"
     std::size_t entries = 0;
     ArchiveList<std::int64_t> gates;    // entry 1
     ArchiveList<std::int64_t> touches;  // entry 2
@@ -110,7 +110,7 @@ struct GkeGateLists {
 
 // Position 25; entries 7 to 10 came later.
 struct GkeSessionInfo {
-    std::string place;        // "position 25"
+    std::string place;  // "position 25"
     std::size_t entries = 0;
     ArchiveRead<double> date;                    // entry 0
     ArchiveRead<std::string> venue;              // entry 1
@@ -142,14 +142,14 @@ struct GkeArchive {
 // --- "gkp": one training session, athlete by athlete (position 0) ---
 
 struct GkpArchive {
-    ArchiveRead<double> date;            // position 0 entry 0
-    ArchiveRead<std::string> venue;      // entry 1
+    ArchiveRead<double> date;              // position 0 entry 0
+    ArchiveRead<std::string> venue;        // entry 1
     ArchiveRead<std::string> sessionType;  // entry 2
     // Entry 3: four parallel lists.
-    ArchiveList<std::string> names;      // entry 3 entry 0
-    ArchiveList<std::int64_t> gates;     // entry 3 entry 1
-    ArchiveList<std::int64_t> touches;   // entry 3 entry 2
-    ArchiveList<std::int64_t> fifties;   // entry 3 entry 3
+    ArchiveList<std::string> names;     // entry 3 entry 0
+    ArchiveList<std::int64_t> gates;    // entry 3 entry 1
+    ArchiveList<std::int64_t> touches;  // entry 3 entry 2
+    ArchiveList<std::int64_t> fifties;  // entry 3 entry 3
 };
 
 // --- "gkb": a boat-motion recording (root entry 0: 13 parallel lists) ---

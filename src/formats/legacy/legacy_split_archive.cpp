@@ -2,7 +2,8 @@
 
 namespace gt::legacy {
 
-ArchivePlace::ArchivePlace(ArchivedValue value, std::string place) : value_(std::move(value)), place_(std::move(place)) {}
+ArchivePlace::ArchivePlace(ArchivedValue value, std::string place)
+    : value_(std::move(value)), place_(std::move(place)) {}
 
 Unexpected<ArchiveError> ArchivePlace::refuse(const std::string& what) const {
     return Unexpected(ArchiveError{place_ + ": " + what});
@@ -99,8 +100,8 @@ ArchivePlace::Result<ArchivePlace> ArchivePlace::perRun(std::size_t runs) const 
     std::size_t count = 0;
     if (!entries(count)) return refuse("expected a list");
     if (count < runs)
-        return refuse(std::to_string(count) + (count == 1 ? " entry for " : " entries for ") + std::to_string(runs) +
-                      (runs == 1 ? " run" : " runs"));
+        return refuse(std::to_string(count) + (count == 1 ? " entry for " : " entries for ") +
+                      std::to_string(runs) + (runs == 1 ? " run" : " runs"));
     ArchivePlace cut = *this;
     cut.limit_ = runs;
     return cut;
@@ -117,7 +118,8 @@ LegacySplitArchive::Result<LegacySplitArchive> LegacySplitArchive::read(std::str
     return fromRoot(*root);
 }
 
-LegacySplitArchive::Result<LegacySplitArchive> LegacySplitArchive::readFile(const std::filesystem::path& path) {
+LegacySplitArchive::Result<LegacySplitArchive> LegacySplitArchive::readFile(
+    const std::filesystem::path& path) {
     auto root = readKeyedArchiveFile(path);
     if (!root) return Unexpected(root.error());
     return fromRoot(*root);
@@ -145,7 +147,8 @@ LegacySplitArchive::Result<std::vector<double>> LegacySplitArchive::reals(std::s
     return then<std::vector<double>>(at(position), [](const ArchivePlace& p) { return p.reals(); });
 }
 
-LegacySplitArchive::Result<std::vector<std::int64_t>> LegacySplitArchive::integers(std::size_t position) const {
+LegacySplitArchive::Result<std::vector<std::int64_t>> LegacySplitArchive::integers(
+    std::size_t position) const {
     return then<std::vector<std::int64_t>>(at(position), [](const ArchivePlace& p) { return p.integers(); });
 }
 
@@ -160,11 +163,13 @@ LegacySplitArchive::Result<ArchivePlace> LegacySplitArchive::list(std::size_t po
     });
 }
 
-LegacySplitArchive::Result<ArchivePlace> LegacySplitArchive::entry(std::size_t position, std::size_t index) const {
+LegacySplitArchive::Result<ArchivePlace> LegacySplitArchive::entry(std::size_t position,
+                                                                   std::size_t index) const {
     return then<ArchivePlace>(at(position), [index](const ArchivePlace& p) { return p.entry(index); });
 }
 
-LegacySplitArchive::Result<ArchivePlace> LegacySplitArchive::perRun(std::size_t position, std::size_t runs) const {
+LegacySplitArchive::Result<ArchivePlace> LegacySplitArchive::perRun(std::size_t position,
+                                                                    std::size_t runs) const {
     return then<ArchivePlace>(at(position), [runs](const ArchivePlace& p) { return p.perRun(runs); });
 }
 
@@ -176,9 +181,9 @@ using K = PositionKind;
 
 // Positions 3 to 22: the time (a real) and the penalty (an integer) of splits 1 to 10.
 void addSplits(std::vector<LayoutPosition>& table) {
-    static const char* const times[] = {"time of split 1",  "time of split 2", "time of split 3", "time of split 4",
-                                        "time of split 5",  "time of split 6", "time of split 7", "time of split 8",
-                                        "time of split 9",  "time of split 10"};
+    static const char* const times[] = {
+        "time of split 1", "time of split 2", "time of split 3", "time of split 4", "time of split 5",
+        "time of split 6", "time of split 7", "time of split 8", "time of split 9", "time of split 10"};
     static const char* const penalties[] = {"penalty at split 1", "penalty at split 2", "penalty at split 3",
                                             "penalty at split 4", "penalty at split 5", "penalty at split 6",
                                             "penalty at split 7", "penalty at split 8", "penalty at split 9",
@@ -195,15 +200,24 @@ Expected<void, ArchiveError> checkKind(const ArchivePlace& place, PositionKind k
         return {};
     };
     switch (kind) {
-    case K::Any: return {};
-    case K::Text: return fault(place.text());
-    case K::Integer: return fault(place.integer());
-    case K::Date: return fault(place.date());
-    case K::List: return fault(place.size());
-    case K::Texts: return fault(place.texts());
-    case K::Reals: return fault(place.reals());
-    case K::Integers: return fault(place.integers());
-    case K::MediaTimes: return fault(place.mediaTimes());
+        case K::Any:
+            return {};
+        case K::Text:
+            return fault(place.text());
+        case K::Integer:
+            return fault(place.integer());
+        case K::Date:
+            return fault(place.date());
+        case K::List:
+            return fault(place.size());
+        case K::Texts:
+            return fault(place.texts());
+        case K::Reals:
+            return fault(place.reals());
+        case K::Integers:
+            return fault(place.integers());
+        case K::MediaTimes:
+            return fault(place.mediaTimes());
     }
     return {};
 }
@@ -213,12 +227,15 @@ Expected<void, ArchiveError> checkKind(const ArchivePlace& place, PositionKind k
 const LegacyLayout& gkwLayout() {
     static const LegacyLayout layout = [] {
         LegacyLayout l{"gkw", {}, 39, {}};
-        l.root = {{0, K::Texts, "split titles"}, {1, K::Texts, "run labels, one per run"}, {2, K::Texts, "phase per run"}};
+        l.root = {{0, K::Texts, "split titles"},
+                  {1, K::Texts, "run labels, one per run"},
+                  {2, K::Texts, "phase per run"}};
         addSplits(l.root);
-        static const char* const marks[] = {"video time of split 1", "video time of split 2", "video time of split 3",
-                                            "video time of split 4", "video time of split 5", "video time of split 6",
-                                            "video time of split 7", "video time of split 8", "video time of split 9",
-                                            "video time of split 10"};
+        static const char* const marks[] = {"video time of split 1", "video time of split 2",
+                                            "video time of split 3", "video time of split 4",
+                                            "video time of split 5", "video time of split 6",
+                                            "video time of split 7", "video time of split 8",
+                                            "video time of split 9", "video time of split 10"};
         l.root.insert(l.root.end(), {{23, K::Reals, "total time per run"},
                                      {24, K::Integers, "total penalty per run"},
                                      {25, K::Reals, "real time per run"},
@@ -229,10 +246,10 @@ const LegacyLayout& gkwLayout() {
         l.root.insert(l.root.end(), {{39, K::List, "session information"},
                                      {40, K::Integers, "position per run"},
                                      {41, K::List, "the 11 section comments per run"}});
-        l.info = {{0, K::Date, "date"},        {1, K::Any, "location, or another value"},
-                  {2, K::Text, "place"},       {3, K::Any, "not read"},
-                  {4, K::Text, "comment"},     {5, K::Texts, "tags"},
-                  {6, K::Text, "event"},       {7, K::Integer, "number of gates"},
+        l.info = {{0, K::Date, "date"},    {1, K::Any, "location, or another value"},
+                  {2, K::Text, "place"},   {3, K::Any, "not read"},
+                  {4, K::Text, "comment"}, {5, K::Texts, "tags"},
+                  {6, K::Text, "event"},   {7, K::Integer, "number of gates"},
                   {8, K::Text, "category"}};
         return l;
     }();
@@ -242,7 +259,9 @@ const LegacyLayout& gkwLayout() {
 const LegacyLayout& gkeLayout() {
     static const LegacyLayout layout = [] {
         LegacyLayout l{"gke", {}, 25, {}};
-        l.root = {{0, K::Texts, "split titles"}, {1, K::Texts, "run names, one per run"}, {2, K::Integers, "run number per run"}};
+        l.root = {{0, K::Texts, "split titles"},
+                  {1, K::Texts, "run names, one per run"},
+                  {2, K::Integers, "run number per run"}};
         addSplits(l.root);
         l.root.insert(l.root.end(), {{23, K::Reals, "total time per run"},
                                      {24, K::Integers, "total penalty per run"},

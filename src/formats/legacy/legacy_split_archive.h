@@ -94,8 +94,8 @@ struct LayoutPosition {
 struct LegacyLayout {
     const char* extension;
     std::vector<LayoutPosition> root;
-    std::size_t infoPosition;           // the position of the session-information list
-    std::vector<LayoutPosition> info;   // its entries
+    std::size_t infoPosition;          // the position of the session-information list
+    std::vector<LayoutPosition> info;  // its entries
 };
 
 // "gkw": one phase of one race or one timed test (39 to 42 positions and more).

@@ -26,7 +26,8 @@ std::string checkBinary(std::string_view bytes) {
     const std::uint64_t top = bigEndian(trailer + 16, 8);
     const std::uint64_t tableOffset = bigEndian(trailer + 24, 8);
     const std::size_t tableLimit = size - 32;
-    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8) return "not a property list: bad trailer";
+    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8)
+        return "not a property list: bad trailer";
     if (objectCount == 0 || top >= objectCount || tableOffset < 8 || tableOffset > tableLimit ||
         objectCount > (tableLimit - tableOffset) / offsetSize)
         return "not a property list: bad object table";
@@ -126,7 +127,8 @@ std::string checkBinary(std::string_view bytes) {
             if (child >= objectCount) return "not a property list: reference past the object table";
             if (state[child] == Busy) return "not a property list: an object contains itself";
             if (state[child] == Done) {
-                if (stack.size() + height[child] > std::size_t(maxPlistNesting)) return "property list nested too deeply";
+                if (stack.size() + height[child] > std::size_t(maxPlistNesting))
+                    return "property list nested too deeply";
                 continue;
             }
             if (stack.size() >= std::size_t(maxPlistNesting)) return "property list nested too deeply";

@@ -6,7 +6,8 @@ namespace gt {
 
 Expected<testsData_v1, std::string> readTestsFile(const std::filesystem::path& file) {
     auto read = readStoredFile<testsData_v1>(file, testsFileKind);
-    if (!read && read.error().read) return Unexpected(read.error().read->path + ": " + read.error().read->reason);
+    if (!read && read.error().read)
+        return Unexpected(read.error().read->path + ": " + read.error().read->reason);
     if (!read) return Unexpected(file.string() + ": " + read.error().decode.message());
     return std::move(*read);
 }

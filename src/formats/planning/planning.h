@@ -26,8 +26,8 @@ struct PlanningReadError {
 // A group's planning of many seasons is a few megabytes.
 inline constexpr FileKind planningFileKind{"planning", std::uint64_t{256} << 20};
 
-Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile,
-                                                                          UpgradeNote* note = nullptr);
+Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(
+    const std::filesystem::path& planningFile, UpgradeNote* note = nullptr);
 
 // The planning to make current at start-up: the file decoded as planningdatac_v6 with the
 // dry-training goal "Maximum Strenght Capacity" corrected in memory (the file keeps it until

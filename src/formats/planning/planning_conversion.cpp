@@ -32,25 +32,26 @@ std::vector<Bytes> documentList(const Bytes& document) {
 }
 
 microsplanning_v5 weekCommon(const microsplanning_v1& o, std::int64_t number) {
-    return microsplanning_v5{number,
-                             o.monday,
-                             o.percentaje,
-                             o.mesocycle,
-                             o.macrocycle,
-                             o.event,
-                             o.place,
-                             o.watertest,
-                             o.endurancetest,
-                             o.bloodtest,
-                             o.health,
-                             o.injurypart,
-                             o.healthdes,
-                             {},
-                             o.total,
-                             o.totalq,
-                             o.goals,
-                             testdataplanning_v5{documentList(o.testdata.blood), documentList(o.testdata.endurance),
-                                                 documentList(o.testdata.water)}};
+    return microsplanning_v5{
+        number,
+        o.monday,
+        o.percentaje,
+        o.mesocycle,
+        o.macrocycle,
+        o.event,
+        o.place,
+        o.watertest,
+        o.endurancetest,
+        o.bloodtest,
+        o.health,
+        o.injurypart,
+        o.healthdes,
+        {},
+        o.total,
+        o.totalq,
+        o.goals,
+        testdataplanning_v5{documentList(o.testdata.blood), documentList(o.testdata.endurance),
+                            documentList(o.testdata.water)}};
 }
 
 // The old variability values hold only the day's highest and lowest value. Their midpoint goes
@@ -64,24 +65,27 @@ heartdataplanning_v2 currentHeart(const heartdataplanning_v1& old) {
     return out;
 }
 
-const statisticsplanning_v3& currentStatistics(const statisticsplanning_v3& s) { return s; }
+const statisticsplanning_v3& currentStatistics(const statisticsplanning_v3& s) {
+    return s;
+}
 
 statisticsplanning_v3 currentStatistics(const statisticsplanning_v1& old) {
     const racedataplanning_v1& r = old.racedata;
     const std::size_t runs = r.date.size();
-    racedataplanning_v3 race{r.date,
-                             r.event,
-                             r.phase,
-                             r.location,
-                             r.percentajes,
-                             r.penalties,
-                             std::vector<std::vector<pendata015>>(runs, std::vector<pendata015>(penaltyDetailSlots)),
-                             r.gates,
-                             std::vector<std::int64_t>(runs, 0),
-                             std::vector<double>(runs, 0.0),
-                             std::vector<std::int64_t>(runs, 0),
-                             std::vector<double>(runs, 0.0),
-                             std::vector<std::int64_t>(runs, 0)};
+    racedataplanning_v3 race{
+        r.date,
+        r.event,
+        r.phase,
+        r.location,
+        r.percentajes,
+        r.penalties,
+        std::vector<std::vector<pendata015>>(runs, std::vector<pendata015>(penaltyDetailSlots)),
+        r.gates,
+        std::vector<std::int64_t>(runs, 0),
+        std::vector<double>(runs, 0.0),
+        std::vector<std::int64_t>(runs, 0),
+        std::vector<double>(runs, 0.0),
+        std::vector<std::int64_t>(runs, 0)};
     return {std::move(race), old.pendata};
 }
 
@@ -129,8 +133,12 @@ yearsplannings_v6 currentSeasonBySlot(const Season& s) {
     for (const microsplanning_v1& w : s.micros) y.micros.push_back(weekFromSlots(w));
     return y;
 }
-yearsplannings_v6 currentSeason(const yearsplannings_v3& s) { return currentSeasonBySlot(s); }
-yearsplannings_v6 currentSeason(const yearsplannings_v1& s) { return currentSeasonBySlot(s); }
+yearsplannings_v6 currentSeason(const yearsplannings_v3& s) {
+    return currentSeasonBySlot(s);
+}
+yearsplannings_v6 currentSeason(const yearsplannings_v1& s) {
+    return currentSeasonBySlot(s);
+}
 
 template <class Athlete>
 athletesplanning_v6 currentAthlete(const Athlete& a) {
@@ -154,15 +162,12 @@ microsplanning_v5 weekFromSlots(const microsplanning_v1& old) {
     microsplanning_v5 week = weekCommon(old, old.number);
     for (std::size_t k = 0; k < old.data.size(); ++k) {
         // A slot without texts holds no session, like one whose title is empty.
-        if (k >= old.titleanddes.size() || old.titleanddes[k].empty() || old.titleanddes[k].front().empty()) continue;
+        if (k >= old.titleanddes.size() || old.titleanddes[k].empty() || old.titleanddes[k].front().empty())
+            continue;
         const double start = entryOr(old.trainingtime, k, old.monday);
         week.sessions.push_back({k < old.dateinInts.size() ? old.dateinInts[k] : calendarDay(start),
-                                 entryOr(old.trainingtimeInt, k, {}),
-                                 entryOr(old.trainingtimezones, k, {}),
-                                 start,
-                                 entryOr(old.trainingplace, k, {}),
-                                 old.titleanddes[k],
-                                 old.data[k],
+                                 entryOr(old.trainingtimeInt, k, {}), entryOr(old.trainingtimezones, k, {}),
+                                 start, entryOr(old.trainingplace, k, {}), old.titleanddes[k], old.data[k],
                                  static_cast<std::int64_t>(k)});
     }
     return week;
@@ -183,16 +188,27 @@ microsplanning_v5 weekFromFields(const microsplanning_v1& old, std::int64_t numb
         for (const std::vector<double>& figure : old.data) figures.push_back(entryOr(figure, i, 0.0));
         const double start = entryOr(old.trainingtime, i, old.monday);
         week.sessions.push_back({calendarDay(start), entryOr(old.trainingtimeInt, i, {}),
-                                 entryOr(old.trainingtimezones, i, {}), start, entryOr(old.trainingplace, i, {}),
-                                 std::move(texts), std::move(figures), static_cast<std::int64_t>(i)});
+                                 entryOr(old.trainingtimezones, i, {}), start,
+                                 entryOr(old.trainingplace, i, {}), std::move(texts), std::move(figures),
+                                 static_cast<std::int64_t>(i)});
     }
     return week;
 }
 
-planningdatac_v6 toCurrentPlanning(const planningdatac_v5& old) { return currentPlanning(old, old.favintses); }
-planningdatac_v6 toCurrentPlanning(const planningdatac_v4& old) { return currentPlanning(old, old.favintses); }
-planningdatac_v6 toCurrentPlanning(const planningdatac_v3& old) { return currentPlanning(old, old.favintses); }
-planningdatac_v6 toCurrentPlanning(const planningdatac_v2& old) { return currentPlanning(old, old.favintses); }
-planningdatac_v6 toCurrentPlanning(const planningdatac_v1& old) { return currentPlanning(old, {}); }
+planningdatac_v6 toCurrentPlanning(const planningdatac_v5& old) {
+    return currentPlanning(old, old.favintses);
+}
+planningdatac_v6 toCurrentPlanning(const planningdatac_v4& old) {
+    return currentPlanning(old, old.favintses);
+}
+planningdatac_v6 toCurrentPlanning(const planningdatac_v3& old) {
+    return currentPlanning(old, old.favintses);
+}
+planningdatac_v6 toCurrentPlanning(const planningdatac_v2& old) {
+    return currentPlanning(old, old.favintses);
+}
+planningdatac_v6 toCurrentPlanning(const planningdatac_v1& old) {
+    return currentPlanning(old, {});
+}
 
 }  // namespace gt

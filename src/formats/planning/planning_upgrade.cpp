@@ -46,8 +46,8 @@ std::optional<planningdatac_v6> upgradedPlanning(const std::filesystem::path& fi
 
 }  // namespace
 
-Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(const std::filesystem::path& planningFile,
-                                                                          UpgradeNote* note) {
+Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(
+    const std::filesystem::path& planningFile, UpgradeNote* note) {
     std::string error;
     std::optional<planningdatac_v6> planning = upgradedPlanning(planningFile, error);
     if (!planning) return Unexpected(PlanningReadError{error});

@@ -15,7 +15,13 @@ srAthleteStruct_v3 toCurrent(const srAthleteStruct_v2& a) {
 }
 
 srAthleteStruct_v3 toCurrent(const srAthleteStruct& a) {
-    return {a.name, a.year, a.club, a.racedata, {a.preselected, false, false}, a.result, {noBonus, noBonus, noBonus}};
+    return {a.name,
+            a.year,
+            a.club,
+            a.racedata,
+            {a.preselected, false, false},
+            a.result,
+            {noBonus, noBonus, noBonus}};
 }
 
 template <class Old>
@@ -42,7 +48,8 @@ Expected<Layout, std::string> decodeFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::filesystem::path& file, bool* written) {
+std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::filesystem::path& file,
+                                                                bool* written) {
     if (written) *written = false;
     std::optional<selectionracesStruct_v3> converted;
     log("doing v2");
@@ -72,7 +79,8 @@ Expected<SelectionRead, SelectionReadError> readSelectionRaceFile(const std::fil
     std::optional<selectionracesStruct_v3> converted = upgradeSelectionRaceFile(file, &written);
     if (converted && !written) {
         // The coach keeps the series although the file could not be brought up to date.
-        return SelectionRead{std::move(*converted), std::string("the file could not be rewritten in the current layout")};
+        return SelectionRead{std::move(*converted),
+                             std::string("the file could not be rewritten in the current layout")};
     }
     auto second = decodeFile<selectionracesStruct_v3>(file);
     if (!second) {

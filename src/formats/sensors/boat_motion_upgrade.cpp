@@ -67,7 +67,8 @@ std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& r
                         log("Recording with location fixes kept as it is: " + fileUrlText(recording));
                         return toCurrentRecording(withoutFixes(*withFixes), athleteName);
                     }
-                    if (auto v1 = attempt<bmrawdata>(bytes, lastError)) upgraded = toCurrentRecording(*v1, athleteName);
+                    if (auto v1 = attempt<bmrawdata>(bytes, lastError))
+                        upgraded = toCurrentRecording(*v1, athleteName);
                 }
             }
         }
@@ -81,7 +82,8 @@ std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& r
     return upgraded;
 }
 
-Expected<bmrawdata_v5, SensorReadError> readBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note) {
+Expected<bmrawdata_v5, SensorReadError> readBoatMotionFile(const std::filesystem::path& recording,
+                                                           UpgradeNote* note) {
     std::string error;
     if (auto bytes = readWholeFile(recording, boatMotionFileKind); !bytes) {
         error = describeFileError(bytes.error());

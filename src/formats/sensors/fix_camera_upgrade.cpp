@@ -21,7 +21,8 @@ std::optional<fixcamerafile_v4> upgradedAs(const Expected<std::string, FileError
 
 }  // namespace
 
-std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path& fixCameraFile, UpgradeNote* note) {
+std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path& fixCameraFile,
+                                                     UpgradeNote* note) {
     std::optional<fixcamerafile_v4> upgraded;
     {
         const auto bytes = readWholeFile(fixCameraFile, fixCameraFileKind);

@@ -30,7 +30,8 @@ inline constexpr FileKind boatMotionFileKind{"boat motion", std::uint64_t{1} << 
 // Marks and video names of fixed cameras: kilobytes.
 inline constexpr FileKind fixCameraFileKind{"fixed camera", std::uint64_t{64} << 20};
 
-std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note = nullptr);
+std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording,
+                                                  UpgradeNote* note = nullptr);
 
 // Brings a fixed-camera file ("gkf") of layout 3, 2 or 1 to fixcamerafile_v4 and rewrites it
 // atomically, returning it like upgradeBoatMotionFile; otherwise leaves it untouched.

@@ -27,12 +27,12 @@ namespace {
 constexpr double gravity = 9.81;
 // The recorder's threshold is single precision: 0.10000000149011612 as a double.
 constexpr double driveThreshold = static_cast<double>(0.1f);
-constexpr double turnRateThreshold = 1.5;       // rad/s
-constexpr std::size_t turnMinEntries = 5;      // turns are looked for once more entries exist
+constexpr double turnRateThreshold = 1.5;  // rad/s
+constexpr std::size_t turnMinEntries = 5;  // turns are looked for once more entries exist
 constexpr std::size_t strokeMinDriveSamples = 5;
-constexpr double gpsWindow = 990.0;             // s
-constexpr double brantelSegmentLength = 60.0;   // s
-constexpr double maxStrokeRate = 220.0;         // strokes per minute
+constexpr double gpsWindow = 990.0;            // s
+constexpr double brantelSegmentLength = 60.0;  // s
+constexpr double maxStrokeRate = 220.0;        // strokes per minute
 constexpr double outlierFactor = 3.0;
 constexpr const char* brantelTest = "Brantel Test";
 
@@ -62,7 +62,8 @@ const smartStraight_v3 noStroke{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 class Converter {
 public:
-    Converter(const bmrawdata_v5& in, std::span<const boatmotionrawdata_v5> samples) : in_(in), samples_(samples) {}
+    Converter(const bmrawdata_v5& in, std::span<const boatmotionrawdata_v5> samples)
+        : in_(in), samples_(samples) {}
 
     std::vector<smartBMdata_v4> run() {
         firstTs_ = samples_.front().timestamp;
@@ -86,7 +87,8 @@ private:
         winZ_.push_back(s.rotationRate.z);
         winRoll_.push_back(s.attitude.roll);
         winPitch_.push_back(s.attitude.pitch);
-        turnMode_ = turnMode_ || (std::fabs(s.rotationRate.z) > turnRateThreshold && entries_.size() > turnMinEntries);
+        turnMode_ = turnMode_ ||
+                    (std::fabs(s.rotationRate.z) > turnRateThreshold && entries_.size() > turnMinEntries);
         const std::size_t w = winZ_.size();
         if (w >= 2 && std::signbit(winZ_[w - 1]) != std::signbit(winZ_[w - 2])) {
             if (turnMode_) {

@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 QByteArray bytesOf(const Bytes& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
 }
@@ -37,7 +39,9 @@ bool isRegularFile(const fs::directory_entry& e) {
     return e.is_regular_file(ec);
 }
 
-void logSkip(const fs::path& entry, const std::string& reason) { log("Skipping " + fileUrlText(entry) + ": " + reason); }
+void logSkip(const fs::path& entry, const std::string& reason) {
+    log("Skipping " + fileUrlText(entry) + ": " + reason);
+}
 
 // Why an analysis file's name that is not a regular file is passed over; empty for a folder
 // (walked as one) or a link to one (not followed).
@@ -53,12 +57,17 @@ std::string notAFile(const fs::directory_entry& e) {
     }
     const std::string via = link ? "a link to " : "";
     switch (target.type()) {
-        case fs::file_type::directory: return {};
-        case fs::file_type::fifo: return via + "a FIFO";
+        case fs::file_type::directory:
+            return {};
+        case fs::file_type::fifo:
+            return via + "a FIFO";
         case fs::file_type::block:
-        case fs::file_type::character: return via + "a device";
-        case fs::file_type::socket: return via + "a socket";
-        default: return via + "not a regular file";
+        case fs::file_type::character:
+            return via + "a device";
+        case fs::file_type::socket:
+            return via + "a socket";
+        default:
+            return via + "not a regular file";
     }
 }
 
@@ -117,7 +126,8 @@ eventdata sessionRowOf(const fs::path& file, const splittakerdata031& record, bo
     for (const auto& t : info.tags) sessiontags << qs(t);
     QString phase;
     if (!record.athletes.empty())
-        phase = info.session == "Training" ? QString::number(info.totalsplits) : qs(record.athletes.front().phase);
+        phase = info.session == "Training" ? QString::number(info.totalsplits)
+                                           : qs(record.athletes.front().phase);
 
     QStringList athletes;
     std::vector<QStringList> tags;
@@ -141,15 +151,16 @@ eventdata sessionRowOf(const fs::path& file, const splittakerdata031& record, bo
         tags.push_back(std::move(runTags));
         if (!run.fixcameras.empty()) hasfixcams = true;
     }
-    return eventdata(fileUrlOf(fs::absolute(file)), info.date, qs(info.watertype),
-                     qs(info.place), qs(info.comments), std::move(sessiontags), hasBoatMotion, hasfixcams,
-                     qs(info.session), qs(info.event), qs(info.techniquetype), std::move(phase), std::move(athletes),
-                     std::move(tags), std::move(realtimes), std::move(realpen), std::move(realpos), info.gates,
-                     qs(info.category), bytesOf(info.coursedesign), bytesOf(info.officialresults),
+    return eventdata(fileUrlOf(fs::absolute(file)), info.date, qs(info.watertype), qs(info.place),
+                     qs(info.comments), std::move(sessiontags), hasBoatMotion, hasfixcams, qs(info.session),
+                     qs(info.event), qs(info.techniquetype), std::move(phase), std::move(athletes),
+                     std::move(tags), std::move(realtimes), std::move(realpen), std::move(realpos),
+                     info.gates, qs(info.category), bytesOf(info.coursedesign), bytesOf(info.officialresults),
                      QStringLiteral("No"));
 }
 
-SessionImport indexAnalysisFiles(const std::vector<fs::path>& files, const std::vector<fs::path>& existingRowFiles,
+SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
+                                 const std::vector<fs::path>& existingRowFiles,
                                  const SessionImportOptions& options) {
     const std::size_t total = files.size();
     std::vector<eventdataRef> rows(total);
@@ -170,7 +181,8 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files, const std::
     };
     readAnalysisFiles(files, reading, [&](AnalysisFileResult& r) {
         if (r.record) {
-            if (!rows[r.index]) rows[r.index] = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
+            if (!rows[r.index])
+                rows[r.index] = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
         } else {
             // One bad file must not hide the sessions after it.
             log(r.record.error().message);

@@ -22,14 +22,16 @@ namespace gt {
 // passed over prints "Skipping <url>: <reason>": an unreadable folder, and an analysis file's
 // name that is a FIFO, a device, a socket, a link loop or a dangling link. With `anyCase`,
 // "GKX" counts too: the rule of a dropped file, for the files of a dropped folder.
-std::vector<std::filesystem::path> listAnalysisFiles(const std::filesystem::path& mainFolder, bool anyCase = false);
+std::vector<std::filesystem::path> listAnalysisFiles(const std::filesystem::path& mainFolder,
+                                                     bool anyCase = false);
 
 // True when a file with the extension exactly "gkb" lies in the folder or anywhere below it.
 bool holdsBoatMotionRecording(const std::filesystem::path& folder);
 
-// The row of one decoded file; its URL keeps the path's bytes (fileUrlOf). An athlete without any name adds no name, but its run still
-// has its entries in tags, realtimes, realpen and realpos.
-eventdata sessionRowOf(const std::filesystem::path& file, const splittakerdata031& record, bool hasBoatMotion);
+// The row of one decoded file; its URL keeps the path's bytes (fileUrlOf). An athlete without any name adds
+// no name, but its run still has its entries in tags, realtimes, realpen and realpos.
+eventdata sessionRowOf(const std::filesystem::path& file, const splittakerdata031& record,
+                       bool hasBoatMotion);
 
 struct SessionImport {
     std::vector<eventdataRef> rows;  // one per readable file, in the order of the files
@@ -64,7 +66,8 @@ SessionImport importSessions(const std::filesystem::path& mainFolder,
                              const SessionImportOptions& options = {});
 
 // Sets hasboatmotion of every row whose file lies directly in one of the folders; never clears it.
-void markBoatMotion(const std::vector<eventdataRef>& rows, const std::set<std::filesystem::path>& boatMotionFolders);
+void markBoatMotion(const std::vector<eventdataRef>& rows,
+                    const std::set<std::filesystem::path>& boatMotionFolders);
 
 // Appends each name that the list does not hold yet, in order.
 void appendNewNames(QStringList& list, const QStringList& names);

@@ -14,7 +14,7 @@ namespace gt::boatmotion {
 
 namespace {
 
-constexpr double kBezierGap = 3.0;   // pixels between points before a curve is sampled
+constexpr double kBezierGap = 3.0;  // pixels between points before a curve is sampled
 constexpr int kMaxBezierSamples = 24;
 
 // True when `p` lies within `tolerance` pixels of the segment from `a` to `b`.
@@ -57,7 +57,11 @@ MotionDataSet MotionDataSet::ofPoints(const QList<QPointF>& points, QString labe
         y.push_back(p.y());
     }
     return {std::make_shared<const std::vector<double>>(std::move(x)),
-            std::make_shared<const std::vector<double>>(std::move(y)), std::move(label), color, width, rightAxis};
+            std::make_shared<const std::vector<double>>(std::move(y)),
+            std::move(label),
+            color,
+            width,
+            rightAxis};
 }
 
 MotionChart::MotionChart(QWidget* parent) : charts::ChartCanvas(newMotionChart(), parent) {
@@ -122,8 +126,8 @@ double MotionChart::plotColumns() const {
     return w >= 1 ? w : std::max(1, width() - 80);
 }
 
-QList<QPointF> MotionChart::windowPoints(const std::vector<double>& x, const std::vector<double>& y, bool ascending,
-                                         double xMin, double xMax, double columns) {
+QList<QPointF> MotionChart::windowPoints(const std::vector<double>& x, const std::vector<double>& y,
+                                         bool ascending, double xMin, double xMax, double columns) {
     QList<QPointF> out;
     const std::size_t n = std::min(x.size(), y.size());
     if (n == 0 || !(xMax > xMin)) return out;
@@ -166,7 +170,8 @@ QList<QPointF> MotionChart::windowPoints(const std::vector<double>& x, const std
             const QPointF q = out.back();
             const double gap = std::abs(p.x() - q.x()) * pxPerUnit;
             if (gap > kBezierGap && std::isfinite(gap)) {
-                const int samples = std::min(kMaxBezierSamples, static_cast<int>(std::ceil(gap / kBezierGap)));
+                const int samples =
+                    std::min(kMaxBezierSamples, static_cast<int>(std::ceil(gap / kBezierGap)));
                 const QList<QPointF> curve = charts::sampleHorizontalBezier(QList<QPointF>{q, p}, samples);
                 for (qsizetype k = 1; k < curve.size(); ++k) out.append(curve[k]);
                 continue;
@@ -186,12 +191,15 @@ void MotionChart::replace() {
         const auto& x = set.x ? *set.x : none;
         const auto& y = set.y ? *set.y : none;
         // A column as wide as the pen: within it the line's width covers every sample anyway.
-        shown_[i] = windowPoints(x, y, ascendingColumn(set.x), xMin_, xMax_, columns / std::max(1.0, set.width));
+        shown_[i] =
+            windowPoints(x, y, ascendingColumn(set.x), xMin_, xMax_, columns / std::max(1.0, set.width));
     }
     viewport()->update();
 }
 
-void MotionChart::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void MotionChart::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
 
 QList<QPointF> MotionChart::shownPoints(std::size_t set) const {
     return set < shown_.size() ? shown_[set] : QList<QPointF>{};
@@ -213,7 +221,8 @@ void MotionChart::drawForeground(QPainter* painter, const QRectF& rect) {
         const double sy = area.height() / span;
         return [&, sy, b](const QPointF& p) {
             // Far-off values are held near the plot so the raster engine never sees huge numbers.
-            const double py = std::clamp(area.bottom() - (p.y() - b.min) * sy, area.top() - 1e4, area.bottom() + 1e4);
+            const double py =
+                std::clamp(area.bottom() - (p.y() - b.min) * sy, area.top() - 1e4, area.bottom() + 1e4);
             return QPointF(area.left() + (p.x() - xMin_) * sx, py);
         };
     };
@@ -242,7 +251,8 @@ void MotionChart::drawForeground(QPainter* painter, const QRectF& rect) {
             // pen this wide shows: the segment runs on over it.
             qsizetype kept = 0;
             for (qsizetype k = 1; k < polygon.size(); ++k) {
-                if (k + 1 < polygon.size() && nearLine(polygon[kept], polygon[k + 1], polygon[k], 0.2)) continue;
+                if (k + 1 < polygon.size() && nearLine(polygon[kept], polygon[k + 1], polygon[k], 0.2))
+                    continue;
                 segments.append(QLineF(polygon[kept], polygon[k]));
                 kept = k;
             }
@@ -253,7 +263,8 @@ void MotionChart::drawForeground(QPainter* painter, const QRectF& rect) {
         // zigzag puts thousands of edges on every line.
         constexpr qsizetype run = 24;
         for (qsizetype k = 0; k + 1 < polygon.size(); k += run)
-            painter->drawPolyline(polygon.constData() + k, static_cast<int>(std::min(run + 1, polygon.size() - k)));
+            painter->drawPolyline(polygon.constData() + k,
+                                  static_cast<int>(std::min(run + 1, polygon.size() - k)));
     }
     for (const VerticalLine& line : lines_) {
         QPen pen(line.color);

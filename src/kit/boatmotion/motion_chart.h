@@ -34,8 +34,8 @@ struct MotionDataSet {
     bool rightAxis = false;
 
     // A small set of its own points (a position line, a speed curve).
-    static MotionDataSet ofPoints(const QList<QPointF>& points, QString label, QColor color, double width = 2.5,
-                                  bool rightAxis = false);
+    static MotionDataSet ofPoints(const QList<QPointF>& points, QString label, QColor color,
+                                  double width = 2.5, bool rightAxis = false);
 };
 
 struct VerticalLine {
@@ -75,8 +75,8 @@ public:
     QValueAxis* rightAxis() const { return rightAxis_; }
 
     // The points shown for one set in a window `columns` pixels wide (the rule of replace()).
-    static QList<QPointF> windowPoints(const std::vector<double>& x, const std::vector<double>& y, bool ascending,
-                                       double xMin, double xMax, double columns);
+    static QList<QPointF> windowPoints(const std::vector<double>& x, const std::vector<double>& y,
+                                       bool ascending, double xMin, double xMax, double columns);
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
@@ -90,7 +90,7 @@ private:
 
     std::vector<MotionDataSet> sets_;
     std::vector<VerticalLine> lines_;
-    std::vector<QList<QPointF>> shown_;     // per set: the window's points, drawn by drawForeground
+    std::vector<QList<QPointF>> shown_;      // per set: the window's points, drawn by drawForeground
     std::map<const void*, bool> ascending_;  // by column, computed once
     QValueAxis* xAxis_ = nullptr;
     QValueAxis* leftAxis_ = nullptr;

@@ -19,7 +19,9 @@ Extremes extremesOf(std::span<const double> values) {
     return e;
 }
 
-bool ascends(std::span<const double> times) { return std::is_sorted(times.begin(), times.end()); }
+bool ascends(std::span<const double> times) {
+    return std::is_sorted(times.begin(), times.end());
+}
 
 IndexRange windowRange(std::span<const double> times, double from, double to, bool ascending) {
     if (times.empty() || !(from <= to)) return {};
@@ -59,7 +61,9 @@ const MotionSeries::Entry* MotionSeries::find(const std::string& name) const {
     return nullptr;
 }
 
-bool MotionSeries::hasColumn(const std::string& name) const { return find(name) != nullptr; }
+bool MotionSeries::hasColumn(const std::string& name) const {
+    return find(name) != nullptr;
+}
 
 const Column& MotionSeries::column(const std::string& name) const {
     static const Column none = std::make_shared<const std::vector<double>>();

@@ -41,7 +41,8 @@ std::optional<PowerMeterRow> timeOfDay(std::string_view text) {
         std::size_t start = 0;
         for (;;) {
             const std::size_t colon = text.find(':', start);
-            p.push_back(text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+            p.push_back(
+                text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
             if (colon == std::string_view::npos) return p;
             start = colon + 1;
         }
@@ -56,7 +57,9 @@ std::optional<PowerMeterRow> timeOfDay(std::string_view text) {
     return row;
 }
 
-double numberOr0(std::string_view field) { return parseDecimalNumber(field).value_or(0.0); }
+double numberOr0(std::string_view field) {
+    return parseDecimalNumber(field).value_or(0.0);
+}
 
 int heartRateOf(std::string_view field) {
     const double v = std::trunc(numberOr0(field));
@@ -72,7 +75,8 @@ std::vector<PowerMeterRow> parsePowerMeterCsv(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t lf = text.find('\n', start);
-        std::string_view line = text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
+        std::string_view line =
+            text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
         start = lf == std::string_view::npos ? text.size() + 1 : lf + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (header) {

@@ -24,7 +24,8 @@ std::vector<boatmotionrawdata> datedSamples(const bmrawdata_v5& recording) {
     std::vector<boatmotionrawdata> samples;
     samples.reserve(recording.boatmotion.size());
     for (const boatmotionrawdata_v5& s : recording.boatmotion)
-        samples.push_back({s.timestamp - secondsFrom1970To2001, s.acceleration, s.rotationRate, s.attitude, s.gravity});
+        samples.push_back(
+            {s.timestamp - secondsFrom1970To2001, s.acceleration, s.rotationRate, s.attitude, s.gravity});
     return samples;
 }
 
@@ -73,7 +74,8 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
                 dated.boatmotion.reserve(fixes->boatmotion.size());
                 dated.locations.reserve(fixes->boatmotion.size());
                 for (const boatmotiondata& s : fixes->boatmotion) {
-                    dated.boatmotion.push_back({s.date, s.acceleration, s.rotationRate, s.attitude, s.gravity});
+                    dated.boatmotion.push_back(
+                        {s.date, s.acceleration, s.rotationRate, s.attitude, s.gravity});
                     dated.locations.push_back(s.location);
                 }
                 return dated;
@@ -106,7 +108,8 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
 namespace {
 
 template <class Result, class Reader>
-void runAsync(const std::filesystem::path& path, QObject* context, std::function<void(Result)> apply, Reader reader) {
+void runAsync(const std::filesystem::path& path, QObject* context, std::function<void(Result)> apply,
+              Reader reader) {
     // The result travels in a shared pointer: a future needs results it can default-construct.
     using Shared = std::shared_ptr<Result>;
     auto* watcher = new QFutureWatcher<Shared>(context);

@@ -20,7 +20,8 @@ std::optional<std::size_t> nearestIndex(std::span<const double> values, double t
 
 std::optional<std::size_t> nearestIndex(std::span<const double> values, double target, double startBest,
                                         bool ascending) {
-    if (!ascending || values.empty() || !std::isfinite(target)) return nearestIndex(values, target, startBest);
+    if (!ascending || values.empty() || !std::isfinite(target))
+        return nearestIndex(values, target, startBest);
     // The first value not below the target, and the run of equal values before it.
     const auto above = std::lower_bound(values.begin(), values.end(), target);
     std::optional<std::size_t> best;

@@ -4,7 +4,9 @@
 
 namespace gt::boatmotion {
 
-StateColors standardStateColors() { return {QColor(220, 220, 220), QColor(139, 194, 255), QColor(220, 102, 102)}; }
+StateColors standardStateColors() {
+    return {QColor(220, 220, 220), QColor(139, 194, 255), QColor(220, 102, 102)};
+}
 
 SeriesButtonBar::SeriesButtonBar(QWidget* parent) : QWidget(parent), colors_(standardStateColors()) {
     rule_ = [](int index, QSize) { return QRect(index * 85, 0, 80, 22); };
@@ -27,7 +29,8 @@ void SeriesButtonBar::build(const QStringList& titles, const std::vector<int>& s
 }
 
 QPushButton* SeriesButtonBar::button(int index) const {
-    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
 }
 
 int SeriesButtonBar::state(int index) const {
@@ -59,15 +62,17 @@ void SeriesButtonBar::paintState(int index) {
     QPushButton* b = button(index);
     const QColor c = colorOf(index, state(index));
     if (!b || !c.isValid()) return;
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 5px; }")
-                         .arg(c.name(), titleColor_.name()));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 5px; }")
+            .arg(c.name(), titleColor_.name()));
 }
 
 void SeriesButtonBar::relayout() {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
         const QRect f = rule_(i, size());
         // Bottom-left frames, as the screens give them, to Qt's top-left.
-        buttons_[static_cast<std::size_t>(i)]->setGeometry(f.x(), height() - f.y() - f.height(), f.width(), f.height());
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(f.x(), height() - f.y() - f.height(), f.width(),
+                                                           f.height());
     }
 }
 

@@ -61,7 +61,9 @@ void StepperField::setValue(double value) {
     show(value_);
 }
 
-void StepperField::show(double value) { field_->setText(format_(value)); }
+void StepperField::show(double value) {
+    field_->setText(format_(value));
+}
 
 void StepperField::stepBy(int steps) {
     const double before = value_;

@@ -35,8 +35,8 @@ public:
     void stepBy(int steps);
 
 signals:
-    void valueChanged(double value);       // by typing or a step
-    void textRejected(const QString& text); // typed text that is not a number
+    void valueChanged(double value);         // by typing or a step
+    void textRejected(const QString& text);  // typed text that is not a number
 
 private:
     void takeText();

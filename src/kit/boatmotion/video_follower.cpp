@@ -11,7 +11,8 @@
 
 namespace gt::boatmotion {
 
-VideoFollower::VideoFollower(QWidget* parent, QWidget* screen) : QWidget(parent), screen_(screen ? screen : parent) {
+VideoFollower::VideoFollower(QWidget* parent, QWidget* screen)
+    : QWidget(parent), screen_(screen ? screen : parent) {
     player_ = new media::Player(this);
     panel_ = new media::PlayerPanel(this);
     panel_->setObjectName(QStringLiteral("bmPlayerV"));
@@ -39,8 +40,12 @@ VideoFollower::~VideoFollower() {
     if (fullScreen_ && panel_) delete panel_;  // a top-level panel is not our child then
 }
 
-media::PlayerView* VideoFollower::view() const { return panel_->view(); }
-media::PlayerControls* VideoFollower::controls() const { return panel_->controls(); }
+media::PlayerView* VideoFollower::view() const {
+    return panel_->view();
+}
+media::PlayerControls* VideoFollower::controls() const {
+    return panel_->controls();
+}
 
 media::MediaResult<void> VideoFollower::open(const QString& path) {
     // A new player, so a video that fails to open leaves the one shown as it was.
@@ -59,8 +64,12 @@ media::MediaResult<void> VideoFollower::open(const QString& path) {
     return opened;
 }
 
-bool VideoFollower::hasVideo() const { return player_->hasItem(); }
-QString VideoFollower::path() const { return player_->path(); }
+bool VideoFollower::hasVideo() const {
+    return player_->hasItem();
+}
+QString VideoFollower::path() const {
+    return player_->path();
+}
 
 std::optional<double> VideoFollower::currentSeconds() const {
     if (!hasVideo()) return std::nullopt;
@@ -73,7 +82,9 @@ void VideoFollower::startFollowing() {
     ++started_;
 }
 
-void VideoFollower::stop() { timer_.stop(); }
+void VideoFollower::stop() {
+    timer_.stop();
+}
 
 void VideoFollower::toggleFullScreen() {
     if (!fullScreen_) {

@@ -2,7 +2,8 @@
 // The video a boat-motion screen follows: a player in a view with the shared controls and a
 // full-screen toggle, and the one 0.05 s timer that keeps the screen's chart on the video.
 //
-// - open() replaces the video (one that fails to open leaves the shown one). The recording start is the video's recordingStart()
+// - open() replaces the video (one that fails to open leaves the shown one). The recording start is the
+// video's recordingStart()
 //   (the one rule of every screen); a video without one keeps the previous start.
 // - The timer is started once: by the first video opened, or when the screen asks
 //   (startFollowing). Opening another video never starts a second one. It stops when the

@@ -20,7 +20,9 @@ constexpr double lineWidth = 2.0;
 // Points per inch: canvas units are points, so the label font resolves to canvas units.
 constexpr int dotsPerMeterAt72Dpi = 2835;
 
-QPointF point(const CGPoint& p) { return {p.x, p.y}; }
+QPointF point(const CGPoint& p) {
+    return {p.x, p.y};
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ std::vector<pointStruct> makeCourseCurves(const courseDataStruct& course) {
     if (gates.empty()) return curves;
     curves.reserve(gates.size() * 3);
     QPointF r = point(gates[0].gatePoint);
-    auto add = [&](QPointF from, QPointF to, QPointF c1, QPointF c2) { curves.push_back({from, to, c1, c2}); };
+    auto add = [&](QPointF from, QPointF to, QPointF c1, QPointF c2) {
+        curves.push_back({from, to, c1, c2});
+    };
     for (std::size_t i = 1; i < gates.size(); ++i) {
         const auto& g = gates[i];
         const double x = g.gatePoint.x;
@@ -74,7 +78,8 @@ ContentView::ContentView(courseDataStruct course, std::vector<pointStruct> point
 
 void ContentView::paint(QPainter& painter) const {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.fillRect(QRectF(0, 0, canvasWidth, canvasHeight), Qt::white);
 
     // Pictures at their own size, one pixel a point, centred on the gate's point.
@@ -144,7 +149,8 @@ Expected<void, CourseRenderError> renderCourseToPNG(const std::filesystem::path&
     buffer.open(QIODevice::WriteOnly);
     if (!renderCourse(course).save(&buffer, "PNG", pngQuality) || png.isEmpty())
         return fail("the picture could not be written as PNG");
-    const auto written = writeFileAtomically(destination, std::string_view(png.constData(), std::size_t(png.size())));
+    const auto written =
+        writeFileAtomically(destination, std::string_view(png.constData(), std::size_t(png.size())));
     if (!written) return fail(written.error().path + ": " + written.error().reason);
     return {};
 }

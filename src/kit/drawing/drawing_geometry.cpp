@@ -10,7 +10,9 @@ namespace gt::analyzer {
 
 namespace {
 
-bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool finite(QPointF p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 
 void addSegment(QPainterPath& path, QPointF from, QPointF to) {
     path.moveTo(from);
@@ -122,7 +124,9 @@ std::optional<double> angleDegrees(QPointF vertex, QPointF p1, QPointF p2) {
     return std::round(degrees * 100) / 100;
 }
 
-QString angleText(double degrees) { return shortestDecimalString(degrees) + QStringLiteral("º"); }
+QString angleText(double degrees) {
+    return shortestDecimalString(degrees) + QStringLiteral("º");
+}
 
 QPointF angleLabelOrigin(QPointF v, QPointF p1, QPointF p2, QSizeF label) {
     const bool bothAbove = v.y() < p1.y() && v.y() < p2.y();

@@ -4,15 +4,17 @@
 #include <QPainter>
 #include <cmath>
 
-#include "kit/drawing/drawing_geometry.h"
 #include "core/log.h"
+#include "kit/drawing/drawing_geometry.h"
 #include "platform/fonts/font_table.h"
 
 namespace gt::analyzer {
 
 namespace {
 
-QString pointText(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+QString pointText(QPointF p) {
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
 
 void removeSubviews(QWidget* view, QWidget* keep = nullptr) {
     for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -26,7 +28,9 @@ drawingView::drawingView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-QLabel* drawingView::angleLabel() const { return findChild<QLabel*>(QStringLiteral("angleLabel")); }
+QLabel* drawingView::angleLabel() const {
+    return findChild<QLabel*>(QStringLiteral("angleLabel"));
+}
 
 void drawingView::addLayer(ShapeLayer layer) {
     layers_.push_back(std::move(layer));
@@ -40,7 +44,9 @@ void drawingView::clearPreview() {
     update();
 }
 
-void drawingView::drawPathSegment(QPointF from, QPointF to) { addLayer({segmentPath(from, to), color, 5, {}}); }
+void drawingView::drawPathSegment(QPointF from, QPointF to) {
+    addLayer({segmentPath(from, to), color, 5, {}});
+}
 
 void drawingView::drawStraightLine(QPointF from, QPointF to) {
     clearPreview();
@@ -93,8 +99,10 @@ void drawingView::drawLineToTopAndBottom(QPointF from, QPointF to) {
 void drawingView::drawAngle(QPointF point) {
     if (anglePhase >= 1 && anglePhase <= 2) anglePoints[std::size_t(anglePhase)] = point;
     removeSubviews(this);
-    if (anglePhase == 2 && !layers_.empty()) layers_.resize(1);
-    else layers_.clear();
+    if (anglePhase == 2 && !layers_.empty())
+        layers_.resize(1);
+    else
+        layers_.clear();
     addLayer({segmentPath(anglePoints[0], point), QColor(255, 0, 0), 5, {}});
 
     const auto degrees = angleDegrees(anglePoints[0], anglePoints[1], anglePoints[2]);
@@ -103,8 +111,9 @@ void drawingView::drawAngle(QPointF point) {
     label->setObjectName(QStringLiteral("angleLabel"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFont(fonts::systemFont(17));
-    label->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: red; border-radius: 5px; "
-                                        "padding: 0 3px; }"));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background-color: white; color: red; border-radius: 5px; "
+                       "padding: 0 3px; }"));
     label->resize(80, 20);
     label->adjustSize();
     const QPointF origin = angleLabelOrigin(anglePoints[0], anglePoints[1], anglePoints[2], label->size());
@@ -150,7 +159,8 @@ void addPointMarker(QWidget* view, QPointF point) {
     pal.setColor(QPalette::Window, QColor(255, 0, 0));
     marker->setPalette(pal);
     // The frame (x − 10, y − 10, 20, 20) in bottom-left coordinates.
-    marker->setGeometry(int(std::lround(point.x() - 10)), int(std::lround(view->height() - point.y() - 10)), 20, 20);
+    marker->setGeometry(int(std::lround(point.x() - 10)), int(std::lround(view->height() - point.y() - 10)),
+                        20, 20);
     marker->show();
 }
 

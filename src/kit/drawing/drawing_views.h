@@ -46,7 +46,7 @@ public:
     bool isFreePath = false;
     bool didFinish = true;
     QSizeF curSize;
-    int anglePhase = 0;  // 0 no angle, 1 first leg being drawn, 2 second leg
+    int anglePhase = 0;                    // 0 no angle, 1 first leg being drawn, 2 second leg
     std::array<QPointF, 3> anglePoints{};  // vertex, end of the first leg, end of the second
 
     const std::vector<ShapeLayer>& layers() const { return layers_; }

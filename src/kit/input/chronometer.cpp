@@ -6,9 +6,13 @@
 
 namespace gt::analyzer {
 
-double roundToHundredths(double x) { return std::round(x * 100.0) / 100.0; }
+double roundToHundredths(double x) {
+    return std::round(x * 100.0) / 100.0;
+}
 
-QString chronometerText(double elapsedSeconds) { return shortestDecimalString(roundToHundredths(elapsedSeconds)); }
+QString chronometerText(double elapsedSeconds) {
+    return shortestDecimalString(roundToHundredths(elapsedSeconds));
+}
 
 ChronometerDifference chronometerDifference(double mainElapsed, double comparedElapsed) {
     const double d = roundToHundredths(roundToHundredths(mainElapsed) - roundToHundredths(comparedElapsed));

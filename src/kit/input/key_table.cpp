@@ -9,30 +9,44 @@ namespace {
 using P = KeyPosition;
 using K = KeyCommand;
 using C = KeyCondition;
-constexpr Qt::KeyboardModifiers heldMask = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers heldMask =
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
 
-bool isDigit(P p) { return markOfPosition(p) != 0; }
+bool isDigit(P p) {
+    return markOfPosition(p) != 0;
+}
 
 bool modsMatch(KeyMods want, Qt::KeyboardModifiers held) {
     held &= heldMask;
     switch (want) {
-    case KeyMods::any: return true;
-    case KeyMods::none: return held == Qt::NoModifier;
-    case KeyMods::ctrl: return held == Qt::ControlModifier;
-    case KeyMods::ctrlShift: return held == (Qt::ControlModifier | Qt::ShiftModifier);
+        case KeyMods::any:
+            return true;
+        case KeyMods::none:
+            return held == Qt::NoModifier;
+        case KeyMods::ctrl:
+            return held == Qt::ControlModifier;
+        case KeyMods::ctrlShift:
+            return held == (Qt::ControlModifier | Qt::ShiftModifier);
     }
     return false;
 }
 
 bool holds(C c, const KeyContext& s) {
     switch (c) {
-    case C::always: return true;
-    case C::drawingIdle: return s.drawingShown && !s.drawingTimerRunning;
-    case C::runSelected: return s.selectedAthlete >= 0;
-    case C::paneHidden: return !s.paneShown;
-    case C::paneTags: return s.paneShown && s.paneSegment == 0;
-    case C::paneTimeLosses: return s.paneShown && s.paneSegment == 1;
-    case C::inWindow: return s.inWindow;
+        case C::always:
+            return true;
+        case C::drawingIdle:
+            return s.drawingShown && !s.drawingTimerRunning;
+        case C::runSelected:
+            return s.selectedAthlete >= 0;
+        case C::paneHidden:
+            return !s.paneShown;
+        case C::paneTags:
+            return s.paneShown && s.paneSegment == 0;
+        case C::paneTimeLosses:
+            return s.paneShown && s.paneSegment == 1;
+        case C::inWindow:
+            return s.inWindow;
     }
     return false;
 }
@@ -44,48 +58,85 @@ bool matches(const KeyRule& r, const KeyFacts& k) {
     return !k.keypad && r.character != 0 && k.layoutKey == r.character;
 }
 
-KeyRule at(P p, C c, K k) { return {1, p, 0, false, KeyMods::any, c, k}; }
-KeyRule pos2(P p, KeyMods m, K k) { return {2, p, 0, false, m, C::always, k}; }
-KeyRule chr(int key, KeyMods m, K k) { return {2, std::nullopt, key, false, m, C::always, k}; }
-KeyRule digits(KeyMods m, K k) { return {2, std::nullopt, 0, true, m, C::always, k}; }
+KeyRule at(P p, C c, K k) {
+    return {1, p, 0, false, KeyMods::any, c, k};
+}
+KeyRule pos2(P p, KeyMods m, K k) {
+    return {2, p, 0, false, m, C::always, k};
+}
+KeyRule chr(int key, KeyMods m, K k) {
+    return {2, std::nullopt, key, false, m, C::always, k};
+}
+KeyRule digits(KeyMods m, K k) {
+    return {2, std::nullopt, 0, true, m, C::always, k};
+}
 }  // namespace
 
 int markOfPosition(KeyPosition p) {
     switch (p) {
-    case P::Digit1: return 1;
-    case P::Digit2: return 2;
-    case P::Digit3: return 3;
-    case P::Digit4: return 4;
-    case P::Digit5: return 5;
-    case P::Digit6: return 6;
-    case P::Digit7: return 7;
-    case P::Digit8: return 8;
-    case P::Digit9: return 9;
-    case P::Digit0: return 10;
-    default: return 0;
+        case P::Digit1:
+            return 1;
+        case P::Digit2:
+            return 2;
+        case P::Digit3:
+            return 3;
+        case P::Digit4:
+            return 4;
+        case P::Digit5:
+            return 5;
+        case P::Digit6:
+            return 6;
+        case P::Digit7:
+            return 7;
+        case P::Digit8:
+            return 8;
+        case P::Digit9:
+            return 9;
+        case P::Digit0:
+            return 10;
+        default:
+            return 0;
     }
 }
 
 KeyPosition positionOfEvdevCode(int code) {
     switch (code) {
-    case 30: return P::A;
-    case 31: return P::S;
-    case 32: return P::D;
-    case 33: return P::F;
-    case 46: return P::C;
-    case 24: return P::O;
-    case 22: return P::U;
-    case 20: return P::T;
-    case 23: return P::I;
-    case 28: return P::Return;
-    case 57: return P::Space;
-    case 1: return P::Escape;
-    case 14: return P::Backspace;
-    case 103: return P::Up;
-    case 108: return P::Down;
-    case 105: return P::Left;
-    case 106: return P::Right;
-    default: break;
+        case 30:
+            return P::A;
+        case 31:
+            return P::S;
+        case 32:
+            return P::D;
+        case 33:
+            return P::F;
+        case 46:
+            return P::C;
+        case 24:
+            return P::O;
+        case 22:
+            return P::U;
+        case 20:
+            return P::T;
+        case 23:
+            return P::I;
+        case 28:
+            return P::Return;
+        case 57:
+            return P::Space;
+        case 1:
+            return P::Escape;
+        case 14:
+            return P::Backspace;
+        case 103:
+            return P::Up;
+        case 108:
+            return P::Down;
+        case 105:
+            return P::Left;
+        case 106:
+            return P::Right;
+        default:
+            break;
     }
     if (code >= 2 && code <= 11) return KeyPosition(int(P::Digit1) + (code - 2));  // 1 ... 9, 0
     return P::none;
@@ -93,35 +144,73 @@ KeyPosition positionOfEvdevCode(int code) {
 
 KeyPosition positionOfUsKey(int k) {
     switch (k) {
-    case Qt::Key_A: return P::A;
-    case Qt::Key_S: return P::S;
-    case Qt::Key_D: return P::D;
-    case Qt::Key_F: return P::F;
-    case Qt::Key_C: return P::C;
-    case Qt::Key_O: return P::O;
-    case Qt::Key_U: return P::U;
-    case Qt::Key_T: return P::T;
-    case Qt::Key_I: return P::I;
-    case Qt::Key_Return: return P::Return;
-    case Qt::Key_Space: return P::Space;
-    case Qt::Key_Escape: return P::Escape;
-    case Qt::Key_Backspace: return P::Backspace;
-    case Qt::Key_Up: return P::Up;
-    case Qt::Key_Down: return P::Down;
-    case Qt::Key_Left: return P::Left;
-    case Qt::Key_Right: return P::Right;
-    // The digit row, also as Shift gives it on the US layout.
-    case Qt::Key_1: case Qt::Key_Exclam: return P::Digit1;
-    case Qt::Key_2: case Qt::Key_At: return P::Digit2;
-    case Qt::Key_3: case Qt::Key_NumberSign: return P::Digit3;
-    case Qt::Key_4: case Qt::Key_Dollar: return P::Digit4;
-    case Qt::Key_5: case Qt::Key_Percent: return P::Digit5;
-    case Qt::Key_6: case Qt::Key_AsciiCircum: return P::Digit6;
-    case Qt::Key_7: case Qt::Key_Ampersand: return P::Digit7;
-    case Qt::Key_8: case Qt::Key_Asterisk: return P::Digit8;
-    case Qt::Key_9: case Qt::Key_ParenLeft: return P::Digit9;
-    case Qt::Key_0: case Qt::Key_ParenRight: return P::Digit0;
-    default: return P::none;
+        case Qt::Key_A:
+            return P::A;
+        case Qt::Key_S:
+            return P::S;
+        case Qt::Key_D:
+            return P::D;
+        case Qt::Key_F:
+            return P::F;
+        case Qt::Key_C:
+            return P::C;
+        case Qt::Key_O:
+            return P::O;
+        case Qt::Key_U:
+            return P::U;
+        case Qt::Key_T:
+            return P::T;
+        case Qt::Key_I:
+            return P::I;
+        case Qt::Key_Return:
+            return P::Return;
+        case Qt::Key_Space:
+            return P::Space;
+        case Qt::Key_Escape:
+            return P::Escape;
+        case Qt::Key_Backspace:
+            return P::Backspace;
+        case Qt::Key_Up:
+            return P::Up;
+        case Qt::Key_Down:
+            return P::Down;
+        case Qt::Key_Left:
+            return P::Left;
+        case Qt::Key_Right:
+            return P::Right;
+        // The digit row, also as Shift gives it on the US layout.
+        case Qt::Key_1:
+        case Qt::Key_Exclam:
+            return P::Digit1;
+        case Qt::Key_2:
+        case Qt::Key_At:
+            return P::Digit2;
+        case Qt::Key_3:
+        case Qt::Key_NumberSign:
+            return P::Digit3;
+        case Qt::Key_4:
+        case Qt::Key_Dollar:
+            return P::Digit4;
+        case Qt::Key_5:
+        case Qt::Key_Percent:
+            return P::Digit5;
+        case Qt::Key_6:
+        case Qt::Key_AsciiCircum:
+            return P::Digit6;
+        case Qt::Key_7:
+        case Qt::Key_Ampersand:
+            return P::Digit7;
+        case Qt::Key_8:
+        case Qt::Key_Asterisk:
+            return P::Digit8;
+        case Qt::Key_9:
+        case Qt::Key_ParenLeft:
+            return P::Digit9;
+        case Qt::Key_0:
+        case Qt::Key_ParenRight:
+            return P::Digit0;
+        default:
+            return P::none;
     }
 }
 
@@ -199,12 +288,18 @@ std::vector<Command> keyDownCommand(const KeyFacts& key, const KeyContext& scree
 std::optional<Command> keyUpCommand(const KeyFacts& key, const KeyContext& screen) {
     if (screen.isEditingText || key.autoRepeat || key.keypad) return std::nullopt;
     switch (key.position) {
-    case P::Up: return Command{K::stepAthleteUp, 0};
-    case P::Down: return Command{K::stepAthleteDown, 0};
-    case P::Left: return Command{K::stepSectionLeft, 0};
-    case P::Right: return Command{K::stepSectionRight, 0};
-    case P::U: return Command{K::endDrawing, 0};
-    default: return std::nullopt;
+        case P::Up:
+            return Command{K::stepAthleteUp, 0};
+        case P::Down:
+            return Command{K::stepAthleteDown, 0};
+        case P::Left:
+            return Command{K::stepSectionLeft, 0};
+        case P::Right:
+            return Command{K::stepSectionRight, 0};
+        case P::U:
+            return Command{K::endDrawing, 0};
+        default:
+            return std::nullopt;
     }
 }
 

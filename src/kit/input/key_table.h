@@ -19,16 +19,39 @@ namespace gt::analyzer {
 
 enum class KeyPosition {
     none,
-    A, S, D, F, C, O, U, T, I,
-    Return, Space, Escape, Backspace,
-    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
-    Up, Down, Left, Right,
+    A,
+    S,
+    D,
+    F,
+    C,
+    O,
+    U,
+    T,
+    I,
+    Return,
+    Space,
+    Escape,
+    Backspace,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Digit0,
+    Up,
+    Down,
+    Left,
+    Right,
 };
 
 struct KeyFacts {
     KeyPosition position = KeyPosition::none;
-    int layoutKey = 0;                             // the layout's Qt key (Qt::Key_E, ...)
-    Qt::KeyboardModifiers modifiers;               // only Ctrl, Shift, Alt and Meta
+    int layoutKey = 0;                // the layout's Qt key (Qt::Key_E, ...)
+    Qt::KeyboardModifiers modifiers;  // only Ctrl, Shift, Alt and Meta
     bool keypad = false;
     bool autoRepeat = false;
 };
@@ -84,19 +107,19 @@ enum class KeyCommand {
 
 // What the rules' conditions read of the screen.
 struct KeyContext {
-    bool drawingShown = false;          // drawingV
+    bool drawingShown = false;  // drawingV
     bool drawingTimerRunning = false;
     int selectedAthlete = -1;
-    bool paneShown = false;             // comAndTagV
-    int paneSegment = 0;                // comAndTagSC: 0 tags, 1 time losses, 2 comments
+    bool paneShown = false;  // comAndTagV
+    int paneSegment = 0;     // comAndTagSC: 0 tags, 1 time losses, 2 comments
     bool inWindow = true;
     bool isEditingText = false;
 };
 
 enum class KeyCondition {
     always,
-    drawingIdle,      // the drawing view shown and its timer not running
-    runSelected,      // ends the press when it fails
+    drawingIdle,  // the drawing view shown and its timer not running
+    runSelected,  // ends the press when it fails
     paneHidden,
     paneTags,
     paneTimeLosses,
@@ -107,9 +130,9 @@ enum class KeyMods { any, none, ctrl, ctrlShift };
 
 struct KeyRule {
     int stage = 1;
-    std::optional<KeyPosition> position;   // either a position,
-    int character = 0;                     // or the layout's key of a letter (Qt::Key_E)
-    bool digit = false;                    // or any main-row digit
+    std::optional<KeyPosition> position;  // either a position,
+    int character = 0;                    // or the layout's key of a letter (Qt::Key_E)
+    bool digit = false;                   // or any main-row digit
     KeyMods mods = KeyMods::any;
     KeyCondition condition = KeyCondition::always;
     KeyCommand command = KeyCommand::none;

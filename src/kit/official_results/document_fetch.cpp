@@ -9,15 +9,18 @@ namespace gt::official {
 
 FetchResult judgeReply(const QByteArray& bytes, int httpStatus, const QString& networkError, bool timedOut) {
     using Kind = FetchFailure::Kind;
-    if (timedOut) return Unexpected(FetchFailure{Kind::timeout, httpStatus, QStringLiteral("The request timed out.")});
+    if (timedOut)
+        return Unexpected(FetchFailure{Kind::timeout, httpStatus, QStringLiteral("The request timed out.")});
     if (httpStatus != 0 && (httpStatus < 200 || httpStatus > 299))
-        return Unexpected(FetchFailure{Kind::httpStatus, httpStatus,
-                                       QStringLiteral("The service answered with status %1.").arg(httpStatus)});
+        return Unexpected(
+            FetchFailure{Kind::httpStatus, httpStatus,
+                         QStringLiteral("The service answered with status %1.").arg(httpStatus)});
     if (!networkError.isEmpty()) return Unexpected(FetchFailure{Kind::network, httpStatus, networkError});
     if (httpStatus == 0)
         return Unexpected(FetchFailure{Kind::network, 0, QStringLiteral("The service sent no HTTP reply.")});
     if (!bytes.startsWith("%PDF-"))
-        return Unexpected(FetchFailure{Kind::notAPdf, httpStatus, QStringLiteral("The document sent is not a PDF file.")});
+        return Unexpected(
+            FetchFailure{Kind::notAPdf, httpStatus, QStringLiteral("The document sent is not a PDF file.")});
     return bytes;
 }
 

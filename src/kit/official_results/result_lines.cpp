@@ -12,7 +12,9 @@ constexpr std::size_t minTokens = 8;
 constexpr std::size_t maxTokens = 13;
 constexpr std::size_t noToken = static_cast<std::size_t>(-1);
 
-bool isNumeric(const std::string& token) { return parseDecimalNumber(token).has_value(); }
+bool isNumeric(const std::string& token) {
+    return parseDecimalNumber(token).has_value();
+}
 
 enum class Layout { A, B1, B2, B3, C1, C2, C3a, C3b, C3c, D1, D2 };
 
@@ -27,17 +29,28 @@ struct Fields {
 
 Fields fieldsOf(Layout layout, std::size_t n, std::size_t c) {
     switch (layout) {
-        case Layout::A: return {1, 2, 3, 5, 4, 5, noToken, true};
-        case Layout::B1: return {n + 1, n - 2, n - 1, 0, noToken, 0, n};
-        case Layout::B2: return {n + 1, 2, 3, 4, 0, 0, n};
-        case Layout::B3: return {n + 1, 3, 4, 5, 0, 0, n};
-        case Layout::C1: return {5, 2, 3, 6, 0, 5, noToken};
-        case Layout::C2: return {5, 6, 7, 3, 2, 0, 4};
-        case Layout::C3a: return {c - 4, c - 3, c - 2, 1, 0, 0, 4};
-        case Layout::C3b: return {c - 3, c - 2, c - 1, 1, 0, 0, 4};
-        case Layout::C3c: return {c - 5, c - 4, c - 3, 1, 0, 0, 4};
-        case Layout::D1: return {c - 4, c - 3, c - 2, 1, 0, 0, n};
-        case Layout::D2: return {c - 3, c - 2, c - 1, 1, 0, 0, n};
+        case Layout::A:
+            return {1, 2, 3, 5, 4, 5, noToken, true};
+        case Layout::B1:
+            return {n + 1, n - 2, n - 1, 0, noToken, 0, n};
+        case Layout::B2:
+            return {n + 1, 2, 3, 4, 0, 0, n};
+        case Layout::B3:
+            return {n + 1, 3, 4, 5, 0, 0, n};
+        case Layout::C1:
+            return {5, 2, 3, 6, 0, 5, noToken};
+        case Layout::C2:
+            return {5, 6, 7, 3, 2, 0, 4};
+        case Layout::C3a:
+            return {c - 4, c - 3, c - 2, 1, 0, 0, 4};
+        case Layout::C3b:
+            return {c - 3, c - 2, c - 1, 1, 0, 0, 4};
+        case Layout::C3c:
+            return {c - 5, c - 4, c - 3, 1, 0, 0, 4};
+        case Layout::D1:
+            return {c - 4, c - 3, c - 2, 1, 0, 0, n};
+        case Layout::D2:
+            return {c - 3, c - 2, c - 1, 1, 0, 0, n};
     }
     return {};
 }
@@ -45,13 +58,20 @@ Fields fieldsOf(Layout layout, std::size_t n, std::size_t c) {
 // The next layout to try on the same line when this one's numbers do not parse.
 std::optional<Layout> parseFallback(Layout layout) {
     switch (layout) {
-        case Layout::B1: return Layout::B2;
-        case Layout::B2: return Layout::B3;
-        case Layout::C1: return Layout::C3a;
-        case Layout::C3a: return Layout::C3b;
-        case Layout::C3b: return Layout::C3c;
-        case Layout::D1: return Layout::D2;
-        default: return std::nullopt;
+        case Layout::B1:
+            return Layout::B2;
+        case Layout::B2:
+            return Layout::B3;
+        case Layout::C1:
+            return Layout::C3a;
+        case Layout::C3a:
+            return Layout::C3b;
+        case Layout::C3b:
+            return Layout::C3c;
+        case Layout::D1:
+            return Layout::D2;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -74,7 +94,9 @@ bool addsUp(const Numbers& n) {
     return roundToHundredths(n.total) == roundToHundredths(n.time + static_cast<double>(n.pen));
 }
 
-LineReading dropped() { return {LineVerdict::dropped, {}}; }
+LineReading dropped() {
+    return {LineVerdict::dropped, {}};
+}
 
 // The row of a layout whose numbers add up.
 LineReading finishRow(const std::vector<std::string>& t, const Fields& f, const Numbers& numbers) {

@@ -5,8 +5,8 @@
 
 #include "core/atomic_file.h"
 #include "core/log.h"
-#include "core/text_files.h"
 #include "core/numbers.h"
+#include "core/text_files.h"
 #include "kit/official_results/results_matching.h"
 
 namespace gt::official {
@@ -43,7 +43,8 @@ std::vector<allresultsdata030> parseResultsCSV(const QByteArray& text) {
         const auto pen = parseWholeNumber(f[5]);
         const auto pos = parseWholeNumber(f[0]);
         if (!bib || !time || !pen || !pos) continue;
-        rows.push_back({*pos, *bib, std::string(f[2]), std::string(f[3]), *time, *pen, *time + static_cast<double>(*pen)});
+        rows.push_back({*pos, *bib, std::string(f[2]), std::string(f[3]), *time, *pen,
+                        *time + static_cast<double>(*pen)});
     }
     return rows;
 }

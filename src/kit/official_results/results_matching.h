@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/official_results/results_data.h"
 #include "records/analysis/athletedata031.h"
 #include "records/analysis/infodata031.h"
-#include "kit/official_results/results_data.h"
 
 namespace gt::official {
 

@@ -17,7 +17,8 @@ namespace {
 // reported by our own message instead.
 void quietPoppler() {
     static std::once_flag once;
-    std::call_once(once, [] { poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr); });
+    std::call_once(once,
+                   [] { poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr); });
 }
 
 std::vector<PageWord> pageWords(const poppler::page& page) {
@@ -45,8 +46,8 @@ std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight,
     return sweepLineText(words, pageHeight, bottomEdge, sweepLeft, sweepWidth, sweepHeight);
 }
 
-std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge, double left,
-                          double width, double height) {
+std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge,
+                          double left, double width, double height) {
     // The rectangle in top-left coordinates.
     const double top = pageHeight - (bottomEdge + height);
     const double bottom = pageHeight - bottomEdge;
@@ -75,19 +76,20 @@ void sweepPage(const std::vector<PageWord>& words, double pageHeight, const Coun
 }
 
 Expected<std::vector<resultsData>, ResultsPdfError> readOfficialResultsPDF(const QByteArray& pdf,
-                                                                          const QStringList& countries) {
+                                                                           const QStringList& countries) {
     quietPoppler();
     using Kind = ResultsPdfError::Kind;
     if (!pdf.startsWith("%PDF-"))
-        return Unexpected(ResultsPdfError{Kind::notAPdf, QStringLiteral("The results document is not a PDF file.")});
+        return Unexpected(
+            ResultsPdfError{Kind::notAPdf, QStringLiteral("The results document is not a PDF file.")});
     std::unique_ptr<poppler::document> doc(
         poppler::document::load_from_raw_data(pdf.constData(), static_cast<int>(pdf.size())));
     if (!doc)
-        return Unexpected(
-            ResultsPdfError{Kind::notAPdf, QStringLiteral("The results document could not be opened as a PDF file.")});
+        return Unexpected(ResultsPdfError{
+            Kind::notAPdf, QStringLiteral("The results document could not be opened as a PDF file.")});
     if (doc->is_locked())
-        return Unexpected(
-            ResultsPdfError{Kind::locked, QStringLiteral("The results document is protected by a password.")});
+        return Unexpected(ResultsPdfError{
+            Kind::locked, QStringLiteral("The results document is protected by a password.")});
 
     CountryCodes codes;
     for (const auto& c : countries) codes.insert(c.toStdString());
@@ -105,8 +107,9 @@ Expected<std::vector<resultsData>, ResultsPdfError> readOfficialResultsPDF(const
     }
     if (!anyText)
         return Unexpected(ResultsPdfError{
-            Kind::noText, QStringLiteral("The results document holds no text to read (it may be a scanned image): "
-                                         "no results were taken from it.")});
+            Kind::noText,
+            QStringLiteral("The results document holds no text to read (it may be a scanned image): "
+                           "no results were taken from it.")});
     for (const auto& row : rows) log(rowsLine(row));
     log(QStringLiteral("I have %1 results").arg(rows.size()));
     return rows;
@@ -121,9 +124,11 @@ Expected<std::vector<PdfPageWords>, ResultsPdfError> readPdfPageWords(const QByt
     quietPoppler();
     std::unique_ptr<poppler::document> doc(
         poppler::document::load_from_raw_data(pdf.constData(), static_cast<int>(pdf.size())));
-    if (!doc) return Unexpected(ResultsPdfError{Kind::notAPdf, QStringLiteral("The document is not a PDF file.")});
+    if (!doc)
+        return Unexpected(ResultsPdfError{Kind::notAPdf, QStringLiteral("The document is not a PDF file.")});
     if (doc->is_locked())
-        return Unexpected(ResultsPdfError{Kind::locked, QStringLiteral("The document is protected by a password.")});
+        return Unexpected(
+            ResultsPdfError{Kind::locked, QStringLiteral("The document is protected by a password.")});
     std::vector<PdfPageWords> pages;
     for (int i = 0; i < doc->pages(); ++i) {
         std::unique_ptr<poppler::page> page(doc->create_page(i));

@@ -33,8 +33,8 @@ inline constexpr int sweepPositions = 801;
 std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge);
 
 // The same within any band: `left` and `width` across, `height` up from `bottomEdge`.
-std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge, double left,
-                          double width, double height);
+std::string sweepLineText(const std::vector<PageWord>& words, double pageHeight, double bottomEdge,
+                          double left, double width, double height);
 
 // Reads one page into `rows`, top to bottom, dropping a row whose bib repeats the last row of
 // `rows`; stops at the page's "Report" or "----" line.
@@ -58,6 +58,6 @@ Expected<std::vector<PdfPageWords>, ResultsPdfError> readPdfPageWords(const QByt
 // says so instead of giving an empty list that looks like "no results". Console lines only for
 // diagnosis.
 Expected<std::vector<resultsData>, ResultsPdfError> readOfficialResultsPDF(const QByteArray& pdf,
-                                                                          const QStringList& countries);
+                                                                           const QStringList& countries);
 
 }  // namespace gt::official

@@ -49,8 +49,8 @@ public:
 signals:
     // Always sent once the results document was tried; no rows when it could not be fetched or
     // read, `problem` then saying why (empty when the rows were read).
-    void resultsRead(const std::vector<gt::official::resultsData>& rows, const std::vector<double>& resultsOfInterest,
-                     const QString& problem);
+    void resultsRead(const std::vector<gt::official::resultsData>& rows,
+                     const std::vector<double>& resultsOfInterest, const QString& problem);
     void officialResultsDownloaded(const QByteArray& pdf);
     void officialAnalysisDownloaded(const QByteArray& pdf);
     void finished();

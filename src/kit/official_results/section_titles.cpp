@@ -6,8 +6,8 @@ std::vector<QString> sectionTitleTexts(std::int64_t totalsplits,
                                        const std::vector<std::vector<std::int64_t>>& sectiondefined,
                                        std::size_t buttonCount, std::int64_t gates) {
     std::vector<QString> titles;
-    for (std::size_t i = 0; static_cast<std::int64_t>(i) < totalsplits && i < sectiondefined.size() && i < buttonCount;
-         ++i) {
+    for (std::size_t i = 0;
+         static_cast<std::int64_t>(i) < totalsplits && i < sectiondefined.size() && i < buttonCount; ++i) {
         const auto& section = sectiondefined[i];
         if (section.size() < 2) break;
         const QString first = section[0] == 0 ? QStringLiteral("S") : QString::number(section[0]);

@@ -4,7 +4,9 @@ namespace gt::official {
 
 namespace {
 
-QString encoded(const QString& typed) { return QString::fromLatin1(QUrl::toPercentEncoding(typed)); }
+QString encoded(const QString& typed) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(typed));
+}
 
 // The base's path without a trailing slash, so that appending "/..." gives one separator.
 QString basePath(const QUrl& base) {
@@ -20,8 +22,10 @@ Expected<QUrl, QString> serviceBaseFromSetting(const QString& setting) {
     if (text.isEmpty()) return Unexpected(QStringLiteral("The results service address is not set."));
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return Unexpected(QStringLiteral("The results service address \"%1\" is not a web address.").arg(text));
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return Unexpected(
+            QStringLiteral("The results service address \"%1\" is not a web address.").arg(text));
     return url;
 }
 
@@ -35,14 +39,20 @@ QString unitCode(const std::string& phase) {
 QUrl documentAddress(const QUrl& base, ServiceDocument document, const DocumentAddressParts& parts) {
     QString name;
     switch (document) {
-        case ServiceDocument::officialResults: name = QStringLiteral("--@Results.pdf"); break;
-        case ServiceDocument::raceAnalysis: name = QStringLiteral("--@Race%20Analysis.pdf"); break;
-        case ServiceDocument::startList: name = QStringLiteral("--@Startlist.pdf"); break;
+        case ServiceDocument::officialResults:
+            name = QStringLiteral("--@Results.pdf");
+            break;
+        case ServiceDocument::raceAnalysis:
+            name = QStringLiteral("--@Race%20Analysis.pdf");
+            break;
+        case ServiceDocument::startList:
+            name = QStringLiteral("--@Startlist.pdf");
+            break;
     }
     const QString path = basePath(base) + QStringLiteral("/canoe/CS_") + QString::number(parts.year) +
                          QStringLiteral("/siwidata/") + encoded(parts.raceCode) + QStringLiteral("/CSL") +
-                         encoded(parts.category) + QStringLiteral("----------------") + unitCode(parts.phase) +
-                         QStringLiteral("00") + name;
+                         encoded(parts.category) + QStringLiteral("----------------") +
+                         unitCode(parts.phase) + QStringLiteral("00") + name;
     QUrl url = base;
     url.setQuery(QString());
     url.setFragment(QString());

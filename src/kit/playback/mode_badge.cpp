@@ -17,7 +17,9 @@ ModeBadge::ModeBadge(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void ModeBadge::clear() { qDeleteAll(findChildren<QLabel*>(Qt::FindDirectChildrenOnly)); }
+void ModeBadge::clear() {
+    qDeleteAll(findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+}
 
 void ModeBadge::setColours(const QColor& panel, const QColor& text) {
     panel_ = panel;
@@ -39,7 +41,8 @@ void ModeBadge::addText(const QRectF& frame, const QString& text, int pointSize)
     f.setPointSize(pointSize);
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(text_.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("background: transparent; color: %1;").arg(text_.name(QColor::HexArgb)));
     label->setGeometry(qtRect(frame, height()));
     label->setProperty("badgeFrame", frame);
     label->show();
@@ -90,7 +93,9 @@ void ModeBadge::present(QWidget* host, const QRect& frame, double fadeSeconds, Q
     in->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-qreal ModeBadge::opacity() const { return effect_->opacity(); }
+qreal ModeBadge::opacity() const {
+    return effect_->opacity();
+}
 
 void ModeBadge::paintEvent(QPaintEvent*) {
     QPainter p(this);

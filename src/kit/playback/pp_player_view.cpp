@@ -35,8 +35,9 @@ PPPlayerView::PPPlayerView(QWidget* parent) : media::PlayerView(parent) {
     toggle_->setToolTip(QStringLiteral("Full screen"));
     toggle_->setAutoRaise(true);
     // Light on the dark video, whatever the desktop's palette.
-    toggle_->setStyleSheet(QStringLiteral("QToolButton { background: rgba(0, 0, 0, 110); border: none; border-radius: 4px; }"
-                                          "QToolButton:hover { background: rgba(255, 255, 255, 60); }"));
+    toggle_->setStyleSheet(
+        QStringLiteral("QToolButton { background: rgba(0, 0, 0, 110); border: none; border-radius: 4px; }"
+                       "QToolButton:hover { background: rgba(255, 255, 255, 60); }"));
     toggle_->setFocusPolicy(Qt::NoFocus);
     toggle_->hide();
     connect(toggle_, &QToolButton::clicked, this, &PPPlayerView::toggleFullScreen);
@@ -60,7 +61,9 @@ void PPPlayerView::setShowsPlaybackControls(bool shows) {
     placeControls();
 }
 
-bool PPPlayerView::showsPlaybackControls() const { return controls_ && !controls_->isHidden(); }
+bool PPPlayerView::showsPlaybackControls() const {
+    return controls_ && !controls_->isHidden();
+}
 
 void PPPlayerView::placeControls() {
     if (!controls_) return;

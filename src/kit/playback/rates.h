@@ -15,6 +15,8 @@ struct PlaybackRate {
 std::optional<PlaybackRate> nextPlaybackRate(const QString& title);
 
 // The title of the first rate, 1.0.
-inline QString firstRateTitle() { return QStringLiteral("1/1"); }
+inline QString firstRateTitle() {
+    return QStringLiteral("1/1");
+}
 
 }  // namespace gt::analyzer

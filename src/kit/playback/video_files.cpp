@@ -13,7 +13,9 @@ const std::vector<QString>& videoExtensions() {
     return v;
 }
 
-std::optional<QString> findVideoFile(const QString& storedPath) { return findVideoFile(storedPath, videoExtensions()); }
+std::optional<QString> findVideoFile(const QString& storedPath) {
+    return findVideoFile(storedPath, videoExtensions());
+}
 
 std::optional<QString> findVideoFile(const QString& storedPath, const std::vector<QString>& extensions) {
     if (storedPath.isEmpty()) return std::nullopt;

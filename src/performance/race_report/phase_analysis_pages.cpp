@@ -5,12 +5,12 @@
 
 #include "core/colors.h"
 #include "core/values.h"
-#include "platform/fonts/font_table.h"
-#include "platform/pdf/page_renderer.h"
 #include "performance/race_report/run_analysis_charts.h"
 #include "performance/race_report/split_cell_color.h"
-#include "reports/report_layout.h"
 #include "performance/season_report/season_page_kit.h"
+#include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
+#include "reports/report_layout.h"
 
 namespace gt::race_reports {
 namespace {
@@ -43,7 +43,9 @@ struct RunsTable {
             at += w * scale;
         }
     }
-    QFont font(bool bold) const { return bold ? fonts::boldSystemFont(10 * scale) : fonts::systemFont(10 * scale); }
+    QFont font(bool bold) const {
+        return bold ? fonts::boldSystemFont(10 * scale) : fonts::systemFont(10 * scale);
+    }
 };
 
 pdf::TextItem cell(const pdf::PageRect& frame, const QString& text, const QFont& font, Qt::Alignment align,
@@ -63,24 +65,26 @@ void addHeaderRow(pdf::Page& page, const RunsTable& t, const performanceracessta
                   const RunRows& runs, double y) {
     const QFont bold = t.font(true);
     const auto background = [&](int column) { return splitCellColor(-1, column, runs, t.splits); };
-    page.add(cell({t.x[0], y, t.width[0], rowHeight}, QStringLiteral("P"), bold, Qt::AlignRight, background(-2)));
-    page.add(cell({t.x[1], y, t.width[1], rowHeight}, QStringLiteral("Name"), bold, Qt::AlignLeft, background(-1)));
-    page.add(cell({t.x[2], y, t.width[2], rowHeight}, QStringLiteral("Total"), bold, Qt::AlignHCenter, background(0)));
+    page.add(
+        cell({t.x[0], y, t.width[0], rowHeight}, QStringLiteral("P"), bold, Qt::AlignRight, background(-2)));
+    page.add(cell({t.x[1], y, t.width[1], rowHeight}, QStringLiteral("Name"), bold, Qt::AlignLeft,
+                  background(-1)));
+    page.add(cell({t.x[2], y, t.width[2], rowHeight}, QStringLiteral("Total"), bold, Qt::AlignHCenter,
+                  background(0)));
     for (int k = 1; k <= t.splits; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         const QString title = i < race.splitTitles.size() ? QString::fromStdString(race.splitTitles[i])
                                                           : QStringLiteral("Split %1").arg(k);
         const double w = t.width[static_cast<std::size_t>(k) + 2];
-        page.add(cell({t.x[static_cast<std::size_t>(k) + 2], y, w, rowHeight}, title, shrunkToFit(bold, title, w),
-                      Qt::AlignHCenter, background(k)));
+        page.add(cell({t.x[static_cast<std::size_t>(k) + 2], y, w, rowHeight}, title,
+                      shrunkToFit(bold, title, w), Qt::AlignHCenter, background(k)));
     }
     const std::size_t last = t.x.size() - 1;
     page.add(cell({t.x[last], y, t.width[last], rowHeight}, QStringLiteral("Sprint"), bold, Qt::AlignHCenter,
                   background(t.splits + 1)));
 }
 
-void addRunRow(pdf::Page& page, const RunsTable& t, const RunRows& runs, int j, double y,
-               bool own) {
+void addRunRow(pdf::Page& page, const RunsTable& t, const RunRows& runs, int j, double y, bool own) {
     const athletedata031& run = *runs[static_cast<std::size_t>(j)];
     const QFont font = t.font(false);
     const auto background = [&](int column) { return splitCellColor(j, column, runs, t.splits); };
@@ -89,11 +93,13 @@ void addRunRow(pdf::Page& page, const RunsTable& t, const RunRows& runs, int j, 
     page.add(cell(frames[0], QString::number(run.pos), font, Qt::AlignRight, background(-2)));
     page.add(cell(frames[1], run.names.empty() ? QString() : QString::fromStdString(run.names.front()), font,
                   Qt::AlignLeft, own ? goldColor() : background(-1)));
-    page.add(cell(frames[2], twoDecimalString(run.sectioninfo.realtime), font, Qt::AlignHCenter, background(0)));
+    page.add(
+        cell(frames[2], twoDecimalString(run.sectioninfo.realtime), font, Qt::AlignHCenter, background(0)));
     for (int k = 1; k <= t.splits; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);
         // A race file with fewer sections leaves the cell empty.
-        const QString text = i < run.sectioninfo.times.size() ? twoDecimalString(run.sectioninfo.times[i]) : QString();
+        const QString text =
+            i < run.sectioninfo.times.size() ? twoDecimalString(run.sectioninfo.times[i]) : QString();
         page.add(cell(frames[static_cast<std::size_t>(k) + 2], text, font, Qt::AlignHCenter, background(k)));
     }
     page.add(cell(frames.back(), twoDecimalString(run.sectioninfo.sprinttime), font, Qt::AlignHCenter,
@@ -106,9 +112,9 @@ void addResultLines(ChartedPage& page, const performanceracesstatisticStruct& r)
     const std::int64_t pens = std::accumulate(r.pens.begin(), r.pens.end(), std::int64_t{0});
     const QFont font = fonts::systemFont(10);
     page.page.add(label({50, 690, 500, 22},
-                        QStringLiteral("Position: ") + QString::number(r.pos) + QStringLiteral("        Result time: ") +
-                            twoDecimalString(r.resultTime) + QStringLiteral(" (") + QString::number(pens) +
-                            QStringLiteral(")        "),
+                        QStringLiteral("Position: ") + QString::number(r.pos) +
+                            QStringLiteral("        Result time: ") + twoDecimalString(r.resultTime) +
+                            QStringLiteral(" (") + QString::number(pens) + QStringLiteral(")        "),
                         font, Qt::AlignLeft));
     page.page.add(label({50, 640, 500, 22},
                         QStringLiteral("Total time: ") + twoDecimalString(r.resultTime - double(pens)) +
@@ -136,7 +142,8 @@ void addReferenceTable(ChartedPage& page, const performanceracesstatisticStruct&
     }
 }
 
-void addRacePages(std::vector<ChartedPage>& out, const RaceReportContext& c, const performanceracesstatisticStruct& r) {
+void addRacePages(std::vector<ChartedPage>& out, const RaceReportContext& c,
+                  const performanceracesstatisticStruct& r) {
     ChartedPage page = raceSectionPage(phaseTitle(r.phase));
     addResultLines(page, r);
     addReferenceTable(page, r);
@@ -187,14 +194,18 @@ QString phaseTitle(const std::string& phase) {
 
 QString referenceLabel(std::size_t i, const std::string& phase) {
     switch (i) {
-    case 0: return QStringLiteral("1st Time:");
-    case 1: return QStringLiteral("3rd Time:");
-    case 2: return phase == "SF" || phase == "H2" ? QStringLiteral("Q Time:") : QStringLiteral("10th Time:");
-    case 3: return QStringLiteral("Q Time:");
-    default: {
-        const auto n = static_cast<std::int64_t>(i + 1);
-        return QString::number(n) + ordinalSuffix(n) + QStringLiteral(" Time:");
-    }
+        case 0:
+            return QStringLiteral("1st Time:");
+        case 1:
+            return QStringLiteral("3rd Time:");
+        case 2:
+            return phase == "SF" || phase == "H2" ? QStringLiteral("Q Time:") : QStringLiteral("10th Time:");
+        case 3:
+            return QStringLiteral("Q Time:");
+        default: {
+            const auto n = static_cast<std::int64_t>(i + 1);
+            return QString::number(n) + ordinalSuffix(n) + QStringLiteral(" Time:");
+        }
     }
 }
 
@@ -214,7 +225,8 @@ RunRows raceRuns(const performanceracesstatisticStruct& race) {
     RunRows runs;
     if (race.restAthletesData)
         for (const athletedata031& run : *race.restAthletesData) runs.push_back(&run);
-    std::stable_sort(runs.begin(), runs.end(), [](const athletedata031* a, const athletedata031* b) { return a->pos < b->pos; });
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const athletedata031* a, const athletedata031* b) { return a->pos < b->pos; });
     return runs;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/colors.h"
-#include "core/values.h"
 #include "core/numbers.h"
-#include "platform/fonts/font_table.h"
+#include "core/values.h"
 #include "performance/race_report/race_charts.h"
 #include "performance/season_report/penalty_analysis_page.h"
 #include "performance/season_report/season_page_kit.h"
+#include "platform/fonts/font_table.h"
 
 namespace gt::race_reports {
 namespace {
@@ -63,13 +63,16 @@ bool otherSeason(const RaceReportContext& c, const performanceyearStruct& season
 
 }  // namespace
 
-QString shortPercent(double value) { return shortestDecimalString(roundToHundredths(value)) + QLatin1Char('%'); }
+QString shortPercent(double value) {
+    return shortestDecimalString(roundToHundredths(value)) + QLatin1Char('%');
+}
 
 QString cleanRateText(std::int64_t touches, std::int64_t gates) {
-    const QString rate = gates > 0 ? twoDecimalString((1 - double(touches) / double(gates)) * 100) + QStringLiteral(" %")
-                                   : QStringLiteral(" - ");
-    return QStringLiteral("Clean rate: ") + rate + QStringLiteral("\n\nTotal penalties: ") + QString::number(touches) +
-           QStringLiteral("\n\n");
+    const QString rate =
+        gates > 0 ? twoDecimalString((1 - double(touches) / double(gates)) * 100) + QStringLiteral(" %")
+                  : QStringLiteral(" - ");
+    return QStringLiteral("Clean rate: ") + rate + QStringLiteral("\n\nTotal penalties: ") +
+           QString::number(touches) + QStringLiteral("\n\n");
 }
 
 int overviewSections(const RaceReportContext& c) {
@@ -82,7 +85,8 @@ SplitPercentageData splitPercentageData(const RaceReportContext& c) {
     const std::string& athlete = c.request->athlete.athlete;
     const int sections = overviewSections(c);
     SplitSums current;
-    for (const performanceracesstatisticStruct* race : c.reportRaces) accumulateSplitPercentages(*race, athlete, current);
+    for (const performanceracesstatisticStruct* race : c.reportRaces)
+        accumulateSplitPercentages(*race, athlete, current);
     SplitPercentageData data;
     data.current = lineOf(current, sections);
     if (c.request->athlete.years.size() >= 2) {
@@ -117,7 +121,8 @@ PenaltyDistributionData penaltyDistributionData(const RaceReportContext& c) {
     if (data.current.isEmpty()) data.current = {{1, 0}};
     if (withPast) {
         std::vector<int> pastRow(n, 0);
-        for (const performanceracesstatisticStruct* race : pastRaces) season_reports::addTouches(*race, pastRow);
+        for (const performanceracesstatisticStruct* race : pastRaces)
+            season_reports::addTouches(*race, pastRow);
         data.past = linePoints(season_reports::penaltyDistribution(pastRow), sections);
     }
     return data;
@@ -127,15 +132,17 @@ void addSplitPercentageChart(ChartedPage& page, const SplitPercentageData& data)
     const pdf::PageRect chart{pdf::pageWidth * 0.5, 400, 300, 200};
     const pdf::PageRect labels{chart.x, chart.y + chart.height - 18, chart.width - 35, 22};
     const QFont font = fonts::systemFont(13);
-    page.page.add(label(labels,
-                        QStringLiteral("Average: ") +
-                            (data.current.average ? shortPercent(*data.current.average) : QStringLiteral(" - ")),
-                        font, Qt::AlignRight));
+    page.page.add(
+        label(labels,
+              QStringLiteral("Average: ") +
+                  (data.current.average ? shortPercent(*data.current.average) : QStringLiteral(" - ")),
+              font, Qt::AlignRight));
     if (data.past)
-        page.page.add(label(labels,
-                            QStringLiteral("  Past average: ") +
-                                (data.past->average ? shortPercent(*data.past->average) : QStringLiteral(" - ")),
-                            font, Qt::AlignLeft, fadedGrey));
+        page.page.add(
+            label(labels,
+                  QStringLiteral("  Past average: ") +
+                      (data.past->average ? shortPercent(*data.past->average) : QStringLiteral(" - ")),
+                  font, Qt::AlignLeft, fadedGrey));
     charts::LineChartSpec spec = percentLineChart();
     if (!data.current.points.isEmpty())
         spec.dataSets.push_back(season_reports::reportLine(data.current.points, goldColor(), {}, false));
@@ -144,11 +151,12 @@ void addSplitPercentageChart(ChartedPage& page, const SplitPercentageData& data)
     reports::addChart(page, chart, std::move(spec));
     season_reports::addGoldLabel(page, {chart.x, chart.y + chart.height, chart.width, 35},
                                  QStringLiteral("Split percentages"));
-    page.page.add(label({20, chart.y - 20, chart.width - 20, chart.height},
-                        QStringLiteral("Time difference -in percentage- of each split from the best split time. All "
-                                       "the phases are combined.\n\nIf there is past data of the athlete, it is shown "
-                                       "with a gray line."),
-                        font, Qt::AlignLeft));
+    page.page.add(
+        label({20, chart.y - 20, chart.width - 20, chart.height},
+              QStringLiteral("Time difference -in percentage- of each split from the best split time. All "
+                             "the phases are combined.\n\nIf there is past data of the athlete, it is shown "
+                             "with a gray line."),
+              font, Qt::AlignLeft));
 }
 
 void addPenaltyDistributionChart(ChartedPage& page, const PenaltyDistributionData& data) {

@@ -13,8 +13,8 @@
 namespace gt::race_reports {
 
 struct OverviewLine {
-    QList<QPointF> points;           // none without a counted run
-    std::optional<double> average;   // none without a counted run
+    QList<QPointF> points;          // none without a counted run
+    std::optional<double> average;  // none without a counted run
 };
 
 struct SplitPercentageData {

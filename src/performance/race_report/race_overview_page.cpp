@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/values.h"
-#include "platform/fonts/font_table.h"
 #include "performance/race_report/race_overview_charts.h"
 #include "performance/season_report/season_page_kit.h"
+#include "platform/fonts/font_table.h"
 
 namespace gt::race_reports {
 namespace {
@@ -16,7 +16,8 @@ double firstReference(const performanceracesstatisticStruct& race) {
 
 // A second heat is measured against the faster of its own and the first race's reference; a
 // first race without one leaves the heat its own.
-double heatReference(const performanceracesstatisticStruct& race, const performanceracesstatisticStruct& first) {
+double heatReference(const performanceracesstatisticStruct& race,
+                     const performanceracesstatisticStruct& first) {
     const double own = firstReference(race);
     if (race.phase != "H2" || first.resultsOfInterest.empty()) return own;
     return std::min(own, firstReference(first));
@@ -54,15 +55,16 @@ QString finalResultLine(const RaceReportContext& c) {
     const std::int64_t position = finalPosition(c);
     const double points = raceIcfPoints(c.reportRaces);
     return QStringLiteral("Final result: ") + QString::number(position) + ordinalSuffix(position) +
-           QStringLiteral(" (") + QString::fromStdString(c.reportRaces.back()->phase) + QStringLiteral(")         ") +
+           QStringLiteral(" (") + QString::fromStdString(c.reportRaces.back()->phase) +
+           QStringLiteral(")         ") +
            (c.isEurosEvent ? QStringLiteral("projected ICF points: ") : QStringLiteral("ICF points: ")) +
            (std::isfinite(points) ? twoDecimalString(points) : QStringLiteral(" - "));
 }
 
 ChartedPage raceOverviewPage(const RaceReportContext& c) {
     ChartedPage page = raceSectionPage(QStringLiteral("Race overview"));
-    page.page.add(season_reports::label({pdf::pageWidth * 0.125, 680, pdf::pageWidth * 0.75, 25}, finalResultLine(c),
-                                        fonts::systemFont(12)));
+    page.page.add(season_reports::label({pdf::pageWidth * 0.125, 680, pdf::pageWidth * 0.75, 25},
+                                        finalResultLine(c), fonts::systemFont(12)));
     addSplitPercentageChart(page, splitPercentageData(c));
     addPenaltyDistributionChart(page, penaltyDistributionData(c));
     return page;

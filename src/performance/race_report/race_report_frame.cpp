@@ -67,10 +67,14 @@ QString ordinalSuffix(std::int64_t n) {
     if (n <= 0) return {};
     if (n % 100 >= 11 && n % 100 <= 13) return QStringLiteral("th");
     switch (n % 10) {
-    case 1: return QStringLiteral("st");
-    case 2: return QStringLiteral("nd");
-    case 3: return QStringLiteral("rd");
-    default: return QStringLiteral("th");
+        case 1:
+            return QStringLiteral("st");
+        case 2:
+            return QStringLiteral("nd");
+        case 3:
+            return QStringLiteral("rd");
+        default:
+            return QStringLiteral("th");
     }
 }
 

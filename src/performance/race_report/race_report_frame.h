@@ -20,12 +20,12 @@ using RaceList = std::vector<const performanceracesstatisticStruct*>;
 // What the export panel hands over.
 struct RaceReportRequest {
     performanceStruct athlete;
-    std::int64_t season = 0;        // the chosen season's year
-    std::string eventTitle;         // the chosen event
-    std::string category;           // selectedCategory ("All" takes no race)
+    std::int64_t season = 0;  // the chosen season's year
+    std::string eventTitle;   // the chosen event
+    std::string category;     // selectedCategory ("All" takes no race)
     bool anonymous = false;
-    std::string raceYearTitle;      // the screen's race-year title ("All" or a year)
-    std::int64_t totalsplits = 1;   // the screen's largest split count
+    std::string raceYearTitle;     // the screen's race-year title ("All" or a year)
+    std::int64_t totalsplits = 1;  // the screen's largest split count
 };
 
 struct RaceReportContext {
@@ -36,15 +36,15 @@ struct RaceReportContext {
     std::string reportLocation;
     std::string eventTitleWithAgeGroup;  // " U23" or " Junior" from the last race's category
     bool isMK1Category = false;
-    bool isEurosEvent = false;           // on the bare title
+    bool isEurosEvent = false;  // on the bare title
 };
 
 // None when the season or the event in the category has no race: there is nothing to report.
 std::optional<RaceReportContext> raceReportContext(const RaceReportRequest& request);
 
 // The report's sections, in order; "Penalties" and "xTimes" have no page.
-inline const char* const raceReportSectionNames[5] = {"Overview", "Phase Analysis", "Penalties", "Upstream Analysis",
-                                                      "xTimes"};
+inline const char* const raceReportSectionNames[5] = {"Overview", "Phase Analysis", "Penalties",
+                                                      "Upstream Analysis", "xTimes"};
 
 // Every page of the report; none when there is nothing to report.
 std::vector<ChartedPage> raceReportPages(const RaceReportRequest& request);

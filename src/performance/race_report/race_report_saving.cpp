@@ -28,7 +28,8 @@ reports::SaveOutcome makeRaceReport(const RaceReportRequest& request, const QStr
     }
     std::vector<ChartedPage> pages = raceReportPages(request);
     const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
-    return reports::saveReport(reports::pagesOf(std::move(pages)), folder, raceReportFileName(*context), parent);
+    return reports::saveReport(reports::pagesOf(std::move(pages)), folder, raceReportFileName(*context),
+                               parent);
 }
 
 }  // namespace gt::race_reports

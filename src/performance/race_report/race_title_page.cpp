@@ -1,14 +1,15 @@
 #include "performance/race_report/race_title_page.h"
 
-#include "platform/fonts/font_table.h"
 #include "performance/season_report/season_page_kit.h"
+#include "platform/fonts/font_table.h"
 #include "reports/title_page.h"
 
 namespace gt::race_reports {
 
 QString raceEventLine(const RaceReportContext& c) {
-    return QString::fromStdString(c.eventTitleWithAgeGroup) + QLatin1Char(' ') + QString::number(c.season->year) +
-           QStringLiteral("   -   ") + QString::fromStdString(c.reportLocation);
+    return QString::fromStdString(c.eventTitleWithAgeGroup) + QLatin1Char(' ') +
+           QString::number(c.season->year) + QStringLiteral("   -   ") +
+           QString::fromStdString(c.reportLocation);
 }
 
 pdf::Page raceTitlePage(const RaceReportContext& c) {

@@ -3,8 +3,8 @@
 // " Beta version" and the athlete (or "Athlete: UNKNOWN" and "---").
 #include <QString>
 
-#include "platform/pdf/page.h"
 #include "performance/race_report/race_report_frame.h"
+#include "platform/pdf/page.h"
 
 namespace gt::race_reports {
 

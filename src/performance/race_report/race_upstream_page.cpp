@@ -1,18 +1,21 @@
 #include "performance/race_report/race_upstream_page.h"
 
+#include "performance/season_report/season_page_kit.h"
 #include "platform/charts/chart_formatters.h"
 #include "platform/fonts/font_table.h"
-#include "performance/season_report/season_page_kit.h"
 
 namespace gt::race_reports {
 namespace {
 
 // The race report's own palette: its sixth colour repeats the fifth.
-const QColor palette[6] = {{128, 162, 255}, {58, 98, 206}, {120, 120, 120}, {178, 102, 255}, {255, 102, 189}, {255, 102, 189}};
+const QColor palette[6] = {{128, 162, 255}, {58, 98, 206},   {120, 120, 120},
+                           {178, 102, 255}, {255, 102, 189}, {255, 102, 189}};
 const QStringList styleLabels{"Undetermined", "Draw", "Sweep", "Backstroke", "Punt", "Crossbow"};
 const QStringList directionLabels{"Undetermined", "Right", "Left"};
 
-bool yearTaken(const std::string& title, std::int64_t year) { return title == "All" || title == std::to_string(year); }
+bool yearTaken(const std::string& title, std::int64_t year) {
+    return title == "All" || title == std::to_string(year);
+}
 
 }  // namespace
 
@@ -97,12 +100,23 @@ ChartedPage raceUpstreamPage(const RaceReportContext& c) {
         QString text;
     };
     const BarChart charts[3] = {
-        {&data.overall, {310, 500, 285, 190}, QStringLiteral("Overall time loss"), {320, 455, 285, 44},
+        {&data.overall,
+         {310, 500, 285, 190},
+         QStringLiteral("Overall time loss"),
+         {320, 455, 285, 44},
          QStringLiteral("Overall time loss in comparison to the average of top 3 in seconds (s).")},
-        {&data.directions, {310, 200, 285, 190}, QStringLiteral("Up direction timeloss"), {320, 150, 265, 44},
-         QStringLiteral("Time loss in comparison to the average of top 3 for left and right upstreams in seconds (s).")},
-        {&data.styleLoss, {10, 200, 285, 190}, QStringLiteral("Timeloss per style"), {20, 150, 285, 44},
-         QStringLiteral("Time loss in comparison to the average of top 3 per upstream style in seconds (s).")}};
+        {&data.directions,
+         {310, 200, 285, 190},
+         QStringLiteral("Up direction timeloss"),
+         {320, 150, 265, 44},
+         QStringLiteral(
+             "Time loss in comparison to the average of top 3 for left and right upstreams in seconds (s).")},
+        {&data.styleLoss,
+         {10, 200, 285, 190},
+         QStringLiteral("Timeloss per style"),
+         {20, 150, 285, 44},
+         QStringLiteral(
+             "Time loss in comparison to the average of top 3 per upstream style in seconds (s).")}};
     for (int i = 0; i < 3; ++i) {
         const BarChart& b = charts[i];
         charts::BarChartSpec spec;

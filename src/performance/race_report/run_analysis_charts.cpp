@@ -1,10 +1,10 @@
 #include "performance/race_report/run_analysis_charts.h"
 
 #include "core/colors.h"
-#include "platform/fonts/font_table.h"
 #include "performance/race_report/race_charts.h"
 #include "performance/race_report/race_overview_charts.h"
 #include "performance/season_report/season_page_kit.h"
+#include "platform/fonts/font_table.h"
 
 namespace gt::race_reports {
 namespace {
@@ -15,8 +15,12 @@ double timeAt(const athletedata031& run, std::size_t k) {
     return k < run.sectioninfo.times.size() ? run.sectioninfo.times[k] : 0;
 }
 
-const athletedata031& deref(const athletedata031& run) { return run; }
-const athletedata031& deref(const athletedata031* run) { return *run; }
+const athletedata031& deref(const athletedata031& run) {
+    return run;
+}
+const athletedata031& deref(const athletedata031* run) {
+    return *run;
+}
 
 // The best non-zero time of each of the first n sections, `start` where none is below it.
 template <typename Runs>
@@ -28,7 +32,9 @@ std::vector<double> bestTimes(const Runs& runs, std::size_t n, double start) {
     return best;
 }
 
-bool named(const athletedata031& run, const std::string& name) { return !run.names.empty() && run.names.front() == name; }
+bool named(const athletedata031& run, const std::string& name) {
+    return !run.names.empty() && run.names.front() == name;
+}
 
 std::optional<double> meanY(const QList<QPointF>& points) {
     if (points.isEmpty()) return std::nullopt;
@@ -65,7 +71,8 @@ RunAnalysisData runAnalysisData(const RaceReportContext& c, const performancerac
 
     const std::vector<double> best2 = bestTimes(runs, n, 999.9);
     if (own)
-        for (std::size_t k = 0; k < n; ++k) data.athleteSplits.append({double(k + 1), (timeAt(*own, k) / best2[k] - 1) * 100});
+        for (std::size_t k = 0; k < n; ++k)
+            data.athleteSplits.append({double(k + 1), (timeAt(*own, k) / best2[k] - 1) * 100});
     data.average = meanY(data.athleteSplits);
 
     if (c.request->athlete.years.size() >= 2) {
@@ -78,7 +85,8 @@ RunAnalysisData runAnalysisData(const RaceReportContext& c, const performancerac
                 for (const athletedata031& e : *past.restAthletesData) {
                     if (!named(e, athlete)) continue;
                     const std::vector<double>& times = e.sectioninfo.times;
-                    const std::vector<double> b = bestTimes(*past.restAthletesData, std::max<std::size_t>(10, times.size()), 999.0);
+                    const std::vector<double> b =
+                        bestTimes(*past.restAthletesData, std::max<std::size_t>(10, times.size()), 999.0);
                     if (sums.size() < times.size()) sums.resize(times.size(), 0.0);
                     for (std::size_t k = 0; k < times.size(); ++k) sums[k] += (times[k] / b[k] - 1) * 100;
                     ++count;
@@ -107,19 +115,21 @@ void addRunAnalysisCharts(ChartedPage& page, double y, const RunAnalysisData& da
     charts::LineChartSpec runs = percentLineChart();
     runs.bezierSamples = 6;  // one line per run of the field: coarser curves keep the picture quick
     for (const auto& [points, mine] : data.runLines)
-        runs.dataSets.push_back(season_reports::reportLine(points, mine ? goldColor() : fadedGrey, {}, false));
+        runs.dataSets.push_back(
+            season_reports::reportLine(points, mine ? goldColor() : fadedGrey, {}, false));
     axes(runs, true);
     reports::addChart(page, first, std::move(runs));
     chartTitleLabel(page, first, QStringLiteral("Run Analysis"));
 
     const pdf::PageRect labels{second.x, second.y + second.height - 18, second.width - 35, 22};
     const QFont font = fonts::systemFont(13);
-    page.page.add(label(labels,
-                        QStringLiteral("Average: ") + (data.average ? shortPercent(*data.average) : QStringLiteral(" - ")),
-                        font, Qt::AlignRight));
+    page.page.add(label(
+        labels,
+        QStringLiteral("Average: ") + (data.average ? shortPercent(*data.average) : QStringLiteral(" - ")),
+        font, Qt::AlignRight));
     if (data.pastAverage)
-        page.page.add(label(labels, QStringLiteral("  Past average: ") + shortPercent(*data.pastAverage), font,
-                            Qt::AlignLeft, fadedGrey));
+        page.page.add(label(labels, QStringLiteral("  Past average: ") + shortPercent(*data.pastAverage),
+                            font, Qt::AlignLeft, fadedGrey));
     charts::LineChartSpec splits = percentLineChart();
     if (!data.athleteSplits.isEmpty())
         splits.dataSets.push_back(season_reports::reportLine(data.athleteSplits, goldColor(), {}, true));
@@ -129,13 +139,14 @@ void addRunAnalysisCharts(ChartedPage& page, double y, const RunAnalysisData& da
     reports::addChart(page, second, std::move(splits));
     chartTitleLabel(page, second, QStringLiteral("Split percentages"));
 
-    page.page.add(label({20, y - 130, pdf::pageWidth * 0.75, 100},
-                        QStringLiteral("xTime refers to Expected Time. \n\nRun analysis represents the accumulated "
-                                       "splits (S2 = S1 + S2). The percentage is the difference from the perfect "
-                                       "run.\n\nSplits percentages shows the performance in each split compared to the "
-                                       "best split of the category. If there is past data of the athlete, it is shown "
-                                       "with a gray line."),
-                        fonts::systemFont(10), Qt::AlignLeft));
+    page.page.add(
+        label({20, y - 130, pdf::pageWidth * 0.75, 100},
+              QStringLiteral("xTime refers to Expected Time. \n\nRun analysis represents the accumulated "
+                             "splits (S2 = S1 + S2). The percentage is the difference from the perfect "
+                             "run.\n\nSplits percentages shows the performance in each split compared to the "
+                             "best split of the category. If there is past data of the athlete, it is shown "
+                             "with a gray line."),
+              fonts::systemFont(10), Qt::AlignLeft));
 }
 
 }  // namespace gt::race_reports

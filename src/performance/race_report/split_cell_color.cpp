@@ -26,7 +26,8 @@ bool cellValue(const athletedata031& run, int column, int splits, double& value)
 
 QColor splitCellColor(int row, int column, const RunRows& runs, int splits) {
     const QColor white(255, 255, 255);
-    if (row < 0 || column < 0 || column > splits + 1 || static_cast<std::size_t>(row) >= runs.size()) return white;
+    if (row < 0 || column < 0 || column > splits + 1 || static_cast<std::size_t>(row) >= runs.size())
+        return white;
     double best = 9999.0, worst = 0;
     for (const athletedata031* run : runs) {
         double t = 0;

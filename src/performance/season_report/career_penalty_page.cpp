@@ -1,16 +1,19 @@
 #include "performance/season_report/career_penalty_page.h"
 
 #include "core/values.h"
-#include "platform/fonts/font_table.h"
 #include "performance/season_report/penalty_analysis_page.h"
+#include "platform/fonts/font_table.h"
 
 namespace gt::season_reports {
 namespace {
 
-std::int64_t codeAt(const std::vector<std::int64_t>& list, std::size_t j) { return j < list.size() ? list[j] : 0; }
+std::int64_t codeAt(const std::vector<std::int64_t>& list, std::size_t j) {
+    return j < list.size() ? list[j] : 0;
+}
 
-const QString causeLabels[6] = {QStringLiteral("Front boat"), QStringLiteral("Middle boat"), QStringLiteral("Paddle"),
-                                QStringLiteral("Head"),       QStringLiteral("Body"),        QStringLiteral("Arms")};
+const QString causeLabels[6] = {QStringLiteral("Front boat"), QStringLiteral("Middle boat"),
+                                QStringLiteral("Paddle"),     QStringLiteral("Head"),
+                                QStringLiteral("Body"),       QStringLiteral("Arms")};
 const QColor causeColours[6] = {{128, 162, 255}, {58, 98, 206},   {120, 120, 120},
                                 {178, 102, 255}, {255, 102, 189}, {255, 122, 122}};
 
@@ -40,15 +43,19 @@ CareerPenaltyData careerPenaltyData(const SeasonReportInput& input) {
     }
     data.totalPenalties = ups + downs;
     if (ups + downs > 0)
-        data.gates = {{share(double(ups), double(ups + downs)), QStringLiteral("Ups"), QColor(213, 33, 33)},
-                      {share(double(downs), double(ups + downs)), QStringLiteral("Downs"), QColor(49, 151, 18)}};
+        data.gates = {
+            {share(double(ups), double(ups + downs)), QStringLiteral("Ups"), QColor(213, 33, 33)},
+            {share(double(downs), double(ups + downs)), QStringLiteral("Downs"), QColor(49, 151, 18)}};
     double causeSum = 0;
     for (double c : causes) causeSum += c;
     for (int c = 0; c < 6; ++c)
-        if (const double v = share(causes[c], causeSum); v > 0) data.causes.push_back({v, causeLabels[c], causeColours[c]});
+        if (const double v = share(causes[c], causeSum); v > 0)
+            data.causes.push_back({v, causeLabels[c], causeColours[c]});
     if (inner + outer > 0)
-        data.poles = {{share(double(outer), double(inner + outer)), QStringLiteral("Outer pole"), QColor(204, 204, 10)},
-                      {share(double(inner), double(inner + outer)), QStringLiteral("Inner pole"), QColor(255, 153, 51)}};
+        data.poles = {
+            {share(double(outer), double(inner + outer)), QStringLiteral("Outer pole"), QColor(204, 204, 10)},
+            {share(double(inner), double(inner + outer)), QStringLiteral("Inner pole"),
+             QColor(255, 153, 51)}};
     return data;
 }
 
@@ -61,13 +68,16 @@ QString totalPenaltiesText(std::int64_t penalties, std::int64_t gates) {
 void layoutCareerPenalty(ChartedPage& page, const CareerPenaltyData& data) {
     const pdf::PageRect line{47.5, 430, 500, 300};
     const pdf::PageRect pies[3] = {{347.5, 220, 180, 180}, {47.5, 30, 180, 180}, {347.5, 30, 180, 180}};
-    addGoldLabel(page, {line.x, line.y + line.height - 8, 500, 30}, QStringLiteral("Penalty Distribution Function"));
-    const QString pieTitles[3] = {QStringLiteral("Gates"), QStringLiteral("Penalty type"), QStringLiteral("Pole")};
+    addGoldLabel(page, {line.x, line.y + line.height - 8, 500, 30},
+                 QStringLiteral("Penalty Distribution Function"));
+    const QString pieTitles[3] = {QStringLiteral("Gates"), QStringLiteral("Penalty type"),
+                                  QStringLiteral("Pole")};
     for (int i = 0; i < 3; ++i)
         addGoldLabel(page, {pies[i].x, pies[i].y + pies[i].height - 20, 180, 30}, pieTitles[i]);
 
     charts::LineChartSpec spec = distributionChart();
-    spec.dataSets.push_back(reportLine(data.distribution, redColor, QStringLiteral("Penalty probability"), false));
+    spec.dataSets.push_back(
+        reportLine(data.distribution, redColor, QStringLiteral("Penalty probability"), false));
     reports::addChart(page, line, std::move(spec));
 
     const std::vector<charts::PieSlice>* slices[3] = {&data.gates, &data.causes, &data.poles};
@@ -81,7 +91,8 @@ void layoutCareerPenalty(ChartedPage& page, const CareerPenaltyData& data) {
         reports::addChart(page, pies[i], std::move(pie));
     }
     const QFont font = fonts::systemFont(13);
-    page.page.add(label({47.5, 355, 180, 30}, QStringLiteral("Total gates: %1").arg(data.totalGates), font, Qt::AlignLeft));
+    page.page.add(label({47.5, 355, 180, 30}, QStringLiteral("Total gates: %1").arg(data.totalGates), font,
+                        Qt::AlignLeft));
     page.page.add(label({47.5, 325, 180, 30}, totalPenaltiesText(data.totalPenalties, data.totalGates), font,
                         Qt::AlignLeft));
 }

@@ -31,8 +31,8 @@ bool seasonChosen(const SeasonReportInput& input, ReportKind kind, const perform
 
 }  // namespace
 
-std::int64_t shownPosition(const std::string& event, const std::string& reportCategory, const std::string& lastPhase,
-                           std::int64_t pos) {
+std::int64_t shownPosition(const std::string& event, const std::string& reportCategory,
+                           const std::string& lastPhase, std::int64_t pos) {
     if (lastPhase != "H2") return pos;
     const bool euros = event == "EUROS";
     const bool mk1 = reportCategory.find("MK1") != std::string::npos;
@@ -61,8 +61,9 @@ OverviewData overviewData(const SeasonReportInput& input, ReportKind kind) {
         const QString gap(12, QLatin1Char(' '));
         data.latestLine = QStringLiteral("Latest realease: ") + QString::fromStdString(input.reportSeason) +
                           QStringLiteral(" - ") + QString::number(latestRelease) + gap +
-                          QStringLiteral("ICF ranking: ") + QString::number(qint64(history.latestPosition)) + gap +
-                          QStringLiteral("ICF points: ") + twoDecimalString(double(history.latestPoints));
+                          QStringLiteral("ICF ranking: ") + QString::number(qint64(history.latestPosition)) +
+                          gap + QStringLiteral("ICF points: ") +
+                          twoDecimalString(double(history.latestPoints));
     }
 
     std::vector<EventResult> events;
@@ -85,9 +86,12 @@ OverviewData overviewData(const SeasonReportInput& input, ReportKind kind) {
     }
     int heats = 0, semis = 0, finals = 0, medals = 0;
     for (const EventResult& e : events) {
-        if (e.phase == "SF") ++semis;
-        else if (e.phase == "FL") (e.pos >= 1 && e.pos <= 3 ? medals : finals) += 1;
-        else ++heats;
+        if (e.phase == "SF")
+            ++semis;
+        else if (e.phase == "FL")
+            (e.pos >= 1 && e.pos <= 3 ? medals : finals) += 1;
+        else
+            ++heats;
         data.rows.push_back({QString::fromStdString(e.event),
                              QString::number(shownPosition(e.event, input.reportCategory, e.phase, e.pos)),
                              QString::fromStdString(e.phase)});
@@ -116,8 +120,9 @@ std::vector<ChartedPage> layoutOverview(ChartedPage page, const OverviewData& da
 
     for (int which = 0; which < 2; ++which) {
         charts::LineChartSpec spec;
-        charts::LineDataSet set = reportLine(which == 0 ? data.positions : data.points, darkGoldColor(),
-                                             which == 0 ? QStringLiteral("Pos") : QStringLiteral("Points"), which == 1);
+        charts::LineDataSet set =
+            reportLine(which == 0 ? data.positions : data.points, darkGoldColor(),
+                       which == 0 ? QStringLiteral("Pos") : QStringLiteral("Points"), which == 1);
         spec.dataSets.push_back(set);
         auto releases = std::make_shared<stringToAxis>();
         releases->xString = data.releaseLabels;

@@ -26,8 +26,8 @@ struct OverviewData {
 OverviewData overviewData(const SeasonReportInput& input, ReportKind kind);
 
 // The position shown for an event left in the second heat: the heats' field behind it.
-std::int64_t shownPosition(const std::string& event, const std::string& reportCategory, const std::string& lastPhase,
-                           std::int64_t pos);
+std::int64_t shownPosition(const std::string& event, const std::string& reportCategory,
+                           const std::string& lastPhase, std::int64_t pos);
 
 // The Overview page and, when the results table is longer than the page, its continuation
 // pages (no title, the table's headers repeated at the top).

@@ -31,7 +31,8 @@ QList<QPointF> distributionPoints(const std::vector<double>& distribution, std::
     QList<QPointF> points;
     points.append({1, distribution.empty() ? 0.0 : distribution[0]});
     const auto m = std::min<std::int64_t>(static_cast<std::int64_t>(distribution.size()), totalsplits);
-    for (std::int64_t j = 1; j < m; ++j) points.append({double(j + 1), distribution[static_cast<std::size_t>(j)]});
+    for (std::int64_t j = 1; j < m; ++j)
+        points.append({double(j + 1), distribution[static_cast<std::size_t>(j)]});
     return points;
 }
 
@@ -67,23 +68,26 @@ PenaltyAnalysisData penaltyAnalysisData(const SeasonReportInput& input) {
 }
 
 void layoutPenaltyAnalysis(ChartedPage& page, const PenaltyAnalysisData& data) {
-    page.page.add(label({47.5, 750, 500, 35}, QStringLiteral("Penalty distribution function"), fonts::systemFont(11)));
+    page.page.add(
+        label({47.5, 750, 500, 35}, QStringLiteral("Penalty distribution function"), fonts::systemFont(11)));
     addPhaseCaptions(page);
     bool anyPast = false;
     for (std::size_t k = 0; k < 5; ++k) {
         charts::LineChartSpec spec = distributionChart(k > 0);
-        spec.dataSets.push_back(reportLine(data.current[k], redColor, QStringLiteral("Penalty probability"), false));
+        spec.dataSets.push_back(
+            reportLine(data.current[k], redColor, QStringLiteral("Penalty probability"), false));
         if (!data.past[k].isEmpty()) {
-            spec.dataSets.push_back(reportLine(data.past[k], halfBlack, QStringLiteral("Penalty probability"), false));
+            spec.dataSets.push_back(
+                reportLine(data.past[k], halfBlack, QStringLiteral("Penalty probability"), false));
             anyPast = true;
         }
         reports::addChart(page, phaseChartFrames[k], std::move(spec));
     }
     if (anyPast) {
-        page.page.add(label({67.5, 715, 200, 30}, QStringLiteral("Current season"), copperplate(16), Qt::AlignLeft,
-                            redColor));
-        page.page.add(label({427.5, 715, 200, 30}, QStringLiteral("Past season"), copperplate(16), Qt::AlignLeft,
-                            halfBlack));
+        page.page.add(label({67.5, 715, 200, 30}, QStringLiteral("Current season"), copperplate(16),
+                            Qt::AlignLeft, redColor));
+        page.page.add(label({427.5, 715, 200, 30}, QStringLiteral("Past season"), copperplate(16),
+                            Qt::AlignLeft, halfBlack));
     }
 }
 

@@ -1,16 +1,18 @@
 #include "performance/season_report/penalty_causes_page.h"
 
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "platform/fonts/font_table.h"
 
 namespace gt::season_reports {
 namespace {
 
 // A detail list shorter than the penalty kinds reads as undetermined there.
-std::int64_t codeAt(const std::vector<std::int64_t>& list, std::size_t j) { return j < list.size() ? list[j] : 0; }
+std::int64_t codeAt(const std::vector<std::int64_t>& list, std::size_t j) {
+    return j < list.size() ? list[j] : 0;
+}
 
-const QColor codeColours[8] = {blueColor,       {128, 162, 255}, {58, 98, 206},    {120, 120, 120},
+const QColor codeColours[8] = {blueColor,       {128, 162, 255}, {58, 98, 206},   {120, 120, 120},
                                {178, 102, 255}, {255, 102, 189}, {255, 122, 122}, {158, 198, 206}};
 
 struct CodeTable {
@@ -41,15 +43,17 @@ PenaltyCausesData penaltyCausesData(const SeasonReportInput& input) {
     PenaltyCausesData data;
     std::int64_t ups = 0, downs = 0;
     std::array<std::vector<double>, 5> tallies;
-    for (int t = 0; t < 5; ++t) tallies[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(table(t).labels.size()), 0);
+    for (int t = 0; t < 5; ++t)
+        tallies[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(table(t).labels.size()), 0);
     for (const performanceracesstatisticStruct* race : seasonRaces(input, CategoryRule::contains).season) {
         data.totalGates += race->gates;
         for (const pendata030& r : race->pendetail)
             for (std::size_t j = 0; j < r.penkind.size(); ++j) {
                 if (r.penkind[j] != 1) continue;
                 (codeAt(r.gatekind, j) == 1 ? downs : ups) += 1;
-                const std::int64_t codes[5] = {codeAt(r.penway, j), codeAt(r.polekind, j), codeAt(r.direction, j),
-                                               codeAt(r.style, j), codeAt(r.moment, j)};
+                const std::int64_t codes[5] = {codeAt(r.penway, j), codeAt(r.polekind, j),
+                                               codeAt(r.direction, j), codeAt(r.style, j),
+                                               codeAt(r.moment, j)};
                 bool undetermined = false;
                 for (std::size_t t = 0; t < 5; ++t) {
                     undetermined |= codes[t] == 0;
@@ -62,8 +66,9 @@ PenaltyCausesData penaltyCausesData(const SeasonReportInput& input) {
     }
     data.totalPenalties = ups + downs;
     if (ups + downs > 0)
-        data.pies[0] = {{share(double(ups), double(ups + downs)), QStringLiteral("Ups"), QColor(213, 33, 33)},
-                        {share(double(downs), double(ups + downs)), QStringLiteral("Downs"), QColor(49, 151, 18)}};
+        data.pies[0] = {
+            {share(double(ups), double(ups + downs)), QStringLiteral("Ups"), QColor(213, 33, 33)},
+            {share(double(downs), double(ups + downs)), QStringLiteral("Downs"), QColor(49, 151, 18)}};
     for (int t = 0; t < 5; ++t) {
         const auto& tally = tallies[static_cast<std::size_t>(t)];
         double sum = 0;

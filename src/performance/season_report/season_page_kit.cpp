@@ -21,14 +21,19 @@ pdf::TextItem pageTitleLabel(double top, const QString& title) {
     // so the letters are not cut at its foot.
     const QFont font = copperplate(40);
     const double height = std::max(35.0, pdf::oneLineFieldHeight(font));
-    return label({pdf::pageWidth * 0.5 - 200, top - height, 400, height}, title, font, Qt::AlignHCenter, darkGoldColor());
+    return label({pdf::pageWidth * 0.5 - 200, top - height, 400, height}, title, font, Qt::AlignHCenter,
+                 darkGoldColor());
 }
 
-QFont copperplate(double size) { return fonts::productFont(QStringLiteral("Copperplate"), size); }
-QFont copperplateBold(double size) { return fonts::productFont(QStringLiteral("Copperplate Bold"), size); }
+QFont copperplate(double size) {
+    return fonts::productFont(QStringLiteral("Copperplate"), size);
+}
+QFont copperplateBold(double size) {
+    return fonts::productFont(QStringLiteral("Copperplate Bold"), size);
+}
 
-pdf::TextItem label(const pdf::PageRect& frame, const QString& text, const QFont& font, Qt::Alignment alignment,
-                    const QColor& colour) {
+pdf::TextItem label(const pdf::PageRect& frame, const QString& text, const QFont& font,
+                    Qt::Alignment alignment, const QColor& colour) {
     pdf::TextItem item;
     item.frame = frame;
     item.text = text;
@@ -39,7 +44,8 @@ pdf::TextItem label(const pdf::PageRect& frame, const QString& text, const QFont
     return item;
 }
 
-pdf::TextItem fittedLabel(const pdf::PageRect& frame, const QString& text, QFont font, Qt::Alignment alignment) {
+pdf::TextItem fittedLabel(const pdf::PageRect& frame, const QString& text, QFont font,
+                          Qt::Alignment alignment) {
     while (font.pointSizeF() > 4 && pdf::textWidth(text, font) > pdf::textRoom(frame.width))
         font.setPointSizeF(font.pointSizeF() - 0.5);
     return label(frame, text, font, alignment);
@@ -47,10 +53,12 @@ pdf::TextItem fittedLabel(const pdf::PageRect& frame, const QString& text, QFont
 
 void addGoldLabel(ChartedPage& page, const pdf::PageRect& frame, const QString& text, double size,
                   Qt::Alignment alignment, bool bold) {
-    page.page.add(label(frame, text, bold ? copperplateBold(size) : copperplate(size), alignment, darkGoldColor()));
+    page.page.add(
+        label(frame, text, bold ? copperplateBold(size) : copperplate(size), alignment, darkGoldColor()));
 }
 
-charts::LineDataSet reportLine(QList<QPointF> points, const QColor& colour, const QString& label, bool rightAxis) {
+charts::LineDataSet reportLine(QList<QPointF> points, const QColor& colour, const QString& label,
+                               bool rightAxis) {
     charts::LineDataSet set;
     set.points = std::move(points);
     set.label = label;
@@ -81,17 +89,19 @@ charts::LineChartSpec sectionPercentChart(bool small) {
 
 charts::PieChartSpec analysisPie(double wholeSize, double partSize) {
     charts::PieChartSpec spec;
-    spec.centreText = charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"), wholeSize,
-                                                 partSize);
+    spec.centreText = charts::analysisCentreText(QStringLiteral("Performance analysis\nby Gate Tracer"),
+                                                 wholeSize, partSize);
     spec.holeColor = Qt::transparent;
     return spec;
 }
 
-double share(double count, double total) { return total > 0 ? count * 100 / total : 0; }
+double share(double count, double total) {
+    return total > 0 ? count * 100 / total : 0;
+}
 
 void addPhaseCaptions(ChartedPage& page) {
-    const QString texts[4] = {QStringLiteral("Heats 1"), QStringLiteral("Heats 2"), QStringLiteral("Semifinal"),
-                              QStringLiteral("Final")};
+    const QString texts[4] = {QStringLiteral("Heats 1"), QStringLiteral("Heats 2"),
+                              QStringLiteral("Semifinal"), QStringLiteral("Final")};
     for (int k = 1; k <= 4; ++k) {
         const pdf::PageRect& c = phaseChartFrames[k];
         addGoldLabel(page, {c.x, c.y + c.height - 8, 250, 30}, texts[k - 1], 22,

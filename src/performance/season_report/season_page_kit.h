@@ -42,7 +42,8 @@ void addGoldLabel(ChartedPage& page, const pdf::PageRect& frame, const QString& 
                   Qt::Alignment alignment = Qt::AlignHCenter, bool bold = false);
 
 // A smooth line of width 2.5 without point marks.
-charts::LineDataSet reportLine(QList<QPointF> points, const QColor& colour, const QString& label, bool rightAxis);
+charts::LineDataSet reportLine(QList<QPointF> points, const QColor& colour, const QString& label,
+                               bool rightAxis);
 
 // The line charts of per-section percentages: "S1", "S2" ... below, percentages on both sides.
 // A small chart (the phase charts) takes smaller axis labels, so they fit beside its plot.
@@ -56,8 +57,11 @@ double share(double count, double total);
 
 // The frames of the five per-section charts: the overall one, then heats 1, heats 2,
 // semifinal and final.
-inline constexpr pdf::PageRect phaseChartFrames[5] = {
-    {47.5, 430, 500, 300}, {40, 230, 250, 150}, {300, 230, 250, 150}, {40, 40, 250, 150}, {300, 40, 250, 150}};
+inline constexpr pdf::PageRect phaseChartFrames[5] = {{47.5, 430, 500, 300},
+                                                      {40, 230, 250, 150},
+                                                      {300, 230, 250, 150},
+                                                      {40, 40, 250, 150},
+                                                      {300, 40, 250, 150}};
 // The captions of the four small charts, left, right, left, right.
 void addPhaseCaptions(ChartedPage& page);
 

@@ -18,7 +18,8 @@ namespace {
 
 using reports::ChartedPage;
 
-void addSection(std::vector<ChartedPage>& out, const SeasonReportInput& input, const QString& title, ReportKind kind) {
+void addSection(std::vector<ChartedPage>& out, const SeasonReportInput& input, const QString& title,
+                ReportKind kind) {
     const bool review = kind == ReportKind::seasonReview;
     const auto titled = [&](const QString& shown) { return sectionPage(shown); };
     if (title == QLatin1String("Split Analysis")) {
@@ -56,7 +57,8 @@ void addSection(std::vector<ChartedPage>& out, const SeasonReportInput& input, c
     }
 }
 
-std::vector<ChartedPage> reportPages(const SeasonReportInput& input, const QStringList& titles, ReportKind kind) {
+std::vector<ChartedPage> reportPages(const SeasonReportInput& input, const QStringList& titles,
+                                     ReportKind kind) {
     std::vector<ChartedPage> out;
     out.push_back({seasonTitlePage(input, kind), {}});
     for (const QString& title : titles) addSection(out, input, title, kind);
@@ -66,7 +68,8 @@ std::vector<ChartedPage> reportPages(const SeasonReportInput& input, const QStri
 reports::SaveOutcome save(const SeasonReportInput& input, const QString& folder, ReportKind kind) {
     std::vector<ChartedPage> pages = reportPages(input, input.includedToReport, kind);
     const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
-    return reports::saveReport(reports::pagesOf(std::move(pages)), folder, seasonReportFileName(input, kind), parent);
+    return reports::saveReport(reports::pagesOf(std::move(pages)), folder, seasonReportFileName(input, kind),
+                               parent);
 }
 
 }  // namespace
@@ -86,10 +89,12 @@ std::vector<ChartedPage> careerSummaryPages(const SeasonReportInput& input, cons
 }
 
 QString seasonReportFileName(const SeasonReportInput& input, ReportKind kind) {
-    const QString start = kind == ReportKind::seasonReview && input.midSeason ? QStringLiteral("Mid season report_")
-                                                                              : QStringLiteral("Season report_");
-    const QString category =
-        input.reportCategory == "All" ? QString() : QStringLiteral("_") + QString::fromStdString(input.reportCategory);
+    const QString start = kind == ReportKind::seasonReview && input.midSeason
+                              ? QStringLiteral("Mid season report_")
+                              : QStringLiteral("Season report_");
+    const QString category = input.reportCategory == "All"
+                                 ? QString()
+                                 : QStringLiteral("_") + QString::fromStdString(input.reportCategory);
     return start + QString::fromStdString(input.athlete.athlete) + category + QStringLiteral(".pdf");
 }
 

@@ -7,17 +7,20 @@
 #include <QStringList>
 #include <vector>
 
+#include "performance/season_report/season_report_input.h"
 #include "reports/report_charts.h"
 #include "reports/report_saving.h"
-#include "performance/season_report/season_report_input.h"
 
 namespace gt::season_reports {
 
-std::vector<reports::ChartedPage> seasonReviewPages(const SeasonReportInput& input, const QStringList& titles);
-std::vector<reports::ChartedPage> careerSummaryPages(const SeasonReportInput& input, const QStringList& titles);
+std::vector<reports::ChartedPage> seasonReviewPages(const SeasonReportInput& input,
+                                                    const QStringList& titles);
+std::vector<reports::ChartedPage> careerSummaryPages(const SeasonReportInput& input,
+                                                     const QStringList& titles);
 
 // The page (or pages) of one section title: the frame alone for a title the report lacks.
-std::vector<reports::ChartedPage> sectionPages(const SeasonReportInput& input, const QString& title, ReportKind kind);
+std::vector<reports::ChartedPage> sectionPages(const SeasonReportInput& input, const QString& title,
+                                               ReportKind kind);
 
 // "Mid season report_" or "Season report_", the athlete's own name (also when anonymous),
 // "_" and the category unless it is "All", ".pdf".

@@ -17,12 +17,12 @@ namespace gt::season_reports {
 enum class ReportKind { seasonReview, careerSummary };
 
 struct SeasonReportInput {
-    performanceStruct athlete;     // the selected athlete
-    bool athleteSelected = true;   // false: the title page names nobody
+    performanceStruct athlete;           // the selected athlete
+    bool athleteSelected = true;         // false: the title page names nobody
     std::string reportCategory = "All";  // selectedCategory, taken once
-    std::string reportSeason;      // the panel's season title; "" when none is chosen
-    std::string raceYearTitle;     // the screen's race-year title ("All" or a year); "" when none
-    std::vector<raceStruct> races; // the race list with its ticks
+    std::string reportSeason;            // the panel's season title; "" when none is chosen
+    std::string raceYearTitle;           // the screen's race-year title ("All" or a year); "" when none
+    std::vector<raceStruct> races;       // the race list with its ticks
     std::int64_t totalsplits = 1;
     bool categoryControlShown = false;  // the kind control (K1 / C1 / all)
     int categorySegment = 0;

@@ -1,7 +1,7 @@
 #include "performance/season_report/season_title_page.h"
 
-#include "platform/fonts/font_table.h"
 #include "performance/season_report/season_page_kit.h"
+#include "platform/fonts/font_table.h"
 #include "reports/title_page.h"
 
 namespace gt::season_reports {

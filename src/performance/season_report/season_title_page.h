@@ -3,8 +3,8 @@
 // career summary ("CAREER SUMARY").
 #include <QString>
 
-#include "platform/pdf/page.h"
 #include "performance/season_report/season_report_input.h"
+#include "platform/pdf/page.h"
 
 namespace gt::season_reports {
 

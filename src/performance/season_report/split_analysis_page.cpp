@@ -31,7 +31,8 @@ PhaseLines seasonReviewLines(const SeasonReportInput& input) {
             auto& halves = isReportSeason(input, season) ? current : past;
             for (const auto& race : season.races) {
                 double loss = 0;
-                if (!containsRule(race.category, input.reportCategory) || !sectionLoss(race, s, loss)) continue;
+                if (!containsRule(race.category, input.reportCategory) || !sectionLoss(race, s, loss))
+                    continue;
                 halves[0].add(loss);
                 if (const int k = phaseChart(race.phase)) halves[static_cast<std::size_t>(k)].add(loss);
             }
@@ -80,10 +81,11 @@ PhaseLines splitAnalysisData(const SeasonReportInput& input, ReportKind kind) {
 void layoutSplitAnalysis(ChartedPage& page, const PhaseLines& lines, ReportKind kind) {
     const bool review = kind == ReportKind::seasonReview;
     if (review)
-        page.page.add(fittedLabel({47.5, 750, 500, 22},
-                            QStringLiteral("Average time loss against the fastest athelte in each split. If there "
-                                           "are more than 5 runs, outliers are deleted."),
-                            fonts::systemFont(11), Qt::AlignLeft));
+        page.page.add(fittedLabel(
+            {47.5, 750, 500, 22},
+            QStringLiteral("Average time loss against the fastest athelte in each split. If there "
+                           "are more than 5 runs, outliers are deleted."),
+            fonts::systemFont(11), Qt::AlignLeft));
     else
         page.page.add(label({100, 770, 400, 22},
                             QStringLiteral("Average time loss against the fastest athelte in each split"),
@@ -99,32 +101,36 @@ void layoutSplitAnalysis(ChartedPage& page, const PhaseLines& lines, ReportKind 
                                             : (leftColumn ? Qt::AlignRight : Qt::AlignLeft);
         const QString current = twoDecimalString(meanOf(lines[k].current)) + QLatin1Char('%');
         if (review) {
-            const pdf::PageRect upper = overall      ? pdf::PageRect{c.x + c.width - 300, c.y + c.height - 15, 290, 30}
-                                        : leftColumn ? pdf::PageRect{c.x + c.width - 130, c.y + c.height - 8, 120, 22}
-                                                     : pdf::PageRect{c.x + 10, c.y + c.height - 8, 150, 22};
+            const pdf::PageRect upper =
+                overall      ? pdf::PageRect{c.x + c.width - 300, c.y + c.height - 15, 290, 30}
+                : leftColumn ? pdf::PageRect{c.x + c.width - 130, c.y + c.height - 8, 120, 22}
+                             : pdf::PageRect{c.x + 10, c.y + c.height - 8, 150, 22};
             pdf::PageRect lower = upper;
             lower.y -= overall ? 15 : 10;
             const QString middle = overall ? QStringLiteral(" time loss per section") : QString();
-            page.page.add(label(upper, QStringLiteral("Average") + middle + QStringLiteral(": ") + current, font, align));
+            page.page.add(label(upper, QStringLiteral("Average") + middle + QStringLiteral(": ") + current,
+                                font, align));
             page.page.add(label(lower,
                                 QStringLiteral("Past average") + middle + QStringLiteral(": ") +
                                     twoDecimalString(meanOf(lines[k].past)) + QLatin1Char('%'),
                                 font, align, grayColor));
         } else {
-            const pdf::PageRect frame = overall      ? pdf::PageRect{c.x + c.width - 210, c.y + c.height - 15, 200, 30}
-                                        : leftColumn ? pdf::PageRect{c.x + c.width - 110, c.y + c.height - 8, 100, 22}
-                                                     : pdf::PageRect{c.x + 10, c.y + c.height - 8, 100, 22};
-            page.page.add(label(frame,
-                                (overall ? QStringLiteral("Average time loss: ") : QStringLiteral("Average: ")) +
-                                    current,
-                                font, align));
+            const pdf::PageRect frame =
+                overall      ? pdf::PageRect{c.x + c.width - 210, c.y + c.height - 15, 200, 30}
+                : leftColumn ? pdf::PageRect{c.x + c.width - 110, c.y + c.height - 8, 100, 22}
+                             : pdf::PageRect{c.x + 10, c.y + c.height - 8, 100, 22};
+            page.page.add(label(
+                frame,
+                (overall ? QStringLiteral("Average time loss: ") : QStringLiteral("Average: ")) + current,
+                font, align));
         }
     }
 
     for (std::size_t k = 0; k < 5; ++k) {
         charts::LineChartSpec spec = sectionPercentChart(k > 0);
         spec.dataSets.push_back(reportLine(lines[k].current, Qt::black, QStringLiteral("Percentage"), true));
-        if (review) spec.dataSets.push_back(reportLine(lines[k].past, halfBlack, QStringLiteral("Percentage"), true));
+        if (review)
+            spec.dataSets.push_back(reportLine(lines[k].past, halfBlack, QStringLiteral("Percentage"), true));
         if (k == 1 || k == 3) spec.rightAxis.enabled = false;
         if (k == 2 || k == 4) spec.leftAxis.enabled = false;
         reports::addChart(page, phaseChartFrames[k], std::move(spec));

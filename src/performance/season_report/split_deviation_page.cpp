@@ -38,18 +38,20 @@ PhaseLines splitDeviationData(const SeasonReportInput& input) {
 }
 
 void layoutSplitDeviation(ChartedPage& page, const PhaseLines& lines) {
-    page.page.add(fittedLabel({47.5, 750, 500, 22},
-                        QStringLiteral("Standard deviation per section. If there are more than 5 runs, outliers are "
-                                       "deleted."),
-                        fonts::systemFont(11), Qt::AlignLeft));
+    page.page.add(fittedLabel(
+        {47.5, 750, 500, 22},
+        QStringLiteral("Standard deviation per section. If there are more than 5 runs, outliers are "
+                       "deleted."),
+        fonts::systemFont(11), Qt::AlignLeft));
     addPhaseCaptions(page);
     for (std::size_t k = 0; k < 5; ++k) {
         const pdf::PageRect& c = phaseChartFrames[k];
         const bool overall = k == 0;
         const bool leftColumn = k == 1 || k == 3;
-        const pdf::PageRect upper = overall      ? pdf::PageRect{c.x + c.width - 350, c.y + c.height - 15, 340, 30}
-                                    : leftColumn ? pdf::PageRect{c.x + c.width - 130, c.y + c.height - 8, 120, 22}
-                                                 : pdf::PageRect{c.x + 10, c.y + c.height - 8, 150, 22};
+        const pdf::PageRect upper = overall ? pdf::PageRect{c.x + c.width - 350, c.y + c.height - 15, 340, 30}
+                                    : leftColumn
+                                        ? pdf::PageRect{c.x + c.width - 130, c.y + c.height - 8, 120, 22}
+                                        : pdf::PageRect{c.x + 10, c.y + c.height - 8, 150, 22};
         pdf::PageRect lower = upper;
         lower.y -= overall ? 15 : 10;
         const QFont font = copperplate(overall ? 12 : 10);

@@ -8,7 +8,8 @@
 namespace gt::season_reports {
 namespace {
 
-const QColor palette[6] = {{128, 162, 255}, {58, 98, 206}, {120, 120, 120}, {178, 102, 255}, {255, 102, 189}, {255, 102, 5}};
+const QColor palette[6] = {{128, 162, 255}, {58, 98, 206},   {120, 120, 120},
+                           {178, 102, 255}, {255, 102, 189}, {255, 102, 5}};
 const QStringList styleLabels{"Undetermined", "Draw", "Sweep", "Backstroke", "Punt", "Crossbow"};
 const QStringList directionLabels{"Undetermined", "Right", "Left"};
 
@@ -17,8 +18,8 @@ const QStringList directionLabels{"Undetermined", "Right", "Left"};
 PassageLoss passageLoss(const performanceracesstatisticStruct& race, std::size_t position) {
     const upstreamdata025& p = race.upstreamdata[position];
     static const std::vector<athletedata031> none;
-    const PodiumReference ref =
-        podiumReference(race.restAthletesData ? *race.restAthletesData : none, position, race.category, race.phase);
+    const PodiumReference ref = podiumReference(race.restAthletesData ? *race.restAthletesData : none,
+                                                position, race.category, race.phase);
     return {p.time - ref.time, p.timeEntrace - ref.timeEntrace, p.timeExit - ref.timeExit};
 }
 
@@ -57,7 +58,8 @@ UpstreamAnalysisData upstreamAnalysisData(const SeasonReportInput& input) {
         }
     }
     for (int c = 0; c < 6; ++c)
-        if (const double v = share(styleCount[c], total); v > 0) data.styles.push_back({v, styleLabels[c], palette[c]});
+        if (const double v = share(styleCount[c], total); v > 0)
+            data.styles.push_back({v, styleLabels[c], palette[c]});
     if (passages > 0) {
         const QStringList names{"All", "Entry", "Exit"};
         for (int j = 0; j < 3; ++j) {
@@ -96,12 +98,23 @@ void layoutUpstreamAnalysis(ChartedPage& page, const UpstreamAnalysisData& data)
         QString text;
     };
     const BarChart charts[3] = {
-        {&data.overall, {310, 500, 285, 190}, QStringLiteral("Overall time loss"), {320, 455, 285, 44},
+        {&data.overall,
+         {310, 500, 285, 190},
+         QStringLiteral("Overall time loss"),
+         {320, 455, 285, 44},
          QStringLiteral("Overall time loss in comparison to the average of top 3 in seconds (s).")},
-        {&data.directions, {310, 200, 285, 190}, QStringLiteral("Up direction timeloss"), {320, 150, 265, 44},
-         QStringLiteral("Time loss in comparison to the average of top 3 for left and right upstreams in seconds (s).")},
-        {&data.styleLoss, {10, 200, 285, 190}, QStringLiteral("Timeloss per style"), {20, 150, 285, 44},
-         QStringLiteral("Time loss in comparison to the average of top 3 per upstream style in seconds (s).")}};
+        {&data.directions,
+         {310, 200, 285, 190},
+         QStringLiteral("Up direction timeloss"),
+         {320, 150, 265, 44},
+         QStringLiteral(
+             "Time loss in comparison to the average of top 3 for left and right upstreams in seconds (s).")},
+        {&data.styleLoss,
+         {10, 200, 285, 190},
+         QStringLiteral("Timeloss per style"),
+         {20, 150, 285, 44},
+         QStringLiteral(
+             "Time loss in comparison to the average of top 3 per upstream style in seconds (s).")}};
     for (int i = 0; i < 3; ++i) {
         const BarChart& c = charts[i];
         addGoldLabel(page, {c.frame.x, c.frame.y + c.frame.height - 5, c.frame.width, 35}, c.title);

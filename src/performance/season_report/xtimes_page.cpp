@@ -15,8 +15,9 @@ QColor phaseColour(const std::string& phase) {
 }
 
 // The bars of one group from x on; the value lists take the four phases' differences.
-XTimeDataSet groupOf(const raceStruct& row, const performanceyearStruct& season, const SeasonReportInput& input,
-                     bool bounded, double& x, std::array<std::vector<double>, 4>& values) {
+XTimeDataSet groupOf(const raceStruct& row, const performanceyearStruct& season,
+                     const SeasonReportInput& input, bool bounded, double& x,
+                     std::array<std::vector<double>, 4>& values) {
     XTimeDataSet set{row.event, {}, {}};
     std::vector<std::string> seen;
     for (const auto& race : season.races) {
@@ -26,7 +27,8 @@ XTimeDataSet groupOf(const raceStruct& row, const performanceyearStruct& season,
         set.bars.emplace_back(x, race.xTimeDiff);
         x += 1;
         seen.push_back(race.phase);
-        if (const int k = phaseChart(race.phase)) values[static_cast<std::size_t>(k - 1)].push_back(race.xTimeDiff);
+        if (const int k = phaseChart(race.phase))
+            values[static_cast<std::size_t>(k - 1)].push_back(race.xTimeDiff);
     }
     for (const std::string& p : xTimePhases)
         if (std::find(seen.begin(), seen.end(), p) != seen.end()) set.colourPhases.push_back(p);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "performance/xtimes_section.h"
 #include "performance/season_report/season_page_kit.h"
 #include "performance/season_report/season_report_input.h"
+#include "performance/xtimes_section.h"
 
 namespace gt::season_reports {
 
 struct XTimesPageData {
-    bool hasSeasons = true;             // false: the page shows its title only
-    std::vector<XTimeDataSet> groups;   // the data sets of the competition chart, in order
+    bool hasSeasons = true;            // false: the page shows its title only
+    std::vector<XTimeDataSet> groups;  // the data sets of the competition chart, in order
     double xMaximum = 3;
     std::array<std::vector<double>, 4> phaseValues;  // H1, H2, SF, FL
 };

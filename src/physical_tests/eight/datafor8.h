@@ -15,15 +15,15 @@ namespace gt::eight {
 
 struct datafor8 {
     std::string athlete;
-    std::string cat;    // the test's category, the same for every run of one archive
+    std::string cat;  // the test's category, the same for every run of one archive
     std::string phase;
-    double sp1 = 0;     // split times, seconds
+    double sp1 = 0;  // split times, seconds
     double sp2 = 0;
     double sp3 = 0;
     double sp4 = 0;
     double sp5 = 0;
     double totalsplit = 0;
-    double sdv = 0;     // sample standard deviation of sp1 to sp5
+    double sdv = 0;                  // sample standard deviation of sp1 to sp5
     std::filesystem::path videourl;  // the archive's folder with videoname appended
     std::string videoname;
     CMTime videotimes1{};  // video times of the marks of splits 1 to 5
@@ -47,7 +47,7 @@ struct datafor8 {
     std::vector<double> zrotsubmaxR;  // peak of each right turn, in time order, each above 1.25
     std::vector<double> zrotsubmaxL;  // peak of each left turn, each below -1.25
 
-    double split(int i) const;  // sp1 ... sp5 for 1 to 5, else 0
+    double split(int i) const;             // sp1 ... sp5 for 1 to 5, else 0
     const CMTime& videoTime(int i) const;  // videotimes1 ... 5 for 1 to 5, else time zero
 };
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "kit/boatmotion/recording_reader.h"
 #include "core/file_names.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "physical_tests/eight/turn_peaks.h"
 #include "records/analysis/layouts_028_030.h"
 #include "records/sensors/segment_marks.h"
@@ -16,8 +16,9 @@
 namespace gt::eight {
 
 std::int64_t seasonOf(double dateSince2001) {
-    const QDate day =
-        QDateTime::fromMSecsSinceEpoch(qint64((dateSince2001 + secondsFrom1970To2001) * 1000.0), Qt::LocalTime).date();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(qint64((dateSince2001 + secondsFrom1970To2001) * 1000.0),
+                                                     Qt::LocalTime)
+                          .date();
     return day.year() + (day.month() >= 11 ? 1 : 0);
 }
 
@@ -26,7 +27,8 @@ std::vector<double> lapSplits(const std::vector<double>& sectionTimes, int count
     std::size_t first = 0;
     if (!sectionTimes.empty() && sectionTimes.front() == 0.0) first = 1;
     std::vector<double> splits;
-    for (std::size_t i = first; i < sectionTimes.size() && splits.size() < n; ++i) splits.push_back(sectionTimes[i]);
+    for (std::size_t i = first; i < sectionTimes.size() && splits.size() < n; ++i)
+        splits.push_back(sectionTimes[i]);
     return splits;
 }
 
@@ -34,8 +36,8 @@ double spreadOr5(const std::vector<double>& values) {
     return values.size() < 2 ? missingTurnValue : sampleStandardDeviation(values);
 }
 
-eighttestcodable scoreRun(const std::string& athlete, std::int64_t season, const std::vector<double>& sectionTimes,
-                          const std::vector<double>& turnRates) {
+eighttestcodable scoreRun(const std::string& athlete, std::int64_t season,
+                          const std::vector<double>& sectionTimes, const std::vector<double>& turnRates) {
     eighttestcodable r;
     r.athlete = athlete;
     r.season = season;
@@ -47,7 +49,8 @@ eighttestcodable scoreRun(const std::string& athlete, std::int64_t season, const
     r.allturns = turnPeaks(turnRates, 0);
     r.lturnsd = spreadOr5(r.leftturns);
     r.rturnsd = spreadOr5(r.rightturns);
-    r.maxturn = r.allturns.empty() ? missingTurnValue : *std::max_element(r.allturns.begin(), r.allturns.end());
+    r.maxturn =
+        r.allturns.empty() ? missingTurnValue : *std::max_element(r.allturns.begin(), r.allturns.end());
     r.score = r.splitsd + r.lturnsd + r.rturnsd;
     return r;
 }
@@ -110,7 +113,8 @@ EightTestScores scoreSession(const EightTestSession& session, const std::filesys
         const std::filesystem::path file = recordingOf(folder, run.athlete);
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) {
-            out.unreadable.push_back(file.filename().string() + ": no such recording beside the analysis file");
+            out.unreadable.push_back(file.filename().string() +
+                                     ": no such recording beside the analysis file");
         } else {
             log("I'm about to do bm");
             auto rates = readTurnRates(file);

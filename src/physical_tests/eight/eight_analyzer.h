@@ -21,16 +21,16 @@ inline constexpr int analyzerTotalSplits = 4;
 struct eighttestcodable {
     std::string athlete;
     std::int64_t season = 0;
-    double time = 0;              // sum of splits, seconds
-    std::vector<double> splits;   // lap times, seconds
+    double time = 0;             // sum of splits, seconds
+    std::vector<double> splits;  // lap times, seconds
     double splitsd = 0;
-    std::vector<double> leftturns;   // peak turn rate of each left turn, positive
+    std::vector<double> leftturns;  // peak turn rate of each left turn, positive
     std::vector<double> rightturns;
-    std::vector<double> allturns;    // peak magnitude of each turn of either side
+    std::vector<double> allturns;  // peak magnitude of each turn of either side
     double maxturn = 0;
     double lturnsd = 0;
     double rturnsd = 0;
-    double score = 0;             // splitsd + lturnsd + rturnsd
+    double score = 0;  // splitsd + lturnsd + rturnsd
 };
 GT_RECORD(eighttestcodable, athlete, season, time, splits, splitsd, leftturns, rightturns, allturns, maxturn,
           lturnsd, rturnsd, score)
@@ -47,8 +47,8 @@ std::vector<double> lapSplits(const std::vector<double>& sectionTimes, int count
 double spreadOr5(const std::vector<double>& values);
 
 // The score record of one run; `turnRates` empty for a run without a readable recording.
-eighttestcodable scoreRun(const std::string& athlete, std::int64_t season, const std::vector<double>& sectionTimes,
-                          const std::vector<double>& turnRates);
+eighttestcodable scoreRun(const std::string& athlete, std::int64_t season,
+                          const std::vector<double>& sectionTimes, const std::vector<double>& turnRates);
 
 // What the analyzer reads of a test's analysis file.
 struct EightTestSession {

@@ -80,7 +80,8 @@ Expected<std::vector<Datafor8Ref>, std::string> readEightTestArchive(const std::
     auto archive = LegacySplitArchive::readFile(file);
     if (!archive) return Unexpected(archive.error().reason);
     // Every position up to 39 has its kind, read or not.
-    if (auto ok = legacy::checkLayout(*archive, legacy::gkwLayout(), 40); !ok) return Unexpected(ok.error().reason);
+    if (auto ok = legacy::checkLayout(*archive, legacy::gkwLayout(), 40); !ok)
+        return Unexpected(ok.error().reason);
 
     const legacy::GkwArchive race = legacy::readGkwArchive(*archive);
     std::string fault;

@@ -33,11 +33,13 @@ QImage circleImage(const PointCircles& c) {
 
 }  // namespace
 
-EightChartView::EightChartView(QWidget* parent) : charts::ChartCanvas(charts::makeChart(charts::LineChartSpec{}), parent) {
+EightChartView::EightChartView(QWidget* parent)
+    : charts::ChartCanvas(charts::makeChart(charts::LineChartSpec{}), parent) {
     setRenderHint(QPainter::Antialiasing);
 }
 
-void EightChartView::setSpec(const charts::LineChartSpec& spec, std::vector<std::optional<PointCircles>> circles) {
+void EightChartView::setSpec(const charts::LineChartSpec& spec,
+                             std::vector<std::optional<PointCircles>> circles) {
     spec_ = spec;
     circles_ = std::move(circles);
     QChart* next = charts::makeChart(spec_);
@@ -78,7 +80,8 @@ void EightChartView::writePicture(const std::filesystem::path& target) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!grab().toImage().save(&buffer, "PNG")) return;
-    if (auto written = writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
+    if (auto written =
+            writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
         !written) {
         log("save file error: " + written.error().reason);
         appState().dialogs().message(QStringLiteral("The picture could not be saved."),

@@ -9,7 +9,8 @@ namespace gt::eight {
 
 void registerEightTestScreens() {
     registerController(QStringLiteral("eighttest"), [] { return std::make_unique<eighttestVC>(); });
-    registerController(QStringLiteral("eighttestanalyzer"), [] { return std::make_unique<eighttestanalyzerVC>(); });
+    registerController(QStringLiteral("eighttestanalyzer"),
+                       [] { return std::make_unique<eighttestanalyzerVC>(); });
     registerController(QStringLiteral("results8"), [] { return std::make_unique<eighttestresultsVC>(); });
     registerController(QStringLiteral("chart"), [] { return std::make_unique<graphVC>(); });
 }

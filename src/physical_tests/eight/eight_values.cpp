@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/values.h"
 #include "core/numbers.h"
+#include "core/values.h"
 #include "reports/report_values.h"
 
 namespace gt::eight {
@@ -24,9 +24,13 @@ std::optional<double> sampleSpread(const std::vector<double>& values) {
     return sampleStandardDeviation(values);
 }
 
-double timePercent(double total) { return (total / referenceTotalTime - 1.0) * 100.0; }
+double timePercent(double total) {
+    return (total / referenceTotalTime - 1.0) * 100.0;
+}
 
-QString timePercentText(double total) { return numberText(timePercent(total)) + QStringLiteral(" %"); }
+QString timePercentText(double total) {
+    return numberText(timePercent(total)) + QStringLiteral(" %");
+}
 
 ColumnBands columnBands(const std::vector<double>& values) {
     ColumnBands bands;
@@ -55,17 +59,22 @@ std::optional<double> runValue(const datafor8& run, int kind) {
     const auto r = sampleSpread(run.zrotsubmaxR);
     const auto l = sampleSpread(run.zrotsubmaxL);
     switch (kind) {
-    case 1: return run.sdv;
-    case 2: return r;
-    case 3: return l;
-    case 4:
-        if (r && l) return *r + *l;
-        return std::nullopt;
-    case 5:
-        if (r && l) return run.sdv + *r + *l;
-        return std::nullopt;
-    case 6: return timePercent(run.totalsplit);
-    default: return std::nullopt;
+        case 1:
+            return run.sdv;
+        case 2:
+            return r;
+        case 3:
+            return l;
+        case 4:
+            if (r && l) return *r + *l;
+            return std::nullopt;
+        case 5:
+            if (r && l) return run.sdv + *r + *l;
+            return std::nullopt;
+        case 6:
+            return timePercent(run.totalsplit);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -95,27 +104,33 @@ namespace {
 template <class Less>
 void stableSort(std::vector<Datafor8Ref>& rows, bool ascending, Less less) {
     if (ascending)
-        std::stable_sort(rows.begin(), rows.end(), [&](const Datafor8Ref& a, const Datafor8Ref& b) { return less(*a, *b); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const Datafor8Ref& a, const Datafor8Ref& b) { return less(*a, *b); });
     else
-        std::stable_sort(rows.begin(), rows.end(), [&](const Datafor8Ref& a, const Datafor8Ref& b) { return less(*b, *a); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const Datafor8Ref& a, const Datafor8Ref& b) { return less(*b, *a); });
 }
 
 void sortByName(std::vector<Datafor8Ref>& rows, bool ascending, std::string datafor8::*field) {
-    stableSort(rows, ascending, [field](const datafor8& a, const datafor8& b) { return compareNames(a.*field, b.*field) < 0; });
+    stableSort(rows, ascending, [field](const datafor8& a, const datafor8& b) {
+        return compareNames(a.*field, b.*field) < 0;
+    });
 }
 
 }  // namespace
 
 bool sortSplitRows(std::vector<Datafor8Ref>& rows, int column, bool ascending) {
-    static constexpr double datafor8::*numbers[] = {&datafor8::sp1, &datafor8::sp2, &datafor8::sp3, &datafor8::sp4,
-                                                    &datafor8::sp5, &datafor8::totalsplit, &datafor8::sdv};
+    static constexpr double datafor8::*numbers[] = {&datafor8::sp1, &datafor8::sp2, &datafor8::sp3,
+                                                    &datafor8::sp4, &datafor8::sp5, &datafor8::totalsplit,
+                                                    &datafor8::sdv};
     if (column == 0) {
         sortByName(rows, ascending, &datafor8::athlete);
     } else if (column == 1) {
         sortByName(rows, ascending, &datafor8::phase);
     } else if (column >= 2 && column <= 8) {
         const auto field = numbers[column - 2];
-        stableSort(rows, ascending, [field](const datafor8& a, const datafor8& b) { return a.*field < b.*field; });
+        stableSort(rows, ascending,
+                   [field](const datafor8& a, const datafor8& b) { return a.*field < b.*field; });
     } else {
         return false;
     }

@@ -10,10 +10,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/colors.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "kit/boatmotion/video_follower.h"
 #include "physical_tests/eight/eight_models.h"
 #include "platform/charts/chart_kinds.h"
@@ -23,8 +23,9 @@ namespace gt::eight {
 
 const std::array<SensorSeries, 16>& sensorSeries() {
     // The named colours as fixed RGB, so the chart reads the same on every desktop.
-    static const QColor blue(0, 0, 255), brown(153, 102, 51), red(255, 0, 0), green(0, 255, 0), orange(255, 128, 0),
-        cyan(0, 255, 255), magenta(255, 0, 255), gray(128, 128, 128), darkGray(85, 85, 85), purple(128, 0, 128);
+    static const QColor blue(0, 0, 255), brown(153, 102, 51), red(255, 0, 0), green(0, 255, 0),
+        orange(255, 128, 0), cyan(0, 255, 255), magenta(255, 0, 255), gray(128, 128, 128),
+        darkGray(85, 85, 85), purple(128, 0, 128);
     static const std::array<SensorSeries, 16> series{{
         {"video", QColor(0, 0, 0), nullptr},
         {"xacce", blue, &datafor8::xacceleration},
@@ -115,10 +116,11 @@ void eighttestVC::buildLayout() {
 
     fullresultsB = named(new QPushButton(QStringLiteral("Full results"), this), "fullresultsB");
     fullresultsB->setFocusPolicy(Qt::NoFocus);
-    auto* hint = named(new QLabel(QStringLiteral("I: import a test    Up/Down: athlete    Left/Right: split    "
-                                                 "Return/Space: play or pause    Esc: full screen"),
-                                  this),
-                       "hintL");
+    auto* hint =
+        named(new QLabel(QStringLiteral("I: import a test    Up/Down: athlete    Left/Right: split    "
+                                        "Return/Space: play or pause    Esc: full screen"),
+                         this),
+              "hintL");
     hint->setStyleSheet(QStringLiteral("color: gray"));
 
     statusL = named(new QLabel(this), "statusL");
@@ -139,7 +141,8 @@ void eighttestVC::buildLayout() {
     layout->addLayout(bottom);
 
     connect(splitsHeader, &QHeaderView::sectionClicked, this, &eighttestVC::singleClickOnTable);
-    connect(dataTV->horizontalHeader(), &QHeaderView::sectionClicked, this, &eighttestVC::singleClickOnTableDos);
+    connect(dataTV->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &eighttestVC::singleClickOnTableDos);
     connect(splitsTV->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         dataModel->setRun(selectedRun());
         // A row chosen with the mouse is chosen as the arrow keys choose it: its video and chart.

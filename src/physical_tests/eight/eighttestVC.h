@@ -53,12 +53,12 @@ public:
     void viewDidLoad() override;
 
     // ---- Import (eighttestVC_import.cpp) ----
-    void importEightTest();                  // asks for the file
+    void importEightTest();  // asks for the file
     void importEightTestFile(const QString& path);
 
     // ---- Playback (eighttestVC_playback.cpp) ----
     bool handleKey(QKeyEvent* event);
-    void chooseAthlete(int step);            // -1 Up, +1 Down
+    void chooseAthlete(int step);  // -1 Up, +1 Down
     void loadVideoAtSplit(int split);
     CMTime videoTimeForSplit(int split) const;
     void togglePlayback();
@@ -83,7 +83,8 @@ public:
     QTableView* splitsTV = nullptr;
     QTableView* dataTV = nullptr;
     HighlightHeaderView* splitsHeader = nullptr;
-    std::array<QCheckBox*, 9> seriesButtons{};  // xacceB, yacceB, zacceB, xrotB, yrotB, zrotB, pitchB, rollB, yawB
+    std::array<QCheckBox*, 9>
+        seriesButtons{};  // xacceB, yacceB, zacceB, xrotB, yrotB, zrotB, pitchB, rollB, yawB
     QPushButton* fullresultsB = nullptr;
     QLabel* statusL = nullptr;  // why the chosen run's video is not shown, when it is not
     SplitsTableModel* splitsModel = nullptr;

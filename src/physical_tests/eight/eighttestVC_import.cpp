@@ -28,9 +28,9 @@ void eighttestVC::importEightTestFile(const QString& path) {
         alldata.insert(alldata.end(), rows->begin(), rows->end());
     } else {
         log(file.string() + ": " + rows.error());
-        appState().dialogs().message(QStringLiteral("The file could not be read as a figure-eight test."),
-                                     QFileInfo(path).fileName() + QStringLiteral(": ") +
-                                         QString::fromStdString(rows.error()));
+        appState().dialogs().message(
+            QStringLiteral("The file could not be read as a figure-eight test."),
+            QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromStdString(rows.error()));
     }
     // Old rows and new: the peaks always come from the rows' own series.
     computeTurnPeaks(alldata);

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "kit/boatmotion/video_follower.h"
 #include "core/log.h"
+#include "kit/boatmotion/video_follower.h"
 #include "physical_tests/eight/eight_values.h"
 #include "physical_tests/eight/eighttestVC.h"
 #include "platform/media/player.h"
@@ -20,36 +20,45 @@ namespace gt::eight {
 bool eighttestVC::handleKey(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (event->key()) {
-    case Qt::Key_I: importEightTest(); return true;
-    case Qt::Key_Slash:
-        if (const auto run = selectedRun()) {
-            std::string line;
-            for (double v : run->zrotsubmaxR) line += std::to_string(v) + " ";
-            log(line);
-            log(numberText(sampleSpread(run->zrotsubmaxR)).toStdString());
-        }
-        return true;
-    case Qt::Key_Up: chooseAthlete(-1); return true;
-    case Qt::Key_Down: chooseAthlete(1); return true;
-    case Qt::Key_Left:
-        if (n >= 0) {
-            si = std::max(si - 1, 1);
-            loadVideoAtSplit(si);
-        }
-        return true;
-    case Qt::Key_Right:
-        if (n >= 0) {
-            si = std::min(si + 1, totalsplits);
-            loadVideoAtSplit(si);
-        }
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: togglePlayback(); return true;
-    case Qt::Key_Escape:
-        if (QWidget* w = window()) w->setWindowState(w->windowState() ^ Qt::WindowFullScreen);
-        return true;
-    default: return false;
+        case Qt::Key_I:
+            importEightTest();
+            return true;
+        case Qt::Key_Slash:
+            if (const auto run = selectedRun()) {
+                std::string line;
+                for (double v : run->zrotsubmaxR) line += std::to_string(v) + " ";
+                log(line);
+                log(numberText(sampleSpread(run->zrotsubmaxR)).toStdString());
+            }
+            return true;
+        case Qt::Key_Up:
+            chooseAthlete(-1);
+            return true;
+        case Qt::Key_Down:
+            chooseAthlete(1);
+            return true;
+        case Qt::Key_Left:
+            if (n >= 0) {
+                si = std::max(si - 1, 1);
+                loadVideoAtSplit(si);
+            }
+            return true;
+        case Qt::Key_Right:
+            if (n >= 0) {
+                si = std::min(si + 1, totalsplits);
+                loadVideoAtSplit(si);
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            togglePlayback();
+            return true;
+        case Qt::Key_Escape:
+            if (QWidget* w = window()) w->setWindowState(w->windowState() ^ Qt::WindowFullScreen);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -77,12 +86,14 @@ void eighttestVC::loadVideoAtSplit(int split) {
             // The follower keeps the video it had; the coach must see that it is not this run's.
             log(run->videourl.string() + ": " + opened.error().reason);
             statusL->setText(QStringLiteral("The video %1 could not be opened: %2")
-                                 .arg(QString::fromStdString(run->videoname), QString::fromStdString(opened.error().reason)));
+                                 .arg(QString::fromStdString(run->videoname),
+                                      QString::fromStdString(opened.error().reason)));
         } else {
             statusL->clear();
             if (const auto start = eightplayer->start()) startdate = *start - secondsFrom1970To2001;
             const CMTime t = videoTimeForSplit(split);
-            eightplayer->player()->seek(t.timescale > 0 ? media::MediaTime{t.value, t.timescale} : media::MediaTime::zero());
+            eightplayer->player()->seek(t.timescale > 0 ? media::MediaTime{t.value, t.timescale}
+                                                        : media::MediaTime::zero());
             eightplayer->player()->pause();
         }
     }
@@ -119,7 +130,8 @@ const eighttestVC::ChartColumns& eighttestVC::chartColumns(const datafor8& run) 
     columns_.x = std::make_shared<const std::vector<double>>(std::move(x));
     for (std::size_t i = 0; i < 9; ++i) {
         const auto& values = run.*sensorSeries()[i + 1].field;
-        auto y = std::make_shared<const std::vector<double>>(values.begin(), values.begin() + std::ptrdiff_t(count));
+        auto y = std::make_shared<const std::vector<double>>(values.begin(),
+                                                             values.begin() + std::ptrdiff_t(count));
         columns_.extremes[i] = boatmotion::extremesOf(*y);
         columns_.y[i] = std::move(y);
     }
@@ -143,8 +155,8 @@ void eighttestVC::drawSensorChart(double t) {
         const SensorSeries& s = sensorSeries()[i];
         const QString label = QString::fromLatin1(s.key);
         if (i == 0) {
-            sets.push_back(boatmotion::MotionDataSet::ofPoints({QPointF(t, -1.0), QPointF(t + 0.0001, 1.0)}, label,
-                                                               s.color, 4.0));
+            sets.push_back(boatmotion::MotionDataSet::ofPoints({QPointF(t, -1.0), QPointF(t + 0.0001, 1.0)},
+                                                               label, s.color, 4.0));
         } else if (i <= 9 && seriesButtons[i - 1]->isChecked()) {
             sets.push_back({columns.x, columns.y[i - 1], label, s.color, 2.5, false});
             boatmotion::widenBySet(bounds, columns.extremes[i - 1]);

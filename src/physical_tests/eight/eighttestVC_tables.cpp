@@ -85,9 +85,10 @@ void eighttestVC::fullresultsA() {
 }
 
 void eighttestVC::highlightSplitColumn(int split) {
-    splitsHeader->setMarkedSection(split >= 1 && split <= totalsplits
-                                       ? splitsModel->columnOf(QStringLiteral("idenS") + QString::number(split))
-                                       : -1);
+    splitsHeader->setMarkedSection(
+        split >= 1 && split <= totalsplits
+            ? splitsModel->columnOf(QStringLiteral("idenS") + QString::number(split))
+            : -1);
 }
 
 }  // namespace gt::eight

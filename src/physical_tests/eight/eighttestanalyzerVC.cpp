@@ -23,7 +23,8 @@ namespace gt::eight {
 
 namespace {
 
-QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model, HighlightHeaderView*& header) {
+QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model,
+                      HighlightHeaderView*& header) {
     auto* table = named(new QTableView(parent), name);
     header = new HighlightHeaderView(Qt::Horizontal, table);
     table->setHorizontalHeader(header);
@@ -37,17 +38,24 @@ QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* mod
 }
 
 // The series of a record by selectedData, and its label.
-std::pair<std::vector<double>, QString> seriesOf(const eighttestcodable& r, int selectedData, int totalsplits) {
+std::pair<std::vector<double>, QString> seriesOf(const eighttestcodable& r, int selectedData,
+                                                 int totalsplits) {
     switch (selectedData) {
-    case 1:
-    case 2: {
-        std::vector<double> s(r.splits.begin(), r.splits.begin() + std::min<std::ptrdiff_t>(totalsplits, std::ptrdiff_t(r.splits.size())));
-        return {s, QStringLiteral("Splits")};
-    }
-    case 3: return {r.allturns, QStringLiteral("All rotations")};
-    case 4: return {r.leftturns, QStringLiteral("Left rotations")};
-    case 5: return {r.rightturns, QStringLiteral("Right rotations")};
-    default: return {{}, QString()};
+        case 1:
+        case 2: {
+            std::vector<double> s(
+                r.splits.begin(),
+                r.splits.begin() + std::min<std::ptrdiff_t>(totalsplits, std::ptrdiff_t(r.splits.size())));
+            return {s, QStringLiteral("Splits")};
+        }
+        case 3:
+            return {r.allturns, QStringLiteral("All rotations")};
+        case 4:
+            return {r.leftturns, QStringLiteral("Left rotations")};
+        case 5:
+            return {r.rightturns, QStringLiteral("Right rotations")};
+        default:
+            return {{}, QString()};
     }
 }
 
@@ -65,10 +73,11 @@ eighttestanalyzerVC::eighttestanalyzerVC(QWidget* parent) : ViewControllerBase(p
     chartView = new EightChartView(this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* hint = named(new QLabel(QStringLiteral("I: load a test (.gkx)    Up/Down: athlete    Left/Right: value    "
-                                                 "C: compare    right click on the chart: save it"),
-                                  this),
-                       "hintL");
+    auto* hint =
+        named(new QLabel(QStringLiteral("I: load a test (.gkx)    Up/Down: athlete    Left/Right: value    "
+                                        "C: compare    right click on the chart: save it"),
+                         this),
+              "hintL");
     hint->setStyleSheet(QStringLiteral("color: gray"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(resultsTV, 3);
@@ -89,24 +98,30 @@ bool eighttestanalyzerVC::handleKey(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     const int count = int(alldata.size());
     switch (event->key()) {
-    case Qt::Key_I: loadEightTestSession(false); return true;
-    case Qt::Key_C: toggleCompareAthlete(); return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (count > 0) {
-            selectedAthlete = event->key() == Qt::Key_Up ? std::max(selectedAthlete - 1, 0)
-                                                         : std::min(selectedAthlete + 1, count - 1);
-            resultsTV->selectRow(selectedAthlete);
+        case Qt::Key_I:
+            loadEightTestSession(false);
+            return true;
+        case Qt::Key_C:
+            toggleCompareAthlete();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (count > 0) {
+                selectedAthlete = event->key() == Qt::Key_Up ? std::max(selectedAthlete - 1, 0)
+                                                             : std::min(selectedAthlete + 1, count - 1);
+                resultsTV->selectRow(selectedAthlete);
+                showEightTestChart();
+            }
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            selectedData =
+                event->key() == Qt::Key_Left ? std::max(selectedData - 1, 1) : std::min(selectedData + 1, 6);
+            highlightDataColumn();
             showEightTestChart();
-        }
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        selectedData = event->key() == Qt::Key_Left ? std::max(selectedData - 1, 1) : std::min(selectedData + 1, 6);
-        highlightDataColumn();
-        showEightTestChart();
-        return true;
-    default: return false;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -146,8 +161,9 @@ void eighttestanalyzerVC::loadEightTestFile(const std::filesystem::path& file) {
     if (!scores.unreadable.empty()) {
         QStringList lines;
         for (const auto& line : scores.unreadable) lines << QString::fromStdString(line);
-        appState().dialogs().message(QStringLiteral("Some boat-motion recordings could not be read."),
-                                     QStringLiteral("These athletes are listed without turns:\n") + lines.join('\n'));
+        appState().dialogs().message(
+            QStringLiteral("Some boat-motion recordings could not be read."),
+            QStringLiteral("These athletes are listed without turns:\n") + lines.join('\n'));
     }
 }
 
@@ -161,7 +177,8 @@ void eighttestanalyzerVC::showEightTestChart() {
     const auto addSet = [&](const eighttestcodable& r, QString label, QColor line, PointCircles c) {
         charts::LineDataSet set;
         const auto series = seriesOf(r, selectedData, totalsplits);
-        for (std::size_t i = 0; i < series.first.size(); ++i) set.points.append(QPointF(double(i + 1), series.first[i]));
+        for (std::size_t i = 0; i < series.first.size(); ++i)
+            set.points.append(QPointF(double(i + 1), series.first[i]));
         set.label = std::move(label);
         set.color = line;
         set.width = 2.5;
@@ -179,8 +196,10 @@ void eighttestanalyzerVC::showEightTestChart() {
         for (std::size_t k = 0; k < compareAthletes.size(); ++k) {
             const eighttestcodable& r = compareAthletes[k];
             const QColor c = colors[std::min<std::size_t>(k, 1)];
-            addSet(r, QString::fromStdString(r.athlete) + QLatin1Char(' ') + QString::number(r.season), c, {c, c, 6.0, 5.5});
-            log("selectedData " + std::to_string(selectedData) + " " + r.athlete + " " + std::to_string(totalsplits));
+            addSet(r, QString::fromStdString(r.athlete) + QLatin1Char(' ') + QString::number(r.season), c,
+                   {c, c, 6.0, 5.5});
+            log("selectedData " + std::to_string(selectedData) + " " + r.athlete + " " +
+                std::to_string(totalsplits));
         }
     }
     chartView->setSpec(spec, std::move(circles));
@@ -198,7 +217,8 @@ void eighttestanalyzerVC::toggleCompareAthlete() {
 
 void eighttestanalyzerVC::highlightDataColumn() {
     for (int column = 0; column < compareModel->columnCount(); ++column)
-        log("Titlte " + compareModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+        log("Titlte " +
+            compareModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
     resultsHeader_->setMarkedSection(selectedData);
     compareHeader_->setMarkedSection(selectedData);
     const int row = selectedAthlete;
@@ -222,6 +242,8 @@ void eighttestanalyzerVC::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void eighttestanalyzerVC::savegraphto() { chartView->savePictureAs(); }
+void eighttestanalyzerVC::savegraphto() {
+    chartView->savePictureAs();
+}
 
 }  // namespace gt::eight

@@ -5,9 +5,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "physical_tests/eight/eight_models.h"
 #include "physical_tests/eight/eight_values.h"
@@ -29,7 +29,8 @@ eighttestresultsVC::eighttestresultsVC(QWidget* parent) : ViewControllerBase(par
     resultsTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(resultsTV);
-    connect(resultsTV->horizontalHeader(), &QHeaderView::sectionClicked, this, &eighttestresultsVC::singleClickOnTable);
+    connect(resultsTV->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &eighttestresultsVC::singleClickOnTable);
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
@@ -40,7 +41,9 @@ void eighttestresultsVC::viewDidLoad() {
     setPalette(p);
 }
 
-void eighttestresultsVC::reload() { resultsModel->reload(); }
+void eighttestresultsVC::reload() {
+    resultsModel->reload();
+}
 
 void eighttestresultsVC::singleClickOnTable(int column) {
     if (column >= 1 && column <= 7) sortResultRows(alldata, column, takeSortDirection(minfirst));

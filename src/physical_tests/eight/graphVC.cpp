@@ -26,11 +26,16 @@ void graphVC::resizeEvent(QResizeEvent* event) {
 
 QString graphVC::fileNameFor(int datatype) {
     switch (datatype) {
-    case 0: return QStringLiteral("data_splits_graph.png");
-    case 1: return QStringLiteral("data_accu_graph.png");
-    case 2: return QStringLiteral("data_per_graph.png");
-    case 3: return QStringLiteral("data_accu_per_graph.png");
-    default: return {};
+        case 0:
+            return QStringLiteral("data_splits_graph.png");
+        case 1:
+            return QStringLiteral("data_accu_graph.png");
+        case 2:
+            return QStringLiteral("data_per_graph.png");
+        case 3:
+            return QStringLiteral("data_accu_per_graph.png");
+        default:
+            return {};
     }
 }
 
@@ -68,13 +73,17 @@ void graphVC::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-QImage graphVC::picture() const { return chartView->grab().toImage(); }
+QImage graphVC::picture() const {
+    return chartView->grab().toImage();
+}
 
 void graphVC::savegraph() {
     if (!folderpath || fileNameFor(datatype).isEmpty()) return;
     chartView->writePicture(*folderpath / fileNameFor(datatype).toStdString());
 }
 
-void graphVC::savegraphto() { chartView->savePictureAs(); }
+void graphVC::savegraphto() {
+    chartView->savePictureAs();
+}
 
 }  // namespace gt::eight

@@ -9,11 +9,11 @@
 namespace gt::tests {
 
 const std::vector<QString> eightTestReportSections = {
-    QStringLiteral("Times"),      QStringLiteral("Stroke rate"),    QStringLiteral("Speed"),
-    QStringLiteral("Max acce"),   QStringLiteral("Ave acce"),       QStringLiteral("Deacce"),
-    QStringLiteral("Acce in Deacce"), QStringLiteral("Max force"),  QStringLiteral("Straight Time"),
-    QStringLiteral("Rotations"),  QStringLiteral("Rotations 2"),    QStringLiteral("Roll"),
-    QStringLiteral("Power"),      QStringLiteral("Phases")};
+    QStringLiteral("Times"),          QStringLiteral("Stroke rate"), QStringLiteral("Speed"),
+    QStringLiteral("Max acce"),       QStringLiteral("Ave acce"),    QStringLiteral("Deacce"),
+    QStringLiteral("Acce in Deacce"), QStringLiteral("Max force"),   QStringLiteral("Straight Time"),
+    QStringLiteral("Rotations"),      QStringLiteral("Rotations 2"), QStringLiteral("Roll"),
+    QStringLiteral("Power"),          QStringLiteral("Phases")};
 
 namespace {
 
@@ -21,16 +21,20 @@ namespace {
 Series perLap(const std::vector<double>& values, const QString& label, double sign = 1,
               std::size_t count = std::size_t(-1)) {
     Series s{{}, label};
-    for (std::size_t i = 0; i < std::min(count, values.size()); ++i) s.points.append(QPointF(double(i + 1), sign * values[i]));
+    for (std::size_t i = 0; i < std::min(count, values.size()); ++i)
+        s.points.append(QPointF(double(i + 1), sign * values[i]));
     return s;
 }
 
 // Average, average change and total change of a per-lap measure.
-void addVariations(reports::ChartedPage& p, const std::vector<double>& v, std::size_t laps, const QString& average,
-                   const QString& unit) {
+void addVariations(reports::ChartedPage& p, const std::vector<double>& v, std::size_t laps,
+                   const QString& average, const QString& unit) {
     addFigure(p, {20, 100, 240, 30}, average + shownWith(tests::average(v), unit));
-    addFigure(p, {240, 100, 160, 30}, QStringLiteral("Average variation: ") + shownWith(tests::average(changeList(v)), QStringLiteral(" %")));
-    addFigure(p, {420, 100, 200, 30}, QStringLiteral("Total variation: ") + shownWith(totalChange(v, laps), QStringLiteral(" %")));
+    addFigure(p, {240, 100, 160, 30},
+              QStringLiteral("Average variation: ") +
+                  shownWith(tests::average(changeList(v)), QStringLiteral(" %")));
+    addFigure(p, {420, 100, 200, 30},
+              QStringLiteral("Total variation: ") + shownWith(totalChange(v, laps), QStringLiteral(" %")));
 }
 
 reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std::size_t laps) {
@@ -44,19 +48,28 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std:
             addFigure(p, {50, 170 - 23.0 * double(k - 1), 100, 22},
                       QStringLiteral("Lap %1: ").arg(k) + shownWith(row.splits[k - 1], QStringLiteral(" s")));
         const std::vector<double> charted(row.splits.begin(), row.splits.begin() + std::ptrdiff_t(laps));
-        addFigure(p, {220, 160, 200, 30}, QStringLiteral("Total time: ") + shownWith(row.totalTime, QStringLiteral(" s")));
-        addFigure(p, {220, 120, 200, 30}, QStringLiteral("Average increase: ") + shownWith(average(changeList(charted)), QStringLiteral(" %")));
-        addFigure(p, {220, 80, 200, 30}, QStringLiteral("Total increase: ") + shownWith(totalChange(charted, laps), QStringLiteral(" %")));
+        addFigure(p, {220, 160, 200, 30},
+                  QStringLiteral("Total time: ") + shownWith(row.totalTime, QStringLiteral(" s")));
+        addFigure(p, {220, 120, 200, 30},
+                  QStringLiteral("Average increase: ") +
+                      shownWith(average(changeList(charted)), QStringLiteral(" %")));
+        addFigure(
+            p, {220, 80, 200, 30},
+            QStringLiteral("Total increase: ") + shownWith(totalChange(charted, laps), QStringLiteral(" %")));
         return p;
     }
     if (key == QLatin1String("Stroke rate")) {
-        auto p = page(key, QStringLiteral("Stroke frequency on each lap"), {perLap(row.strokeRate, key + QStringLiteral(" (stroke/min)"))});
+        auto p = page(key, QStringLiteral("Stroke frequency on each lap"),
+                      {perLap(row.strokeRate, key + QStringLiteral(" (stroke/min)"))});
         for (std::size_t k = 1; k <= laps; ++k)
-            addFigure(p, {20 + 105.0 * double(k - 1), 150, 100, 30}, QStringLiteral("Lap %1: ").arg(k) + shown(row.strokeRate[k - 1]));
-        addVariations(p, row.strokeRate, laps, QStringLiteral("Average strokerate: "), QStringLiteral(" stroke/min"));
+            addFigure(p, {20 + 105.0 * double(k - 1), 150, 100, 30},
+                      QStringLiteral("Lap %1: ").arg(k) + shown(row.strokeRate[k - 1]));
+        addVariations(p, row.strokeRate, laps, QStringLiteral("Average strokerate: "),
+                      QStringLiteral(" stroke/min"));
         return p;
     }
-    if (key == QLatin1String("Speed")) return page(key, speedNote, {perLap(row.speed, QStringLiteral("Speed (m/s)"))});
+    if (key == QLatin1String("Speed"))
+        return page(key, speedNote, {perLap(row.speed, QStringLiteral("Speed (m/s)"))});
     if (key == QLatin1String("Max acce"))
         return page(QStringLiteral("Maximun acceleration"),
                     QStringLiteral("Maximum acceleration on each lap. Middle strokes are considered."),
@@ -66,24 +79,28 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std:
         auto p = page(QStringLiteral("Average acceleration"),
                       QStringLiteral("Average acceleration on each lap. Middle strokes are considered."),
                       {perLap(row.aveAcce, QStringLiteral("Average acceleration (m/s2)"))});
-        addVariations(p, row.aveAcce, laps, QStringLiteral("Average acceleration: "), QStringLiteral(" m/s2"));
+        addVariations(p, row.aveAcce, laps, QStringLiteral("Average acceleration: "),
+                      QStringLiteral(" m/s2"));
         return p;
     }
     if (key == QLatin1String("Deacce")) {
         auto p = page(QStringLiteral("Average deacceleration"),
                       QStringLiteral("Average deacceleration on each lap. Middle strokes are considered."),
                       {perLap(row.avedeacce, QStringLiteral("Average deacceleration (m/s2)"))});
-        addVariations(p, row.avedeacce, laps, QStringLiteral("Average acceleration: "), QStringLiteral(" m/s2"));
+        addVariations(p, row.avedeacce, laps, QStringLiteral("Average acceleration: "),
+                      QStringLiteral(" m/s2"));
         return p;
     }
     if (key == QLatin1String("Acce in Deacce"))
         return page(QStringLiteral("Average accelerations"),
-                    QStringLiteral("Average acceleration and of deacceleration each stroke and average deacceleration "
-                                   "during the aerial phase of each stroke."),
+                    QStringLiteral(
+                        "Average acceleration and of deacceleration each stroke and average deacceleration "
+                        "during the aerial phase of each stroke."),
                     {perLap(row.aveAcce, QStringLiteral("Average acceleration (m/s²)")),
                      perLap(row.avedeacce, QStringLiteral("Average deacceleration (m/s²)"), -1)});
     if (key == QLatin1String("Max force"))
-        return page(QStringLiteral("Maximun force"), QStringLiteral("Maximum force on each lap. Middle strokes are considered."),
+        return page(QStringLiteral("Maximun force"),
+                    QStringLiteral("Maximum force on each lap. Middle strokes are considered."),
                     {perLap(row.maxForce, QStringLiteral("Maximun force (N)"))});
     if (key == QLatin1String("Straight Time"))
         return page(key, QStringLiteral("Amount of time in straight line in each lap."),
@@ -97,13 +114,18 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std:
                     {perLap(row.leftRotations, QStringLiteral("Left rotation peak speed (rad/s)")),
                      perLap(row.rightRotations, QStringLiteral("Right rotation peak speed (rad/s)"))});
     if (key == QLatin1String("Roll"))
-        return page(key, QStringLiteral("Average roll movement of each lap"), {perLap(row.roll, QStringLiteral("Roll (degrees)"))});
-    if (key == QLatin1String("Power")) return page(key, powerNote, {perLap(row.pow, QStringLiteral("Power (W)"))});
+        return page(key, QStringLiteral("Average roll movement of each lap"),
+                    {perLap(row.roll, QStringLiteral("Roll (degrees)"))});
+    if (key == QLatin1String("Power"))
+        return page(key, powerNote, {perLap(row.pow, QStringLiteral("Power (W)"))});
     // "Phases"
     auto p = page(key, phasesNote,
-                  {perLap(row.waterPhase, QStringLiteral("Water phase (s)")), perLap(row.airPhase, QStringLiteral("Aerial phase (s)"))});
-    addFigure(p, {20, 150, 200, 30}, signedPercent(QStringLiteral("Water phase variation: "), totalChange(row.waterPhase, laps)));
-    addFigure(p, {20, 100, 200, 30}, signedPercent(QStringLiteral("Aerial phase variation: "), totalChange(row.airPhase, laps)));
+                  {perLap(row.waterPhase, QStringLiteral("Water phase (s)")),
+                   perLap(row.airPhase, QStringLiteral("Aerial phase (s)"))});
+    addFigure(p, {20, 150, 200, 30},
+              signedPercent(QStringLiteral("Water phase variation: "), totalChange(row.waterPhase, laps)));
+    addFigure(p, {20, 100, 200, 30},
+              signedPercent(QStringLiteral("Aerial phase variation: "), totalChange(row.airPhase, laps)));
     return p;
 }
 
@@ -112,7 +134,8 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, std:
 std::optional<QString> eightReportGap(const testStruct& row, int laps) {
     if (laps < 1) return QStringLiteral("no lap to report");
     const auto n = static_cast<std::size_t>(laps);
-    for (const auto* list : {&row.splits, &row.strokeRate, &row.aveAcce, &row.avedeacce, &row.waterPhase, &row.airPhase})
+    for (const auto* list :
+         {&row.splits, &row.strokeRate, &row.aveAcce, &row.avedeacce, &row.waterPhase, &row.airPhase})
         if (list->size() < n) return QStringLiteral("fewer than %1 laps of data").arg(laps);
     return std::nullopt;
 }
@@ -121,12 +144,14 @@ std::vector<reports::ChartedPage> eightReportPages(const testStruct& row, int la
     log(row.athlete + " " + listText(row.leftRotations).toStdString());
     std::vector<reports::ChartedPage> pages;
     pages.push_back(coverPage(row, {QStringLiteral("8 TEST"), QStringLiteral("logo2021"), 400}));
-    pages.push_back(introductionPage(QStringLiteral("The test consist in doing %1 laps around two gated separated by %2 "
-                                                    "meters. Athletes are told to start at maximum speed and keep it was "
-                                                    "long as they can until the time is up.")
-                                         .arg(laps)
-                                         .arg(distance)));
-    for (const QString& key : eightTestReportSections) pages.push_back(sectionPage(row, key, std::size_t(laps)));
+    pages.push_back(
+        introductionPage(QStringLiteral("The test consist in doing %1 laps around two gated separated by %2 "
+                                        "meters. Athletes are told to start at maximum speed and keep it was "
+                                        "long as they can until the time is up.")
+                             .arg(laps)
+                             .arg(distance)));
+    for (const QString& key : eightTestReportSections)
+        pages.push_back(sectionPage(row, key, std::size_t(laps)));
     return pages;
 }
 

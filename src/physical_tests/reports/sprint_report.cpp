@@ -10,8 +10,8 @@
 namespace gt::tests {
 
 const std::vector<QString> sprintReportSections = {
-    QStringLiteral("Stroke rate"), QStringLiteral("Speed"),  QStringLiteral("Max acce"),
-    QStringLiteral("Ave acce"),    QStringLiteral("Deacce"), QStringLiteral("Acce in Deacce"),
+    QStringLiteral("Stroke rate"), QStringLiteral("Speed"),   QStringLiteral("Max acce"),
+    QStringLiteral("Ave acce"),    QStringLiteral("Deacce"),  QStringLiteral("Acce in Deacce"),
     QStringLiteral("Force"),       QStringLiteral("Impulse"), QStringLiteral("Roll"),
     QStringLiteral("Power"),       QStringLiteral("Phases")};
 
@@ -37,16 +37,21 @@ struct Standard {
 void addStandardFigures(reports::ChartedPage& page, const Standard& f) {
     const Peak peak = peakOf(f.values);
     addFigure(page, {20, 150, 200, 30}, QStringLiteral("Peak: ") + shownWith(peak.value, f.unit));
-    addFigure(page, {220, 150, 200, 30},
-              QStringLiteral("Drop: ") + shownWith(dropOverLast(f.values, f.values.size(), f.window, peak.value), QStringLiteral(" %")));
-    addFigure(page, {440, 150, 200, 30},
-              QStringLiteral("Time to peak: ") + shownWith(timeToPeak(f.times, peak.index), QStringLiteral(" s")));
+    addFigure(
+        page, {220, 150, 200, 30},
+        QStringLiteral("Drop: ") +
+            shownWith(dropOverLast(f.values, f.values.size(), f.window, peak.value), QStringLiteral(" %")));
+    addFigure(
+        page, {440, 150, 200, 30},
+        QStringLiteral("Time to peak: ") + shownWith(timeToPeak(f.times, peak.index), QStringLiteral(" s")));
     addFigure(page, {20, 100, 200, 30},
               QStringLiteral("Average: ") + shownWith(average(f.averaged ? *f.averaged : f.values), f.unit));
 }
 
 // (end / start - 1) x 100 over the first and the last four strokes.
-double startToEnd(const std::vector<double>& v) { return (meanOfLast(v, 4) / meanOfFirst(v, 4) - 1) * 100; }
+double startToEnd(const std::vector<double>& v) {
+    return (meanOfLast(v, 4) / meanOfFirst(v, 4) - 1) * 100;
+}
 
 reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int pageNumber) {
     const auto& t = row.strokeDate;
@@ -66,13 +71,15 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int 
         return p;
     }
     if (key == QLatin1String("Max acce")) {
-        auto p = page(QStringLiteral("Maximun acceleration"), QStringLiteral("Maximum acceleration during each stroke"),
+        auto p = page(QStringLiteral("Maximun acceleration"),
+                      QStringLiteral("Maximum acceleration during each stroke"),
                       {overTime(row.maxAcce, t, QStringLiteral("Maximun acceleration (m/s²)"))});
         addStandardFigures(p, {row.maxAcce, t, mps2, 4, &row.aveAcce});
         return p;
     }
     if (key == QLatin1String("Ave acce")) {
-        auto p = page(QStringLiteral("Average acceleration"), QStringLiteral("Average acceleration of each stroke"),
+        auto p = page(QStringLiteral("Average acceleration"),
+                      QStringLiteral("Average acceleration of each stroke"),
                       {overTime(row.aveAcce, t, QStringLiteral("Average acceleration (m/s²)"))});
         addStandardFigures(p, {row.aveAcce, t, mps2, 4});
         return p;
@@ -82,11 +89,12 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int 
                     QStringLiteral("Average deacceleration during the aerial phase of each stroke."),
                     {overTime(row.avedeacce, t, QStringLiteral("Average deacceleration (m/s²)"))});
     if (key == QLatin1String("Acce in Deacce"))
-        return page(QStringLiteral("Average deacceleration"),
-                    QStringLiteral("Average acceleration of each stroke and average deacceleration during the aerial "
-                                   "phase of each stroke."),
-                    {overTime(row.aveAcce, t, QStringLiteral("Average acceleration (m/s²)")),
-                     overTime(row.avedeacce, t, QStringLiteral("Average deacceleration (m/s²)"), -1)});
+        return page(
+            QStringLiteral("Average deacceleration"),
+            QStringLiteral("Average acceleration of each stroke and average deacceleration during the aerial "
+                           "phase of each stroke."),
+            {overTime(row.aveAcce, t, QStringLiteral("Average acceleration (m/s²)")),
+             overTime(row.avedeacce, t, QStringLiteral("Average deacceleration (m/s²)"), -1)});
     if (key == QLatin1String("Force"))
         return page(key, QStringLiteral("The resultant force applied during a stroke."),
                     {overTime(row.maxForce, t, QStringLiteral("Force (N)"))});
@@ -94,11 +102,15 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int 
         return page(key, QStringLiteral("Maximum resultant force applied during a stroke."),
                     {overTime(row.impulses, t, QStringLiteral("Impulse (Ns)"))});
     if (key == QLatin1String("Roll")) {
-        auto p = page(key, QStringLiteral("Rolling of the boat"), {overTime(row.roll, t, QStringLiteral("Roll (degrees)"))});
-        addFigure(p, {20, 150, 250, 30}, QStringLiteral("Average roll movement: ") + shownWith(average(row.roll), QStringLiteral("º")));
+        auto p = page(key, QStringLiteral("Rolling of the boat"),
+                      {overTime(row.roll, t, QStringLiteral("Roll (degrees)"))});
+        addFigure(
+            p, {20, 150, 250, 30},
+            QStringLiteral("Average roll movement: ") + shownWith(average(row.roll), QStringLiteral("º")));
         addFigure(p, {20, 120, 250, 30},
                   QStringLiteral("Roll movement variation: ") +
-                      shownWith((1 - meanOfLast(row.roll, 4) / meanOfFirst(row.roll, 4)) * 100, QStringLiteral(" %")));
+                      shownWith((1 - meanOfLast(row.roll, 4) / meanOfFirst(row.roll, 4)) * 100,
+                                QStringLiteral(" %")));
         return p;
     }
     if (key == QLatin1String("Power")) {
@@ -110,12 +122,16 @@ reports::ChartedPage sectionPage(const testStruct& row, const QString& key, int 
     auto p = page(key, phasesNote,
                   {overTime(row.waterPhase, t, QStringLiteral("Water phase (s)")),
                    overTime(row.airPhase, t, QStringLiteral("Aerial phase (s)"))});
-    addFigure(p, {20, 150, 200, 30},
-              QStringLiteral("Average water phase: ") + shownWith(average(row.waterPhase), QStringLiteral(" s")));
-    addFigure(p, {220, 150, 260, 30}, signedPercent(QStringLiteral("Variation of the water phase: "), startToEnd(row.waterPhase)));
-    addFigure(p, {20, 100, 200, 30},
-              QStringLiteral("Average aerial phase: ") + shownWith(average(row.airPhase), QStringLiteral(" s")));
-    addFigure(p, {220, 100, 260, 30}, signedPercent(QStringLiteral("Variation of the aerial phase: "), startToEnd(row.airPhase)));
+    addFigure(
+        p, {20, 150, 200, 30},
+        QStringLiteral("Average water phase: ") + shownWith(average(row.waterPhase), QStringLiteral(" s")));
+    addFigure(p, {220, 150, 260, 30},
+              signedPercent(QStringLiteral("Variation of the water phase: "), startToEnd(row.waterPhase)));
+    addFigure(
+        p, {20, 100, 200, 30},
+        QStringLiteral("Average aerial phase: ") + shownWith(average(row.airPhase), QStringLiteral(" s")));
+    addFigure(p, {220, 100, 260, 30},
+              signedPercent(QStringLiteral("Variation of the aerial phase: "), startToEnd(row.airPhase)));
     return p;
 }
 
@@ -128,7 +144,8 @@ std::optional<QString> sprintReportGap(const testStruct& row) {
                              &row.impulses, &row.pow, &row.waterPhase, &row.airPhase, &row.roll})
         if (list->size() != n) return QStringLiteral("per-stroke lists of unequal lengths");
     if (row.speed.size() < 3) return QStringLiteral("fewer than three GPS samples");
-    if (row.speedDate.size() != row.speed.size()) return QStringLiteral("GPS speeds and times of unequal lengths");
+    if (row.speedDate.size() != row.speed.size())
+        return QStringLiteral("GPS speeds and times of unequal lengths");
     return std::nullopt;
 }
 
@@ -136,9 +153,10 @@ std::vector<reports::ChartedPage> sprintReportPages(const testStruct& row) {
     log(row.athlete + " " + listText(row.leftRotations).toStdString());
     std::vector<reports::ChartedPage> pages;
     pages.push_back(coverPage(row, {QStringLiteral("SPRINT TEST"), QStringLiteral("logo2022_base"), 300}));
-    pages.push_back(introductionPage(QStringLiteral(
-        "The test consist in 30'' sprint in a straight line. Athletes are told to start at maximum speed and keep it "
-        "was long as they can until the time is up.")));
+    pages.push_back(
+        introductionPage(QStringLiteral("The test consist in 30'' sprint in a straight line. Athletes are "
+                                        "told to start at maximum speed and keep it "
+                                        "was long as they can until the time is up.")));
     for (const QString& key : sprintReportSections)
         pages.push_back(sectionPage(row, key, static_cast<int>(pages.size())));
     return pages;

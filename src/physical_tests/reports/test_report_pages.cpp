@@ -9,15 +9,20 @@
 namespace gt::tests {
 
 const QString speedNote = QStringLiteral(
-    "Speed of the boat, in m/s.\n\nImportant note, speed measurements are based on GPS data. This data cannot be "
-    "updated as frequently as needed, therefore, the results are not as accurate as wanted, especially at the "
+    "Speed of the boat, in m/s.\n\nImportant note, speed measurements are based on GPS data. This data "
+    "cannot be "
+    "updated as frequently as needed, therefore, the results are not as accurate as wanted, especially at "
+    "the "
     "begining of the test.");
 const QString powerNote = QStringLiteral(
-    "Output power of the boat, in Watts (W).\n\nImportant note, power measurements are based on the speed of the "
-    "boat, which is taken from GPS data. This data cannot be updated as frequently as needed, therefore, the results "
+    "Output power of the boat, in Watts (W).\n\nImportant note, power measurements are based on the speed of "
+    "the "
+    "boat, which is taken from GPS data. This data cannot be updated as frequently as needed, therefore, the "
+    "results "
     "are not as accurate as wanted, especially at the begining of the test.");
 const QString phasesNote = QStringLiteral(
-    "Water and aerial phases, measured in seconds.\n\nNote that only 'effective' water phase is counted as water "
+    "Water and aerial phases, measured in seconds.\n\nNote that only 'effective' water phase is counted as "
+    "water "
     "phase. This means that the water phase represents when the stroke is giving acceleration to the boat.");
 
 namespace {
@@ -45,7 +50,8 @@ charts::LineChartSpec chartOf(const std::vector<Series>& series) {
     // A sprint has ninety strokes: a few samples a segment already draw a smooth curve at the
     // page's size, and keep the many charts of a squad's reports quick to draw.
     std::size_t points = 0;
-    for (const Series& s : series) points = std::max<std::size_t>(points, static_cast<std::size_t>(s.points.size()));
+    for (const Series& s : series)
+        points = std::max<std::size_t>(points, static_cast<std::size_t>(s.points.size()));
     spec.bezierSamples = points > 20 ? 6 : 32;
     spec.legend = true;
     spec.rightAxis.enabled = false;
@@ -73,9 +79,10 @@ reports::ChartedPage coverPage(const testStruct& row, const CoverTexts& texts) {
     addText(page, {250, 160, 300, 30}, QStringLiteral("Athlete: ") + QString::fromStdString(row.athlete), 14,
             Qt::AlignRight);
     const double width = 550 - texts.placeX;
-    addText(page, {texts.placeX, 130, width, 30}, QStringLiteral("Location: ") + QString::fromStdString(row.location),
-            14, Qt::AlignRight);
-    addText(page, {texts.placeX, 100, width, 30}, QStringLiteral("Date: ") + coverDate(row.date), 14, Qt::AlignRight);
+    addText(page, {texts.placeX, 130, width, 30},
+            QStringLiteral("Location: ") + QString::fromStdString(row.location), 14, Qt::AlignRight);
+    addText(page, {texts.placeX, 100, width, 30}, QStringLiteral("Date: ") + coverDate(row.date), 14,
+            Qt::AlignRight);
     page.add(pdf::ImageItem{{50, 50, 50, 50}, productImage(texts.logo, QSize(100, 100))});
     addText(page, {50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), 6, Qt::AlignHCenter);
     return cover;
@@ -95,7 +102,8 @@ reports::ChartedPage chartPage(const QString& title, const QString& note, const 
     addText(page.page, {20, 700, 400, 50}, title, 30);
     addText(page.page, {20, 610, 540, 90}, note, 10);
     if (pageNumber)
-        addText(page.page, {pdf::pageWidth / 2 - 15, 20, 30, 20}, QString::number(*pageNumber), 10, Qt::AlignHCenter);
+        addText(page.page, {pdf::pageWidth / 2 - 15, 20, 30, 20}, QString::number(*pageNumber), 10,
+                Qt::AlignHCenter);
     reports::addChart(page, {20, 250, 540, 360}, chartOf(series));
     return page;
 }

@@ -13,8 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class Gap>
-TestReportPlan plan(const std::vector<testStruct>& rows, const fs::path& analysisFile, const std::string& ending,
-                    Gap gap, TestReportLayout layout) {
+TestReportPlan plan(const std::vector<testStruct>& rows, const fs::path& analysisFile,
+                    const std::string& ending, Gap gap, TestReportLayout layout) {
     TestReportPlan out;
     out.layout = std::move(layout);
     std::vector<std::string> names;
@@ -68,12 +68,15 @@ TestReportPlan planEightReports(const std::vector<testStruct>& rows, const fs::p
                                 int distance) {
     return plan(
         rows, analysisFile, "_8test.pdf", [laps](const testStruct& row) { return eightReportGap(row, laps); },
-        [laps, distance](const testStruct& row) { return reports::pagesOf(eightReportPages(row, laps, distance)); });
+        [laps, distance](const testStruct& row) {
+            return reports::pagesOf(eightReportPages(row, laps, distance));
+        });
 }
 
 std::vector<std::string> writeTestReports(const TestReportPlan& plan) {
     std::vector<QFuture<std::optional<std::string>>> writes;
-    for (const TestReportJob& job : plan.jobs) writes.push_back(pdf::startPdfFileWrite({job.path, plan.layout(job.row)}));
+    for (const TestReportJob& job : plan.jobs)
+        writes.push_back(pdf::startPdfFileWrite({job.path, plan.layout(job.row)}));
     std::vector<std::string> failures;
     for (auto& w : writes)
         if (auto failure = w.result()) failures.push_back(std::move(*failure));

@@ -34,13 +34,13 @@ struct TestReportPlan {
 // "<athlete><ending>" inside `folder`, each name made a single file name; a later row whose
 // name was taken earlier in the same run gets "<athlete> (2)<ending>", "(3)", ... (freeFileName:
 // a row that finds no free name gets the reason instead).
-std::vector<Expected<std::filesystem::path, std::string>> reportFilePaths(const std::filesystem::path& folder,
-                                                                          const std::vector<std::string>& athletes,
-                                                                          const std::string& ending);
+std::vector<Expected<std::filesystem::path, std::string>> reportFilePaths(
+    const std::filesystem::path& folder, const std::vector<std::string>& athletes, const std::string& ending);
 
-TestReportPlan planSprintReports(const std::vector<testStruct>& rows, const std::filesystem::path& analysisFile);
-TestReportPlan planEightReports(const std::vector<testStruct>& rows, const std::filesystem::path& analysisFile,
-                                int laps, int distance);
+TestReportPlan planSprintReports(const std::vector<testStruct>& rows,
+                                 const std::filesystem::path& analysisFile);
+TestReportPlan planEightReports(const std::vector<testStruct>& rows,
+                                const std::filesystem::path& analysisFile, int laps, int distance);
 
 // The whole run on the calling thread: each job laid out, then written on the pool while the
 // next is laid out; waits for the last file. The failures, in job order.

@@ -18,7 +18,9 @@ constexpr double gravity = 9.81;
 // A stroke carrying every measure has these many values; one with fewer gives its rate alone.
 constexpr std::size_t fullStrokeValues = 11;
 
-bool isKind(const smartBMdata& s, std::string_view kind) { return s.kind == kind; }
+bool isKind(const smartBMdata& s, std::string_view kind) {
+    return s.kind == kind;
+}
 
 // One pass: each sample is compared with its successor and dropped when dated after it. A
 // dropped sample is never looked at again, so the pass is a single walk.
@@ -66,11 +68,12 @@ double windowOfFive(const std::vector<double>& v, std::size_t q) {
 
 class Walk {
 public:
-    Walk(int distance, int turnLimit) : distance_(distance), limit_(static_cast<std::size_t>(std::max(turnLimit, 1))) {
-        for (auto* list : {&out_.strokeRate, &out_.maxAcce, &out_.aveAcce, &out_.avedeacce, &out_.maxForce, &out_.pow,
-                           &out_.roll, &out_.speed, &out_.waterPhase, &out_.airPhase, &out_.straightTime,
-                           &out_.strokeEfficiency, &out_.aveSpeed, &out_.leftRotations, &out_.leftRotationsTime,
-                           &out_.rightRotations, &out_.rightRotationsTime})
+    Walk(int distance, int turnLimit)
+        : distance_(distance), limit_(static_cast<std::size_t>(std::max(turnLimit, 1))) {
+        for (auto* list : {&out_.strokeRate, &out_.maxAcce, &out_.aveAcce, &out_.avedeacce, &out_.maxForce,
+                           &out_.pow, &out_.roll, &out_.speed, &out_.waterPhase, &out_.airPhase,
+                           &out_.straightTime, &out_.strokeEfficiency, &out_.aveSpeed, &out_.leftRotations,
+                           &out_.leftRotationsTime, &out_.rightRotations, &out_.rightRotationsTime})
             list->assign(limit_, 0.0);
     }
 
@@ -88,9 +91,12 @@ public:
         if (turnLap_ >= limit_) return;
         const double v = s.values[0];
         if (!inProgress_) {
-            if (v < 0) start(Turn::right, s.date);
-            else if (v > 0) start(Turn::left, s.date);
-            else return;  // no turn yet, and none starts on a still boat
+            if (v < 0)
+                start(Turn::right, s.date);
+            else if (v > 0)
+                start(Turn::left, s.date);
+            else
+                return;  // no turn yet, and none starts on a still boat
         }
         turnValues_.push_back(v);
         if (next && isKind(*next, strokeKind)) endTurn(s.date);
@@ -106,7 +112,8 @@ private:
         if (n >= 9) {
             const std::size_t q1 = (n - 1) / 4, q3 = 3 * (n - 1) / 4;
             for (std::size_t m = 0; m < measures.size(); ++m)
-                (out_.*measures[m].lapList)[lap] = (windowOfFive(full_[m], q1) + windowOfFive(full_[m], q3)) * 0.5;
+                (out_.*measures[m].lapList)[lap] =
+                    (windowOfFive(full_[m], q1) + windowOfFive(full_[m], q3)) * 0.5;
         }
         out_.straightTime[lap] += date - *straightStart_;
         out_.strokeEfficiency[lap] += distance_ / static_cast<double>(rates_.size());
@@ -178,8 +185,10 @@ EightTestLaps analyzeEightTest(const std::vector<smartBMdata>& samples, int dist
     Walk walk(distance, turnLimit);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const smartBMdata* next = i + 1 < list.size() ? &list[i + 1] : nullptr;
-        if (isKind(list[i], strokeKind)) walk.stroke(list[i], next);
-        else if (isKind(list[i], turnKind)) walk.turn(list[i], next);
+        if (isKind(list[i], strokeKind))
+            walk.stroke(list[i], next);
+        else if (isKind(list[i], turnKind))
+            walk.turn(list[i], next);
     }
     return std::move(walk).result();
 }

@@ -15,7 +15,8 @@ namespace gt {
 struct EightTestLaps {
     // Means of the lap: the stroke rate over all its strokes, the others over its middle strokes
     // (two windows of five around the first and the third quarter; 0 below nine full strokes).
-    std::vector<double> strokeRate, maxAcce, aveAcce, avedeacce, maxForce, pow, roll, speed, waterPhase, airPhase;
+    std::vector<double> strokeRate, maxAcce, aveAcce, avedeacce, maxForce, pow, roll, speed, waterPhase,
+        airPhase;
     // Summed over the lap's straights, each term built from the lap's counts and times so far.
     std::vector<double> straightTime, strokeEfficiency, aveSpeed;
     // Peak rotation speed (rad/s, positive) and duration (s) of the lap's left and right turn.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/view_controller.h"
-#include "physical_tests/test_rows.h"
 #include "physical_tests/reports/test_report_run.h"
+#include "physical_tests/test_rows.h"
 
 class QCheckBox;
 class QHeaderView;

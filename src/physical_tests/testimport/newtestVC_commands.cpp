@@ -17,11 +17,20 @@ bool newtestVC::handleKey(QKeyEvent* event) {
     // Ctrl alone: Shift, Alt or Meta held means no command.
     if (event->modifiers() != Qt::ControlModifier) return false;
     switch (event->key()) {
-    case Qt::Key_I: promptNewTestImport(); return true;
-    case Qt::Key_E: exportTestsCSV(); return true;
-    case Qt::Key_A: makeSprintTestReport(); return true;
-    case Qt::Key_S: makeEightTestReport(); return true;
-    default: return false;
+        case Qt::Key_I:
+            promptNewTestImport();
+            return true;
+        case Qt::Key_E:
+            exportTestsCSV();
+            return true;
+        case Qt::Key_A:
+            makeSprintTestReport();
+            return true;
+        case Qt::Key_S:
+            makeEightTestReport();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -31,8 +40,10 @@ void newtestVC::promptNewTestImport() {
          QStringLiteral("Be aware that you are going to delete all your old data while creating new one."),
          // A warning of lost data needs a way out that loses nothing.
          {eightTestKind, sprintTestKind, QStringLiteral("Cancel")}});
-    if (answer == 0) importTests(eightTestKind);
-    else if (answer == 1) importTests(sprintTestKind);
+    if (answer == 0)
+        importTests(eightTestKind);
+    else if (answer == 1)
+        importTests(sprintTestKind);
 }
 
 void newtestVC::importTests(const QString& kind) {
@@ -70,7 +81,9 @@ void newtestVC::exportTestsCSV() {
     }
 }
 
-bool newtestVC::reportsBeingWritten() const { return reports_.has_value(); }
+bool newtestVC::reportsBeingWritten() const {
+    return reports_.has_value();
+}
 
 bool newtestVC::canReport() const {
     if (testAllData.empty()) return false;
@@ -83,7 +96,8 @@ void newtestVC::makeSprintTestReport() {
 }
 
 void newtestVC::makeEightTestReport() {
-    if (canReport()) writeReports(tests::planEightReports(testAllData, *fileURL, turnLimit, distanceS->value()));
+    if (canReport())
+        writeReports(tests::planEightReports(testAllData, *fileURL, turnLimit, distanceS->value()));
 }
 
 void newtestVC::writeReports(tests::TestReportPlan plan) {
@@ -121,7 +135,8 @@ void newtestVC::reportWritten(std::optional<std::string> failure) {
     if (failures.empty()) return;
     QStringList lines;
     for (const std::string& f : failures) lines << QString::fromStdString(f);
-    appState().dialogs().alert({QStringLiteral("Some reports could not be written"), lines.join(QLatin1Char('\n')), {}});
+    appState().dialogs().alert(
+        {QStringLiteral("Some reports could not be written"), lines.join(QLatin1Char('\n')), {}});
 }
 
 }  // namespace gt

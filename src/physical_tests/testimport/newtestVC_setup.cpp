@@ -87,7 +87,8 @@ void newtestVC::buildViews() {
     dataTV->horizontalHeader()->setSectionsClickable(true);
     root->addWidget(dataTV, 1);
 
-    auto* help = new QLabel(QStringLiteral("Ctrl+I import   Ctrl+E CSV   Ctrl+A sprint reports   Ctrl+S 8 test reports"));
+    auto* help = new QLabel(
+        QStringLiteral("Ctrl+I import   Ctrl+E CSV   Ctrl+A sprint reports   Ctrl+S 8 test reports"));
     help->setObjectName(QStringLiteral("keysL"));
     root->addWidget(help);
 
@@ -97,7 +98,8 @@ void newtestVC::buildViews() {
     connect(athleteSearchTF, &QLineEdit::textChanged, this, [this] { filterByAthlete(); });
     connect(distanceS, &QSpinBox::valueChanged, this, [this] { distanceSA(); });
     connect(turnLimitS, &QSpinBox::valueChanged, this, [this] { turnLimitSA(); });
-    connect(dataTV->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortByTotalColumn(c); });
+    connect(dataTV->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { sortByTotalColumn(c); });
     connect(dataTV, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { txtAction(item); });
 }
 
@@ -129,8 +131,9 @@ void newtestVC::makeLapColumns() {
     dataTV->setHorizontalHeaderItem(0, header(QStringLiteral("Name"), QStringLiteral("nameID")));
     for (int k = 1; k <= lapColumnCount + 1; ++k) {
         const bool total = k == lapColumnCount + 1;
-        dataTV->setHorizontalHeaderItem(k, header(total ? QStringLiteral("Total") : QStringLiteral("Lap %1").arg(k),
-                                                  total ? QStringLiteral("totalID") : QStringLiteral("lap%1ID").arg(k)));
+        dataTV->setHorizontalHeaderItem(
+            k, header(total ? QStringLiteral("Total") : QStringLiteral("Lap %1").arg(k),
+                      total ? QStringLiteral("totalID") : QStringLiteral("lap%1ID").arg(k)));
         dataTV->setColumnWidth(k, madeColumnWidth);
     }
     dataTV->setColumnWidth(0, 180);

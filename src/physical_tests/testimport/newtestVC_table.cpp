@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/helpers/segmented_control.h"
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "physical_tests/testimport/newtestVC.h"
 
 namespace gt {
@@ -28,30 +28,36 @@ struct LapCell {
 
 LapCell lapCell(const testStruct& row, int lap, int dataChoice, int rotationChoice) {
     switch (dataChoice) {
-    case 0: return {lapValue(row.splits, lap), true, 1200};
-    case 1: return {lapValue(row.straightTime, lap), false, 0};
-    case 2: return {lapValue(row.strokeRate, lap), true, 1800};
-    case 3: {
-        // 100 over the strokes of the lap (rate times lap time).
-        const auto rate = lapValue(row.strokeRate, lap), time = lapValue(row.splits, lap);
-        std::optional<double> v;
-        if (rate && time) {
-            const double perHundred = 100 / (*rate * *time / 60);
-            if (std::isfinite(perHundred)) v = perHundred;
+        case 0:
+            return {lapValue(row.splits, lap), true, 1200};
+        case 1:
+            return {lapValue(row.straightTime, lap), false, 0};
+        case 2:
+            return {lapValue(row.strokeRate, lap), true, 1800};
+        case 3: {
+            // 100 over the strokes of the lap (rate times lap time).
+            const auto rate = lapValue(row.strokeRate, lap), time = lapValue(row.splits, lap);
+            std::optional<double> v;
+            if (rate && time) {
+                const double perHundred = 100 / (*rate * *time / 60);
+                if (std::isfinite(perHundred)) v = perHundred;
+            }
+            return {v, false, 0};
         }
-        return {v, false, 0};
-    }
-    case 4:
-        return rotationChoice == 0 ? LapCell{lapValue(row.leftRotations, lap), true, 1800}
-                                   : LapCell{lapValue(row.leftRotationsTime, lap), true, 2200};
-    case 5:
-        return rotationChoice == 0 ? LapCell{lapValue(row.rightRotations, lap), true, 2800}
-                                   : LapCell{lapValue(row.rightRotationsTime, lap), true, 3400};
-    default: return {std::nullopt, false, 0};
+        case 4:
+            return rotationChoice == 0 ? LapCell{lapValue(row.leftRotations, lap), true, 1800}
+                                       : LapCell{lapValue(row.leftRotationsTime, lap), true, 2200};
+        case 5:
+            return rotationChoice == 0 ? LapCell{lapValue(row.rightRotations, lap), true, 2800}
+                                       : LapCell{lapValue(row.rightRotationsTime, lap), true, 3400};
+        default:
+            return {std::nullopt, false, 0};
     }
 }
 
-QString numberText(std::optional<double> v) { return v ? twoDecimalString(*v) : QString(); }
+QString numberText(std::optional<double> v) {
+    return v ? twoDecimalString(*v) : QString();
+}
 
 }  // namespace
 
@@ -66,11 +72,13 @@ QTableWidgetItem* newtestVC::makeTestCell(int row, const QString& column) const 
         item->setText(QString::fromStdString(r.athlete));
         tag = 1000 + row;
     } else if (column == QLatin1String("totalID")) {
-        item->setText(numberText(std::isfinite(r.totalTime) ? std::optional<double>(r.totalTime) : std::nullopt));
+        item->setText(
+            numberText(std::isfinite(r.totalTime) ? std::optional<double>(r.totalTime) : std::nullopt));
         tag = 1700 + row;
     } else if (column.startsWith(QLatin1String("lap")) && column.endsWith(QLatin1String("ID"))) {
         const int lap = column.mid(3, column.size() - 5).toInt();
-        const LapCell cell = lapCell(r, lap, dataChoicesSC->selectedSegment(), rotationDataChoice->selectedSegment());
+        const LapCell cell =
+            lapCell(r, lap, dataChoicesSC->selectedSegment(), rotationDataChoice->selectedSegment());
         item->setText(numberText(cell.value));
         editable = switchOn && cell.editable;
         if (cell.tagBase) tag = cell.tagBase + row;
@@ -90,14 +98,16 @@ void newtestVC::reloadTable() {
     dataTV->setRowCount(static_cast<int>(testAllData.size()));
     for (int row = 0; row < dataTV->rowCount(); ++row)
         for (int c = 0; c < dataTV->columnCount(); ++c)
-            dataTV->setItem(row, c, makeTestCell(row, dataTV->horizontalHeaderItem(c)->data(Qt::UserRole).toString()));
+            dataTV->setItem(
+                row, c, makeTestCell(row, dataTV->horizontalHeaderItem(c)->data(Qt::UserRole).toString()));
 }
 
 void newtestVC::filterByAthlete() {
     const std::string search = athleteSearchTF->text().toStdString();
     testAllData = savedTestAllData;
     if (!search.empty())
-        std::erase_if(testAllData, [&](const testStruct& r) { return r.athlete.find(search) == std::string::npos; });
+        std::erase_if(testAllData,
+                      [&](const testStruct& r) { return r.athlete.find(search) == std::string::npos; });
     reloadTable();
 }
 

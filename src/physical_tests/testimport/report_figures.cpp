@@ -21,7 +21,8 @@ double timeToPeak(const std::vector<double>& times, std::size_t index) {
 
 namespace {
 // The mean of `count` values from `from` walking by `step` (+1 forward, -1 backward).
-double meanWalking(const std::vector<double>& values, std::ptrdiff_t from, std::ptrdiff_t step, std::size_t count) {
+double meanWalking(const std::vector<double>& values, std::ptrdiff_t from, std::ptrdiff_t step,
+                   std::size_t count) {
     double sum = 0;
     for (std::size_t i = 0; i < count; ++i) sum += values[std::size_t(from + step * std::ptrdiff_t(i))];
     return count ? sum / static_cast<double>(count) : std::nan("");
@@ -60,7 +61,8 @@ double totalChange(const std::vector<double>& values, std::size_t laps) {
 }
 
 QDateTime localDate(double secondsSince2001) {
-    return QDateTime::fromMSecsSinceEpoch(std::llround((secondsFrom1970To2001 + secondsSince2001) * 1000)).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(std::llround((secondsFrom1970To2001 + secondsSince2001) * 1000))
+        .toLocalTime();
 }
 
 QString shown(double value) {

@@ -113,7 +113,8 @@ fs::path testSessionFile(const fs::path& analysisFile, const std::string& athlet
     return analysisFile.parent_path() / sanitizeFileName(athlete, ending);
 }
 
-TestImport importTests(const QString& kind, const std::vector<fs::path>& chosen, int distance, int turnLimit) {
+TestImport importTests(const QString& kind, const std::vector<fs::path>& chosen, int distance,
+                       int turnLimit) {
     TestImport result;
     for (const fs::path& p : chosen)
         if (p.extension() == ".gkx") result.analysisFile = p;

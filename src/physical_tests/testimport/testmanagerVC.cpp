@@ -33,7 +33,8 @@ bool testmanagerVC::handleKey(QKeyEvent* event) {
         openTestsFile();
         return true;
     }
-    if (event->key() == Qt::Key_S && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+    if (event->key() == Qt::Key_S &&
+        (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
         saveTestsFile(mods == Qt::ControlModifier);
         return true;
     }
@@ -66,7 +67,8 @@ void testmanagerVC::saveTestsFile(bool withoutPanel) {
     } else {
         SavePanelRequest request;
         request.title = QStringLiteral("Save the tests file");
-        request.suggestedName = sanitizeFileName(QString::fromStdString(appState().curTestsData.group) + QStringLiteral(".testing"));
+        request.suggestedName = sanitizeFileName(QString::fromStdString(appState().curTestsData.group) +
+                                                 QStringLiteral(".testing"));
         request.extensions = {QStringLiteral("testing")};
         const auto chosen = appState().dialogs().savePanel(request);
         if (!chosen) return;

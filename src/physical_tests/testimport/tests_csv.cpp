@@ -10,8 +10,10 @@ namespace {
 
 // The first line always spaces five columns a measure, whatever the lap count.
 const QString csvHeader = QStringLiteral(
-    "Name;Date;Times (s);;;;;Total;Stroke rate (strokes/min);;;;;Stroke efficiency (m/stroke);;;;;Average speed "
-    "(m/s);;;;;Max acce;;;;;Straight Time (s);;;;;Left Rotation peak;;;;;Left Rotation duration;;;;;Right Rotation "
+    "Name;Date;Times (s);;;;;Total;Stroke rate (strokes/min);;;;;Stroke efficiency (m/stroke);;;;;Average "
+    "speed "
+    "(m/s);;;;;Max acce;;;;;Straight Time (s);;;;;Left Rotation peak;;;;;Left Rotation duration;;;;;Right "
+    "Rotation "
     "peak;;;;;Right Rotation duration;;;;\nName;Date;");
 
 struct CsvGroup {
@@ -30,7 +32,9 @@ const CsvGroup csvGroupNames[] = {{"Times", &testStruct::splits},
                                   {"Right Rotation peak", &testStruct::rightRotations},
                                   {"Right Rotation duration", &testStruct::rightRotationsTime}};
 
-QString field(double value) { return std::isfinite(value) ? shortestDecimalString(value) : QString(); }
+QString field(double value) {
+    return std::isfinite(value) ? shortestDecimalString(value) : QString();
+}
 
 QString lapField(const std::vector<double>& values, int lap) {
     return lap < static_cast<int>(values.size()) ? field(values[static_cast<std::size_t>(lap)]) : QString();
@@ -61,10 +65,11 @@ QString testsCsvText(const std::vector<testStruct>& rows, int laps) {
     return text;
 }
 
-Expected<void, FileError> writeTestsCsv(const std::filesystem::path& file, const std::vector<testStruct>& rows,
-                                        int laps) {
+Expected<void, FileError> writeTestsCsv(const std::filesystem::path& file,
+                                        const std::vector<testStruct>& rows, int laps) {
     const QByteArray bytes = testsCsvText(rows, laps).toUtf8();
-    return writeFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return writeFileAtomically(file,
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace gt

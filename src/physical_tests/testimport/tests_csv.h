@@ -15,7 +15,7 @@ namespace gt {
 QString testsCsvText(const std::vector<testStruct>& rows, int laps);
 
 // Written atomically, replacing any file there.
-Expected<void, FileError> writeTestsCsv(const std::filesystem::path& file, const std::vector<testStruct>& rows,
-                                        int laps);
+Expected<void, FileError> writeTestsCsv(const std::filesystem::path& file,
+                                        const std::vector<testStruct>& rows, int laps);
 
 }  // namespace gt

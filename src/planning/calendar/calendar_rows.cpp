@@ -9,12 +9,12 @@ namespace gt::planning {
 namespace {
 // Seconds between 1 January 1970 and 1 January 2001.
 constexpr double epoch2001 = 978307200.0;
-}
+}  // namespace
 
 QDateTime sessionStart(const sessioninmicro_v5& session) {
     const double seconds = std::isfinite(session.trainingtime) ? session.trainingtime : 0.0;
-    const QDateTime stored = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround((seconds + epoch2001) * 1000.0)),
-                                                            QTimeZone::utc());
+    const QDateTime stored = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(std::llround((seconds + epoch2001) * 1000.0)), QTimeZone::utc());
     const int local = QTimeZone::systemTimeZone().offsetFromUtc(stored);
     const QTimeZone zone(QByteArray::fromStdString(session.trainingtimezones));
     const int own = zone.isValid() ? zone.offsetFromUtc(stored) : local;
@@ -47,7 +47,8 @@ std::vector<CalendarRow> calendarRows(const planningdatac_v6& planning, int athl
     if (season < 0 || static_cast<std::size_t>(season) >= years.size()) return rows;
     const auto& micros = years[static_cast<std::size_t>(season)].micros;
     if (week < 0 || static_cast<std::size_t>(week) >= micros.size()) return rows;
-    for (const auto& session : micros[static_cast<std::size_t>(week)].sessions) rows.push_back(calendarRow(session));
+    for (const auto& session : micros[static_cast<std::size_t>(week)].sessions)
+        rows.push_back(calendarRow(session));
     return rows;
 }
 

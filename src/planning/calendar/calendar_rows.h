@@ -12,7 +12,7 @@ namespace gt::planning {
 struct CalendarRow {
     std::string title;
     std::string description;
-    QDateTime date;  // the event's start, an instant
+    QDateTime date;                  // the event's start, an instant
     std::string status = "Waiting";  // "Waiting", "Success" or "Failed"
     std::string location;
     double duration = 0;  // hours

@@ -72,7 +72,8 @@ CalendarAccess openCalendarStore(const fs::path& folder) {
         }
         files.push_back(made);
     }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     for (const fs::path& p : files) access.calendars.push_back({titleOf(p), p});
     return access;
 }

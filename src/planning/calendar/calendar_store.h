@@ -17,7 +17,7 @@ struct CalendarEntry {
 
 struct CalendarAccess {
     bool granted = false;
-    std::string reason;                 // why not, when not granted
+    std::string reason;                    // why not, when not granted
     std::vector<CalendarEntry> calendars;  // in file-name byte order
 };
 

@@ -47,7 +47,8 @@ void exportcalendarVC::viewDidLoad() {
     QStringList titles;
     for (const char* t : columnTitles) titles << QString::fromLatin1(t);
     toexportTV->setHorizontalHeaderLabels(titles);
-    for (int c = 0; c < 4; ++c) toexportTV->horizontalHeaderItem(c)->setData(Qt::UserRole, QString::fromLatin1(columnIds[c]));
+    for (int c = 0; c < 4; ++c)
+        toexportTV->horizontalHeaderItem(c)->setData(Qt::UserRole, QString::fromLatin1(columnIds[c]));
     toexportTV->verticalHeader()->hide();
     toexportTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     toexportTV->setSelectionMode(QAbstractItemView::NoSelection);
@@ -57,10 +58,13 @@ void exportcalendarVC::viewDidLoad() {
     toexportTV->setMinimumSize(520, 260);
     calendarsPUB = named(new QComboBox(this), "calendarsPUB");
     calendarsPUB->setMinimumWidth(180);
-    calendarOptionSC = named(new SegmentedControl({QStringLiteral("Events"), QStringLiteral("Reminders")}, this), "calendarOptionSC");
+    calendarOptionSC =
+        named(new SegmentedControl({QStringLiteral("Events"), QStringLiteral("Reminders")}, this),
+              "calendarOptionSC");
     exportB = named(new QPushButton(QStringLiteral("Export"), this), "exportB");
     showfileB = named(new QPushButton(QStringLiteral("Show file"), this), "showfileB");
-    showfileB->setToolTip(QStringLiteral("Shows the calendar file, to import it into a calendar application"));
+    showfileB->setToolTip(
+        QStringLiteral("Shows the calendar file, to import it into a calendar application"));
     exportPI = named(new QProgressBar(this), "exportPI");
     // Idle until a run: a range of 0 to 0 would show the bar busy.
     exportPI->setRange(0, 1);
@@ -102,7 +106,8 @@ void exportcalendarVC::requestCalendarAccess() {
     const QString folder = planning::calendarFolder();
     const planning::CalendarAccess access = planning::openCalendarStore(folder.toStdString());
     if (!access.granted) {
-        log(QStringLiteral("Access denied: ") + folder + QStringLiteral(": ") + QString::fromStdString(access.reason));
+        log(QStringLiteral("Access denied: ") + folder + QStringLiteral(": ") +
+            QString::fromStdString(access.reason));
         calens.clear();
         calensID.clear();
         calendarsPUB->clear();
@@ -136,7 +141,8 @@ void exportcalendarVC::selectcalendarPUBA() {
 
 void exportcalendarVC::buildExportRows() {
     toexportdata.clear();
-    for (planning::CalendarRow& row : planning::calendarRows(appState().curPlanning, selectedAthlete, selectedYear, selectedMicro)) {
+    for (planning::CalendarRow& row :
+         planning::calendarRows(appState().curPlanning, selectedAthlete, selectedYear, selectedMicro)) {
         exportStruct e;
         e.check = new QCheckBox(this);
         e.check->setChecked(true);
@@ -179,7 +185,8 @@ void exportcalendarVC::updateExportButton() {
 
 void exportcalendarVC::startCalendarExport() {
     // No calendar chosen, or a run under way: nothing to send to.
-    if (running_ || calensID.empty() || calendarindex < 0 || static_cast<std::size_t>(calendarindex) >= calensID.size())
+    if (running_ || calensID.empty() || calendarindex < 0 ||
+        static_cast<std::size_t>(calendarindex) >= calensID.size())
         return;
     running_ = true;
     ranOnce_ = true;
@@ -191,7 +198,8 @@ void exportcalendarVC::startCalendarExport() {
         const exportStruct& e = toexportdata[i];
         if (!e.check->isChecked() || e.row.status == "Success") continue;
         positions.push_back(static_cast<int>(i));
-        events.push_back({e.row.title, e.row.description, e.row.location, e.row.date, planning::durationMinutes(e.row.duration)});
+        events.push_back({e.row.title, e.row.description, e.row.location, e.row.date,
+                          planning::durationMinutes(e.row.duration)});
     }
     exportPI->setMaximum(static_cast<int>(positions.size()));
     exportPI->setValue(0);
@@ -230,8 +238,10 @@ void exportcalendarVC::startCalendarExport() {
         if (n > 0) {
             // One rewrite of the calendar for the whole run: its events succeed or fail together.
             const auto written = planning::appendEventsToCalendar(file, events, zone);
-            if (written) log("Saved Event");
-            else log("failed to save event with error : " + written.error());
+            if (written)
+                log("Saved Event");
+            else
+                log("failed to save event with error : " + written.error());
             emit relay->statuses(positions, static_cast<bool>(written));
         }
         emit relay->finished();
@@ -244,7 +254,8 @@ void exportcalendarVC::showfileA() {
 }
 
 bool exportcalendarVC::handleKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_S || (event->modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) != Qt::NoModifier)
+    if (event->key() != Qt::Key_S ||
+        (event->modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) != Qt::NoModifier)
         return false;
     requestCalendarAccess();
     return true;
@@ -255,7 +266,8 @@ bool exportcalendarVC::handleKey(QKeyEvent* event) {
 namespace gt {
 
 void registerCalendarExportScreens() {
-    registerController(QStringLiteral("exportcalendarID"), [] { return std::make_unique<exportcalendarVC>(); });
+    registerController(QStringLiteral("exportcalendarID"),
+                       [] { return std::make_unique<exportcalendarVC>(); });
 }
 
 }  // namespace gt

@@ -28,7 +28,8 @@ icaltimetype utcTime(const QDateTime& instant) {
 }
 
 // A date-time property in the zone (its TZID the zone's own name), or in UTC without one.
-icalproperty* timeProperty(icalproperty_kind kind, const QDateTime& instant, icaltimezone* zone, const std::string& zoneId) {
+icalproperty* timeProperty(icalproperty_kind kind, const QDateTime& instant, icaltimezone* zone,
+                           const std::string& zoneId) {
     icaltimetype t = utcTime(instant);
     if (zone) t = icaltime_convert_to_zone(t, zone);
     icalproperty* p = kind == ICAL_DTSTART_PROPERTY ? icalproperty_new_dtstart(t) : icalproperty_new_dtend(t);
@@ -53,7 +54,8 @@ void addTimezone(icalcomponent* calendar, icaltimezone* zone, const std::string&
     icalcomponent* definition = icaltimezone_get_component(zone);
     if (!definition) return;
     icalcomponent* copy = icalcomponent_new_clone(definition);
-    if (icalproperty* id = icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY)) icalproperty_set_tzid(id, zoneId.c_str());
+    if (icalproperty* id = icalcomponent_get_first_property(copy, ICAL_TZID_PROPERTY))
+        icalproperty_set_tzid(id, zoneId.c_str());
     icalcomponent_add_component(calendar, copy);
 }
 
@@ -76,7 +78,9 @@ std::string textOf(icalcomponent* c) {
     return out;
 }
 
-bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool blank(const std::string& s) {
+    return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 }  // namespace
 
@@ -93,7 +97,8 @@ std::string calendarNameOf(const std::string& icsText) {
             const std::size_t colon = icsText.find(':', at);
             const std::size_t end = icsText.find_first_of("\r\n", at);
             if (colon != std::string::npos && (end == std::string::npos || colon < end)) {
-                std::string name = icsText.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
+                std::string name =
+                    icsText.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
                 return name;
             }
         }
@@ -127,7 +132,8 @@ Expected<void, std::string> appendEventsToCalendar(const std::filesystem::path& 
         icalcomponent_add_property(event, icalproperty_new_description(e.description.c_str()));
         icalcomponent_add_property(event, icalproperty_new_location(e.location.c_str()));
         icalcomponent_add_property(event, timeProperty(ICAL_DTSTART_PROPERTY, e.start, zone, zoneId));
-        icalcomponent_add_property(event, timeProperty(ICAL_DTEND_PROPERTY, e.start.addSecs(e.minutes * 60), zone, zoneId));
+        icalcomponent_add_property(
+            event, timeProperty(ICAL_DTEND_PROPERTY, e.start.addSecs(e.minutes * 60), zone, zoneId));
         icalcomponent_add_component(calendar.get(), event);
     }
     const auto written = writeFileAtomically(file, textOf(calendar.get()));

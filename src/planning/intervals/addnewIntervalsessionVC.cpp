@@ -22,8 +22,8 @@
 #include "core/numbers.h"
 #include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/intervals/rhythm_zones.h"
-#include "planning/week/newsessionVC.h"
 #include "planning/ui/planningVC.h"
+#include "planning/week/newsessionVC.h"
 
 namespace gt {
 
@@ -31,8 +31,12 @@ namespace {
 constexpr int detailsHeight = 150;
 constexpr int panelDelayMs = 500;
 
-std::string str(const QString& s) { return s.toStdString(); }
-float leading(const QLineEdit* field) { return planning::leadingNumber(str(field->text())); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
+float leading(const QLineEdit* field) {
+    return planning::leadingNumber(str(field->text()));
+}
 
 // A stepper is its arrows only: its value shows in the field beside it.
 void arrowsOnly(QAbstractSpinBox* s) {
@@ -126,7 +130,8 @@ void addnewIntervalsessionVC::viewDidLoad() {
     times->addWidget(new QLabel(QStringLiteral("min"), this), 0, 1, 1, 2, Qt::AlignCenter);
     times->addWidget(new QLabel(QStringLiteral("sec"), this), 0, 3, 1, 2, Qt::AlignCenter);
     int row = 1;
-    auto line = [&](const char* label, QLineEdit* a, QSpinBox* as, QLineEdit* b = nullptr, QSpinBox* bs = nullptr) {
+    auto line = [&](const char* label, QLineEdit* a, QSpinBox* as, QLineEdit* b = nullptr,
+                    QSpinBox* bs = nullptr) {
         times->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
         times->addWidget(a, row, 1);
         times->addWidget(as, row, 2);
@@ -162,7 +167,8 @@ void addnewIntervalsessionVC::viewDidLoad() {
     details->addWidget(descriptionTextV);
     intDetailsV->setFixedHeight(detailsHeight - 10);
     intDetailsV->setAutoFillBackground(true);
-    intDetailsV->setStyleSheet(QStringLiteral("#intDetailsV { background: rgb(178, 178, 178); border: 1px solid black; }"));
+    intDetailsV->setStyleSheet(
+        QStringLiteral("#intDetailsV { background: rgb(178, 178, 178); border: 1px solid black; }"));
     root->addWidget(intDetailsV);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -191,7 +197,8 @@ void addnewIntervalsessionVC::viewDidLoad() {
     adjustSize();
 
     connect(rhythmPUP, &QComboBox::activated, this, [this] { applyRhythmZone(); });
-    for (QSpinBox* s : {setsS, setsRestMinS, setsRestSecS, wupMinS, wupSecS, repsS, wtMinS, wtSecS, rMinS, rSecS})
+    for (QSpinBox* s :
+         {setsS, setsRestMinS, setsRestSecS, wupMinS, wupSecS, repsS, wtMinS, wtSecS, rMinS, rSecS})
         connect(s, &QSpinBox::valueChanged, this, [this, s] { applyStepperValue(s); });
     connect(intensityS, &QDoubleSpinBox::valueChanged, this, [this] { applyStepperValue(intensityS); });
     for (QLineEdit* f : {setsTF, repsTF, rSecTF, rMinTF, wtSecTF, wtMinTF, wupSecTF, wupMinTF, setsRestSecTF,
@@ -215,11 +222,22 @@ void addnewIntervalsessionVC::applyRhythmZone() {
 }
 
 QLineEdit* addnewIntervalsessionVC::fieldOf(QAbstractSpinBox* stepper, const char** mark) const {
-    struct Pair { QAbstractSpinBox* s; QLineEdit* f; const char* mark; };
-    const Pair pairs[] = {{setsS, setsTF, ""},           {setsRestMinS, setsRestMinTF, "'"}, {setsRestSecS, setsRestSecTF, "''"},
-                          {wupMinS, wupMinTF, "'"},      {wupSecS, wupSecTF, "''"},          {repsS, repsTF, ""},
-                          {wtMinS, wtMinTF, "'"},        {wtSecS, wtSecTF, "''"},            {rMinS, rMinTF, "'"},
-                          {rSecS, rSecTF, "''"},         {intensityS, intensityTF, ""}};
+    struct Pair {
+        QAbstractSpinBox* s;
+        QLineEdit* f;
+        const char* mark;
+    };
+    const Pair pairs[] = {{setsS, setsTF, ""},
+                          {setsRestMinS, setsRestMinTF, "'"},
+                          {setsRestSecS, setsRestSecTF, "''"},
+                          {wupMinS, wupMinTF, "'"},
+                          {wupSecS, wupSecTF, "''"},
+                          {repsS, repsTF, ""},
+                          {wtMinS, wtMinTF, "'"},
+                          {wtSecS, wtSecTF, "''"},
+                          {rMinS, rMinTF, "'"},
+                          {rSecS, rSecTF, "''"},
+                          {intensityS, intensityTF, ""}};
     for (const Pair& p : pairs)
         if (p.s == stepper) {
             *mark = p.mark;
@@ -231,9 +249,20 @@ QLineEdit* addnewIntervalsessionVC::fieldOf(QAbstractSpinBox* stepper, const cha
 QSpinBox* addnewIntervalsessionVC::stepperOf(QLineEdit* field) const {
     // Sets and repetitions typed count as the steppers' too: the template must hold what the
     // fields show.
-    struct Pair { QLineEdit* f; QSpinBox* s; };
-    const Pair pairs[] = {{setsTF, setsS},     {repsTF, repsS},       {rSecTF, rSecS},     {rMinTF, rMinS},       {wtSecTF, wtSecS},           {wtMinTF, wtMinS},
-                          {wupSecTF, wupSecS}, {wupMinTF, wupMinS},   {setsRestSecTF, setsRestSecS}, {setsRestMinTF, setsRestMinS}};
+    struct Pair {
+        QLineEdit* f;
+        QSpinBox* s;
+    };
+    const Pair pairs[] = {{setsTF, setsS},
+                          {repsTF, repsS},
+                          {rSecTF, rSecS},
+                          {rMinTF, rMinS},
+                          {wtSecTF, wtSecS},
+                          {wtMinTF, wtMinS},
+                          {wupSecTF, wupSecS},
+                          {wupMinTF, wupMinS},
+                          {setsRestSecTF, setsRestSecS},
+                          {setsRestMinTF, setsRestMinS}};
     for (const Pair& p : pairs)
         if (p.f == field) return p.s;
     return nullptr;
@@ -246,7 +275,8 @@ void addnewIntervalsessionVC::applyStepperValue(QAbstractSpinBox* sender) {
     };
     const char* mark = "";
     if (QLineEdit* f = sender ? fieldOf(sender, &mark) : nullptr)
-        f->setText(QString::number(static_cast<long long>(std::trunc(value(sender)))) + QString::fromLatin1(mark));
+        f->setText(QString::number(static_cast<long long>(std::trunc(value(sender)))) +
+                   QString::fromLatin1(mark));
 
     const auto f32 = [](double v) { return static_cast<float>(v); };
     setresttime = planning::timePair(f32(setsRestMinS->value()), f32(setsRestSecS->value()));
@@ -287,7 +317,8 @@ void addnewIntervalsessionVC::applyTypedValue(QLineEdit* sender) {
     {
         // Out of the stepper's range is brought into it.
         const QSignalBlocker quiet(stepper);
-        stepper->setValue(static_cast<int>(std::clamp<std::int64_t>(*number, stepper->minimum(), stepper->maximum())));
+        stepper->setValue(
+            static_cast<int>(std::clamp<std::int64_t>(*number, stepper->minimum(), stepper->maximum())));
     }
     applyStepperValue(stepper);
 }
@@ -321,7 +352,8 @@ void addnewIntervalsessionVC::toggleDetailsPanel() {
 }
 
 bool addnewIntervalsessionVC::addIntervalSession() {
-    const std::optional<double> volume = planning::storedVolume(str(volumeTF->text()), str(volumeTF->placeholderText()));
+    const std::optional<double> volume =
+        planning::storedVolume(str(volumeTF->text()), str(volumeTF->placeholderText()));
     if (!volume) {
         markSessionField(volumeTF, false);
         return false;

@@ -1,5 +1,6 @@
 #include "planning/intervals/favouriteSessionsVC.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,28 +11,32 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QComboBox>
 #include <numeric>
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
-#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "planning/intervals/favourites.h"
-#include "records/coding/equality.h"
 #include "planning/intervals/rhythm_zones.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/newsessionVC.h"
+#include "records/coding/equality.h"
 
 namespace gt {
 
 namespace {
-struct Column { const char* identifier; const char* title; };
-constexpr Column columns[] = {{"titleID", "Title"},    {"targetID", "Target"},     {"rhythmID", "Rhythm"},
-                              {"brakeID", "Brake"},    {"setsID", "Sets"},         {"setRestID", "Set rest"},
-                              {"repsID", "Reps"},      {"workID", "Work"},         {"restID", "Rest"}};
-QString q(const std::string& s) { return QString::fromStdString(s); }
+struct Column {
+    const char* identifier;
+    const char* title;
+};
+constexpr Column columns[] = {{"titleID", "Title"}, {"targetID", "Target"}, {"rhythmID", "Rhythm"},
+                              {"brakeID", "Brake"}, {"setsID", "Sets"},     {"setRestID", "Set rest"},
+                              {"repsID", "Reps"},   {"workID", "Work"},     {"restID", "Rest"}};
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 QString favouriteCellText(const favInvervalSessions_v2& f, const QString& id) {
@@ -64,14 +69,16 @@ void favouriteSessionsVC::viewDidLoad() {
     targetTF = filter("targetTF", "Target");
     rhythmTF = filter("rhythmTF", "Rhythm");
     brakeTF = filter("brakeTF", "Brake");
-    favIntervalSessionsTV = named(new QTableWidget(0, static_cast<int>(std::size(columns)), this), "favIntervalSessionsTV");
+    favIntervalSessionsTV =
+        named(new QTableWidget(0, static_cast<int>(std::size(columns)), this), "favIntervalSessionsTV");
     QStringList titles;
     for (int c = 0; c < static_cast<int>(std::size(columns)); ++c) {
         titles << QString::fromLatin1(columns[c].title);
     }
     favIntervalSessionsTV->setHorizontalHeaderLabels(titles);
     for (int c = 0; c < static_cast<int>(std::size(columns)); ++c)
-        favIntervalSessionsTV->horizontalHeaderItem(c)->setData(Qt::UserRole, QString::fromLatin1(columns[c].identifier));
+        favIntervalSessionsTV->horizontalHeaderItem(c)->setData(Qt::UserRole,
+                                                                QString::fromLatin1(columns[c].identifier));
     favIntervalSessionsTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     favIntervalSessionsTV->setSelectionMode(QAbstractItemView::SingleSelection);
     favIntervalSessionsTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,7 +122,8 @@ void favouriteSessionsVC::viewDidLoad() {
     buttons->addWidget(selectSessionB);
     root->addLayout(buttons);
 
-    connect(favIntervalSessionsTV, &QTableWidget::itemSelectionChanged, this, [this] { showSelectedFavourite(); });
+    connect(favIntervalSessionsTV, &QTableWidget::itemSelectionChanged, this,
+            [this] { showSelectedFavourite(); });
     connect(favIntervalSessionsTV, &QTableWidget::cellDoubleClicked, this, [this] {
         if (useFavouriteInSession()) close();
     });
@@ -153,7 +161,8 @@ void favouriteSessionsVC::reloadTable() {
     for (int r = 0; r < favIntervalSessionsTV->rowCount(); ++r)
         for (int c = 0; c < favIntervalSessionsTV->columnCount(); ++c) {
             const QString id = favIntervalSessionsTV->horizontalHeaderItem(c)->data(Qt::UserRole).toString();
-            auto* item = new QTableWidgetItem(favouriteCellText(favsinvervaltoshow[static_cast<std::size_t>(r)], id));
+            auto* item =
+                new QTableWidgetItem(favouriteCellText(favsinvervaltoshow[static_cast<std::size_t>(r)], id));
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             favIntervalSessionsTV->setItem(r, c, item);
@@ -212,7 +221,8 @@ void favouriteSessionsVC::removeSelectedFavourite() {
     auto& all = appState().curPlanning.favintses;
     const std::size_t position = shownPositions[static_cast<std::size_t>(row)];
     // The shown copy must still be the planning's entry: a list changed elsewhere is not guessed at.
-    if (position < all.size() && sameRecord(all[position], favsinvervaltoshow[static_cast<std::size_t>(row)])) {
+    if (position < all.size() &&
+        sameRecord(all[position], favsinvervaltoshow[static_cast<std::size_t>(row)])) {
         planning::removeFavourite(all, position);
         planningEdited();
     }
@@ -227,14 +237,16 @@ bool favouriteSessionsVC::useFavouriteInSession() {
     const favInvervalSessions_v2& f = favsinvervaltoshow[static_cast<std::size_t>(row)];
     {
         const QSignalBlocker a(editor->environmentPUB), b(editor->typeCB), c(editor->rhythmPUB);
-        editor->environmentPUB->setCurrentIndex(editor->environmentPUB->findText(QStringLiteral("Flat Water")));
+        editor->environmentPUB->setCurrentIndex(
+            editor->environmentPUB->findText(QStringLiteral("Flat Water")));
         editor->typeCB->setCurrentText(QStringLiteral("Intervalic"));
         editor->titleTF->setText(q(f.title));
         editor->descriptionTextV->setPlainText(q(f.description));
         editor->volumeTF->setText(shortestDecimalString(f.volume));
         editor->intensityTF->setText(shortestDecimalString(f.intensity));
         const std::string_view zone = planning::editorRhythmOf(f.rhythm);
-        const int at = editor->rhythmPUB->findText(QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())));
+        const int at =
+            editor->rhythmPUB->findText(QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())));
         if (at >= 0) editor->rhythmPUB->setCurrentIndex(at);
     }
     editor->quantitiesA(editor->volumeTF);
@@ -262,8 +274,10 @@ bool favouriteSessionsVC::handleKey(QKeyEvent* event) {
 namespace gt {
 
 void registerFavouriteScreens() {
-    registerController(QStringLiteral("favouriteSessionsID"), [] { return std::make_unique<favouriteSessionsVC>(); });
-    registerController(QStringLiteral("addnewIntervalsessionID"), [] { return std::make_unique<addnewIntervalsessionVC>(); });
+    registerController(QStringLiteral("favouriteSessionsID"),
+                       [] { return std::make_unique<favouriteSessionsVC>(); });
+    registerController(QStringLiteral("addnewIntervalsessionID"),
+                       [] { return std::make_unique<addnewIntervalsessionVC>(); });
 }
 
 }  // namespace gt

@@ -9,7 +9,9 @@ namespace gt {
 
 void favouriteSessionsVC::exportFavourites() {
     Dialogs& dialogs = appState().dialogs();
-    if (dialogs.alert({QStringLiteral("Careful!"), QString(), {QStringLiteral("Export"), QStringLiteral("Cancel")}}) != 0)
+    if (dialogs.alert(
+            {QStringLiteral("Careful!"), QString(), {QStringLiteral("Export"), QStringLiteral("Cancel")}}) !=
+        0)
         return;
     SavePanelRequest request;
     request.title = QStringLiteral("Save Example...");
@@ -23,7 +25,8 @@ void favouriteSessionsVC::exportFavourites() {
         return;
     }
     if (chosen->isEmpty()) return;
-    const auto written = planning::writeFavouritesFile(chosen->toStdString(), appState().curPlanning.favintses);
+    const auto written =
+        planning::writeFavouritesFile(chosen->toStdString(), appState().curPlanning.favintses);
     if (written) return;
     log("Failed to create file");
     log(written.error());

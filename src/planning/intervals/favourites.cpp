@@ -13,7 +13,8 @@ bool passes(const std::string& value, const std::string& filter) {
 }
 }  // namespace
 
-std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_v2>& all, const FavouriteFilters& f) {
+std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_v2>& all,
+                                          const FavouriteFilters& f) {
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const favInvervalSessions_v2& e = all[i];
@@ -39,7 +40,8 @@ Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& pat
     return {};
 }
 
-Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(const std::filesystem::path& path) {
+Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(
+    const std::filesystem::path& path) {
     auto decoded = readPlanningTrainingsFile(path);
     if (!decoded) return Unexpected(decoded.error().reason());
     return std::move(decoded->favintses);

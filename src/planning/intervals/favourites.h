@@ -21,7 +21,8 @@ struct FavouriteFilters {
 // Positions in `all` of the entries whose fields contain each non-empty filter text
 // (case-sensitive substrings), in list order. Rows keep their position, so a removal deletes
 // the entry the coach chose even among equal ones.
-std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_v2>& all, const FavouriteFilters& f);
+std::vector<std::size_t> filterFavourites(const std::vector<favInvervalSessions_v2>& all,
+                                          const FavouriteFilters& f);
 
 // Removes the entry at `index`; false when there is none.
 bool removeFavourite(std::vector<favInvervalSessions_v2>& all, std::size_t index);
@@ -30,6 +31,7 @@ bool removeFavourite(std::vector<favInvervalSessions_v2>& all, std::size_t index
 Expected<void, std::string> writeFavouritesFile(const std::filesystem::path& path,
                                                 const std::vector<favInvervalSessions_v2>& list);
 // Reads a whole favourites file; every key of every template is required.
-Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(const std::filesystem::path& path);
+Expected<std::vector<favInvervalSessions_v2>, std::string> readFavouritesFile(
+    const std::filesystem::path& path);
 
 }  // namespace gt::planning

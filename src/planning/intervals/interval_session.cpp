@@ -45,7 +45,9 @@ std::string floatText(float value) {
     return text;
 }
 
-bool workInSeconds(const IntervalInputs& in) { return in.work[1] <= 3.0f; }
+bool workInSeconds(const IntervalInputs& in) {
+    return in.work[1] <= 3.0f;
+}
 
 std::string intervalDescription(const IntervalInputs& in) {
     const bool seconds = workInSeconds(in);

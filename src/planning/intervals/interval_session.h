@@ -48,10 +48,10 @@ float intervalVolume(const IntervalInputs& in);
 std::optional<double> storedVolume(std::string_view typed, std::string_view placeholder);
 
 struct IntervalChoices {
-    std::string title;        // the typed title, else the zone's name
-    std::string target;       // the zone's name
-    std::string rhythm;       // the zone's code
-    std::string brake;        // "No" or "Yes"
+    std::string title;   // the typed title, else the zone's name
+    std::string target;  // the zone's name
+    std::string rhythm;  // the zone's code
+    std::string brake;   // "No" or "Yes"
     double sets = 1;
     double reps = 1;
     std::string description;

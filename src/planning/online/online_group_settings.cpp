@@ -5,11 +5,11 @@
 #include "app/preferences/preferences.h"
 #include "core/log.h"
 #include "formats/planning/planning_server_files.h"
+#include "planning/group_membership.h"
 #include "planning/online/online_planning_setup.h"
 #include "planning/online/planning_server_password.h"
-#include "platform/net/ftp_client.h"
-#include "planning/group_membership.h"
 #include "platform/keychain/secret_store.h"
+#include "platform/net/ftp_client.h"
 #include "records/planning/planning_old_layouts.h"
 
 namespace gt {
@@ -32,7 +32,8 @@ QStringList onlineGroupPreferenceValue(const OnlineGroupFields& fields) {
 
 Expected<QString, QString> readOnlineGroupPassword(keychain::SecretStore& store, const QString& group,
                                                    const QString& user, const QString& olderEntry) {
-    auto stored = store.read(QLatin1String(planningGroupSecretService), planningGroupSecretAccount(group, user));
+    auto stored =
+        store.read(QLatin1String(planningGroupSecretService), planningGroupSecretAccount(group, user));
     if (!stored) return Unexpected(stored.error().message);
     if (*stored && !(*stored)->isEmpty()) return **stored;
     return olderEntry;
@@ -54,7 +55,8 @@ Expected<QStringList, QString> planningAthleteNames(const QByteArray& bytes) {
     if (auto current = decodeCurrentPlanning(bytes)) {
         for (const auto& a : current->athletes) names << QString::fromStdString(a.name);
         return names;
-    } else if (auto older = readGroupPlanningV5(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    } else if (auto older = readGroupPlanningV5(
+                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         for (const auto& a : older->athletes) names << QString::fromStdString(a.name);
         return names;
     } else {
@@ -85,7 +87,8 @@ OnlineGroupCheckResult checkOnlineGroupOnServer(const InstallationSettings& inst
             typedThisRun = true;
         }
     if (password.isEmpty()) {
-        out.problem = known.storeProblem.isEmpty() ? QStringLiteral("No password for the planning server.") : known.storeProblem;
+        out.problem = known.storeProblem.isEmpty() ? QStringLiteral("No password for the planning server.")
+                                                   : known.storeProblem;
         return out;
     }
     net::FtpAccount account = planningServerAccount(installation, *secrets);

@@ -7,8 +7,8 @@
 
 #include "app/installation/installation_settings.h"
 #include "app/settings/online_group_service.h"
-#include "planning/online/online_planning.h"
 #include "core/expected.h"
+#include "planning/online/online_planning.h"
 
 namespace gt {
 
@@ -26,8 +26,8 @@ QStringList onlineGroupPreferenceValue(const OnlineGroupFields& fields);
 // The secure store's password for the group and user; else the third entry of the stored list,
 // kept there by older versions. An error when the store could not be read. May block: call it
 // off the main thread.
-Expected<QString, QString> readOnlineGroupPassword(keychain::SecretStore& store, const QString& group, const QString& user,
-                                const QString& olderEntry);
+Expected<QString, QString> readOnlineGroupPassword(keychain::SecretStore& store, const QString& group,
+                                                   const QString& user, const QString& olderEntry);
 // Stores the password for the group and user (an empty one removes the item). May block.
 Expected<void, QString> storeOnlineGroupPassword(keychain::SecretStore& store, const QString& group,
                                                  const QString& user, const QString& password);

@@ -7,7 +7,9 @@
 
 namespace gt {
 namespace {
-std::string_view view(const QByteArray& b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
+std::string_view view(const QByteArray& b) {
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
 }  // namespace
 
 Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes) {
@@ -20,8 +22,9 @@ QString planningGroupRemotePath(const QString& group, const QString& extension) 
     return planning::groupRemotePath(group, extension);
 }
 
-OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group, const QString& user,
-                                              const QString& password, const planningdatac_v6& current,
+OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group,
+                                              const QString& user, const QString& password,
+                                              const planningdatac_v6& current,
                                               const std::function<void()>& groupFileRead,
                                               const PlanningDecoder& decode,
                                               const PlanningModificationTime& modificationTime) {
@@ -54,8 +57,10 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
         // save, never as already seen.
         std::optional<qint64> modified;
         if (modificationTime) {
-            if (auto time = modificationTime(planningPath)) modified = *time;
-            else log(time.error());
+            if (auto time = modificationTime(planningPath))
+                modified = *time;
+            else
+                log(time.error());
         }
         const auto bytes = fetch(planningPath);
         if (!bytes) {

@@ -23,7 +23,8 @@ class FtpClient;
 using PlanningFetch = std::function<Expected<QByteArray, QString>(const QString& remotePath)>;
 using PlanningDecoder = std::function<Expected<planningdatac_v6, QString>(const QByteArray& bytes)>;
 // Seconds since 1970 of a server file's last change; none when the server does not tell.
-using PlanningModificationTime = std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)>;
+using PlanningModificationTime =
+    std::function<Expected<std::optional<qint64>, QString>(const QString& remotePath)>;
 
 // The planning layout of the files in the group folder, today planningdatac_v6.
 Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes);
@@ -33,10 +34,11 @@ Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& byte
 QString planningGroupRemotePath(const QString& group, const QString& extension);
 
 // `groupFileRead` runs once the group file has decoded (the launcher shows "Importing online
-// planning file(s)..." then). Prints "JSONDecoder YES" or "JSONDecoder NO" (after the error) as the product does; never a
-// password. `current` is the planning in use, which a per-athlete load adds to.
-OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group, const QString& user,
-                                              const QString& password, const planningdatac_v6& current,
+// planning file(s)..." then). Prints "JSONDecoder YES" or "JSONDecoder NO" (after the error) as the product
+// does; never a password. `current` is the planning in use, which a per-athlete load adds to.
+OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group,
+                                              const QString& user, const QString& password,
+                                              const planningdatac_v6& current,
                                               const std::function<void()>& groupFileRead = {},
                                               const PlanningDecoder& decode = decodeCurrentPlanning,
                                               const PlanningModificationTime& modificationTime = {});

@@ -4,14 +4,15 @@
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "planning/online/planning_server_password.h"
 #include "core/log.h"
+#include "planning/online/planning_server_password.h"
 #include "platform/keychain/secret_store.h"
 #include "platform/net/ftp_client.h"
 
 namespace gt {
 
-net::FtpAccount planningServerAccount(const InstallationSettings& installation, keychain::SecretStore& secrets) {
+net::FtpAccount planningServerAccount(const InstallationSettings& installation,
+                                      keychain::SecretStore& secrets) {
     net::FtpAccount account;
     account.server = installation.ftpServer;
     account.user = installation.ftpUser;
@@ -26,7 +27,8 @@ net::FtpAccount planningServerAccountAsking(const InstallationSettings& installa
                                             const std::shared_ptr<keychain::SecretStore>& secrets) {
     net::FtpAccount account = planningServerAccount(installation, *secrets);
     if (!account.password.isEmpty() || account.server.isEmpty()) return account;
-    if (auto typed = askPlanningServerPassword(installation, secrets, readPlanningServerPassword(installation, *secrets)))
+    if (auto typed = askPlanningServerPassword(installation, secrets,
+                                               readPlanningServerPassword(installation, *secrets)))
         account.password = *typed;
     return account;
 }
@@ -41,7 +43,8 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
     std::shared_ptr<keychain::SecretStore> secrets = state.sharedSecrets();
 
     setup->password = [secrets, group = setup->group, user = setup->user, olderEntry] {
-        auto stored = secrets->read(QLatin1String(planningGroupSecretService), planningGroupSecretAccount(group, user));
+        auto stored =
+            secrets->read(QLatin1String(planningGroupSecretService), planningGroupSecretAccount(group, user));
         if (stored && *stored && !(*stored)->isEmpty()) return **stored;
         if (!stored) log(QStringLiteral("Secure store: ") + stored.error().message);
         return olderEntry;
@@ -54,12 +57,14 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
     };
     auto once = std::make_shared<AccountOnce>();
     auto account = [secrets, installation, once]() -> const net::FtpAccount& {
-        std::call_once(once->asked, [&] { once->account = planningServerAccountAsking(installation, secrets); });
+        std::call_once(once->asked,
+                       [&] { once->account = planningServerAccountAsking(installation, secrets); });
         return once->account;
     };
     // A password kept for this run that the server refuses is asked for again at the next save.
     auto refused = [secrets, installation](const net::FtpError& error) {
-        if (error.kind == net::FtpErrorKind::LoginRefused && readPlanningServerPassword(installation, *secrets).typedThisRun)
+        if (error.kind == net::FtpErrorKind::LoginRefused &&
+            readPlanningServerPassword(installation, *secrets).typedThisRun)
             forgetTypedPlanningServerPassword(installation);
     };
     setup->fetch = [account, refused](const QString& remotePath) -> Expected<QByteArray, QString> {
@@ -71,7 +76,8 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
         }
         return std::move(*bytes);
     };
-    setup->modificationTime = [account](const QString& remotePath) -> Expected<std::optional<qint64>, QString> {
+    setup->modificationTime =
+        [account](const QString& remotePath) -> Expected<std::optional<qint64>, QString> {
         net::FtpClient client(account());
         auto time = client.modificationTime(remotePath);
         if (!time) return Unexpected(time.error().message);
@@ -82,15 +88,18 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
 
 OnlinePlanningWork onlinePlanningStartupWork(AppState& state) {
     const Preferences prefs;
-    std::shared_ptr<OnlinePlanningSetup> setup = makeOnlinePlanningSetup(state, prefs, loadInstallationSettings());
+    std::shared_ptr<OnlinePlanningSetup> setup =
+        makeOnlinePlanningSetup(state, prefs, loadInstallationSettings());
     if (!setup || !setup->fetch) return {};
     return [setup](const planningdatac_v6& current, const std::function<void()>& groupFileRead) {
         const QString password = setup->password ? setup->password() : QString();
-        return loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, password, current, groupFileRead,
-                                       decodeCurrentPlanning, setup->modificationTime);
+        return loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, password, current,
+                                       groupFileRead, decodeCurrentPlanning, setup->modificationTime);
     };
 }
 
-void registerOnlinePlanningStartup() { registerOnlinePlanningStep(onlinePlanningStartupWork); }
+void registerOnlinePlanningStartup() {
+    registerOnlinePlanningStep(onlinePlanningStartupWork);
+}
 
 }  // namespace gt

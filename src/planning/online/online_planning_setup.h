@@ -21,7 +21,8 @@ struct FtpAccount;
 // installation settings, the password from the secure store or typed in this run (empty when
 // neither holds one; a store error is printed without any secret). May block: call it off the
 // main thread.
-net::FtpAccount planningServerAccount(const InstallationSettings& installation, keychain::SecretStore& secrets);
+net::FtpAccount planningServerAccount(const InstallationSettings& installation,
+                                      keychain::SecretStore& secrets);
 // The same, asking the coach for the password when neither the store nor this run knows one
 // (the question waits on the main thread). Call it off the main thread.
 net::FtpAccount planningServerAccountAsking(const InstallationSettings& installation,

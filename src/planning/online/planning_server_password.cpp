@@ -28,7 +28,8 @@ QString typedPassword(const QString& account) {
 
 }  // namespace
 
-ServerPassword readPlanningServerPassword(const InstallationSettings& installation, keychain::SecretStore& secrets) {
+ServerPassword readPlanningServerPassword(const InstallationSettings& installation,
+                                          keychain::SecretStore& secrets) {
     const QString account = planningServerSecretAccount(installation);
     ServerPassword out;
     auto stored = secrets.read(QLatin1String(planningServerSecretService), account);
@@ -55,7 +56,8 @@ QString keepPlanningServerPassword(const InstallationSettings& installation, key
     }
     if (!inStore) return {};
     const QString service = QLatin1String(planningServerSecretService);
-    auto kept = password.isEmpty() ? secrets.remove(service, account) : secrets.write(service, account, password);
+    auto kept =
+        password.isEmpty() ? secrets.remove(service, account) : secrets.write(service, account, password);
     if (kept) return {};
     log(QStringLiteral("Secure store: ") + kept.error().message);
     return kept.error().message;
@@ -67,12 +69,16 @@ void forgetTypedPlanningServerPassword(const InstallationSettings& installation)
 }
 
 std::optional<QString> askPlanningServerPassword(const InstallationSettings& installation,
-                                                 std::shared_ptr<keychain::SecretStore> secrets, const ServerPassword& known) {
+                                                 std::shared_ptr<keychain::SecretStore> secrets,
+                                                 const ServerPassword& known) {
     const auto ask = [&]() -> std::optional<PasswordAnswer> {
-        QString text = QStringLiteral("Gate Tracer needs the password of the account \"%1\" on the planning server %2.")
-                           .arg(installation.ftpUser, installation.ftpServer);
-        if (!known.storeProblem.isEmpty()) text += QStringLiteral("\n\n") + known.storeProblem;
-        else if (!known.canKeep) text += QStringLiteral("\n\n") + QString::fromUtf8(keychain::noPasswordStoreReason);
+        QString text =
+            QStringLiteral("Gate Tracer needs the password of the account \"%1\" on the planning server %2.")
+                .arg(installation.ftpUser, installation.ftpServer);
+        if (!known.storeProblem.isEmpty())
+            text += QStringLiteral("\n\n") + known.storeProblem;
+        else if (!known.canKeep)
+            text += QStringLiteral("\n\n") + QString::fromUtf8(keychain::noPasswordStoreReason);
         const QString keep = known.canKeep ? QStringLiteral("Keep it in the password store") : QString();
         return appState().dialogs().askPassword({QStringLiteral("Planning server password"), text, keep});
     };
@@ -81,7 +87,8 @@ std::optional<QString> askPlanningServerPassword(const InstallationSettings& ins
     if (!app || QThread::currentThread() == app->thread())
         answer = ask();
     else
-        QMetaObject::invokeMethod(app, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
     if (!answer) return std::nullopt;
     (void)keepPlanningServerPassword(installation, *secrets, answer->password, answer->keep && known.canKeep);
     return answer->password;

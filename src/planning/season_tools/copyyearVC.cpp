@@ -49,7 +49,8 @@ void copyyearVC::viewDidLoad() {
     const planningdatac_v6& planning = appState().curPlanning;
     for (const auto& athlete : planning.athletes) copynamePUB->addItem(QString::fromStdString(athlete.name));
     copynamePUBA();
-    if (const auto* target = planning::athleteAt(planning, tocopyAthlete)) tocopynameL->setText(QString::fromStdString(target->name));
+    if (const auto* target = planning::athleteAt(planning, tocopyAthlete))
+        tocopynameL->setText(QString::fromStdString(target->name));
     if (const auto* season = planning::seasonAt(planning, tocopyAthlete, tocopyYear))
         tocopyyearL->setText(QString::number(season->year));
 
@@ -82,6 +83,8 @@ void copyyearVC::copySeason() {
     close();
 }
 
-void copyyearVC::cancelA() { close(); }
+void copyyearVC::cancelA() {
+    close();
+}
 
 }  // namespace gt

@@ -60,7 +60,9 @@ void exportPlanningVC::viewDidLoad() {
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleExportKey(e); });
 }
 
-void exportPlanningVC::athletePUBA() { reloadTable(); }
+void exportPlanningVC::athletePUBA() {
+    reloadTable();
+}
 
 void exportPlanningVC::reloadTable() {
     exportTV->setRowCount(0);
@@ -75,7 +77,8 @@ void exportPlanningVC::reloadTable() {
         exportTV->setItem(s, 0, year);
         auto* tick = new QCheckBox;
         tick->setObjectName(QStringLiteral("exportCheck%1").arg(s));
-        tick->setChecked(std::size_t(a) < toExportBs.size() && std::size_t(s) < toExportBs[std::size_t(a)].size() &&
+        tick->setChecked(std::size_t(a) < toExportBs.size() &&
+                         std::size_t(s) < toExportBs[std::size_t(a)].size() &&
                          toExportBs[std::size_t(a)][std::size_t(s)]);
         connect(tick, &QCheckBox::toggled, this, [this, a, s](bool on) {
             if (std::size_t(a) < toExportBs.size() && std::size_t(s) < toExportBs[std::size_t(a)].size())

@@ -14,7 +14,8 @@ QString trimmedSlashes(QString text) {
 
 }  // namespace
 
-FTPUpload::FTPUpload(QString ftpBaseUrl, QString username, QString password, QString directoryPath, bool requireTls)
+FTPUpload::FTPUpload(QString ftpBaseUrl, QString username, QString password, QString directoryPath,
+                     bool requireTls)
     : ftpBaseUrl_(std::move(ftpBaseUrl)),
       directoryPath_(std::move(directoryPath)),
       username_(std::move(username)),
@@ -24,7 +25,8 @@ FTPUpload::FTPUpload(QString ftpBaseUrl, QString username, QString password, QSt
 bool FTPUpload::isAcceptableName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
     for (const QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
     return true;
 }
 
@@ -36,9 +38,17 @@ QString FTPUpload::remotePath(const QString& name) const {
 bool isConnectOrLoginFailure(const net::FtpError& error) {
     if (error.kind == net::FtpErrorKind::LoginRefused || error.kind == net::FtpErrorKind::NoTls) return true;
     // libcurl's texts for the stages before any file command: resolving, connecting, TLS, login.
-    static const char* const stages[] = {"Could not resolve", "Couldn't resolve", "Failed to connect", "Couldn't connect",
-                                         "Connection refused", "Connection timed out", "Access denied: 530",
-                                         "Login denied", "SSL", "TLS", "No valid FTP server address"};
+    static const char* const stages[] = {"Could not resolve",
+                                         "Couldn't resolve",
+                                         "Failed to connect",
+                                         "Couldn't connect",
+                                         "Connection refused",
+                                         "Connection timed out",
+                                         "Access denied: 530",
+                                         "Login denied",
+                                         "SSL",
+                                         "TLS",
+                                         "No valid FTP server address"};
     for (const char* stage : stages)
         if (error.message.contains(QLatin1String(stage), Qt::CaseInsensitive)) return true;
     return false;

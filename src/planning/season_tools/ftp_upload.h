@@ -13,7 +13,8 @@ namespace gt::planning {
 
 class FTPUpload {
 public:
-    FTPUpload(QString ftpBaseUrl, QString username, QString password, QString directoryPath, bool requireTls = true);
+    FTPUpload(QString ftpBaseUrl, QString username, QString password, QString directoryPath,
+              bool requireTls = true);
 
     // Writes the bytes to `name` in the folder, replacing a file of that name in one step (an
     // upload under a name of its own beside it, then a move over it). Prints
@@ -29,7 +30,7 @@ public:
 
     long connectTimeoutSeconds = 15;
     long transferTimeoutSeconds = 60;
-    QString caFile;  // the server's own certificate(s), PEM; empty: the system's only
+    QString caFile;             // the server's own certificate(s), PEM; empty: the system's only
     QString requireTlsSetting;  // named when a server without TLS is refused
 
 private:

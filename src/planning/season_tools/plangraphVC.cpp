@@ -29,7 +29,8 @@ void plangraphVC::viewDidLoad() {
     top->addWidget(mainSC);
     root->addLayout(top);
     checkbuttons = {rhrB, hrvB};
-    chartView = named(new charts::ChartCanvas(charts::makeCombinedChart(heartChartSpec()), this), "chartView");
+    chartView =
+        named(new charts::ChartCanvas(charts::makeCombinedChart(heartChartSpec()), this), "chartView");
     root->addWidget(chartView, 1);
     resize(800, 420);
     for (QCheckBox* button : checkbuttons)

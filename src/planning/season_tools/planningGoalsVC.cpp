@@ -35,7 +35,8 @@ planningGoalsVC::planningGoalsVC(QWidget* parent) : ViewControllerBase(parent) {
 }
 
 yearsplannings_v6* planningGoalsVC::season() {
-    return const_cast<yearsplannings_v6*>(planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
+    return const_cast<yearsplannings_v6*>(
+        planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
 }
 
 void planningGoalsVC::viewDidLoad() {
@@ -69,9 +70,11 @@ void planningGoalsVC::viewDidLoad() {
     root->addSpacing(26);
 
     goalsTableView = named(new QTableWidget(0, 3, this), "goalsTableView");
-    goalsTableView->setHorizontalHeaderLabels({QStringLiteral("Status"), QStringLiteral("Goal"), QStringLiteral("Description")});
+    goalsTableView->setHorizontalHeaderLabels(
+        {QStringLiteral("Status"), QStringLiteral("Goal"), QStringLiteral("Description")});
     const char* ids[] = {"statusID", "titleID", "descriptionID"};
-    for (int c = 0; c < 3; ++c) goalsTableView->horizontalHeaderItem(c)->setData(Qt::UserRole, QString::fromLatin1(ids[c]));
+    for (int c = 0; c < 3; ++c)
+        goalsTableView->horizontalHeaderItem(c)->setData(Qt::UserRole, QString::fromLatin1(ids[c]));
     goalsTableView->horizontalHeader()->setSectionsMovable(false);
     goalsTableView->horizontalHeader()->setSectionResizeMode(descriptionColumn, QHeaderView::Stretch);
     goalsTableView->setColumnWidth(statusColumn, 90);
@@ -176,7 +179,8 @@ QTextEdit* planningGoalsVC::goalText(const std::string& text, bool centred) {
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->installEventFilter(this);
     connect(edit->document(), &QTextDocument::contentsChanged, this, [this] {
-        for (int r = 0; r < int(goalsStatusButtons.size()); ++r) goalsTableView->setRowHeight(r, goalRowHeight(r));
+        for (int r = 0; r < int(goalsStatusButtons.size()); ++r)
+            goalsTableView->setRowHeight(r, goalRowHeight(r));
     });
     return edit;
 }
@@ -208,7 +212,8 @@ void planningGoalsVC::reloadTable() {
     if (!add || add->text() != QLatin1String("Add") || add->objectName() != QLatin1String("addGoalB")) {
         add = new QPushButton(QStringLiteral("Add"));
         add->setObjectName(QStringLiteral("addGoalB"));
-        connect(add, &QPushButton::clicked, this, [this] { addNewGoal(); }, Qt::QueuedConnection);
+        connect(
+            add, &QPushButton::clicked, this, [this] { addNewGoal(); }, Qt::QueuedConnection);
         goalsTableView->setCellWidget(goals, statusColumn, add);
         for (int c : {titleColumn, descriptionColumn}) {
             auto* empty = new QLabel;
@@ -222,7 +227,8 @@ int planningGoalsVC::goalRowHeight(int row) const {
     const int base = goalsTableView->verticalHeader()->defaultSectionSize();
     if (row < 0 || row >= int(goalsStatusButtons.size())) return base;
     int height = base;
-    for (QTextEdit* edit : {goalsTextViewTitles[std::size_t(row)], goalsTextViewDescriptions[std::size_t(row)]}) {
+    for (QTextEdit* edit :
+         {goalsTextViewTitles[std::size_t(row)], goalsTextViewDescriptions[std::size_t(row)]}) {
         const int width = edit->viewport()->width() > 20 ? edit->viewport()->width() : 200;
         edit->document()->setTextWidth(width);
         height = std::max(height, int(edit->document()->size().height()) + 6);
@@ -247,7 +253,8 @@ void planningGoalsVC::saveGoalRows() {
     if (s && selectedGoal >= 0 && !goalsStatusButtons.empty()) {
         std::vector<planning::GoalRow> rows;
         for (std::size_t i = 0; i < goalsStatusButtons.size(); ++i)
-            rows.push_back({goalsStatusButtons[i]->text().toStdString(), goalsTextViewTitles[i]->toPlainText().toStdString(),
+            rows.push_back({goalsStatusButtons[i]->text().toStdString(),
+                            goalsTextViewTitles[i]->toPlainText().toStdString(),
                             goalsTextViewDescriptions[i]->toPlainText().toStdString()});
         planning::writeGoalRows(*s, selectedGoal, rows);
         planningEdited();
@@ -273,7 +280,8 @@ void planningGoalsVC::addNewGoalGroup() {
     const std::string name = newGoalGroupTF->text().toStdString();
     yearsplannings_v6* s = season();
     if (name.empty() || !s) return;
-    if (goalsPUB->count() == 1 && goalsPUB->itemText(0) == placeholder && selectedGoal == -1) goalsPUB->clear();
+    if (goalsPUB->count() == 1 && goalsPUB->itemText(0) == placeholder && selectedGoal == -1)
+        goalsPUB->clear();
     const int index = planning::addGoalGroup(*s, name);
     if (index < 0) return;
     goalsPUB->addItem(QString::fromStdString(name));

@@ -5,7 +5,8 @@
 
 namespace gt::planning {
 
-planningdatac_v6 exportedPlanning(const planningdatac_v6& planning, int chosenAthlete, const SeasonTicks& ticked) {
+planningdatac_v6 exportedPlanning(const planningdatac_v6& planning, int chosenAthlete,
+                                  const SeasonTicks& ticked) {
     planningdatac_v6 out;
     out.coach = planning.coach;
     out.favintses = planning.favintses;
@@ -32,8 +33,9 @@ std::string exportFileStem(const planningdatac_v6& planning, int chosenAthlete) 
     return sanitizeFileName(chosen->name);
 }
 
-Expected<void, PlanningFileError> writeExportedPlanning(const std::filesystem::path& file, const planningdatac_v6& planning,
-                                                        int chosenAthlete, const SeasonTicks& ticked) {
+Expected<void, PlanningFileError> writeExportedPlanning(const std::filesystem::path& file,
+                                                        const planningdatac_v6& planning, int chosenAthlete,
+                                                        const SeasonTicks& ticked) {
     return writePlanningFile(file, exportedPlanning(planning, chosenAthlete, ticked));
 }
 

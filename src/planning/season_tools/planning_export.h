@@ -15,14 +15,16 @@ namespace gt::planning {
 // without an entry counts as ticked, so untouched boxes export every season.
 using SeasonTicks = std::vector<std::vector<bool>>;
 
-planningdatac_v6 exportedPlanning(const planningdatac_v6& planning, int chosenAthlete, const SeasonTicks& ticked = {});
+planningdatac_v6 exportedPlanning(const planningdatac_v6& planning, int chosenAthlete,
+                                  const SeasonTicks& ticked = {});
 
 // The file name the save panel proposes: the athlete's name, sanitised ("planning" when the
 // athlete has none).
 std::string exportFileStem(const planningdatac_v6& planning, int chosenAthlete);
 
 // Builds the export and writes it in one atomic write; the reason of a failure comes back.
-Expected<void, PlanningFileError> writeExportedPlanning(const std::filesystem::path& file, const planningdatac_v6& planning,
-                                                        int chosenAthlete, const SeasonTicks& ticked = {});
+Expected<void, PlanningFileError> writeExportedPlanning(const std::filesystem::path& file,
+                                                        const planningdatac_v6& planning, int chosenAthlete,
+                                                        const SeasonTicks& ticked = {});
 
 }  // namespace gt::planning

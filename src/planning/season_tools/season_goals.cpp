@@ -42,8 +42,8 @@ bool padSeasonGoals(yearsplannings_v6& season) {
 }
 
 int goalGroupCount(const yearsplannings_v6& season) {
-    return int(std::min({season.seasongoalgroups.size(), season.seasongoals.size(), season.seasonsubgoals.size(),
-                         season.seasonsubgoalsstatus.size()}));
+    return int(std::min({season.seasongoalgroups.size(), season.seasongoals.size(),
+                         season.seasonsubgoals.size(), season.seasonsubgoalsstatus.size()}));
 }
 
 int addGoalGroup(yearsplannings_v6& season, const std::string& name) {

@@ -23,7 +23,8 @@ QDateTime seasonStart(int seasonYear, QDate startDay) {
 std::optional<QDate> storedSeasonStartDay(const planningdatac_v6& planning, int seasonYear) {
     for (const auto& athlete : planning.athletes)
         for (const auto& season : athlete.year)
-            if (season.year == seasonYear && !season.micros.empty()) return localDateTime(season.micros.front().monday).date();
+            if (season.year == seasonYear && !season.micros.empty())
+                return localDateTime(season.micros.front().monday).date();
     return std::nullopt;
 }
 

@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "planning/online/online_planning_setup.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/installation/installation_settings.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "planning/heart_csv.h"
+#include "planning/online/online_planning_setup.h"
 #include "planning/ranking_ftp.h"
 #include "planning/ranking_read.h"
 #include "planning/season_view.h"
@@ -34,14 +34,16 @@ namespace {
 const QStringList columns{QStringLiteral("idData"), QStringLiteral("idCount"), QStringLiteral("idLastUpdate"),
                           QStringLiteral("idAction"), QStringLiteral("idRemoveAction")};
 
-std::filesystem::path localPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
+std::filesystem::path localPath(const QString& file) {
+    return std::filesystem::path(file.toStdString());
+}
 
 }  // namespace
 
 adddataVC::adddataVC(QWidget* parent)
     : ViewControllerBase(parent),
-      dataStrings{QStringLiteral("Heart data"), QStringLiteral("Statistical data"), QStringLiteral("Health data"),
-                  QStringLiteral("ICF data")} {
+      dataStrings{QStringLiteral("Heart data"), QStringLiteral("Statistical data"),
+                  QStringLiteral("Health data"), QStringLiteral("ICF data")} {
     setObjectName(QStringLiteral("adddataID"));
     setWindowTitle(QStringLiteral("Import data"));
 }
@@ -65,9 +67,11 @@ void adddataVC::viewDidLoad() {
     top->addStretch(1);
     top->addWidget(progressInd);
     root->addLayout(top);
-    adddataTV = named(new QTableWidget(static_cast<int>(dataStrings.size()), static_cast<int>(columns.size()), this), "adddataTV");
-    adddataTV->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Records"), QStringLiteral("Last update"),
-                                          QString(), QString()});
+    adddataTV =
+        named(new QTableWidget(static_cast<int>(dataStrings.size()), static_cast<int>(columns.size()), this),
+              "adddataTV");
+    adddataTV->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Records"),
+                                          QStringLiteral("Last update"), QString(), QString()});
     adddataTV->verticalHeader()->hide();
     adddataTV->setSelectionMode(QAbstractItemView::NoSelection);
     adddataTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,7 +93,8 @@ const athletesplanning_v6* adddataVC::chosenAthlete() const {
 }
 
 yearsplannings_v6* adddataVC::chosenSeason() {
-    return const_cast<yearsplannings_v6*>(planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
+    return const_cast<yearsplannings_v6*>(
+        planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
 }
 
 void adddataVC::fillPopUps() {
@@ -121,7 +126,8 @@ void adddataVC::yearPUBA() {
 void adddataVC::reloadDataTable() {
     if (!adddataTV) return;
     for (int row = 0; row < adddataTV->rowCount(); ++row)
-        for (int c = 0; c < adddataTV->columnCount(); ++c) adddataTV->setCellWidget(row, c, dataImportCell(*this, columns[c], row));
+        for (int c = 0; c < adddataTV->columnCount(); ++c)
+            adddataTV->setCellWidget(row, c, dataImportCell(*this, columns[c], row));
 }
 
 void adddataVC::importHeartFile(const std::filesystem::path& file) {
@@ -141,7 +147,8 @@ void adddataVC::importHeartCSV(const std::filesystem::path& file) {
     auto taken = planning::importHeartCsv(file, *season);
     if (!taken) {
         log("Heart CSV: " + taken.error());
-        appState().dialogs().message(QStringLiteral("No heart data was imported."), QString::fromStdString(taken.error()));
+        appState().dialogs().message(QStringLiteral("No heart data was imported."),
+                                     QString::fromStdString(taken.error()));
     }
 }
 
@@ -154,8 +161,10 @@ void adddataVC::importData(int kind) {
         const auto chosen = dialogs.openPanel(request);
         if (chosen && !chosen->isEmpty()) {
             const auto file = localPath(chosen->front());
-            if (file.extension() == ".gkh") importHeartFile(file);
-            else if (file.extension() == ".csv") importHeartCSV(file);
+            if (file.extension() == ".gkh")
+                importHeartFile(file);
+            else if (file.extension() == ".csv")
+                importHeartCSV(file);
         }
     } else if (kind == 1) {
         OpenPanelRequest request;
@@ -167,8 +176,11 @@ void adddataVC::importData(int kind) {
         yearsplannings_v6* season = chosenSeason();
         if (chosen && !chosen->isEmpty() && athlete && season) {
             const std::string name = athlete->name;
-            const auto count = planning::importStatistics(season->statisticsdata, localPath(chosen->front()), name);
-            log(QStringLiteral("Imported %1 races and %2 training sessions").arg(count.races).arg(count.trainings));
+            const auto count =
+                planning::importStatistics(season->statisticsdata, localPath(chosen->front()), name);
+            log(QStringLiteral("Imported %1 races and %2 training sessions")
+                    .arg(count.races)
+                    .arg(count.trainings));
         }
     } else if (kind == 2) {
         log("Health data are not imported here");
@@ -180,9 +192,12 @@ void adddataVC::importData(int kind) {
 
 void adddataVC::removeData(int kind) {
     yearsplannings_v6* season = chosenSeason();
-    if (season && kind == 0) season->heartdata = {};
-    else if (season && kind == 1) season->statisticsdata = {};
-    else log(QStringLiteral("Nothing removed for %1").arg(dataStrings.value(kind)));
+    if (season && kind == 0)
+        season->heartdata = {};
+    else if (season && kind == 1)
+        season->statisticsdata = {};
+    else
+        log(QStringLiteral("Nothing removed for %1").arg(dataStrings.value(kind)));
     reloadDataTable();
 }
 
@@ -202,18 +217,22 @@ void adddataVC::readRankings() {
     progressInd->show();
     QThreadPool::globalInstance()->start([=] {
         net::FtpClient client(planningServerAccount(installation, *secrets));
-        auto result = std::make_shared<planning::RankingReadResult>(planning::readRankingRecords(client, year, name, category));
+        auto result = std::make_shared<planning::RankingReadResult>(
+            planning::readRankingRecords(client, year, name, category));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [=] {
-                for (const QString& problem : result->problems) log(QStringLiteral("Ranking read: ") + problem);
+                for (const QString& problem : result->problems)
+                    log(QStringLiteral("Ranking read: ") + problem);
                 std::size_t added = 0;
                 auto& planning = appState().curPlanning;
                 const athletesplanning_v6* now = planning::athleteAt(planning, athleteIndex);
-                auto* target = const_cast<yearsplannings_v6*>(planning::seasonAt(planning, athleteIndex, seasonIndex));
+                auto* target =
+                    const_cast<yearsplannings_v6*>(planning::seasonAt(planning, athleteIndex, seasonIndex));
                 // The planning may have changed under the read: only the same athlete and season take it.
                 if (now && target && now->name == name && target->year == year) {
-                    for (const auto& folder : result->folders) added += planning::appendRankings(target->icfdata, folder.records);
+                    for (const auto& folder : result->folders)
+                        added += planning::appendRankings(target->icfdata, folder.records);
                     if (added > 0) planningEdited();
                 } else {
                     log("Ranking read: the athlete or season is gone; nothing added");

@@ -30,8 +30,8 @@ public:
     void yearPUBA();
     void importHeartCSV(const std::filesystem::path& file);
     void importHeartFile(const std::filesystem::path& file);  // "gkh"
-    void importData(int kind);  // butfunc:, by the row's kind
-    void removeData(int kind);  // removebutfunc:
+    void importData(int kind);                                // butfunc:, by the row's kind
+    void removeData(int kind);                                // removebutfunc:
     void readRankings();
     void reloadDataTable();
     bool handleDataKey(QKeyEvent* event);

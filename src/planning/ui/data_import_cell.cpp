@@ -15,16 +15,21 @@ QWidget* dataImportCell(adddataVC& screen, const QString& column, int row) {
         button->setFlat(true);
         button->setProperty("tag", row);
         QObject::connect(button, &QPushButton::clicked, &screen, [&screen, row, import] {
-            if (import) screen.importData(row);
-            else screen.removeData(row);
+            if (import)
+                screen.importData(row);
+            else
+                screen.removeData(row);
         });
         return button;
     }
     auto* cell = new QLabel;
     cell->setAlignment(Qt::AlignCenter);
-    if (column == QLatin1String("idData")) cell->setText(screen.dataStrings.value(row));
-    else if (column == QLatin1String("idLastUpdate")) cell->setText(QStringLiteral("Unknown"));
-    else if (const auto count = planning::dataImportCount(screen.chosenSeason(), row)) cell->setText(QString::number(*count));
+    if (column == QLatin1String("idData"))
+        cell->setText(screen.dataStrings.value(row));
+    else if (column == QLatin1String("idLastUpdate"))
+        cell->setText(QStringLiteral("Unknown"));
+    else if (const auto count = planning::dataImportCount(screen.chosenSeason(), row))
+        cell->setText(QString::number(*count));
     return cell;
 }
 

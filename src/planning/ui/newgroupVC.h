@@ -38,15 +38,15 @@ public:
     void viewDidLoad() override;
 
     // ---- The form (newgroupVC_form.cpp) -------------------------------------------------------
-    void athletesPUBA();         // the athlete pop-up: the form filled from the chosen athlete
-    void addA();                 // Edit / Add / Add Season
-    void saveA();                // the working copy written back, then the online step
-    void cancelA();              // closes; the working copy is dropped without a question
-    void butaction(int row);     // a name button: selects or deselects that athlete
-    void seasonyearstepperA();   // the year field and the start day follow the stepper
-    void nameCBA();              // light red while the athlete's name is empty
-    void cat1PUBA();             // the first category's flag cleared unless "-"
-    void startdayDPA();          // red unless the start day is a Monday
+    void athletesPUBA();           // the athlete pop-up: the form filled from the chosen athlete
+    void addA();                   // Edit / Add / Add Season
+    void saveA();                  // the working copy written back, then the online step
+    void cancelA();                // closes; the working copy is dropped without a question
+    void butaction(int row);       // a name button: selects or deselects that athlete
+    void seasonyearstepperA();     // the year field and the start day follow the stepper
+    void nameCBA();                // light red while the athlete's name is empty
+    void cat1PUBA();               // the first category's flag cleared unless "-"
+    void startdayDPA();            // red unless the start day is a Monday
     void deleteSelectedAthlete();  // Delete, after "Careful!"
     void printStartDay();          // I: the start day on the console
     bool handleEditorKey(QKeyEvent* event);
@@ -56,9 +56,9 @@ public:
     void prepareMembers();    // the set-up's member lists
     void readGroupMembers();  // the group of "planningOnline", read on a worker
     void onlineSwitchA(bool on);
-    void checkOnline();       // the check button: is the typed name free?
-    void addOnlineA();        // the panel's publish button
-    void writeGroupFile();    // publishes the member lists under the typed name, after a fresh check
+    void checkOnline();         // the check button: is the typed name free?
+    void addOnlineA();          // the panel's publish button
+    void writeGroupFile();      // publishes the member lists under the typed name, after a fresh check
     void writeTestGroupFile();  // S: the test group file
     void showMemberEntry(std::size_t entry);
 
@@ -78,8 +78,8 @@ public:
     QString unsavedChangesSubject() const override { return QStringLiteral("the planning group"); }
 
     // State.
-    planningdatac_v6 thedata;  // the working copy
-    int selectedAthelte = -1;  // the athlete whose name button was pressed last
+    planningdatac_v6 thedata;        // the working copy
+    int selectedAthelte = -1;        // the athlete whose name button was pressed last
     planning::GroupMembers members;  // onlineUsers, onlinePasswords, onlinePermissions
 
 signals:
@@ -139,9 +139,9 @@ private:
     std::unique_ptr<NetworkWatcher> reach;
     // The group whose member file the set-up read: publishing under its own name replaces it.
     QString ownGroup_;
-    int memberEdits_ = 0;  // adds and deletes since the set-up, so a late read cannot misplace entries
+    int memberEdits_ = 0;   // adds and deletes since the set-up, so a late read cannot misplace entries
     QString checkProblem_;  // the last listing failure in words
-    bool busy_ = false;    // a publish is running
+    bool busy_ = false;     // a publish is running
 };
 
 }  // namespace gt

@@ -208,8 +208,9 @@ void newgroupVC::viewDidLoad() {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setBrush(QPalette::Window,
-                        productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light"),
-                                     size()));
+                        productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
+                                                             : QStringLiteral("background_light"),
+                                      size()));
     setPalette(background);
 
     const planningdatac_v6& planning = appState().curPlanning;
@@ -247,7 +248,8 @@ void newgroupVC::viewDidLoad() {
 void newgroupVC::fillCategoryPopUps() {
     for (QComboBox* box : {cat1PUB, cat2PUB}) {
         box->clear();
-        for (std::string_view c : planningCategories) box->addItem(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
+        for (std::string_view c : planningCategories)
+            box->addItem(QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())));
     }
 }
 
@@ -260,7 +262,10 @@ void newgroupVC::rebuildAthletePopUp() {
 }
 
 void newgroupVC::flag(QWidget* field, int red, int green, int blue) {
-    field->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 2px;").arg(red).arg(green).arg(blue));
+    field->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 2px;")
+                             .arg(red)
+                             .arg(green)
+                             .arg(blue));
     field->setProperty("flagged", true);
 }
 
@@ -340,7 +345,8 @@ void newgroupVC::seasonyearstepperA() {
 }
 
 void newgroupVC::showStoredSeasonStart() {
-    if (const auto stored = planning::storedSeasonStartDay(thedata, seasonyearStepper->value())) startdayDP->setDate(*stored);
+    if (const auto stored = planning::storedSeasonStartDay(thedata, seasonyearStepper->value()))
+        startdayDP->setDate(*stored);
 }
 
 void newgroupVC::nameCBA() {
@@ -396,7 +402,8 @@ void newgroupVC::addA() {
     }
     if (problem == planning::FormProblem::StartDay) {
         flag(startdayDP, 255, 40, 40);
-        appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("The first day of a season must be a Monday."));
+        appState().dialogs().message(QStringLiteral("Careful!"),
+                                     QStringLiteral("The first day of a season must be a Monday."));
         return;
     }
     unflag(startdayDP);
@@ -405,7 +412,8 @@ void newgroupVC::addA() {
     const std::size_t athletesBefore = thedata.athletes.size();
     const auto added = planning::addFormToPlanning(thedata, form);
     if (added.result == planning::GroupAdd::YearExists) {
-        appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("That year is already existing in your database."));
+        appState().dialogs().message(QStringLiteral("Careful!"),
+                                     QStringLiteral("That year is already existing in your database."));
         return;
     }
     if (added.result == planning::GroupAdd::NewAthlete) {
@@ -426,7 +434,8 @@ void newgroupVC::deleteSelectedAthlete() {
     const auto index = static_cast<std::size_t>(selectedAthelte);
     const QString name = QString::fromStdString(thedata.athletes[index].name);
     const int answer = appState().dialogs().alert(
-        {QStringLiteral("Careful!"), QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
+        {QStringLiteral("Careful!"),
+         QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
          {QStringLiteral("Delete"), QStringLiteral("Cancel")}});
     if (answer != 0) return;
     thedata.athletes.erase(thedata.athletes.begin() + static_cast<std::ptrdiff_t>(index));
@@ -449,11 +458,18 @@ void newgroupVC::printStartDay() {
 bool newgroupVC::handleEditorKey(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (event->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete: deleteSelectedAthlete(); return true;
-    case Qt::Key_I: printStartDay(); return true;
-    case Qt::Key_S: writeTestGroupFile(); return true;
-    default: return false;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            deleteSelectedAthlete();
+            return true;
+        case Qt::Key_I:
+            printStartDay();
+            return true;
+        case Qt::Key_S:
+            writeTestGroupFile();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -466,7 +482,8 @@ void newgroupVC::storeIntoPlanning() {
     planning.athletes = thedata.athletes;
     storedCopy_ = thedata;
     // The favourites stay those of the planning: another window may have changed them meanwhile.
-    if (auto* screen = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data())) screen->refreshAfterGroupEdit();
+    if (auto* screen = qobject_cast<planningVC*>(appState().screens.curPlanningVC.data()))
+        screen->refreshAfterGroupEdit();
 }
 
 void newgroupVC::saveA() {
@@ -476,7 +493,8 @@ void newgroupVC::saveA() {
 
 bool newgroupVC::hasUnsavedChanges() const {
     if (!storedCopy_) return false;
-    const bool coachTyped = !coachnameTF->text().isEmpty() && coachnameTF->text().toStdString() != storedCopy_->coach;
+    const bool coachTyped =
+        !coachnameTF->text().isEmpty() && coachnameTF->text().toStdString() != storedCopy_->coach;
     return coachTyped || !sameRecord(thedata.athletes, storedCopy_->athletes);
 }
 

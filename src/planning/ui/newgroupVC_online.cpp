@@ -16,10 +16,10 @@
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
 #include "app/reachability/reachability.h"
+#include "core/log.h"
 #include "formats/planning/planning_server_files.h"
 #include "planning/online/online_planning_setup.h"
 #include "planning/online/planning_server_password.h"
-#include "core/log.h"
 #include "planning/season_tools/ftp_upload.h"
 #include "planning/ui/newgroupVC.h"
 #include "platform/net/ftp_client.h"
@@ -46,7 +46,9 @@ struct ServerContext {
     net::FtpAccount account() const { return planningServerAccountAsking(installation, secrets); }
 };
 
-ServerContext serverContext() { return {loadInstallationSettings(), appState().sharedSecrets()}; }
+ServerContext serverContext() {
+    return {loadInstallationSettings(), appState().sharedSecrets()};
+}
 
 // Runs `work` on a worker and `done` with its result on the main thread while the editor lives.
 template <class Work, class Done>
@@ -114,7 +116,8 @@ void newgroupVC::readGroupMembers() {
             net::FtpClient client(context.account());
             auto bytes = client.download(path);
             if (!bytes) return Unexpected(bytes.error().message);
-            auto info = readPlanningGroupFile(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+            auto info = readPlanningGroupFile(
+                std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
             if (!info) return Unexpected(QString::fromStdString(info.error().message()));
             return std::move(*info);
         },
@@ -168,9 +171,10 @@ void newgroupVC::onlineSwitchA(bool on) {
         const QSignalBlocker quiet(onlineS);
         onlineS->setChecked(false);
         onlineV->hide();
-        appState().dialogs().message(QStringLiteral("Careful!"),
-                                     QStringLiteral("For creating an online file, internet connection is needed.\n\n"
-                                                    "Check your WiFi connection and try again."));
+        appState().dialogs().message(
+            QStringLiteral("Careful!"),
+            QStringLiteral("For creating an online file, internet connection is needed.\n\n"
+                           "Check your WiFi connection and try again."));
         return;
     }
     log("Internet Connection Available!");
@@ -221,19 +225,25 @@ void newgroupVC::runNameCheck(const QString& name, std::function<void(int)> then
             }
             auto result = planning::checkGroupName(*listing, name);
             // The group this editor read is the coach's own: publishing it again replaces it.
-            if (result == planning::GroupNameCheck::Taken && !ownGroup_.isEmpty() && name.toLower() == ownGroup_)
+            if (result == planning::GroupNameCheck::Taken && !ownGroup_.isEmpty() &&
+                name.toLower() == ownGroup_)
                 result = planning::GroupNameCheck::Free;
             if (result == planning::GroupNameCheck::Taken)
-                appState().dialogs().message(QStringLiteral("Group name taken!"), QStringLiteral("Please use another name"));
+                appState().dialogs().message(QStringLiteral("Group name taken!"),
+                                             QStringLiteral("Please use another name"));
             finish(static_cast<int>(result));
         });
 }
 
 // ---- Publishing ------------------------------------------------------------------------------
 
-void newgroupVC::addOnlineA() { publish(false); }
+void newgroupVC::addOnlineA() {
+    publish(false);
+}
 
-void newgroupVC::writeGroupFile() { publish(false); }
+void newgroupVC::writeGroupFile() {
+    publish(false);
+}
 
 void newgroupVC::onlineSaveStep() {
     if (!onlineS->isChecked()) {
@@ -256,8 +266,9 @@ void newgroupVC::publish(bool closeAfter) {
     if (members.size() != 0 && !planning::membersComplete(members, thedata.athletes.size())) {
         appState().dialogs().message(
             publishFailed,
-            QStringLiteral("The member list (%1 entries) does not fit the %2 athletes of the group and its coach. "
-                           "Open the editor again once the group's file can be read from the planning server.")
+            QStringLiteral(
+                "The member list (%1 entries) does not fit the %2 athletes of the group and its coach. "
+                "Open the editor again once the group's file can be read from the planning server.")
                 .arg(members.size())
                 .arg(thedata.athletes.size()));
         finishPublish(closeAfter);
@@ -268,9 +279,10 @@ void newgroupVC::publish(bool closeAfter) {
     runNameCheck(name, [this, name, closeAfter](int result) {
         if (result != static_cast<int>(planning::GroupNameCheck::Free)) {
             if (result == -1)
-                appState().dialogs().message(publishFailed,
-                                             QStringLiteral("The planning server's group folder could not be listed.") +
-                                                 (checkProblem_.isEmpty() ? QString() : QStringLiteral("\n\n") + checkProblem_));
+                appState().dialogs().message(
+                    publishFailed,
+                    QStringLiteral("The planning server's group folder could not be listed.") +
+                        (checkProblem_.isEmpty() ? QString() : QStringLiteral("\n\n") + checkProblem_));
             finishPublish(closeAfter);
             return;
         }
@@ -282,7 +294,10 @@ void newgroupVC::publish(bool closeAfter) {
             showMemberEntry(selectedAthelte >= 0 ? static_cast<std::size_t>(selectedAthelte) + 1 : 0);
         }
         onWorker(
-            this, [lists = members, now = planning::nowSince2001()] { return planning::encodeGroupFile(lists, now); },
+            this,
+            [lists = members, now = planning::nowSince2001()] {
+                return planning::encodeGroupFile(lists, now);
+            },
             [this, name, closeAfter](Expected<QByteArray, QString> encoded) {
                 if (!encoded) {
                     log("Failed to create file");
@@ -302,8 +317,8 @@ void newgroupVC::uploadGroupBytes(const QByteArray& bytes, const QString& fileNa
         this,
         [context = serverContext(), bytes, fileName]() -> Expected<void, net::FtpError> {
             const net::FtpAccount account = context.account();
-            planning::FTPUpload upload(account.server, account.user, account.password, QStringLiteral("plannings/"),
-                                       account.requireTls);
+            planning::FTPUpload upload(account.server, account.user, account.password,
+                                       QStringLiteral("plannings/"), account.requireTls);
             upload.caFile = account.caFile;
             upload.requireTlsSetting = account.requireTlsSetting;
             return upload.uploadFile(bytes, fileName);
@@ -337,7 +352,8 @@ void newgroupVC::writeTestGroupFile() {
                 finishPublish(false);
                 return;
             }
-            uploadGroupBytes(*encoded, QLatin1String(planning::selfTestGroupName) + QStringLiteral(".planinfo"), false);
+            uploadGroupBytes(*encoded,
+                             QLatin1String(planning::selfTestGroupName) + QStringLiteral(".planinfo"), false);
         });
 }
 

@@ -149,7 +149,8 @@ public:
     void saveOnline();
     // "Careful!" / "There is a newer version in the server. ...": true for "Save anyway".
     bool askOverwriteNewer();
-    void planningUploadFinished(const planning::OnlineSaveOutcome& outcome, const QString& group, const QString& user);
+    void planningUploadFinished(const planning::OnlineSaveOutcome& outcome, const QString& group,
+                                const QString& user);
     void showOnlineSaveProblem(const QString& reason = {});  // "Oooops!", the reason below the advice
     // After the group editor's Save: pop-ups, chart and controls from the changed planning.
     void refreshAfterGroupEdit();

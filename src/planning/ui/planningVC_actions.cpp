@@ -34,7 +34,7 @@ void planningVC::showTestAttachment(int tag) {
     const int week = tag - row * 100 - 1;
     log(QStringLiteral("%1 %2").arg(row).arg(week));
     const microsplanning_v5* w = planning::weekAt(selectedSeason(), week);
-    const std::vector<Bytes>* docs = !w          ? nullptr
+    const std::vector<Bytes>* docs = !w         ? nullptr
                                      : row == 0 ? &w->testdata.water
                                      : row == 1 ? &w->testdata.endurance
                                      : row == 2 ? &w->testdata.blood
@@ -57,23 +57,29 @@ void planningVC::storeWeekGoals() {
 }
 
 void planningVC::openDataImport() {
-    openWindow(QStringLiteral("adddataID"), {{"selectedAthlete", selectedAthlete}, {"selectedYear", selectedYear}});
+    openWindow(QStringLiteral("adddataID"),
+               {{"selectedAthlete", selectedAthlete}, {"selectedYear", selectedYear}});
 }
 
 void planningVC::openSeasonDetails() {
     if (!isControllerRegistered(QStringLiteral("detailsID"))) return;
     log("going");
-    openWindow(QStringLiteral("detailsID"), {{"selectedAthlete", selectedAthlete}, {"selectedYear", selectedYear}});
+    openWindow(QStringLiteral("detailsID"),
+               {{"selectedAthlete", selectedAthlete}, {"selectedYear", selectedYear}});
 }
 
 void planningVC::openPlanningGoals() {
-    openWindow(QStringLiteral("planningGoalsID"), {{"selectedAthlete", selectedAthlete}, {"selectedYear", selectedYear}});
+    openWindow(QStringLiteral("planningGoalsID"),
+               {{"selectedAthlete", selectedAthlete}, {"selectedYear", selectedYear}});
 }
 
 void planningVC::openSeasonCopy() {
-    openWindow(QStringLiteral("copytoID"), {{"tocopyAthlete", selectedAthlete}, {"tocopyYear", selectedYear}});
+    openWindow(QStringLiteral("copytoID"),
+               {{"tocopyAthlete", selectedAthlete}, {"tocopyYear", selectedYear}});
 }
 
-void planningVC::openReportChooser() { showReportChooser(selectedAthlete); }
+void planningVC::openReportChooser() {
+    showReportChooser(selectedAthlete);
+}
 
 }  // namespace gt

@@ -1,15 +1,15 @@
 // The load chart, the combined load and heart-rate-variability chart, and its PNG export.
+#include <QAreaSeries>
 #include <QBuffer>
 #include <QCalendarWidget>
-#include <QAreaSeries>
 #include <QChart>
+#include <QFileInfo>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <cmath>
-#include <QFileInfo>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
-#include <QPainter>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "core/atomic_file.h"
@@ -23,7 +23,9 @@ namespace planning_ui {
 
 void alignPlotWithWeekColumns(QChart* chart, int height) {
     // The weeks' slots fall under the week columns of the tables above.
-    if (chart) chart->setPlotArea(QRectF(titleColumnWidth, 10, planning::weeksPerSeason * weekColumnWidth, height - 24));
+    if (chart)
+        chart->setPlotArea(
+            QRectF(titleColumnWidth, 10, planning::weeksPerSeason * weekColumnWidth, height - 24));
 }
 
 bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars, const QList<QColor>& colours,
@@ -36,8 +38,8 @@ bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars,
     areas.reserve(static_cast<std::size_t>(bars.size()));
     for (qsizetype n = 0; n < bars.size(); ++n) {
         auto* area = qobject_cast<QAreaSeries*>(series[firstSeries + n]);
-        if (!area || !area->upperSeries() || area->upperSeries()->count() != 2 || !std::isfinite(bars[n].y()) ||
-            area->upperSeries()->at(0).x() != bars[n].x() - half)
+        if (!area || !area->upperSeries() || area->upperSeries()->count() != 2 ||
+            !std::isfinite(bars[n].y()) || area->upperSeries()->at(0).x() != bars[n].x() - half)
             return false;
         areas.push_back(area);
     }
@@ -45,7 +47,8 @@ bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars,
         QAreaSeries* area = areas[static_cast<std::size_t>(n)];
         const QPointF bar = bars[n];
         if (area->upperSeries()->at(0).y() != bar.y())
-            area->upperSeries()->replace(QList<QPointF>{{bar.x() - half, bar.y()}, {bar.x() + half, bar.y()}});
+            area->upperSeries()->replace(
+                QList<QPointF>{{bar.x() - half, bar.y()}, {bar.x() + half, bar.y()}});
         const QColor colour = colours.isEmpty() ? area->color() : colours[n % colours.size()];
         if (area->color() != colour) {
             area->setColor(colour);
@@ -58,7 +61,8 @@ bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars,
 
 void LoadChartView::showBars(const charts::BarChartSpec& spec) {
     const bool same = spec_ && spec.dataSets.size() == 1 && spec_->dataSets.size() == 1 &&
-                      spec_->dataSets[0].bars.size() == spec.dataSets[0].bars.size() && spec_->barWidth == spec.barWidth;
+                      spec_->dataSets[0].bars.size() == spec.dataSets[0].bars.size() &&
+                      spec_->barWidth == spec.barWidth;
     if (!same || !moveBarsInPlace(chart(), 0, spec.dataSets[0].bars, spec.dataSets[0].colors, spec.barWidth))
         setSpec(spec);
     spec_ = spec;
@@ -78,8 +82,10 @@ void LoadChartView::mouseReleaseEvent(QMouseEvent* event) {
     if (c && spec_ && !c->series().isEmpty())
         entry = charts::barAt(*spec_, c->mapToValue(c->mapFromScene(mapToScene(event->position().toPoint())),
                                                     c->series().front()));
-    if (entry) emit valueSelected(*entry);
-    else emit nothingSelected();
+    if (entry)
+        emit valueSelected(*entry);
+    else
+        emit nothingSelected();
 }
 
 void LoadChartView::setOutlinedBar(std::optional<QPointF> bar) {
@@ -92,8 +98,10 @@ void LoadChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QChart* c = chart();
     if (!outlined_ || !c || c->series().isEmpty()) return;
     constexpr double halfWidth = 0.45;  // bars take 0.9 of a week's slot
-    const QPointF topLeft = c->mapToPosition(QPointF(outlined_->x() - halfWidth, outlined_->y()), c->series().front());
-    const QPointF bottomRight = c->mapToPosition(QPointF(outlined_->x() + halfWidth, 30), c->series().front());
+    const QPointF topLeft =
+        c->mapToPosition(QPointF(outlined_->x() - halfWidth, outlined_->y()), c->series().front());
+    const QPointF bottomRight =
+        c->mapToPosition(QPointF(outlined_->x() + halfWidth, 30), c->series().front());
     QRectF bar = QRectF(topLeft, bottomRight).normalized().intersected(c->plotArea());
     if (bar.isEmpty()) return;
     painter->save();
@@ -182,8 +190,10 @@ void planningVC::showCombinedChart() {
     spec.rightAxis.maximum = 140;
     // The same shape as shown (bars, then the line): the bars move and the line is replaced.
     QChart* old = combinedChartView->chart();
-    if (old && spec.barSets.size() == 1 && spec.lineSets.size() == 1 && old->series().size() == spec.barSets[0].bars.size() + 1 &&
-        planning_ui::moveBarsInPlace(old, 0, spec.barSets[0].bars, spec.barSets[0].colors, spec.barSets[0].width)) {
+    if (old && spec.barSets.size() == 1 && spec.lineSets.size() == 1 &&
+        old->series().size() == spec.barSets[0].bars.size() + 1 &&
+        planning_ui::moveBarsInPlace(old, 0, spec.barSets[0].bars, spec.barSets[0].colors,
+                                     spec.barSets[0].width)) {
         if (auto* line = qobject_cast<QLineSeries*>(old->series().back())) {
             line->replace(spec.lineSets[0].points);
             return;
@@ -261,7 +271,9 @@ void planningVC::exportCombinedChart() {
     auto target = appState().dialogs().savePanel(request);
     if (!target) return;
     if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".png");
-    auto written = writeFileAtomically(std::filesystem::path(target->toStdString()), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    auto written =
+        writeFileAtomically(std::filesystem::path(target->toStdString()),
+                            std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);

@@ -15,10 +15,10 @@
 #include <QVariant>
 
 #include "app/app_state.h"
-#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/values.h"
 #include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
 #include "planning/week_selection.h"
@@ -103,8 +103,10 @@ QWidget* planningVC::buildEditingPanel() {
         b->setFixedWidth(28);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, b] {  // editchangemicroA:
-            if (b->text() == QLatin1String(">")) moveSelectedWeek(1);
-            else if (b->text() == QLatin1String("<")) moveSelectedWeek(-1);
+            if (b->text() == QLatin1String(">"))
+                moveSelectedWeek(1);
+            else if (b->text() == QLatin1String("<"))
+                moveSelectedWeek(-1);
         });
     }
     connect(editperS, &QDoubleSpinBox::valueChanged, this, [this] { setPercentageFromStepper(); });
@@ -169,9 +171,11 @@ void planningVC::fillEditingPanel(int week) {
     editperS->setValue(static_cast<float>(w->percentaje));
     editmicroTF->setText(QString::number(week + 1));
     editplacePUB->setCurrentText(QString::fromStdString(w->event));
-    healthstatusPUB->setCurrentIndex(w->health >= 0 && w->health < healthstatusPUB->count() ? static_cast<int>(w->health) : 0);
+    healthstatusPUB->setCurrentIndex(
+        w->health >= 0 && w->health < healthstatusPUB->count() ? static_cast<int>(w->health) : 0);
     updateHealthControls();
-    if (healthstatusPUB->currentIndex() == 2) healthstatus2PUB->setCurrentText(QString::fromStdString(w->injurypart));
+    if (healthstatusPUB->currentIndex() == 2)
+        healthstatus2PUB->setCurrentText(QString::fromStdString(w->injurypart));
     healthstatus3TF->setText(QString::fromStdString(w->healthdes));
     // Weeks with fewer than three goals show the ones they have.
     QLineEdit* goals[] = {techgoalsTF, physiogoalsTF, mentalgoalsTF};
@@ -183,7 +187,8 @@ void planningVC::fillEditingPanel(int week) {
 
 void planningVC::styleEditingPanel() {
     editingV->setObjectName(QStringLiteral("editingV"));
-    editingV->setStyleSheet(QStringLiteral("QFrame#editingV { background-color: rgb(128, 188, 255); border-radius: 4px; }"));
+    editingV->setStyleSheet(
+        QStringLiteral("QFrame#editingV { background-color: rgb(128, 188, 255); border-radius: 4px; }"));
 }
 
 void planningVC::toggleEditingPanel() {
@@ -265,20 +270,20 @@ void planningVC::setPlace() {
 
 void planningVC::updateHealthControls() {
     switch (healthstatusPUB->currentIndex()) {
-    case 0:
-        healthstatus2PUB->hide();
-        healthstatus3TF->hide();
-        break;
-    case 1:
-        healthstatus2PUB->hide();
-        healthstatus3TF->show();
-        break;
-    case 2:
-        healthstatus2PUB->show();
-        healthstatus3TF->show();
-        break;
-    default:
-        break;
+        case 0:
+            healthstatus2PUB->hide();
+            healthstatus3TF->hide();
+            break;
+        case 1:
+            healthstatus2PUB->hide();
+            healthstatus3TF->show();
+            break;
+        case 2:
+            healthstatus2PUB->show();
+            healthstatus3TF->show();
+            break;
+        default:
+            break;
     }
 }
 
@@ -334,11 +339,13 @@ void layOutCycleRow(std::vector<QLabel*>& labels, QWidget* row, const QLabel* ti
 }  // namespace
 
 void planningVC::layoutMacrocycleLabels() {
-    layOutCycleRow(macrosTFs, macroRow, macroL, planning::cycleRuns(selectedSeason(), planning::CycleField::Macrocycle));
+    layOutCycleRow(macrosTFs, macroRow, macroL,
+                   planning::cycleRuns(selectedSeason(), planning::CycleField::Macrocycle));
 }
 
 void planningVC::layoutMesocycleLabels() {
-    layOutCycleRow(mesosTFs, mesoRow, mesoL, planning::cycleRuns(selectedSeason(), planning::CycleField::Mesocycle));
+    layOutCycleRow(mesosTFs, mesoRow, mesoL,
+                   planning::cycleRuns(selectedSeason(), planning::CycleField::Mesocycle));
 }
 
 bool planningVC::handlePlanningKey(QKeyEvent* event) {
@@ -381,7 +388,9 @@ ViewControllerBase* planningVC::openWindow(const QString& identifier,
     return shown;
 }
 
-void planningVC::openGroupEditor() { openWindow(QStringLiteral("newgroupID"), {}); }
+void planningVC::openGroupEditor() {
+    openWindow(QStringLiteral("newgroupID"), {});
+}
 
 void planningVC::openExportWindow() {
     log("going");

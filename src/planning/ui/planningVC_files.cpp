@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "app/stored_planning.h"
 #include "app/preferences/preferences.h"
+#include "app/stored_planning.h"
 #include "core/log.h"
 #include "planning/planning_files.h"
 #include "planning/ui/planningVC.h"
@@ -22,7 +22,9 @@
 namespace gt {
 namespace {
 
-std::filesystem::path localPath(const QString& file) { return std::filesystem::path(file.toStdString()); }
+std::filesystem::path localPath(const QString& file) {
+    return std::filesystem::path(file.toStdString());
+}
 
 // One writer at a time: two quick saves land in the order they were asked for.
 QThreadPool& planningSavePool() {
@@ -53,15 +55,18 @@ void planningVC::openPlanningFile() {
     auto opened = planning::openPlanningFile(localPath(file));
     if (!opened) {
         // The planning on screen stays as it was, selection included.
-        log(QStringLiteral("The planning could not be opened: ") + QString::fromStdString(opened.error().reason));
+        log(QStringLiteral("The planning could not be opened: ") +
+            QString::fromStdString(opened.error().reason));
         appState().dialogs().message(QStringLiteral("The planning could not be opened."),
                                      QFileInfo(file).fileName() + QStringLiteral(": ") +
                                          QString::fromStdString(opened.error().reason));
         return;
     }
     // The planning it replaces is freed on a worker: a large one takes a while to let go.
-    setStoredPlanning(appState(), std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(*opened)));
-    auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
+    setStoredPlanning(appState(),
+                      std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(*opened)));
+    auto replaced =
+        std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(*opened)));
     QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
     appState().planningFileURL = QUrl::fromLocalFile(file);
     selectedAthlete = -1;
@@ -103,7 +108,8 @@ void planningVC::discardChanges() {
     // or written (none read or written: no planning).
     const std::shared_ptr<const planningdatac_v6> stored = storedPlanning(appState());
     planningdatac_v6 back = stored ? planning::snapshotPlanning(*stored) : planningdatac_v6{};
-    auto replaced = std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(back)));
+    auto replaced =
+        std::make_shared<planningdatac_v6>(std::exchange(appState().curPlanning, std::move(back)));
     QThreadPool::globalInstance()->start([replaced]() mutable { replaced.reset(); });
 }
 
@@ -128,7 +134,8 @@ void planningVC::savePlanning(bool toCurrentFile) {
     SavePanelRequest request;
     request.title = QStringLiteral("Save the planning");
     request.directory = planningFolder();
-    request.suggestedName = url ? QFileInfo(url->toLocalFile()).fileName() : QStringLiteral("planning.planning");
+    request.suggestedName =
+        url ? QFileInfo(url->toLocalFile()).fileName() : QStringLiteral("planning.planning");
     request.extensions = {QStringLiteral("planning")};
     auto target = appState().dialogs().savePanel(request);
     if (!target) {
@@ -154,8 +161,10 @@ void planningVC::writePlanningInBackground(const QString& file) {
             QCoreApplication::instance(),
             [screen, file, failure, copy] {
                 if (failure.isEmpty()) setStoredPlanning(appState(), copy);
-                if (screen) screen->saveFinished(file, failure);
-                else if (!failure.isEmpty()) log(QStringLiteral("Failed to create file ") + failure);
+                if (screen)
+                    screen->saveFinished(file, failure);
+                else if (!failure.isEmpty())
+                    log(QStringLiteral("Failed to create file ") + failure);
             },
             Qt::QueuedConnection);
     });

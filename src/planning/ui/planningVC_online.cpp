@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "app/stored_planning.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
+#include "app/stored_planning.h"
+#include "core/log.h"
 #include "planning/online/online_group_settings.h"
 #include "planning/online/online_planning_setup.h"
-#include "core/log.h"
 #include "planning/online_save.h"
 #include "planning/planning_files.h"
 #include "planning/ui/planningVC.h"
@@ -65,11 +65,13 @@ void planningVC::saveOnline() {
         auto ask = [screen] {
             bool overwrite = false;
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [screen, &overwrite] { overwrite = screen && screen->askOverwriteNewer(); },
+                QCoreApplication::instance(),
+                [screen, &overwrite] { overwrite = screen && screen->askOverwriteNewer(); },
                 Qt::BlockingQueuedConnection);
             return overwrite;
         };
-        auto outcome = std::make_shared<planning::OnlineSaveOutcome>(planning::saveOnline(*job, planning::ftpOnlineSaveServer(client, ask)));
+        auto outcome = std::make_shared<planning::OnlineSaveOutcome>(
+            planning::saveOnline(*job, planning::ftpOnlineSaveServer(client, ask)));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [screen, outcome, copy, group = job->group, user = job->user] {
@@ -82,15 +84,18 @@ void planningVC::saveOnline() {
 
 bool planningVC::askOverwriteNewer() {
     const int answer = appState().dialogs().alert(
-        {QStringLiteral("Careful!"), QStringLiteral("There is a newer version in the server. Are you sure you want to overwrite it?"),
+        {QStringLiteral("Careful!"),
+         QStringLiteral("There is a newer version in the server. Are you sure you want to overwrite it?"),
          {QStringLiteral("Save anyway"), QStringLiteral("Cancel")}});
     return answer == 0;
 }
 
 void planningVC::showOnlineSaveProblem(const QString& reason) {
-    const QString advice = QStringLiteral("There was a problem saving the planning file online. Check the internet "
-                                          "connection and try again :)");
-    appState().dialogs().message(QStringLiteral("Oooops!"), reason.isEmpty() ? advice : advice + QStringLiteral("\n\n") + reason);
+    const QString advice = QStringLiteral(
+        "There was a problem saving the planning file online. Check the internet "
+        "connection and try again :)");
+    appState().dialogs().message(QStringLiteral("Oooops!"),
+                                 reason.isEmpty() ? advice : advice + QStringLiteral("\n\n") + reason);
 }
 
 void planningVC::planningUploadFinished(const planning::OnlineSaveOutcome& outcome, const QString& group,
@@ -98,42 +103,47 @@ void planningVC::planningUploadFinished(const planning::OnlineSaveOutcome& outco
     using planning::OnlineSaveResult;
     Dialogs& dialogs = appState().dialogs();
     switch (outcome.result) {
-    case OnlineSaveResult::Saved:
-        // Our own upload is the version seen now: the next save is not warned about it.
-        if (outcome.planningModified) appState().onlinePlanningModified = outcome.planningModified;
-        setSaveStatus(true);
-        break;
-    case OnlineSaveResult::Cancelled: setSaveStatus(saved_); break;
-    case OnlineSaveResult::NotMember:
-        setSaveStatus(false);
-        dialogs.message(
-            outcome.writtenLocally ? QStringLiteral("The planning was saved on this computer only.")
-                                   : QStringLiteral("The planning could not be saved."),
-            QStringLiteral("The planning server's group \"%1\" did not accept the user \"%2\" with the password kept for "
-                           "them. Check the group, the user name and the password in the settings.")
-                    .arg(group, user) +
-                (outcome.writtenLocally ? QString() : QStringLiteral("\n\n") + outcome.reason));
-        break;
-    case OnlineSaveResult::GroupFileUnreadable:
-    case OnlineSaveResult::UploadFailed:
-        setSaveStatus(false);
-        showOnlineSaveProblem(outcome.reason);
-        break;
-    case OnlineSaveResult::GroupPlanningUnreadable:
-        setSaveStatus(false);
-        dialogs.message(QStringLiteral("The planning was not saved online."),
-                        outcome.reason + QStringLiteral("\n\nThe group's planning on the server was left as it is and "
-                                                        "your planning is kept here: save again once the server answers."));
-        break;
-    case OnlineSaveResult::NoSuchAthlete:
-        setSaveStatus(false);
-        dialogs.message(QStringLiteral("The planning was not saved online."), outcome.reason);
-        break;
-    case OnlineSaveResult::EncodeFailed:
-    case OnlineSaveResult::UploadCopyFailed:
-        setSaveStatus(false);
-        dialogs.message(QStringLiteral("The planning could not be saved."), outcome.reason);
-        break;
+        case OnlineSaveResult::Saved:
+            // Our own upload is the version seen now: the next save is not warned about it.
+            if (outcome.planningModified) appState().onlinePlanningModified = outcome.planningModified;
+            setSaveStatus(true);
+            break;
+        case OnlineSaveResult::Cancelled:
+            setSaveStatus(saved_);
+            break;
+        case OnlineSaveResult::NotMember:
+            setSaveStatus(false);
+            dialogs.message(
+                outcome.writtenLocally ? QStringLiteral("The planning was saved on this computer only.")
+                                       : QStringLiteral("The planning could not be saved."),
+                QStringLiteral("The planning server's group \"%1\" did not accept the user \"%2\" with the "
+                               "password kept for "
+                               "them. Check the group, the user name and the password in the settings.")
+                        .arg(group, user) +
+                    (outcome.writtenLocally ? QString() : QStringLiteral("\n\n") + outcome.reason));
+            break;
+        case OnlineSaveResult::GroupFileUnreadable:
+        case OnlineSaveResult::UploadFailed:
+            setSaveStatus(false);
+            showOnlineSaveProblem(outcome.reason);
+            break;
+        case OnlineSaveResult::GroupPlanningUnreadable:
+            setSaveStatus(false);
+            dialogs.message(
+                QStringLiteral("The planning was not saved online."),
+                outcome.reason +
+                    QStringLiteral("\n\nThe group's planning on the server was left as it is and "
+                                   "your planning is kept here: save again once the server answers."));
+            break;
+        case OnlineSaveResult::NoSuchAthlete:
+            setSaveStatus(false);
+            dialogs.message(QStringLiteral("The planning was not saved online."), outcome.reason);
+            break;
+        case OnlineSaveResult::EncodeFailed:
+        case OnlineSaveResult::UploadCopyFailed:
+            setSaveStatus(false);
+            dialogs.message(QStringLiteral("The planning could not be saved."), outcome.reason);
+            break;
     }
     emit planningSaveFinished(outcome.result == OnlineSaveResult::Saved);
 }

@@ -18,10 +18,12 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/stored_planning.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "app/stored_planning.h"
+#include "planning/calendar/exportcalendarVC.h"
+#include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/online/online_group_settings.h"
 #include "planning/online/online_planning_setup.h"
 #include "planning/planning_files.h"
@@ -30,11 +32,9 @@
 #include "planning/season_tools/plangraphVC.h"
 #include "planning/season_tools/planningGoalsVC.h"
 #include "planning/ui/adddataVC.h"
-#include "planning/ui/planningVC.h"
 #include "planning/ui/newgroupVC.h"
+#include "planning/ui/planningVC.h"
 #include "planning/ui/planning_views.h"
-#include "planning/calendar/exportcalendarVC.h"
-#include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/week/microcreatorVC.h"
 #include "platform/charts/chart_render.h"
 
@@ -46,9 +46,14 @@ using planning_ui::weekColumnWidth;
 
 planningVC::planningVC(QWidget* parent)
     : ViewControllerBase(parent),
-      places{QStringLiteral("Home"),          QStringLiteral("Training Camp"), QStringLiteral("World Championship"),
-             QStringLiteral("Continental Championship"), QStringLiteral("World Cup"), QStringLiteral("Selection Race"),
-             QStringLiteral("ICF Race"),      QStringLiteral("Olympic Games")} {
+      places{QStringLiteral("Home"),
+             QStringLiteral("Training Camp"),
+             QStringLiteral("World Championship"),
+             QStringLiteral("Continental Championship"),
+             QStringLiteral("World Cup"),
+             QStringLiteral("Selection Race"),
+             QStringLiteral("ICF Race"),
+             QStringLiteral("Olympic Games")} {
     setObjectName(QStringLiteral("planning"));
     setWindowTitle(QStringLiteral("Season planning"));
 }
@@ -65,7 +70,8 @@ void planningVC::viewDidLoad() {
 
 namespace {
 
-QTableView* weekTable(const char* name, planning_ui::WeekTableModel* model, int rows, int rowHeight, QWidget* parent) {
+QTableView* weekTable(const char* name, planning_ui::WeekTableModel* model, int rows, int rowHeight,
+                      QWidget* parent) {
     auto* table = named(new QTableView(parent), name);
     table->setModel(model);
     auto* header = new HighlightHeaderView(Qt::Horizontal, table);
@@ -87,7 +93,8 @@ QTableView* weekTable(const char* name, planning_ui::WeekTableModel* model, int 
     table->setTextElideMode(Qt::ElideNone);  // no expansion tooltips: a cell shows what fits
     int width = 0;
     for (int c = 0; c < model->columnCount(); ++c) width += header->sectionSize(c);
-    table->setFixedSize(width + 2 * table->frameWidth(), header->sizeHint().height() + rows * rowHeight + 2 * table->frameWidth());
+    table->setFixedSize(width + 2 * table->frameWidth(),
+                        header->sizeHint().height() + rows * rowHeight + 2 * table->frameWidth());
     return table;
 }
 
@@ -191,7 +198,8 @@ void planningVC::buildViews() {
     fade->setOpacity(0.5);
     background->setGraphicsEffect(fade);
 
-    auto cycleRow = [&](QWidget*& row, QLabel*& title, const char* rowName, const char* titleName, const QString& text) {
+    auto cycleRow = [&](QWidget*& row, QLabel*& title, const char* rowName, const char* titleName,
+                        const QString& text) {
         row = named(new QWidget(scrollsubview), rowName);
         row->setFixedHeight(22);
         title = named(new QLabel(text, row), titleName);
@@ -219,10 +227,13 @@ void planningVC::buildViews() {
 
     focusL = named(new QLabel(QStringLiteral("Focus"), scrollsubview), "focusL");
     trainingscoreL = named(new QLabel(QStringLiteral("Score"), scrollsubview), "trainingscoreL");
-    upperSV = titledRow("upperSV", new QLabel(QStringLiteral("Events"), scrollsubview), upperTV, scrollsubview);
-    middleSV = titledRow("middleSV", new QLabel(QStringLiteral("Sessions\nHours\nIntensity"), scrollsubview), middleTV, scrollsubview);
+    upperSV =
+        titledRow("upperSV", new QLabel(QStringLiteral("Events"), scrollsubview), upperTV, scrollsubview);
+    middleSV = titledRow("middleSV", new QLabel(QStringLiteral("Sessions\nHours\nIntensity"), scrollsubview),
+                         middleTV, scrollsubview);
     trainingscoreSV = titledRow("trainingscoreSV", trainingscoreL, trainingscoreTV, scrollsubview);
-    testSV = titledRow("testSV", new QLabel(QStringLiteral("Water\nEndurance\nBlood"), scrollsubview), testTV, scrollsubview);
+    testSV = titledRow("testSV", new QLabel(QStringLiteral("Water\nEndurance\nBlood"), scrollsubview), testTV,
+                       scrollsubview);
     lowerSV = titledRow("lowerSV", focusL, lowerTV, scrollsubview);
     for (QWidget* row : {upperSV, middleSV, trainingscoreSV, testSV, lowerSV}) column->addWidget(row);
 
@@ -284,13 +295,16 @@ void planningVC::setUpPlanningScreen() {
     weekLabels_ = planning::weekLabels(nullptr, isDarkAppearance(this));
 
     if (auto* background = scrollsubview->findChild<QLabel*>(QStringLiteral("backgroundIV")))
-        background->setPixmap(QPixmap(isDarkAppearance(this) ? QStringLiteral(":/images/background_dark.svg")
-                                                             : QStringLiteral(":/images/background_light.svg")));
+        background->setPixmap(QPixmap(isDarkAppearance(this)
+                                          ? QStringLiteral(":/images/background_dark.svg")
+                                          : QStringLiteral(":/images/background_light.svg")));
 
     athletePUB->clear();
     yearPUB->clear();
-    if (appState().curPlanning.athletes.empty()) setTopControlsEnabled(false);
-    else newgroupB->setText(QStringLiteral("Modify group"));
+    if (appState().curPlanning.athletes.empty())
+        setTopControlsEnabled(false);
+    else
+        newgroupB->setText(QStringLiteral("Modify group"));
     // A window nobody registered cannot open: its button stays off.
     newgroupB->setEnabled(isControllerRegistered(QStringLiteral("newgroupID")));
     planningGoalsB->setEnabled(isControllerRegistered(QStringLiteral("planningGoalsID")));
@@ -380,7 +394,9 @@ bool planningVC::hasUnsavedChanges() const {
     return !planning::isStoredPlanning(state.curPlanning, storedPlanning(state).get());
 }
 
-void planningVC::refreshSaveStatus() { setSaveStatus(!hasUnsavedChanges()); }
+void planningVC::refreshSaveStatus() {
+    setSaveStatus(!hasUnsavedChanges());
+}
 
 void planningVC::setSaveStatus(bool saved) {
     QPointer<planningVC> screen(this);

@@ -14,8 +14,8 @@ namespace planning_ui {
 
 QColor toColor(const planning::Rgba& c) {
     QColor colour;
-    colour.setRgbF(static_cast<float>(c.r / 255.0), static_cast<float>(c.g / 255.0), static_cast<float>(c.b / 255.0),
-                   static_cast<float>(c.a));
+    colour.setRgbF(static_cast<float>(c.r / 255.0), static_cast<float>(c.g / 255.0),
+                   static_cast<float>(c.b / 255.0), static_cast<float>(c.a));
     return colour;
 }
 
@@ -35,7 +35,8 @@ QVariant WeekTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     const bool extra = section >= planning::weeksPerSeason;
     if (role == columnIdentifierRole)
-        return extra ? QStringLiteral("extraID") : QString::fromStdString(planning::weekColumnIdentifier(section));
+        return extra ? QStringLiteral("extraID")
+                     : QString::fromStdString(planning::weekColumnIdentifier(section));
     if (role == Qt::DisplayRole) return extra ? QString() : QString::number(section + 1);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return {};
@@ -49,7 +50,8 @@ const WeekTableModel::Cell* WeekTableModel::cellAt(const QModelIndex& index) con
         const bool hasAthletes = !appState().curPlanning.athletes.empty();
         const yearsplannings_v6* season = screen_->selectedSeason();
         for (int c = 0; c < columns; ++c) {
-            const auto identifier = headerData(c, Qt::Horizontal, columnIdentifierRole).toString().toStdString();
+            const auto identifier =
+                headerData(c, Qt::Horizontal, columnIdentifierRole).toString().toStdString();
             const std::optional<int> week = planning::weekOfColumn(identifier);
             for (int r = 0; r < rows; ++r) {
                 Cell& cell = cells_[static_cast<std::size_t>(r * columns + c)];
@@ -62,7 +64,8 @@ const WeekTableModel::Cell* WeekTableModel::cellAt(const QModelIndex& index) con
                     continue;
                 }
                 if (table_ == planning::WeekTable::Test && !week) continue;
-                const planning::WeekCell w = planning::weekCell(table_, r, season, week.value_or(-1), hasAthletes);
+                const planning::WeekCell w =
+                    planning::weekCell(table_, r, season, week.value_or(-1), hasAthletes);
                 cell.text = QString::fromStdString(w.text);
                 if (w.background) cell.background = toColor(*w.background);
                 cell.testTag = w.testTag;
@@ -80,16 +83,16 @@ QVariant WeekTableModel::data(const QModelIndex& index, int role) const {
     const Cell* cell = cellAt(index);
     if (!cell) return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return cell->text;
-    case Qt::BackgroundRole:
-        return cell->background;
-    case Qt::ForegroundRole:
-        return cell->foreground;
-    case testTagRole:
-        return cell->testTag;
-    default:
-        return {};
+        case Qt::DisplayRole:
+            return cell->text;
+        case Qt::BackgroundRole:
+            return cell->background;
+        case Qt::ForegroundRole:
+            return cell->foreground;
+        case testTagRole:
+            return cell->testTag;
+        default:
+            return {};
     }
 }
 
@@ -104,7 +107,8 @@ void WeekTableModel::reload() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void WeekCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void WeekCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     const QVariant background = index.data(Qt::BackgroundRole);
     if (background.isValid()) painter->fillRect(option.rect, background.value<QColor>());
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -115,7 +119,8 @@ void WeekCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(option.rect, Qt::AlignCenter, text);
 }
 
-void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     painter->save();
     const QRect cell = option.rect.adjusted(1, 1, -1, -1);
     const QVariant background = index.data(Qt::BackgroundRole);
@@ -134,20 +139,24 @@ void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }  // namespace planning_ui
 
 void planningVC::reloadWeekTables() {
-    for (planning_ui::WeekTableModel* model : {middleModel_, upperModel_, trainingscoreModel_, lowerModel_, testModel_})
+    for (planning_ui::WeekTableModel* model :
+         {middleModel_, upperModel_, trainingscoreModel_, lowerModel_, testModel_})
         model->reload();
 }
 
 void planningVC::refreshWeekHeaders() {
     for (QTableView* table : {upperTV, middleTV, lowerTV, testTV})
         if (auto* header = qobject_cast<HighlightHeaderView*>(table->horizontalHeader()))
-            header->setMarkedSection(selectedMicro >= 0 && selectedMicro < planning::weeksPerSeason ? selectedMicro : -1);
-    for (planning_ui::WeekTableModel* model : {upperModel_, middleModel_, lowerModel_, testModel_}) model->reload();
+            header->setMarkedSection(
+                selectedMicro >= 0 && selectedMicro < planning::weeksPerSeason ? selectedMicro : -1);
+    for (planning_ui::WeekTableModel* model : {upperModel_, middleModel_, lowerModel_, testModel_})
+        model->reload();
 }
 
 void planningVC::weekColumnClicked(QTableView* table, int column) {
     if (selectedAthlete == -1 || selectedYear == -1) return;
-    const QString identifier = table->model()->headerData(column, Qt::Horizontal, planning_ui::columnIdentifierRole).toString();
+    const QString identifier =
+        table->model()->headerData(column, Qt::Horizontal, planning_ui::columnIdentifierRole).toString();
     const std::optional<int> week = planning::weekOfColumn(identifier.toStdString());
     if (!week) return;  // "extraID" selects nothing
     if (selectedMicro != -1 && *week == selectedMicro) {

@@ -48,13 +48,18 @@ void addtestVC::viewDidLoad() {
 }
 
 std::vector<Bytes>* addtestVC::testList(int row) const {
-    microsplanning_v5* week = planning::weekAt(appState().curPlanning, selectedAthlete, selectedYear, selectedMicro);
+    microsplanning_v5* week =
+        planning::weekAt(appState().curPlanning, selectedAthlete, selectedYear, selectedMicro);
     if (!week) return nullptr;
     switch (row) {
-    case 0: return &week->testdata.water;
-    case 1: return &week->testdata.endurance;
-    case 2: return &week->testdata.blood;
-    default: return nullptr;
+        case 0:
+            return &week->testdata.water;
+        case 1:
+            return &week->testdata.endurance;
+        case 2:
+            return &week->testdata.blood;
+        default:
+            return nullptr;
     }
 }
 
@@ -73,7 +78,9 @@ void addtestVC::reloadTests() {
             const QString title = c == 2 ? (has ? QStringLiteral("Remove") : QStringLiteral("Add"))
                                          : (has ? QStringLiteral("Save to...") : QStringLiteral("-"));
             auto* button = new QPushButton(title);
-            button->setObjectName(QStringLiteral("%1%2").arg(c == 2 ? QStringLiteral("action") : QStringLiteral("save")).arg(row));
+            button->setObjectName(QStringLiteral("%1%2")
+                                      .arg(c == 2 ? QStringLiteral("action") : QStringLiteral("save"))
+                                      .arg(row));
             button->setProperty("tag", row);
             button->setEnabled(list != nullptr);
             connect(button, &QPushButton::clicked, this, [this, button] { butaction(button); });
@@ -86,8 +93,14 @@ void addtestVC::butaction(QPushButton* sender) {
     const int row = sender->property("tag").toInt();
     const QString title = sender->text();
     if (title == QLatin1String("Add")) {
-        const std::optional<QStringList> chosen = appState().dialogs().openPanel(
-            {QStringLiteral("Choose the test document"), {}, {}, {QStringLiteral("pdf")}, true, false, false});
+        const std::optional<QStringList> chosen =
+            appState().dialogs().openPanel({QStringLiteral("Choose the test document"),
+                                            {},
+                                            {},
+                                            {QStringLiteral("pdf")},
+                                            true,
+                                            false,
+                                            false});
         if (!chosen || chosen->isEmpty()) return;
         addDocument(row, chosen->front());
     } else if (title == QLatin1String("Remove")) {
@@ -108,7 +121,8 @@ void addtestVC::addDocument(int row, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     auto bytes = readWholeFile(path.toStdString(), FileKind{"test document", largestDocument});
     if (!bytes) {
-        dialogs.message(QStringLiteral("\"%1\" could not be read.").arg(name), QString::fromStdString(bytes.error().reason));
+        dialogs.message(QStringLiteral("\"%1\" could not be read.").arg(name),
+                        QString::fromStdString(bytes.error().reason));
         return;
     }
     if (bytes->rfind("%PDF-", 0) != 0) {
@@ -124,10 +138,12 @@ void addtestVC::addDocument(int row, const QString& path) {
 void addtestVC::removeLatest(int row) {
     std::vector<Bytes>* list = testList(row);
     if (!list || list->empty()) return;
-    const int answer = appState().dialogs().alert(
-        {QStringLiteral("Remove the latest %1 test document of week %2?").arg(QString::fromLatin1(rowLabels[row]).toLower()).arg(selectedMicro + 1),
-         QStringLiteral("The document is taken out of the planning."),
-         {QStringLiteral("Cancel"), QStringLiteral("Remove")}});
+    const int answer =
+        appState().dialogs().alert({QStringLiteral("Remove the latest %1 test document of week %2?")
+                                        .arg(QString::fromLatin1(rowLabels[row]).toLower())
+                                        .arg(selectedMicro + 1),
+                                    QStringLiteral("The document is taken out of the planning."),
+                                    {QStringLiteral("Cancel"), QStringLiteral("Remove")}});
     if (answer == 1) list->pop_back();
 }
 
@@ -144,20 +160,25 @@ void addtestVC::saveDocuments(int row) {
         if (QFileInfo::exists(folder + QLatin1Char('/') + fileNameOf(row, selectedMicro + 1, k)))
             existing << fileNameOf(row, selectedMicro + 1, k);
     if (!existing.isEmpty()) {
-        const int answer = dialogs.alert({QStringLiteral("The folder already holds %1.").arg(existing.join(QStringLiteral(", "))),
-                                          QStringLiteral("Do you want to replace them?"),
-                                          {QStringLiteral("Cancel"), QStringLiteral("Replace")}});
+        const int answer = dialogs.alert(
+            {QStringLiteral("The folder already holds %1.").arg(existing.join(QStringLiteral(", "))),
+             QStringLiteral("Do you want to replace them?"),
+             {QStringLiteral("Cancel"), QStringLiteral("Replace")}});
         if (answer != 1) return;
     }
     QStringList failures;
     for (std::size_t k = 1; k <= list->size(); ++k) {
         const Bytes& document = (*list)[k - 1];
         const QString name = fileNameOf(row, selectedMicro + 1, k);
-        auto written = writeFileAtomically((folder + QLatin1Char('/') + name).toStdString(),
-                                           std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
-        if (!written) failures << name + QStringLiteral(": ") + QString::fromStdString(written.error().reason);
+        auto written = writeFileAtomically(
+            (folder + QLatin1Char('/') + name).toStdString(),
+            std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
+        if (!written)
+            failures << name + QStringLiteral(": ") + QString::fromStdString(written.error().reason);
     }
-    if (!failures.isEmpty()) dialogs.message(QStringLiteral("The documents could not all be saved."), failures.join(QLatin1Char('\n')));
+    if (!failures.isEmpty())
+        dialogs.message(QStringLiteral("The documents could not all be saved."),
+                        failures.join(QLatin1Char('\n')));
 }
 
 }  // namespace gt

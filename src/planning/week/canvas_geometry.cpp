@@ -4,9 +4,15 @@
 
 namespace gt::planning {
 
-QRectF toQt(const Frame& f, double parentHeight) { return {f.x, parentHeight - f.y - f.h, f.w, f.h}; }
-QPointF canvasPoint(QPointF p) { return {p.x(), canvasHeight - p.y()}; }
-QPointF qtPoint(QPointF p) { return {p.x(), canvasHeight - p.y()}; }
+QRectF toQt(const Frame& f, double parentHeight) {
+    return {f.x, parentHeight - f.y - f.h, f.w, f.h};
+}
+QPointF canvasPoint(QPointF p) {
+    return {p.x(), canvasHeight - p.y()};
+}
+QPointF qtPoint(QPointF p) {
+    return {p.x(), canvasHeight - p.y()};
+}
 
 std::optional<int> positionOfTag(int tag) {
     const int day = tag / 10, slot = tag % 10;
@@ -14,11 +20,19 @@ std::optional<int> positionOfTag(int tag) {
     return 6 * (day - 1) + (slot - 1);
 }
 
-int tagOfPosition(int position) { return slotTag(position / 6, position % 6); }
+int tagOfPosition(int position) {
+    return slotTag(position / 6, position % 6);
+}
 
-Frame weekGridDayNumberFrame(int day) { return {45.0 + 181.0 * day, 1000, 35, 24}; }
-Frame weekGridWeekdayFrame(int day) { return {45.0 + 181.0 * day + 36, 1000, 140, 24}; }
-Frame slotFrame(int day, int slot) { return {45.0 + 181.0 * day, 880.0 - 125.0 * slot, 176, 120}; }
+Frame weekGridDayNumberFrame(int day) {
+    return {45.0 + 181.0 * day, 1000, 35, 24};
+}
+Frame weekGridWeekdayFrame(int day) {
+    return {45.0 + 181.0 * day + 36, 1000, 140, 24};
+}
+Frame slotFrame(int day, int slot) {
+    return {45.0 + 181.0 * day, 880.0 - 125.0 * slot, 176, 120};
+}
 
 std::optional<int> slotTagAt(QPointF p) {
     std::optional<int> found;
@@ -36,16 +50,32 @@ BoxLabels timeBoxLabelFrames() {
     return {{0, 20, 50, 50}, {50, 46, 126, 22}, {50, 24, 126, 22}, {50, 2, 126, 22}, {6, 0, 170, 50}};
 }
 
-Frame timeGridDayNumberFrame(int day) { return {62.0 + 178.0 * day, 1090, 35, 24}; }
-Frame timeGridWeekdayFrame(int day) { return {62.0 + 178.0 * day + 36, 1090, 140, 24}; }
-Frame timeGridColumnFrame(int day) { return {62.0 + 178.0 * day, 100, 175, 990}; }
-Frame hourLineFrame(int line) { return {0, line * 990.0 / 14 - 1, 175, 2}; }
-Frame hourLabelFrame(int label) { return {20, 1012 - label * 3 * 990.0 / 14, 42, 20}; }
-QString hourLabelText(int label) { return QString::number(8 + 3 * label) + QStringLiteral(":00"); }
+Frame timeGridDayNumberFrame(int day) {
+    return {62.0 + 178.0 * day, 1090, 35, 24};
+}
+Frame timeGridWeekdayFrame(int day) {
+    return {62.0 + 178.0 * day + 36, 1090, 140, 24};
+}
+Frame timeGridColumnFrame(int day) {
+    return {62.0 + 178.0 * day, 100, 175, 990};
+}
+Frame hourLineFrame(int line) {
+    return {0, line * 990.0 / 14 - 1, 175, 2};
+}
+Frame hourLabelFrame(int label) {
+    return {20, 1012 - label * 3 * 990.0 / 14, 42, 20};
+}
+QString hourLabelText(int label) {
+    return QString::number(8 + 3 * label) + QStringLiteral(":00");
+}
 
-Frame timeBoxFrame(double x, double hour) { return {x, 1480 - 920 * hour / 14, 176, 70}; }
+Frame timeBoxFrame(double x, double hour) {
+    return {x, 1480 - 920 * hour / 14, 176, 70};
+}
 
-double timeAtBoxTop(double top) { return (top - 220) * (-14) / 870 + 21; }
+double timeAtBoxTop(double top) {
+    return (top - 220) * (-14) / 870 + 21;
+}
 
 QString dragTimeText(double top) {
     const double t = timeAtBoxTop(top);
@@ -54,14 +84,22 @@ QString dragTimeText(double top) {
     return QString::number(hours) + QLatin1Char(':') + QString::asprintf("%02d", minutes);
 }
 
-Frame dayFieldFrame(int day) { return {20, 907.0 - 137.0 * day, 37, 133}; }
-Frame morningLabelFrame(int day) { return {56, 907.0 - 137.0 * day + 67, 80, 66}; }
+Frame dayFieldFrame(int day) {
+    return {20, 907.0 - 137.0 * day, 37, 133};
+}
+Frame morningLabelFrame(int day) {
+    return {56, 907.0 - 137.0 * day + 67, 80, 66};
+}
 Frame afternoonLabelFrame(int day) {
     const Frame m = morningLabelFrame(day);
     return {56, m.y - m.h - 1, 80, 66};
 }
-Frame dayBandFrame(const Frame& m) { return {m.x - 36, m.y - m.h - 6, 1453, 6}; }
-Frame dayPartLineFrame(const Frame& m) { return {m.x, m.y - 1, 1418, 1}; }
+Frame dayBandFrame(const Frame& m) {
+    return {m.x - 36, m.y - m.h - 6, 1453, 6};
+}
+Frame dayPartLineFrame(const Frame& m) {
+    return {m.x, m.y - 1, 1418, 1};
+}
 
 Frame headerCellFrame(const Frame& a, int cell) {
     const Frame first{a.x + a.w, a.y + a.h, 190, 22};
@@ -75,7 +113,9 @@ double rowY(const Frame& a, int row) {
     return y;
 }
 
-Frame rowButtonFrame(const Frame& a, int row) { return {a.x + a.w, rowY(a, row), 190, 22}; }
+Frame rowButtonFrame(const Frame& a, int row) {
+    return {a.x + a.w, rowY(a, row), 190, 22};
+}
 
 Frame rowCellFrame(const Frame& a, int row, int cell) {
     const Frame b = rowButtonFrame(a, row);

@@ -27,18 +27,24 @@ QPointF canvasPoint(QPointF qtPoint);
 QPointF qtPoint(QPointF canvasPoint);
 
 // ---- Slots: day d (0 Monday .. 6 Sunday), slot k (0 top .. 5 bottom) ------------------------
-inline constexpr int slotTag(int day, int slot) { return 11 + 10 * day + slot; }
-inline constexpr int slotPosition(int day, int slot) { return 6 * day + slot; }
+inline constexpr int slotTag(int day, int slot) {
+    return 11 + 10 * day + slot;
+}
+inline constexpr int slotPosition(int day, int slot) {
+    return 6 * day + slot;
+}
 // Tag 11..76 (day digit 1..7, slot digit 1..6) to its position 0..41; none for anything else.
 std::optional<int> positionOfTag(int tag);
 int tagOfPosition(int position);  // position 0..41
 // The start hour of slot k: 7 + 3k.
-inline constexpr int slotHour(int slot) { return 7 + 3 * slot; }
+inline constexpr int slotHour(int slot) {
+    return 7 + 3 * slot;
+}
 
 // ---- Week grid --------------------------------------------------------------------------------
-Frame weekGridDayNumberFrame(int day);   // (45 + 181d, 1000) 35 x 24
-Frame weekGridWeekdayFrame(int day);     // 36 points right of it, 140 x 24
-Frame slotFrame(int day, int slot);      // (45 + 181d, 880 - 125k) 176 x 120
+Frame weekGridDayNumberFrame(int day);  // (45 + 181d, 1000) 35 x 24
+Frame weekGridWeekdayFrame(int day);    // 36 points right of it, 140 x 24
+Frame slotFrame(int day, int slot);     // (45 + 181d, 880 - 125k) 176 x 120
 // The slot's tag under a canvas point; where frames overlap the last in position order wins.
 std::optional<int> slotTagAt(QPointF canvasPoint);
 
@@ -52,10 +58,10 @@ BoxLabels timeBoxLabelFrames();
 // ---- Time grid --------------------------------------------------------------------------------
 Frame timeGridDayNumberFrame(int day);  // (62 + 178d, 1090) 35 x 24
 Frame timeGridWeekdayFrame(int day);
-Frame timeGridColumnFrame(int day);     // (62 + 178d, 100) 175 x 990
-Frame hourLineFrame(int line);          // in the column: (0, i * 990 / 14 - 1) 175 x 2, i 0..14
-Frame hourLabelFrame(int label);        // (20, 1012 - j * 3 * 990 / 14) 42 x 20, j 0..4
-QString hourLabelText(int label);       // "8:00" .. "20:00"
+Frame timeGridColumnFrame(int day);  // (62 + 178d, 100) 175 x 990
+Frame hourLineFrame(int line);       // in the column: (0, i * 990 / 14 - 1) 175 x 2, i 0..14
+Frame hourLabelFrame(int label);     // (20, 1012 - j * 3 * 990 / 14) 42 x 20, j 0..4
+QString hourLabelText(int label);    // "8:00" .. "20:00"
 // A box starting at `hour` in the column at `x`: y = 1480 - 920 * hour / 14, 176 x 70.
 Frame timeBoxFrame(double x, double hour);
 // The time a dragged box's top edge stands for: t = (top - 220) * (-14) / 870 + 21, unbounded.
@@ -64,9 +70,9 @@ double timeAtBoxTop(double top);
 QString dragTimeText(double top);
 
 // ---- Day-parts view ---------------------------------------------------------------------------
-Frame dayFieldFrame(int day);       // (20, 907 - 137k) 37 x 133
-Frame morningLabelFrame(int day);   // (56, 974 - 137k) 80 x 66
-Frame afternoonLabelFrame(int day); // (56, 907 - 137k) 80 x 66
+Frame dayFieldFrame(int day);        // (20, 907 - 137k) 37 x 133
+Frame morningLabelFrame(int day);    // (56, 974 - 137k) 80 x 66
+Frame afternoonLabelFrame(int day);  // (56, 907 - 137k) 80 x 66
 // The two lines of a day, from its morning label: the band under the afternoon and the line
 // between morning and afternoon.
 Frame dayBandFrame(const Frame& morning);

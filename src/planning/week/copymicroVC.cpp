@@ -59,7 +59,8 @@ void copymicroVC::viewDidLoad() {
     if (planning::athleteAt(planning, tocopyAthlete)) copynamePUB->setCurrentIndex(tocopyAthlete);
     copynamePUBA();
     if (planning::seasonAt(planning, tocopyAthlete, tocopyYear)) copyyearPUB->setCurrentIndex(tocopyYear);
-    if (const auto* target = planning::athleteAt(planning, tocopyAthlete)) tocopynameL->setText(QString::fromStdString(target->name));
+    if (const auto* target = planning::athleteAt(planning, tocopyAthlete))
+        tocopynameL->setText(QString::fromStdString(target->name));
     if (const auto* season = planning::seasonAt(planning, tocopyAthlete, tocopyYear))
         tocopyyearL->setText(QString::number(season->year));
     for (int i = 1; i <= planning::weeksPerSeason; ++i) {
@@ -90,26 +91,30 @@ void copymicroVC::updateAccept() {
     if (!acceptB || !tocopymicroPUB) return;
     planningdatac_v6& planning = appState().curPlanning;
     acceptB->setEnabled(
-        planning::weekAt(planning, copynamePUB->currentIndex(), copyyearPUB->currentIndex(), copymicroPUB->currentIndex()) &&
+        planning::weekAt(planning, copynamePUB->currentIndex(), copyyearPUB->currentIndex(),
+                         copymicroPUB->currentIndex()) &&
         planning::weekAt(planning, tocopyAthlete, tocopyYear, tocopymicroPUB->currentIndex()));
 }
 
 bool copymicroVC::acceptA() {
     AppState& state = appState();
-    const std::optional<int> days =
-        planning::copyWeek(state.curPlanning,
-                           {copynamePUB->currentIndex(), copyyearPUB->currentIndex(), copymicroPUB->currentIndex()},
-                           {tocopyAthlete, tocopyYear, tocopymicroPUB->currentIndex()});
+    const std::optional<int> days = planning::copyWeek(
+        state.curPlanning,
+        {copynamePUB->currentIndex(), copyyearPUB->currentIndex(), copymicroPUB->currentIndex()},
+        {tocopyAthlete, tocopyYear, tocopymicroPUB->currentIndex()});
     if (!days) {
         state.dialogs().message(QStringLiteral("The week could not be copied."),
                                 QStringLiteral("The chosen weeks are no longer in the planning in use."));
         return false;
     }
-    if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data())) canvas->showWeek(tocopyMicro);
+    if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data()))
+        canvas->showWeek(tocopyMicro);
     planningEdited();
     return true;
 }
 
-void copymicroVC::cancelA() { close(); }
+void copymicroVC::cancelA() {
+    close();
+}
 
 }  // namespace gt

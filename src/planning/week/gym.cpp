@@ -11,15 +11,17 @@
 namespace gt::planning {
 
 double estimateOneRepMax(std::int64_t repetitions, double w) {
-    static constexpr double percentages[] = {1.00, 0.95, 0.93, 0.90, 0.87, 0.85, 0.83, 0.80, 0.77, 0.75, 0.73, 0.70};
+    static constexpr double percentages[] = {1.00, 0.95, 0.93, 0.90, 0.87, 0.85,
+                                             0.83, 0.80, 0.77, 0.75, 0.73, 0.70};
     const double r = static_cast<double>(repetitions);
     const double first = repetitions >= 1 && repetitions <= 12 ? w / percentages[repetitions - 1] : 0.0;
     const double lombardi = w * std::pow(r, 0.1);
-    const std::pair<const char*, double> estimates[] = {{"First estimation", first},
-                                                        {"Epley estimation", w * (1 + r / 30)},
-                                                        {"Brzycki estimation", w * 36 / (37 - r)},
-                                                        {"McGlothin estimation", 100 * w / (101.3 - 2.67123 * r)},
-                                                        {"Lombardi estimation", lombardi}};
+    const std::pair<const char*, double> estimates[] = {
+        {"First estimation", first},
+        {"Epley estimation", w * (1 + r / 30)},
+        {"Brzycki estimation", w * 36 / (37 - r)},
+        {"McGlothin estimation", 100 * w / (101.3 - 2.67123 * r)},
+        {"Lombardi estimation", lombardi}};
     for (const auto& [name, value] : estimates) log(std::string(name) + " " + std::to_string(value));
     return std::round(100 * lombardi) / 100;
 }

@@ -31,8 +31,8 @@
 #include "planning/week/newsessionVC.h"
 #include "planning/week/week_sessions.h"
 #include "planning/week/week_totals.h"
-#include "records/planning/planned_session.h"
 #include "platform/charts/chart_render.h"
+#include "records/planning/planned_session.h"
 
 namespace gt {
 namespace {
@@ -44,7 +44,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Wheel) log(QString::number(static_cast<QWheelEvent*>(event)->angleDelta().y()));
+        if (event->type() == QEvent::Wheel)
+            log(QString::number(static_cast<QWheelEvent*>(event)->angleDelta().y()));
         return false;
     }
 };
@@ -121,8 +122,10 @@ void microcreatorVC::viewDidLoad() {
     line3->addWidget(new QLabel(QStringLiteral("Team"), this));
     line3->addWidget(teamTF);
     line3->addStretch(1);
-    viewselectionSC = named(new SegmentedControl({QStringLiteral("Week"), QStringLiteral("Day parts"),
-                                                  QStringLiteral("Timeline")}, this), "viewselectionSC");
+    viewselectionSC =
+        named(new SegmentedControl(
+                  {QStringLiteral("Week"), QStringLiteral("Day parts"), QStringLiteral("Timeline")}, this),
+              "viewselectionSC");
     printtestB = named(new QPushButton(QStringLiteral("Save picture..."), this), "printtestB");
     importweekB = named(new QPushButton(QStringLiteral("Copy week..."), this), "importweekB");
     addtestB = named(new QPushButton(QStringLiteral("Tests..."), this), "addtestB");
@@ -161,7 +164,8 @@ void microcreatorVC::viewDidLoad() {
     viewselectionSC->setSelectedSegment(0);
     mainSV->verticalScrollBar()->setValue(0);  // the top of the canvas
     for (std::size_t i = 0; i + 1 < planningEvents.size(); ++i)
-        eventPUB->addItem(QString::fromLatin1(planningEvents[i].data(), static_cast<qsizetype>(planningEvents[i].size())));
+        eventPUB->addItem(
+            QString::fromLatin1(planningEvents[i].data(), static_cast<qsizetype>(planningEvents[i].size())));
     buildWeekGrid();
 }
 
@@ -180,8 +184,9 @@ void microcreatorVC::fillHeader(int m) {
         for (QLineEdit* f : {mesoTF, macroTF, placeTF}) f->clear();
         eventPUB->setCurrentIndex(-1);
         // Opened without a week (from the menu, or before any planning): the empty grid says why.
-        microDP->setText(QStringLiteral("No week to plan: choose an athlete, a season and a week on the season "
-                                        "planning, then open the week planner from there."));
+        microDP->setText(
+            QStringLiteral("No week to plan: choose an athlete, a season and a week on the season "
+                           "planning, then open the week planner from there."));
         return;
     }
     mesoTF->setText(QString::fromStdString(week->mesocycle));
@@ -216,15 +221,23 @@ void microcreatorVC::showWeek(int m) {
 void microcreatorVC::switchViewMode() {
     clearCanvas();
     switch (viewselectionSC->selectedSegment()) {
-    case 0: buildWeekGrid(); break;
-    case 1: buildDayPartsView(); break;
-    case 2: buildTimeGrid(); break;
-    default: break;
+        case 0:
+            buildWeekGrid();
+            break;
+        case 1:
+            buildDayPartsView();
+            break;
+        case 2:
+            buildTimeGrid();
+            break;
+        default:
+            break;
     }
 }
 
 void microcreatorVC::changeWeek(const QString& title) {
-    if (title == QLatin1String(">")) selectedMicro = std::min(selectedMicro + 1, planning::weeksPerSeason - 1);
+    if (title == QLatin1String(">"))
+        selectedMicro = std::min(selectedMicro + 1, planning::weeksPerSeason - 1);
     if (title == QLatin1String("<")) selectedMicro = std::max(selectedMicro - 1, 0);
     showWeek(selectedMicro);
 }
@@ -246,7 +259,8 @@ void microcreatorVC::openEditorAt(int position) {
     if (!week || !isControllerRegistered(QStringLiteral("trainingcreatorW"))) return;
     const int tag = planning::tagOfPosition(position);
     log("NEW SESSION");
-    log(planning::localDateTime(week->monday).toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(tag / 10 - 1));
+    log(planning::localDateTime(week->monday).toString(Qt::ISODate) + QLatin1Char(' ') +
+        QString::number(tag / 10 - 1));
     auto controller = instantiateController(QStringLiteral("trainingcreatorW"));
     auto* editor = qobject_cast<newsessionVC*>(controller.get());
     if (!editor) return;
@@ -258,7 +272,8 @@ void microcreatorVC::openEditorAt(int position) {
     const int index = planning::slotSessionIndex(*week, position);
     if (index >= 0) {
         editor->selectedT = index;
-        if (!planning::sessionText(week->sessions[static_cast<std::size_t>(index)], 0).empty()) editor->exists = true;
+        if (!planning::sessionText(week->sessions[static_cast<std::size_t>(index)], 0).empty())
+            editor->exists = true;
     }
     controller.release()->presentInNewWindow();
 }
@@ -268,13 +283,13 @@ void microcreatorVC::openEditorForSlot(int tag) {
 }
 
 void microcreatorVC::importweekA() {
-    openByIdentifier(QStringLiteral("copyweekID"), selectedAthlete, selectedYear, selectedMicro, "tocopyAthlete",
-                     "tocopyYear", "tocopyMicro");
+    openByIdentifier(QStringLiteral("copyweekID"), selectedAthlete, selectedYear, selectedMicro,
+                     "tocopyAthlete", "tocopyYear", "tocopyMicro");
 }
 
 void microcreatorVC::addtestA() {
-    openByIdentifier(QStringLiteral("addtestID"), selectedAthlete, selectedYear, selectedMicro, "selectedAthlete",
-                     "selectedYear", "selectedMicro");
+    openByIdentifier(QStringLiteral("addtestID"), selectedAthlete, selectedYear, selectedMicro,
+                     "selectedAthlete", "selectedYear", "selectedMicro");
 }
 
 void microcreatorVC::exporttocalendarA() {
@@ -284,18 +299,23 @@ void microcreatorVC::exporttocalendarA() {
 
 void microcreatorVC::exportCanvasPicture() {
     Dialogs& dialogs = appState().dialogs();
-    const std::optional<QString> chosen =
-        dialogs.savePanel({QStringLiteral("Save the week as a picture"), {}, QStringLiteral("week.png"), {QStringLiteral("png")}});
+    const std::optional<QString> chosen = dialogs.savePanel({QStringLiteral("Save the week as a picture"),
+                                                             {},
+                                                             QStringLiteral("week.png"),
+                                                             {QStringLiteral("png")}});
     if (!chosen) return;
     QString pngPath = *chosen;
-    if (QFileInfo(pngPath).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) pngPath += QStringLiteral(".png");
+    if (QFileInfo(pngPath).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+        pngPath += QStringLiteral(".png");
     const QFileInfo png(pngPath);
     QStringList failures;
     auto write = [&](const QString& path, const QByteArray& bytes) {
-        auto written = writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        auto written = writeFileAtomically(
+            path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         if (!written) {
             log("save file error: " + written.error().reason);
-            failures << QFileInfo(path).fileName() + QStringLiteral(": ") + QString::fromStdString(written.error().reason);
+            failures << QFileInfo(path).fileName() + QStringLiteral(": ") +
+                            QString::fromStdString(written.error().reason);
         }
     };
     QByteArray pngBytes;
@@ -307,12 +327,14 @@ void microcreatorVC::exportCanvasPicture() {
     write(png.absoluteFilePath(), pngBytes);
 
     // The canvas as a PDF of its own size, beside the picture under the picture's name.
-    const QString pdfPath = png.absolutePath() + QLatin1Char('/') + png.completeBaseName() + QStringLiteral(".pdf");
+    const QString pdfPath =
+        png.absolutePath() + QLatin1Char('/') + png.completeBaseName() + QStringLiteral(".pdf");
     bool writePdf = true;
     if (QFileInfo::exists(pdfPath)) {
-        const int answer = dialogs.alert({QStringLiteral("\"%1\" already exists.").arg(QFileInfo(pdfPath).fileName()),
-                                          QStringLiteral("Do you want to replace it with the week's PDF?"),
-                                          {QStringLiteral("Cancel"), QStringLiteral("Replace")}});
+        const int answer =
+            dialogs.alert({QStringLiteral("\"%1\" already exists.").arg(QFileInfo(pdfPath).fileName()),
+                           QStringLiteral("Do you want to replace it with the week's PDF?"),
+                           {QStringLiteral("Cancel"), QStringLiteral("Replace")}});
         writePdf = answer == 1;
     }
     if (writePdf) {
@@ -322,7 +344,8 @@ void microcreatorVC::exportCanvasPicture() {
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&buffer);
             pdf.setResolution(72);
-            pdf.setPageSize(QPageSize(QSizeF(planning::canvasWidth, planning::canvasHeight), QPageSize::Point));
+            pdf.setPageSize(
+                QPageSize(QSizeF(planning::canvasWidth, planning::canvasHeight), QPageSize::Point));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter(&pdf);
             submainV->render(&painter);
@@ -330,14 +353,18 @@ void microcreatorVC::exportCanvasPicture() {
         write(pdfPath, pdfBytes);
     }
     if (!failures.isEmpty())
-        dialogs.message(QStringLiteral("The week could not be saved as a picture."), failures.join(QLatin1Char('\n')));
+        dialogs.message(QStringLiteral("The week could not be saved as a picture."),
+                        failures.join(QLatin1Char('\n')));
 }
 
 bool microcreatorVC::handleKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_A && mods == Qt::NoModifier) log("nocom a");
-    else if (event->key() == Qt::Key_A && mods == Qt::ControlModifier) log("Com a");
-    else log("nono");
+    if (event->key() == Qt::Key_A && mods == Qt::NoModifier)
+        log("nocom a");
+    else if (event->key() == Qt::Key_A && mods == Qt::ControlModifier)
+        log("Com a");
+    else
+        log("nono");
     if (event->key() != Qt::Key_I) return false;
     showWeek(selectedMicro);
     return true;

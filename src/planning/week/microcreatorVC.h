@@ -57,8 +57,8 @@ public:
     void viewDidLoad() override;
 
     // ---- The screen (microcreatorVC.cpp) -------------------------------------------------
-    void showWeek(int m);          // header of week m, the week grid when shown, the chart
-    void switchViewMode();         // viewselectionSCA:
+    void showWeek(int m);                         // header of week m, the week grid when shown, the chart
+    void switchViewMode();                        // viewselectionSCA:
     void changeWeek(const QString& senderTitle);  // changemicroA: "<" or ">"
     void openSessionEditor(int rowTag);           // testfunc: a day-parts row button (tag 1..42)
     void exportCanvasPicture();                   // printtestA:

@@ -1,8 +1,8 @@
 // The week load chart: the shown week and up to two weeks either side.
 #include <QChart>
 
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "planning/week/microcreatorVC.h"
 #include "planning/week/week_canvas_views.h"
 #include "platform/charts/chart_kinds.h"

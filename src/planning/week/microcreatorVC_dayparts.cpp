@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
 #include "planning/week/week_canvas_views.h"
@@ -28,18 +28,32 @@ void setBackground(QLabel* label, const QColor& colour) {
 
 int headerPixelSize(int cell) {
     switch (cell) {
-    case 16: case 17: case 21: return 10;  // "MSC", "POW", "COO"
-    case 14: case 15: case 18: case 19: case 20: case 22: case 23: return 11;
-    default: return 12;
+        case 16:
+        case 17:
+        case 21:
+            return 10;  // "MSC", "POW", "COO"
+        case 14:
+        case 15:
+        case 18:
+        case 19:
+        case 20:
+        case 22:
+        case 23:
+            return 11;
+        default:
+            return 12;
     }
 }
 
-bool veiledColumn(int cell) { return cell == 12 || cell == 13 || (cell >= 25 && cell <= 28); }
+bool veiledColumn(int cell) {
+    return cell == 12 || cell == 13 || (cell >= 25 && cell <= 28);
+}
 
 // A value as a cell shows it: empty for 0, whole numbers without a fraction.
 QString cellText(double value) {
     if (value == 0 || !std::isfinite(value)) return {};
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(static_cast<long long>(value));
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
     return shortestDecimalString(value);
 }
 
@@ -53,14 +67,16 @@ void microcreatorVC::buildDayPartsView() {
     for (int k = 0; k < 7; ++k) {
         const QString day = week ? QString::number(monday.addDays(k).day()) : QString();
         dayTFs.push_back(canvasLabel(submainV, planning::dayFieldFrame(k), planning::canvasHeight,
-                                     QStringLiteral("\n\n") + day, Qt::AlignHCenter | Qt::AlignTop, 18, true, false));
+                                     QStringLiteral("\n\n") + day, Qt::AlignHCenter | Qt::AlignTop, 18, true,
+                                     false));
         const planning::Frame morning = planning::morningLabelFrame(k);
         daynamesTFs.push_back(canvasLabel(submainV, morning, planning::canvasHeight,
                                           QStringLiteral("\n%1 morning").arg(QLatin1String(weekdays[k])),
                                           Qt::AlignHCenter | Qt::AlignTop, 0, false, false));
         daynamesTFs.back()->setWordWrap(true);
         canvasBox(submainV, planning::dayBandFrame(morning), planning::canvasHeight, veil);
-        canvasBox(submainV, planning::dayPartLineFrame(morning), planning::canvasHeight, QColor::fromRgbF(0, 0, 0, 0.3f));
+        canvasBox(submainV, planning::dayPartLineFrame(morning), planning::canvasHeight,
+                  QColor::fromRgbF(0, 0, 0, 0.3f));
         daynamesTFs.push_back(canvasLabel(submainV, planning::afternoonLabelFrame(k), planning::canvasHeight,
                                           QStringLiteral("\n%1 afternoon").arg(QLatin1String(weekdays[k])),
                                           Qt::AlignHCenter | Qt::AlignTop, 0, false, false));
@@ -70,12 +86,14 @@ void microcreatorVC::buildDayPartsView() {
     const planning::Frame anchor = planning::morningLabelFrame(0);
     titlesTFs.clear();
     for (int i = 0; i <= 31; ++i) {
-        const QString text = i == 0 ? QStringLiteral("Training description")
-                                    : QString::fromLatin1(sessionDataLabels[static_cast<std::size_t>(i - 1)].data(),
-                                                          static_cast<qsizetype>(sessionDataLabels[static_cast<std::size_t>(i - 1)].size()));
+        const QString text =
+            i == 0 ? QStringLiteral("Training description")
+                   : QString::fromLatin1(
+                         sessionDataLabels[static_cast<std::size_t>(i - 1)].data(),
+                         static_cast<qsizetype>(sessionDataLabels[static_cast<std::size_t>(i - 1)].size()));
         const Qt::Alignment align = i >= 25 && i <= 28 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        QLabel* cell = canvasLabel(submainV, planning::headerCellFrame(anchor, i), planning::canvasHeight, text, align,
-                                   headerPixelSize(i), false, false);
+        QLabel* cell = canvasLabel(submainV, planning::headerCellFrame(anchor, i), planning::canvasHeight,
+                                   text, align, headerPixelSize(i), false, false);
         setBackground(cell, i >= 29 ? QColor(220, 212, 100) : veil);
         titlesTFs.push_back(cell);
     }
@@ -84,15 +102,17 @@ void microcreatorVC::buildDayPartsView() {
         const char* title;
     } groups[] = {{1, 3, "FOCUS"}, {4, 13, "WATER RHYTHM"}, {14, 28, "DRY SESSIONS"}, {29, 31, "QUANTITIES"}};
     for (const auto& g : groups) {
-        QLabel* header = canvasLabel(submainV, planning::groupHeaderFrame(anchor, g.first, g.last), planning::canvasHeight,
-                                     QString::fromLatin1(g.title), Qt::AlignCenter, 12, false, false);
+        QLabel* header =
+            canvasLabel(submainV, planning::groupHeaderFrame(anchor, g.first, g.last), planning::canvasHeight,
+                        QString::fromLatin1(g.title), Qt::AlignCenter, 12, false, false);
         header->setObjectName(QString::fromLatin1(g.title));
     }
 
     trainingsTFs.clear();
     for (int r = 1; r <= 42; ++r) {
         const int index = week ? planning::slotSessionIndex(*week, r - 1) : -1;
-        const sessioninmicro_v5* session = index >= 0 ? &week->sessions[static_cast<std::size_t>(index)] : nullptr;
+        const sessioninmicro_v5* session =
+            index >= 0 ? &week->sessions[static_cast<std::size_t>(index)] : nullptr;
         std::vector<QWidget*> row;
         auto* button = new QPushButton(submainV);
         button->setObjectName(QStringLiteral("row%1").arg(r));
@@ -103,9 +123,11 @@ void microcreatorVC::buildDayPartsView() {
         connect(button, &QPushButton::clicked, this, [this, r] { openSessionEditor(r); });
         row.push_back(button);
         for (int c = 1; c <= 31; ++c) {
-            const QString text = session ? cellText(planning::sessionValue(*session, static_cast<std::size_t>(c - 1))) : QString();
-            QLabel* cell = canvasLabel(submainV, planning::rowCellFrame(anchor, r, c), planning::canvasHeight, text,
-                                       Qt::AlignCenter, 12, false, false);
+            const QString text =
+                session ? cellText(planning::sessionValue(*session, static_cast<std::size_t>(c - 1)))
+                        : QString();
+            QLabel* cell = canvasLabel(submainV, planning::rowCellFrame(anchor, r, c), planning::canvasHeight,
+                                       text, Qt::AlignCenter, 12, false, false);
             if (veiledColumn(c)) setBackground(cell, veil);
             row.push_back(cell);
         }

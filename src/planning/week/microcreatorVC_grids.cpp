@@ -26,7 +26,8 @@ QColor toQColor(const planning::Rgba& c) {
 const QPixmap& kindImage(const char* name) {
     static std::map<std::string, QPixmap> images;
     auto it = images.find(name);
-    if (it == images.end()) it = images.emplace(name, productPixmap(QString::fromLatin1(name), QSize(50, 50))).first;
+    if (it == images.end())
+        it = images.emplace(name, productPixmap(QString::fromLatin1(name), QSize(50, 50))).first;
     return it->second;
 }
 
@@ -128,8 +129,8 @@ void SessionBox::paintEvent(QPaintEvent*) {
         painter.setFont(plain);
         painter.drawText(planning::toQt(frames_.place, h), Qt::AlignCenter, c.place);
         painter.drawText(planning::toQt(frames_.time, h), Qt::AlignCenter, c.time);
-        painter.drawText(planning::toQt(frames_.description, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         c.description);
+        painter.drawText(planning::toQt(frames_.description, h),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.description);
         painter.setFont(bold);
         painter.drawText(planning::toQt(frames_.title, h), Qt::AlignCenter, c.title);
     }
@@ -141,13 +142,14 @@ using namespace planning_ui;
 
 namespace {
 
-void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& dayFrame, const planning::Frame& nameFrame,
-                  int day, std::vector<QLabel*>& labels) {
+void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& dayFrame,
+                  const planning::Frame& nameFrame, int day, std::vector<QLabel*>& labels) {
     const QDate date = monday.addDays(day);
-    labels.push_back(canvasLabel(canvas, dayFrame, planning::canvasHeight, QString::number(date.day()), Qt::AlignCenter,
-                                 14, true, false));
-    labels.push_back(canvasLabel(canvas, nameFrame, planning::canvasHeight, QLocale().toString(date, QStringLiteral("dddd")),
-                                 Qt::AlignCenter, 14, false, false));
+    labels.push_back(canvasLabel(canvas, dayFrame, planning::canvasHeight, QString::number(date.day()),
+                                 Qt::AlignCenter, 14, true, false));
+    labels.push_back(canvasLabel(canvas, nameFrame, planning::canvasHeight,
+                                 QLocale().toString(date, QStringLiteral("dddd")), Qt::AlignCenter, 14, false,
+                                 false));
 }
 
 }  // namespace
@@ -160,7 +162,8 @@ void microcreatorVC::buildWeekGrid() {
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int d = 0; d < 7; ++d) {
         if (week)
-            addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d), planning::weekGridWeekdayFrame(d), d, day2TFs);
+            addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d),
+                         planning::weekGridWeekdayFrame(d), d, day2TFs);
     }
     const QColor empty = dark ? QColor(Qt::black) : QColor(220, 220, 220);
     for (int d = 0; d < 7; ++d)
@@ -200,11 +203,14 @@ void microcreatorVC::buildTimeGrid() {
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int d = 0; d < 7; ++d)
         if (week)
-            addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d), planning::timeGridWeekdayFrame(d), d, day3TFs);
+            addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d),
+                         planning::timeGridWeekdayFrame(d), d, day3TFs);
     for (int d = 0; d < 7; ++d) {
         const planning::Frame column = planning::timeGridColumnFrame(d);
-        QWidget* view = canvasBox(submainV, column, planning::canvasHeight, dark ? QColor(Qt::black) : QColor(240, 240, 240));
-        for (int i = 0; i <= 14; ++i) canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200));
+        QWidget* view = canvasBox(submainV, column, planning::canvasHeight,
+                                  dark ? QColor(Qt::black) : QColor(240, 240, 240));
+        for (int i = 0; i <= 14; ++i)
+            canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200));
         day3TrainingVs.push_back(view);
     }
     for (int j = 0; j <= 4; ++j)
@@ -244,8 +250,9 @@ void microcreatorVC::fillTimeGrid() {
         auto* box = new SessionBox(submainV, planning::timeBoxLabelFrames(), true);
         box->setGeometry(planning::toQt(frame).toRect());
         box->setBlackText(dark);
-        const QString time = QString::number(planning::sessionTimePart(session, 0)) + QLatin1Char(':') +
-                             QString::asprintf("%02d", static_cast<int>(planning::sessionTimePart(session, 1)));
+        const QString time =
+            QString::number(planning::sessionTimePart(session, 0)) + QLatin1Char(':') +
+            QString::asprintf("%02d", static_cast<int>(planning::sessionTimePart(session, 1)));
         box->addSession(session, time);
         box->setProperty("vTag", static_cast<int>(s));
         setup3Vs.push_back(box);

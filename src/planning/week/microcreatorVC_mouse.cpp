@@ -34,13 +34,14 @@ QLabel* makeGhost(QWidget* view, QWidget* canvas) {
 // The frame of a view on the canvas, in canvas points (y up).
 planning::Frame frameOf(const QWidget* view) {
     const QRect g = view->geometry();
-    return {static_cast<double>(g.x()), planning::canvasHeight - g.y() - g.height(), static_cast<double>(g.width()),
-            static_cast<double>(g.height())};
+    return {static_cast<double>(g.x()), planning::canvasHeight - g.y() - g.height(),
+            static_cast<double>(g.width()), static_cast<double>(g.height())};
 }
 
 }  // namespace
 
-WeekCanvasView::WeekCanvasView(microcreatorVC* screen, QWidget* parent) : viewwithkeyevent(parent), screen_(screen) {
+WeekCanvasView::WeekCanvasView(microcreatorVC* screen, QWidget* parent)
+    : viewwithkeyevent(parent), screen_(screen) {
     setMouseTracking(true);
     setAutoFillBackground(true);
 }
@@ -49,9 +50,15 @@ void WeekCanvasView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     screen_->canvasPressed(event, 1);
 }
-void WeekCanvasView::mouseDoubleClickEvent(QMouseEvent* event) { screen_->canvasPressed(event, 2); }
-void WeekCanvasView::mouseMoveEvent(QMouseEvent* event) { screen_->canvasMoved(event); }
-void WeekCanvasView::mouseReleaseEvent(QMouseEvent* event) { screen_->canvasReleased(event); }
+void WeekCanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    screen_->canvasPressed(event, 2);
+}
+void WeekCanvasView::mouseMoveEvent(QMouseEvent* event) {
+    screen_->canvasMoved(event);
+}
+void WeekCanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    screen_->canvasReleased(event);
+}
 
 void microcreatorVC::canvasMoved(QMouseEvent* event) {
     const QPointF p = planning::canvasPoint(event->position());
@@ -61,28 +68,33 @@ void microcreatorVC::canvasMoved(QMouseEvent* event) {
     } else if (segment == 2) {
         int tag = -1;
         for (QWidget* box : setup3Vs)
-            if (box != draggedBox && box->geometry().contains(event->position().toPoint())) tag = box->property("vTag").toInt();
+            if (box != draggedBox && box->geometry().contains(event->position().toPoint()))
+                tag = box->property("vTag").toInt();
         selectedtrainingview = tag;
     }
     if (!dragging) {
-        if (segment != 1) submainV->setCursor(selectedtrainingview != -1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        if (segment != 1)
+            submainV->setCursor(selectedtrainingview != -1 ? Qt::OpenHandCursor : Qt::ArrowCursor);
         return;
     }
     if (!originalPoint || !clickPoint) return;
     const QPointF origin = *originalPoint + (p - *clickPoint);
     if (segment == 0) {
-        submainV->setCursor(planning::copiesOnDrop(event->modifiers()) ? Qt::DragCopyCursor : Qt::ClosedHandCursor);
+        submainV->setCursor(planning::copiesOnDrop(event->modifiers()) ? Qt::DragCopyCursor
+                                                                       : Qt::ClosedHandCursor);
         if (shadowExample) {
             const QSize size = shadowExample->size();
-            shadowExample->move(planning::toQt({origin.x(), origin.y(), 0, static_cast<double>(size.height())})
-                                    .topLeft()
-                                    .toPoint());
+            shadowExample->move(
+                planning::toQt({origin.x(), origin.y(), 0, static_cast<double>(size.height())})
+                    .topLeft()
+                    .toPoint());
         }
     } else if (segment == 2 && draggedBox) {
         submainV->setCursor(Qt::ClosedHandCursor);
         const double h = draggedBox->height();
         draggedBox->move(planning::toQt({origin.x(), origin.y(), 0, h}).topLeft().toPoint());
-        if (auto* box = dynamic_cast<planning_ui::SessionBox*>(draggedBox.data())) box->setTimeText(planning::dragTimeText(origin.y() + h));
+        if (auto* box = dynamic_cast<planning_ui::SessionBox*>(draggedBox.data()))
+            box->setTimeText(planning::dragTimeText(origin.y() + h));
     }
 }
 
@@ -102,7 +114,8 @@ void microcreatorVC::canvasPressed(QMouseEvent* event, int clickCount) {
         }
         submainV->setCursor(Qt::OpenHandCursor);
         shouldOpen = false;
-        if (position >= static_cast<int>(trainingsVs.size()) || !frameOf(trainingsVs[static_cast<std::size_t>(position)]).contains(p)) {
+        if (position >= static_cast<int>(trainingsVs.size()) ||
+            !frameOf(trainingsVs[static_cast<std::size_t>(position)]).contains(p)) {
             log("Nope :(");
             return;
         }
@@ -163,7 +176,8 @@ void microcreatorVC::canvasReleased(QMouseEvent* event) {
         if (target) {
             const bool copy = planning::copiesOnDrop(event->modifiers());
             log(copy ? "It should copy" : "Continue");
-            if (microsplanning_v5* week = shownWeek()) planning::dropSessions(*week, commingTrainingView, *target, copy);
+            if (microsplanning_v5* week = shownWeek())
+                planning::dropSessions(*week, commingTrainingView, *target, copy);
             weekChanged();
         }
     }

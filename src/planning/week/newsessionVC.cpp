@@ -17,15 +17,15 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
-#include "core/values.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/values.h"
 #include "planning/week/week_sessions.h"
-#include "records/planning/planned_session.h"
 #include "records/coding/equality.h"
+#include "records/planning/planned_session.h"
 
 namespace gt {
 namespace {
@@ -79,8 +79,8 @@ void newsessionVC::viewDidLoad() {
     focusV = named(new QWidget(this), "focusV");
     auto* focus = new QHBoxLayout(focusV);
     focus->setContentsMargins(0, 0, 0, 0);
-    auto rating = [this, focus](const char* label, const char* fieldName, const char* stepperName, const char* identifier,
-                                QLineEdit*& field, QSpinBox*& stepper) {
+    auto rating = [this, focus](const char* label, const char* fieldName, const char* stepperName,
+                                const char* identifier, QLineEdit*& field, QSpinBox*& stepper) {
         field = named(new QLineEdit(focusV), fieldName);
         field->setReadOnly(true);
         field->setFixedWidth(30);
@@ -166,26 +166,33 @@ void newsessionVC::viewDidLoad() {
     addItems(rhythmPUB, rhythms);
     rhythmPUB->addItem(QStringLiteral("--"));
     rhythmPUB->setCurrentIndex(planning::noRhythm);
-    for (auto kind : dryKinds) weigthPUB->addItem(QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())));
+    for (auto kind : dryKinds)
+        weigthPUB->addItem(QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())));
     addItems(drytypesPUB, drytypes);
     for (QLineEdit* f : {volumeTF, intensityTF, tsTF}) f->setText(QStringLiteral("1"));
     drytypesPUB->hide();
     dryexercisesV->hide();
-    xgymdata = gymdataplanning_v1{planning::secondsSince2001(QDateTime::currentDateTime()), {}, {}, {}, {}, {}};
+    xgymdata =
+        gymdataplanning_v1{planning::secondsSince2001(QDateTime::currentDateTime()), {}, {}, {}, {}, {}};
 
     if (!currentSession) {
         // Opened without a slot: a blank record for today at the next full hour.
         const QDateTime now = QDateTime::currentDateTime();
-        currentSession = planning::blankSlotSession(planning::secondsSince2001(QDateTime(now.date(), QTime(0, 0))), 11);
+        currentSession =
+            planning::blankSlotSession(planning::secondsSince2001(QDateTime(now.date(), QTime(0, 0))), 11);
     }
     sessioninmicro_v5& s = *currentSession;
     const QTimeZone zone(QByteArray::fromStdString(s.trainingtimezones));
-    const QDate day(static_cast<int>(planning::sessionDatePart(s, 0)), static_cast<int>(planning::sessionDatePart(s, 1)),
+    const QDate day(static_cast<int>(planning::sessionDatePart(s, 0)),
+                    static_cast<int>(planning::sessionDatePart(s, 1)),
                     static_cast<int>(planning::sessionDatePart(s, 2)));
-    const QTime time(static_cast<int>(planning::sessionTimePart(s, 0)), static_cast<int>(planning::sessionTimePart(s, 1)));
+    const QTime time(static_cast<int>(planning::sessionTimePart(s, 0)),
+                     static_cast<int>(planning::sessionTimePart(s, 1)));
     const QDateTime shown = zone.isValid() ? QDateTime(day, time, zone) : QDateTime(day, time);
-    if (shown.isValid()) timeDP->setDateTime(shown.toLocalTime());
-    else timeDP->setDateTime(planning::localDateTime(s.trainingtime));
+    if (shown.isValid())
+        timeDP->setDateTime(shown.toLocalTime());
+    else
+        timeDP->setDateTime(planning::localDateTime(s.trainingtime));
     s.trainingtime = planning::secondsSince2001(timeDP->dateTime());
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) gmtPUB->addItem(QString::fromLatin1(id));
     selectTimeZone(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
@@ -217,8 +224,10 @@ void newsessionVC::viewDidLoad() {
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
     resize(600, 430);
 
-    if (animate) QTimer::singleShot(200, this, [this] { fillFormFromSession(); });
-    else fillFormFromSession();
+    if (animate)
+        QTimer::singleShot(200, this, [this] { fillFormFromSession(); });
+    else
+        fillFormFromSession();
     if (!exists) rememberShownForm();  // a new session's blank form
 }
 
@@ -231,17 +240,21 @@ int newsessionVC::storedSessionIndex() const {
     if (!week || !identity_) return -1;
     for (std::size_t i = 0; i < week->sessions.size(); ++i) {
         const sessioninmicro_v5& s = week->sessions[i];
-        if (s.trainingtime == identity_->trainingtime && s.dayPosition == identity_->dayPosition) return static_cast<int>(i);
+        if (s.trainingtime == identity_->trainingtime && s.dayPosition == identity_->dayPosition)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-bool newsessionVC::storedSessionIsGone() const { return identity_ && storedSessionIndex() < 0; }
+bool newsessionVC::storedSessionIsGone() const {
+    return identity_ && storedSessionIndex() < 0;
+}
 
 void newsessionVC::sayStoredSessionIsGone() {
-    appState().dialogs().message(QStringLiteral("The session is no longer in the week."),
-                                 QStringLiteral("It was deleted or moved in another window after this one opened. "
-                                                "Nothing was saved."));
+    appState().dialogs().message(
+        QStringLiteral("The session is no longer in the week."),
+        QStringLiteral("It was deleted or moved in another window after this one opened. "
+                       "Nothing was saved."));
 }
 
 void newsessionVC::rememberShownForm() {
@@ -271,7 +284,9 @@ microsplanning_v5* newsessionVC::editedWeek() const {
     return planning::weekAt(appState().curPlanning, selectedAthlete, selectedYear, selectedMicro);
 }
 
-bool newsessionVC::isDry() const { return environmentPUB->currentText() == QLatin1String("Dry Session"); }
+bool newsessionVC::isDry() const {
+    return environmentPUB->currentText() == QLatin1String("Dry Session");
+}
 
 void newsessionVC::fillFormFromSession() {
     if (!exists) return;
@@ -321,8 +336,10 @@ void newsessionVC::applyEnvironment() {
         rhytmV->hide();
         if (dryexercisesV->isHidden()) {
             resizeWindowBy(218);
-            if (animate) QTimer::singleShot(500, this, [this] { dryexercisesV->show(); });
-            else dryexercisesV->show();
+            if (animate)
+                QTimer::singleShot(500, this, [this] { dryexercisesV->show(); });
+            else
+                dryexercisesV->show();
         }
     } else {
         focusV->show();
@@ -409,7 +426,8 @@ planning::SessionForm newsessionVC::formValues() const {
     f.gymKind = weigthPUB->currentIndex();
     f.volume = volumeTF->text().toStdString();
     f.intensity = intensityTF->text().toStdString();
-    const bool shownAsComputed = tsBehindText_ && tsTF->text() == shortestDecimalString(roundToHundredths(*tsBehindText_));
+    const bool shownAsComputed =
+        tsBehindText_ && tsTF->text() == shortestDecimalString(roundToHundredths(*tsBehindText_));
     f.ts = (shownAsComputed ? shortestDecimalString(*tsBehindText_) : tsTF->text()).toStdString();
     f.time = planning::secondsSince2001(timeDP->dateTime());
     f.timeZone = gmtPUB->currentText().toStdString();
@@ -417,7 +435,8 @@ planning::SessionForm newsessionVC::formValues() const {
 }
 
 bool newsessionVC::handleKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_I || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (event->key() != Qt::Key_I || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
     if (QObject* season = appState().screens.curPlanningVC.data())
         if (auto* middle = season->findChild<QWidget*>(QStringLiteral("middleTV"))) {
             QPalette p = middle->palette();

@@ -17,7 +17,8 @@ namespace {
 
 void redrawWeekScreens(int week) {
     AppState& state = appState();
-    if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data())) canvas->showWeek(week);
+    if (auto* canvas = qobject_cast<microcreatorVC*>(state.screens.curMicrocreatorVC.data()))
+        canvas->showWeek(week);
     planningEdited();
 }
 
@@ -31,8 +32,8 @@ bool newsessionVC::saveSessionIntoWeek() {
         if (!number) return false;
     }
     microsplanning_v5* week = editedWeek();
-    yearsplannings_v6* season =
-        const_cast<yearsplannings_v6*>(planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
+    yearsplannings_v6* season = const_cast<yearsplannings_v6*>(
+        planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear));
     if (!week || !season || !currentSession) {
         appState().dialogs().message(QStringLiteral("The session could not be saved."),
                                      QStringLiteral("Its week is no longer in the planning in use."));
@@ -54,7 +55,8 @@ bool newsessionVC::saveSessionIntoWeek() {
         // The workout of a stored session replaces the record of its earlier start, so a
         // second save or a changed time leaves one record, dated with the session.
         xgymdata->date = form.time;
-        planning::storeGymRecord(*season, *xgymdata, replaces && storedTime_.has_value(), storedTime_.value_or(0));
+        planning::storeGymRecord(*season, *xgymdata, replaces && storedTime_.has_value(),
+                                 storedTime_.value_or(0));
     }
     if (planning::saveFormIntoSession(*currentSession, form) != planning::FormField::none) return false;
     log(QStringLiteral("Training ints [%1, %2]")
@@ -62,8 +64,10 @@ bool newsessionVC::saveSessionIntoWeek() {
             .arg(planning::sessionTimePart(*currentSession, 1)));
     log("NEW SESSION");
     log(planning::localDateTime(currentSession->trainingtime).toString(Qt::ISODate));
-    if (replaces) week->sessions[static_cast<std::size_t>(index)] = *currentSession;
-    else week->sessions.push_back(*currentSession);
+    if (replaces)
+        week->sessions[static_cast<std::size_t>(index)] = *currentSession;
+    else
+        week->sessions.push_back(*currentSession);
     rememberIdentity(*currentSession);
     storedTime_ = currentSession->trainingtime;
     planning::recomputeWeekTotals(*week);

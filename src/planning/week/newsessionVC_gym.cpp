@@ -13,10 +13,10 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
-#include "core/values.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/values.h"
 #include "planning/season_view.h"
 #include "planning/week/gym.h"
 #include "planning/week/newsessionVC.h"
@@ -77,13 +77,17 @@ void newsessionVC::refreshExerciseSuggestions() {
 }
 
 void newsessionVC::lookUpGymRecord() {
-    const yearsplannings_v6* season = planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear);
+    const yearsplannings_v6* season =
+        planning::seasonAt(appState().curPlanning, selectedAthlete, selectedYear);
     log("GYM data I have");
     if (!season) return;
     for (const gymdataplanning_v1& record : season->gymdata)
-        log(QStringLiteral("%1 %2 exercises").arg(planning::localDateTime(record.date).toString(Qt::ISODate)).arg(record.exercise.size()));
+        log(QStringLiteral("%1 %2 exercises")
+                .arg(planning::localDateTime(record.date).toString(Qt::ISODate))
+                .arg(record.exercise.size()));
     const double date = storedTime_.value_or(planning::secondsSince2001(timeDP->dateTime()));
-    if (std::optional<gymdataplanning_v1> found = planning::gymRecordAt(*season, date)) xgymdata = std::move(found);
+    if (std::optional<gymdataplanning_v1> found = planning::gymRecordAt(*season, date))
+        xgymdata = std::move(found);
 }
 
 void newsessionVC::addexA() {
@@ -93,12 +97,17 @@ void newsessionVC::addexA() {
         planning::addExercise(*xgymdata, exnameCB->currentText().toStdString(), setsTF->text().toStdString(),
                               repsTF->text().toStdString(), weightTF->text().toStdString());
     switch (refusal) {
-    case planning::ExerciseRefusal::repetitions: return markSessionField(repsTF, false);
-    case planning::ExerciseRefusal::sets: return markSessionField(setsTF, false);
-    case planning::ExerciseRefusal::weight: return markSessionField(weightTF, false);
-    case planning::ExerciseRefusal::emptyName:
-    case planning::ExerciseRefusal::alreadyListed: return;
-    case planning::ExerciseRefusal::none: break;
+        case planning::ExerciseRefusal::repetitions:
+            return markSessionField(repsTF, false);
+        case planning::ExerciseRefusal::sets:
+            return markSessionField(setsTF, false);
+        case planning::ExerciseRefusal::weight:
+            return markSessionField(weightTF, false);
+        case planning::ExerciseRefusal::emptyName:
+        case planning::ExerciseRefusal::alreadyListed:
+            return;
+        case planning::ExerciseRefusal::none:
+            break;
     }
     exnameCB->setCurrentText(QString());
     for (QLineEdit* f : {setsTF, repsTF, weightTF}) {
@@ -117,11 +126,15 @@ void newsessionVC::reloadExercises() {
     const gymdataplanning_v1& w = xgymdata ? *xgymdata : empty;
     const int rows = static_cast<int>(w.exercise.size());
     exTV->setRowCount(rows);
-    auto at = [](const auto& list, int r) { return static_cast<std::size_t>(r) < list.size() ? list[static_cast<std::size_t>(r)] : std::decay_t<decltype(list[0])>{}; };
+    auto at = [](const auto& list, int r) {
+        return static_cast<std::size_t>(r) < list.size() ? list[static_cast<std::size_t>(r)]
+                                                         : std::decay_t<decltype(list[0])>{};
+    };
     for (int r = 0; r < rows; ++r) {
         const QString cells[] = {QString::fromStdString(w.exercise[static_cast<std::size_t>(r)]),
                                  QString::number(at(w.sets, r)), QString::number(at(w.rep, r)),
-                                 shortestDecimalString(at(w.weight, r)), shortestDecimalString(at(w.maxweight, r))};
+                                 shortestDecimalString(at(w.weight, r)),
+                                 shortestDecimalString(at(w.maxweight, r))};
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignCenter);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/values.h"
 #include "core/numbers.h"
+#include "core/values.h"
 #include "planning/week/week_sessions.h"
 #include "records/planning/planned_session.h"
 
@@ -16,7 +16,9 @@ int highestFlag(const sessioninmicro_v5& s, std::size_t first, int from, int cou
     return found;
 }
 
-int stepperValue(double v) { return std::clamp(static_cast<int>(v), 1, 4); }
+int stepperValue(double v) {
+    return std::clamp(static_cast<int>(v), 1, 4);
+}
 }  // namespace
 
 SessionForm formFromSession(const sessioninmicro_v5& s) {
@@ -47,7 +49,8 @@ SessionForm formFromSession(const sessioninmicro_v5& s) {
 }
 
 std::string formTypeText(const SessionForm& f) {
-    if (f.environment == 2) return std::string(dryGoals[static_cast<std::size_t>(std::clamp(f.dryGoal, 0, 10))]);
+    if (f.environment == 2)
+        return std::string(dryGoals[static_cast<std::size_t>(std::clamp(f.dryGoal, 0, 10))]);
     return f.type;
 }
 

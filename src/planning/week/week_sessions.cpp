@@ -25,14 +25,22 @@ double secondsSince2001(const QDateTime& time) {
     return static_cast<double>(time.toMSecsSinceEpoch()) / 1000.0 - static_cast<double>(epoch2001);
 }
 
-double sessionValue(const sessioninmicro_v5& s, std::size_t i) { return entryOr(s.data, i, 0.0); }
+double sessionValue(const sessioninmicro_v5& s, std::size_t i) {
+    return entryOr(s.data, i, 0.0);
+}
 const std::string& sessionText(const sessioninmicro_v5& s, std::size_t i) {
     return i < s.titleanddes.size() ? s.titleanddes[i] : emptyText;
 }
-std::int64_t sessionDatePart(const sessioninmicro_v5& s, std::size_t i) { return entryOr(s.dateinInts, i, 0); }
-std::int64_t sessionTimePart(const sessioninmicro_v5& s, std::size_t i) { return entryOr(s.trainingtimeInt, i, 0); }
+std::int64_t sessionDatePart(const sessioninmicro_v5& s, std::size_t i) {
+    return entryOr(s.dateinInts, i, 0);
+}
+std::int64_t sessionTimePart(const sessioninmicro_v5& s, std::size_t i) {
+    return entryOr(s.trainingtimeInt, i, 0);
+}
 
-bool isDrySession(const sessioninmicro_v5& s) { return sessionValue(s, sessionWW) == 0 && sessionValue(s, sessionFW) == 0; }
+bool isDrySession(const sessioninmicro_v5& s) {
+    return sessionValue(s, sessionWW) == 0 && sessionValue(s, sessionFW) == 0;
+}
 
 SessionLook sessionLook(const sessioninmicro_v5& s) {
     constexpr Rgba dry{255, 200, 50, 1};
@@ -92,7 +100,8 @@ int dropSessions(microsplanning_v5& week, int fromTag, int toTag, bool copy) {
     const int hours = 3 * (toTag % 10 - fromTag % 10);
     auto moved = [&](sessioninmicro_v5 s) {
         s.dayPosition = *to;
-        s.trainingtime = secondsSince2001(localDateTime(s.trainingtime).addDays(days).addSecs(3600LL * hours));
+        s.trainingtime =
+            secondsSince2001(localDateTime(s.trainingtime).addDays(days).addSecs(3600LL * hours));
         setSessionDateLists(s);
         return s;
     };

@@ -9,7 +9,9 @@
 
 namespace gt::charts {
 
-ChartDecorations::ChartDecorations(QChart* chart) : QObject(chart) { setObjectName(QStringLiteral("chartDecorations")); }
+ChartDecorations::ChartDecorations(QChart* chart) : QObject(chart) {
+    setObjectName(QStringLiteral("chartDecorations"));
+}
 
 ChartDecorations* ChartDecorations::of(const QChart& chart) {
     return chart.findChild<ChartDecorations*>(QString(), Qt::FindDirectChildrenOnly);
@@ -21,7 +23,8 @@ QRectF ChartDecorations::pieRect(const QChart& chart) const {
     const QPointF centre(plot.left() + pie->horizontalPosition() * plot.width(),
                          plot.top() + pie->verticalPosition() * plot.height());
     const double radius = pie->pieSize() * std::min(plot.width(), plot.height()) / 2;
-    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).translated(chart.scenePos());
+    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius)
+        .translated(chart.scenePos());
 }
 
 QRectF ChartDecorations::holeRect(const QChart& chart) const {

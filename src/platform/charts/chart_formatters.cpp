@@ -14,7 +14,9 @@ QString stringToAxis::label(const std::optional<QStringList>& labels, double val
     return labels->at(static_cast<qsizetype>(index));
 }
 
-QString stringToAxis::stringForValue(double value) const { return label(xString, value); }
+QString stringToAxis::stringForValue(double value) const {
+    return label(xString, value);
+}
 
 QString YAxisPercentageValueFormatter::stringForValue(double value) const {
     return charts::formatNumber(value, numFormatter, locale);

@@ -80,7 +80,8 @@ QCategoryAxis* buildAxis(const parts::AxisPlan& plan) {
     axis->setGridLineVisible(plan.gridLines);
     axis->setVisible(plan.visible);
     axis->setTruncateLabels(plan.truncateLabels);
-    for (qsizetype i = 0; i < plan.labels.size(); ++i) axis->append(plan.labels[i], plan.ticks[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < plan.labels.size(); ++i)
+        axis->append(plan.labels[i], plan.ticks[static_cast<std::size_t>(i)]);
     return axis;
 }
 
@@ -138,7 +139,8 @@ AxisPlan planYAxis(Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spe
     return planAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
 }
 
-QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero) {
+QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec,
+                        bool fromZero) {
     QCategoryAxis* axis = buildAxis(planYAxis(side, data, spec, fromZero));
     axis->setObjectName(side == Qt::AlignLeft ? QStringLiteral("leftAxis") : QStringLiteral("rightAxis"));
     chart->addAxis(axis, side);
@@ -192,7 +194,8 @@ QChart* newChart() {
     return chart;
 }
 
-void addLineSet(QChart* chart, const LineDataSet& set, int bezierSamples, QCategoryAxis* x, QCategoryAxis* y) {
+void addLineSet(QChart* chart, const LineDataSet& set, int bezierSamples, QCategoryAxis* x,
+                QCategoryAxis* y) {
     auto* series = new QLineSeries;
     series->setName(set.label);
     series->append(set.horizontalBezier ? sampleHorizontalBezier(set.points, bezierSamples) : set.points);
@@ -208,8 +211,8 @@ void addLineSet(QChart* chart, const LineDataSet& set, int bezierSamples, QCateg
     series->attachAxis(y);
 }
 
-void addBarSet(QChart* chart, ChartDecorations& decorations, const BarDataSet& set, double barWidth, QCategoryAxis* x,
-               QCategoryAxis* y) {
+void addBarSet(QChart* chart, ChartDecorations& decorations, const BarDataSet& set, double barWidth,
+               QCategoryAxis* x, QCategoryAxis* y) {
     const double half = barWidth / 2;
     const barValueFormatter plain;
     const QFont defaultValueFont = chartFont(fonts::systemFont(10));
@@ -234,12 +237,15 @@ void addBarSet(QChart* chart, ChartDecorations& decorations, const BarDataSet& s
         chart->addSeries(area);
         area->attachAxis(x);
         area->attachAxis(y);
-        if (!first) first = area;
+        if (!first)
+            first = area;
         else
             for (QLegendMarker* m : chart->legend()->markers(area)) m->setVisible(false);
         if (set.drawValues) {
-            const QString text = set.valueFormatter ? set.valueFormatter->stringForValue(bar.y()) : plain.stringForValue(bar.y());
-            decorations.valueLabels.push_back({bar, area, text, set.valueFont ? chartFont(*set.valueFont) : defaultValueFont});
+            const QString text = set.valueFormatter ? set.valueFormatter->stringForValue(bar.y())
+                                                    : plain.stringForValue(bar.y());
+            decorations.valueLabels.push_back(
+                {bar, area, text, set.valueFont ? chartFont(*set.valueFont) : defaultValueFont});
         }
     }
 }
@@ -278,7 +284,8 @@ QChart* makeChart(const BarChartSpec& spec) {
     }
     QCategoryAxis* xAxis = parts::addXAxis(chart, x, spec.xAxis);
     const YAxes y = addYAxes(chart, values, ValueRange{}, spec.leftAxis, spec.rightAxis, true);
-    for (const BarDataSet& set : spec.dataSets) parts::addBarSet(chart, *decorations, set, spec.barWidth, xAxis, y.left);
+    for (const BarDataSet& set : spec.dataSets)
+        parts::addBarSet(chart, *decorations, set, spec.barWidth, xAxis, y.left);
     chart->legend()->setVisible(spec.legend);
     if (spec.legendFont) chart->legend()->setFont(chartFont(*spec.legendFont));
     return chart;

@@ -12,7 +12,9 @@ namespace gt {
 Marker::Marker(QColor color_, QFont font_, QColor textColor_, QMarginsF insets_)
     : color(std::move(color_)), font(std::move(font_)), textColor(std::move(textColor_)), insets(insets_) {}
 
-QPointF Marker::offsetForDrawingAtPoint(QPointF) const { return offset; }
+QPointF Marker::offsetForDrawingAtPoint(QPointF) const {
+    return offset;
+}
 
 void Marker::refreshContent(double entryValue) {
     const double rounded = std::round(entryValue * 100) / 100;

@@ -11,11 +11,14 @@ std::atomic<ChartPainter> installedPainter{nullptr};
 
 }  // namespace
 
-void setChartPainter(ChartPainter painter) { installedPainter.store(painter, std::memory_order_release); }
+void setChartPainter(ChartPainter painter) {
+    installedPainter.store(painter, std::memory_order_release);
+}
 
 QImage paintChart(const ChartSpec& spec, QSize size, qreal scale, const QColor& background) {
     const ChartPainter painter = installedPainter.load(std::memory_order_acquire);
-    if (!painter) qFatal("A chart was drawn with no chart painter installed (charts::installChartPainter at start).");
+    if (!painter)
+        qFatal("A chart was drawn with no chart painter installed (charts::installChartPainter at start).");
     return painter(spec, size, scale, background);
 }
 

@@ -62,14 +62,15 @@ QCategoryAxis* addXAxis(QChart* chart, ValueRange data, const XAxisSpec& spec);
 // A value axis on one side: the spec's minimum and maximum, otherwise a tenth of the data's
 // span beyond it (with 0 kept as the edge when `fromZero` and the data lie on one side of it).
 // Grid lines are drawn from the left axis only.
-QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec, bool fromZero);
+QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec,
+                        bool fromZero);
 
 // The line of one data set, straight or as a horizontal Bézier, against the given axes.
 void addLineSet(QChart* chart, const LineDataSet& set, int bezierSamples, QCategoryAxis* x, QCategoryAxis* y);
 // The bars of one data set, each its own rectangle of `barWidth` x units, in its colour, with
 // its value text when the set draws values; one legend entry per set.
-void addBarSet(QChart* chart, ChartDecorations& decorations, const BarDataSet& set, double barWidth, QCategoryAxis* x,
-               QCategoryAxis* y);
+void addBarSet(QChart* chart, ChartDecorations& decorations, const BarDataSet& set, double barWidth,
+               QCategoryAxis* x, QCategoryAxis* y);
 
 }  // namespace parts
 }  // namespace gt::charts

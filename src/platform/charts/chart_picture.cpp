@@ -2,6 +2,7 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -9,7 +10,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
-#include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -100,10 +100,12 @@ void strokeLine(QPainter& painter, const QPainterPath& path, const QPen& pen) {
     // in the same logical units.
     const qreal ratio = painter.device()->devicePixelRatio();
     const double reach = pen.widthF();
-    const QRect picture(0, 0, qRound(painter.device()->width() * ratio), qRound(painter.device()->height() * ratio));
-    const QRect box =
-        painter.deviceTransform().mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect() &
-        picture;
+    const QRect picture(0, 0, qRound(painter.device()->width() * ratio),
+                        qRound(painter.device()->height() * ratio));
+    const QRect box = painter.deviceTransform()
+                          .mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach))
+                          .toAlignedRect() &
+                      picture;
     if (box.isEmpty()) return;
     QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
@@ -179,9 +181,9 @@ namespace {
 // labels on the values, the light theme, margins of 2): the picture must not change when a page
 // stops building a chart for it.
 
-constexpr double chartMargin = 2;      // newChart's margins
-constexpr double labelPadding = 4;     // between an axis line and its labels, also the tick length
-constexpr double textMargin = 0.5;     // around a label's text
+constexpr double chartMargin = 2;   // newChart's margins
+constexpr double labelPadding = 4;  // between an axis line and its labels, also the tick length
+constexpr double textMargin = 0.5;  // around a label's text
 const QColor labelColour(0x40, 0x40, 0x44);
 const QColor gridColour(0xe2, 0xe2, 0xe2);
 const QColor axisColour(0xd6, 0xd6, 0xd6);
@@ -191,7 +193,8 @@ const QColor axisColour(0xd6, 0xd6, 0xd6);
 struct LabelMetrics {
     explicit LabelMetrics(const QFont& font) : font(font) {
         const QFontMetricsF metrics(font);
-        height = std::ceil(metrics.ascent() + metrics.descent() + std::max(0.0, metrics.leading())) + 4 * textMargin;
+        height = std::ceil(metrics.ascent() + metrics.descent() + std::max(0.0, metrics.leading())) +
+                 4 * textMargin;
     }
     double width(const QString& text) const {
         QTextLayout layout(text, font);
@@ -264,14 +267,16 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
     const LabelMetrics xm(axes.x.font), lm(axes.left.font), rm(axes.right.font);
 
     // The plot: the content less each visible axis' labels, padding and line.
-    const QRectF content = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(chartMargin, chartMargin, -chartMargin, -chartMargin);
+    const QRectF content =
+        QRectF(QPointF(0, 0), QSizeF(size)).adjusted(chartMargin, chartMargin, -chartMargin, -chartMargin);
     const double leftWidth = axes.left.visible ? widestLabel(axes.left, lm) + labelPadding + 1 : 0;
     const double rightWidth = axes.right.visible ? widestLabel(axes.right, rm) + labelPadding + 1 : 0;
     const double bottomHeight = axes.x.visible ? xm.height + labelPadding + 1 : 0;
     // Qt Charts squeezes axes wider than this share of the chart, and cuts their labels.
     const int verticalAxes = 2;
     const double widest = 0.4 * content.width() / verticalAxes;
-    if (leftWidth > widest || rightWidth > widest || bottomHeight > 0.4 * content.height()) return std::nullopt;
+    if (leftWidth > widest || rightWidth > widest || bottomHeight > 0.4 * content.height())
+        return std::nullopt;
     const QRectF plot = content.adjusted(std::max(leftWidth, 0.5), 0.5, -std::max(rightWidth, 0.5),
                                          -std::max(bottomHeight, 0.5));
     if (plot.width() <= 0 || plot.height() <= 0) return std::nullopt;
@@ -318,15 +323,18 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
     if (axes.x.visible) {
         painter.setPen(chartPen(axisColour));
         painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
-        for (double x : xs) painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + labelPadding));
+        for (double x : xs)
+            painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + labelPadding));
         painter.setFont(axes.x.font);
         painter.setPen(labelColour);
         const double room = content.width() / double(xs.size()) - 2 * labelPadding;
         double taken = 0;
         for (qsizetype i = 0; i < axes.x.labels.size(); ++i) {
-            const QString text = axes.x.truncateLabels ? truncated(xm, axes.x.labels[i], room) : axes.x.labels[i];
+            const QString text =
+                axes.x.truncateLabels ? truncated(xm, axes.x.labels[i], room) : axes.x.labels[i];
             const double w = xm.width(text);
-            const QPointF at = QPointF(xs[static_cast<std::size_t>(i) + 1] - w / 2, plot.bottom() + labelPadding).toPoint();
+            const QPointF at =
+                QPointF(xs[static_cast<std::size_t>(i) + 1] - w / 2, plot.bottom() + labelPadding).toPoint();
             if (at.x() < taken || at.x() < content.left() - 1 || at.x() - 1 > content.right()) continue;
             taken = at.x() + w;
             drawLabel(painter, xm, at, text);
@@ -334,7 +342,8 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
     }
 
     // A y axis: its line on the plot's edge (on a whole unit), ticks outwards, labels beside them.
-    auto yAxis = [&](const parts::AxisPlan& axis, const LabelMetrics& m, const std::vector<double>& ys, bool onLeft) {
+    auto yAxis = [&](const parts::AxisPlan& axis, const LabelMetrics& m, const std::vector<double>& ys,
+                     bool onLeft) {
         if (!axis.visible) return;
         const double x = std::floor(onLeft ? plot.left() : plot.right());
         const double outwards = onLeft ? -labelPadding : labelPadding;
@@ -348,7 +357,8 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
             const QString& text = axis.labels[i];
             const double w = m.width(text);
             const double y = ys[static_cast<std::size_t>(i) + 1];
-            const QPointF at = QPointF(onLeft ? x - labelPadding - w : x + labelPadding, y - m.height / 2).toPoint();
+            const QPointF at =
+                QPointF(onLeft ? x - labelPadding - w : x + labelPadding, y - m.height / 2).toPoint();
             const double middle = at.y() + m.height / 2;
             if (at.y() + m.height > below || middle < plot.top() - 1 || middle - 1 > plot.bottom()) continue;
             below = at.y();
@@ -363,8 +373,8 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
     painter.setClipRect(lineClip(plot));
     for (const LineDataSet& set : spec.dataSets) {
         const Mapping& map = set.rightAxis ? right : left;
-        const QPainterPath path =
-            curvePath(set.points, set.horizontalBezier, [&](QPointF v) { return QPointF(map.x(v.x()), map.y(v.y())); });
+        const QPainterPath path = curvePath(set.points, set.horizontalBezier,
+                                            [&](QPointF v) { return QPointF(map.x(v.x()), map.y(v.y())); });
         if (path.elementCount() < 2) continue;
         QPen pen(set.color);
         pen.setWidthF(set.width);
@@ -385,6 +395,8 @@ QImage renderChartSpecImage(const ChartSpec& spec, QSize size, qreal scale, cons
     return renderChartImage(std::move(chart), size, scale, background);
 }
 
-void installChartPainter() { setChartPainter(&renderChartSpecImage); }
+void installChartPainter() {
+    setChartPainter(&renderChartSpecImage);
+}
 
 }  // namespace gt::charts

@@ -86,7 +86,8 @@ void ChartCanvas::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->restore();
     }
     if (const ChartDecorations* decorations = ChartDecorations::of(*c)) decorations->paint(*painter, *c);
-    if (marker_ && markerSeries_) marker_->draw(*painter, c->mapToPosition(markerValue_, markerSeries_) + chartOrigin);
+    if (marker_ && markerSeries_)
+        marker_->draw(*painter, c->mapToPosition(markerValue_, markerSeries_) + chartOrigin);
 }
 
 void ChartCanvas::layOut(QSize size) {
@@ -121,8 +122,10 @@ Expected<void, QString> ChartCanvas::writePNG(const QString& path, QSize size, q
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG")) return Unexpected(QStringLiteral("The chart could not be made into a PNG"));
-    auto written = writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        return Unexpected(QStringLiteral("The chart could not be made into a PNG"));
+    auto written = writeFileAtomically(
+        path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) return Unexpected(QString::fromStdString(written.error().reason));
     return {};
 }
@@ -150,7 +153,8 @@ Expected<void, QString> ChartCanvas::writePDF(const QString& path, QSize size) {
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
         renderInto(painter, QRectF(page), size);
     }
-    auto written = writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    auto written = writeFileAtomically(
+        path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) return Unexpected(QString::fromStdString(written.error().reason));
     return {};
 }

@@ -34,7 +34,8 @@ std::optional<SelectedEntry> barAt(const BarChartSpec& spec, QPointF value) {
             const QPointF b = bars[i];
             if (!std::isfinite(b.x()) || !std::isfinite(b.y())) continue;
             const bool inX = value.x() >= b.x() - half && value.x() <= b.x() + half;
-            const bool inY = b.y() >= 0 ? value.y() >= 0 && value.y() <= b.y() : value.y() <= 0 && value.y() >= b.y();
+            const bool inY =
+                b.y() >= 0 ? value.y() >= 0 && value.y() <= b.y() : value.y() <= 0 && value.y() >= b.y();
             if (inX && inY) return SelectedEntry{static_cast<int>(s), static_cast<int>(i), b};
         }
     }
@@ -88,8 +89,10 @@ void SelectableChartView::mousePressEvent(QMouseEvent* event) {
 void SelectableChartView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if ((event->position() - pressedAt_).manhattanLength() > 6) return;  // a drag, not a click
-    if (auto e = entryAt(event->position())) emit valueSelected(*e);
-    else emit nothingSelected();
+    if (auto e = entryAt(event->position()))
+        emit valueSelected(*e);
+    else
+        emit nothingSelected();
 }
 
 }  // namespace gt::charts

@@ -19,8 +19,9 @@ struct SelectedEntry {
 
 // The entry of a line spec nearest to `viewPoint` within `tolerance` pixels, mapped through
 // `toView` (chart value of data set n to view position).
-std::optional<SelectedEntry> nearestLineEntry(const LineChartSpec& spec, QPointF viewPoint, double tolerance,
-                                              const std::function<QPointF(int dataSet, QPointF value)>& toView);
+std::optional<SelectedEntry> nearestLineEntry(
+    const LineChartSpec& spec, QPointF viewPoint, double tolerance,
+    const std::function<QPointF(int dataSet, QPointF value)>& toView);
 // The bar of a bar spec under a chart value, its width taken from the spec.
 std::optional<SelectedEntry> barAt(const BarChartSpec& spec, QPointF chartValue);
 

@@ -59,16 +59,19 @@ QList<QPointF> sampleHorizontalBezier(const QList<QPointF>& points, int perSegme
     return out;
 }
 
-CentreText analysisCentreText(const QString& text, double wholeSize, double partSize, int middleStart, int middleShorten) {
+CentreText analysisCentreText(const QString& text, double wholeSize, double partSize, int middleStart,
+                              int middleShorten) {
     const int length = static_cast<int>(text.size());
     CentreText centre;
     centre.text = text;
     const QColor grey(128, 128, 128);
-    centre.runs.push_back({0, length, fonts::productFont(QStringLiteral("HelveticaNeue-Light"), wholeSize), std::nullopt});
+    centre.runs.push_back(
+        {0, length, fonts::productFont(QStringLiteral("HelveticaNeue-Light"), wholeSize), std::nullopt});
     centre.runs.push_back({middleStart, std::max(0, length - middleShorten),
                            fonts::productFont(QStringLiteral("HelveticaNeue-Light"), partSize), grey});
     centre.runs.push_back({std::max(0, length - 15), std::min(15, length),
-                           fonts::productFont(QStringLiteral("HelveticaNeue-LightItalic"), partSize), QColor(51, 181, 229)});
+                           fonts::productFont(QStringLiteral("HelveticaNeue-LightItalic"), partSize),
+                           QColor(51, 181, 229)});
     return centre;
 }
 

@@ -20,24 +20,24 @@ namespace gt::charts {
 inline const QColor defaultDataColor{140, 234, 255};
 
 struct XAxisSpec {
-    bool enabled = true;                                      // false: the axis is hidden, its range still used
-    std::shared_ptr<const AxisValueFormatter> formatter;      // null: plain numbers
-    double granularity = 1;                                   // labels at least this far apart
-    int labelCount = 6;                                       // about this many labels
+    bool enabled = true;                                  // false: the axis is hidden, its range still used
+    std::shared_ptr<const AxisValueFormatter> formatter;  // null: plain numbers
+    double granularity = 1;                               // labels at least this far apart
+    int labelCount = 6;                                   // about this many labels
     std::optional<double> minimum;
     std::optional<double> maximum;
-    double labelRotation = 0;                                 // degrees; -90 reads upwards
-    std::optional<double> labelWidth;                         // the labels' font shrinks until each fits
-    std::optional<double> rotatedLabelHeight;                 // the labels' font shrinks to this height
+    double labelRotation = 0;                  // degrees; -90 reads upwards
+    std::optional<double> labelWidth;          // the labels' font shrinks until each fits
+    std::optional<double> rotatedLabelHeight;  // the labels' font shrinks to this height
     bool gridLines = true;
     std::optional<QFont> font;
 };
 
 struct YAxisSpec {
     bool enabled = true;
-    std::shared_ptr<const AxisValueFormatter> formatter;      // null: plain numbers
-    std::optional<double> minimum;                            // otherwise a tenth of the range below the data
-    std::optional<double> maximum;                            // otherwise a tenth of the range above the data
+    std::shared_ptr<const AxisValueFormatter> formatter;  // null: plain numbers
+    std::optional<double> minimum;                        // otherwise a tenth of the range below the data
+    std::optional<double> maximum;                        // otherwise a tenth of the range above the data
     std::optional<double> granularity;
     int labelCount = 6;
     bool gridLines = true;
@@ -52,8 +52,8 @@ struct LineDataSet {
     QString label;
     QColor color = defaultDataColor;  // alpha kept
     double width = 1;
-    bool horizontalBezier = false;    // false: straight segments
-    bool rightAxis = false;           // plotted against the right y axis
+    bool horizontalBezier = false;  // false: straight segments
+    bool rightAxis = false;         // plotted against the right y axis
 };
 
 // No point markers, and no legend unless asked for: every line chart of the program reads that way.
@@ -62,16 +62,16 @@ struct LineChartSpec {
     XAxisSpec xAxis;
     YAxisSpec leftAxis;
     YAxisSpec rightAxis;
-    int bezierSamples = 32;           // per segment
-    bool legend = false;              // one entry per data set
+    int bezierSamples = 32;  // per segment
+    bool legend = false;     // one entry per data set
 };
 
 // ---- Bar -----------------------------------------------------------------------------------
 
 struct BarDataSet {
-    QList<QPointF> bars;               // (x, height); bars may stand at any x
+    QList<QPointF> bars;  // (x, height); bars may stand at any x
     QString label;
-    QList<QColor> colors;              // bar n takes colour n, cycling; empty: the default colour
+    QList<QColor> colors;  // bar n takes colour n, cycling; empty: the default colour
     bool drawValues = true;
     std::shared_ptr<const ValueFormatter> valueFormatter;  // null: a plain barValueFormatter
     std::optional<QFont> valueFont;
@@ -79,11 +79,11 @@ struct BarDataSet {
 
 struct BarChartSpec {
     std::vector<BarDataSet> dataSets;
-    double barWidth = 0.85;            // in x units
-    XAxisSpec xAxis;                   // its range defaults to the bars' outer edges
+    double barWidth = 0.85;  // in x units
+    XAxisSpec xAxis;         // its range defaults to the bars' outer edges
     YAxisSpec leftAxis;
     YAxisSpec rightAxis;
-    bool legend = true;                // one entry per data set
+    bool legend = true;  // one entry per data set
     std::optional<QFont> legendFont;
 };
 
@@ -95,13 +95,13 @@ struct TextRun {
     int start = 0;
     int length = 0;
     QFont font;
-    std::optional<QColor> color;      // none: the text colour before it
+    std::optional<QColor> color;  // none: the text colour before it
 };
 
 struct CentreText {
     QString text;
     std::vector<TextRun> runs;
-    QColor color = Qt::black;         // where no run names a colour
+    QColor color = Qt::black;  // where no run names a colour
 };
 
 struct PieSlice {
@@ -111,18 +111,18 @@ struct PieSlice {
 };
 
 struct PieChartSpec {
-    std::vector<PieSlice> slices;      // drawn in this order, clockwise from the top
+    std::vector<PieSlice> slices;                           // drawn in this order, clockwise from the top
     NumberStyle valueStyle{1, true, QStringLiteral(" %")};  // 62.5 -> "62.5 %"
     bool drawValues = true;
     bool drawLabels = true;
     QColor labelColor = Qt::white;
-    std::optional<QFont> labelFont;    // none: the system font of size 10
+    std::optional<QFont> labelFont;  // none: the system font of size 10
     QColor holeColor = Qt::transparent;
-    double holeSize = 0.5;             // of the pie's diameter; 0: no hole
+    double holeSize = 0.5;  // of the pie's diameter; 0: no hole
     std::optional<CentreText> centreText;
     bool legend = true;
     double legendFontSize = 10;
-    double legendOffset = 0;           // points between the legend and the plot
+    double legendOffset = 0;  // points between the legend and the plot
 };
 
 // The centre text of the analysis pies: the whole text in "HelveticaNeue-Light" of

@@ -17,14 +17,14 @@ struct CombinedBarSet : BarDataSet {
 };
 
 struct CombinedChartSpec {
-    std::vector<CombinedBarSet> barSets;   // drawn first, in order
-    std::vector<LineDataSet> lineSets;     // drawn over the bars; each names its side (rightAxis)
-    XAxisSpec xAxis;                       // its range defaults to the bars' edges and the points
-    YAxisSpec leftAxis;                    // enabled: shown; minimum, maximum, formatter
+    std::vector<CombinedBarSet> barSets;  // drawn first, in order
+    std::vector<LineDataSet> lineSets;    // drawn over the bars; each names its side (rightAxis)
+    XAxisSpec xAxis;                      // its range defaults to the bars' edges and the points
+    YAxisSpec leftAxis;                   // enabled: shown; minimum, maximum, formatter
     YAxisSpec rightAxis;
-    std::optional<QColor> background;      // none: clear
-    bool legend = false;                   // one entry per data set
-    int bezierSamples = 32;                // per segment of a horizontal-Bézier line
+    std::optional<QColor> background;  // none: clear
+    bool legend = false;               // one entry per data set
+    int bezierSamples = 32;            // per segment of a horizontal-Bézier line
 };
 
 }  // namespace gt::charts

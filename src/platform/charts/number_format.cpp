@@ -17,7 +17,8 @@ std::string shortestFixed(double value) {
 void roundDigits(std::string& whole, std::string& fraction, int digits) {
     if (static_cast<int>(fraction.size()) <= digits) return;
     const char next = fraction[static_cast<std::size_t>(digits)];
-    const bool moreAfter = fraction.find_first_not_of('0', static_cast<std::size_t>(digits) + 1) != std::string::npos;
+    const bool moreAfter =
+        fraction.find_first_not_of('0', static_cast<std::size_t>(digits) + 1) != std::string::npos;
     fraction.resize(static_cast<std::size_t>(digits));
     std::string all = whole + fraction;
     const bool lastOdd = !all.empty() && ((all.back() - '0') % 2 == 1);
@@ -42,7 +43,8 @@ void roundDigits(std::string& whole, std::string& fraction, int digits) {
 
 QString formatNumber(double value, const NumberStyle& style, const QLocale& locale) {
     if (std::isnan(value)) return QStringLiteral("NaN") + style.suffix;
-    if (std::isinf(value)) return (value < 0 ? locale.negativeSign() : QString()) + QStringLiteral("∞") + style.suffix;
+    if (std::isinf(value))
+        return (value < 0 ? locale.negativeSign() : QString()) + QStringLiteral("∞") + style.suffix;
     std::string text = shortestFixed(std::fabs(value));
     const auto dot = text.find('.');
     std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
@@ -57,7 +59,9 @@ QString formatNumber(double value, const NumberStyle& style, const QLocale& loca
         if (style.grouping && i > 0 && (whole.size() - i) % 3 == 0) out += group;
         out += QLatin1Char(whole[i]);
     }
-    if (!fraction.empty()) out += locale.decimalPoint() + QString::fromLatin1(fraction.data(), static_cast<qsizetype>(fraction.size()));
+    if (!fraction.empty())
+        out += locale.decimalPoint() +
+               QString::fromLatin1(fraction.data(), static_cast<qsizetype>(fraction.size()));
     const bool zero = whole.find_first_not_of('0') == std::string::npos && fraction.empty();
     if (std::signbit(value) && !zero) out.prepend(locale.negativeSign());
     return out + style.suffix;

@@ -17,7 +17,9 @@ std::atomic<bool> animationsEnabled{true};
 
 }  // namespace
 
-void PieChartView::setAnimationsEnabled(bool enabled) { animationsEnabled = enabled; }
+void PieChartView::setAnimationsEnabled(bool enabled) {
+    animationsEnabled = enabled;
+}
 
 PieChartView::PieChartView(QWidget* parent) : ChartCanvas(new QChart, parent) {
     setFrameShape(QFrame::NoFrame);
@@ -104,8 +106,10 @@ void PieChartView::mouseReleaseEvent(QMouseEvent* event) {
     if ((event->position() - pressedAt_).manhattanLength() > 6) return;
     const int index = sliceAt(event->position());
     setHighlighted(index);
-    if (index >= 0) emit sliceSelected(index);
-    else emit nothingSelected();
+    if (index >= 0)
+        emit sliceSelected(index);
+    else
+        emit nothingSelected();
 }
 
 }  // namespace gt::charts

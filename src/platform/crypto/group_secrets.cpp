@@ -12,7 +12,7 @@ bool checkMemberSecret(const std::vector<std::string>& people, const std::vector
 }
 
 Expected<std::vector<std::string>, CryptoError> hashClearEntries(const std::vector<std::string>& passwords,
-                                                                  int iterations) {
+                                                                 int iterations) {
     std::vector<std::string> out;
     out.reserve(passwords.size());
     for (const std::string& entry : passwords) {

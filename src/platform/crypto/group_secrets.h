@@ -19,6 +19,6 @@ bool checkMemberSecret(const std::vector<std::string>& people, const std::vector
 // entries kept unchanged. Fails as a whole when a hash cannot be made, so nothing clear is ever
 // written by mistake.
 Expected<std::vector<std::string>, CryptoError> hashClearEntries(const std::vector<std::string>& passwords,
-                                                                  int iterations = passwordHashIterations);
+                                                                 int iterations = passwordHashIterations);
 
 }  // namespace gt::crypto

@@ -1,9 +1,9 @@
 #include "platform/crypto/password_hash.h"
 
-#include <QByteArray>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <QByteArray>
 
 #include <array>
 #include <charconv>
@@ -56,8 +56,9 @@ std::optional<ParsedEntry> parseEntry(std::string_view entry) {
 
 bool derive(std::string_view secret, const QByteArray& salt, int iterations, unsigned char* out) {
     return PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
-                             reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
-                             iterations, EVP_sha256(), static_cast<int>(passwordHashBytes), out) == 1;
+                             reinterpret_cast<const unsigned char*>(salt.constData()),
+                             static_cast<int>(salt.size()), iterations, EVP_sha256(),
+                             static_cast<int>(passwordHashBytes), out) == 1;
 }
 
 bool sha256(std::string_view text, unsigned char* out) {
@@ -70,16 +71,19 @@ bool sha256(std::string_view text, unsigned char* out) {
 Expected<std::string, CryptoError> hashPassword(std::string_view secret, int iterations) {
     if (iterations < 1 || iterations > maxPasswordHashIterations)
         return Unexpected(CryptoError{"iteration count out of range"});
-    if (secret.size() > static_cast<std::size_t>(INT32_MAX)) return Unexpected(CryptoError{"secret too long"});
+    if (secret.size() > static_cast<std::size_t>(INT32_MAX))
+        return Unexpected(CryptoError{"secret too long"});
 
     QByteArray salt(static_cast<qsizetype>(passwordSaltBytes), '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1)
         return Unexpected(CryptoError{"no random bytes for the salt"});
     std::array<unsigned char, passwordHashBytes> hash{};
-    if (!derive(secret, salt, iterations, hash.data())) return Unexpected(CryptoError{"key derivation failed"});
+    if (!derive(secret, salt, iterations, hash.data()))
+        return Unexpected(CryptoError{"key derivation failed"});
 
     const QByteArray hashB64 =
-        QByteArray(reinterpret_cast<const char*>(hash.data()), static_cast<qsizetype>(hash.size())).toBase64();
+        QByteArray(reinterpret_cast<const char*>(hash.data()), static_cast<qsizetype>(hash.size()))
+            .toBase64();
     OPENSSL_cleanse(hash.data(), hash.size());
     std::string out(passwordHashScheme);
     out += '$';
@@ -91,7 +95,9 @@ Expected<std::string, CryptoError> hashPassword(std::string_view secret, int ite
     return out;
 }
 
-bool isHashedPassword(std::string_view entry) { return parseEntry(entry).has_value(); }
+bool isHashedPassword(std::string_view entry) {
+    return parseEntry(entry).has_value();
+}
 
 bool verifyPassword(std::string_view typed, std::string_view entry) {
     if (typed.size() > static_cast<std::size_t>(INT32_MAX)) return false;

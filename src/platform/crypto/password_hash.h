@@ -23,7 +23,8 @@ struct CryptoError {
 };
 
 // A fresh random salt per call, so equal secrets give different entries.
-Expected<std::string, CryptoError> hashPassword(std::string_view secret, int iterations = passwordHashIterations);
+Expected<std::string, CryptoError> hashPassword(std::string_view secret,
+                                                int iterations = passwordHashIterations);
 
 // True when the entry is in the hashed text form (well formed, iterations within bounds);
 // anything else is a secret as written.

@@ -41,16 +41,24 @@ QFont make(const FontMapping& m, qreal pointSize) {
 
 }  // namespace
 
-std::span<const FontMapping> fontMappings() { return table; }
+std::span<const FontMapping> fontMappings() {
+    return table;
+}
 
-bool isMappedFont(const QString& productName) { return find(productName) != nullptr; }
+bool isMappedFont(const QString& productName) {
+    return find(productName) != nullptr;
+}
 
 QFont productFont(const QString& productName, qreal pointSize) {
     const FontMapping* m = find(productName);
     return make(m ? *m : table[0], pointSize);
 }
 
-QFont systemFont(qreal pointSize) { return make(table[0], pointSize); }
-QFont boldSystemFont(qreal pointSize) { return make(table[1], pointSize); }
+QFont systemFont(qreal pointSize) {
+    return make(table[0], pointSize);
+}
+QFont boldSystemFont(qreal pointSize) {
+    return make(table[1], pointSize);
+}
 
 }  // namespace gt::fonts

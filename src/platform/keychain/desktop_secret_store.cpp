@@ -1,7 +1,7 @@
 // The desktop's secure store: the Secret Service through QtKeychain, with QtKeychain's own
 // plain-file fallback switched off.
-#include <QEventLoop>
 #include <qt6keychain/keychain.h>
+#include <QEventLoop>
 
 #include "platform/keychain/secret_store.h"
 
@@ -11,18 +11,21 @@ namespace {
 // The store's reason in words: QtKeychain's own text is often only "Unknown error".
 SecretError errorOf(const QKeychain::Job& job) {
     const QString text = job.errorString().trimmed();
-    const bool told = !text.isEmpty() && text.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) != 0;
+    const bool told =
+        !text.isEmpty() && text.compare(QLatin1String("Unknown error"), Qt::CaseInsensitive) != 0;
     switch (job.error()) {
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented: return {SecretError::NoBackend, QString::fromUtf8(noPasswordStoreReason)};
-    case QKeychain::AccessDenied:
-    case QKeychain::AccessDeniedByUser:
-        return {SecretError::Denied, QStringLiteral("The password store refused access") + (told ? QStringLiteral(": ") + text : QString()) +
-                                         QLatin1Char('.')};
-    default:
-        if (!told)  // what the Secret Service's library says when no store answers on the session bus
+        case QKeychain::NoBackendAvailable:
+        case QKeychain::NotImplemented:
             return {SecretError::NoBackend, QString::fromUtf8(noPasswordStoreReason)};
-        return {SecretError::Other, QStringLiteral("The password store failed: ") + text};
+        case QKeychain::AccessDenied:
+        case QKeychain::AccessDeniedByUser:
+            return {SecretError::Denied, QStringLiteral("The password store refused access") +
+                                             (told ? QStringLiteral(": ") + text : QString()) +
+                                             QLatin1Char('.')};
+        default:
+            if (!told)  // what the Secret Service's library says when no store answers on the session bus
+                return {SecretError::NoBackend, QString::fromUtf8(noPasswordStoreReason)};
+            return {SecretError::Other, QStringLiteral("The password store failed: ") + text};
     }
 }
 
@@ -39,7 +42,8 @@ void runToEnd(QKeychain::Job& job, const QString& account) {
 
 class DesktopSecretStore final : public SecretStore {
 public:
-    Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) override {
+    Expected<std::optional<QString>, SecretError> read(const QString& service,
+                                                       const QString& account) override {
         QKeychain::ReadPasswordJob job(service);
         runToEnd(job, account);
         if (job.error() == QKeychain::EntryNotFound) return std::optional<QString>();
@@ -47,7 +51,8 @@ public:
         return std::optional<QString>(job.textData());
     }
 
-    Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) override {
+    Expected<void, SecretError> write(const QString& service, const QString& account,
+                                      const QString& secret) override {
         QKeychain::WritePasswordJob job(service);
         job.setTextData(secret);
         runToEnd(job, account);
@@ -58,13 +63,16 @@ public:
     Expected<void, SecretError> remove(const QString& service, const QString& account) override {
         QKeychain::DeletePasswordJob job(service);
         runToEnd(job, account);
-        if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) return Unexpected(errorOf(job));
+        if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
+            return Unexpected(errorOf(job));
         return {};
     }
 };
 
 }  // namespace
 
-std::unique_ptr<SecretStore> makeDesktopSecretStore() { return std::make_unique<DesktopSecretStore>(); }
+std::unique_ptr<SecretStore> makeDesktopSecretStore() {
+    return std::make_unique<DesktopSecretStore>();
+}
 
 }  // namespace gt::keychain

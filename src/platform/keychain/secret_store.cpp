@@ -7,7 +7,8 @@ void MemorySecretStore::failWith(std::optional<SecretError> error) {
     failure_ = std::move(error);
 }
 
-Expected<std::optional<QString>, SecretError> MemorySecretStore::read(const QString& service, const QString& account) {
+Expected<std::optional<QString>, SecretError> MemorySecretStore::read(const QString& service,
+                                                                      const QString& account) {
     std::lock_guard lock(mutex_);
     if (failure_) return Unexpected(*failure_);
     const auto it = items_.find({service, account});
@@ -15,7 +16,8 @@ Expected<std::optional<QString>, SecretError> MemorySecretStore::read(const QStr
     return std::optional<QString>(it->second);
 }
 
-Expected<void, SecretError> MemorySecretStore::write(const QString& service, const QString& account, const QString& secret) {
+Expected<void, SecretError> MemorySecretStore::write(const QString& service, const QString& account,
+                                                     const QString& secret) {
     std::lock_guard lock(mutex_);
     if (failure_) return Unexpected(*failure_);
     items_[{service, account}] = secret;
@@ -29,7 +31,8 @@ Expected<void, SecretError> MemorySecretStore::remove(const QString& service, co
     return {};
 }
 
-FallbackSecretStore::FallbackSecretStore(std::unique_ptr<SecretStore> primary, std::function<void(const QString&)> notice)
+FallbackSecretStore::FallbackSecretStore(std::unique_ptr<SecretStore> primary,
+                                         std::function<void(const QString&)> notice)
     : primary_(std::move(primary)), notice_(std::move(notice)) {}
 
 bool FallbackSecretStore::usingMemory() const {
@@ -49,7 +52,8 @@ bool FallbackSecretStore::fallBack(const SecretError& error) {
     return true;
 }
 
-Expected<std::optional<QString>, SecretError> FallbackSecretStore::read(const QString& service, const QString& account) {
+Expected<std::optional<QString>, SecretError> FallbackSecretStore::read(const QString& service,
+                                                                        const QString& account) {
     if (!usingMemory()) {
         auto r = primary_->read(service, account);
         if (r || !fallBack(r.error())) return r;
@@ -57,7 +61,8 @@ Expected<std::optional<QString>, SecretError> FallbackSecretStore::read(const QS
     return memory_.read(service, account);
 }
 
-Expected<void, SecretError> FallbackSecretStore::write(const QString& service, const QString& account, const QString& secret) {
+Expected<void, SecretError> FallbackSecretStore::write(const QString& service, const QString& account,
+                                                       const QString& secret) {
     if (!usingMemory()) {
         auto r = primary_->write(service, account, secret);
         if (r || !fallBack(r.error())) return r;

@@ -23,8 +23,10 @@ class SecretStore {
 public:
     virtual ~SecretStore() = default;
     // Nothing when the store holds no item for the account.
-    virtual Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) = 0;
-    virtual Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) = 0;
+    virtual Expected<std::optional<QString>, SecretError> read(const QString& service,
+                                                               const QString& account) = 0;
+    virtual Expected<void, SecretError> write(const QString& service, const QString& account,
+                                              const QString& secret) = 0;
     virtual Expected<void, SecretError> remove(const QString& service, const QString& account) = 0;
     // False for a store that forgets at the end of the run: nothing is offered to be kept in it.
     virtual bool keepsAcrossRuns() const { return true; }
@@ -32,8 +34,10 @@ public:
 
 class MemorySecretStore final : public SecretStore {
 public:
-    Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) override;
-    Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) override;
+    Expected<std::optional<QString>, SecretError> read(const QString& service,
+                                                       const QString& account) override;
+    Expected<void, SecretError> write(const QString& service, const QString& account,
+                                      const QString& secret) override;
     Expected<void, SecretError> remove(const QString& service, const QString& account) override;
     // From now on every call fails with `error` (none: works again), as a desktop's store does.
     void failWith(std::optional<SecretError> error);
@@ -52,8 +56,10 @@ std::unique_ptr<SecretStore> makeDesktopSecretStore();
 class FallbackSecretStore final : public SecretStore {
 public:
     FallbackSecretStore(std::unique_ptr<SecretStore> primary, std::function<void(const QString&)> notice);
-    Expected<std::optional<QString>, SecretError> read(const QString& service, const QString& account) override;
-    Expected<void, SecretError> write(const QString& service, const QString& account, const QString& secret) override;
+    Expected<std::optional<QString>, SecretError> read(const QString& service,
+                                                       const QString& account) override;
+    Expected<void, SecretError> write(const QString& service, const QString& account,
+                                      const QString& secret) override;
     Expected<void, SecretError> remove(const QString& service, const QString& account) override;
     bool keepsAcrossRuns() const override { return !usingMemory(); }
     bool usingMemory() const;
@@ -68,7 +74,8 @@ private:
     bool usingMemory_ = false;
 };
 
-inline const char* const noPasswordStoreReason = "No password store on this desktop: the password is asked for each run.";
+inline const char* const noPasswordStoreReason =
+    "No password store on this desktop: the password is asked for each run.";
 
 inline const char* const noSecureStoreNotice =
     "No secure password store is available on this desktop. Passwords are kept in memory until "

@@ -23,19 +23,22 @@ MapOverlay MapOverlay::circle(GeoCoordinate centre, double radiusMeters) {
 
 OverlayRenderer trackOverlayRenderer(const MapOverlay& overlay) {
     switch (overlay.kind) {
-    case MapOverlay::Kind::polyline:
-        return {QColor(220, 20, 20), 1.0, QColor()};
-    case MapOverlay::Kind::circle:
-        return {QColor(20, 20, 220), 2.0, QColor()};
-    case MapOverlay::Kind::other:
-        break;
+        case MapOverlay::Kind::polyline:
+            return {QColor(220, 20, 20), 1.0, QColor()};
+        case MapOverlay::Kind::circle:
+            return {QColor(20, 20, 220), 2.0, QColor()};
+        case MapOverlay::Kind::other:
+            break;
     }
     return {};
 }
 
-double metersPerDegreeLatitude() { return 6371008.8 * std::numbers::pi / 180.0; }
+double metersPerDegreeLatitude() {
+    return 6371008.8 * std::numbers::pi / 180.0;
+}
 
-MapProjection::MapProjection(const CoordinateRegion& region, QSizeF viewSize) : region_(region), size_(viewSize) {
+MapProjection::MapProjection(const CoordinateRegion& region, QSizeF viewSize)
+    : region_(region), size_(viewSize) {
     cosLatitude_ = std::max(1e-6, std::cos(region.center.latitude * std::numbers::pi / 180.0));
     const double m = metersPerDegreeLatitude();
     const double spanY = std::max(region.latitudeDelta, 1e-9) * m;

@@ -51,7 +51,9 @@ void TrackMapView::setRendererForOverlay(RendererFor renderer) {
     update();
 }
 
-OverlayRenderer TrackMapView::rendererFor(const MapOverlay& overlay) const { return renderer_(overlay); }
+OverlayRenderer TrackMapView::rendererFor(const MapOverlay& overlay) const {
+    return renderer_(overlay);
+}
 
 void TrackMapView::addOverlay(MapOverlay overlay) {
     overlays_.push_back(std::move(overlay));
@@ -98,8 +100,10 @@ void TrackMapView::paintGrid(QPainter& p, const MapProjection& proj) const {
     // Grid lines through the centre's metres, so they stay put while the track moves.
     const QPointF c(width() / 2.0, height() / 2.0);
     p.setPen(QPen(QColor(208, 214, 200), 1));
-    for (double x = std::fmod(c.x(), stepPts); x < width(); x += stepPts) p.drawLine(QPointF(x, 0), QPointF(x, height()));
-    for (double y = std::fmod(c.y(), stepPts); y < height(); y += stepPts) p.drawLine(QPointF(0, y), QPointF(width(), y));
+    for (double x = std::fmod(c.x(), stepPts); x < width(); x += stepPts)
+        p.drawLine(QPointF(x, 0), QPointF(x, height()));
+    for (double y = std::fmod(c.y(), stepPts); y < height(); y += stepPts)
+        p.drawLine(QPointF(0, y), QPointF(width(), y));
     // The scale bar in the lower-left corner.
     const QPointF a(10, height() - 12), b(10 + stepPts, height() - 12);
     p.setPen(QPen(QColor(60, 60, 60), 2));

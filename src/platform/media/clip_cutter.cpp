@@ -33,10 +33,12 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     const MediaAssetInfo& info = reader.info();
     const std::int32_t ts = info.timescale;
     const MediaTime start = (request.start.isValid() ? request.start : MediaTime::zero(ts)).convertedTo(ts);
-    const MediaTime end = (request.end.isValid() && start < request.end) ? std::min(request.end, info.duration).convertedTo(ts)
-                                                                         : info.duration;
+    const MediaTime end = (request.end.isValid() && start < request.end)
+                              ? std::min(request.end, info.duration).convertedTo(ts)
+                              : info.duration;
     if (!(start < end))
-        return mediaError(MediaError::Kind::OutOfRange, request.source.toStdString(), "the clip starts after the end of the recording");
+        return mediaError(MediaError::Kind::OutOfRange, request.source.toStdString(),
+                          "the clip starts after the end of the recording");
 
     EncoderSettings settings;
     settings.destination = request.destination;
@@ -49,7 +51,8 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     settings.replaceExisting = request.replaceExisting;
     settings.threads = cutEncoderThreads;
     settings.lookahead = cutLookahead;
-    if (request.description) settings.metadata.emplace_back(QStringLiteral("description"), *request.description);
+    if (request.description)
+        settings.metadata.emplace_back(QStringLiteral("description"), *request.description);
     if (request.copyrights) settings.metadata.emplace_back(QStringLiteral("copyright"), *request.copyrights);
     auto encoder = VideoEncoder::create(settings);
     if (!encoder) return gt::Unexpected(encoder.error());
@@ -71,14 +74,16 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
         const std::int64_t from = std::max(f->time.value, start.value) - start.value;
         std::int64_t to = f->duration.value > 0 ? f->time.value + f->duration.value : end.value;
         to = std::min(to, end.value) - start.value;
-        if (auto written = (*encoder)->write(*f->picture, from, std::max<std::int64_t>(1, to - from)); !written) {
+        if (auto written = (*encoder)->write(*f->picture, from, std::max<std::int64_t>(1, to - from));
+            !written) {
             next.wait();
             return gt::Unexpected(written.error());
         }
         ++result.frames;
         if (progress) progress(std::clamp(double(to) / ts / length, 0.0, 1.0));
     }
-    if (cancel && cancel->load()) return mediaError(MediaError::Kind::Cancelled, request.destination.toStdString(), "cancelled");
+    if (cancel && cancel->load())
+        return mediaError(MediaError::Kind::Cancelled, request.destination.toStdString(), "cancelled");
     if (auto done = (*encoder)->finish(); !done) return gt::Unexpected(done.error());
     result.duration = end - start;
     return result;

@@ -24,8 +24,8 @@ namespace gt::media {
 struct ClipRequest {
     QString source;
     MediaTime start;
-    MediaTime end;              // not after start, or invalid: to the end of the recording
-    QString destination;        // .mov (or .mp4); must not exist yet unless replaceExisting
+    MediaTime end;        // not after start, or invalid: to the end of the recording
+    QString destination;  // .mov (or .mp4); must not exist yet unless replaceExisting
     std::optional<QString> description;
     std::optional<QString> copyrights;
     int crf = 18;

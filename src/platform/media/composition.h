@@ -16,15 +16,15 @@
 namespace gt::media {
 
 struct CompositionSegment {
-    QString source;           // the asset's file
-    MediaTime sourceStart;    // where the range starts in the asset
-    MediaTime duration;       // how long it lasts
-    MediaTime at;             // where it starts in the composition
+    QString source;         // the asset's file
+    MediaTime sourceStart;  // where the range starts in the asset
+    MediaTime duration;     // how long it lasts
+    MediaTime at;           // where it starts in the composition
 };
 
 struct CompositionTrack {
     std::vector<CompositionSegment> segments;  // in time order, not overlapping
-    QPointF offset;   // where the upright picture's top-left corner lies, after scaling
+    QPointF offset;  // where the upright picture's top-left corner lies, after scaling
     qreal opacity = 1.0;
     qreal scale = 1.0;  // of the upright picture, in both directions
 };

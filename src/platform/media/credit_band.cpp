@@ -21,7 +21,8 @@ Drawable creditBand(const QString& text, QSize picture) {
         painter.save();
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(creditBandRect(renderSize, picture), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        painter.drawText(creditBandRect(renderSize, picture),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         painter.restore();
     };
     return band;

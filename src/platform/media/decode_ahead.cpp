@@ -83,7 +83,8 @@ void FrameReader::Impl::runWorker() {
     if (needsIndex) scanner = std::make_unique<IndexScanner>(path, keyIndex);
     std::unique_lock lock(mutex);
     for (;;) {
-        changed.wait(lock, [&] { return quit || job.kind != JobKind::None || (scanner && !scanner->done()); });
+        changed.wait(lock,
+                     [&] { return quit || job.kind != JobKind::None || (scanner && !scanner->done()); });
         if (quit) break;
         if (job.kind == JobKind::None) {
             lock.unlock();
@@ -104,7 +105,8 @@ void FrameReader::Impl::runWorker() {
         }
         lock.lock();
         jobRunning = false;
-        if (job.generation == mine.generation && job.kind == mine.kind && job.boundary == mine.boundary) job = {};
+        if (job.generation == mine.generation && job.kind == mine.kind && job.boundary == mine.boundary)
+            job = {};
         changed.notify_all();
         if (cache.direction() >= 0 && ahead) {
             // No longer stepping back: the second decoder is not needed until the coach does.
@@ -140,7 +142,9 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
         const std::int64_t frameBytes = cache.frameBytes();
         if (rate.num > 0 && rate.den > 0 && frameBytes > 0) {
             const std::int64_t capacity = limitLocked() / frameBytes;
-            const auto frames = [&](std::int64_t n) { return av_rescale_q(n, av_inv_q(rate), ahead->stream()->time_base); };
+            const auto frames = [&](std::int64_t n) {
+                return av_rescale_q(n, av_inv_q(rate), ahead->stream()->time_base);
+            };
             keepFrom = job.boundary - frames(capacity + capacity / 4 + 2);
             skipBefore = *keepFrom - frames(fullyDecodedBeforeKept);
         }
@@ -203,8 +207,10 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
         const std::int64_t pts = kept[i].pts;
         cache.setLimit(limitLocked());
         cache.insert(pts, std::move(kept[i].frame), kept[i].duration, std::nullopt, playhead, 0);
-        if (i + 1 < kept.size()) cache.link(pts, kept[i + 1].pts);
-        else if (reached) cache.link(pts, job.boundary);
+        if (i + 1 < kept.size())
+            cache.link(pts, kept[i + 1].pts);
+        else if (reached)
+            cache.link(pts, job.boundary);
     }
     changed.notify_all();
 }

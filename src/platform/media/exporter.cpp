@@ -20,14 +20,15 @@ extern "C" {
 namespace gt::media {
 
 std::vector<std::pair<QString, QString>> exportableMetadata(const MediaMetadata& metadata) {
-    static const QStringList technical{QStringLiteral("major_brand"), QStringLiteral("minor_version"),
+    static const QStringList technical{QStringLiteral("major_brand"),       QStringLiteral("minor_version"),
                                        QStringLiteral("compatible_brands"), QStringLiteral("encoder"),
-                                       QStringLiteral("handler_name"), QStringLiteral("vendor_id"),
-                                       QStringLiteral("language"), QStringLiteral("timecode")};
+                                       QStringLiteral("handler_name"),      QStringLiteral("vendor_id"),
+                                       QStringLiteral("language"),          QStringLiteral("timecode")};
     std::vector<std::pair<QString, QString>> out;
     for (const auto& item : metadata.items) {
         if (technical.contains(item.first)) continue;
-        const bool seen = std::any_of(out.begin(), out.end(), [&](const auto& o) { return o.first == item.first; });
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [&](const auto& o) { return o.first == item.first; });
         if (!seen) out.push_back(item);
     }
     return out;
@@ -117,10 +118,17 @@ void paintUpright(QPainter& painter, const CompositionTrack& track, const QImage
     painter.scale(track.scale, track.scale);
     const qreal w = picture.width(), h = picture.height();
     switch (rotation) {
-    case 90: painter.translate(h, 0); break;
-    case 180: painter.translate(w, h); break;
-    case 270: painter.translate(0, w); break;
-    default: break;
+        case 90:
+            painter.translate(h, 0);
+            break;
+        case 180:
+            painter.translate(w, h);
+            break;
+        case 270:
+            painter.translate(0, w);
+            break;
+        default:
+            break;
     }
     painter.rotate(rotation);
     painter.drawImage(QPointF(0, 0), picture);
@@ -134,14 +142,19 @@ Pictures gather(std::vector<TrackSource>& sources, MediaTime t) {
     for (std::size_t i = 1; i < sources.size(); ++i)
         parts.push_back(std::async(std::launch::async, [&sources, i, t] { return sources[i].pictureAt(t); }));
     std::vector<TrackPicture> pictures(sources.size());
-    MediaResult<TrackPicture> first = sources.empty() ? MediaResult<TrackPicture>(TrackPicture{}) : sources[0].pictureAt(t);
+    MediaResult<TrackPicture> first =
+        sources.empty() ? MediaResult<TrackPicture>(TrackPicture{}) : sources[0].pictureAt(t);
     std::optional<MediaError> failure;
-    if (!first) failure = first.error();
-    else if (!sources.empty()) pictures[0] = std::move(*first);
+    if (!first)
+        failure = first.error();
+    else if (!sources.empty())
+        pictures[0] = std::move(*first);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         auto r = parts[i].get();
-        if (!r && !failure) failure = r.error();
-        else if (r) pictures[i + 1] = std::move(*r);
+        if (!r && !failure)
+            failure = r.error();
+        else if (r)
+            pictures[i + 1] = std::move(*r);
     }
     if (failure) return gt::Unexpected(*failure);
     return pictures;
@@ -182,7 +195,8 @@ void fillBlack(AVFrame& f) {
         const int h = plane == 0 ? f.height : (f.height + 1) / 2;
         const int w = plane == 0 ? f.width : (f.width + 1) / 2;
         for (int row = 0; row < h; ++row)
-            std::memset(f.data[plane] + std::ptrdiff_t(row) * f.linesize[plane], plane == 0 ? 16 : 128, std::size_t(w));
+            std::memset(f.data[plane] + std::ptrdiff_t(row) * f.linesize[plane], plane == 0 ? 16 : 128,
+                        std::size_t(w));
     }
 }
 
@@ -198,8 +212,8 @@ ff::Frame yuvCanvas(QSize size) {
 
 }  // namespace
 
-MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& settings, const std::atomic<bool>* cancel,
-                                const ProgressFn& progress) {
+MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& settings,
+                                const std::atomic<bool>* cancel, const ProgressFn& progress) {
     const std::string destination = settings.destination.toStdString();
     const int frames = c.frameCount();
     if (frames <= 0 || c.renderSize.isEmpty())
@@ -244,11 +258,13 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
         Pictures pictures = next.get();
         if (!pictures) return gt::Unexpected(pictures.error());
         if (cancelled()) return mediaError(MediaError::Kind::Cancelled, destination, "cancelled");
-        if (i + 1 < frames) next = std::async(std::launch::async, [&, t = timeOf(i + 1)] { return gather(sources, t); });
+        if (i + 1 < frames)
+            next = std::async(std::launch::async, [&, t = timeOf(i + 1)] { return gather(sources, t); });
 
         const MediaTime t = timeOf(i);
         bool asIs = yuv;
-        for (std::size_t k = 0; asIs && k < c.tracks.size(); ++k) asIs = copiesAsIs((*pictures)[k], sources[k].rotation());
+        for (std::size_t k = 0; asIs && k < c.tracks.size(); ++k)
+            asIs = copiesAsIs((*pictures)[k], sources[k].rotation());
         if (asIs) {
             ff::Frame& canvas = yuvCanvases[i % 2];
             if (!canvas) canvas = yuvCanvas(size);
@@ -263,7 +279,8 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
                 if (const auto& p = (*pictures)[k].picture)
                     copyPlanes(*p, *canvas, int(c.tracks[k].offset.x()), int(c.tracks[k].offset.y()));
             if (auto w = waitForWrite(); !w) return w;
-            writing = std::async(std::launch::async, [&encoder, &canvas, i] { return (*encoder)->write(*canvas, i, 1); });
+            writing = std::async(std::launch::async,
+                                 [&encoder, &canvas, i] { return (*encoder)->write(*canvas, i, 1); });
             if (progress) progress(double(i + 1) / frames);
             continue;
         }
@@ -273,7 +290,8 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
             p.image = converters[k].toImage(*p.picture);
             p.picture.reset();
             if (p.image.isNull())
-                return mediaError(MediaError::Kind::DecodeFailed, c.tracks[k].segments.front().source.toStdString(),
+                return mediaError(MediaError::Kind::DecodeFailed,
+                                  c.tracks[k].segments.front().source.toStdString(),
                                   "the picture cannot be converted");
         }
         QImage& canvas = canvases[i % 2];
@@ -282,7 +300,8 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
         QRegion uncovered(canvas.rect());
         for (std::size_t k = 0; k < c.tracks.size(); ++k)
             if (!(*pictures)[k].isNull() && c.tracks[k].opacity >= 1.0)
-                uncovered -= uprightRect(c.tracks[k], (*pictures)[k].image.size(), sources[k].rotation()).toAlignedRect();
+                uncovered -= uprightRect(c.tracks[k], (*pictures)[k].image.size(), sources[k].rotation())
+                                 .toAlignedRect();
         if (!uncovered.isEmpty()) canvas.fill(Qt::black);
         {
             QPainter painter(&canvas);
@@ -301,7 +320,8 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
             }
         }
         if (auto w = waitForWrite(); !w) return w;
-        writing = std::async(std::launch::async, [&encoder, &canvas, i] { return (*encoder)->write(canvas, i, 1); });
+        writing = std::async(std::launch::async,
+                             [&encoder, &canvas, i] { return (*encoder)->write(canvas, i, 1); });
         if (progress) progress(double(i + 1) / frames);
     }
     if (auto w = waitForWrite(); !w) return w;

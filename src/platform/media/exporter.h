@@ -42,6 +42,7 @@ public:
                                  const std::atomic<bool>* cancel = nullptr, const ProgressFn& progress = {});
 };
 
-MediaTask* startExport(const Composition& composition, const ExportSettings& settings, QObject* parent = nullptr);
+MediaTask* startExport(const Composition& composition, const ExportSettings& settings,
+                       QObject* parent = nullptr);
 
 }  // namespace gt::media

@@ -15,8 +15,12 @@ extern "C" {
 
 namespace gt::media::ff {
 
-Frame makeFrame() { return Frame(av_frame_alloc()); }
-Packet makePacket() { return Packet(av_packet_alloc()); }
+Frame makeFrame() {
+    return Frame(av_frame_alloc());
+}
+Packet makePacket() {
+    return Packet(av_packet_alloc());
+}
 
 std::string errorText(int averror) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -35,7 +39,9 @@ std::int32_t timescaleOf(AVRational tb) {
     return std::int32_t(std::max<std::int64_t>(1, std::llround(double(tb.den) / tb.num)));
 }
 
-int conversionThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+int conversionThreads() {
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
 
 namespace {
 void noFree(void*, uint8_t*) {}
@@ -47,8 +53,8 @@ bool wrapImage(AVFrame* f, const uchar* bits, int bytesPerLine, int width, int h
     f->height = height;
     f->data[0] = const_cast<uchar*>(bits);
     f->linesize[0] = bytesPerLine;
-    f->buf[0] = av_buffer_create(const_cast<uchar*>(bits), std::size_t(bytesPerLine) * height, noFree, nullptr,
-                                 readOnly ? AV_BUFFER_FLAG_READONLY : 0);
+    f->buf[0] = av_buffer_create(const_cast<uchar*>(bits), std::size_t(bytesPerLine) * height, noFree,
+                                 nullptr, readOnly ? AV_BUFFER_FLAG_READONLY : 0);
     return f->buf[0] != nullptr;
 }
 
@@ -77,7 +83,8 @@ QImage paddedImage(int width, int height, QImage::Format format) {
     const qsizetype bytesPerLine = (qsizetype(width) * 4 + 63) / 64 * 64;
     void* bits = av_malloc(std::size_t(bytesPerLine) * std::size_t(height) + 256);
     if (!bits) return {};
-    return QImage(static_cast<uchar*>(bits), width, height, bytesPerLine, format, [](void* p) { av_free(p); }, bits);
+    return QImage(
+        static_cast<uchar*>(bits), width, height, bytesPerLine, format, [](void* p) { av_free(p); }, bits);
 }
 
 // Keeps the memory of the last pictures let go, for the next ones of the same size: a
@@ -110,7 +117,8 @@ public:
         if (!bits) bits = av_malloc(size);
         if (!bits) return {};
         auto* lease = new Lease{shared_from_this(), bits, size};
-        return QImage(static_cast<uchar*>(bits), width, height, bytesPerLine, QImage::Format_RGB32, giveBack, lease);
+        return QImage(static_cast<uchar*>(bits), width, height, bytesPerLine, QImage::Format_RGB32, giveBack,
+                      lease);
     }
 
 private:
@@ -145,7 +153,8 @@ ImageConverter::~ImageConverter() = default;
 
 QImage ImageConverter::toImage(const AVFrame* frame, QSize size) {
     if (!frame || frame->width <= 0 || frame->height <= 0) return {};
-    const int w = size.isEmpty() ? frame->width : size.width(), h = size.isEmpty() ? frame->height : size.height();
+    const int w = size.isEmpty() ? frame->width : size.width(),
+              h = size.isEmpty() ? frame->height : size.height();
     // At least halving: each plane's blocks are averaged first and only the small picture is
     // converted, on one thread (a fraction of what swscale's scaled path costs).
     const AVFrame* from = frame;
@@ -175,10 +184,11 @@ QImage ImageConverter::toImage(const AVFrame* frame, QSize size) {
         // slice threads only add their hand-overs to so small a picture. A picture already
         // shrunk is converted at its size on one thread too.
         const bool down = w < from->width || h < from->height;
-        toRgb_ = down            ? makeSws(from->width, from->height, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32,
-                                           SWS_AREA, 1)
-                 : from != frame ? makeSws(w, h, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32, SWS_BICUBIC, 1)
-                                 : makeSws(w, h, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32);
+        toRgb_ = down ? makeSws(from->width, from->height, AVPixelFormat(from->format), w, h,
+                                AV_PIX_FMT_RGB32, SWS_AREA, 1)
+                 : from != frame
+                     ? makeSws(w, h, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32, SWS_BICUBIC, 1)
+                     : makeSws(w, h, AVPixelFormat(from->format), w, h, AV_PIX_FMT_RGB32);
         srcW_ = from->width;
         srcH_ = from->height;
         srcFmt_ = from->format;
@@ -210,17 +220,19 @@ bool ImageConverter::fromImage(const QImage& image, AVFrame* out) {
         if (!fromRgb_) return false;
     }
     auto src = makeFrame();
-    if (!wrapImage(src.get(), image.constBits(), int(image.bytesPerLine()), image.width(), image.height(), true))
+    if (!wrapImage(src.get(), image.constBits(), int(image.bytesPerLine()), image.width(), image.height(),
+                   true))
         return false;
     return sws_scale_frame(fromRgb_.get(), out, src.get()) >= 0;
 }
 
 bool ImageConverter::convert(const AVFrame* picture, AVFrame* out) {
     if (!picture || picture->width <= 0 || picture->height <= 0) return false;
-    const int key[6] = {picture->width, picture->height, picture->format, out->width, out->height, out->format};
+    const int key[6] = {picture->width, picture->height, picture->format,
+                        out->width,     out->height,     out->format};
     if (!between_ || !std::equal(std::begin(key), std::end(key), std::begin(betweenKey_))) {
-        between_ = makeSws(picture->width, picture->height, AVPixelFormat(picture->format), out->width, out->height,
-                           AVPixelFormat(out->format));
+        between_ = makeSws(picture->width, picture->height, AVPixelFormat(picture->format), out->width,
+                           out->height, AVPixelFormat(out->format));
         std::copy(std::begin(key), std::end(key), std::begin(betweenKey_));
         if (!between_) return false;
     }

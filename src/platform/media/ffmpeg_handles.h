@@ -15,7 +15,9 @@ extern "C" {
 
 namespace gt::media::ff {
 
-struct InputDeleter { void operator()(AVFormatContext* c) const { avformat_close_input(&c); } };
+struct InputDeleter {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
 struct OutputDeleter {
     void operator()(AVFormatContext* c) const {
         if (!c) return;
@@ -23,10 +25,18 @@ struct OutputDeleter {
         avformat_free_context(c);
     }
 };
-struct CodecDeleter { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
-struct FrameDeleter { void operator()(AVFrame* f) const { av_frame_free(&f); } };
-struct PacketDeleter { void operator()(AVPacket* p) const { av_packet_free(&p); } };
-struct SwsDeleter { void operator()(SwsContext* s) const { sws_freeContext(s); } };
+struct CodecDeleter {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameDeleter {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct SwsDeleter {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
 
 using InputContext = std::unique_ptr<AVFormatContext, InputDeleter>;
 using OutputContext = std::unique_ptr<AVFormatContext, OutputDeleter>;

@@ -35,7 +35,9 @@ int FrameBudget::shownUsers() const {
     return shown_;
 }
 
-std::int64_t FrameBudget::hiddenShare() const { return limit() / hiddenParts; }
+std::int64_t FrameBudget::hiddenShare() const {
+    return limit() / hiddenParts;
+}
 
 std::int64_t FrameBudget::share(bool shown) const {
     const std::int64_t all = limit();
@@ -78,8 +80,14 @@ int decoderThreads() {
     return std::clamp(cores / std::max(1, readers.load()), 2, 16);
 }
 
-void readerOpened() { ++readers; }
-void readerClosed() { --readers; }
-int openReaders() { return readers.load(); }
+void readerOpened() {
+    ++readers;
+}
+void readerClosed() {
+    --readers;
+}
+int openReaders() {
+    return readers.load();
+}
 
 }  // namespace gt::media

@@ -114,8 +114,10 @@ void FrameCache::trimOpposite(std::int64_t playhead, int keep) {
         int seen = 0;
         while (it != entries_.begin()) {
             auto here = std::prev(it);
-            if (++seen > keep) erase(here);
-            else it = here;
+            if (++seen > keep)
+                erase(here);
+            else
+                it = here;
         }
     }
 }
@@ -136,8 +138,10 @@ void FrameCache::evict(std::int64_t playhead, std::int64_t limit, std::int64_t k
         auto last = std::prev(entries_.end());
         const bool firstFree = !protectedPts(first->first), lastFree = !protectedPts(last->first);
         if (!firstFree && !lastFree) break;
-        if (!lastFree || (firstFree && weight(first->first) >= weight(last->first))) erase(first);
-        else erase(last);
+        if (!lastFree || (firstFree && weight(first->first) >= weight(last->first)))
+            erase(first);
+        else
+            erase(last);
     }
 }
 

@@ -19,10 +19,10 @@ namespace gt::media {
 class FrameCache {
 public:
     struct Entry {
-        ff::Frame frame;                    // a reference to the decoder's picture
-        std::int64_t duration = 0;          // from the container, 0 when it does not say
-        std::optional<std::int64_t> next;   // pts of the frame that follows, once seen
-        bool last = false;                  // the stream's final frame
+        ff::Frame frame;                   // a reference to the decoder's picture
+        std::int64_t duration = 0;         // from the container, 0 when it does not say
+        std::optional<std::int64_t> next;  // pts of the frame that follows, once seen
+        bool last = false;                 // the stream's final frame
         std::int64_t bytes = 0;
     };
 
@@ -45,8 +45,8 @@ public:
     // Then drops the frames furthest from `playhead` while over the limit less `reserved`
     // bytes (held elsewhere against the same budget). The new frame and the one on screen at
     // the playhead always stay.
-    void insert(std::int64_t pts, ff::Frame frame, std::int64_t duration, std::optional<std::int64_t> previous,
-                std::int64_t playhead, std::int64_t reserved = 0);
+    void insert(std::int64_t pts, ff::Frame frame, std::int64_t duration,
+                std::optional<std::int64_t> previous, std::int64_t playhead, std::int64_t reserved = 0);
     // Drops frames as insert does until the cache is within its limit (after a new limit).
     void fit(std::int64_t playhead) { evict(playhead, limit_, playhead); }
     void markLast(std::int64_t pts);

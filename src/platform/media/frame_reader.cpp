@@ -14,7 +14,8 @@ std::int64_t FrameReader::Impl::toPts(MediaTime t) const {
 }
 
 MediaTime FrameReader::Impl::toTime(std::int64_t pts) const {
-    return {av_rescale_q(pts - info.startPts, st()->time_base, AVRational{1, info.timescale}), info.timescale};
+    return {av_rescale_q(pts - info.startPts, st()->time_base, AVRational{1, info.timescale}),
+            info.timescale};
 }
 
 namespace {
@@ -58,7 +59,8 @@ std::int64_t FrameReader::Impl::extraForGop() const {
 }
 
 std::int64_t FrameReader::Impl::ownBudgetBytes() const {
-    if (!options.decodeAhead || options.cacheBytes != FrameBudget::defaultReaderBytes) return options.cacheBytes;
+    if (!options.decodeAhead || options.cacheBytes != FrameBudget::defaultReaderBytes)
+        return options.cacheBytes;
     return std::clamp(bytesForOneGop(), options.cacheBytes, FrameBudget::readerCeilingBytes);
 }
 
@@ -210,8 +212,9 @@ MediaResult<VideoFrame> FrameReader::Impl::deliver(std::int64_t pts) {
             // its packet says when the stream ends before it.
             d = e->next ? *e->next - pts : e->duration;
             if (!e->next && e->last) {
-                const std::int64_t end = info.startPts + av_rescale_q(info.duration.value, AVRational{1, info.timescale},
-                                                                      st()->time_base);
+                const std::int64_t end =
+                    info.startPts +
+                    av_rescale_q(info.duration.value, AVRational{1, info.timescale}, st()->time_base);
                 if (end > pts) d = end - pts;
             }
         }
@@ -250,7 +253,8 @@ void FrameReader::Impl::findFirst() {
     if (!first || !*first) return;
     const std::int64_t pts = (*first)->pts;
     if (pts != info.startPts) {
-        const std::int64_t shift = av_rescale_q(info.startPts - pts, st()->time_base, AVRational{1, info.timescale});
+        const std::int64_t shift =
+            av_rescale_q(info.startPts - pts, st()->time_base, AVRational{1, info.timescale});
         info.duration.value = std::max<std::int64_t>(0, info.duration.value + shift);
         dataStartPts = std::min(info.startPts, pts);
         info.startPts = pts;
@@ -315,7 +319,9 @@ FrameReader::Impl::~Impl() {
 FrameReader::FrameReader(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 FrameReader::~FrameReader() = default;
 
-MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path) { return open(path, Options{}); }
+MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path) {
+    return open(path, Options{});
+}
 
 MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path, Options options) {
     auto asset = MediaAsset::open(path);
@@ -328,18 +334,22 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path,
     impl->shown = options.shown;
     impl->budget = options.budget ? options.budget : std::make_shared<FrameBudget>(options.cacheBytes);
     impl->cache.setLimit(impl->budget->share());
-    auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads, impl->threadPictureBytes());
+    auto main = StreamDecoder::open(impl->path, impl->info.startPts, options.decoderThreads,
+                                    impl->threadPictureBytes());
     if (!main) return gt::Unexpected(main.error());
     impl->main = std::move(*main);
-    impl->needsIndex = impl->main->format()->iformat && std::string_view(impl->main->format()->iformat->name) == "mpegts";
+    impl->needsIndex =
+        impl->main->format()->iformat && std::string_view(impl->main->format()->iformat->name) == "mpegts";
     if (impl->needsIndex) impl->main->setKeyIndex(&impl->keyIndex);
     impl->findFirst();
     if (auto end = impl->findEnd(); !end) return gt::Unexpected(end.error());
     // Now that a frame's size is known: room for a whole group of pictures.
     {
         std::lock_guard lock(impl->mutex);
-        if (options.budget) impl->extraBytes = impl->extraForGop();
-        else impl->budget->setLimit(impl->ownBudgetBytes());
+        if (options.budget)
+            impl->extraBytes = impl->extraForGop();
+        else
+            impl->budget->setLimit(impl->ownBudgetBytes());
         impl->budget->join(impl->extraBytes, impl->shown);
         impl->joined = true;
     }
@@ -347,17 +357,22 @@ MediaResult<std::unique_ptr<FrameReader>> FrameReader::open(const QString& path,
     return std::unique_ptr<FrameReader>(new FrameReader(std::move(impl)));
 }
 
-const MediaAssetInfo& FrameReader::info() const { return d->info; }
-bool FrameReader::isIncomplete() const { return d->incomplete; }
+const MediaAssetInfo& FrameReader::info() const {
+    return d->info;
+}
+bool FrameReader::isIncomplete() const {
+    return d->incomplete;
+}
 
 MediaResult<VideoFrame> FrameReader::frameAt(MediaTime time) {
     if (!time.isValid()) return mediaError(MediaError::Kind::OutOfRange, d->path, "no time given");
     // Any time before the first frame shows the first frame.
     const std::int64_t target = std::max(d->toPts(time), d->info.startPts);
     if (d->incomplete && target >= d->endPts)
-        return mediaError(MediaError::Kind::Incomplete, d->path,
-                          QString::asprintf("the file is incomplete: its data ends at %.1f s", d->info.duration.seconds())
-                              .toStdString());
+        return mediaError(
+            MediaError::Kind::Incomplete, d->path,
+            QString::asprintf("the file is incomplete: its data ends at %.1f s", d->info.duration.seconds())
+                .toStdString());
     std::optional<std::int64_t> hit;
     {
         std::unique_lock lock(d->mutex);
@@ -439,7 +454,9 @@ MediaResult<VideoFrame> FrameReader::previousFrame() {
     return d->deliver(*pts);
 }
 
-MediaTime FrameReader::currentTime() const { return d->current ? d->toTime(*d->current) : MediaTime{}; }
+MediaTime FrameReader::currentTime() const {
+    return d->current ? d->toTime(*d->current) : MediaTime{};
+}
 
 MediaResult<int> FrameReader::readRange(MediaTime start, MediaTime end,
                                         const std::function<bool(const VideoFrame&)>& visit) {
@@ -474,9 +491,13 @@ struct PictureConverter::Impl {
 PictureConverter::PictureConverter() : d(std::make_unique<Impl>()) {}
 PictureConverter::~PictureConverter() = default;
 
-QImage PictureConverter::toImage(const AVFrame& picture, QSize size) { return d->converter.toImage(&picture, size); }
+QImage PictureConverter::toImage(const AVFrame& picture, QSize size) {
+    return d->converter.toImage(&picture, size);
+}
 
-void FrameReader::setCancelFlag(const std::atomic<bool>* flag) { d->cancel = flag; }
+void FrameReader::setCancelFlag(const std::atomic<bool>* flag) {
+    d->cancel = flag;
+}
 
 void FrameReader::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
     std::lock_guard lock(d->mutex);
@@ -524,6 +545,10 @@ bool FrameReader::isDecodingAhead() const {
 }  // namespace gt::media
 
 namespace gt::media {
-int FrameReader::indexedKeyFrames() const { return d->keyIndex.size(); }
-int FrameReader::seekCount() const { return d->seeks; }
+int FrameReader::indexedKeyFrames() const {
+    return d->keyIndex.size();
+}
+int FrameReader::seekCount() const {
+    return d->seeks;
+}
 }  // namespace gt::media

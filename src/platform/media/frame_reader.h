@@ -47,7 +47,8 @@ namespace gt::media {
 struct VideoFrame {
     MediaTime time;      // presentation time from the stream's first frame
     MediaTime duration;  // until the next frame (or as the container says for the last one)
-    QImage image;        // Format_RGB32, as stored (rotation is the asset's to apply), at Options::pictureSize if set
+    QImage
+        image;  // Format_RGB32, as stored (rotation is the asset's to apply), at Options::pictureSize if set
     // Instead of `image` when the reader is opened with rgbImages off: the decoder's own
     // picture (a reference, its pixel format and size), for a consumer that wants no RGB.
     std::shared_ptr<const AVFrame> picture;
@@ -110,7 +111,8 @@ public:
     // Every frame shown within [start, end): the one on screen at start, then each later one
     // starting before end. `visit` returns false to stop early. Gives the number of frames
     // visited. Holds no more than the frame visited and the one after it.
-    MediaResult<int> readRange(MediaTime start, MediaTime end, const std::function<bool(const VideoFrame&)>& visit);
+    MediaResult<int> readRange(MediaTime start, MediaTime end,
+                               const std::function<bool(const VideoFrame&)>& visit);
 
     // The caller owns the flag; while it is set every call ends with Cancelled.
     void setCancelFlag(const std::atomic<bool>* flag);

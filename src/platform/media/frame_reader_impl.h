@@ -41,7 +41,7 @@ struct FrameReader::Impl {
     int pendingFrames = 0;
     bool streaming = false;                   // in readRange: keep nothing visited
     std::optional<std::int64_t> streamFirst;  // pts of the stream's first frame, once seen
-    std::atomic<int> seeks{0};                  // the main decoder's seeks
+    std::atomic<int> seeks{0};                // the main decoder's seeks
     enum class JobKind { None, Backward, Forward };
     struct Job {
         JobKind kind = JobKind::None;
@@ -65,7 +65,9 @@ struct FrameReader::Impl {
     ~Impl();
 
     bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
-    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, path, std::move(reason)}; }
+    MediaError error(MediaError::Kind kind, std::string reason) const {
+        return {kind, path, std::move(reason)};
+    }
     AVStream* st() const { return main->stream(); }
     std::int64_t toPts(MediaTime t) const;
     MediaTime toTime(std::int64_t pts) const;
@@ -124,6 +126,5 @@ struct FrameReader::Impl {
         Impl& d_;
     };
 };
-
 
 }  // namespace gt::media

@@ -34,7 +34,8 @@ bool KeyFrameIndex::finished() const {
 std::optional<KeyFrameIndex::Key> KeyFrameIndex::keyBefore(std::int64_t pts) const {
     std::lock_guard lock(mutex_);
     if (pts >= scanned_) return std::nullopt;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), pts, [](std::int64_t p, const Key& k) { return p < k.pts; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), pts,
+                               [](std::int64_t p, const Key& k) { return p < k.pts; });
     if (it == keys_.begin()) return std::nullopt;
     return *std::prev(it);
 }

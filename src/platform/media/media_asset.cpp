@@ -61,10 +61,12 @@ MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
     const std::string p = path.toStdString();
     AVFormatContext* raw = nullptr;
     if (int err = avformat_open_input(&raw, p.c_str(), nullptr, nullptr); err < 0)
-        return mediaError(MediaError::Kind::OpenFailed, p, "cannot open the file (" + ff::errorText(err) + ")");
+        return mediaError(MediaError::Kind::OpenFailed, p,
+                          "cannot open the file (" + ff::errorText(err) + ")");
     ff::InputContext fmt(raw);
     if (int err = avformat_find_stream_info(fmt.get(), nullptr); err < 0)
-        return mediaError(MediaError::Kind::OpenFailed, p, "not a readable media file (" + ff::errorText(err) + ")");
+        return mediaError(MediaError::Kind::OpenFailed, p,
+                          "not a readable media file (" + ff::errorText(err) + ")");
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (index < 0 || !codec)

@@ -34,16 +34,16 @@ struct MediaMetadata {
 
 struct MediaAssetInfo {
     QString path;
-    QString container;          // FFmpeg's demuxer name, e.g. "mov,mp4,m4a,3gp,3g2,mj2"
-    QString codec;              // e.g. "h264"
-    MediaTime duration;         // of the video stream, in its timescale
-    std::int32_t timescale = 0; // the video stream's timescale (1 / time base)
-    Rational timeBase;          // the video stream's time base as stored
-    Rational frameRate;         // average frame rate (frames / second); 0/1 when unknown
-    Rational nominalFrameRate;  // the stream's base rate (r_frame_rate)
-    std::int64_t startPts = 0;  // pts of the stream's first frame; media times count from it
-    QSize size;                 // as stored, before rotation
-    int rotation = 0;           // clockwise degrees to show the picture upright: 0, 90, 180, 270
+    QString container;                // FFmpeg's demuxer name, e.g. "mov,mp4,m4a,3gp,3g2,mj2"
+    QString codec;                    // e.g. "h264"
+    MediaTime duration;               // of the video stream, in its timescale
+    std::int32_t timescale = 0;       // the video stream's timescale (1 / time base)
+    Rational timeBase;                // the video stream's time base as stored
+    Rational frameRate;               // average frame rate (frames / second); 0/1 when unknown
+    Rational nominalFrameRate;        // the stream's base rate (r_frame_rate)
+    std::int64_t startPts = 0;        // pts of the stream's first frame; media times count from it
+    QSize size;                       // as stored, before rotation
+    int rotation = 0;                 // clockwise degrees to show the picture upright: 0, 90, 180, 270
     std::int64_t frameCountHint = 0;  // from the container when it says; 0 when unknown
     MediaMetadata metadata;
 

@@ -8,7 +8,16 @@ namespace gt::media {
 
 struct MediaError {
     // Incomplete: the time lies past the end of a file cut short (its index promises more).
-    enum class Kind { OpenFailed, NoVideo, DecodeFailed, OutOfRange, WriteFailed, FileExists, Cancelled, Incomplete };
+    enum class Kind {
+        OpenFailed,
+        NoVideo,
+        DecodeFailed,
+        OutOfRange,
+        WriteFailed,
+        FileExists,
+        Cancelled,
+        Incomplete
+    };
     Kind kind = Kind::DecodeFailed;
     std::string path;
     std::string reason;

@@ -19,16 +19,20 @@ MediaTask* MediaTask::start(Work work, QObject* parent) {
             // Reported in steps of a thousandth, so a long export does not flood the main thread.
             const int step = int(p * 1000);
             if (task->lastReported_.exchange(step) == step) return;
-            QMetaObject::invokeMethod(task, [task, p] { task->deliverProgress(p); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                task, [task, p] { task->deliverProgress(p); }, Qt::QueuedConnection);
         };
         MediaResult<void> result = work(task->cancel_, progress);
-        QMetaObject::invokeMethod(task, [task, result = std::move(result)]() mutable { task->deliverResult(std::move(result)); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            task, [task, result = std::move(result)]() mutable { task->deliverResult(std::move(result)); },
+            Qt::QueuedConnection);
     });
     return task;
 }
 
-void MediaTask::cancel() { cancel_ = true; }
+void MediaTask::cancel() {
+    cancel_ = true;
+}
 
 void MediaTask::waitForFinished() {
     future_.waitForFinished();

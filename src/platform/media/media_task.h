@@ -16,7 +16,8 @@ namespace gt::media {
 class MediaTask : public QObject {
     Q_OBJECT
 public:
-    using Work = std::function<MediaResult<void>(const std::atomic<bool>& cancel, const ProgressFn& progress)>;
+    using Work =
+        std::function<MediaResult<void>(const std::atomic<bool>& cancel, const ProgressFn& progress)>;
 
     // Starts `work` on QThreadPool::globalInstance().
     static MediaTask* start(Work work, QObject* parent = nullptr);

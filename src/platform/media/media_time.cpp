@@ -12,7 +12,10 @@ namespace {
 using i128 = __int128;
 
 std::int64_t divRoundHalfAway(i128 num, i128 den) {
-    if (den < 0) { num = -num; den = -den; }
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
     const i128 q = num / den, r = num % den;
     if (2 * (r < 0 ? -r : r) >= den) return std::int64_t(q + (num < 0 ? -1 : 1));
     return std::int64_t(q);

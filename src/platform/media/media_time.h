@@ -27,8 +27,12 @@ struct MediaTime {
 // Exact comparison across timescales (128-bit cross products; invalid times compare equal
 // to each other and below every valid time).
 std::strong_ordering compare(MediaTime a, MediaTime b);
-inline bool operator==(MediaTime a, MediaTime b) { return compare(a, b) == 0; }
-inline std::strong_ordering operator<=>(MediaTime a, MediaTime b) { return compare(a, b); }
+inline bool operator==(MediaTime a, MediaTime b) {
+    return compare(a, b) == 0;
+}
+inline std::strong_ordering operator<=>(MediaTime a, MediaTime b) {
+    return compare(a, b);
+}
 
 // Sum and difference in the least common timescale (exact), or in the finer of the two,
 // rounded to its tick, when that would not fit.

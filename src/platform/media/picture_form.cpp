@@ -10,7 +10,9 @@ namespace gt::media {
 
 namespace {
 
-inline quint8 average(quint8 a, quint8 b) { return quint8((a + b + 1) >> 1); }
+inline quint8 average(quint8 a, quint8 b) {
+    return quint8((a + b + 1) >> 1);
+}
 
 // Halves both sides of a 32-bit picture, each pixel the mean of a 2 x 2 block (an odd last
 // row or column is left out). A large reduction starts with these cheap halvings, so the
@@ -32,7 +34,8 @@ QImage halved(const QImage& image) {
             const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * x + 16));
             const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8 * x));
             const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8 * x + 16));
-            const __m128 v0 = _mm_castsi128_ps(_mm_avg_epu8(a0, b0)), v1 = _mm_castsi128_ps(_mm_avg_epu8(a1, b1));
+            const __m128 v0 = _mm_castsi128_ps(_mm_avg_epu8(a0, b0)),
+                         v1 = _mm_castsi128_ps(_mm_avg_epu8(a1, b1));
             const __m128i even = _mm_castps_si128(_mm_shuffle_ps(v0, v1, _MM_SHUFFLE(2, 0, 2, 0)));
             const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(v0, v1, _MM_SHUFFLE(3, 1, 3, 1)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4 * x), _mm_avg_epu8(even, odd));
@@ -40,7 +43,8 @@ QImage halved(const QImage& image) {
 #endif
         for (; x < w; ++x)
             for (int c = 0; c < 4; ++c)
-                o[4 * x + c] = average(average(a[8 * x + c], b[8 * x + c]), average(a[8 * x + 4 + c], b[8 * x + 4 + c]));
+                o[4 * x + c] =
+                    average(average(a[8 * x + c], b[8 * x + c]), average(a[8 * x + 4 + c], b[8 * x + 4 + c]));
     }
     return out;
 }

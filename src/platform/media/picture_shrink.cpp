@@ -14,14 +14,16 @@ namespace {
 const AVPixFmtDescriptor* shrinkable(int format) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(format));
     if (!desc || desc->nb_components < 1) return nullptr;
-    constexpr std::uint64_t unsupported = AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM |
-                                          AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_FLOAT | AV_PIX_FMT_FLAG_BE;
+    constexpr std::uint64_t unsupported = AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL |
+                                          AV_PIX_FMT_FLAG_BITSTREAM | AV_PIX_FMT_FLAG_HWACCEL |
+                                          AV_PIX_FMT_FLAG_FLOAT | AV_PIX_FMT_FLAG_BE;
     if (desc->flags & unsupported) return nullptr;
     if (desc->nb_components > 1 && !(desc->flags & AV_PIX_FMT_FLAG_PLANAR)) return nullptr;
     for (int c = 0; c < desc->nb_components; ++c) {
         const AVComponentDescriptor& comp = desc->comp[c];
         // One component per plane, a byte each: planes are plain 8-bit grids.
-        if (comp.depth != 8 || comp.step != 1 || comp.shift != 0 || comp.offset != 0 || comp.plane != c) return nullptr;
+        if (comp.depth != 8 || comp.step != 1 || comp.shift != 0 || comp.offset != 0 || comp.plane != c)
+            return nullptr;
     }
     return desc;
 }
@@ -53,11 +55,12 @@ void shrinkRows(const std::uint8_t* src, int srcStride, int srcW, const std::vec
     }
 }
 
-void shrinkPlane(const std::uint8_t* src, int srcStride, int srcW, int srcH, std::uint8_t* dst, int dstStride, int dstW,
-                 int dstH) {
+void shrinkPlane(const std::uint8_t* src, int srcStride, int srcW, int srcH, std::uint8_t* dst, int dstStride,
+                 int dstW, int dstH) {
     const std::vector<int> xs = cellStarts(srcW, dstW), ys = cellStarts(srcH, dstH);
     std::vector<float> columnShare(static_cast<std::size_t>(dstW));
-    for (int x = 0; x < dstW; ++x) columnShare[std::size_t(x)] = 1.0f / float(xs[std::size_t(x) + 1] - xs[std::size_t(x)]);
+    for (int x = 0; x < dstW; ++x)
+        columnShare[std::size_t(x)] = 1.0f / float(xs[std::size_t(x) + 1] - xs[std::size_t(x)]);
     // 16-bit sums hold up to 257 rows of 255.
     const bool narrow = (srcH + dstH - 1) / dstH + 1 <= 257;
     std::vector<std::uint16_t> narrowSums(narrow ? static_cast<std::size_t>(srcW) : 0);
@@ -65,8 +68,10 @@ void shrinkPlane(const std::uint8_t* src, int srcStride, int srcW, int srcH, std
     for (int y = 0; y < dstH; ++y) {
         const int y0 = ys[std::size_t(y)], y1 = ys[std::size_t(y) + 1];
         std::uint8_t* out = dst + std::ptrdiff_t(y) * dstStride;
-        if (narrow) shrinkRows(src, srcStride, srcW, xs, columnShare, y0, y1, out, dstW, narrowSums.data());
-        else shrinkRows(src, srcStride, srcW, xs, columnShare, y0, y1, out, dstW, wideSums.data());
+        if (narrow)
+            shrinkRows(src, srcStride, srcW, xs, columnShare, y0, y1, out, dstW, narrowSums.data());
+        else
+            shrinkRows(src, srcStride, srcW, xs, columnShare, y0, y1, out, dstW, wideSums.data());
     }
 }
 
@@ -86,8 +91,8 @@ bool shrinkPicture(const AVFrame& picture, AVFrame& out) {
         const int sx = chroma ? desc->log2_chroma_w : 0, sy = chroma ? desc->log2_chroma_h : 0;
         if (!picture.data[p] || !out.data[p]) return false;
         shrinkPlane(picture.data[p], picture.linesize[p], AV_CEIL_RSHIFT(picture.width, sx),
-                    AV_CEIL_RSHIFT(picture.height, sy), out.data[p], out.linesize[p], AV_CEIL_RSHIFT(out.width, sx),
-                    AV_CEIL_RSHIFT(out.height, sy));
+                    AV_CEIL_RSHIFT(picture.height, sy), out.data[p], out.linesize[p],
+                    AV_CEIL_RSHIFT(out.width, sx), AV_CEIL_RSHIFT(out.height, sy));
     }
     return true;
 }

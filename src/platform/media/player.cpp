@@ -12,7 +12,8 @@ constexpr int tickMs = 4;
 // A frame of a stretch [begin, end) of the source, on the stretch's own clock; steps stop at
 // its ends (the reader is put back on the frame it left).
 // `step`: +1 the next frame, -1 the previous one, 0 the frame at `time`.
-MediaResult<VideoFrame> readStretch(FrameReader& reader, int step, MediaTime time, MediaTime begin, MediaTime end) {
+MediaResult<VideoFrame> readStretch(FrameReader& reader, int step, MediaTime time, MediaTime begin,
+                                    MediaTime end) {
     MediaResult<VideoFrame> frame;
     if (step > 0) {
         frame = reader.nextFrame();
@@ -45,7 +46,8 @@ MediaResult<VideoFrame> readStretch(FrameReader& reader, int step, MediaTime tim
 // the one shown, so a held key gets each frame without waiting for the reader.
 class PlayerWorker : public QObject {
 public:
-    PlayerWorker(std::unique_ptr<FrameReader> r, MediaTime begin, MediaTime end, std::atomic<int>* servedAhead)
+    PlayerWorker(std::unique_ptr<FrameReader> r, MediaTime begin, MediaTime end,
+                 std::atomic<int>* servedAhead)
         : reader(std::move(r)), begin_(begin), end_(end), servedAhead_(servedAhead) {
         reader->setCancelFlag(&cancelAhead);
     }
@@ -63,7 +65,8 @@ public:
     Shown serve(int step, MediaTime time, const PictureForm& form) {
         cancelAhead.store(false);
         // Cut short: the reader still stands on the frame shown.
-        if (ahead_ && !ahead_->frame && ahead_->frame.error().kind == MediaError::Kind::Cancelled) ahead_.reset();
+        if (ahead_ && !ahead_->frame && ahead_->frame.error().kind == MediaError::Kind::Cancelled)
+            ahead_.reset();
         if (ahead_) {
             Ahead a = std::move(*ahead_);
             ahead_.reset();
@@ -121,14 +124,18 @@ Player::~Player() {
     }
 }
 
-MediaResult<void> Player::open(const QString& path) { return openReader(path, {}, {}); }
+MediaResult<void> Player::open(const QString& path) {
+    return openReader(path, {}, {});
+}
 
 MediaResult<void> Player::open(const Composition& composition) {
     if (composition.tracks.size() != 1 || composition.tracks.front().segments.size() != 1)
         return mediaError(MediaError::Kind::OpenFailed, {}, "a player plays one stretch of one video");
     const CompositionSegment& segment = composition.tracks.front().segments.front();
-    if (!segment.sourceStart.isValid() || !segment.duration.isValid() || segment.duration <= MediaTime::zero())
-        return mediaError(MediaError::Kind::OpenFailed, segment.source.toStdString(), "the stretch has no length");
+    if (!segment.sourceStart.isValid() || !segment.duration.isValid() ||
+        segment.duration <= MediaTime::zero())
+        return mediaError(MediaError::Kind::OpenFailed, segment.source.toStdString(),
+                          "the stretch has no length");
     return openReader(segment.source, segment.sourceStart, segment.duration);
 }
 
@@ -153,12 +160,14 @@ MediaResult<void> Player::openReader(const QString& path, MediaTime start, Media
     stretchEnd_ = {};
     if (start.isValid()) {
         const std::int32_t scale = asset_->timescale;
-        const MediaTime begin = std::clamp(start.convertedTo(scale), MediaTime::zero(scale), asset_->duration);
+        const MediaTime begin =
+            std::clamp(start.convertedTo(scale), MediaTime::zero(scale), asset_->duration);
         const MediaTime end = std::min((start + length).convertedTo(scale), asset_->duration);
         if (!(begin < end)) {
             asset_.reset();
             emit frameChanged();
-            return mediaError(MediaError::Kind::OutOfRange, path.toStdString(), "the stretch lies outside the video");
+            return mediaError(MediaError::Kind::OutOfRange, path.toStdString(),
+                              "the stretch lies outside the video");
         }
         stretchStart_ = begin;
         stretchEnd_ = end;
@@ -187,7 +196,8 @@ void Player::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
     PlayerWorker* worker = worker_;
     // The reader belongs to the worker's thread.
     QMetaObject::invokeMethod(
-        worker, [worker, budget = std::move(budget)] { worker->reader->setFrameBudget(budget); }, Qt::QueuedConnection);
+        worker, [worker, budget = std::move(budget)] { worker->reader->setFrameBudget(budget); },
+        Qt::QueuedConnection);
 }
 
 void Player::setShown(bool shown) {
@@ -195,7 +205,8 @@ void Player::setShown(bool shown) {
     shown_ = shown;
     if (!worker_) return;
     PlayerWorker* worker = worker_;
-    QMetaObject::invokeMethod(worker, [worker, shown] { worker->reader->setShown(shown); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, shown] { worker->reader->setShown(shown); }, Qt::QueuedConnection);
 }
 
 std::optional<RecordingStart> Player::recordingStart() const {
@@ -205,7 +216,8 @@ std::optional<RecordingStart> Player::recordingStart() const {
 MediaTime Player::clockTime() const {
     if (!asset_) return {};
     const double elapsed = std::chrono::duration<double>(Clock::now() - anchor_).count() * rate_;
-    MediaTime t = (anchorTime_ + MediaTime::fromSeconds(std::max(0.0, elapsed), asset_->timescale)).floorTo(asset_->timescale);
+    MediaTime t = (anchorTime_ + MediaTime::fromSeconds(std::max(0.0, elapsed), asset_->timescale))
+                      .floorTo(asset_->timescale);
     return std::clamp(t, MediaTime::zero(asset_->timescale), asset_->duration);
 }
 
@@ -263,7 +275,8 @@ void Player::stopClock() {
 
 void Player::seek(MediaTime time) {
     if (!asset_ || !time.isValid()) return;
-    const MediaTime t = std::clamp(time.convertedTo(asset_->timescale), MediaTime::zero(asset_->timescale), asset_->duration);
+    const MediaTime t =
+        std::clamp(time.convertedTo(asset_->timescale), MediaTime::zero(asset_->timescale), asset_->duration);
     if (rate_ > 0) {
         anchorTime_ = t;
         anchor_ = Clock::now();
@@ -319,7 +332,8 @@ void Player::dispatch() {
             const bool stepped = step != 0 && shown.frame;
             QMetaObject::invokeMethod(
                 this,
-                [this, token, op = int(request.op), frame = std::move(shown.frame), picture = std::move(shown.picture),
+                [this, token, op = int(request.op), frame = std::move(shown.frame),
+                 picture = std::move(shown.picture),
                  form]() mutable { deliver(token, op, std::move(frame), std::move(picture), form); },
                 Qt::QueuedConnection);
             // Shown: now the frame the next step in this direction shows.
@@ -341,7 +355,8 @@ void Player::deliver(quint64 token, int op, MediaResult<VideoFrame> frame, QImag
     if (token != token_) return;  // from a file opened before
     inFlight_ = false;
     const bool seekLike = Op(op) != Op::PlayTo;
-    const bool morePending = std::any_of(queue_.begin(), queue_.end(), [](const Request& r) { return r.op != Op::PlayTo; });
+    const bool morePending =
+        std::any_of(queue_.begin(), queue_.end(), [](const Request& r) { return r.op != Op::PlayTo; });
     if (frame) {
         show(std::move(*frame), std::move(picture), form);
         emit frameChanged();
@@ -376,7 +391,8 @@ void Player::tick() {
     const bool shown = frame_.isValid() && !(t < frame_.time) && t < frame_.time + frame_.duration;
     if (!shown && !inFlight_ && queue_.empty()) enqueue({Op::PlayTo, t});
     for (auto& [id, o] : observers_) {
-        const std::int64_t slot = (t.convertedTo(o.interval.timescale).value) / std::max<std::int64_t>(1, o.interval.value);
+        const std::int64_t slot =
+            (t.convertedTo(o.interval.timescale).value) / std::max<std::int64_t>(1, o.interval.value);
         if (slot != o.lastSlot) {
             o.lastSlot = slot;
             o.callback(t);
@@ -391,7 +407,9 @@ int Player::addPeriodicTimeObserver(MediaTime interval, std::function<void(Media
     return id;
 }
 
-void Player::removeTimeObserver(int id) { observers_.erase(id); }
+void Player::removeTimeObserver(int id) {
+    observers_.erase(id);
+}
 
 void Player::notifyObservers() {
     const MediaTime t = currentTime();

@@ -107,12 +107,12 @@ public:
     bool isBusy() const { return inFlight_ || !queue_.empty(); }
 
 signals:
-    void frameChanged();                 // currentFrame() holds a new picture
+    void frameChanged();                           // currentFrame() holds a new picture
     void seekFinished(gt::media::MediaTime time);  // the frame of a seek or a step is shown
     void didPlayToEnd();
     void rateChanged(double rate);
-    void failed(QString message);        // a frame could not be decoded
-    void settled();                      // every request asked of it is done (isBusy() is false)
+    void failed(QString message);  // a frame could not be decoded
+    void settled();                // every request asked of it is done (isBusy() is false)
 
 private:
     enum class Op { At, Next, Previous, PlayTo };

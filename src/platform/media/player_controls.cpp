@@ -16,7 +16,9 @@ namespace gt::media {
 namespace {
 
 // The slider counts milliseconds.
-int toSlider(MediaTime t) { return t.isValid() ? int(std::llround(t.seconds() * 1000.0)) : 0; }
+int toSlider(MediaTime t) {
+    return t.isValid() ? int(std::llround(t.seconds() * 1000.0)) : 0;
+}
 
 // A scrub bar jumps to the point clicked, as a player's bar does, instead of paging towards it.
 class ScrubBarStyle : public QProxyStyle {
@@ -28,7 +30,8 @@ public:
     }
 };
 
-QToolButton* controlButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& text) {
+QToolButton* controlButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
+                           const QString& text) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setFocusPolicy(Qt::NoFocus);
@@ -46,8 +49,10 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 
     playPauseB_ = controlButton(this, "playPauseB", QStyle::SP_MediaPlay, QStringLiteral("Play"));
-    stepBackB_ = controlButton(this, "stepBackB", QStyle::SP_MediaSkipBackward, QStringLiteral("One frame back"));
-    stepForwardB_ = controlButton(this, "stepForwardB", QStyle::SP_MediaSkipForward, QStringLiteral("One frame forward"));
+    stepBackB_ =
+        controlButton(this, "stepBackB", QStyle::SP_MediaSkipBackward, QStringLiteral("One frame back"));
+    stepForwardB_ =
+        controlButton(this, "stepForwardB", QStyle::SP_MediaSkipForward, QStringLiteral("One frame forward"));
     for (QToolButton* b : {stepBackB_, stepForwardB_}) b->setAutoRepeat(true);  // held, it keeps stepping
 
     positionS_ = new QSlider(Qt::Horizontal, this);
@@ -84,7 +89,8 @@ PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent) {
     });
     connect(positionS_, &QSlider::sliderReleased, this, &PlayerControls::seekToSlider);
     connect(positionS_, &QSlider::actionTriggered, this, [this](int action) {
-        if (action != QAbstractSlider::SliderMove && action != QAbstractSlider::SliderNoAction) seekToSlider();
+        if (action != QAbstractSlider::SliderMove && action != QAbstractSlider::SliderNoAction)
+            seekToSlider();
     });
 
     positionS_->setEnabled(false);
@@ -108,10 +114,12 @@ void PlayerControls::setPlayer(Player* player) {
         observer_ = player_->addPeriodicTimeObserver(MediaTime{1, 20}, [this](MediaTime t) {
             if (!positionS_->isSliderDown()) showTime(t);
         });
-        connections_.push_back(connect(player_, &Player::rateChanged, this, [this](double rate) { showPlaying(rate > 0); }));
+        connections_.push_back(
+            connect(player_, &Player::rateChanged, this, [this](double rate) { showPlaying(rate > 0); }));
         connections_.push_back(connect(player_, &Player::didPlayToEnd, this, [this] { showPlaying(false); }));
         // A newly opened item shows its first frame: take its duration then.
-        connections_.push_back(connect(player_, &Player::frameChanged, this, &PlayerControls::refreshDuration));
+        connections_.push_back(
+            connect(player_, &Player::frameChanged, this, &PlayerControls::refreshDuration));
         connections_.push_back(connect(player_, &QObject::destroyed, this, [this] {
             player_ = nullptr;
             observer_ = 0;
@@ -137,7 +145,8 @@ void PlayerControls::togglePlay() {
         return;
     }
     // From the end, play starts again at the beginning.
-    if (!(player_->currentTime() < player_->duration())) player_->seek(MediaTime::zero(player_->duration().timescale));
+    if (!(player_->currentTime() < player_->duration()))
+        player_->seek(MediaTime::zero(player_->duration().timescale));
     player_->play();
 }
 
@@ -145,8 +154,10 @@ void PlayerControls::step(bool forward) {
     if (!player_ || !player_->hasItem()) return;
     // A step shows the next frame: playing would move on from it at once.
     if (player_->isPlaying()) player_->pause();
-    if (forward) player_->stepForward();
-    else player_->stepBackward();
+    if (forward)
+        player_->stepForward();
+    else
+        player_->stepBackward();
 }
 
 void PlayerControls::seekToSlider() {

@@ -5,7 +5,8 @@
 namespace gt::media {
 
 PlayerGroup::PlayerGroup()
-    : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes)) {}
+    : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes)) {
+}
 
 PlayerGroup::~PlayerGroup() {
     for (Player* p : players()) QObject::disconnect(p, nullptr, &context_, nullptr);
@@ -38,9 +39,12 @@ std::vector<Player*> PlayerGroup::players() const {
 void PlayerGroup::setRate(double rate) {
     const auto anchor = Player::Clock::now();
     for (Player* p : players()) {
-        if (rate <= 0) p->pauseAt(anchor);
-        else if (p->isPlaying()) p->setRate(rate);
-        else p->startAt(rate, anchor);
+        if (rate <= 0)
+            p->pauseAt(anchor);
+        else if (p->isPlaying())
+            p->setRate(rate);
+        else
+            p->startAt(rate, anchor);
     }
 }
 
@@ -74,21 +78,27 @@ bool PlayerGroup::anyBusy() const {
 
 void PlayerGroup::step(int direction) {
     for (Player* p : players()) {
-        if (direction > 0) p->stepForward();
-        else p->stepBackward();
+        if (direction > 0)
+            p->stepForward();
+        else
+            p->stepBackward();
     }
 }
 
 void PlayerGroup::stepForward() {
     setRate(0);
-    if (anyBusy()) ++waitingSteps_;
-    else step(+1);
+    if (anyBusy())
+        ++waitingSteps_;
+    else
+        step(+1);
 }
 
 void PlayerGroup::stepBackward() {
     setRate(0);
-    if (anyBusy()) --waitingSteps_;
-    else step(-1);
+    if (anyBusy())
+        --waitingSteps_;
+    else
+        step(-1);
 }
 
 void PlayerGroup::stepWhenSettled() {

@@ -29,10 +29,10 @@ public:
     void remove(Player* player);
     std::vector<Player*> players() const;
 
-    void setRate(double rate) override;       // all start on one anchor, or all stop
-    double rate() const override;             // the first player's rate
-    void seek(MediaTime time) override;       // every player to the same media time
-    void seekBy(MediaTime delta) override;    // every player by the same amount
+    void setRate(double rate) override;     // all start on one anchor, or all stop
+    double rate() const override;           // the first player's rate
+    void seek(MediaTime time) override;     // every player to the same media time
+    void seekBy(MediaTime delta) override;  // every player by the same amount
     void stepForward() override;
     void stepBackward() override;
 

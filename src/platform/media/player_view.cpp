@@ -42,7 +42,8 @@ QRectF PlayerView::videoRect() const {
 QRect PlayerView::pictureRect() const {
     const QRectF r = videoRect();
     const int left = int(std::lround(r.left())), top = int(std::lround(r.top()));
-    return QRect(QPoint(left, top), QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
+    return QRect(QPoint(left, top),
+                 QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
 }
 
 PictureForm PlayerView::pictureForm() const {
@@ -91,8 +92,10 @@ void PlayerView::frameChanged() {
     tellPlayerTheForm();
     layoutOverlays();
     // The black around the picture stays as it is unless the picture moved.
-    if (pictureRect() == shownRect_) update(shownRect_);
-    else update();
+    if (pictureRect() == shownRect_)
+        update(shownRect_);
+    else
+        update();
 }
 
 void PlayerView::showEvent(QShowEvent* event) {
@@ -116,7 +119,8 @@ const QImage* PlayerView::pictureToShow() {
     if (!player_ || player_->currentFrame().image.isNull()) return nullptr;
     const PictureForm form = pictureForm();
     if (form.isEmpty()) return nullptr;
-    if (isVisible() && !(player_->pictureForm() == form)) player_->setPictureForm(form);  // e.g. on another screen
+    if (isVisible() && !(player_->pictureForm() == form))
+        player_->setPictureForm(form);  // e.g. on another screen
     if (!player_->picture().isNull() && player_->pictureMadeIn() == form) {
         ownPicture_ = {};
         return &player_->picture();

@@ -60,8 +60,8 @@ private:
     bool mirrored_ = false;
     std::vector<QPointer<QWidget>> overlays_;
     int overlayBottomInset_ = 0;
-    QRect shownRect_;        // where the last paint put the picture
-    QImage ownPicture_;      // made here for ownSerial_ in ownForm_
+    QRect shownRect_;    // where the last paint put the picture
+    QImage ownPicture_;  // made here for ownSerial_ in ownForm_
     quint64 ownSerial_ = 0;
     PictureForm ownForm_;
     int picturesMadeHere_ = 0;

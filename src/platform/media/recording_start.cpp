@@ -44,8 +44,8 @@ std::optional<double> parseSecondsNumber(const QString& text) {
 }
 
 std::optional<QDateTime> parseDescriptionDate(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2})\.(\d{2})(Z|[+-]\d{2}:?\d{2})$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2})\.(\d{2})(Z|[+-]\d{2}:?\d{2})$)"));
     const auto m = re.match(text);
     if (!m.hasMatch()) return std::nullopt;
     return makeDate(m, m.captured(7).toInt() * 10, m.captured(8));
@@ -63,15 +63,18 @@ std::optional<QDateTime> parseCreationDate(const QString& text) {
 std::optional<RecordingStart> recordingStart(const MediaMetadata& metadata) {
     std::optional<RecordingStart> found;
     for (const QString& text : metadata.copyrights())
-        if (auto seconds = parseSecondsNumber(text)) found = RecordingStart{*seconds, RecordingStart::Source::Copyrights};
+        if (auto seconds = parseSecondsNumber(text))
+            found = RecordingStart{*seconds, RecordingStart::Source::Copyrights};
     if (found) return found;
     for (const QString& text : metadata.descriptions())
         if (auto date = parseDescriptionDate(text))
-            found = RecordingStart{double(date->toMSecsSinceEpoch()) / 1000.0, RecordingStart::Source::Description};
+            found = RecordingStart{double(date->toMSecsSinceEpoch()) / 1000.0,
+                                   RecordingStart::Source::Description};
     if (found) return found;
     for (const QString& text : metadata.creationDates())
         if (auto date = parseCreationDate(text))
-            found = RecordingStart{double(date->toMSecsSinceEpoch()) / 1000.0, RecordingStart::Source::CreationDate};
+            found = RecordingStart{double(date->toMSecsSinceEpoch()) / 1000.0,
+                                   RecordingStart::Source::CreationDate};
     return found;
 }
 

@@ -8,8 +8,8 @@
 // Earlier screens ordered 2 and 3 differently in places; one order everywhere keeps the sensor
 // overlays, the fixed-camera alignment and the clip cutter agreeing on the same instant.
 #include <QDateTime>
-#include <QTimeZone>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 #include "platform/media/media_asset.h"
@@ -32,8 +32,8 @@ inline std::optional<RecordingStart> recordingStart(const MediaAsset& asset) {
 
 // The text forms: each returns nullopt when the text does not match as a whole.
 std::optional<double> parseSecondsNumber(const QString& text);
-std::optional<QDateTime> parseDescriptionDate(const QString& text);   // yyyy-MM-dd HH:mm:ss.SSZ
-std::optional<QDateTime> parseCreationDate(const QString& text);      // yyyy-MM-ddTHH:mm:ssZ
+std::optional<QDateTime> parseDescriptionDate(const QString& text);  // yyyy-MM-dd HH:mm:ss.SSZ
+std::optional<QDateTime> parseCreationDate(const QString& text);     // yyyy-MM-ddTHH:mm:ssZ
 
 // The two texts a cut clip carries for its start: the description date in the given zone's
 // offset ("2024-05-01 12:00:05.00+0200") and the copyrights date in UTC

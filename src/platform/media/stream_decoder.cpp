@@ -70,14 +70,15 @@ void givePicture(void* opaque, uint8_t* data) {
 
 int unpooledBuffer(AVCodecContext* s, AVFrame* f, int flags) {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
-    if (!(s->codec->capabilities & AV_CODEC_CAP_DR1) || !desc || (desc->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL)) ||
-        f->width <= 0 || f->height <= 0)
+    if (!(s->codec->capabilities & AV_CODEC_CAP_DR1) || !desc ||
+        (desc->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL)) || f->width <= 0 || f->height <= 0)
         return avcodec_default_get_buffer2(s, f, flags);
     int w = f->width, h = f->height;
     int align[AV_NUM_DATA_POINTERS];
     avcodec_align_dimensions2(s, &w, &h, align);
     int linesize[4];
-    if (av_image_fill_linesizes(linesize, AVPixelFormat(f->format), w) < 0) return avcodec_default_get_buffer2(s, f, flags);
+    if (av_image_fill_linesizes(linesize, AVPixelFormat(f->format), w) < 0)
+        return avcodec_default_get_buffer2(s, f, flags);
     for (int i = 0; i < 4; ++i) linesize[i] = FFALIGN(linesize[i], std::max(64, align[i]));
     std::size_t planes[4] = {};
     const ptrdiff_t lines[4] = {linesize[0], linesize[1], linesize[2], linesize[3]};
@@ -104,8 +105,9 @@ int unpooledBuffer(AVCodecContext* s, AVFrame* f, int flags) {
 }
 }  // namespace
 
-MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::string& path, std::int64_t startPts,
-                                                                int threads, std::int64_t threadPictureBytes) {
+MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::string& path,
+                                                                std::int64_t startPts, int threads,
+                                                                std::int64_t threadPictureBytes) {
     ff::quietLogs();
     std::unique_ptr<StreamDecoder> d(new StreamDecoder);
     d->path_ = path;
@@ -114,13 +116,15 @@ MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::strin
     d->threadPictureBytes_ = threadPictureBytes;
     AVFormatContext* raw = nullptr;
     if (int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); r < 0)
-        return mediaError(MediaError::Kind::OpenFailed, path, "cannot open the file (" + ff::errorText(r) + ")");
+        return mediaError(MediaError::Kind::OpenFailed, path,
+                          "cannot open the file (" + ff::errorText(r) + ")");
     d->fmt_.reset(raw);
     if (int r = avformat_find_stream_info(raw, nullptr); r < 0)
         return mediaError(MediaError::Kind::OpenFailed, path, "not a readable media file");
     d->stream_ = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, &d->codec_, 0);
     if (d->stream_ < 0 || !d->codec_)
-        return mediaError(MediaError::Kind::NoVideo, path, "the file has no video stream that can be decoded");
+        return mediaError(MediaError::Kind::NoVideo, path,
+                          "the file has no video stream that can be decoded");
     d->st_ = raw->streams[d->stream_];
     for (unsigned i = 0; i < raw->nb_streams; ++i)
         if (int(i) != d->stream_) raw->streams[i]->discard = AVDISCARD_ALL;
@@ -137,18 +141,22 @@ MediaResult<void> StreamDecoder::openCodec(int threads) {
     dec_->thread_count = threads;
     dec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (int r = avcodec_open2(dec_.get(), codec_, nullptr); r < 0)
-        return gt::Unexpected(error(MediaError::Kind::OpenFailed, "cannot open the video decoder (" + ff::errorText(r) + ")"));
+        return gt::Unexpected(
+            error(MediaError::Kind::OpenFailed, "cannot open the video decoder (" + ff::errorText(r) + ")"));
     return {};
 }
 
-int StreamDecoder::threads() const { return dec_ ? dec_->thread_count : 0; }
+int StreamDecoder::threads() const {
+    return dec_ ? dec_->thread_count : 0;
+}
 
 int StreamDecoder::wantedThreads() const {
     if (fixedThreads_ > 0) return fixedThreads_;
     // Each frame thread holds a picture of its own: at 4K many threads cost more memory than
     // they gain in speed.
     const std::int64_t picture = std::int64_t(st_->codecpar->width) * st_->codecpar->height * 3 / 2;
-    const int byMemory = picture > 0 ? int(std::clamp<std::int64_t>(threadPictureBytes_ / picture, 2, 16)) : 16;
+    const int byMemory =
+        picture > 0 ? int(std::clamp<std::int64_t>(threadPictureBytes_ / picture, 2, 16)) : 16;
     return std::min(decoderThreads(), byMemory);
 }
 
@@ -191,7 +199,8 @@ MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelle
             // A threaded decoder reports a broken packet here, frames later; the frames after
             // it still come (a file cut off mid-packet, a damaged stretch).
             if (++bad > maxBadPackets)
-                return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "decoding failed (" + ff::errorText(r) + ")"));
+                return gt::Unexpected(
+                    error(MediaError::Kind::DecodeFailed, "decoding failed (" + ff::errorText(r) + ")"));
             continue;
         }
         if (flushSent_) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the decoder stalled"));
@@ -205,12 +214,14 @@ MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelle
         }
         if (pkt_->stream_index == stream_) {
             // Per packet: frame threads take the setting with each packet they are given.
-            dec_->skip_frame = skipBefore_ && pkt_->pts != AV_NOPTS_VALUE && pkt_->pts < *skipBefore_ ? AVDISCARD_NONREF
-                                                                                                    : AVDISCARD_DEFAULT;
+            dec_->skip_frame = skipBefore_ && pkt_->pts != AV_NOPTS_VALUE && pkt_->pts < *skipBefore_
+                                   ? AVDISCARD_NONREF
+                                   : AVDISCARD_DEFAULT;
             r = avcodec_send_packet(dec_.get(), pkt_.get());
             if (r < 0 && r != AVERROR(EAGAIN) && ++bad > maxBadPackets) {
                 av_packet_unref(pkt_.get());
-                return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video data cannot be decoded"));
+                return gt::Unexpected(
+                    error(MediaError::Kind::DecodeFailed, "the video data cannot be decoded"));
             }
         }
         av_packet_unref(pkt_.get());
@@ -232,7 +243,9 @@ MediaResult<void> StreamDecoder::seekRaw(std::int64_t ts) {
     if (r < 0) r = av_seek_frame(fmt, stream_, ts, AVSEEK_FLAG_BACKWARD);
     if (r < 0) r = avformat_seek_file(fmt, stream_, INT64_MIN, ts, ts, 0);
     if (r < 0) r = av_seek_frame(fmt, stream_, startPts_, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
-    if (r < 0) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "cannot seek (" + ff::errorText(r) + ")"));
+    if (r < 0)
+        return gt::Unexpected(
+            error(MediaError::Kind::DecodeFailed, "cannot seek (" + ff::errorText(r) + ")"));
     // Other readers opened or closed since: take this decoder's new share of the threads.
     if (const int want = wantedThreads(); !dec_ || want != threads()) {
         if (auto opened = openCodec(want); !opened) return opened;
@@ -244,7 +257,8 @@ MediaResult<void> StreamDecoder::seekRaw(std::int64_t ts) {
     return {};
 }
 
-MediaResult<std::optional<DecodedFrame>> StreamDecoder::seekFor(std::int64_t target, const Cancelled& cancelled) {
+MediaResult<std::optional<DecodedFrame>> StreamDecoder::seekFor(std::int64_t target,
+                                                                const Cancelled& cancelled) {
     std::int64_t ts = target;
     for (int attempt = 0;; ++attempt) {
         if (auto s = seekRaw(ts); !s) return gt::Unexpected(s.error());

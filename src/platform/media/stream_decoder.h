@@ -28,9 +28,9 @@ public:
     static constexpr std::int64_t defaultThreadPictureBytes = 64ll << 20;
 
     // `threads` 0: decoderThreads(), asked again at every seek, within `threadPictureBytes`.
-    static MediaResult<std::unique_ptr<StreamDecoder>> open(const std::string& path, std::int64_t startPts,
-                                                            int threads,
-                                                            std::int64_t threadPictureBytes = defaultThreadPictureBytes);
+    static MediaResult<std::unique_ptr<StreamDecoder>> open(
+        const std::string& path, std::int64_t startPts, int threads,
+        std::int64_t threadPictureBytes = defaultThreadPictureBytes);
 
     AVStream* stream() const { return st_; }
     AVFormatContext* format() const { return fmt_.get(); }
@@ -68,7 +68,9 @@ private:
     StreamDecoder() = default;
     MediaResult<void> openCodec(int threads);
     MediaResult<void> seekRaw(std::int64_t ts);
-    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, path_, std::move(reason)}; }
+    MediaError error(MediaError::Kind kind, std::string reason) const {
+        return {kind, path_, std::move(reason)};
+    }
 
     std::string path_;
     ff::InputContext fmt_;

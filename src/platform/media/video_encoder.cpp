@@ -27,7 +27,9 @@ struct VideoEncoder::Impl {
     std::map<std::int64_t, std::int64_t> durations;  // pts -> duration of the frames in flight
     bool headerWritten = false, finished = false;
 
-    MediaError error(MediaError::Kind kind, std::string reason) const { return {kind, destination, std::move(reason)}; }
+    MediaError error(MediaError::Kind kind, std::string reason) const {
+        return {kind, destination, std::move(reason)};
+    }
     MediaResult<void> send(AVFrame* frame, std::int64_t pts, std::int64_t duration);
     AVFrame* writableYuv();
 
@@ -44,7 +46,9 @@ struct VideoEncoder::Impl {
         for (;;) {
             int r = avcodec_receive_packet(enc.get(), pkt.get());
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return {};
-            if (r < 0) return gt::Unexpected(error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
+            if (r < 0)
+                return gt::Unexpected(
+                    error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
             // The duration is set before rescaling, or MP4 durations come out short.
             if (auto it = durations.find(pkt->pts); it != durations.end()) {
                 pkt->duration = it->second;
@@ -54,7 +58,9 @@ struct VideoEncoder::Impl {
             pkt->stream_index = st->index;
             r = av_interleaved_write_frame(out.get(), pkt.get());
             av_packet_unref(pkt.get());
-            if (r < 0) return gt::Unexpected(error(MediaError::Kind::WriteFailed, "cannot write the movie (" + ff::errorText(r) + ")"));
+            if (r < 0)
+                return gt::Unexpected(error(MediaError::Kind::WriteFailed,
+                                            "cannot write the movie (" + ff::errorText(r) + ")"));
         }
     }
 };
@@ -68,10 +74,12 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
     d->destination = s.destination.toStdString();
     const QFileInfo target(s.destination);
     const QString suffix = target.suffix().toLower();
-    const char* format = suffix == QLatin1String("mov") ? "mov"
+    const char* format = suffix == QLatin1String("mov")                                       ? "mov"
                          : (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v")) ? "mp4"
-                                                                                               : nullptr;
-    if (!format) return mediaError(MediaError::Kind::WriteFailed, d->destination, "the movie must be a .mov or .mp4 file");
+                                                                                              : nullptr;
+    if (!format)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination,
+                          "the movie must be a .mov or .mp4 file");
     if (target.exists() && (!s.replaceExisting || target.isDir()))
         return mediaError(MediaError::Kind::FileExists, d->destination, "a file of that name already exists");
     d->replaceExisting = s.replaceExisting;
@@ -85,7 +93,9 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
                        .toStdString();
 
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-    if (!codec) return mediaError(MediaError::Kind::WriteFailed, d->destination, "the H.264 encoder is not installed");
+    if (!codec)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination,
+                          "the H.264 encoder is not installed");
     AVFormatContext* raw = nullptr;
     if (avformat_alloc_output_context2(&raw, nullptr, format, d->temporary.c_str()) < 0 || !raw)
         return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot set up the movie file");
@@ -107,7 +117,8 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
     if (!s.reorderFrames) enc->max_b_frames = 0;
     if (s.lookahead >= 0) av_opt_set_int(enc->priv_data, "rc-lookahead", s.lookahead, 0);
     if (int r = avcodec_open2(enc, codec, nullptr); r < 0)
-        return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot open the H.264 encoder (" + ff::errorText(r) + ")");
+        return mediaError(MediaError::Kind::WriteFailed, d->destination,
+                          "cannot open the H.264 encoder (" + ff::errorText(r) + ")");
     avcodec_parameters_from_context(d->st->codecpar, enc);
     d->st->time_base = enc->time_base;
     d->st->avg_frame_rate = enc->framerate;
@@ -115,30 +126,37 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
         av_dict_set(&raw->metadata, key.toUtf8().constData(), value.toUtf8().constData(), 0);
 
     if (int r = avio_open(&raw->pb, d->temporary.c_str(), AVIO_FLAG_WRITE); r < 0)
-        return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot write in the folder (" + ff::errorText(r) + ")");
+        return mediaError(MediaError::Kind::WriteFailed, d->destination,
+                          "cannot write in the folder (" + ff::errorText(r) + ")");
     AVDictionary* options = nullptr;
     // Without use_metadata_tags the MOV muxer drops the description item; faststart puts the
     // index first, so the movie plays while it is still being read (over a network share).
     av_dict_set(&options, "movflags", "use_metadata_tags+faststart", 0);
     const int r = avformat_write_header(raw, &options);
     av_dict_free(&options);
-    if (r < 0) return mediaError(MediaError::Kind::WriteFailed, d->destination, "cannot start the movie (" + ff::errorText(r) + ")");
+    if (r < 0)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination,
+                          "cannot start the movie (" + ff::errorText(r) + ")");
     d->headerWritten = true;
 
     d->yuv->format = enc->pix_fmt;
     d->yuv->width = w;
     d->yuv->height = h;
-    if (av_frame_get_buffer(d->yuv.get(), 0) < 0) return mediaError(MediaError::Kind::WriteFailed, d->destination, "out of memory");
+    if (av_frame_get_buffer(d->yuv.get(), 0) < 0)
+        return mediaError(MediaError::Kind::WriteFailed, d->destination, "out of memory");
     return std::unique_ptr<VideoEncoder>(new VideoEncoder(std::move(d)));
 }
 
-QSize VideoEncoder::size() const { return {d->enc->width, d->enc->height}; }
+QSize VideoEncoder::size() const {
+    return {d->enc->width, d->enc->height};
+}
 
 MediaResult<void> VideoEncoder::Impl::send(AVFrame* frame, std::int64_t pts, std::int64_t duration) {
     frame->pts = pts;
     durations[pts] = duration;
     if (int r = avcodec_send_frame(enc.get(), frame); r < 0)
-        return gt::Unexpected(error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
+        return gt::Unexpected(
+            error(MediaError::Kind::WriteFailed, "encoding failed (" + ff::errorText(r) + ")"));
     return drain();
 }
 
@@ -154,7 +172,8 @@ AVFrame* VideoEncoder::Impl::writableYuv() {
 }
 
 MediaResult<void> VideoEncoder::write(const QImage& image, std::int64_t pts, std::int64_t duration) {
-    if (d->finished) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
+    if (d->finished)
+        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
     AVFrame* yuv = d->writableYuv();
     if (!yuv) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
     QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
@@ -167,8 +186,10 @@ MediaResult<void> VideoEncoder::write(const QImage& image, std::int64_t pts, std
 }
 
 MediaResult<void> VideoEncoder::write(const AVFrame& picture, std::int64_t pts, std::int64_t duration) {
-    if (d->finished) return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
-    if (picture.format == d->enc->pix_fmt && picture.width == d->enc->width && picture.height == d->enc->height) {
+    if (d->finished)
+        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "the movie is already complete"));
+    if (picture.format == d->enc->pix_fmt && picture.width == d->enc->width &&
+        picture.height == d->enc->height) {
         ff::Frame same = ff::makeFrame();
         if (!same || av_frame_ref(same.get(), &picture) < 0)
             return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "out of memory"));
@@ -190,7 +211,8 @@ MediaResult<void> VideoEncoder::finish() {
     avcodec_send_frame(d->enc.get(), nullptr);
     if (auto r = d->drain(); !r) return r;
     if (int r = av_write_trailer(d->out.get()); r < 0)
-        return gt::Unexpected(d->error(MediaError::Kind::WriteFailed, "cannot complete the movie (" + ff::errorText(r) + ")"));
+        return gt::Unexpected(
+            d->error(MediaError::Kind::WriteFailed, "cannot complete the movie (" + ff::errorText(r) + ")"));
     d->out.reset();  // closes the file
     if (d->replaceExisting) {
         std::error_code ec;

@@ -17,9 +17,9 @@ namespace gt::media {
 
 struct EncoderSettings {
     QString destination;
-    QSize size;                          // rounded down to even numbers (4:2:0)
-    std::int32_t timescale = 30;         // the unit of the pts given to writeImage
-    Rational frameRate{30, 1};           // nominal, for rate control and the container
+    QSize size;                   // rounded down to even numbers (4:2:0)
+    std::int32_t timescale = 30;  // the unit of the pts given to writeImage
+    Rational frameRate{30, 1};    // nominal, for rate control and the container
     int crf = 18;
     QString preset = QStringLiteral("medium");
     // B-frames shift decode times against uneven presentation times, and MOV then loses part

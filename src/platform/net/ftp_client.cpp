@@ -105,12 +105,15 @@ QString folderOf(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : remotePath.left(slash);
 }
-QString nameOf(const QString& remotePath) { return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1); }
+QString nameOf(const QString& remotePath) {
+    return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
 
 }  // namespace
 
 QString temporaryPathBeside(const QString& remotePath) {
-    return remotePath + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return remotePath +
+           QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 bool isTemporaryName(const QString& name) {
@@ -120,12 +123,18 @@ bool isTemporaryName(const QString& name) {
 
 QString FtpOperation::description() const {
     switch (kind) {
-    case FtpOperationKind::List: return QStringLiteral("list");
-    case FtpOperationKind::Download: return QStringLiteral("download");
-    case FtpOperationKind::Upload: return QStringLiteral("upload");
-    case FtpOperationKind::Copy: return QStringLiteral("copy");
-    case FtpOperationKind::Remove: return QStringLiteral("remove");
-    case FtpOperationKind::ModificationTime: return QStringLiteral("modification time");
+        case FtpOperationKind::List:
+            return QStringLiteral("list");
+        case FtpOperationKind::Download:
+            return QStringLiteral("download");
+        case FtpOperationKind::Upload:
+            return QStringLiteral("upload");
+        case FtpOperationKind::Copy:
+            return QStringLiteral("copy");
+        case FtpOperationKind::Remove:
+            return QStringLiteral("remove");
+        case FtpOperationKind::ModificationTime:
+            return QStringLiteral("modification time");
     }
     return {};
 }
@@ -164,9 +173,9 @@ struct FtpClient::Transfer {
     std::vector<QByteArray> after;  // sent after the operation (in its folder), on its connection
     QByteArray afterTime;           // the server's answer to an MDTM among them ("213 ...")
     bool afterStarted = false;
-    bool infoOnly = false;          // no transfer: only the commands
-    QByteArray lastRefusal;         // the server's last 4xx/5xx reply, for the message
-    qint64 announcedSize = -1;      // a download's SIZE answer, when the server gave one
+    bool infoOnly = false;      // no transfer: only the commands
+    QByteArray lastRefusal;     // the server's last 4xx/5xx reply, for the message
+    qint64 announcedSize = -1;  // a download's SIZE answer, when the server gave one
 };
 
 namespace {
@@ -194,7 +203,8 @@ std::optional<qint64> secondsOfFileTime(const QByteArray& reply) {
 }
 }  // namespace
 
-FtpClient::FtpClient(FtpAccount account, FtpObserver* observer) : account_(std::move(account)), observer_(observer) {
+FtpClient::FtpClient(FtpAccount account, FtpObserver* observer)
+    : account_(std::move(account)), observer_(observer) {
     initCurlOnce();
 }
 
@@ -255,14 +265,15 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     if (observer_) {
         curl_easy_setopt(curl.h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl.h, CURLOPT_XFERINFODATA, &progress);
-        curl_easy_setopt(curl.h, CURLOPT_XFERINFOFUNCTION,
-                         +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
-                             auto* p = static_cast<ProgressContext*>(user);
-                             const curl_off_t total = p->upload ? ultotal : dltotal;
-                             const curl_off_t now = p->upload ? ulnow : dlnow;
-                             if (total > 0) p->self->observer_->ftpProgress(*p->op, double(now) / double(total));
-                             return 0;
-                         });
+        curl_easy_setopt(
+            curl.h, CURLOPT_XFERINFOFUNCTION,
+            +[](void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
+                auto* p = static_cast<ProgressContext*>(user);
+                const curl_off_t total = p->upload ? ultotal : dltotal;
+                const curl_off_t now = p->upload ? ulnow : dlnow;
+                if (total > 0) p->self->observer_->ftpProgress(*p->op, double(now) / double(total));
+                return 0;
+            });
     }
     if (t.listOnly) curl_easy_setopt(curl.h, CURLOPT_DIRLISTONLY, 1L);
     if (t.upload) {
@@ -270,53 +281,59 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_setopt(curl.h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
         curl_easy_setopt(curl.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.toSend.size()));
         curl_easy_setopt(curl.h, CURLOPT_READDATA, &t);
-        curl_easy_setopt(curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
-            auto* tr = static_cast<Transfer*>(user);
-            const size_t n = std::min(size * count, static_cast<size_t>(tr->toSend.size() - tr->sent));
-            std::memcpy(buffer, tr->toSend.constData() + tr->sent, n);
-            tr->sent += static_cast<qsizetype>(n);
-            return n;
-        });
+        curl_easy_setopt(
+            curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
+                auto* tr = static_cast<Transfer*>(user);
+                const size_t n = std::min(size * count, static_cast<size_t>(tr->toSend.size() - tr->sent));
+                std::memcpy(buffer, tr->toSend.constData() + tr->sent, n);
+                tr->sent += static_cast<qsizetype>(n);
+                return n;
+            });
     }
     if (t.source) {
         // Read as it is written: what is written so far goes, then the reader waits for more; the
         // end only once the writer finished the file (the server takes a closed data connection
         // for a whole file), a stop when it abandoned it or the file reads short.
-        curl_easy_setopt(curl.h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.growing ? -1 : t.source->size()));
-        curl_easy_setopt(curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
-            auto* tr = static_cast<Transfer*>(user);
-            qint64 want = static_cast<qint64>(size * count);
-            if (tr->growing) {
-                const GrowingFile::Ready ready = tr->growing->waitBeyond(tr->sentFromFile);
-                if (ready.state == GrowingFile::State::Abandoned) return CURL_READFUNC_ABORT;
-                if (ready.bytes <= tr->sentFromFile)
-                    return ready.bytes == tr->sentFromFile ? 0 : CURL_READFUNC_ABORT;  // finished
-                want = std::min(want, ready.bytes - tr->sentFromFile);
-            }
-            const qint64 n = tr->source->read(buffer, want);
-            if (n < 0 || (n == 0 && tr->growing)) return CURL_READFUNC_ABORT;
-            tr->sentFromFile += n;
-            return static_cast<size_t>(n);
-        });
+        curl_easy_setopt(curl.h, CURLOPT_INFILESIZE_LARGE,
+                         static_cast<curl_off_t>(t.growing ? -1 : t.source->size()));
+        curl_easy_setopt(
+            curl.h, CURLOPT_READFUNCTION, +[](char* buffer, size_t size, size_t count, void* user) -> size_t {
+                auto* tr = static_cast<Transfer*>(user);
+                qint64 want = static_cast<qint64>(size * count);
+                if (tr->growing) {
+                    const GrowingFile::Ready ready = tr->growing->waitBeyond(tr->sentFromFile);
+                    if (ready.state == GrowingFile::State::Abandoned) return CURL_READFUNC_ABORT;
+                    if (ready.bytes <= tr->sentFromFile)
+                        return ready.bytes == tr->sentFromFile ? 0 : CURL_READFUNC_ABORT;  // finished
+                    want = std::min(want, ready.bytes - tr->sentFromFile);
+                }
+                const qint64 n = tr->source->read(buffer, want);
+                if (n < 0 || (n == 0 && tr->growing)) return CURL_READFUNC_ABORT;
+                tr->sentFromFile += n;
+                return static_cast<size_t>(n);
+            });
     }
     // The server's replies come as header lines: the MDTM answer after a move is kept, and the
     // last refusal, whose words say why a command failed.
     curl_easy_setopt(curl.h, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(curl.h, CURLOPT_HEADERFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
-        auto* tr = static_cast<Transfer*>(user);
-        const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
-        if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
-        if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
-        if (!tr->afterStarted && tr->announcedSize < 0 && line.startsWith("213 ")) {
-            bool ok = false;
-            const qint64 size = line.mid(4).trimmed().toLongLong(&ok);
-            if (ok && size >= 0) tr->announcedSize = size;
-        }
-        if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300) tr->lastRefusal = line;
-        return size * count;
-    });
+    curl_easy_setopt(
+        curl.h, CURLOPT_HEADERFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+            auto* tr = static_cast<Transfer*>(user);
+            const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+            if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
+            if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
+            if (!tr->afterStarted && tr->announcedSize < 0 && line.startsWith("213 ")) {
+                bool ok = false;
+                const qint64 size = line.mid(4).trimmed().toLongLong(&ok);
+                if (ok && size >= 0) tr->announcedSize = size;
+            }
+            if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300)
+                tr->lastRefusal = line;
+            return size * count;
+        });
     if (!t.after.empty()) {
-        for (const QByteArray& command : t.after) curl.postquote = curl_slist_append(curl.postquote, command.constData());
+        for (const QByteArray& command : t.after)
+            curl.postquote = curl_slist_append(curl.postquote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_POSTQUOTE, curl.postquote);
     }
     if (t.infoOnly) curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
@@ -328,12 +345,14 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         curl_easy_setopt(curl.h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         const QByteArray name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toUtf8();
         if (!name.isEmpty()) {
-            curl.prequote = curl_slist_append(curl.prequote, ("*SIZE " + name).constData());  // '*': a refusal is no failure
+            curl.prequote = curl_slist_append(curl.prequote,
+                                              ("*SIZE " + name).constData());  // '*': a refusal is no failure
             curl_easy_setopt(curl.h, CURLOPT_PREQUOTE, curl.prequote);
         }
     }
     if (!t.commands.empty()) {
-        for (const QByteArray& command : t.commands) curl.quote = curl_slist_append(curl.quote, command.constData());
+        for (const QByteArray& command : t.commands)
+            curl.quote = curl_slist_append(curl.quote, command.constData());
         curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
         curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
     }
@@ -351,33 +370,45 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     }
     const QString where = QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')');
     if (code != CURLE_OK) {
-        const QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
+        const QString reason =
+            errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
         long reply = 0;
         curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &reply);
         switch (code) {
-        case CURLE_LOGIN_DENIED:
-            return Unexpected(FtpError{QStringLiteral("The server refused the login (%1).").arg(reply ? reply : 530),
-                                       FtpErrorKind::LoginRefused});
-        case CURLE_USE_SSL_FAILED: {
-            QString why = QStringLiteral("The server offers no TLS, so the password was not sent.");
-            if (!account_.requireTlsSetting.isEmpty())
-                why += QStringLiteral(" Plain FTP is allowed only where the installation sets %1 to false.").arg(account_.requireTlsSetting);
-            return Unexpected(FtpError{why + where, FtpErrorKind::NoTls});
-        }
-        case CURLE_REMOTE_FILE_NOT_FOUND: return Unexpected(FtpError{reason + where, FtpErrorKind::Absent});
-        case CURLE_PARTIAL_FILE: return Unexpected(FtpError{reason + where, FtpErrorKind::Short});
-        case CURLE_OPERATION_TIMEDOUT: return Unexpected(FtpError{reason + where, FtpErrorKind::Timeout});
-        case CURLE_QUOTE_ERROR:
-            if (!t.lastRefusal.isEmpty())
-                return Unexpected(FtpError{QStringLiteral("The server refused: ") + QString::fromUtf8(t.lastRefusal) + where});
-            break;
-        default: break;
+            case CURLE_LOGIN_DENIED:
+                return Unexpected(
+                    FtpError{QStringLiteral("The server refused the login (%1).").arg(reply ? reply : 530),
+                             FtpErrorKind::LoginRefused});
+            case CURLE_USE_SSL_FAILED: {
+                QString why = QStringLiteral("The server offers no TLS, so the password was not sent.");
+                if (!account_.requireTlsSetting.isEmpty())
+                    why +=
+                        QStringLiteral(" Plain FTP is allowed only where the installation sets %1 to false.")
+                            .arg(account_.requireTlsSetting);
+                return Unexpected(FtpError{why + where, FtpErrorKind::NoTls});
+            }
+            case CURLE_REMOTE_FILE_NOT_FOUND:
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Absent});
+            case CURLE_PARTIAL_FILE:
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Short});
+            case CURLE_OPERATION_TIMEDOUT:
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Timeout});
+            case CURLE_QUOTE_ERROR:
+                if (!t.lastRefusal.isEmpty())
+                    return Unexpected(FtpError{QStringLiteral("The server refused: ") +
+                                               QString::fromUtf8(t.lastRefusal) + where});
+                break;
+            default:
+                break;
         }
         return Unexpected(FtpError{reason + where});
     }
     // A download is used only whole: as many bytes as the server announced (SIZE), when it did.
     if (plainDownload && t.announcedSize >= 0 && t.announcedSize != received.total)
-        return Unexpected(FtpError{QStringLiteral("The server sent %1 of the %2 bytes it announced").arg(received.total).arg(t.announcedSize) + where,
+        return Unexpected(FtpError{QStringLiteral("The server sent %1 of the %2 bytes it announced")
+                                           .arg(received.total)
+                                           .arg(t.announcedSize) +
+                                       where,
                                    FtpErrorKind::Short});
     return std::move(t.received);
 }
@@ -440,7 +471,9 @@ Expected<void, FtpError> FtpClient::downloadToFile(const QString& remotePath, co
     Expected<void, FtpError> result;
     if (!bytes) {
         result = Unexpected(bytes.error());
-    } else if (auto w = writeFileAtomically(localPath.toStdString(), std::string_view(bytes->constData(), bytes->size())); !w) {
+    } else if (auto w = writeFileAtomically(localPath.toStdString(),
+                                            std::string_view(bytes->constData(), bytes->size()));
+               !w) {
         result = Unexpected(FtpError{QString::fromStdString(w.error().path + ": " + w.error().reason)});
     }
     return report(op, std::move(result));
@@ -513,18 +546,21 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
 }
 
 Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOperation& op, Transfer& upload,
-                                                                   const QString& temporaryPath, const QString& remotePath,
-                                                                   const BeforeMove& beforeMove) {
+                                                                    const QString& temporaryPath,
+                                                                    const QString& remotePath,
+                                                                    const BeforeMove& beforeMove) {
     auto temporary = urlFor(temporaryPath);
     auto to = urlFor(remotePath);
     if (!temporary) return Unexpected(UploadMoveError{temporary.error()});
     if (!to) return Unexpected(UploadMoveError{to.error()});
-    auto folder = folderOf(remotePath).isEmpty() ? Expected<QUrl, FtpError>(to->resolved(QUrl(QStringLiteral("/"))))
-                                                 : urlFor(folderOf(remotePath), true);
+    auto folder = folderOf(remotePath).isEmpty()
+                      ? Expected<QUrl, FtpError>(to->resolved(QUrl(QStringLiteral("/"))))
+                      : urlFor(folderOf(remotePath), true);
     if (!folder) return Unexpected(UploadMoveError{folder.error()});
     // The commands after the upload are sent in the folder the upload went to.
     if (folderOf(temporaryPath) != folderOf(remotePath) || !isTemporaryName(nameOf(temporaryPath)))
-        return Unexpected(UploadMoveError{FtpError{QStringLiteral("The temporary name is not one of ours beside the file")}});
+        return Unexpected(UploadMoveError{
+            FtpError{QStringLiteral("The temporary name is not one of ours beside the file")}});
     const QByteArray temporaryName = nameOf(temporaryPath).toUtf8();
     const QByteArray name = nameOf(remotePath).toUtf8();
 
@@ -546,7 +582,8 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
 
     const FtpOperation sending{FtpOperationKind::Copy, op.source, temporary->toString()};
     upload.upload = true;
-    if (auto sent = perform(sending, upload, &session); !sent) return dropTemporary(UploadMoveError{sent.error()});
+    if (auto sent = perform(sending, upload, &session); !sent)
+        return dropTemporary(UploadMoveError{sent.error()});
     if (beforeMove) {
         // Asked as a command in the folder: libcurl's own file time is not told again on a
         // connection it reuses. "*": no answer when the file is absent.
@@ -555,23 +592,27 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
         time.afterStarted = true;
         time.after = {"*MDTM " + name};
         const FtpOperation asking{FtpOperationKind::ModificationTime, folder->toString(), {}};
-        if (auto asked = perform(asking, time, &session); !asked) return dropTemporary(UploadMoveError{asked.error()});
+        if (auto asked = perform(asking, time, &session); !asked)
+            return dropTemporary(UploadMoveError{asked.error()});
         if (!beforeMove(secondsOfFileTime(time.afterTime)))
-            return dropTemporary(UploadMoveError{FtpError{QStringLiteral("Not moved over the file: declined")}, true});
+            return dropTemporary(
+                UploadMoveError{FtpError{QStringLiteral("Not moved over the file: declined")}, true});
     }
     Transfer move;
     move.infoOnly = true;
     // "*": a server that does not tell the time still moved the file.
     move.after = {"RNFR " + temporaryName, "RNTO " + name, "*MDTM " + name};
     const FtpOperation moving{FtpOperationKind::Copy, folder->toString(), {}};
-    if (auto moved = perform(moving, move, &session); !moved) return dropTemporary(UploadMoveError{moved.error()});
+    if (auto moved = perform(moving, move, &session); !moved)
+        return dropTemporary(UploadMoveError{moved.error()});
     return secondsOfFileTime(move.afterTime);
 }
 
 Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(const QString& localPath,
-                                                                             const QString& temporaryPath,
-                                                                             const QString& remotePath, const GrowingFile* growing,
-                                                                             const BeforeMove& beforeMove) {
+                                                                              const QString& temporaryPath,
+                                                                              const QString& remotePath,
+                                                                              const GrowingFile* growing,
+                                                                              const BeforeMove& beforeMove) {
     auto to = urlFor(remotePath);
     if (!to) return Unexpected(UploadMoveError{to.error()});
     const FtpOperation op{FtpOperationKind::Copy, QUrl::fromLocalFile(localPath).toString(), to->toString()};
@@ -593,8 +634,10 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadFileAndMove(co
     return result;
 }
 
-Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadAndMove(const QByteArray& bytes, const QString& temporaryPath,
-                                                                         const QString& remotePath, const BeforeMove& beforeMove) {
+Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadAndMove(const QByteArray& bytes,
+                                                                          const QString& temporaryPath,
+                                                                          const QString& remotePath,
+                                                                          const BeforeMove& beforeMove) {
     auto to = urlFor(remotePath);
     if (!to) return Unexpected(UploadMoveError{to.error()});
     const FtpOperation op{FtpOperationKind::Upload, {}, to->toString()};

@@ -1,9 +1,9 @@
 #pragma once
 // Our FTP client over libcurl: list, download, upload, copy and delete on one server account,
 // with progress and the outcome of every operation told to an observer. An account requires TLS
-// unless it says otherwise (then TLS is still used where offered). The password travels only through libcurl's
-// own user and password options: it never appears in a URL, an error text or a log line.
-// Calls block; run them on a worker thread.
+// unless it says otherwise (then TLS is still used where offered). The password travels only through
+// libcurl's own user and password options: it never appears in a URL, an error text or a log line. Calls
+// block; run them on a worker thread.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,8 +33,8 @@ enum class FtpOperationKind { List, Download, Upload, Copy, Remove, Modification
 
 struct FtpOperation {
     FtpOperationKind kind;
-    QString source;       // URL text: ftp://host/path or file:///path; never with a user part
-    QString destination;  // empty when the operation has none
+    QString source;               // URL text: ftp://host/path or file:///path; never with a user part
+    QString destination;          // empty when the operation has none
     QString description() const;  // "list", "download", "upload", "copy", "remove", "modification time"
 };
 
@@ -107,12 +107,16 @@ public:
     // one, never a part. Whatever way it fails, what arrived under the temporary name is deleted
     // on the same connection (or remembered for the next sweep); the target is never written
     // any other way.
-    Expected<std::optional<qint64>, UploadMoveError> uploadFileAndMove(const QString& localPath, const QString& temporaryPath,
-                                                                     const QString& remotePath, const GrowingFile* growing = nullptr,
-                                                                     const BeforeMove& beforeMove = {});
+    Expected<std::optional<qint64>, UploadMoveError> uploadFileAndMove(const QString& localPath,
+                                                                       const QString& temporaryPath,
+                                                                       const QString& remotePath,
+                                                                       const GrowingFile* growing = nullptr,
+                                                                       const BeforeMove& beforeMove = {});
     // The same for bytes in memory.
-    Expected<std::optional<qint64>, UploadMoveError> uploadAndMove(const QByteArray& bytes, const QString& temporaryPath,
-                                                                 const QString& remotePath, const BeforeMove& beforeMove = {});
+    Expected<std::optional<qint64>, UploadMoveError> uploadAndMove(const QByteArray& bytes,
+                                                                   const QString& temporaryPath,
+                                                                   const QString& remotePath,
+                                                                   const BeforeMove& beforeMove = {});
     // Deletes the temporaries of `remoteFolder` that an attempt of this run could not remove, and
     // those of our name form older than `maxAgeSeconds` (another member's upload in flight is
     // younger), never one that an upload of this run is sending (nor asks its time). Failures
@@ -129,9 +133,12 @@ private:
     struct Transfer;
     struct Session;
     // On `session`'s connection when given (kept open between its operations).
-    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer, Session* session = nullptr);
-    Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op, Transfer& upload, const QString& temporaryPath,
-                                                           const QString& remotePath, const BeforeMove& beforeMove);
+    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer,
+                                           Session* session = nullptr);
+    Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op, Transfer& upload,
+                                                             const QString& temporaryPath,
+                                                             const QString& remotePath,
+                                                             const BeforeMove& beforeMove);
     template <class T>
     T report(const FtpOperation& op, T result);
 

@@ -40,7 +40,8 @@ void drawBox(QPainter& painter, const BoxItem& b) {
     // The border lies inside the frame, like a layer's border.
     const double inset = border ? b.borderWidth / 2 : 0;
     const QRectF shape = rect.adjusted(inset, inset, -inset, -inset);
-    const double radius = std::max(0.0, std::min({b.cornerRadius - inset, shape.width() / 2, shape.height() / 2}));
+    const double radius =
+        std::max(0.0, std::min({b.cornerRadius - inset, shape.width() / 2, shape.height() / 2}));
     if (border) {
         QPen pen(b.borderColor);
         pen.setWidthF(b.borderWidth);
@@ -66,7 +67,9 @@ double textWidth(const QString& text, const QFont& font) {
     return QFontMetricsF(font, &device).horizontalAdvance(text);
 }
 
-double textRoom(double fieldWidth) { return fieldWidth - 2 * textInsetX; }
+double textRoom(double fieldWidth) {
+    return fieldWidth - 2 * textInsetX;
+}
 
 namespace {
 const QImage& pageDevice() {
@@ -91,7 +94,8 @@ void shrinkToFit(TextItem& item, double smallest) {
         const QRectF needed = QFontMetricsF(item.font, &pageDevice()).boundingRect(inner, flags, item.text);
         return needed.width() <= inner.width() + 0.5 && needed.height() <= inner.height() + 0.5;
     };
-    while (item.font.pointSizeF() - 0.5 >= smallest && !fits()) item.font.setPointSizeF(item.font.pointSizeF() - 0.5);
+    while (item.font.pointSizeF() - 0.5 >= smallest && !fits())
+        item.font.setPointSizeF(item.font.pointSizeF() - 0.5);
 }
 
 QImage renderPage(const Page& page, double scale) {
@@ -100,7 +104,8 @@ QImage renderPage(const Page& page, double scale) {
     image.setDotsPerMeterY(dotsPerMeterAt72Dpi);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
     const QRectF whole(0, 0, pageWidth, pageHeight);
     if (!page.background().isNull()) painter.drawImage(whole, page.background());

@@ -20,7 +20,8 @@ constexpr int pictureDpi = int(72 * renderScale);
 PdfDocument::PdfDocument() : buffer_(std::make_unique<QBuffer>(&bytes_)) {
     buffer_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer_->setResolution(pictureDpi);
     writer_->setCreator(QStringLiteral("Gate Tracer"));
 }
@@ -29,7 +30,9 @@ PdfDocument::~PdfDocument() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
-void PdfDocument::appendPage(const Page& page) { appendPicture(renderPage(page)); }
+void PdfDocument::appendPage(const Page& page) {
+    appendPicture(renderPage(page));
+}
 
 void PdfDocument::appendPicture(const QImage& picture) {
     if (finished_) return;
@@ -64,9 +67,11 @@ Expected<QByteArray, PdfError> pdfFromPages(const std::vector<Page>& pages) {
 Expected<void, PdfError> writePdfFile(const std::vector<Page>& pages, const std::filesystem::path& path) {
     auto bytes = pdfFromPages(pages);
     if (!bytes) return Unexpected(bytes.error());
-    auto written = writeFileAtomically(path, std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    auto written =
+        writeFileAtomically(path, std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (!written)
-        return Unexpected(PdfError{QString::fromStdString(written.error().path + ": " + written.error().reason)});
+        return Unexpected(
+            PdfError{QString::fromStdString(written.error().path + ": " + written.error().reason)});
     return {};
 }
 

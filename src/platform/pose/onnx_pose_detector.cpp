@@ -13,7 +13,9 @@ namespace {
 constexpr int rightHipChannel = 12;
 constexpr int leftHipChannel = 11;
 
-Unexpected<PoseError> failure(const QString& message) { return Unexpected(PoseError{message}); }
+Unexpected<PoseError> failure(const QString& message) {
+    return Unexpected(PoseError{message});
+}
 
 struct Peak {
     QPointF normalized;
@@ -41,14 +43,17 @@ struct OnnxPoseDetector::Impl {
 OnnxPoseDetector::OnnxPoseDetector(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 OnnxPoseDetector::~OnnxPoseDetector() = default;
 
-Expected<std::unique_ptr<OnnxPoseDetector>, PoseError> OnnxPoseDetector::open(const QString& path, QSize inputSize) {
+Expected<std::unique_ptr<OnnxPoseDetector>, PoseError> OnnxPoseDetector::open(const QString& path,
+                                                                              QSize inputSize) {
     const QFileInfo info(path);
     if (path.isEmpty()) return failure(QStringLiteral("No body-pose model is chosen."));
-    if (!info.exists()) return failure(QStringLiteral("The body-pose model \"%1\" does not exist.").arg(path));
+    if (!info.exists())
+        return failure(QStringLiteral("The body-pose model \"%1\" does not exist.").arg(path));
     if (!info.isFile()) return failure(QStringLiteral("The body-pose model \"%1\" is not a file.").arg(path));
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The body-pose model \"%1\" cannot be read: %2").arg(path, probe.errorString()));
+        return failure(
+            QStringLiteral("The body-pose model \"%1\" cannot be read: %2").arg(path, probe.errorString()));
     probe.close();
     if (!inputSize.isValid() || inputSize.isEmpty())
         return failure(QStringLiteral("The body-pose model's input size is not valid."));
@@ -56,14 +61,16 @@ Expected<std::unique_ptr<OnnxPoseDetector>, PoseError> OnnxPoseDetector::open(co
     impl->inputSize = inputSize;
     try {
         impl->net = cv::dnn::readNetFromONNX(QFile::encodeName(path).toStdString());
-        if (impl->net.empty()) return failure(QStringLiteral("\"%1\" holds no network.").arg(info.fileName()));
+        if (impl->net.empty())
+            return failure(QStringLiteral("\"%1\" holds no network.").arg(info.fileName()));
         impl->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
         impl->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
     } catch (const cv::Exception& e) {
         return failure(QStringLiteral("\"%1\" is not an ONNX model that can be read: %2")
                            .arg(info.fileName(), QString::fromStdString(e.msg).trimmed()));
     } catch (const std::exception& e) {
-        return failure(QStringLiteral("\"%1\" cannot be read: %2").arg(info.fileName(), QString::fromUtf8(e.what())));
+        return failure(
+            QStringLiteral("\"%1\" cannot be read: %2").arg(info.fileName(), QString::fromUtf8(e.what())));
     }
     return std::unique_ptr<OnnxPoseDetector>(new OnnxPoseDetector(std::move(impl)));
 }
@@ -115,18 +122,18 @@ Expected<std::vector<BodyPoseObservation>, PoseError> OnnxPoseDetector::detect(c
                            .arg(QString::fromStdString(e.msg).trimmed()));
     }
     QString shape;
-    for (int i = 0; i < out.dims; ++i) shape += (i ? QStringLiteral("×") : QString()) + QString::number(out.size[i]);
-    if (out.dims != 4 || out.size[0] != 1 || out.size[1] <= rightHipChannel || out.size[2] < 1 || out.size[3] < 1 ||
-        out.type() != CV_32F)
+    for (int i = 0; i < out.dims; ++i)
+        shape += (i ? QStringLiteral("×") : QString()) + QString::number(out.size[i]);
+    if (out.dims != 4 || out.size[0] != 1 || out.size[1] <= rightHipChannel || out.size[2] < 1 ||
+        out.size[3] < 1 || out.type() != CV_32F)
         return failure(QStringLiteral("The body-pose model gives an output of %1; a model of joint heat maps "
                                       "1×K×h×w with at least 13 joints is needed.")
                            .arg(shape.isEmpty() ? QStringLiteral("no shape") : shape));
     const Peak right = peakOf(out, rightHipChannel);
     const Peak left = peakOf(out, leftHipChannel);
-    if (right.score < recognisedScore && left.score < recognisedScore) return std::vector<BodyPoseObservation>{};
-    auto joint = [](QPointF p, float score) {
-        return JointPoint{p, score < recognisedScore ? 0.0f : score};
-    };
+    if (right.score < recognisedScore && left.score < recognisedScore)
+        return std::vector<BodyPoseObservation>{};
+    auto joint = [](QPointF p, float score) { return JointPoint{p, score < recognisedScore ? 0.0f : score}; };
     BodyPoseObservation person;
     person.torso = std::array<std::optional<JointPoint>, 3>{
         joint((right.normalized + left.normalized) / 2, std::min(right.score, left.score)),

@@ -43,9 +43,9 @@ struct sectionmaindata {
     double totalpertimeandpen;
     std::int64_t totalpen;
 };
-GT_RECORD(sectionmaindata, times, pens, cmtimes, comments, teamradio, realtime, realpertime, realpen, sprinttime,
-          sprintpertime, xTime, xPer, accutimes, pertimes, pertimesandpen, peraccutimes, totaltime, totalpertime,
-          totalpertimeandpen, totalpen)
+GT_RECORD(sectionmaindata, times, pens, cmtimes, comments, teamradio, realtime, realpertime, realpen,
+          sprinttime, sprintpertime, xTime, xPer, accutimes, pertimes, pertimesandpen, peraccutimes,
+          totaltime, totalpertime, totalpertimeandpen, totalpen)
 
 struct analyzerdata {
     std::string name;  // first of names, "??" when none

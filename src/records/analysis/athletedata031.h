@@ -23,7 +23,7 @@ struct athletedata031 {
     std::string hand;                // "L", "R", "ND"
     std::string phase;               // "H1", "H2", "SF", "FL" or a training run number
     std::string cat;
-    std::int64_t pos;                // place in the official results; 0 when none
+    std::int64_t pos;                    // place in the official results; 0 when none
     std::vector<std::string> videoname;  // file names in the analysis file's folder
     std::int64_t totaltouches;
     std::int64_t totalfifties;
@@ -38,14 +38,14 @@ struct athletedata031 {
     std::vector<gpsrawdata> gps;
     std::vector<watchmotiondata_v5> watchmotion;
     std::vector<fixMarkStruct> fixMarkDates;
-    std::vector<timeloss031> timeslosses;  // ordered by start mark on the run's video
+    std::vector<timeloss031> timeslosses;    // ordered by start mark on the run's video
     std::vector<upstreamdata025> upstreams;  // parallel to the session's upGates
     std::vector<microsplitsdata025> microsplits;
     std::vector<strokessdata025> strokes;
     std::int64_t giveups;
 };
 GT_RECORD(athletedata031, names, hand, phase, cat, pos, videoname, totaltouches, totalfifties, sectioninfo,
-          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion, fixMarkDates,
-          timeslosses, upstreams, microsplits, strokes, giveups)
+          customData, fixcameras, athletesscore, coachsscore, strategies, bm, hr, gps, watchmotion,
+          fixMarkDates, timeslosses, upstreams, microsplits, strokes, giveups)
 
 }  // namespace gt

@@ -11,9 +11,9 @@ namespace gt {
 
 struct crossinfodata030 {
     std::string phase;
-    std::string cat;                 // "MX1" or "WX1"; "" when none
+    std::string cat;  // "MX1" or "WX1"; "" when none
     std::vector<std::int64_t> gates;
-    std::int64_t rollaftergate;      // the roll marker comes directly after this gate
+    std::int64_t rollaftergate;  // the roll marker comes directly after this gate
 };
 GT_RECORD(crossinfodata030, phase, cat, gates, rollaftergate)
 
@@ -38,7 +38,7 @@ struct ttdata030 {
     double time;
     std::int64_t pos;
     std::vector<std::vector<CMTime>> splittimes;  // one entry per course marker
-    std::vector<ttupstream030> upstreams;          // in marking order
+    std::vector<ttupstream030> upstreams;         // in marking order
     ttroll030 roll;
 };
 GT_RECORD(ttdata030, athlete, videoname, time, pos, splittimes, upstreams, roll)

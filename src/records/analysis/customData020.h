@@ -9,9 +9,9 @@
 namespace gt {
 
 struct customData020 {
-    std::int64_t videoInt;           // index in the run's videoname
+    std::int64_t videoInt;  // index in the run's videoname
     std::vector<std::string> tags;
-    std::vector<CMTime> cmTimes;     // [start, end]; zero times until marked
+    std::vector<CMTime> cmTimes;  // [start, end]; zero times until marked
     std::string comments;
     std::int64_t fixInt;             // fixed camera, -1 for none
     std::vector<CMTime> fixCMTimes;  // [start, end] on the fixed camera

@@ -8,7 +8,9 @@
 
 namespace gt {
 
-std::vector<CMTime> zeroMarkPair() { return {CMTime::zero(), CMTime::zero()}; }
+std::vector<CMTime> zeroMarkPair() {
+    return {CMTime::zero(), CMTime::zero()};
+}
 
 sectiondata030 emptySectiondata030(std::int64_t splitnum) {
     sectiondata030 s{};
@@ -166,11 +168,13 @@ void applyOfficialResult(sectiondata030& s, const allresultsdata030& row) {
     if (s.totaltime > 0) s.sprinttime = s.realtime - s.totaltime;
 }
 
-std::size_t applyOfficialResults(std::vector<athletedata031>& runs, const std::vector<allresultsdata030>& rows) {
+std::size_t applyOfficialResults(std::vector<athletedata031>& runs,
+                                 const std::vector<allresultsdata030>& rows) {
     std::size_t changed = 0;
     for (auto& run : runs) {
         if (run.names.empty()) continue;
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == run.names[0]; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == run.names[0]; });
         if (row == rows.end()) continue;
         applyOfficialResult(run.sectioninfo, *row);
         ++changed;
@@ -214,7 +218,9 @@ double xPer(const sectiondata030& s, const BestTimes& best) {
     return std::isfinite(mean) ? mean : 0;
 }
 
-double xTime(double xPer, double perfectRun) { return xPer * perfectRun; }
+double xTime(double xPer, double perfectRun) {
+    return xPer * perfectRun;
+}
 
 double computeExpectedTimes(std::vector<athletedata031>& runs) {
     const BestTimes best = bestTimes(runs);
@@ -252,8 +258,9 @@ bool measureTimeLoss(timeloss031& loss, double perfectRun) {
 
 void sortTimeLosses(std::vector<timeloss031>& losses) {
     auto start = [](const timeloss031& l) {
-        const double s = !l.cmtimes.empty() && !l.cmtimes[0].empty() ? l.cmtimes[0][0].seconds()
-                                                                       : std::numeric_limits<double>::quiet_NaN();
+        const double s = !l.cmtimes.empty() && !l.cmtimes[0].empty()
+                             ? l.cmtimes[0][0].seconds()
+                             : std::numeric_limits<double>::quiet_NaN();
         return std::isnan(s) ? std::numeric_limits<double>::infinity() : s;
     };
     std::stable_sort(losses.begin(), losses.end(),

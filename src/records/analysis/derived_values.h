@@ -98,7 +98,8 @@ void applyOfficialResult(sectiondata030& s, const allresultsdata030& row);
 
 // Applies to every run the row whose name equals the run's first name; runs without one are
 // left alone. Returns the number of runs changed.
-std::size_t applyOfficialResults(std::vector<athletedata031>& runs, const std::vector<allresultsdata030>& rows);
+std::size_t applyOfficialResults(std::vector<athletedata031>& runs,
+                                 const std::vector<allresultsdata030>& rows);
 
 // --- expected time --------------------------------------------------------------------------
 
@@ -140,8 +141,8 @@ void sortTimeLosses(std::vector<timeloss031>& losses);
 // The podium's passage at one upstream: the means of `time`, `timeEntrace` and `timeExit` of
 // the passages at `position` (paired by place in the list, not by gate) of the runs placed 1
 // to 3 in the same category and phase as the analysed run. A run without a passage at that
-// position, or whose passage there was never marked (no time above 0), is left out. With no run left, `count` is 0 and every mean 0: callers compare with
-// 0, and a percentage against it has no value.
+// position, or whose passage there was never marked (no time above 0), is left out. With no run left, `count`
+// is 0 and every mean 0: callers compare with 0, and a percentage against it has no value.
 struct PodiumReference {
     double time = 0;
     double timeEntrace = 0;

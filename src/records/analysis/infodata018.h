@@ -33,6 +33,8 @@ struct infodata018 {
 GT_RECORD(infodata018, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest, perfectRun)
-inline bool gtRecordCheck(const infodata018& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata018& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 }  // namespace gt

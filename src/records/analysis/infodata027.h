@@ -36,6 +36,8 @@ struct infodata027 {
 GT_RECORD(infodata027, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           officialresultsAnalysis, resultsofinterest, perfectRun, siwicode)
-inline bool gtRecordCheck(const infodata027& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata027& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 }  // namespace gt

@@ -25,7 +25,7 @@ struct infodata031 {
     double date;  // seconds since 2001
     std::string place;
     std::string title;
-    std::string session;        // "Race", "Training", "Test", "Mixed session"
+    std::string session;  // "Race", "Training", "Test", "Mixed session"
     std::string event;
     std::string techniquetype;  // "", "Mixed", "Tags"
     std::string category;
@@ -38,17 +38,19 @@ struct infodata031 {
     std::string comments;
     std::vector<std::string> tags;
     Bytes coursedesign;
-    Bytes officialresults;          // PDF
-    Bytes officialresultsAnalysis;  // PDF
+    Bytes officialresults;                  // PDF
+    Bytes officialresultsAnalysis;          // PDF
     std::vector<double> resultsofinterest;  // the four reference-result boxes
     double perfectRun;
     std::string siwicode;
     std::vector<allresultsdata030> resultsCSVdata;
     double lastSavedDate;  // seconds since 2001
 };
-GT_RECORD(infodata031, date, place, title, session, event, techniquetype, category, gates, upGates, definedsections,
-          splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults, officialresultsAnalysis,
-          resultsofinterest, perfectRun, siwicode, resultsCSVdata, lastSavedDate)
-inline bool gtRecordCheck(const infodata031& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+GT_RECORD(infodata031, date, place, title, session, event, techniquetype, category, gates, upGates,
+          definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
+          officialresultsAnalysis, resultsofinterest, perfectRun, siwicode, resultsCSVdata, lastSavedDate)
+inline bool gtRecordCheck(const infodata031& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 }  // namespace gt

@@ -27,7 +27,9 @@ struct infodataOLD {  // 0.2
     std::int64_t totalsplits;
 };
 GT_RECORD(infodataOLD, date, place, session, event, category, gates, splitTitles, totalsplits)
-inline bool gtRecordCheck(const infodataOLD& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodataOLD& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 struct infodataOLD2 {  // 0.4
     double date;
@@ -45,7 +47,9 @@ struct infodataOLD2 {  // 0.4
 };
 GT_RECORD(infodataOLD2, date, place, session, event, techniquetype, category, gates, splitTitles, totalsplits,
           watertype, comments, tags)
-inline bool gtRecordCheck(const infodataOLD2& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodataOLD2& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 struct infodata05 {  // 0.5
     double date;
@@ -64,7 +68,9 @@ struct infodata05 {  // 0.5
 };
 GT_RECORD(infodata05, date, place, session, event, techniquetype, category, gates, splitTitles, totalsplits,
           watertype, comments, tags, coursedesign)
-inline bool gtRecordCheck(const infodata05& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata05& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 struct infodata011 {  // 0.11
     double date;
@@ -84,7 +90,9 @@ struct infodata011 {  // 0.11
 };
 GT_RECORD(infodata011, date, place, session, event, techniquetype, category, gates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign)
-inline bool gtRecordCheck(const infodata011& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata011& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 struct infodata012 {  // 0.12
     double date;
@@ -105,7 +113,9 @@ struct infodata012 {  // 0.12
 };
 GT_RECORD(infodata012, date, place, session, event, techniquetype, category, gates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults)
-inline bool gtRecordCheck(const infodata012& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata012& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 // --- penalty details and sections -------------------------------------------------------------
 

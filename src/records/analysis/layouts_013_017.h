@@ -37,7 +37,9 @@ struct infodata013 {
 };
 GT_RECORD(infodata013, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults)
-inline bool gtRecordCheck(const infodata013& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata013& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 using infodata014 = infodata013;
 using infodata015 = infodata013;
 
@@ -64,7 +66,9 @@ struct infodata016 {
 GT_RECORD(infodata016, date, place, session, event, techniquetype, category, gates, upGates, definedsections,
           splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest)
-inline bool gtRecordCheck(const infodata016& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata016& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 // --- penalty details, tag marks and sections --------------------------------------------------
 

@@ -46,7 +46,9 @@ struct infodata025 {
 GT_RECORD(infodata025, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest, perfectRun)
-inline bool gtRecordCheck(const infodata025& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata025& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 // infodata025 with the live-results code last.
 struct infodata026 {
@@ -74,7 +76,9 @@ struct infodata026 {
 GT_RECORD(infodata026, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           resultsofinterest, perfectRun, siwicode)
-inline bool gtRecordCheck(const infodata026& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata026& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 // An upstream passage of 0.24: no gate number, no entry and exit times.
 struct upstreamdata024 {

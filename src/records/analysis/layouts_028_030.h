@@ -53,7 +53,9 @@ struct infodata030 {
 GT_RECORD(infodata030, date, place, title, session, event, techniquetype, category, gates, upGates,
           definedsections, splitTitles, totalsplits, watertype, comments, tags, coursedesign, officialresults,
           officialresultsAnalysis, resultsofinterest, perfectRun, siwicode, resultsCSVdata)
-inline bool gtRecordCheck(const infodata030& r, coding::FailureTrail& t) { return checkSessionCounts(r, t); }
+inline bool gtRecordCheck(const infodata030& r, coding::FailureTrail& t) {
+    return checkSessionCounts(r, t);
+}
 
 // The same keys and nested records as athletedata031.
 struct athletedata030 {

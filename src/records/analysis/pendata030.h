@@ -10,8 +10,8 @@ namespace gt {
 
 struct pendata030 {
     std::vector<std::int64_t> gate;
-    std::vector<std::int64_t> gatekind;   // 1 downstream, 2 upstream
-    std::vector<std::int64_t> penkind;    // 1 touch (+2), 2 fifty (+50)
+    std::vector<std::int64_t> gatekind;  // 1 downstream, 2 upstream
+    std::vector<std::int64_t> penkind;   // 1 touch (+2), 2 fifty (+50)
     std::vector<std::int64_t> polekind;
     std::vector<std::int64_t> penway;     // value set depends on penkind
     std::vector<std::int64_t> moment;     // value set depends on gatekind

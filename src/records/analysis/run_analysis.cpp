@@ -47,8 +47,10 @@ void computeMicroSplits(std::vector<analyzerdata>& runs) {
     for (const auto& run : runs) {
         for (std::size_t j = 0; j < run.microsplits.size(); ++j) {
             const double t = run.microsplits[j].time;
-            if (j >= references.size()) references.push_back(t);
-            else references[j] = std::min(references[j], t);
+            if (j >= references.size())
+                references.push_back(t);
+            else
+                references[j] = std::min(references[j], t);
         }
     }
     std::vector<double> accumulated(references.size());
@@ -68,7 +70,6 @@ void computeMicroSplits(std::vector<analyzerdata>& runs) {
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -106,7 +107,8 @@ sectionmaindata sectionmaindataFrom(Section&& s) {
 }
 
 template <class Run>
-void fillAnalyzerdata(analyzerdata& a, Run&& run, const infodata031& info, RunSources&& sources, bool mixedSession) {
+void fillAnalyzerdata(analyzerdata& a, Run&& run, const infodata031& info, RunSources&& sources,
+                      bool mixedSession) {
     a.name = run.names.empty() ? "??" : run.names.front();
     a.names = std::forward<Run>(run).names;
     a.hand = std::forward<Run>(run).hand;
@@ -142,20 +144,25 @@ analyzerdata analyzerdataFrom(Run&& run, const infodata031& info, RunSources&& s
 
 }  // namespace
 
-sectionmaindata makeSectionmaindata(const sectiondata030& s) { return sectionmaindataFrom(s); }
-sectionmaindata makeSectionmaindata(sectiondata030&& s) { return sectionmaindataFrom(std::move(s)); }
+sectionmaindata makeSectionmaindata(const sectiondata030& s) {
+    return sectionmaindataFrom(s);
+}
+sectionmaindata makeSectionmaindata(sectiondata030&& s) {
+    return sectionmaindataFrom(std::move(s));
+}
 
 analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info, RunSources sources,
                               bool mixedSession) {
     return analyzerdataFrom(run, info, std::move(sources), mixedSession);
 }
 
-analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources, bool mixedSession) {
+analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources,
+                              bool mixedSession) {
     return analyzerdataFrom(std::move(run), info, std::move(sources), mixedSession);
 }
 
-analyzerdata& appendAnalyzerdata(std::vector<analyzerdata>& runs, athletedata031&& run, const infodata031& info,
-                                 RunSources sources, bool mixedSession) {
+analyzerdata& appendAnalyzerdata(std::vector<analyzerdata>& runs, athletedata031&& run,
+                                 const infodata031& info, RunSources sources, bool mixedSession) {
     analyzerdata& a = runs.emplace_back();
     fillAnalyzerdata(a, std::move(run), info, std::move(sources), mixedSession);
     return a;
@@ -236,8 +243,8 @@ void applyReferences(std::span<analyzerdata> runs, const RunReferences& r, std::
             perAccumulated[k] = percentBehind(accumulated[k], r.bestAccumulated[k]);
         }
         // A run that no longer has its first sections timed loses its total percentage too.
-        s.totalpertime =
-            firstSectionsTimed(s, sectionCount) ? percentBehind(s.totaltime, r.bestTotal) : totalReferenceSentinel;
+        s.totalpertime = firstSectionsTimed(s, sectionCount) ? percentBehind(s.totaltime, r.bestTotal)
+                                                             : totalReferenceSentinel;
         if (!mixedSession) {
             s.sprintpertime = percentBehind(s.sprinttime, r.bestSprint);
             s.realpertime = percentBehind(s.realtime, r.bestReal);

@@ -37,14 +37,15 @@ analyzerdata makeAnalyzerdata(const athletedata031& run, const infodata031& info
 analyzerdata makeAnalyzerdata(athletedata031&& run, const infodata031& info, RunSources sources,
                               bool mixedSession = false);
 // The same made in its place at the end of `runs` (a run is a large record: no move).
-analyzerdata& appendAnalyzerdata(std::vector<analyzerdata>& runs, athletedata031&& run, const infodata031& info,
-                                 RunSources sources, bool mixedSession = false);
+analyzerdata& appendAnalyzerdata(std::vector<analyzerdata>& runs, athletedata031&& run,
+                                 const infodata031& info, RunSources sources, bool mixedSession = false);
 
 // Recomputes every derived field of every run against the references of the whole list.
 // `sectionCount` is the number of sections the screen shows: a run gets a total percentage only
 // when none of its first `sectionCount` times is 0. A mixed session leaves the official and
 // sprint percentages at their sentinel and the micro lists empty.
-void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount, bool mixedSession = false);
+void computeDerivedFields(std::vector<analyzerdata>& runs, std::size_t sectionCount,
+                          bool mixedSession = false);
 
 // computeDerivedFields in parts, for a list built in pieces on several threads: accumulateRuns
 // gives each run of a piece its accumulated times and takes the piece's references; the pieces'

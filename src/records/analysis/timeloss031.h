@@ -21,7 +21,7 @@ struct timeloss031 {
     double timelossper;                        // timeloss in percent of the perfect run
     std::string comments;
 };
-GT_RECORD(timeloss031, versus, gateCombination, gateDetails, style, waterFeature, reasons, videos, cmtimes, timeloss,
-          timelossper, comments)
+GT_RECORD(timeloss031, versus, gateCombination, gateDetails, style, waterFeature, reasons, videos, cmtimes,
+          timeloss, timelossper, comments)
 
 }  // namespace gt

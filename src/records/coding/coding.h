@@ -130,7 +130,8 @@ Expected<std::string, EncodeError> encodeDocument(const T& record) {
     thread_local std::size_t lastSize = 0;
     out.reserve(lastSize + lastSize / 16);
     coding::JsonWriter writer(out);
-    if (!coding::encodeValue(writer, record, trail)) return Unexpected(EncodeError{trail.path(), trail.reason()});
+    if (!coding::encodeValue(writer, record, trail))
+        return Unexpected(EncodeError{trail.path(), trail.reason()});
     lastSize = out.size();
     if (out.capacity() > 2 * out.size() + 4096) out.shrink_to_fit();  // a small one after a big one
     return out;

@@ -74,8 +74,8 @@ template <class T>
 bool decodeValue(element v, T& out, FailureTrail& trail);
 
 template <class I>
-    requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
-bool decodeInteger(element v, I& out, FailureTrail& trail) {
+requires std::is_integral_v<I> &&
+    (!std::is_same_v<I, bool>)bool decodeInteger(element v, I& out, FailureTrail& trail) {
     std::int64_t wide;
     if (v.type() == element_type::UINT64 && std::is_same_v<I, std::uint64_t>) {
         out = static_cast<I>(v.get_uint64().value_unsafe());
@@ -92,10 +92,18 @@ bool decodeInteger(element v, I& out, FailureTrail& trail) {
 
 inline bool decodeNumber(element v, double& out, FailureTrail& trail) {
     switch (v.type()) {
-        case element_type::DOUBLE: out = v.get_double().value_unsafe(); return true;
-        case element_type::INT64: out = static_cast<double>(v.get_int64().value_unsafe()); return true;
-        case element_type::UINT64: out = static_cast<double>(v.get_uint64().value_unsafe()); return true;
-        default: trail.fail(v.is_null() ? "null" : "expected a number"); return false;
+        case element_type::DOUBLE:
+            out = v.get_double().value_unsafe();
+            return true;
+        case element_type::INT64:
+            out = static_cast<double>(v.get_int64().value_unsafe());
+            return true;
+        case element_type::UINT64:
+            out = static_cast<double>(v.get_uint64().value_unsafe());
+            return true;
+        default:
+            trail.fail(v.is_null() ? "null" : "expected a number");
+            return false;
     }
 }
 

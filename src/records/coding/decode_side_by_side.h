@@ -124,9 +124,12 @@ Outcome decode(std::string_view json, std::size_t capacity, T& out, FailureTrail
         shell.append(json.substr(list->list.end - 1));
         element root;
         switch (parseStretch(shell, root, shell.capacity())) {
-            case StretchParse::parsed: break;
-            case StretchParse::invalid: return Outcome::decodeWhole;
-            case StretchParse::noMemory: throw std::bad_alloc();
+            case StretchParse::parsed:
+                break;
+            case StretchParse::invalid:
+                return Outcome::decodeWhole;
+            case StretchParse::noMemory:
+                throw std::bad_alloc();
         }
         shellFailed = decodeShell(root, cut, out, shellTrail);
     }
@@ -156,8 +159,12 @@ Outcome decode(std::string_view json, std::size_t capacity, T& out, FailureTrail
                                 case StretchParse::parsed:
                                     failed[i] = !decodeValue(root, elements[i], trails[i]);
                                     break;
-                                case StretchParse::invalid: invalid = true; break;
-                                case StretchParse::noMemory: noMemory = true; break;
+                                case StretchParse::invalid:
+                                    invalid = true;
+                                    break;
+                                case StretchParse::noMemory:
+                                    noMemory = true;
+                                    break;
                             }
                         } catch (const std::bad_alloc&) {
                             noMemory = true;

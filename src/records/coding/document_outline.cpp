@@ -32,8 +32,9 @@ std::uint64_t equal(const __m128i (&v)[4], char c) {
     const __m128i k = _mm_set1_epi8(c);
     std::uint64_t m = 0;
     for (int i = 0; i < 4; ++i)
-        m |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[i], k))))
-             << (16 * i);
+        m |=
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[i], k))))
+            << (16 * i);
     return m;
 }
 
@@ -56,14 +57,34 @@ Masks classify(const char* p) {
     for (int i = 0; i < 64; ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
         switch (p[i]) {
-            case '"': m.quote |= bit; break;
-            case '\\': m.backslash |= bit; break;
-            case '{': case '[': m.open |= bit; break;
-            case '}': case ']': m.close |= bit; break;
-            case ',': m.comma |= bit; break;
-            case ':': m.colon |= bit; break;
-            case ' ': case '\t': case '\n': case '\r': m.space |= bit; break;
-            default: break;
+            case '"':
+                m.quote |= bit;
+                break;
+            case '\\':
+                m.backslash |= bit;
+                break;
+            case '{':
+            case '[':
+                m.open |= bit;
+                break;
+            case '}':
+            case ']':
+                m.close |= bit;
+                break;
+            case ',':
+                m.comma |= bit;
+                break;
+            case ':':
+                m.colon |= bit;
+                break;
+            case ' ':
+            case '\t':
+            case '\n':
+            case '\r':
+                m.space |= bit;
+                break;
+            default:
+                break;
         }
     }
     return m;
@@ -72,9 +93,21 @@ Masks classify(const char* p) {
 
 bool isScalarByte(char c) {
     switch (c) {
-        case '"': case '\\': case '{': case '[': case '}': case ']': case ',': case ':':
-        case ' ': case '\t': case '\n': case '\r': return false;
-        default: return true;
+        case '"':
+        case '\\':
+        case '{':
+        case '[':
+        case '}':
+        case ']':
+        case ',':
+        case ':':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -141,10 +174,10 @@ private:
 struct Segment {
     std::size_t begin = 0, end = 0;
     bool startsInString = false;
-    bool flipsString = false;       // an odd number of string quotes in it
+    bool flipsString = false;  // an odd number of string quotes in it
     std::int64_t startDepth = 0;
     std::int64_t depthChange = 0;
-    std::int64_t deepest = 0;       // the deepest nesting in it, from its start
+    std::int64_t deepest = 0;          // the deepest nesting in it, from its start
     std::vector<std::size_t> shallow;  // positions of what the outline keeps, in order
 };
 
@@ -157,8 +190,8 @@ Segment segmentOf(std::size_t begin, std::size_t end) {
 
 // Segment bounds: no segment starts right after a backslash, so none starts on an escaped byte.
 std::vector<Segment> segmentsOf(std::string_view json, std::size_t segmentBytes) {
-    const std::size_t count = std::clamp<std::size_t>(json.size() / std::max<std::size_t>(segmentBytes, 1), 1,
-                                                      kMaxSegments);
+    const std::size_t count =
+        std::clamp<std::size_t>(json.size() / std::max<std::size_t>(segmentBytes, 1), 1, kMaxSegments);
     std::vector<Segment> segments;
     std::size_t begin = 0;
     for (std::size_t k = 1; k <= count; ++k) {
@@ -177,7 +210,8 @@ void countQuotes(std::string_view json, Segment& s) {
     Masks m;
     std::uint64_t in, valid;
     std::size_t base;
-    while (scan.next(m, in, valid, base)) {}
+    while (scan.next(m, in, valid, base)) {
+    }
     s.flipsString = scan.inString();
 }
 
@@ -214,7 +248,8 @@ void collectShallow(std::string_view json, Segment& s) {
     while (scan.next(m, in, valid, base)) {
         const std::uint64_t out = ~in & valid;
         const std::uint64_t open = m.open & out, close = m.close & out;
-        const std::uint64_t scalar = out & ~(m.quote | m.open | m.close | m.comma | m.colon | m.space | m.backslash);
+        const std::uint64_t scalar =
+            out & ~(m.quote | m.open | m.close | m.comma | m.colon | m.space | m.backslash);
         const std::uint64_t scalarStarts = scalar & ~((scalar << 1) | scalarBefore);
         scalarBefore = scalar >> 63;
         if (depth - std::popcount(close) > kOutlineDepth) {  // all of the block lies deeper
@@ -349,19 +384,22 @@ bool outlineDocument(std::string_view json, DocumentOutline& outline, std::size_
 
     // Three passes side by side over the segments, each needing what the one before told of
     // all the segments before: whether a segment starts in a string, then at what depth.
-    forEachSideBySide(n, [&](std::size_t k) { countQuotes(json, segments[k]); }, kMaxSegments);
+    forEachSideBySide(
+        n, [&](std::size_t k) { countQuotes(json, segments[k]); }, kMaxSegments);
     for (std::size_t k = 1; k < n; ++k)
         segments[k].startsInString = segments[k - 1].startsInString != segments[k - 1].flipsString;
     if (segments.back().startsInString != segments.back().flipsString) return false;  // an unclosed string
 
-    forEachSideBySide(n, [&](std::size_t k) { measureDepth(json, segments[k]); }, kMaxSegments);
+    forEachSideBySide(
+        n, [&](std::size_t k) { measureDepth(json, segments[k]); }, kMaxSegments);
     for (std::size_t k = 0; k < n; ++k) {
         if (k > 0) segments[k].startDepth = segments[k - 1].startDepth + segments[k - 1].depthChange;
         if (segments[k].startDepth + segments[k].deepest >= kMaxNesting) return false;
     }
     if (segments.back().startDepth + segments.back().depthChange != 0) return false;
 
-    forEachSideBySide(n, [&](std::size_t k) { collectShallow(json, segments[k]); }, kMaxSegments);
+    forEachSideBySide(
+        n, [&](std::size_t k) { collectShallow(json, segments[k]); }, kMaxSegments);
     std::vector<std::size_t> positions;
     for (auto& s : segments) positions.insert(positions.end(), s.shallow.begin(), s.shallow.end());
     const Structurals structurals(json, std::move(positions));

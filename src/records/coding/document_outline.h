@@ -14,10 +14,10 @@ struct ByteSpan {
 };
 
 struct TopLevelMember {
-    std::string_view key;             // as written; no outline is made of keys holding escapes
+    std::string_view key;  // as written; no outline is made of keys holding escapes
     bool isList = false;
-    ByteSpan list;                    // from '[' to the byte after ']', when a list
-    std::vector<ByteSpan> elements;   // each element's own bytes, without the comma after it
+    ByteSpan list;                   // from '[' to the byte after ']', when a list
+    std::vector<ByteSpan> elements;  // each element's own bytes, without the comma after it
 };
 
 struct DocumentOutline {

@@ -22,7 +22,7 @@ bool equalValues(const T& a, const T& b) {
     }
 }
 
-}  // namespace gt
+}  // namespace gt::coding
 
 namespace gt {
 template <class T>

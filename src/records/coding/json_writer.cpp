@@ -90,7 +90,11 @@ void JsonWriter::unsignedInteger(std::uint64_t v) {
     out_.append(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
-void JsonWriter::real(double v) { appendReal(out_, v); }
-void JsonWriter::real32(float v) { appendReal(out_, v); }
+void JsonWriter::real(double v) {
+    appendReal(out_, v);
+}
+void JsonWriter::real32(float v) {
+    appendReal(out_, v);
+}
 
 }  // namespace gt::coding

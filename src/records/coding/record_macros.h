@@ -8,7 +8,8 @@
 // argument-dependent lookup. Each field's JSON key is its member name, letter for letter.
 // A key that cannot be a C++ member name is declared by hand with gt::coding::field:
 //
-//   constexpr auto gtRecordFields(const odd*) { return std::make_tuple(gt::coding::field("new", &odd::new_)); }
+//   constexpr auto gtRecordFields(const odd*) { return std::make_tuple(gt::coding::field("new", &odd::new_));
+//   }
 #include <string_view>
 #include <tuple>
 
@@ -41,7 +42,7 @@ constexpr FieldDesc<R, M> field(std::string_view name, M R::*member) {
 
 #define GT_RECORD_FIELD(T, f) ::gt::coding::field(#f, &T::f)
 
-#define GT_RECORD(T, ...)                                             \
-    [[maybe_unused]] constexpr auto gtRecordFields(const T*) {        \
+#define GT_RECORD(T, ...)                                                     \
+    [[maybe_unused]] constexpr auto gtRecordFields(const T*) {                \
         return std::make_tuple(GT_FOR_EACH(GT_RECORD_FIELD, T, __VA_ARGS__)); \
     }

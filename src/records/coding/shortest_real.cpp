@@ -21,11 +21,15 @@ __extension__ typedef unsigned __int128 u128;
 
 // floor(q·log10(2)), floor(q·log10(2) + log10(3/4)) and floor(e·log2(10)) for the exponents
 // used here (|q|, |e| well below 10^4); the table below checks the last at compile time.
-constexpr int floorLog10Pow2(int q) { return static_cast<int>((std::int64_t{q} * 661971961083) >> 41); }
+constexpr int floorLog10Pow2(int q) {
+    return static_cast<int>((std::int64_t{q} * 661971961083) >> 41);
+}
 constexpr int floorLog10ThreeQuartersPow2(int q) {
     return static_cast<int>((std::int64_t{q} * 661971961083 - 274743187321) >> 41);
 }
-constexpr int floorLog2Pow10(int e) { return static_cast<int>((std::int64_t{e} * 913124641741) >> 38); }
+constexpr int floorLog2Pow10(int e) {
+    return static_cast<int>((std::int64_t{e} * 913124641741) >> 38);
+}
 
 // ---- powers of ten: g(x) = floor(10^x · 2^(125 - floorLog2Pow10(x))) + 1, in [2^125, 2^126),
 // kept as g1 = g >> 63 and g0 = g mod 2^63 for the round-to-odd product. Built here with exact
@@ -34,7 +38,7 @@ constexpr int floorLog2Pow10(int e) { return static_cast<int>((std::int64_t{e} *
 constexpr int kMinPow = -292;  // 10^x for x = -k, k from the smallest to the largest double
 constexpr int kMaxPow = 324;
 constexpr int kPowCount = kMaxPow - kMinPow + 1;
-constexpr int kLimbs = 28;     // 896 bits: 5^324 has 753, 2^kTwoPower below has 865
+constexpr int kLimbs = 28;  // 896 bits: 5^324 has 753, 2^kTwoPower below has 865
 constexpr int kTwoPower = 864;
 
 struct Pow10Approx {
@@ -210,7 +214,9 @@ constexpr std::array<u64, 20> makePowers() {
 }
 constexpr auto kPowers = makePowers();
 
-inline void putPair(char* p, u32 v) { std::memcpy(p, kPairs.data() + 2 * v, 2); }
+inline void putPair(char* p, u32 v) {
+    std::memcpy(p, kPairs.data() + 2 * v, 2);
+}
 
 // Exactly `count` digits of d (leading zeros included), ending just before `end`.
 inline void putDigits(char* end, u64 d, int count) {
@@ -233,7 +239,7 @@ inline void putDigits(char* end, u64 d, int count) {
     if (count) *--end = static_cast<char>('0' + v);
 }
 
-inline int digitCount(u64 d) {  // d >= 1
+inline int digitCount(u64 d) {                            // d >= 1
     const int approx = (std::bit_width(d) * 1233) >> 12;  // floor or floor - 1 of log10
     return approx + (d >= kPowers[static_cast<std::size_t>(approx)]);
 }

@@ -8,7 +8,9 @@
 namespace gt::coding {
 
 template <class R>
-concept Record = requires { gtRecordFields(static_cast<const R*>(nullptr)); };
+concept Record = requires {
+    gtRecordFields(static_cast<const R*>(nullptr));
+};
 
 template <Record R>
 inline constexpr auto recordFields = gtRecordFields(static_cast<const R*>(nullptr));

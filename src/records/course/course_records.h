@@ -13,13 +13,13 @@ namespace gt {
 struct gateStructToSave {
     bool cross;
     std::int64_t tar;
-    CGPoint gatePoint;      // centre of the gate's picture; the course line runs through it
-    CGPoint gateNumPoint;   // carried, not read: the number sits at numPoint
-    double gateRotation;    // radians
-    double gateScaledWidth; // points
+    CGPoint gatePoint;           // centre of the gate's picture; the course line runs through it
+    CGPoint gateNumPoint;        // carried, not read: the number sits at numPoint
+    double gateRotation;         // radians
+    double gateScaledWidth;      // points
     std::int64_t gateDirection;  // 1 downstream, 0 upstream
-    Bytes imageData;        // an encoded picture, drawn at its own size
-    CGPoint numPoint;       // centre of the gate's number label
+    Bytes imageData;             // an encoded picture, drawn at its own size
+    CGPoint numPoint;            // centre of the gate's number label
 };
 GT_RECORD(gateStructToSave, cross, tar, gatePoint, gateNumPoint, gateRotation, gateScaledWidth, gateDirection,
           imageData, numPoint)

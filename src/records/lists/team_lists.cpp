@@ -2,7 +2,9 @@
 
 namespace gt {
 
-std::vector<myTeamStruct> defaultTeamRoster() { return {}; }
+std::vector<myTeamStruct> defaultTeamRoster() {
+    return {};
+}
 
 poiStruct defaultAthletesOfInterest() {
     poiStruct p;

@@ -6,7 +6,8 @@ namespace gt {
 
 bool writeSessionFlags(std::vector<double>& data, const SessionFlags& flags) {
     const bool dry = flags.environment == SessionEnvironment::dry;
-    const int zoneOrGoalCount = dry ? static_cast<int>(dryGoals.size()) : static_cast<int>(rhythmZones.size());
+    const int zoneOrGoalCount =
+        dry ? static_cast<int>(dryGoals.size()) : static_cast<int>(rhythmZones.size());
     if (flags.zoneOrGoal < -1 || flags.zoneOrGoal >= zoneOrGoalCount) return false;
     if (dry && (flags.dryKind < 0 || flags.dryKind >= static_cast<int>(dryKinds.size()))) return false;
 

@@ -15,12 +15,12 @@ namespace gt {
 inline constexpr std::size_t sessionDataCount = 42;
 
 enum SessionDataPosition : std::size_t {
-    sessionBT = 0,   // white-water counters; 0 for other environments
+    sessionBT = 0,  // white-water counters; 0 for other environments
     sessionTTF = 1,
     sessionRP = 2,
-    sessionFirstZone = 3,  // 3 + rhythm-zone index ("R0".."R7"), flag
-    sessionWW = 11,        // flag: white water
-    sessionFW = 12,        // flag: flat water
+    sessionFirstZone = 3,      // 3 + rhythm-zone index ("R0".."R7"), flag
+    sessionWW = 11,            // flag: white water
+    sessionFW = 12,            // flag: flat water
     sessionFirstDryGoal = 13,  // 13 + index in dryGoals, flag
     sessionFirstDryKind = 24,  // 24 + index in dryKinds, flag
     sessionVolume = 28,
@@ -33,20 +33,23 @@ inline constexpr std::size_t sessionLastFlag = 27;
 
 // Column labels of the session table for positions 0 to 30.
 inline constexpr std::array<std::string_view, 31> sessionDataLabels = {
-    "BT", "TTF", "RP", "R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "WW", "FW", "AA", "HYP", "MSC",
-    "POW", "ACT", "SE", "FLX", "COO", "COR", "BE", "+S", "BW", "TRX", "WEI", "RC", "V", "I", "TS"};
+    "BT",  "TTF", "RP", "R0",  "R1",  "R2",  "R3", "R4", "R5", "R6",  "R7",  "WW", "FW", "AA", "HYP", "MSC",
+    "POW", "ACT", "SE", "FLX", "COO", "COR", "BE", "+S", "BW", "TRX", "WEI", "RC", "V",  "I",  "TS"};
 
-inline constexpr std::array<std::string_view, 3> sessionEnvironments = {"White Water", "Flat Water", "Dry Session"};
-inline constexpr std::array<std::string_view, 8> rhythmZones = {"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7"};
+inline constexpr std::array<std::string_view, 3> sessionEnvironments = {"White Water", "Flat Water",
+                                                                        "Dry Session"};
+inline constexpr std::array<std::string_view, 8> rhythmZones = {"R0", "R1", "R2", "R3",
+                                                                "R4", "R5", "R6", "R7"};
 // Kinds (titleanddes[2]) of a white-water and of a flat-water session.
 inline constexpr std::array<std::string_view, 6> whiteWaterKinds = {"Technique", "By sections", "Loops",
                                                                     "Full Runs", "Free",        "Race"};
 inline constexpr std::array<std::string_view, 3> flatWaterKinds = {"Technique", "Intervalic", "Recovery"};
 // The goal of a dry session is its kind text; order is that of positions 13 to 23.
 inline constexpr std::array<std::string_view, 11> dryGoals = {
-    "Anatomic Adaptation", "Hypertrofy",         "Maximum Strength Capacity", "Explosive Strength",
-    "Activation",          "Strength Endurance", "Flexibility",               "Coordination",
-    "Core Exercises",      "Basic Endurance",    "More Sports"};
+    "Anatomic Adaptation", "Hypertrofy",   "Maximum Strength Capacity",
+    "Explosive Strength",  "Activation",   "Strength Endurance",
+    "Flexibility",         "Coordination", "Core Exercises",
+    "Basic Endurance",     "More Sports"};
 inline constexpr std::array<std::string_view, 4> dryKinds = {"Body Weight", "TRX", "Weights", "Red Core"};
 
 enum class SessionEnvironment { whiteWater, flatWater, dry };
@@ -79,20 +82,22 @@ std::optional<std::int64_t> canvasDayPosition(CanvasSlot s);
 // The inverse; nullopt for a position outside 0..41 (a stored file may hold anything).
 std::optional<CanvasSlot> canvasSlotOf(std::int64_t dayPosition);
 // Hour at which a session made on the canvas in that slot starts: 07:00 + 3 h per slot.
-inline constexpr int canvasStartHour(int slot) { return 7 + 3 * (slot - 1); }
+inline constexpr int canvasStartHour(int slot) {
+    return 7 + 3 * (slot - 1);
+}
 
 // --- Weeks and seasons ------------------------------------------------------------------------
 inline constexpr int weeksPerSeason = 52;
 inline constexpr std::array<std::string_view, 8> planningEvents = {
-    "Home",     "Training Camp",  "World Championship", "Continental Championship",
+    "Home",      "Training Camp",  "World Championship", "Continental Championship",
     "World Cup", "Selection Race", "ICF Race",           "Olympic Games"};
 inline constexpr std::array<std::string_view, 3> healthStates = {"Healthy", "Sick", "Injured"};
 inline constexpr std::array<std::string_view, 8> injuryParts = {"Neck", "Shoulder", "Elbow", "Wrist",
                                                                 "Back", "Hip",      "Knee",  "Ankle"};
 // An athlete's boat categories; "-" for none.
 inline constexpr std::array<std::string_view, 5> planningCategories = {"-", "MK1", "WK1", "MC1", "WC1"};
-inline constexpr std::array<std::string_view, 5> gymExerciseSuggestions = {"Bench", "Bench Pull", "Pull Ups",
-                                                                           "Squats", "Single Arm Dumbbell Row"};
+inline constexpr std::array<std::string_view, 5> gymExerciseSuggestions = {
+    "Bench", "Bench Pull", "Pull Ups", "Squats", "Single Arm Dumbbell Row"};
 inline constexpr std::string_view newGoalStatus = "Pending";
 
 // A week as a new season holds it: load 50, "Home", healthy, no sessions, four zero counters,

@@ -8,8 +8,9 @@
 //   2        planningdatac_v2   athletesplanning_v1   yearsplannings_v1    microsplanning_v1  (+favintses)
 //   3        planningdatac_v3   athletesplanning_v3   yearsplannings_v3    microsplanning_v1  (statistics v3)
 //   4        planningdatac_v4   athletesplanning_v4   yearsplannings_v4    microsplanning_v1  (+season goals)
-//   5        planningdatac_v5   athletesplanning_v5   yearsplannings_v5    microsplanning_v5  (sessions as records)
-//   6        planningdatac_v6   (planning_records.h)                                          (heart data v2)
+//   5        planningdatac_v5   athletesplanning_v5   yearsplannings_v5    microsplanning_v5  (sessions as
+//   records) 6        planningdatac_v6   (planning_records.h)                                          (heart
+//   data v2)
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,9 +58,9 @@ struct microsplanning_v1 {
     std::vector<std::string> goals;
     testdataplanning_v1 testdata;
 };
-GT_RECORD(microsplanning_v1, number, monday, dateinInts, percentaje, mesocycle, macrocycle, event, place, watertest,
-          endurancetest, bloodtest, trainingtimeInt, trainingtimezones, trainingtime, trainingplace, titleanddes, data,
-          total, totalq, health, injurypart, healthdes, goals, testdata)
+GT_RECORD(microsplanning_v1, number, monday, dateinInts, percentaje, mesocycle, macrocycle, event, place,
+          watertest, endurancetest, bloodtest, trainingtimeInt, trainingtimezones, trainingtime,
+          trainingplace, titleanddes, data, total, totalq, health, injurypart, healthdes, goals, testdata)
 
 struct variabilitydataplanning_v1 {
     double date;
@@ -127,8 +128,8 @@ struct yearsplannings_v4 {
     std::vector<std::vector<std::string>> seasongoals;
     std::vector<std::vector<std::string>> seasonsubgoals;
 };
-GT_RECORD(yearsplannings_v4, year, micros, healthdata, heartdata, statisticsdata, icfdata, gymdata, seasongoalgroups,
-          seasonsubgoalsstatus, seasongoals, seasonsubgoals)
+GT_RECORD(yearsplannings_v4, year, micros, healthdata, heartdata, statisticsdata, icfdata, gymdata,
+          seasongoalgroups, seasonsubgoalsstatus, seasongoals, seasonsubgoals)
 
 struct yearsplannings_v5 {
     std::int64_t year;
@@ -143,8 +144,8 @@ struct yearsplannings_v5 {
     std::vector<std::vector<std::string>> seasongoals;
     std::vector<std::vector<std::string>> seasonsubgoals;
 };
-GT_RECORD(yearsplannings_v5, year, micros, healthdata, heartdata, statisticsdata, icfdata, gymdata, seasongoalgroups,
-          seasonsubgoalsstatus, seasongoals, seasonsubgoals)
+GT_RECORD(yearsplannings_v5, year, micros, healthdata, heartdata, statisticsdata, icfdata, gymdata,
+          seasongoalgroups, seasonsubgoalsstatus, seasongoals, seasonsubgoals)
 
 // The athlete records differ from athletesplanning_v6 only in their season layout.
 struct athletesplanning_v1 {

@@ -112,8 +112,8 @@ struct racedataplanning_v3 {
     std::vector<double> bestTime;
     std::vector<std::int64_t> bestTimePen;
 };
-GT_RECORD(racedataplanning_v3, date, event, phase, location, percentajes, penalties, pendetails, gates, pos, time,
-          timePen, bestTime, bestTimePen)
+GT_RECORD(racedataplanning_v3, date, event, phase, location, percentajes, penalties, pendetails, gates, pos,
+          time, timePen, bestTime, bestTimePen)
 
 // Training penalty statistics: parallel columns, one entry per run.
 struct penaltydataplanning_v1 {
@@ -177,7 +177,7 @@ GT_RECORD(favInvervalSessions_v2, title, target, rhythm, brake, sets, setrest, r
 // One season of an athlete. The four goal lists are parallel by goal group; within a group the
 // three inner lists are parallel by goal (a new goal's status is "Pending").
 struct yearsplannings_v6 {
-    std::int64_t year;  // unique within the athlete
+    std::int64_t year;                      // unique within the athlete
     std::vector<microsplanning_v5> micros;  // 52 weeks, in order
     std::vector<healthdataplanning_v1> healthdata;
     heartdataplanning_v2 heartdata;
@@ -189,14 +189,14 @@ struct yearsplannings_v6 {
     std::vector<std::vector<std::string>> seasongoals;
     std::vector<std::vector<std::string>> seasonsubgoals;
 };
-GT_RECORD(yearsplannings_v6, year, micros, healthdata, heartdata, statisticsdata, icfdata, gymdata, seasongoalgroups,
-          seasonsubgoalsstatus, seasongoals, seasonsubgoals)
+GT_RECORD(yearsplannings_v6, year, micros, healthdata, heartdata, statisticsdata, icfdata, gymdata,
+          seasongoalgroups, seasonsubgoalsstatus, seasongoals, seasonsubgoals)
 
 struct athletesplanning_v6 {
     std::string name;
     std::string email;
     std::string phone;
-    Bytes photo;  // image data, may be empty
+    Bytes photo;                          // image data, may be empty
     std::vector<std::string> categories;  // each from planningCategories
     std::vector<yearsplannings_v6> year;
 };

@@ -40,8 +40,8 @@ struct srAthleteStruct_v3 {
     std::string club;
     std::vector<saRaceStruct> racedata;
     std::vector<bool> preselected;
-    double result;                 // the score, a percentage
-    std::vector<double> bonuses;   // -1 or below: no bonus for the group
+    double result;                // the score, a percentage
+    std::vector<double> bonuses;  // -1 or below: no bonus for the group
     friend bool operator==(const srAthleteStruct_v3&, const srAthleteStruct_v3&) = default;
 };
 GT_RECORD(srAthleteStruct_v3, name, year, club, racedata, preselected, result, bonuses)

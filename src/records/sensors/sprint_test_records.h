@@ -23,12 +23,12 @@ struct athlsprinttestcodable {
     std::vector<double> strokerate;
     double speedAt2 = 0;
     double speedAt4 = 0;
-    double timeToMax = 0;  // seconds from the start mark to the top speed
-    double avRoll = 0;     // mean absolute roll where it rises, in the recording's units
+    double timeToMax = 0;              // seconds from the start mark to the top speed
+    double avRoll = 0;                 // mean absolute roll where it rises, in the recording's units
     SharedList<boatmotiondata> bmAll;  // the recording as the screen holds it, shared, not copied
 };
-GT_RECORD(athlsprinttestcodable, athlete, season, time, distance, speed, strokerate, speedAt2, speedAt4, timeToMax,
-          avRoll, bmAll)
+GT_RECORD(athlsprinttestcodable, athlete, season, time, distance, speed, strokerate, speedAt2, speedAt4,
+          timeToMax, avRoll, bmAll)
 
 struct sprinttestcodable {
     std::vector<athlsprinttestcodable> athletes;  // in the order computed

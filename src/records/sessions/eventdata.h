@@ -37,9 +37,9 @@ public:
     bool hasfixcams;     // some run has fixed-camera videos
     QString event;
     QString techniquetype;
-    QStringList athletes;            // each name once, in order of first appearance
-    std::vector<QStringList> tags;   // per run: the tags of its marks, each once
-    std::vector<double> realtimes;   // per run
+    QStringList athletes;               // each name once, in order of first appearance
+    std::vector<QStringList> tags;      // per run: the tags of its marks, each once
+    std::vector<double> realtimes;      // per run
     std::vector<std::int64_t> realpen;  // per run
     std::vector<std::int64_t> realpos;  // per run
     std::int64_t gates;

@@ -13,9 +13,9 @@
 #include <QTextEdit>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "report_editor/report_export.h"

@@ -117,9 +117,9 @@ private:
     bool hasUnsavedRunEdits() const;
 
     report::ReportState state;
-    double createdAt = 0;           // seconds since 2001: the date shown before any report
-    bool recordChanged = false;     // checked values, comments or tags not exported yet
-    bool dateEdited = false;        // the coach changed the date picker since the last open or export
+    double createdAt = 0;        // seconds since 2001: the date shown before any report
+    bool recordChanged = false;  // checked values, comments or tags not exported yet
+    bool dateEdited = false;     // the coach changed the date picker since the last open or export
     bool settingDate = false;
     std::vector<QLabel*> splitLabels;
     report::HeaderValues shownHeader;  // the header texts as the open or the last export left them

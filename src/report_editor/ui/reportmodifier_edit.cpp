@@ -28,7 +28,8 @@ void reportmodifier::butaction(int row) {
     storeSectionComment();
     state.selectedrow = row;
     const athletedata031& run = state.toexport->athletes[std::size_t(row)];
-    const report::RunFieldTexts t = report::runFieldTexts(run, std::int64_t(penTFs.size()), state.curcommentSec);
+    const report::RunFieldTexts t =
+        report::runFieldTexts(run, std::int64_t(penTFs.size()), state.curcommentSec);
     selectedAthleteL->setText(t.name);
     phaseTF->setText(t.phase);
     realtimeTF->setText(t.realtime);
@@ -50,7 +51,9 @@ void reportmodifier::openRunVideo(const athletedata031& run) {
     openRunPlayerWindow(path);
 }
 
-void reportmodifier::textaction() { saveB->setEnabled(true); }
+void reportmodifier::textaction() {
+    saveB->setEnabled(true);
+}
 
 void reportmodifier::tfA() {
     if (state.selectedrow != -1) saveB->setEnabled(true);
@@ -58,7 +61,9 @@ void reportmodifier::tfA() {
 
 // --- tags ---
 
-void reportmodifier::tagTFA() { addTagFromField(); }
+void reportmodifier::tagTFA() {
+    addTagFromField();
+}
 
 void reportmodifier::addA() {
     if (addB->text() == QLatin1String("Add")) {
@@ -98,13 +103,16 @@ void reportmodifier::storeSectionComment() {
         recordChanged = true;
 }
 
-void reportmodifier::commnetperSecTFA() { storeSectionComment(); }
+void reportmodifier::commnetperSecTFA() {
+    storeSectionComment();
+}
 
 void reportmodifier::commentperSecPUBA(int index) {
     storeSectionComment();
     state.curcommentSec = report::sectionOfItem(index, commentperSecPUP->itemText(index));
     if (const athletedata031* run = selectedRun())
-        commentperSecTF->setText(QString::fromStdString(report::sectionComment(*run, state.curcommentSec).value_or("")));
+        commentperSecTF->setText(
+            QString::fromStdString(report::sectionComment(*run, state.curcommentSec).value_or("")));
 }
 
 }  // namespace gt

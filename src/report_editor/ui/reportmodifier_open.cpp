@@ -62,7 +62,8 @@ void reportmodifier::showDate(double secondsSince2001) {
     settingDate = true;
     // A date no picker can hold (a damaged file) shows as near as it can; the record keeps its
     // own value unless the coach changes the picker.
-    const double ms = std::isfinite(secondsSince2001) ? std::clamp(secondsSince2001 * 1000.0, -1e14, 1e14) : 0.0;
+    const double ms =
+        std::isfinite(secondsSince2001) ? std::clamp(secondsSince2001 * 1000.0, -1e14, 1e14) : 0.0;
     dateDP->setDateTime(QDateTime::fromMSecsSinceEpoch(epoch2001Ms + qint64(ms)));
     settingDate = false;
     dateEdited = false;
@@ -114,7 +115,8 @@ void reportmodifier::buildSplitFields() {
     labelFont.setPointSize(13);
     QFont fieldFont = font();
     fieldFont.setPointSize(13);
-    const auto frames = report::splitFieldFrames(penL->geometry().topLeft(), state.toexport->info.totalsplits);
+    const auto frames =
+        report::splitFieldFrames(penL->geometry().topLeft(), state.toexport->info.totalsplits);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const QString n = QString::number(i + 1);
         auto* label = new QLabel(QStringLiteral("S") + n, this);
@@ -169,8 +171,9 @@ void reportmodifier::highlightSelectedRun() {
         auto* button = qobject_cast<QPushButton*>(athletesTV->cellWidget(r, 0));
         if (!button) continue;
         if (r == state.selectedrow)
-            button->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(200, 200, 250); color: black; "
-                                                 "border: none; }"));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { background-color: rgb(200, 200, 250); color: black; "
+                               "border: none; }"));
         else
             button->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     }

@@ -25,7 +25,8 @@ void RunPlayerScene::showVideo(const QString& path) {
     player_ = new media::Player(this);
     panel_->setPlayer(player_);
     if (auto opened = player_->open(path); !opened)
-        log(QStringLiteral("The video could not be opened: ") + QString::fromStdString(opened.error().message()));
+        log(QStringLiteral("The video could not be opened: ") +
+            QString::fromStdString(opened.error().message()));
 }
 
 RunPlayerScene* openRunPlayerWindow(const QString& path) {

@@ -82,7 +82,9 @@ detailspdfVC::detailspdfVC(QWidget* parent) : ViewControllerBase(parent) {
     resize(520, 300);
 }
 
-void detailspdfVC::viewDidLoad() { setUpReportChooser(); }
+void detailspdfVC::viewDidLoad() {
+    setUpReportChooser();
+}
 
 void detailspdfVC::setUpReportChooser() {
     itemsforreportTV->verticalHeader()->setDefaultSectionSize(sectionRowHeight);
@@ -95,12 +97,14 @@ void detailspdfVC::setUpReportChooser() {
 void detailspdfVC::fillReportChooser() {
     const planningdatac_v6& planning = appState().curPlanning;
     athletePUB->clear();
-    for (const athletesplanning_v6& athlete : planning.athletes) athletePUB->addItem(QString::fromStdString(athlete.name));
+    for (const athletesplanning_v6& athlete : planning.athletes)
+        athletePUB->addItem(QString::fromStdString(athlete.name));
     years_.clear();
     // An index outside the planning (an empty planning, say) shows no athlete and no seasons.
     if (selectedAthlete >= 0 && static_cast<std::size_t>(selectedAthlete) < planning.athletes.size()) {
         athletePUB->setCurrentIndex(selectedAthlete);
-        for (const yearsplannings_v6& season : planning.athletes[static_cast<std::size_t>(selectedAthlete)].year)
+        for (const yearsplannings_v6& season :
+             planning.athletes[static_cast<std::size_t>(selectedAthlete)].year)
             years_.push_back(season.year);
     } else {
         athletePUB->setCurrentIndex(-1);
@@ -109,7 +113,8 @@ void detailspdfVC::fillReportChooser() {
 }
 
 void detailspdfVC::reloadTable(QTableWidget* table) {
-    const int rows = table == itemsforreportTV ? static_cast<int>(sections_.size()) : static_cast<int>(years_.size());
+    const int rows =
+        table == itemsforreportTV ? static_cast<int>(sections_.size()) : static_cast<int>(years_.size());
     table->clearContents();
     table->setRowCount(rows);
     for (int row = 0; row < rows; ++row)

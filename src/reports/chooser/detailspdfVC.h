@@ -37,8 +37,8 @@ private:
     QWidget* reportChooserCellView(QTableWidget* table, int column, int row);
 
     std::vector<std::int64_t> years_;
-    QStringList sections_{QStringLiteral("Overview"), QStringLiteral("Race analysis"), QStringLiteral("Traing Analysis"),
-                          QStringLiteral("Performance")};
+    QStringList sections_{QStringLiteral("Overview"), QStringLiteral("Race analysis"),
+                          QStringLiteral("Traing Analysis"), QStringLiteral("Performance")};
 };
 
 }  // namespace gt

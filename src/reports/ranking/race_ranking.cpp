@@ -25,7 +25,8 @@ std::string canonicalText(const std::filesystem::path& file) {
 
 std::vector<double> bestRankingTimes(const splittakerdata031& file) {
     std::size_t sections = 0;
-    for (const athletedata031& run : file.athletes) sections = std::max(sections, run.sectioninfo.times.size());
+    for (const athletedata031& run : file.athletes)
+        sections = std::max(sections, run.sectioninfo.times.size());
     std::vector<double> best(sections, bestTimeCeiling);
     for (const athletedata031& run : file.athletes)
         for (std::size_t j = 0; j < run.sectioninfo.times.size(); ++j) {
@@ -56,7 +57,8 @@ double raceScore(const std::vector<double>& splitsper, int n) {
            static_cast<double>(kept);
 }
 
-void addRaceFile(RaceRankingState& state, const std::filesystem::path& file, const splittakerdata031& record) {
+void addRaceFile(RaceRankingState& state, const std::filesystem::path& file,
+                 const splittakerdata031& record) {
     const std::string source = canonicalText(file);
     const std::string& category = record.info.category;
 
@@ -84,10 +86,13 @@ void addRaceFile(RaceRankingState& state, const std::filesystem::path& file, con
         race.splitsper = sectionPercentages(race.splits, best);
         race.splitspoints = race.splitsper;
         race.sourceFile = source;
-        auto row = std::find_if(state.alldata.begin(), state.alldata.end(),
-                                [&](const reportdata& r) { return r.name == name && r.category == category; });
-        if (row != state.alldata.end()) row->races.push_back(std::move(race));
-        else state.alldata.push_back({name, category, {std::move(race)}});
+        auto row = std::find_if(state.alldata.begin(), state.alldata.end(), [&](const reportdata& r) {
+            return r.name == name && r.category == category;
+        });
+        if (row != state.alldata.end())
+            row->races.push_back(std::move(race));
+        else
+            state.alldata.push_back({name, category, {std::move(race)}});
     }
     if (replaced) std::erase_if(state.alldata, [](const reportdata& r) { return r.races.empty(); });
 }
@@ -108,8 +113,9 @@ void computeRaceRanking(RaceRankingState& state, const std::string& category, in
         if (scored == 0) continue;
         state.tabledata.push_back({row.name, total / static_cast<double>(scored), scored});
     }
-    std::stable_sort(state.tabledata.begin(), state.tabledata.end(),
-                     [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
+    std::stable_sort(
+        state.tabledata.begin(), state.tabledata.end(),
+        [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
 }
 
 RaceImportResult importRaceFile(const std::filesystem::path& file, RaceRankingState& state) {
@@ -142,8 +148,9 @@ RaceImportResult importRaceFiles(const std::vector<std::filesystem::path>& files
 
 std::string unreadableRaceFilesText(const std::vector<std::filesystem::path>& unreadable) {
     if (unreadable.empty()) return {};
-    std::string text = unreadable.size() == 1 ? "This file could not be read and adds nothing to the ranking:"
-                                              : "These files could not be read and add nothing to the ranking:";
+    std::string text = unreadable.size() == 1
+                           ? "This file could not be read and adds nothing to the ranking:"
+                           : "These files could not be read and add nothing to the ranking:";
     for (const auto& f : unreadable) text += "\n" + validUtf8(f.filename().string());
     return text;
 }

@@ -23,10 +23,10 @@ struct racedata {
     std::string raceName;  // the file's event
     std::string phase;
     std::int64_t pos = 0;
-    std::vector<double> splits;       // the run's section times, as stored
-    std::vector<double> splitsper;    // per section: % behind the file's best; -1 when there is no best
-    std::vector<double> splitspoints; // the same values as splitsper
-    std::string sourceFile;           // canonical path of the file: a file dropped again replaces its races
+    std::vector<double> splits;        // the run's section times, as stored
+    std::vector<double> splitsper;     // per section: % behind the file's best; -1 when there is no best
+    std::vector<double> splitspoints;  // the same values as splitsper
+    std::string sourceFile;            // canonical path of the file: a file dropped again replaces its races
 };
 
 // One athlete in one category; `races` in import order.
@@ -48,10 +48,10 @@ struct importedracesdata {
 };
 
 struct RaceRankingState {
-    std::vector<reportdata> alldata;            // every row of every category, in order of creation
-    std::vector<tableracedata> tabledata;       // the ranking of the chosen category, best first
+    std::vector<reportdata> alldata;              // every row of every category, in order of creation
+    std::vector<tableracedata> tabledata;         // the ranking of the chosen category, best first
     std::vector<importedracesdata> importeddata;  // the races table's rows; nothing adds to it
-    std::vector<std::string> categories;        // the category pop-up's titles, in order of first import
+    std::vector<std::string> categories;          // the category pop-up's titles, in order of first import
 };
 
 // Section j's best time in the file: the smallest non-zero j-th time of its runs, never above
@@ -78,7 +78,7 @@ void computeRaceRanking(RaceRankingState& state, const std::string& category, in
 
 struct RaceImportResult {
     std::vector<std::filesystem::path> unreadable;  // no layout decodes them: they add nothing
-    UpgradeNotes upgraded;  // files upgraded on the way
+    UpgradeNotes upgraded;                          // files upgraded on the way
 };
 
 // Reads one file (upgrading an older layout in place) and merges it; a file that stays

@@ -11,8 +11,8 @@
 #include "app/dialogs.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/segmented_control.h"
-#include "core/values.h"
 #include "app/helpers/view_helpers.h"
+#include "core/values.h"
 
 namespace gt {
 namespace {
@@ -25,17 +25,21 @@ constexpr int rankingTableWidth = 450;
 
 // --- the ranking table ----------------------------------------------------------------------
 
-RaceRankingModel::RaceRankingModel(const racereportVC* screen) : QAbstractTableModel(nullptr), screen_(screen) {}
+RaceRankingModel::RaceRankingModel(const racereportVC* screen)
+    : QAbstractTableModel(nullptr), screen_(screen) {}
 
 QStringList RaceRankingModel::columnIdentifiers() {
-    return {QStringLiteral("idPos"), QStringLiteral("idName"), QStringLiteral("idTotal"), QStringLiteral("idRaces")};
+    return {QStringLiteral("idPos"), QStringLiteral("idName"), QStringLiteral("idTotal"),
+            QStringLiteral("idRaces")};
 }
 
 int RaceRankingModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(screen_->state().tabledata.size());
 }
 
-int RaceRankingModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int RaceRankingModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant RaceRankingModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
@@ -43,11 +47,16 @@ QVariant RaceRankingModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     const tableracedata& row = screen_->state().tabledata[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
-        case 0: return index.row() + 1;
-        case 1: return QString::fromStdString(row.name);
-        case 2: return twoDecimalString(row.totalpoints);
-        case 3: return QVariant::fromValue(static_cast<qlonglong>(row.totalraces));
-        default: return {};
+        case 0:
+            return index.row() + 1;
+        case 1:
+            return QString::fromStdString(row.name);
+        case 2:
+            return twoDecimalString(row.totalpoints);
+        case 3:
+            return QVariant::fromValue(static_cast<qlonglong>(row.totalraces));
+        default:
+            return {};
     }
 }
 
@@ -68,20 +77,25 @@ void RaceRankingModel::reload() {
     endResetModel();
 }
 
-ImportedRacesModel::ImportedRacesModel(const racereportVC* screen) : QAbstractTableModel(nullptr), screen_(screen) {}
+ImportedRacesModel::ImportedRacesModel(const racereportVC* screen)
+    : QAbstractTableModel(nullptr), screen_(screen) {}
 
 int ImportedRacesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(screen_->state().importeddata.size());
 }
 
-int ImportedRacesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
+int ImportedRacesModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 1;
+}
 
 QVariant ImportedRacesModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
     return QString::fromStdString(screen_->state().importeddata[static_cast<std::size_t>(index.row())].name);
 }
 
-QVariant ImportedRacesModel::headerData(int, Qt::Orientation, int) const { return {}; }
+QVariant ImportedRacesModel::headerData(int, Qt::Orientation, int) const {
+    return {};
+}
 
 // --- the screen -----------------------------------------------------------------------------
 
@@ -137,7 +151,9 @@ racereportVC::racereportVC(QWidget* parent) : ViewControllerBase(parent) {
     resize(700, 480);
 }
 
-void racereportVC::viewDidLoad() { setUpRaceRankingScreen(); }
+void racereportVC::viewDidLoad() {
+    setUpRaceRankingScreen();
+}
 
 void racereportVC::setUpRaceRankingScreen() {
     appState().screens.curRacereportVC = this;
@@ -164,9 +180,13 @@ int racereportVC::countedSections() const {
     return ok ? n : 3;
 }
 
-QString racereportVC::selectedCategory() const { return categoryPUB->currentText(); }
+QString racereportVC::selectedCategory() const {
+    return categoryPUB->currentText();
+}
 
-void racereportVC::refreshFromSender() { computeRaceRanking(); }
+void racereportVC::refreshFromSender() {
+    computeRaceRanking();
+}
 
 void racereportVC::computeRaceRanking() {
     gt::computeRaceRanking(state_, selectedCategory().toStdString(), countedSections());
@@ -189,8 +209,9 @@ void racereportVC::importRaceFiles(const std::vector<std::filesystem::path>& fil
 
 void racereportVC::sortRankingByColumn(int column) {
     if (column == totalColumn)
-        std::stable_sort(state_.tabledata.begin(), state_.tabledata.end(),
-                         [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
+        std::stable_sort(
+            state_.tabledata.begin(), state_.tabledata.end(),
+            [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
     rankingModel_->reload();
 }
 

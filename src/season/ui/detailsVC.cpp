@@ -13,10 +13,10 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "platform/charts/pie_chart.h"
 #include "season/heart_chart.h"
@@ -122,8 +122,9 @@ detailsVC::detailsVC(QWidget* parent) : ViewControllerBase(parent) {
     racesOverview3V = outlet(new charts::PieChartView(racesOverviewV), "racesOverview3V");
     racesOverview4V = outlet(new charts::PieChartView(racesOverviewV), "racesOverview4V");
     racesOverview5V = outlet(new charts::PieChartView(racesOverviewV), "racesOverview5V");
-    racesOverview2SC = outlet(new SegmentedControl({QStringLiteral("Penalties"), QStringLiteral("With time")},
-                                                  racesOverviewV), "racesOverview2SC");
+    racesOverview2SC = outlet(
+        new SegmentedControl({QStringLiteral("Penalties"), QStringLiteral("With time")}, racesOverviewV),
+        "racesOverview2SC");
     {
         auto* g = new QGridLayout(racesOverviewV);
         auto* boxRow = new QHBoxLayout;
@@ -167,10 +168,14 @@ detailsVC::detailsVC(QWidget* parent) : ViewControllerBase(parent) {
     });
     connect(mainselectionPUB, &QComboBox::activated, this, [this] { showMainSelection(); });
     connect(selectionPUB, &QComboBox::activated, this, [this] { applySubSelection(); });
-    connect(chartSelection1B, &QPushButton::clicked, this, [this] { highlightChartSelectionButton(chartSelection1B); });
-    connect(chartSelection2B, &QPushButton::clicked, this, [this] { highlightChartSelectionButton(chartSelection2B); });
-    connect(racesOverview2SC, &SegmentedControl::activated, this, [this] { drawPenaltyProbabilityChart(drill.modes.pen); });
-    connect(mainRacesOverviewTV, &QTableWidget::itemSelectionChanged, this, [this] { drawSectionPercentageChart(); });
+    connect(chartSelection1B, &QPushButton::clicked, this,
+            [this] { highlightChartSelectionButton(chartSelection1B); });
+    connect(chartSelection2B, &QPushButton::clicked, this,
+            [this] { highlightChartSelectionButton(chartSelection2B); });
+    connect(racesOverview2SC, &SegmentedControl::activated, this,
+            [this] { drawPenaltyProbabilityChart(drill.modes.pen); });
+    connect(mainRacesOverviewTV, &QTableWidget::itemSelectionChanged, this,
+            [this] { drawSectionPercentageChart(); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
@@ -184,15 +189,19 @@ std::array<bool, 4> detailsVC::boxes() const {
     return {roH1B->isChecked(), roH2B->isChecked(), roSFB->isChecked(), roFLB->isChecked()};
 }
 
-SessionFilter detailsVC::sessionFilter() const { return {selectionPUB->currentText(), boxes()}; }
+SessionFilter detailsVC::sessionFilter() const {
+    return {selectionPUB->currentText(), boxes()};
+}
 
 void detailsVC::viewDidLoad() {
     QPalette p = palette();
     p.setColor(QPalette::Window, isDarkAppearance(this) ? darkGrayColor() : QColor(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    for (charts::PieChartView* pie : {trainingOverview1V, racesOverview1V, racesOverview3V, racesOverview4V, racesOverview5V}) {
-        connect(pie, &charts::PieChartView::sliceSelected, this, [this, pie](int i) { applyChartSelection(pie, i); });
+    for (charts::PieChartView* pie :
+         {trainingOverview1V, racesOverview1V, racesOverview3V, racesOverview4V, racesOverview5V}) {
+        connect(pie, &charts::PieChartView::sliceSelected, this,
+                [this, pie](int i) { applyChartSelection(pie, i); });
         connect(pie, &charts::PieChartView::nothingSelected, this, [this, pie] { clearChartSelection(pie); });
     }
     trainingOverview3V->show();
@@ -216,12 +225,15 @@ void detailsVC::viewDidLoad() {
     racesOverviewV->hide();
 }
 
-void detailsVC::viewWillAppear() { fillSelectionMenus(); }
+void detailsVC::viewWillAppear() {
+    fillSelectionMenus();
+}
 
 void detailsVC::fillSelectionMenus() {
     const planningdatac_v6& planning = appState().curPlanning;
     athletePUB->clear();
-    for (const athletesplanning_v6& a : planning.athletes) athletePUB->addItem(QString::fromStdString(a.name));
+    for (const athletesplanning_v6& a : planning.athletes)
+        athletePUB->addItem(QString::fromStdString(a.name));
     athletePUB->setCurrentIndex(selectedAthlete < athletePUB->count() ? selectedAthlete : -1);
     yearPUB->clear();
     if (const athletesplanning_v6* a = athlete_in_view(planning, selectedAthlete))
@@ -291,8 +303,10 @@ void detailsVC::applySubSelection() {
     const QStringList* titles = nullptr;
     static const QStringList races{"Heats 1", "Heats 2", "Semifinals", "Finals"};
     static const QStringList trainings{"Technique", "By sections", "Loops", "Full runs"};
-    if (sub == QLatin1String("Races")) titles = &races;
-    else if (sub == QLatin1String("Trainings")) titles = &trainings;
+    if (sub == QLatin1String("Races"))
+        titles = &races;
+    else if (sub == QLatin1String("Trainings"))
+        titles = &trainings;
     if (!titles) return;
     QCheckBox* b[] = {roH1B, roH2B, roSFB, roFLB};
     for (int i = 0; i < 4; ++i) b[i]->setText((*titles)[i]);
@@ -304,8 +318,9 @@ void detailsVC::highlightChartSelectionButton(QPushButton* clicked) {
     for (QPushButton* b : chartSelectionBs) {
         const bool on = b->property("tag") == clicked->property("tag");
         b->setProperty("highlighted", on);
-        b->setStyleSheet(on ? QStringLiteral("QPushButton { border-radius: 8.5px; background: rgb(51, 51, 51); }")
-                            : QStringLiteral("QPushButton { border-radius: 8.5px; background: transparent; }"));
+        b->setStyleSheet(
+            on ? QStringLiteral("QPushButton { border-radius: 8.5px; background: rgb(51, 51, 51); }")
+               : QStringLiteral("QPushButton { border-radius: 8.5px; background: transparent; }"));
     }
 }
 
@@ -321,13 +336,27 @@ SummaryChart detailsVC::chartKind(const charts::PieChartView* c) const {
 void detailsVC::run(const std::vector<Redraw>& redraws) {
     for (const Redraw& r : redraws) {
         switch (r.builder) {
-        case Redraw::KindBreakdown: drawKindBreakdownBars(r.a); break;
-        case Redraw::MonthlyBars: drawMonthlyLoadBars(r.a); break;
-        case Redraw::MonthlyLines: drawMonthlyLoadLines(r.a); break;
-        case Redraw::Probability: drawPenaltyProbabilityChart(r.a); break;
-        case Redraw::GateKindPie: drawGateKindPie(r.a); break;
-        case Redraw::PoleKindPie: drawPoleKindPie(r.a); break;
-        case Redraw::PenaltyKindPie: drawPenaltyKindPie(r.a, r.b, r.c); break;
+            case Redraw::KindBreakdown:
+                drawKindBreakdownBars(r.a);
+                break;
+            case Redraw::MonthlyBars:
+                drawMonthlyLoadBars(r.a);
+                break;
+            case Redraw::MonthlyLines:
+                drawMonthlyLoadLines(r.a);
+                break;
+            case Redraw::Probability:
+                drawPenaltyProbabilityChart(r.a);
+                break;
+            case Redraw::GateKindPie:
+                drawGateKindPie(r.a);
+                break;
+            case Redraw::PoleKindPie:
+                drawPoleKindPie(r.a);
+                break;
+            case Redraw::PenaltyKindPie:
+                drawPenaltyKindPie(r.a, r.b, r.c);
+                break;
         }
     }
 }
@@ -338,25 +367,34 @@ void detailsVC::applyChartSelection(charts::PieChartView* chart, int slice) {
     run(drill.applyChartSelection(chartKind(chart), slices[std::size_t(slice)].label));
 }
 
-void detailsVC::clearChartSelection(charts::PieChartView* chart) { run(drill.clearChartSelection(chartKind(chart))); }
+void detailsVC::clearChartSelection(charts::PieChartView* chart) {
+    run(drill.clearChartSelection(chartKind(chart)));
+}
 
 bool detailsVC::handleKey(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     switch (event->key()) {
-    case Qt::Key_I:
-        if (const yearsplannings_v6* s = season()) {
-            for (const QString& line : restingDump(*s)) log(line);
-        }
-        return true;
-    case Qt::Key_T:
-        trainingOverview3V->setVisible(testInt != 1);
-        trainingOverview4V->setVisible(testInt == 1);
-        testInt = testInt == 1 ? 2 : 1;
-        return true;
-    case Qt::Key_A: drawPenaltyProbabilityChart(0); return true;
-    case Qt::Key_S: trainingOverview4V->replayAnimation(0.75); return true;
-    case Qt::Key_D: trainingOverview4V->replayAnimation(0.75); return true;
-    default: return false;
+        case Qt::Key_I:
+            if (const yearsplannings_v6* s = season()) {
+                for (const QString& line : restingDump(*s)) log(line);
+            }
+            return true;
+        case Qt::Key_T:
+            trainingOverview3V->setVisible(testInt != 1);
+            trainingOverview4V->setVisible(testInt == 1);
+            testInt = testInt == 1 ? 2 : 1;
+            return true;
+        case Qt::Key_A:
+            drawPenaltyProbabilityChart(0);
+            return true;
+        case Qt::Key_S:
+            trainingOverview4V->replayAnimation(0.75);
+            return true;
+        case Qt::Key_D:
+            trainingOverview4V->replayAnimation(0.75);
+            return true;
+        default:
+            return false;
     }
 }
 

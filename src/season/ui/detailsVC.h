@@ -20,7 +20,7 @@ class QTableWidget;
 namespace gt {
 class SegmentedControl;
 struct yearsplannings_v6;
-}
+}  // namespace gt
 namespace gt::charts {
 class PieChartView;
 }

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
 #include "platform/charts/combined_chart.h"
 #include "platform/charts/pie_chart.h"
 #include "season/heart_chart.h"
@@ -13,7 +14,6 @@
 #include "season/season_in_view.h"
 #include "season/ui/detailsVC.h"
 #include "season/ui/season_ui_kit.h"
-#include "app/helpers/segmented_control.h"
 
 namespace gt::season {
 
@@ -96,16 +96,19 @@ void detailsVC::drawPenaltyRatesPie() {
 void detailsVC::drawPenaltyProbabilityChart(int penMode) {
     const yearsplannings_v6* s = season();
     if (!s) return;
-    if (const auto spec = penaltyProbabilityChart(*s, boxes(), penMode, drill.modes, racesOverview2SC->selectedSegment() == 1))
+    if (const auto spec = penaltyProbabilityChart(*s, boxes(), penMode, drill.modes,
+                                                  racesOverview2SC->selectedSegment() == 1))
         racesOverview2V->showChart(onWhite(charts::makeChart(*spec)));
 }
 
 void detailsVC::drawGateKindPie(int penMode) {
-    if (const yearsplannings_v6* s = season()) racesOverview3V->setSpec(gateKindPie(*s, sessionFilter(), penMode));
+    if (const yearsplannings_v6* s = season())
+        racesOverview3V->setSpec(gateKindPie(*s, sessionFilter(), penMode));
 }
 
 void detailsVC::drawPoleKindPie(int gateMode) {
-    if (const yearsplannings_v6* s = season()) racesOverview4V->setSpec(poleKindPie(*s, sessionFilter(), gateMode));
+    if (const yearsplannings_v6* s = season())
+        racesOverview4V->setSpec(poleKindPie(*s, sessionFilter(), gateMode));
 }
 
 void detailsVC::drawPenaltyKindPie(int penMode, int gateMode, int poleMode) {
@@ -124,7 +127,8 @@ void detailsVC::redrawPenaltyStatistics() {
 void detailsVC::drawHeartDataChart() {
     const yearsplannings_v6* s = season();
     if (!s) return;
-    const charts::CombinedChartSpec spec = heartDataChart(*s, selectionPUB->currentText(), selectionPUB->currentIndex());
+    const charts::CombinedChartSpec spec =
+        heartDataChart(*s, selectionPUB->currentText(), selectionPUB->currentIndex());
     combinedCharView->showChart(onWhite(charts::makeCombinedChart(spec)));
 }
 

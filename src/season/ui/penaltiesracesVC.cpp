@@ -104,12 +104,18 @@ void penaltiesracesVC::fillCombo(const std::vector<std::string>& items) {
 }
 
 void penaltiesracesVC::updateStatistics() {
-    if (dataSC->selectedSegment() == 0) computeAthleteStatistics();
-    else if (dataSC->selectedSegment() == 1) computeEventStatistics();
+    if (dataSC->selectedSegment() == 0)
+        computeAthleteStatistics();
+    else if (dataSC->selectedSegment() == 1)
+        computeEventStatistics();
 }
 
-void penaltiesracesVC::computeAthleteStatistics() { compute(0); }
-void penaltiesracesVC::computeEventStatistics() { compute(1); }
+void penaltiesracesVC::computeAthleteStatistics() {
+    compute(0);
+}
+void penaltiesracesVC::computeEventStatistics() {
+    compute(1);
+}
 
 void penaltiesracesVC::compute(int dataMode) {
     RaceFilter f;

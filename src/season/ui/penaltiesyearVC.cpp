@@ -44,15 +44,16 @@ penaltiesyearVC::penaltiesyearVC(QWidget* parent) : ViewControllerBase(parent) {
     loopsB = box("loopsB", "Loops", true);
     fullrunsB = box("fullrunsB", "Full runs", true);
     raceB = box("raceB", "Race", false);
-    chartSC = new SegmentedControl({QStringLiteral("Year"), QStringLiteral("Months"), QStringLiteral("Places")}, this);
+    chartSC = new SegmentedControl(
+        {QStringLiteral("Year"), QStringLiteral("Months"), QStringLiteral("Places")}, this);
     chartSC->setObjectName(QStringLiteral("chartSC"));
     chartView = new SeasonChartView(this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setMinimumSize(640, 380);
     infoTV = new QTableWidget(0, 3, this);
     infoTV->setObjectName(QStringLiteral("infoTV"));
-    infoTV->setHorizontalHeaderLabels({QStringLiteral("Clean rate"), QStringLiteral("Sessions"),
-                                       QStringLiteral("Clean sessions")});
+    infoTV->setHorizontalHeaderLabels(
+        {QStringLiteral("Clean rate"), QStringLiteral("Sessions"), QStringLiteral("Clean sessions")});
     infoTV->setMaximumHeight(80);
 
     auto* top = new QHBoxLayout;
@@ -72,7 +73,9 @@ penaltiesyearVC::penaltiesyearVC(QWidget* parent) : ViewControllerBase(parent) {
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
-void penaltiesyearVC::viewDidLoad() { paintLegacyBackground(this); }
+void penaltiesyearVC::viewDidLoad() {
+    paintLegacyBackground(this);
+}
 
 void penaltiesyearVC::importA() {
     if (const auto folder = chooseLegacyFolder()) importFolder(*folder);
@@ -88,8 +91,10 @@ void penaltiesyearVC::importFolder(const std::filesystem::path& folder) {
             log(skipMessage(file));
             return;
         }
-        if (file.training) addTrainingSession(alldata_, *file.training);
-        else if (file.runs) addTrainingRuns(alldata_, *file.runs);
+        if (file.training)
+            addTrainingSession(alldata_, *file.training);
+        else if (file.runs)
+            addTrainingRuns(alldata_, *file.runs);
         ++read;
     });
     sayWhenNothingImported(folder, QStringLiteral("gkp or gke"), found.size(), fresh.size(), read);
@@ -100,9 +105,9 @@ void penaltiesyearVC::importFolder(const std::filesystem::path& folder) {
 }
 
 void penaltiesyearVC::buildPenaltyTables() {
-    tables_ = season::buildPenaltyTables(alldata_, athleteCB->currentText().toStdString(),
-                                         {techniqueB->isChecked(), bysectionB->isChecked(), loopsB->isChecked(),
-                                          fullrunsB->isChecked()});
+    tables_ = season::buildPenaltyTables(
+        alldata_, athleteCB->currentText().toStdString(),
+        {techniqueB->isChecked(), bysectionB->isChecked(), loopsB->isChecked(), fullrunsB->isChecked()});
 }
 
 void penaltiesyearVC::athleteCBA() {
@@ -129,23 +134,29 @@ void penaltiesyearVC::drawPenaltyChart(const QString& mode, int labelCount, doub
 
 void penaltiesyearVC::updateChartForSegment() {
     switch (chartSC->selectedSegment()) {
-    case 0: drawPenaltyChart(QStringLiteral("Year"), 0, target); break;
-    case 1: drawPenaltyChart(QStringLiteral("Months"), 12, target); break;
-    case 2: {
-        // The places of every athlete as they stand now; the total row covers those of the last rebuild.
-        std::vector<std::string> places;
-        for (const athpenTraining& row : alldata_)
-            for (const std::string& p : row.place)
-                if (std::find(places.begin(), places.end(), p) == places.end()) places.push_back(p);
-        drawPenaltyChart(QStringLiteral("Places"), int(places.size()), target);
-        break;
-    }
-    default: break;
+        case 0:
+            drawPenaltyChart(QStringLiteral("Year"), 0, target);
+            break;
+        case 1:
+            drawPenaltyChart(QStringLiteral("Months"), 12, target);
+            break;
+        case 2: {
+            // The places of every athlete as they stand now; the total row covers those of the last rebuild.
+            std::vector<std::string> places;
+            for (const athpenTraining& row : alldata_)
+                for (const std::string& p : row.place)
+                    if (std::find(places.begin(), places.end(), p) == places.end()) places.push_back(p);
+            drawPenaltyChart(QStringLiteral("Places"), int(places.size()), target);
+            break;
+        }
+        default:
+            break;
     }
 }
 
 bool penaltiesyearVC::handleKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_I || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (event->key() != Qt::Key_I || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
     buildPenaltyTables();
     log("Number of sessions: " + QString::number(tables_.numsess));
     if (!tables_.toshow.empty()) {

@@ -67,7 +67,9 @@ percentageyearVC::percentageyearVC(QWidget* parent) : ViewControllerBase(parent)
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
-void percentageyearVC::viewDidLoad() { paintLegacyBackground(this); }
+void percentageyearVC::viewDidLoad() {
+    paintLegacyBackground(this);
+}
 
 void percentageyearVC::importA() {
     if (const auto folder = chooseLegacyFolder()) importFolder(*folder);
@@ -101,7 +103,8 @@ void percentageyearVC::prepareplot() {
 }
 
 void percentageyearVC::drawchart() {
-    QChart* chart = charts::makeChart(percentageChart(toplot_, QString::fromStdString(table_.nametoshow), true));
+    QChart* chart =
+        charts::makeChart(percentageChart(toplot_, QString::fromStdString(table_.nametoshow), true));
     chart->setTitle(QStringLiteral("Percentage"));
     onWhite(chart);
     chartView->showChart(chart);
@@ -145,7 +148,8 @@ void percentageyearVC::checkbuttonaction() {
 }
 
 bool percentageyearVC::handleKey(QKeyEvent* event) {
-    if (event->key() != Qt::Key_I || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (event->key() != Qt::Key_I || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
     reloadTable();
     return true;
 }

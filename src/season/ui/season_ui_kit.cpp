@@ -6,8 +6,8 @@
 #include <QPalette>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 
 namespace gt::season {
 
@@ -17,8 +17,12 @@ bool animations = true;
 
 SeasonChartView::SeasonChartView(QWidget* parent) : ChartCanvas(new QChart, parent) {}
 
-void SeasonChartView::setAnimationsEnabled(bool enabled) { animations = enabled; }
-bool SeasonChartView::animationsEnabled() { return animations; }
+void SeasonChartView::setAnimationsEnabled(bool enabled) {
+    animations = enabled;
+}
+bool SeasonChartView::animationsEnabled() {
+    return animations;
+}
 
 void SeasonChartView::showChart(QChart* next, double animationSeconds) {
     clearHighlight();
@@ -42,8 +46,9 @@ void SeasonChartView::replayAnimation(double seconds) {
 
 void SeasonChartView::setBorder(std::optional<QColor> color, int width) {
     border_ = color;
-    setStyleSheet(color ? QStringLiteral("QGraphicsView { border: %1px solid %2; }").arg(width).arg(color->name())
-                        : QString());
+    setStyleSheet(
+        color ? QStringLiteral("QGraphicsView { border: %1px solid %2; }").arg(width).arg(color->name())
+              : QString());
 }
 
 QChart* onWhite(QChart* chart) {
@@ -67,14 +72,16 @@ std::optional<std::filesystem::path> chooseLegacyFolder() {
 void sayWhenNothingImported(const std::filesystem::path& folder, const QString& kinds, std::size_t found,
                             std::size_t fresh, std::size_t added) {
     if (added > 0) return;
-    const QString where = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder.string())));
+    const QString where =
+        QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder.string())));
     QString text;
     if (found == 0)
         text = QStringLiteral("\"%1\" and its folders hold no %2 files.").arg(where, kinds);
     else if (fresh == 0)
         text = QStringLiteral("The %1 files of \"%2\" were imported already.").arg(kinds, where);
     else
-        text = QStringLiteral("None of the %1 %2 files of \"%3\" could be read.").arg(fresh).arg(kinds, where);
+        text =
+            QStringLiteral("None of the %1 %2 files of \"%3\" could be read.").arg(fresh).arg(kinds, where);
     appState().dialogs().message(QStringLiteral("Nothing imported"), text);
 }
 

@@ -5,12 +5,12 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
-#include "core/values.h"
 #include "core/numbers.h"
+#include "core/values.h"
+#include "records/coding/equality.h"
 #include "selection/screens/newselectionraceVC.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/series_edits.h"
-#include "records/coding/equality.h"
 
 namespace gt {
 
@@ -37,14 +37,19 @@ int slotOf(const QString& title) {
 
 }  // namespace
 
-int newselectionraceVC::selectedRace() const { return selectedRow(racesTV); }
-int newselectionraceVC::selectedAthlete() const { return selectedRow(athletesTV); }
+int newselectionraceVC::selectedRace() const {
+    return selectedRow(racesTV);
+}
+int newselectionraceVC::selectedAthlete() const {
+    return selectedRow(athletesTV);
+}
 
 srAthleteStruct_v3* newselectionraceVC::athleteAt(int row) {
     const int c = categoryPUB->currentIndex();
     if (row < 0 || c < 0 || static_cast<std::size_t>(c) >= categories_.size()) return nullptr;
     auto& athletes = categories_[static_cast<std::size_t>(c)].athletes;
-    return static_cast<std::size_t>(row) < athletes.size() ? &athletes[static_cast<std::size_t>(row)] : nullptr;
+    return static_cast<std::size_t>(row) < athletes.size() ? &athletes[static_cast<std::size_t>(row)]
+                                                           : nullptr;
 }
 
 void newselectionraceVC::reloadRaces() {
@@ -60,9 +65,11 @@ void newselectionraceVC::reloadAthletes() {
     const int c = categoryPUB->currentIndex();
     const bool valid = c >= 0 && static_cast<std::size_t>(c) < categories_.size();
     const int keep = selectedAthlete();
-    athletesTV->setRowCount(valid ? static_cast<int>(categories_[static_cast<std::size_t>(c)].athletes.size()) : 0);
+    athletesTV->setRowCount(valid ? static_cast<int>(categories_[static_cast<std::size_t>(c)].athletes.size())
+                                  : 0);
     for (int r = 0; r < athletesTV->rowCount(); ++r) {
-        const srAthleteStruct_v3& a = categories_[static_cast<std::size_t>(c)].athletes[static_cast<std::size_t>(r)];
+        const srAthleteStruct_v3& a =
+            categories_[static_cast<std::size_t>(c)].athletes[static_cast<std::size_t>(r)];
         athletesTV->setItem(r, 0, label(QString::fromStdString(a.name)));
         athletesTV->setItem(r, 1, label(QString::number(a.year)));
         athletesTV->setItem(r, 2, label(QString::fromStdString(a.club)));
@@ -93,7 +100,8 @@ void newselectionraceVC::refreshAgeGroups() {
     const auto year = parseWholeNumber(addAthleteYearTF->text().toStdString());
     if (!year) return;
     const auto groups = selection::ageGroupsForYear(*year);
-    for (std::size_t i = 1; i < groups.size(); ++i) addAthleteAgeGroupPUB->addItem(QString::fromStdString(groups[i]));
+    for (std::size_t i = 1; i < groups.size(); ++i)
+        addAthleteAgeGroupPUB->addItem(QString::fromStdString(groups[i]));
     addAthleteAgeGroupPUB->setEnabled(true);
 }
 
@@ -122,7 +130,8 @@ void newselectionraceVC::selectionChanged() {
         addAthleteYearTF->setText(QString::number(a->year));
     }
     const int r = selectedRace();
-    addRaceTF->setText(r >= 0 ? QString::fromStdString(races_[static_cast<std::size_t>(r)].location) : QString());
+    addRaceTF->setText(r >= 0 ? QString::fromStdString(races_[static_cast<std::size_t>(r)].location)
+                              : QString());
     refreshAgeGroups();
     if (a) showBonus();
 }
@@ -137,12 +146,14 @@ void newselectionraceVC::addOrUpdateAthlete() {
     if (name.empty()) return;
     const auto year = parseWholeNumber(addAthleteYearTF->text().toStdString());
     if (!year) {
-        dialogs.message(QStringLiteral("Careful!"), QStringLiteral("The year of birth must be a whole number."));
+        dialogs.message(QStringLiteral("Careful!"),
+                        QStringLiteral("The year of birth must be a whole number."));
         return;
     }
     std::vector<bool> preselected{false, false, false};
     const int group = addAthletePreselectedGroupPUB->currentIndex();
-    if (addAthletePreselectedPUB->currentIndex() == 1 && group >= 0 && group < 3) preselected[static_cast<std::size_t>(group)] = true;
+    if (addAthletePreselectedPUB->currentIndex() == 1 && group >= 0 && group < 3)
+        preselected[static_cast<std::size_t>(group)] = true;
     const int c = categoryPUB->currentIndex();
     if (c < 0 || static_cast<std::size_t>(c) >= categories_.size()) return;
     if (srAthleteStruct_v3* a = athleteAt(selectedAthlete())) {
@@ -153,11 +164,13 @@ void newselectionraceVC::addOrUpdateAthlete() {
         const auto slot = static_cast<std::size_t>(slotOf(addAthleteAgeGroupPUB->currentText()));
         if (a->bonuses.size() < 3) a->bonuses.resize(3, -1.0);
         const QString bonus = addAthleteBonusTF->text();
-        if (bonus.isEmpty()) a->bonuses[slot] = -1.0;
-        else if (auto value = parseDecimalNumber(bonus.toStdString())) a->bonuses[slot] = *value;
+        if (bonus.isEmpty())
+            a->bonuses[slot] = -1.0;
+        else if (auto value = parseDecimalNumber(bonus.toStdString()))
+            a->bonuses[slot] = *value;
     } else {
-        categories_[static_cast<std::size_t>(c)].athletes.push_back(
-            selection::newAthlete(name, *year, addAthleteClubTF->text().toStdString(), races_.size(), preselected));
+        categories_[static_cast<std::size_t>(c)].athletes.push_back(selection::newAthlete(
+            name, *year, addAthleteClubTF->text().toStdString(), races_.size(), preselected));
     }
     reloadAthletes();
     addAthletesCB->setCurrentText(QString());
@@ -184,9 +197,10 @@ bool newselectionraceVC::deleteSelected() {
         const int r = selectedRace();
         if (r < 0) return false;
         const QString location = QString::fromStdString(races_[static_cast<std::size_t>(r)].location);
-        const int choice = appState().dialogs().alert({QStringLiteral("Are you sure you want to delete ") + location + QLatin1Char('?'),
-                                                       {},
-                                                       {QStringLiteral("Delete"), QStringLiteral("Cancel")}});
+        const int choice = appState().dialogs().alert(
+            {QStringLiteral("Are you sure you want to delete ") + location + QLatin1Char('?'),
+             {},
+             {QStringLiteral("Delete"), QStringLiteral("Cancel")}});
         if (choice != 0) return true;
         selection::removeRace(races_, categories_, static_cast<std::size_t>(r));
         addRaceTF->clear();
@@ -197,7 +211,8 @@ bool newselectionraceVC::deleteSelected() {
 }
 
 void newselectionraceVC::storeSeries() {
-    appState().curSelectionRaces = selectionracesStruct_v3{QDate::currentDate().year(), "", races_, categories_};
+    appState().curSelectionRaces =
+        selectionracesStruct_v3{QDate::currentDate().year(), "", races_, categories_};
     storedRaces_ = races_;
     storedCategories_ = categories_;
     if (auto* screen = qobject_cast<selectionracesVC*>(appState().screens.curSelectionracesVC.data())) {

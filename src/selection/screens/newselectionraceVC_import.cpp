@@ -9,7 +9,8 @@
 
 namespace gt {
 
-importnewSRathletesDragImageView::importnewSRathletesDragImageView(newselectionraceVC* editor, QWidget* parent)
+importnewSRathletesDragImageView::importnewSRathletesDragImageView(newselectionraceVC* editor,
+                                                                   QWidget* parent)
     : DropTarget(editor, parent) {}
 
 bool importnewSRathletesDragImageView::acceptsDraggedItem(const DraggedItem& item) const {

@@ -103,11 +103,12 @@ void newselectionraceVC::buildViews() {
     connect(addAthleteB, &QPushButton::clicked, this, &newselectionraceVC::addOrUpdateAthlete);
     connect(saveB, &QPushButton::clicked, this, &newselectionraceVC::saveSeries);
     connect(helpB, &QPushButton::clicked, this, [] {
-        appState().dialogs().message(
-            QStringLiteral("Hello there!"),
-            QStringLiteral("You can drag a .csv file to the table to import athletes, instead of adding them one on one. "
-                           "The .csv file must follow the following structure:\n\nCat;Name;Surname;year;club\n(keep first "
-                           "row for titles)"));
+        appState().dialogs().message(QStringLiteral("Hello there!"),
+                                     QStringLiteral("You can drag a .csv file to the table to import "
+                                                    "athletes, instead of adding them one on one. "
+                                                    "The .csv file must follow the following "
+                                                    "structure:\n\nCat;Name;Surname;year;club\n(keep first "
+                                                    "row for titles)"));
     });
     connect(categoryPUB, &QComboBox::activated, this, [this] { reloadAthletes(); });
     connect(addAthleteYearS, &QSpinBox::valueChanged, this, [this](int year) {
@@ -123,13 +124,15 @@ void newselectionraceVC::buildViews() {
     connect(racesTV, &QTableWidget::itemSelectionChanged, this, &newselectionraceVC::selectionChanged);
     connect(athletesTV, &QTableWidget::itemSelectionChanged, this, &newselectionraceVC::selectionChanged);
     new KeyCommandFilter(this, [this](QKeyEvent* e) {
-        if (e->modifiers() != Qt::NoModifier || (e->key() != Qt::Key_Delete && e->key() != Qt::Key_Backspace)) return false;
+        if (e->modifiers() != Qt::NoModifier || (e->key() != Qt::Key_Delete && e->key() != Qt::Key_Backspace))
+            return false;
         return deleteSelected();
     });
 }
 
 void newselectionraceVC::viewDidLoad() {
-    const QString background = isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light");
+    const QString background =
+        isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light");
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setBrush(QPalette::Window, productPixmap(background, size()));
@@ -140,16 +143,19 @@ void newselectionraceVC::viewDidLoad() {
     racesTV->horizontalHeaderItem(0)->setData(Qt::UserRole, QStringLiteral("locationID"));
     racesTV->horizontalHeader()->setStretchLastSection(true);
     athletesTV->setColumnCount(3);
-    athletesTV->setHorizontalHeaderLabels({QStringLiteral("Athlete"), QStringLiteral("Year"), QStringLiteral("Club")});
+    athletesTV->setHorizontalHeaderLabels(
+        {QStringLiteral("Athlete"), QStringLiteral("Year"), QStringLiteral("Club")});
     const int w = std::max(300, athletesTV->width());
     athletesTV->setColumnWidth(0, w / 3);
     athletesTV->setColumnWidth(1, w / 6);
     athletesTV->setColumnWidth(2, w / 3);
     for (const std::string& c : selection::categoryCodes) categoryPUB->addItem(QString::fromStdString(c));
     addAthletePreselectedPUB->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-    for (const std::string& g : selection::ageGroups) addAthletePreselectedGroupPUB->addItem(QString::fromStdString(g));
+    for (const std::string& g : selection::ageGroups)
+        addAthletePreselectedGroupPUB->addItem(QString::fromStdString(g));
     addAthletesCB->clear();
-    for (const auto& row : appState().icfRankingList) addAthletesCB->addItem(QString::fromStdString(row.name));
+    for (const auto& row : appState().icfRankingList)
+        addAthletesCB->addItem(QString::fromStdString(row.name));
     addAthletesCB->setCurrentText(QString());
     addAthleteYearS->setRange(1974, 2007);
     addAthleteYearS->setValue(1990);

@@ -12,14 +12,16 @@ namespace gt {
 
 namespace {
 
-saRaceStruct* selectedResult(QTableWidget* table, std::optional<selectionracesStruct_v3>& series, int category, int race) {
+saRaceStruct* selectedResult(QTableWidget* table, std::optional<selectionracesStruct_v3>& series,
+                             int category, int race) {
     const auto rows = table->selectionModel() ? table->selectionModel()->selectedRows() : QModelIndexList{};
     if (rows.isEmpty() || !series || race < 0 || category < 0) return nullptr;
     const auto c = static_cast<std::size_t>(category);
     const auto row = static_cast<std::size_t>(rows.first().row());
     if (c >= series->categories.size() || row >= series->categories[c].athletes.size()) return nullptr;
     auto& racedata = series->categories[c].athletes[row].racedata;
-    return static_cast<std::size_t>(race) < racedata.size() ? &racedata[static_cast<std::size_t>(race)] : nullptr;
+    return static_cast<std::size_t>(race) < racedata.size() ? &racedata[static_cast<std::size_t>(race)]
+                                                            : nullptr;
 }
 
 }  // namespace
@@ -27,7 +29,8 @@ saRaceStruct* selectedResult(QTableWidget* table, std::optional<selectionracesSt
 void selectionracesVC::loadRaceEntryFields() {
     const int k = chosenRace();
     if (k < 0) return;
-    saRaceStruct* d = selectedResult(resultsTV, appState().curSelectionRaces, categoriesPUB->currentIndex(), k);
+    saRaceStruct* d =
+        selectedResult(resultsTV, appState().curSelectionRaces, categoriesPUB->currentIndex(), k);
     for (QLineEdit* f : {racePosTF, raceTimeTF, racePenTF}) f->setEnabled(d != nullptr);
     if (!d) return;
     racePosTF->setPlaceholderText(QString::number(d->pos));
@@ -36,7 +39,8 @@ void selectionracesVC::loadRaceEntryFields() {
 }
 
 void selectionracesVC::applyRaceEntry() {
-    saRaceStruct* d = selectedResult(resultsTV, appState().curSelectionRaces, categoriesPUB->currentIndex(), chosenRace());
+    saRaceStruct* d =
+        selectedResult(resultsTV, appState().curSelectionRaces, categoriesPUB->currentIndex(), chosenRace());
     if (!d) return;
     if (auto pos = parseWholeNumber(racePosTF->text().toStdString())) d->pos = *pos;
     if (auto time = parseDecimalNumber(raceTimeTF->text().toStdString())) d->resultTime = *time;
@@ -55,10 +59,17 @@ bool selectionracesVC::handleSelectionKeys(QKeyEvent* event) {
     }
     if (mods != Qt::ControlModifier) return false;
     switch (event->key()) {
-    case Qt::Key_S: saveSelectionRaceFile(false); return true;
-    case Qt::Key_O: openSelectionRaceFile(); return true;
-    case Qt::Key_E: exportV->setVisible(exportV->isHidden()); return true;
-    default: return false;
+        case Qt::Key_S:
+            saveSelectionRaceFile(false);
+            return true;
+        case Qt::Key_O:
+            openSelectionRaceFile();
+            return true;
+        case Qt::Key_E:
+            exportV->setVisible(exportV->isHidden());
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -27,7 +27,8 @@ void showWriteFailures(const std::vector<std::string>& failures) {
     if (failures.empty()) return;
     QStringList lines;
     for (const std::string& f : failures) lines << QString::fromStdString(f);
-    appState().dialogs().message(QStringLiteral("The report could not be saved."), lines.join(QLatin1Char('\n')));
+    appState().dialogs().message(QStringLiteral("The report could not be saved."),
+                                 lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void selectionracesVC::writePdfsInBackground(std::vector<selection::PdfFile> fil
         for (const std::string& f : failures) list << QString::fromStdString(f);
         emit pdfExportFinished(list);
     });
-    watcher->setFuture(QtConcurrent::run([files = std::move(files)] { return selection::writeSelectionPdfs(files); }));
+    watcher->setFuture(
+        QtConcurrent::run([files = std::move(files)] { return selection::writeSelectionPdfs(files); }));
 }
 
 void selectionracesVC::exportGroupResultsPDFs() {

@@ -36,7 +36,8 @@ void selectionracesVC::openSelectionRaceFile() {
 void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
     Dialogs& dialogs = appState().dialogs();
     if (!savedData_) {
-        dialogs.message(QStringLiteral("Nothing to save"), QStringLiteral("Start or open a selection race series first."));
+        dialogs.message(QStringLiteral("Nothing to save"),
+                        QStringLiteral("Start or open a selection race series first."));
         return;
     }
     if (!toRememberedFile || !appState().selectionRaceFileURL) {
@@ -52,7 +53,8 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
     appState().curSelectionRaces = savedData_;
     const std::filesystem::path file = appState().selectionRaceFileURL->toLocalFile().toStdString();
     if (auto written = writeSelectionRaceFile(file, *savedData_); !written) {
-        dialogs.message(QStringLiteral("The selection races could not be saved."), QString::fromStdString(written.error()));
+        dialogs.message(QStringLiteral("The selection races could not be saved."),
+                        QString::fromStdString(written.error()));
         return;
     }
     unsaved_ = false;

@@ -8,24 +8,29 @@
 
 namespace gt {
 
-importRaceDragImageView::importRaceDragImageView(selectionracesVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+importRaceDragImageView::importRaceDragImageView(selectionracesVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {}
 
 bool importRaceDragImageView::acceptsDraggedItem(const DraggedItem& item) const {
-    return item.kind != DroppedKind::folder && (item.extension == QLatin1String("gkx") || item.extension == QLatin1String("csv"));
+    return item.kind != DroppedKind::folder &&
+           (item.extension == QLatin1String("gkx") || item.extension == QLatin1String("csv"));
 }
 
 bool importRaceDragImageView::takeDroppedItem(const DraggedItem& item) {
     auto* vc = qobject_cast<selectionracesVC*>(screen());
     if (!vc) return false;
     log("imagePath " + item.path.string());
-    if (item.extension == QLatin1String("gkx")) vc->importAnalysisXTimes(item.path);
-    else vc->importResultsCSV(item.path);
+    if (item.extension == QLatin1String("gkx"))
+        vc->importAnalysisXTimes(item.path);
+    else
+        vc->importResultsCSV(item.path);
     return true;
 }
 
 void selectionracesVC::showCSVExplanation() {
     const int layout = importingCSVfilePUB->currentIndex();
-    if (layout == 0 || layout == 1) csvexplTF->setText(selection::csvExplanation(static_cast<selection::CsvLayout>(layout)));
+    if (layout == 0 || layout == 1)
+        csvexplTF->setText(selection::csvExplanation(static_cast<selection::CsvLayout>(layout)));
 }
 
 bool selectionracesVC::refuseImportWithoutRace() {
@@ -49,12 +54,14 @@ void selectionracesVC::importResultsCSV(const std::filesystem::path& file) {
     auto& series = *appState().curSelectionRaces;
     const int category = categoriesPUB->currentIndex();
     if (category < 0 || static_cast<std::size_t>(category) >= series.categories.size()) {
-        appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("This series has no such category."));
+        appState().dialogs().message(QStringLiteral("Careful!"),
+                                     QStringLiteral("This series has no such category."));
         return;
     }
-    const auto outcome =
-        selection::importResultsCSV(series, file, static_cast<selection::CsvLayout>(layout), category, chosenRace());
-    if (outcome.status == selection::ImportStatus::Unreadable) return;  // told on the console; nothing changed
+    const auto outcome = selection::importResultsCSV(series, file, static_cast<selection::CsvLayout>(layout),
+                                                     category, chosenRace());
+    if (outcome.status == selection::ImportStatus::Unreadable)
+        return;  // told on the console; nothing changed
     finishImport();
 }
 

@@ -21,7 +21,9 @@ namespace gt {
 
 namespace {
 
-QCheckBox* checkBox(const char* name, const QString& title) { return named(new QCheckBox(title), name); }
+QCheckBox* checkBox(const char* name, const QString& title) {
+    return named(new QCheckBox(title), name);
+}
 
 }  // namespace
 
@@ -44,8 +46,8 @@ void selectionracesVC::buildViews() {
     countPreselectedB = checkBox("countPreselectedB", QStringLiteral("Count preselected"));
     countBonusesB = checkBox("countBonusesB", QStringLiteral("Count bonuses"));
     sortbyClubB = checkBox("sortbyClubB", QStringLiteral("Sort by club"));
-    for (QWidget* w : std::initializer_list<QWidget*>{startSelectionRacesB, categoriesPUB, groupPUB, racePUB, updateB,
-                                                      countPreselectedB, countBonusesB, sortbyClubB})
+    for (QWidget* w : std::initializer_list<QWidget*>{startSelectionRacesB, categoriesPUB, groupPUB, racePUB,
+                                                      updateB, countPreselectedB, countBonusesB, sortbyClubB})
         top->addWidget(w);
     top->addStretch();
     root->addLayout(top);
@@ -93,8 +95,8 @@ void selectionracesVC::buildViews() {
     auto* csvB = named(new QPushButton(QStringLiteral("Export CSV")), "exportAsCSVB");
     auto* pdfB = named(new QPushButton(QStringLiteral("Export PDF")), "exportAsPDFB");
     auto* summaryB = named(new QPushButton(QStringLiteral("PDF summary")), "exportPDFsummaryB");
-    for (QWidget* w : std::initializer_list<QWidget*>{exportIncludeResultsB, exportIncludexTimesB, exportHideJuniorsB, csvB,
-                                                      pdfB, summaryB})
+    for (QWidget* w : std::initializer_list<QWidget*>{exportIncludeResultsB, exportIncludexTimesB,
+                                                      exportHideJuniorsB, csvB, pdfB, summaryB})
         exportBox->addWidget(w);
     side->addWidget(exportV);
     side->addStretch();
@@ -117,7 +119,8 @@ void selectionracesVC::buildViews() {
 }
 
 void selectionracesVC::viewDidLoad() {
-    const QString background = isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light");
+    const QString background =
+        isDarkAppearance(this) ? QStringLiteral("background_dark") : QStringLiteral("background_light");
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setBrush(QPalette::Window, productPixmap(background, size()));
@@ -141,10 +144,11 @@ void selectionracesVC::viewDidLoad() {
 void selectionracesVC::promptStartSelectionRaces() {
     Dialogs& dialogs = appState().dialogs();
     if (appState().curSelectionRaces) {
-        const int choice = dialogs.alert({QStringLiteral("Careful!"),
-                                          QStringLiteral("There is already an existing data. Be sure the current data has "
-                                                         "been saved before starting a new one or openning a different file."),
-                                          {QStringLiteral("Edit"), QStringLiteral("Start new")}});
+        const int choice = dialogs.alert(
+            {QStringLiteral("Careful!"),
+             QStringLiteral("There is already an existing data. Be sure the current data has "
+                            "been saved before starting a new one or openning a different file."),
+             {QStringLiteral("Edit"), QStringLiteral("Start new")}});
         if (choice == 0) {
             openSeriesEditor();
         } else if (choice == 1) {
@@ -161,8 +165,10 @@ void selectionracesVC::promptStartSelectionRaces() {
         {QStringLiteral("No data has been found"),
          QStringLiteral("Would you like to start new selection race file or import an already existing one?"),
          {QStringLiteral("Import"), QStringLiteral("Start new")}});
-    if (choice == 0) openSelectionRaceFile();
-    else if (choice == 1) openSeriesEditor();
+    if (choice == 0)
+        openSelectionRaceFile();
+    else if (choice == 1)
+        openSeriesEditor();
 }
 
 void selectionracesVC::openSeriesEditor() {
@@ -173,7 +179,8 @@ void selectionracesVC::openSeriesEditor() {
 
 void registerSelectionScreens() {
     registerController(QStringLiteral("selectionraces"), [] { return std::make_unique<selectionracesVC>(); });
-    registerController(QStringLiteral("newselectionraceID"), [] { return std::make_unique<newselectionraceVC>(); });
+    registerController(QStringLiteral("newselectionraceID"),
+                       [] { return std::make_unique<newselectionraceVC>(); });
 }
 
 }  // namespace gt

@@ -6,8 +6,8 @@
 #include <QTableWidget>
 
 #include "app/app_state.h"
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/series_edits.h"
 
@@ -50,14 +50,17 @@ void selectionracesVC::rebuildColumns() {
     const auto& series = appState().curSelectionRaces;
     if (chosenRace() < 0 && series) {
         scoreOverview();
-        columns = {{"posID", "P", 24}, {"athleteID", "Athlete", 200}, {"catID", "Cat", 35}, {"scoreID", "Total", 75}};
+        columns = {{"posID", "P", 24},
+                   {"athleteID", "Athlete", 200},
+                   {"catID", "Cat", 35},
+                   {"scoreID", "Total", 75}};
         for (const sRaceStruct& race : series->races) {
             const QString location = QString::fromStdString(race.location);
             columns.push_back({location + QStringLiteral("ID"), location, 75});
         }
     } else {
-        columns = {{"posID", "P", 24},          {"athleteID", "Athlete", 200}, {"totaltimeID", "Total", 80},
-                   {"perID", "Per", 80},         {"totalxtimeID", "xTime", 80}, {"xperID", "xPer", 80}};
+        columns = {{"posID", "P", 24},   {"athleteID", "Athlete", 200}, {"totaltimeID", "Total", 80},
+                   {"perID", "Per", 80}, {"totalxtimeID", "xTime", 80}, {"xperID", "xPer", 80}};
     }
     resultsTV->clear();
     resultsTV->setColumnCount(static_cast<int>(columns.size()));
@@ -75,8 +78,9 @@ void selectionracesVC::reloadTable() {
     const auto& series = appState().curSelectionRaces;
     const int c = categoriesPUB->currentIndex();
     const srCategoryStruct_v3* category =
-        series && c >= 0 && static_cast<std::size_t>(c) < series->categories.size() ? &series->categories[static_cast<std::size_t>(c)]
-                                                                                   : nullptr;
+        series && c >= 0 && static_cast<std::size_t>(c) < series->categories.size()
+            ? &series->categories[static_cast<std::size_t>(c)]
+            : nullptr;
     const QSignalBlocker block(resultsTV);
     resultsTV->setRowCount(category ? static_cast<int>(category->athletes.size()) : 0);
     if (!category) return;
@@ -87,24 +91,35 @@ void selectionracesVC::reloadTable() {
         const int worst = selection::worstRace(a);
         for (int col = 0; col < resultsTV->columnCount(); ++col) {
             const QString id = resultsTV->horizontalHeaderItem(col)->data(Qt::UserRole).toString();
-            const saRaceStruct* d =
-                k >= 0 && static_cast<std::size_t>(k) < a.racedata.size() ? &a.racedata[static_cast<std::size_t>(k)] : nullptr;
+            const saRaceStruct* d = k >= 0 && static_cast<std::size_t>(k) < a.racedata.size()
+                                        ? &a.racedata[static_cast<std::size_t>(k)]
+                                        : nullptr;
             QString text;
             bool strike = false;
-            if (id == QLatin1String("posID")) text = QString::number(r + 1);
-            else if (id == QLatin1String("athleteID")) text = QString::fromStdString(a.name);
+            if (id == QLatin1String("posID"))
+                text = QString::number(r + 1);
+            else if (id == QLatin1String("athleteID"))
+                text = QString::fromStdString(a.name);
             else if (id == QLatin1String("catID"))
-                text = selection::isJunior(a.year) ? QStringLiteral("jun") : selection::isU23(a.year) ? QStringLiteral("U23") : QStringLiteral("s");
-            else if (id == QLatin1String("scoreID")) text = selection::scoreText(a, g);
-            else if (d && id == QLatin1String("totaltimeID")) text = selection::raceTotalText(d->resultTime, d->pen);
-            else if (d && id == QLatin1String("perID")) text = selection::racePercentText(d->resultTime, d->resultPer);
-            else if (d && id == QLatin1String("totalxtimeID")) text = selection::raceTotalText(d->xTime, d->pen);
-            else if (d && id == QLatin1String("xperID")) text = selection::racePercentText(d->xTime, d->resultxPer);
+                text = selection::isJunior(a.year) ? QStringLiteral("jun")
+                       : selection::isU23(a.year)  ? QStringLiteral("U23")
+                                                   : QStringLiteral("s");
+            else if (id == QLatin1String("scoreID"))
+                text = selection::scoreText(a, g);
+            else if (d && id == QLatin1String("totaltimeID"))
+                text = selection::raceTotalText(d->resultTime, d->pen);
+            else if (d && id == QLatin1String("perID"))
+                text = selection::racePercentText(d->resultTime, d->resultPer);
+            else if (d && id == QLatin1String("totalxtimeID"))
+                text = selection::raceTotalText(d->xTime, d->pen);
+            else if (d && id == QLatin1String("xperID"))
+                text = selection::racePercentText(d->xTime, d->resultxPer);
             else if (k < 0) {
                 // A race column: the last race of that location supplies the text.
                 for (std::size_t race = 0; race < series->races.size() && race < a.racedata.size(); ++race)
                     if (QString::fromStdString(series->races[race].location) + QStringLiteral("ID") == id) {
-                        text = selection::racePercentText(a.racedata[race].resultTime, a.racedata[race].resultPer);
+                        text = selection::racePercentText(a.racedata[race].resultTime,
+                                                          a.racedata[race].resultPer);
                         strike = static_cast<int>(race) == worst;
                     }
             }
@@ -119,11 +134,18 @@ void selectionracesVC::reloadTable() {
     }
 }
 
-int selectionracesVC::chosenRace() const { return racePUB->currentIndex() - 1; }
+int selectionracesVC::chosenRace() const {
+    return racePUB->currentIndex() - 1;
+}
 
 selection::ScoringOptions selectionracesVC::scoringOptions() const {
-    return {std::max(0, groupPUB->currentIndex()), countPreselectedB->isChecked(), countBonusesB->isChecked(),
-            chosenRace() < 0, sortbyClubB->isChecked(), exportHideJuniorsB->isChecked(), chosenRace()};
+    return {std::max(0, groupPUB->currentIndex()),
+            countPreselectedB->isChecked(),
+            countBonusesB->isChecked(),
+            chosenRace() < 0,
+            sortbyClubB->isChecked(),
+            exportHideJuniorsB->isChecked(),
+            chosenRace()};
 }
 
 void selectionracesVC::applyRaceChoice() {
@@ -145,7 +167,8 @@ void selectionracesVC::applyGroupFilter() {
     if (savedData_) {
         for (const auto& category : savedData_->categories)
             for (const auto& a : category.athletes) log(a.name + " " + std::to_string(a.year));
-        appState().curSelectionRaces = selection::applyGroupFilter(*savedData_, std::max(0, groupPUB->currentIndex()));
+        appState().curSelectionRaces =
+            selection::applyGroupFilter(*savedData_, std::max(0, groupPUB->currentIndex()));
         if (chosenRace() < 0) scoreOverview();
     } else {
         appState().curSelectionRaces = savedData_;
@@ -157,7 +180,8 @@ void selectionracesVC::scoreOverview() {
     // The overview shows the ranking the PDFs print: the group's view of the complete series,
     // scored with the screen's options, whatever the view held before.
     if (!savedData_) return;
-    appState().curSelectionRaces = selection::applyGroupFilter(*savedData_, std::max(0, groupPUB->currentIndex()));
+    appState().curSelectionRaces =
+        selection::applyGroupFilter(*savedData_, std::max(0, groupPUB->currentIndex()));
     selection::computeStandings(*appState().curSelectionRaces, scoringOptions());
 }
 

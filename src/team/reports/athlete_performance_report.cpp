@@ -11,20 +11,22 @@ constexpr double H = pdf::pageHeight;
 
 reports::ChartedPage athletePage(const QString& title) {
     reports::ChartedPage page{makeTeamReportPage(), {}};
-    addText(page.page, {200, 5, 400, 22}, QStringLiteral("Season 2020 is excluded from calculation due to being Covid year"),
-            7, false, Qt::AlignHCenter);
+    addText(page.page, {200, 5, 400, 22},
+            QStringLiteral("Season 2020 is excluded from calculation due to being Covid year"), 7, false,
+            Qt::AlignHCenter);
     addSectionTitle(page.page, title, H - 80, 500, 30);
     return page;
 }
 
-reports::ChartedPage resultsPage(const mtCatsStruct& entry, const QString& title, const std::vector<int>& years,
-                                 bool extra) {
+reports::ChartedPage resultsPage(const mtCatsStruct& entry, const QString& title,
+                                 const std::vector<int>& years, bool extra) {
     reports::ChartedPage page = athletePage(title);
     for (std::size_t i = 0; i < resultMetrics.size(); ++i) {
         const ResultMetric metric = resultMetrics[i];
         std::vector<double> values = athleteResultCounts(entry, years, resultThreshold(metric, false), extra);
         if (metric != ResultMetric::Medals)
-            for (std::size_t k = 0; k < years.size(); ++k) values[k] = 100.0 * values[k] / athleteRacesOfYear(years[k], extra);
+            for (std::size_t k = 0; k < years.size(); ++k)
+                values[k] = 100.0 * values[k] / athleteRacesOfYear(years[k], extra);
         auto spec = reportLineChart(years, {{QString(), values}});
         setAutomaticGranularity(spec);
         if (metric == ResultMetric::Medals) {
@@ -36,13 +38,14 @@ reports::ChartedPage resultsPage(const mtCatsStruct& entry, const QString& title
         setBothYAxesFromZero(spec);
         const QString name = QString::fromLatin1(metricName(metric));
         addReportChart(page, resultsTrioFrames[i], std::move(spec),
-                       name + (metric == ResultMetric::Medals ? QStringLiteral(" per season") : QStringLiteral(" per race")));
+                       name + (metric == ResultMetric::Medals ? QStringLiteral(" per season")
+                                                              : QStringLiteral(" per race")));
     }
     return page;
 }
 
-reports::ChartedPage penaltyPage(const mtCatsStruct& entry, const QString& title, const std::vector<int>& years,
-                                 bool extra) {
+reports::ChartedPage penaltyPage(const mtCatsStruct& entry, const QString& title,
+                                 const std::vector<int>& years, bool extra) {
     std::vector<double> touches[5], fifties[5];
     for (int year : years) {
         const PenaltyTotals totals = athletePenaltyTotals(entry, year);
@@ -54,7 +57,8 @@ reports::ChartedPage penaltyPage(const mtCatsStruct& entry, const QString& title
     }
     reports::ChartedPage page = athletePage(title);
     for (std::size_t i = 0; i < 5; ++i) {
-        auto spec = reportLineChart(years, {{QStringLiteral("Touch"), touches[i]}, {QStringLiteral("Fifties"), fifties[i]}});
+        auto spec = reportLineChart(
+            years, {{QStringLiteral("Touch"), touches[i]}, {QStringLiteral("Fifties"), fifties[i]}});
         applyGridOfFive(spec, i);
         addReportChart(page, gridOfFiveFrames[i], std::move(spec),
                        QString::fromLatin1(penaltyPhaseTitles[i]) + QStringLiteral(" pen / race"));
@@ -68,20 +72,22 @@ std::vector<reports::ChartedPage> makeAthletePerformanceReport(const std::vector
                                                                const QString& federationLabel,
                                                                const QString& extraResultAthlete) {
     std::vector<reports::ChartedPage> pages;
-    pages.push_back({makeTeamTitlePage({{{75, 500, 450, 300}, QStringLiteral("ATHLETE PERFORMANCE REPORT"), 50},
-                                        {{100, 350, 400, 100},
-                                         federationLabel + QStringLiteral(" - ") + QString::number(years.runYear),
-                                         30}},
-                                       "logo2025_base"),
-                     {}});
+    pages.push_back(
+        {makeTeamTitlePage({{{75, 500, 450, 300}, QStringLiteral("ATHLETE PERFORMANCE REPORT"), 50},
+                            {{100, 350, 400, 100},
+                             federationLabel + QStringLiteral(" - ") + QString::number(years.runYear),
+                             30}},
+                           "logo2025_base"),
+         {}});
     const std::vector<int> charted = years.chartedYears();
     for (const myTeamStruct& athlete : roster) {
         if (athlete.isretired || athlete.cats.empty()) continue;
         const QString name = QString::fromStdString(athlete.name);
         const bool extra = !extraResultAthlete.isEmpty() && name == extraResultAthlete;
         for (const mtCatsStruct& entry : athlete.cats) {
-            const QString title =
-                athlete.cats.size() > 1 ? name + QStringLiteral(" - ") + QString::fromStdString(entry.cat) : name;
+            const QString title = athlete.cats.size() > 1
+                                      ? name + QStringLiteral(" - ") + QString::fromStdString(entry.cat)
+                                      : name;
             pages.push_back(resultsPage(entry, title, charted, extra));
             pages.push_back(penaltyPage(entry, name + QStringLiteral(" - Penalties"), charted, extra));
         }

@@ -22,12 +22,13 @@ std::vector<const mtSeasonStruct*> firstSeasons(const mtCatsStruct& entry, std::
 }
 }  // namespace
 
-std::vector<pdf::Page> makeCategorizationReport(const std::vector<myTeamStruct>& roster, const TeamReportYears& years,
+std::vector<pdf::Page> makeCategorizationReport(const std::vector<myTeamStruct>& roster,
+                                                const TeamReportYears& years,
                                                 const QString& federationLabel) {
     std::vector<pdf::Page> pages;
-    pages.push_back(makeTeamTitlePage(QStringLiteral("TEAM"), QStringLiteral("CATEGORIZATION"),
-                                      federationLabel + QStringLiteral(" - ") + QString::number(years.runYear),
-                                      "logo2025_base"));
+    pages.push_back(makeTeamTitlePage(
+        QStringLiteral("TEAM"), QStringLiteral("CATEGORIZATION"),
+        federationLabel + QStringLiteral(" - ") + QString::number(years.runYear), "logo2025_base"));
     for (auto code : teamCategories) {
         const std::string category(code);
         pdf::Page page = makeTeamReportPage();
@@ -51,7 +52,8 @@ std::vector<pdf::Page> makeCategorizationReport(const std::vector<myTeamStruct>&
             y -= 30;
             y = addResultTable(page, firstSeasons(*entry, 3), y);
             const bool crossCategory = category.find('X') != std::string::npos;
-            y = addCountLines(page, counts, crossCategory ? QStringLiteral("Top 8: ") : QStringLiteral("Top 6: "), y);
+            y = addCountLines(page, counts,
+                              crossCategory ? QStringLiteral("Top 8: ") : QStringLiteral("Top 6: "), y);
             for (std::size_t k = 0; k < verdict.notes.size(); ++k)
                 addText(page, {300, y + 60 - 20.0 * static_cast<double>(k), 180, 20}, verdict.notes[k], 9);
         }
@@ -60,11 +62,12 @@ std::vector<pdf::Page> makeCategorizationReport(const std::vector<myTeamStruct>&
     return pages;
 }
 
-std::vector<pdf::Page> makeFullResultsReport(const std::vector<myTeamStruct>& roster, const TeamReportYears& years,
-                                             const QString& federationLabel) {
+std::vector<pdf::Page> makeFullResultsReport(const std::vector<myTeamStruct>& roster,
+                                             const TeamReportYears& years, const QString& federationLabel) {
     std::vector<pdf::Page> pages;
     pages.push_back(makeTeamTitlePage(QStringLiteral("FULL RESULTS"), federationLabel,
-                                      QStringLiteral("2018 - ") + QString::number(years.reportSeason()), "logo2025_base"));
+                                      QStringLiteral("2018 - ") + QString::number(years.reportSeason()),
+                                      "logo2025_base"));
     for (auto code : teamCategories) {
         const std::string category(code);
         pdf::Page page = makeTeamReportPage();

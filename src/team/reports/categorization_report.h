@@ -10,9 +10,9 @@
 
 namespace gt::team_reports {
 
-std::vector<pdf::Page> makeCategorizationReport(const std::vector<myTeamStruct>& roster, const TeamReportYears& years,
-                                                const QString& federationLabel);
-std::vector<pdf::Page> makeFullResultsReport(const std::vector<myTeamStruct>& roster, const TeamReportYears& years,
-                                             const QString& federationLabel);
+std::vector<pdf::Page> makeCategorizationReport(const std::vector<myTeamStruct>& roster,
+                                                const TeamReportYears& years, const QString& federationLabel);
+std::vector<pdf::Page> makeFullResultsReport(const std::vector<myTeamStruct>& roster,
+                                             const TeamReportYears& years, const QString& federationLabel);
 
 }  // namespace gt::team_reports

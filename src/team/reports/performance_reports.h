@@ -12,7 +12,8 @@
 namespace gt::team_reports {
 
 std::vector<reports::ChartedPage> makeTeamPerformanceReport(const std::vector<myTeamStruct>& roster,
-                                                            const TeamReportYears& years, const QString& federationLabel);
+                                                            const TeamReportYears& years,
+                                                            const QString& federationLabel);
 // `extraResultAthlete`: the roster name whose 2021 season counts one result more over seven
 // races; empty for nobody.
 std::vector<reports::ChartedPage> makeAthletePerformanceReport(const std::vector<myTeamStruct>& roster,

@@ -27,7 +27,8 @@ reports::ChartedPage resultsPage(const std::vector<myTeamStruct>& roster, const 
     for (std::size_t i = 0; i < resultMetrics.size(); ++i) {
         const ResultMetric metric = resultMetrics[i];
         auto spec = reportLineChart(
-            years, {{QString(), teamResultsPerRace(roster, group, years, resultThreshold(metric, group.cross))}});
+            years,
+            {{QString(), teamResultsPerRace(roster, group, years, resultThreshold(metric, group.cross))}});
         setAutomaticGranularity(spec);
         addReportChart(page, resultsTrioFrames[i], std::move(spec), resultsTitle(metric, group.cross));
     }
@@ -69,7 +70,8 @@ reports::ChartedPage penaltyPage(const std::vector<myTeamStruct>& roster, const 
     }
     reports::ChartedPage page = groupPage(group);
     for (std::size_t i = 0; i < 5; ++i) {
-        auto spec = reportLineChart(years, {{QStringLiteral("Touch"), touches[i]}, {QStringLiteral("Fifties"), fifties[i]}});
+        auto spec = reportLineChart(
+            years, {{QStringLiteral("Touch"), touches[i]}, {QStringLiteral("Fifties"), fifties[i]}});
         applyGridOfFive(spec, i);
         addReportChart(page, gridOfFiveFrames[i], std::move(spec),
                        QString::fromLatin1(penaltyPhaseTitles[i]) + QStringLiteral(" pen / race / ath"));
@@ -79,12 +81,14 @@ reports::ChartedPage penaltyPage(const std::vector<myTeamStruct>& roster, const 
 }  // namespace
 
 std::vector<reports::ChartedPage> makeTeamPerformanceReport(const std::vector<myTeamStruct>& roster,
-                                                            const TeamReportYears& years, const QString& federationLabel) {
+                                                            const TeamReportYears& years,
+                                                            const QString& federationLabel) {
     std::vector<reports::ChartedPage> pages;
-    pages.push_back({makeTeamTitlePage(QStringLiteral("PERFORMANCE"), QStringLiteral("REPORT"),
-                                       federationLabel + QStringLiteral(" - ") + QString::number(years.reportSeason()),
-                                       "logo2024_base"),
-                     {}});
+    pages.push_back(
+        {makeTeamTitlePage(QStringLiteral("PERFORMANCE"), QStringLiteral("REPORT"),
+                           federationLabel + QStringLiteral(" - ") + QString::number(years.reportSeason()),
+                           "logo2024_base"),
+         {}});
     const std::vector<int> charted = years.chartedYears();
     for (const TeamReportGroup& group : teamReportGroups()) {
         pages.push_back(resultsPage(roster, group, charted));

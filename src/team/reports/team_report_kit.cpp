@@ -25,8 +25,10 @@ pdf::TextItem text(const pdf::PageRect& frame, const QString& s, const QFont& fo
 }
 }  // namespace
 
-pdf::Page makeTeamTitlePage(const QString& first, const QString& second, const QString& third, const char* logo) {
-    return makeTeamTitlePage({{{75, 500, 450, 200}, first, 50}, {{75, 420, 450, 200}, second, 50},
+pdf::Page makeTeamTitlePage(const QString& first, const QString& second, const QString& third,
+                            const char* logo) {
+    return makeTeamTitlePage({{{75, 500, 450, 200}, first, 50},
+                              {{75, 420, 450, 200}, second, 50},
                               {{100, 350, 400, 100}, third, 30}},
                              logo);
 }
@@ -35,9 +37,11 @@ pdf::Page makeTeamTitlePage(const std::vector<TitleLine>& lines, const char* log
     pdf::Page page;
     static const QImage background = drawing("A4_background_title", pdf::pageWidth, pdf::pageHeight);
     page.setBackground(background);
-    for (const TitleLine& line : lines) page.add(text(line.frame, line.text, fonts::systemFont(line.size), Qt::AlignHCenter));
+    for (const TitleLine& line : lines)
+        page.add(text(line.frame, line.text, fonts::systemFont(line.size), Qt::AlignHCenter));
     page.add(pdf::ImageItem{{50, 50, 50, 50}, drawing(logo, 50, 50)});
-    page.add(text({50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6), Qt::AlignHCenter));
+    page.add(text({50, 28, 50, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(6),
+                  Qt::AlignHCenter));
     return page;
 }
 
@@ -47,7 +51,8 @@ pdf::Page makeTeamReportPage() {
     static const QImage logo = drawing("logo2025_base", 20, 20);
     page.setBackground(background);
     page.add(pdf::ImageItem{{5, 5, 20, 20}, logo});
-    page.add(text({25, 2, 45, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(4), Qt::AlignHCenter));
+    page.add(text({25, 2, 45, 20}, QStringLiteral("Created with Gate Tracer"), fonts::systemFont(4),
+                  Qt::AlignHCenter));
     return page;
 }
 
@@ -59,7 +64,8 @@ void addText(pdf::Page& page, const pdf::PageRect& frame, const QString& s, doub
 }
 
 void addSectionTitle(pdf::Page& page, const QString& title, double y, double w, double size) {
-    addText(page, {pdf::pageWidth * 0.5 - w / 2, y, w, 60}, title, size, true, Qt::AlignHCenter, darkGoldColor);
+    addText(page, {pdf::pageWidth * 0.5 - w / 2, y, w, 60}, title, size, true, Qt::AlignHCenter,
+            darkGoldColor);
     page.add(pdf::BoxItem{{pdf::pageWidth * 0.5 - w / 6, y, w / 3, 2}, darkGoldColor});
 }
 
@@ -161,7 +167,8 @@ double addResultTable(pdf::Page& page, const std::vector<const mtSeasonStruct*>&
             const std::int64_t pos = seasonEventPosition(*season, events[c]);
             // The badge goes behind the number: added first, drawn first.
             if (pos != 0) addRankBadge(page, {x + 10, y + 9, 20, 10}, pos);
-            addText(page, {x, y, 40, 20}, pos != 0 ? QString::number(pos) : QStringLiteral("-"), 9, false, Qt::AlignHCenter);
+            addText(page, {x, y, 40, 20}, pos != 0 ? QString::number(pos) : QStringLiteral("-"), 9, false,
+                    Qt::AlignHCenter);
         }
         y -= 35;
     }
@@ -176,17 +183,20 @@ void addAthleteHeading(pdf::Page& page, const QString& name, double y, double ru
 void addRankingLine(pdf::Page& page, const mtCatsStruct& entry, double y, int wideFrom) {
     const std::int64_t ranking = entry.seasons.empty() ? 0 : entry.seasons.front().icfrankingpos;
     if (ranking > 0 && ranking <= 15)
-        addRankBadge(page, ranking >= wideFrom ? pdf::PageRect{485, y + 8, 15, 10} : pdf::PageRect{490, y + 8, 10, 10},
-                     ranking);
+        addRankBadge(
+            page, ranking >= wideFrom ? pdf::PageRect{485, y + 8, 15, 10} : pdf::PageRect{490, y + 8, 10, 10},
+            ranking);
     addText(page, {300, y, 200, 20}, icfRankingText(entry), 10, false, Qt::AlignRight);
 }
 
 double addCountLines(pdf::Page& page, const TeamResultCounts& c, const QString& top6Label, double y) {
     QString medals = QStringLiteral("Medals: ") + QString::number(c.medals);
     if (c.championshipMedals > 0)
-        medals += QStringLiteral(" (with ") + QString::number(c.championshipMedals) + QStringLiteral(" in EP or SP)");
-    const QString lines[] = {medals, top6Label + QString::number(c.top6), QStringLiteral("Top 15: ") + QString::number(c.top15),
-                             QStringLiteral("International events: ") + QString::number(c.internationalEvents)};
+        medals += QStringLiteral(" (with ") + QString::number(c.championshipMedals) +
+                  QStringLiteral(" in EP or SP)");
+    const QString lines[] = {
+        medals, top6Label + QString::number(c.top6), QStringLiteral("Top 15: ") + QString::number(c.top15),
+        QStringLiteral("International events: ") + QString::number(c.internationalEvents)};
     for (const QString& line : lines) {
         addText(page, {30, y, 160, 20}, line, 9);
         y -= 20;

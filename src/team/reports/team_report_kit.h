@@ -8,8 +8,8 @@
 
 #include "platform/charts/chart_specs.h"
 #include "platform/pdf/page.h"
-#include "reports/report_charts.h"
 #include "records/lists/team_lists.h"
+#include "reports/report_charts.h"
 #include "team/team_report_values.h"
 
 namespace gt::team_reports {
@@ -19,7 +19,8 @@ inline const QColor darkGoldColor{147, 133, 81};
 
 // The three title lines at (75, 500), (75, 420) and (100, 350); `logo` "logo2025_base" or
 // "logo2024_base".
-pdf::Page makeTeamTitlePage(const QString& first, const QString& second, const QString& third, const char* logo);
+pdf::Page makeTeamTitlePage(const QString& first, const QString& second, const QString& third,
+                            const char* logo);
 struct TitleLine {
     pdf::PageRect frame;
     QString text;
@@ -65,11 +66,12 @@ void addReportChart(reports::ChartedPage& page, const pdf::PageRect& frame, char
 // "Medals", "Finals", "Top 15s".
 inline constexpr std::array<pdf::PageRect, 3> resultsTrioFrames = {
     {{50, 450, 500, 250}, {5, 180, 295, 180}, {295, 180, 295, 180}}};
-inline constexpr std::array<pdf::PageRect, 5> gridOfFiveFrames = {{{5, 500, 285, 170},
-                                                                   {305, 500, 285, 170},
-                                                                   {5, 300, 285, 170},
-                                                                   {305, 300, 285, 170},
-                                                                   {pdf::pageWidth * 0.5 - 200, 25, 400, 230}}};
+inline constexpr std::array<pdf::PageRect, 5> gridOfFiveFrames = {
+    {{5, 500, 285, 170},
+     {305, 500, 285, 170},
+     {5, 300, 285, 170},
+     {305, 300, 285, 170},
+     {pdf::pageWidth * 0.5 - 200, 25, 400, 230}}};
 // The grid's axes for chart `index` (0 to 4): the outer y axis only on the four small charts,
 // both and the legend on the wide one, every y axis from 0.
 void applyGridOfFive(charts::LineChartSpec& spec, std::size_t index);

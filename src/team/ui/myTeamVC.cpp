@@ -101,8 +101,8 @@ void myTeamVC::buildControls() {
     actions->addWidget(testB);
     actions->addWidget(saveB);
 
-    importRacesMyTeamDragImageView = new AnalysisDropTarget(
-        this, [this](const AnalysisDrop& drop) { importRacesFromFiles(drop.files); });
+    importRacesMyTeamDragImageView =
+        new AnalysisDropTarget(this, [this](const AnalysisDrop& drop) { importRacesFromFiles(drop.files); });
     importRacesMyTeamDragImageView->setObjectName(QStringLiteral("importRacesMyTeamDragImageView"));
     importRacesMyTeamDragImageView->setText(QStringLiteral("Drop race files or a folder here"));
     importRacesMyTeamDragImageView->setAlignment(Qt::AlignCenter);
@@ -113,7 +113,8 @@ void myTeamVC::buildControls() {
     exportV = new QWidget;
     exportV->setObjectName(QStringLiteral("exportV"));
     auto* exportLayout = new QVBoxLayout(exportV);
-    exportLayout->addWidget(new QLabel(QStringLiteral("S: team reports into a folder\nA: the athlete's results as CSV")));
+    exportLayout->addWidget(
+        new QLabel(QStringLiteral("S: team reports into a folder\nA: the athlete's results as CSV")));
     left->addWidget(exportV);
 
     raceV = new QWidget;
@@ -145,7 +146,8 @@ void myTeamVC::buildControls() {
         dateDP[s]->setObjectName(p + QStringLiteral("DP"));
         dateDP[s]->setCalendarPopup(true);
         dateDP[s]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        race->addWidget(new QLabel(QString::fromLatin1(raceSlotCodes[static_cast<std::size_t>(s)])), s + 3, 0);
+        race->addWidget(new QLabel(QString::fromLatin1(raceSlotCodes[static_cast<std::size_t>(s)])), s + 3,
+                        0);
         race->addWidget(timeTF[s], s + 3, 1);
         race->addWidget(penTF[s], s + 3, 2);
         race->addWidget(posTF[s], s + 3, 3);
@@ -218,7 +220,8 @@ void myTeamVC::loadAthletes() {
 
 void myTeamVC::chooseAthlete(int index) {
     auto& roster = appState().myTeamList;
-    if (athletesPUB->itemText(index) == QString::fromLatin1(addNewTitle) && index == athletesPUB->count() - 1) {
+    if (athletesPUB->itemText(index) == QString::fromLatin1(addNewTitle) &&
+        index == athletesPUB->count() - 1) {
         log("adding...");
         athletesPUB->setCurrentIndex(std::max(0, index - 1));
         if (!roster.empty()) loadCategories();
@@ -227,7 +230,8 @@ void myTeamVC::chooseAthlete(int index) {
     }
     athletesPUB->setCurrentIndex(index);
     if (roster.empty() || index < 0 || static_cast<std::size_t>(index) >= roster.size()) return;
-    for (auto& category : roster[static_cast<std::size_t>(index)].cats) sortSeasonsNewestFirst(category.seasons);
+    for (auto& category : roster[static_cast<std::size_t>(index)].cats)
+        sortSeasonsNewestFirst(category.seasons);
     loadCategories();
 }
 
@@ -276,7 +280,8 @@ void myTeamVC::reloadRaces() {
         for (int r = 0; r < racesTV->rowCount(); ++r) {
             const mtRaceStruct& race = season->races[static_cast<std::size_t>(r)];
             auto* event = new QTableWidgetItem(QString::fromStdString(race.event));
-            auto* pos = new QTableWidgetItem(race.finalPos >= 1 ? QString::number(race.finalPos) : QStringLiteral("-"));
+            auto* pos = new QTableWidgetItem(race.finalPos >= 1 ? QString::number(race.finalPos)
+                                                                : QStringLiteral("-"));
             event->setTextAlignment(Qt::AlignCenter);
             pos->setTextAlignment(Qt::AlignCenter);
             racesTV->setItem(r, 0, event);
@@ -288,8 +293,10 @@ void myTeamVC::reloadRaces() {
 }
 
 void myTeamVC::chooseRace(int row) {
-    if (row < 0) racesTV->clearSelection();
-    else racesTV->selectRow(row);
+    if (row < 0)
+        racesTV->clearSelection();
+    else
+        racesTV->selectRow(row);
 }
 
 void myTeamVC::openAthleteEditor(bool editSelected) {
@@ -297,14 +304,16 @@ void myTeamVC::openAthleteEditor(bool editSelected) {
     if (editSelected) {
         log("editing...");
         const TeamSelection s = selection();
-        if (const myTeamStruct* athlete = selectedAthlete(appState().myTeamList, s)) editor->edit(*athlete, s.athlete);
+        if (const myTeamStruct* athlete = selectedAthlete(appState().myTeamList, s))
+            editor->edit(*athlete, s.athlete);
     }
     editor.release()->presentInNewWindow();
 }
 
 void registerTeamScreens() {
     registerController(QStringLiteral("myTeam"), [] { return std::make_unique<myTeamVC>(); });
-    registerController(QStringLiteral("newathlmyteamID"), [] { return std::make_unique<newAthleteForMyTeamVC>(nullptr); });
+    registerController(QStringLiteral("newathlmyteamID"),
+                       [] { return std::make_unique<newAthleteForMyTeamVC>(nullptr); });
 }
 
 }  // namespace gt

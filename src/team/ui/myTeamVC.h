@@ -2,8 +2,8 @@
 // The team screen "myTeam": athlete, category and season chosen in three pop-ups, the season's
 // races in a table, the race editor beside it, race import by drop, the CSV export and the
 // roster's save. It works on AppState::myTeamList in place; only Save writes it.
-#include <QPointer>
 #include <QDateTime>
+#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <vector>

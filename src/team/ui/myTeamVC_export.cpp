@@ -20,8 +20,9 @@ void myTeamVC::exportTeamCSV() {
     const std::string text = teamCSVText(appState().myTeamList, name);
     SavePanelRequest request;
     request.title = QStringLiteral("Export the results");
-    request.suggestedName = sanitizeFileName(QString::fromStdString(name.empty() ? std::string("Team") : name)) +
-                            QStringLiteral(".csv");
+    request.suggestedName =
+        sanitizeFileName(QString::fromStdString(name.empty() ? std::string("Team") : name)) +
+        QStringLiteral(".csv");
     request.extensions = {QStringLiteral("csv")};
     const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen) return;
@@ -39,15 +40,18 @@ void myTeamVC::printMedalSummary() {
     auto& roster = appState().myTeamList;
     const mtCatsStruct* category = selectedCategory(roster, s);
     if (!category) return;
-    for (const auto& line : medalSummaryLines(selectedAthlete(roster, s)->name, medalCounts(*category))) log(line);
+    for (const auto& line : medalSummaryLines(selectedAthlete(roster, s)->name, medalCounts(*category)))
+        log(line);
 }
 
 void myTeamVC::saveTeam() {
     AppState& state = appState();
     QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));  // the preferences
-    const TeamSaveOutcome outcome = saveTeamRoster(settings, state.myTeamList, state.myTeamListUnreadable, teamChanged_);
+    const TeamSaveOutcome outcome =
+        saveTeamRoster(settings, state.myTeamList, state.myTeamListUnreadable, teamChanged_);
     if (!outcome.saved) {
-        state.dialogs().message(QStringLiteral("The team was not saved."), QString::fromStdString(outcome.message));
+        state.dialogs().message(QStringLiteral("The team was not saved."),
+                                QString::fromStdString(outcome.message));
         return;
     }
     state.myTeamListUnreadable = false;
@@ -62,7 +66,8 @@ bool myTeamVC::saveChanges() {
 void myTeamVC::discardChanges() {
     AppState& state = appState();
     const QByteArray stored = Preferences().dataValue(pref::mt);
-    auto team = decodeTeamRoster(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
+    auto team =
+        decodeTeamRoster(std::string_view(stored.constData(), static_cast<std::size_t>(stored.size())));
     state.myTeamListUnreadable = !stored.isEmpty() && !team;
     state.myTeamList = team ? std::move(*team) : std::vector<myTeamStruct>{};
     teamChanged_ = false;

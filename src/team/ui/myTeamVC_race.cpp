@@ -19,12 +19,13 @@ namespace {
 constexpr qint64 referenceDateEpochSeconds = 978307200;
 
 double secondsSince2001(const QDate& day) {
-    return static_cast<double>(QDateTime(day, QTime(12, 0), Qt::LocalTime).toSecsSinceEpoch() - referenceDateEpochSeconds);
+    return static_cast<double>(QDateTime(day, QTime(12, 0), Qt::LocalTime).toSecsSinceEpoch() -
+                               referenceDateEpochSeconds);
 }
 
 QDate dayOf(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000.0) + referenceDateEpochSeconds * 1000,
-                                          Qt::LocalTime)
+    return QDateTime::fromMSecsSinceEpoch(
+               static_cast<qint64>(seconds * 1000.0) + referenceDateEpochSeconds * 1000, Qt::LocalTime)
         .date();
 }
 }  // namespace
@@ -75,7 +76,8 @@ void myTeamVC::saveRacePhases() {
     }
     auto saved = racePhasesFromEditor(*race, typed, dates);
     if (!saved) {
-        appState().dialogs().message(QStringLiteral("The race was not saved."), QString::fromStdString(saved.error().message));
+        appState().dialogs().message(QStringLiteral("The race was not saved."),
+                                     QString::fromStdString(saved.error().message));
         return;
     }
     *race = std::move(*saved);
@@ -116,7 +118,8 @@ void myTeamVC::finishImport(std::vector<RaceFileRead> reads) {
     showSeason();
     const std::string unreadable = unreadableFilesMessage(report);
     if (!unreadable.empty())
-        appState().dialogs().message(QStringLiteral("Some files could not be imported."), QString::fromStdString(unreadable));
+        appState().dialogs().message(QStringLiteral("Some files could not be imported."),
+                                     QString::fromStdString(unreadable));
     UpgradeNotes upgraded;
     for (const RaceFileRead& r : reads)
         if (r.note.upgraded) upgraded.emplace_back(r.file, r.note);
@@ -141,7 +144,8 @@ void myTeamVC::storeICFRankFields() {
     mtSeasonStruct* season = selectedSeason(appState().myTeamList, selection());
     if (!season) return;
     const auto before = std::make_pair(season->icfrankingpos, season->icfrankingpoints);
-    gt::storeICFRankFields(*season, icfRankPosTF->text().toStdString(), icfRankPointsTF->text().toStdString());
+    gt::storeICFRankFields(*season, icfRankPosTF->text().toStdString(),
+                           icfRankPointsTF->text().toStdString());
     if (before != std::make_pair(season->icfrankingpos, season->icfrankingpoints)) markTeamChanged();
 }
 
@@ -151,26 +155,27 @@ void myTeamVC::toggleTeamExportView() {
 }
 
 bool myTeamVC::handleTeamKey(QKeyEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        deleteSelectedRace();
-        return true;
-    case Qt::Key_S:
-        if (mods != Qt::NoModifier) return false;
-        chooseReportFolder(*this);
-        return true;
-    case Qt::Key_A:
-        if (mods != Qt::NoModifier) return false;
-        exportTeamCSV();
-        return true;
-    case Qt::Key_E:
-        if (mods != Qt::ControlModifier) return false;
-        toggleTeamExportView();
-        return true;
-    default:
-        return false;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            deleteSelectedRace();
+            return true;
+        case Qt::Key_S:
+            if (mods != Qt::NoModifier) return false;
+            chooseReportFolder(*this);
+            return true;
+        case Qt::Key_A:
+            if (mods != Qt::NoModifier) return false;
+            exportTeamCSV();
+            return true;
+        case Qt::Key_E:
+            if (mods != Qt::ControlModifier) return false;
+            toggleTeamExportView();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -101,8 +101,10 @@ void newAthleteForMyTeamVC::viewDidLoad() {
     nameCB->setCurrentText(QString::fromStdString(curNewAthl.name));
     yearDP->setDate(QDate(static_cast<int>(curNewAthl.birthYear), 1, 1));
     retiredB->setChecked(curNewAthl.isretired);
-    for (std::int64_t y : offeredSeasonYears(QDate::currentDate().year())) yearPUB->addItem(QString::number(y));
-    for (auto code : teamCategories) catPUB->addItem(QString::fromUtf8(code.data(), static_cast<int>(code.size())));
+    for (std::int64_t y : offeredSeasonYears(QDate::currentDate().year()))
+        yearPUB->addItem(QString::number(y));
+    for (auto code : teamCategories)
+        catPUB->addItem(QString::fromUtf8(code.data(), static_cast<int>(code.size())));
     addCatB->setEnabled(!nameCB->currentText().isEmpty());
     addYearB->setEnabled(false);
     reloadCategories();
@@ -117,11 +119,14 @@ myTeamStruct newAthleteForMyTeamVC::formAthlete() const {
     return a;
 }
 
-bool newAthleteForMyTeamVC::hasUnsavedChanges() const { return shown_ && !sameRecord(formAthlete(), *shown_); }
+bool newAthleteForMyTeamVC::hasUnsavedChanges() const {
+    return shown_ && !sameRecord(formAthlete(), *shown_);
+}
 
 bool newAthleteForMyTeamVC::saveChanges() {
     if (storeEditedAthlete()) return true;
-    appState().dialogs().message(QStringLiteral("The athlete was not saved."), QStringLiteral("Type the athlete's name first."));
+    appState().dialogs().message(QStringLiteral("The athlete was not saved."),
+                                 QStringLiteral("Type the athlete's name first."));
     return false;
 }
 
@@ -133,7 +138,9 @@ int newAthleteForMyTeamVC::selectedCategoryRow() const {
 void newAthleteForMyTeamVC::reloadCategories() {
     catTV->setRowCount(static_cast<int>(curNewAthl.cats.size()));
     for (int r = 0; r < catTV->rowCount(); ++r)
-        catTV->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(curNewAthl.cats[static_cast<std::size_t>(r)].cat)));
+        catTV->setItem(
+            r, 0,
+            new QTableWidgetItem(QString::fromStdString(curNewAthl.cats[static_cast<std::size_t>(r)].cat)));
     reloadSeasons();
 }
 
@@ -144,7 +151,8 @@ void newAthleteForMyTeamVC::reloadSeasons() {
                                : nullptr;
     yearTV->setRowCount(category ? static_cast<int>(category->seasons.size()) : 0);
     for (int r = 0; r < yearTV->rowCount(); ++r)
-        yearTV->setItem(r, 0, new QTableWidgetItem(QString::number(category->seasons[static_cast<std::size_t>(r)].year)));
+        yearTV->setItem(
+            r, 0, new QTableWidgetItem(QString::number(category->seasons[static_cast<std::size_t>(r)].year)));
 }
 
 void newAthleteForMyTeamVC::addCategoryToAthlete() {
@@ -154,7 +162,8 @@ void newAthleteForMyTeamVC::addCategoryToAthlete() {
 void newAthleteForMyTeamVC::addSeasonToCategory() {
     const int row = selectedCategoryRow();
     if (row < 0 || row >= static_cast<int>(curNewAthl.cats.size())) return;
-    if (gt::addSeasonToCategory(curNewAthl.cats[static_cast<std::size_t>(row)], yearPUB->currentText().toLongLong()))
+    if (gt::addSeasonToCategory(curNewAthl.cats[static_cast<std::size_t>(row)],
+                                yearPUB->currentText().toLongLong()))
         reloadSeasons();
 }
 

@@ -31,18 +31,20 @@ std::vector<myTeamStruct> seasonsNewestFirst(std::vector<myTeamStruct> roster) {
 }
 }  // namespace
 
-std::vector<TeamReport> layOutTeamReports(const std::vector<myTeamStruct>& stored, const TeamReportYears& years,
+std::vector<TeamReport> layOutTeamReports(const std::vector<myTeamStruct>& stored,
+                                          const TeamReportYears& years,
                                           const InstallationSettings& installation) {
     const std::vector<myTeamStruct> roster = seasonsNewestFirst(stored);
     const QString& label = installation.reportFederationLabel;
     std::vector<TeamReport> reports;
-    reports.push_back({years.categorizationFile(), team_reports::makeCategorizationReport(roster, years, label)});
+    reports.push_back(
+        {years.categorizationFile(), team_reports::makeCategorizationReport(roster, years, label)});
     reports.push_back({years.fullResultsFile(), team_reports::makeFullResultsReport(roster, years, label)});
     reports.push_back({years.teamPerformanceFile(),
                        reports::pagesOf(team_reports::makeTeamPerformanceReport(roster, years, label))});
-    reports.push_back({years.athletePerformanceFile(),
-                       reports::pagesOf(team_reports::makeAthletePerformanceReport(
-                           roster, years, label, installation.extraResultAthlete))});
+    reports.push_back(
+        {years.athletePerformanceFile(), reports::pagesOf(team_reports::makeAthletePerformanceReport(
+                                             roster, years, label, installation.extraResultAthlete))});
     return reports;
 }
 
@@ -51,8 +53,10 @@ TeamReportRunResult writeTeamReports(const std::vector<TeamReport>& reports, con
     for (const TeamReport& r : reports) {
         const QString path = folder.filePath(r.fileName);
         auto written = pdf::writePdfFile(r.pages, std::filesystem::path(path.toStdString()));
-        if (written) result.written << path;
-        else result.failed << r.fileName + QStringLiteral(": ") + written.error().reason;
+        if (written)
+            result.written << path;
+        else
+            result.failed << r.fileName + QStringLiteral(": ") + written.error().reason;
     }
     return result;
 }
@@ -70,7 +74,8 @@ void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRun
     OpenPanelRequest request;
     request.title = QStringLiteral("Select a folder to save the reports");
     request.message = QStringLiteral(
-        "Select the folder where your videos are. If you save this file into a different folder, Gate Tracer would not "
+        "Select the folder where your videos are. If you save this file into a different folder, Gate Tracer "
+        "would not "
         "be able to find the videos.");
     request.chooseFiles = false;
     request.chooseDirectories = true;
@@ -78,12 +83,13 @@ void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRun
     if (!chosen || chosen->isEmpty()) return;
     const QDir folder(chosen->first());
     screen.exportstartdate = QDateTime::currentDateTime();
-    const TeamReportYears years = TeamReportYears::forRoster(screen.exportstartdate.date().year(), state.myTeamList);
+    const TeamReportYears years =
+        TeamReportYears::forRoster(screen.exportstartdate.date().year(), state.myTeamList);
 
     // Asked before the pages are laid out: "No" costs nothing.
     QStringList existing;
-    for (const QString& name : {years.categorizationFile(), years.fullResultsFile(), years.teamPerformanceFile(),
-                                years.athletePerformanceFile()})
+    for (const QString& name : {years.categorizationFile(), years.fullResultsFile(),
+                                years.teamPerformanceFile(), years.athletePerformanceFile()})
         if (QFileInfo::exists(folder.filePath(name))) existing << name;
     if (!existing.isEmpty()) {
         const int answer = state.dialogs().alert(

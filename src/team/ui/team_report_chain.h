@@ -22,7 +22,8 @@ struct TeamReport {
 };
 // The four reports of a run in chain order, laid out from a copy of the roster whose seasons are
 // newest first, with the installation's federation label and corrected athlete.
-std::vector<TeamReport> layOutTeamReports(const std::vector<myTeamStruct>& roster, const TeamReportYears& years,
+std::vector<TeamReport> layOutTeamReports(const std::vector<myTeamStruct>& roster,
+                                          const TeamReportYears& years,
                                           const InstallationSettings& installation);
 
 struct TeamReportRunResult {

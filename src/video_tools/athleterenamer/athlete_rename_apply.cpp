@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string shown(const fs::path& p) { return validUtf8(p.filename().string()); }
+std::string shown(const fs::path& p) {
+    return validUtf8(p.filename().string());
+}
 
 std::optional<std::string> hook(const ApplyOptions& o, std::size_t step, bool undo) {
     return o.failStep ? o.failStep(step, undo) : std::nullopt;
@@ -52,7 +54,8 @@ ApplyOutcome applyAthleteRename(const AthleteRenamePlan& plan, const ApplyOption
     const std::size_t total = plan.moves.size() + plan.rewrites.size();
     out.steps.reserve(total);
     for (const FileMove& m : plan.moves) out.steps.push_back({true, m.from, m.to, StepState::untouched, {}});
-    for (const FileRewrite& w : plan.rewrites) out.steps.push_back({false, w.file, {}, StepState::untouched, {}});
+    for (const FileRewrite& w : plan.rewrites)
+        out.steps.push_back({false, w.file, {}, StepState::untouched, {}});
 
     std::size_t i = 0;
     for (; i < total; ++i) {
@@ -61,8 +64,8 @@ ApplyOutcome applyAthleteRename(const AthleteRenamePlan& plan, const ApplyOption
         if (failure) {
             out.steps[i].state = StepState::failed;
             out.steps[i].reason = *failure;
-            log((out.steps[i].isMove ? "Could not rename " : "Could not write ") + validUtf8(out.steps[i].file.string()) +
-                ": " + *failure);
+            log((out.steps[i].isMove ? "Could not rename " : "Could not write ") +
+                validUtf8(out.steps[i].file.string()) + ": " + *failure);
             break;
         }
         out.steps[i].state = StepState::done;
@@ -93,15 +96,23 @@ std::string describeOutcome(const ApplyOutcome& outcome) {
     for (const StepOutcome& s : outcome.steps) {
         std::string line = shown(s.file) + ": ";
         switch (s.state) {
-        case StepState::done: line += s.isMove ? "renamed " + shown(s.target) : "rewritten"; break;
-        case StepState::restored: line += s.isMove ? "renamed back" : "restored"; break;
-        case StepState::failed:
-            line += (s.isMove ? "not renamed to " + shown(s.target) : std::string("not rewritten")) + " (" + s.reason + ")";
-            break;
-        case StepState::untouched: line += "untouched"; break;
-        case StepState::left:
-            line += (s.isMove ? "left as " + shown(s.target) : std::string("left with the new name")) + " (" + s.reason + ")";
-            break;
+            case StepState::done:
+                line += s.isMove ? "renamed " + shown(s.target) : "rewritten";
+                break;
+            case StepState::restored:
+                line += s.isMove ? "renamed back" : "restored";
+                break;
+            case StepState::failed:
+                line += (s.isMove ? "not renamed to " + shown(s.target) : std::string("not rewritten")) +
+                        " (" + s.reason + ")";
+                break;
+            case StepState::untouched:
+                line += "untouched";
+                break;
+            case StepState::left:
+                line += (s.isMove ? "left as " + shown(s.target) : std::string("left with the new name")) +
+                        " (" + s.reason + ")";
+                break;
         }
         text += (text.empty() ? "" : "\n") + line;
     }

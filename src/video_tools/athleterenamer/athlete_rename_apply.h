@@ -28,12 +28,12 @@ struct StepOutcome {
     std::filesystem::path file;    // the file (a move's source)
     std::filesystem::path target;  // a move's target
     StepState state = StepState::untouched;
-    std::string reason;            // for failed and left
+    std::string reason;  // for failed and left
 };
 
 struct ApplyOutcome {
-    bool complete = false;      // every step done
-    bool allRestored = false;   // a step failed and everything done before it is as it was
+    bool complete = false;     // every step done
+    bool allRestored = false;  // a step failed and everything done before it is as it was
     std::vector<StepOutcome> steps;
 };
 

@@ -41,7 +41,9 @@ Split splitName(std::string_view name) {
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-std::string shown(const fs::path& p) { return validUtf8(p.filename().string()); }
+std::string shown(const fs::path& p) {
+    return validUtf8(p.filename().string());
+}
 
 std::size_t nameLimit(const fs::path& folder, std::size_t given) {
     if (given) return given;
@@ -62,7 +64,8 @@ FolderMoves scanFolder(const fs::path& folder, std::string_view oldName, std::st
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     std::vector<std::string> names;
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) names.push_back(it->path().filename().string());
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        names.push_back(it->path().filename().string());
     if (ec) {
         log(enumerationErrorLine(folder, ec.message()));
         return out;
@@ -107,9 +110,10 @@ void checkMoves(AthleteRenamePlan& plan, const PlanOptions& options) {
         const std::string newName = m.to.filename().string();
         const std::size_t limit = nameLimit(m.to.parent_path(), options.maxNameBytes);
         if (newName.size() > limit) {
-            plan.problems.push_back({{m.from}, shown(m.from) + ": the new name " + validUtf8(newName) + " has " +
-                                                   std::to_string(newName.size()) + " bytes, more than the " +
-                                                   std::to_string(limit) + " this folder takes"});
+            plan.problems.push_back({{m.from},
+                                     shown(m.from) + ": the new name " + validUtf8(newName) + " has " +
+                                         std::to_string(newName.size()) + " bytes, more than the " +
+                                         std::to_string(limit) + " this folder takes"});
         } else if (fs::exists(fs::symlink_status(m.to, ec))) {
             plan.problems.push_back({{m.from}, shown(m.from) + ": " + shown(m.to) + " exists already"});
         }
@@ -135,7 +139,8 @@ void restoreUpgradedFiles(AthleteRenamePlan& plan, const std::map<fs::path, std:
 
 }  // namespace
 
-VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName, std::string_view newNamePart) {
+VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName,
+                                  std::string_view newNamePart) {
     if (oldName.empty() || !hasFolderVideoExtension(fs::path(std::string(fileName)))) return {};
     const Split s = splitName(fileName);
     if (s.stem.substr(0, oldName.size()) != oldName) return {};
@@ -184,8 +189,9 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
     std::mutex originalsMutex;
     std::map<fs::path, std::string> originals;
     ReadAnalysisFilesOptions read = options.read;
-    const AnalysisFileReader inner =
-        read.read ? read.read : [](const fs::path& f, UpgradeNote& note) { return readAnalysisFile(f, &note); };
+    const AnalysisFileReader inner = read.read ? read.read : [](const fs::path& f, UpgradeNote& note) {
+        return readAnalysisFile(f, &note);
+    };
     read.read = [&](const fs::path& f, UpgradeNote& note) {
         auto before = readWholeFile(f, analysisFileKind);
         auto record = inner(f, note);
@@ -221,7 +227,8 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
             splittakerdata031& record = *r.record;
             bool changed = false;
             for (athletedata031& a : record.athletes) {
-                if (!a.names.empty() && a.names.front() == request.selectedName && request.selectedName != request.newName) {
+                if (!a.names.empty() && a.names.front() == request.selectedName &&
+                    request.selectedName != request.newName) {
                     a.names.front() = request.newName;
                     ++plan.recordsRenamed;
                     changed = true;

@@ -34,7 +34,8 @@ struct VideoNameOutcome {
 };
 
 // The six video extensions exactly; `newNamePart` is the sanitised new name.
-VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName, std::string_view newNamePart);
+VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName,
+                                  std::string_view newNamePart);
 // "<old>.gkb" gives "<newNamePart>.gkb"; anything else nothing.
 std::optional<std::string> athleteRecordingName(std::string_view fileName, std::string_view oldName,
                                                 std::string_view newNamePart);
@@ -63,15 +64,15 @@ struct PlanProblem {
 };
 
 struct AthleteRenamePlan {
-    std::vector<FileMove> moves;       // videos, then the recording, folder by folder
-    std::vector<FileRewrite> rewrites; // analysis files that change, in list order
+    std::vector<FileMove> moves;               // videos, then the recording, folder by folder
+    std::vector<FileRewrite> rewrites;         // analysis files that change, in list order
     std::vector<std::filesystem::path> files;  // the distinct analysis files, in list order
     UpgradeNotes upgradeNotes;
-    std::vector<PlanProblem> problems; // a plan with problems must not be applied
-    std::size_t videosMatched = 0;     // videos of the athlete found (renamed or kept)
-    std::size_t videosKept = 0;        // of those, the ones whose name stays
+    std::vector<PlanProblem> problems;  // a plan with problems must not be applied
+    std::size_t videosMatched = 0;      // videos of the athlete found (renamed or kept)
+    std::size_t videosKept = 0;         // of those, the ones whose name stays
     std::size_t recordsRenamed = 0;
-    std::size_t unreadable = 0;        // analysis files skipped
+    std::size_t unreadable = 0;  // analysis files skipped
 };
 
 struct PlanProgress {
@@ -86,10 +87,10 @@ struct PlanOptions {
 };
 
 // Reads each distinct analysis file once through the versioned reader (an older layout is
-// upgraded on the way, and put back when the plan has problems), scans each folder once, and checks the moves: a target that exists, two
-// files onto one name, a name longer than the folder takes, or a rewrite that cannot be encoded
-// become problems, file by file. `progress` is called after each analysis file on the calling
-// thread. Unreadable files are skipped with their error on the console.
+// upgraded on the way, and put back when the plan has problems), scans each folder once, and checks the
+// moves: a target that exists, two files onto one name, a name longer than the folder takes, or a rewrite
+// that cannot be encoded become problems, file by file. `progress` is called after each analysis file on the
+// calling thread. Unreadable files are skipped with their error on the console.
 AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
                                     const std::function<void(const PlanProgress&)>& progress = {},
                                     const PlanOptions& options = {});

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "formats/analysis/analysis_files.h"
 #include "formats/sessions/sessions.h"
@@ -73,7 +73,8 @@ void athleterenamerVC::resizeEvent(QResizeEvent* event) {
 void athleterenamerVC::viewDidLoad() {
     const bool dark = isDarkAppearance(this);
     backgroundIV->setGeometry(rect());
-    backgroundIV->setPixmap(productPixmap(dark ? QStringLiteral("background_dark") : QStringLiteral("background_light")));
+    backgroundIV->setPixmap(
+        productPixmap(dark ? QStringLiteral("background_dark") : QStringLiteral("background_light")));
     backgroundIV->lower();
     if (dark) {
         setAutoFillBackground(true);
@@ -99,7 +100,8 @@ void athleterenamerVC::collectNames() {
         }
         for (const athletedata031& a : r.record->athletes) {
             if (a.names.empty()) continue;  // a run without a name lists nothing
-            if (std::find(names.begin(), names.end(), a.names.front()) == names.end()) names.push_back(a.names.front());
+            if (std::find(names.begin(), names.end(), a.names.front()) == names.end())
+                names.push_back(a.names.front());
         }
     });
     std::string line = "THE ATHLETES";

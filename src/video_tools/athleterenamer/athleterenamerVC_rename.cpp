@@ -8,13 +8,18 @@
 namespace gt::video_tools {
 
 namespace {
-QString pair(std::size_t a, std::size_t b) { return QString::number(a) + QStringLiteral(" / ") + QString::number(b); }
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString pair(std::size_t a, std::size_t b) {
+    return QString::number(a) + QStringLiteral(" / ") + QString::number(b);
+}
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 void athleterenamerVC::setWorking(bool working) {
     renaming_ = working;
-    for (QWidget* w : {static_cast<QWidget*>(importB), static_cast<QWidget*>(changeB), static_cast<QWidget*>(athleteTV)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(importB), static_cast<QWidget*>(changeB), static_cast<QWidget*>(athleteTV)})
         w->setEnabled(!working);
 }
 
@@ -50,7 +55,8 @@ void athleterenamerVC::changeA() {
     setWorking(true);
     noffilesL->setText(pair(0, filesURL.size()));
     nofvideosL->setText(pair(0, 0));
-    std::shared_ptr<AthleteRenameRelay> relay(new AthleteRenameRelay, [](AthleteRenameRelay* r) { r->deleteLater(); });
+    std::shared_ptr<AthleteRenameRelay> relay(new AthleteRenameRelay,
+                                              [](AthleteRenameRelay* r) { r->deleteLater(); });
     connect(relay.get(), &AthleteRenameRelay::progress, this, &athleterenamerVC::showProgress);
     connect(relay.get(), &AthleteRenameRelay::finished, this, &athleterenamerVC::finishRename);
     const ApplyOptions hooks = applyOptions;
@@ -59,10 +65,12 @@ void athleterenamerVC::changeA() {
         AthleteRenameRelay* r = relay.get();
         auto result = std::make_shared<AthleteRenameResult>();
         result->plan = planAthleteRename(request, [relay, r](const PlanProgress& p) {
-            QMetaObject::invokeMethod(r, [relay, p] { emit relay->progress(p); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                r, [relay, p] { emit relay->progress(p); }, Qt::QueuedConnection);
         });
         if (result->plan.problems.empty()) result->applied = applyAthleteRename(result->plan, hooks);
-        QMetaObject::invokeMethod(r, [relay, result] { emit relay->finished(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            r, [relay, result] { emit relay->finished(result); }, Qt::QueuedConnection);
     });
 }
 
@@ -75,17 +83,20 @@ void athleterenamerVC::finishRename(const std::shared_ptr<AthleteRenameResult>& 
         if (note.keptOlderLayout()) older.emplace_back(file, note);
     if (!plan.problems.empty()) {
         processL->setText(QStringLiteral("Nothing changed"));
-        dialogs.message(QStringLiteral("Careful!"), QStringLiteral("Nothing was renamed:\n") + text(describeProblems(plan.problems)));
+        dialogs.message(QStringLiteral("Careful!"),
+                        QStringLiteral("Nothing was renamed:\n") + text(describeProblems(plan.problems)));
     } else if (result->applied && result->applied->complete) {
         processL->setText(QStringLiteral("Done!"));
         if (involvingFolder) reloadAthletes(*involvingFolder);
     } else if (result->applied) {
         const bool restored = result->applied->allRestored;
         processL->setText(restored ? QStringLiteral("Nothing changed") : QStringLiteral("Not finished"));
-        dialogs.message(QStringLiteral("Careful!"),
-                        (restored ? QStringLiteral("The rename could not be finished; everything it had done was undone:\n")
-                                  : QStringLiteral("The rename could not be finished, and not all of it could be undone:\n")) +
-                            text(describeOutcome(*result->applied)));
+        dialogs.message(
+            QStringLiteral("Careful!"),
+            (restored
+                 ? QStringLiteral("The rename could not be finished; everything it had done was undone:\n")
+                 : QStringLiteral("The rename could not be finished, and not all of it could be undone:\n")) +
+                text(describeOutcome(*result->applied)));
     }
     if (!older.empty()) appState().olderFileNotices.tellAll(dialogs, older);
     emit renameFinished();

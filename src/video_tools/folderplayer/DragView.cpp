@@ -9,6 +9,8 @@ bool DragView::acceptsDraggedItem(const DraggedItem& item) const {
     return acceptedFileExtensions.contains(item.extension, Qt::CaseInsensitive);
 }
 
-bool DragView::takeDroppedItem(const DraggedItem&) { return true; }
+bool DragView::takeDroppedItem(const DraggedItem&) {
+    return true;
+}
 
 }  // namespace gt::video_tools

@@ -37,13 +37,19 @@ void DrawView::paintEvent(QPaintEvent*) {
 
 std::optional<QColor> drawingColorAt(int index) {
     switch (index) {
-    case 0: return QColor(Qt::black);
-    case 1: return QColor(Qt::blue);
-    case 2: return QColor(Qt::red);
-    default: return std::nullopt;
+        case 0:
+            return QColor(Qt::black);
+        case 1:
+            return QColor(Qt::blue);
+        case 2:
+            return QColor(Qt::red);
+        default:
+            return std::nullopt;
     }
 }
 
-QStringList drawingColorTitles() { return {QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("Red")}; }
+QStringList drawingColorTitles() {
+    return {QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("Red")};
+}
 
 }  // namespace gt::video_tools

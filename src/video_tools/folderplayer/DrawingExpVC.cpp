@@ -62,14 +62,18 @@ void DrawingExpVC::importA() {
     const auto opened = player_->open(path);
     drawerP->setShowsFullScreenToggleButton(true);
     drawerP->showPlayer(player_.get());
-    drawerP->setMessage(opened ? QString() : QStringLiteral("Cannot play this file: ") + QString::fromStdString(opened.error().reason));
+    drawerP->setMessage(opened ? QString()
+                               : QStringLiteral("Cannot play this file: ") +
+                                     QString::fromStdString(opened.error().reason));
     nameLabel->setText(QFileInfo(path).fileName());
     // The menu shows "Black" again; the drawing keeps its colour until another is chosen.
     colorSelectorB->clear();
     colorSelectorB->addItems(drawingColorTitles());
 }
 
-void DrawingExpVC::cleanA() { drawerV->clear(); }
+void DrawingExpVC::cleanA() {
+    drawerV->clear();
+}
 
 void DrawingExpVC::colorSelectorA() {
     if (auto c = drawingColorAt(colorSelectorB->currentIndex())) drawerV->setColor(*c);

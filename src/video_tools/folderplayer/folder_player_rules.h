@@ -23,7 +23,8 @@ struct RateButton {
     double rate;
     const char* label;  // what speedL shows
 };
-inline constexpr std::array<RateButton, 4> rateButtons = {{{1.0, "1"}, {0.75, "0.75"}, {0.5, "0.5"}, {0.25, "0.25"}}};
+inline constexpr std::array<RateButton, 4> rateButtons = {
+    {{1.0, "1"}, {0.75, "0.75"}, {0.5, "0.5"}, {0.25, "0.25"}}};
 
 // speedL for a slider value: "%.2f" (a third gives "0.33").
 QString sliderRateText(double value);

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "video_tools/folderplayer/DrawingExpVC.h"
@@ -158,9 +158,13 @@ void folderplayerVC::viewDidLoad() {
 
 // --- frames ----------------------------------------------------------------------------------
 
-Frame folderplayerVC::frameOf(const QWidget* w) const { return fromQtGeometry(w->geometry(), height()); }
+Frame folderplayerVC::frameOf(const QWidget* w) const {
+    return fromQtGeometry(w->geometry(), height());
+}
 
-void folderplayerVC::setFrame(QWidget* w, const Frame& f) { w->setGeometry(toQtGeometry(f, height())); }
+void folderplayerVC::setFrame(QWidget* w, const Frame& f) {
+    w->setGeometry(toQtGeometry(f, height()));
+}
 
 void folderplayerVC::layoutNormal() {
     const double W = width(), H = height();
@@ -180,10 +184,13 @@ void folderplayerVC::placeControls() {
         setFrame(controlsV, {0, std::max(0.0, player.y - controlsHeight), right, double(controlsHeight)});
     } else {
         const double x = std::min(player.width, right);
-        setFrame(controlsV, {x, player.y - controlsHeight / 2.0, std::max(0.0, right - x), double(controlsHeight)});
+        setFrame(controlsV,
+                 {x, player.y - controlsHeight / 2.0, std::max(0.0, right - x), double(controlsHeight)});
     }
-    if (isvideofullview) controlsV->lower();
-    else controlsV->raise();
+    if (isvideofullview)
+        controlsV->lower();
+    else
+        controlsV->raise();
     const QSize help = helpV->sizeHint().expandedTo(QSize(460, 260));  // grows with its text
     helpV->setGeometry(width() / 2 - help.width() / 2, 40, help.width(), help.height());
     helpV->raise();
@@ -200,7 +207,8 @@ void folderplayerVC::resizeEvent(QResizeEvent* event) {
     // The layout of the new size: the normal frames first, then the comparison's or the full view.
     layoutNormal();
     if (compphase != 0)
-        applyCompareFrames(stepComparison(0, n, int(fileURLs.size()), width(), height(), compareFrames()).frames);
+        applyCompareFrames(
+            stepComparison(0, n, int(fileURLs.size()), width(), height(), compareFrames()).frames);
     if (isvideofullview) {
         oldsize = folderP->size();
         oldorigin = folderP->pos();
@@ -256,8 +264,9 @@ void folderplayerVC::showVideoIn(media::Player* player, ControlledPlayerView* vi
     const auto opened = player->open(QFile::decodeName(QByteArray::fromStdString(file.string())));
     view->setShowsFullScreenToggleButton(true);
     view->showPlayer(player);
-    view->setMessage(opened ? QString() : QStringLiteral("Cannot play ") + displayText(file.filename()) +
-                                              QStringLiteral(": ") + QString::fromStdString(opened.error().reason));
+    view->setMessage(opened ? QString()
+                            : QStringLiteral("Cannot play ") + displayText(file.filename()) +
+                                  QStringLiteral(": ") + QString::fromStdString(opened.error().reason));
 }
 
 void folderplayerVC::openFolderVideo(int k) {
@@ -319,7 +328,8 @@ void folderplayerVC::speedSliderA() {
 
 void folderplayerVC::playPause() {
     if (compphase == 3) {
-        if (mainPlayer_->hasItem() && compPlayer_->hasItem() && !mainPlayer_->isPlaying() && !compPlayer_->isPlaying())
+        if (mainPlayer_->hasItem() && compPlayer_->hasItem() && !mainPlayer_->isPlaying() &&
+            !compPlayer_->isPlaying())
             pair_.setRate(rt);
         else
             pair_.setRate(0);
@@ -380,21 +390,40 @@ void folderplayerVC::toggleFullView() {
 bool folderplayerVC::handleKey(QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (e->key()) {
-    case Qt::Key_I: loadPlayerFolder(); return true;
-    case Qt::Key_F: toggleFullView(); return true;
-    case Qt::Key_Up: stepVideo(-1); return true;
-    case Qt::Key_Down: stepVideo(+1); return true;
-    case Qt::Key_T: toggleChronometer(); return true;
-    case Qt::Key_C: stepComparisonMode(); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: playPause(); return true;
-    case Qt::Key_Escape:
-        if (QWidget* w = window(); w->isFullScreen()) w->showNormal();
-        else w->showFullScreen();
-        return true;
-    case Qt::Key_H: helpA(); return true;
-    default: return false;
+        case Qt::Key_I:
+            loadPlayerFolder();
+            return true;
+        case Qt::Key_F:
+            toggleFullView();
+            return true;
+        case Qt::Key_Up:
+            stepVideo(-1);
+            return true;
+        case Qt::Key_Down:
+            stepVideo(+1);
+            return true;
+        case Qt::Key_T:
+            toggleChronometer();
+            return true;
+        case Qt::Key_C:
+            stepComparisonMode();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            playPause();
+            return true;
+        case Qt::Key_Escape:
+            if (QWidget* w = window(); w->isFullScreen())
+                w->showNormal();
+            else
+                w->showFullScreen();
+            return true;
+        case Qt::Key_H:
+            helpA();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -26,46 +26,51 @@ void folderplayerVC::reloadCompTV() {
 }
 
 void folderplayerVC::stepComparisonMode() {
-    const CompareStep step = stepComparison(compphase, n, int(fileURLs.size()), width(), height(), compareFrames());
+    const CompareStep step =
+        stepComparison(compphase, n, int(fileURLs.size()), width(), height(), compareFrames());
     switch (step.action) {
-    case CompareAction::none: return;
-    case CompareAction::enterLayout:
-        compP->show();
-        compSV->show();
-        compphase = step.compphase;
-        applyCompareFrames(step.frames);
-        return;
-    case CompareAction::takeFirst:
-    case CompareAction::takeSecond:
-        if (n >= int(fileURLs.size())) return;
-        compURL.push_back(fileURLs[std::size_t(n)]);
-        reloadCompTV();
-        compphase = step.compphase;
-        if (step.action == CompareAction::takeSecond) {
-            showVideoIn(mainPlayer_.get(), folderP, compURL[0]);
-            showVideoIn(compPlayer_.get(), compP, compURL[1]);
-        }
-        return;
-    case CompareAction::leave:
-        compphase = 0;
-        compURL.clear();
-        reloadCompTV();
-        compP->hide();
-        compSV->hide();
-        // The players stay as they are: the main one keeps the first video.
-        applyCompareFrames(step.frames);
-        return;
+        case CompareAction::none:
+            return;
+        case CompareAction::enterLayout:
+            compP->show();
+            compSV->show();
+            compphase = step.compphase;
+            applyCompareFrames(step.frames);
+            return;
+        case CompareAction::takeFirst:
+        case CompareAction::takeSecond:
+            if (n >= int(fileURLs.size())) return;
+            compURL.push_back(fileURLs[std::size_t(n)]);
+            reloadCompTV();
+            compphase = step.compphase;
+            if (step.action == CompareAction::takeSecond) {
+                showVideoIn(mainPlayer_.get(), folderP, compURL[0]);
+                showVideoIn(compPlayer_.get(), compP, compURL[1]);
+            }
+            return;
+        case CompareAction::leave:
+            compphase = 0;
+            compURL.clear();
+            reloadCompTV();
+            compP->hide();
+            compSV->hide();
+            // The players stay as they are: the main one keeps the first video.
+            applyCompareFrames(step.frames);
+            return;
     }
 }
 
 void folderplayerVC::allowdrawA() {
     const bool on = allowdrawB->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(drawerV), static_cast<QWidget*>(cleanB), static_cast<QWidget*>(coloroptions)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(drawerV), static_cast<QWidget*>(cleanB), static_cast<QWidget*>(coloroptions)})
         w->setVisible(on);
     if (on) drawerV->raise();
 }
 
-void folderplayerVC::cleanA() { drawerV->clear(); }
+void folderplayerVC::cleanA() {
+    drawerV->clear();
+}
 
 void folderplayerVC::coloroptionA() {
     if (auto c = drawingColorAt(coloroptions->currentIndex())) drawerV->setColor(*c);

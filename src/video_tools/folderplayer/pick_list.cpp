@@ -24,18 +24,24 @@ void PickListModel::setCurrentRow(int row) {
     const int old = current_;
     current_ = row;
     for (int r : {old, row})
-        if (r >= 0 && r < titles_.size()) emit dataChanged(index(r), index(r), {IsCurrentRole, Qt::BackgroundRole});
+        if (r >= 0 && r < titles_.size())
+            emit dataChanged(index(r), index(r), {IsCurrentRole, Qt::BackgroundRole});
 }
 
-int PickListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(titles_.size()); }
+int PickListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(titles_.size());
+}
 
 QVariant PickListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= titles_.size()) return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::ToolTipRole: return titles_[index.row()];
-    case IsCurrentRole: return index.row() == current_;
-    default: return {};
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return titles_[index.row()];
+        case IsCurrentRole:
+            return index.row() == current_;
+        default:
+            return {};
     }
 }
 
@@ -46,7 +52,8 @@ Qt::ItemFlags PickListModel::flags(const QModelIndex& index) const {
 
 PickRowDelegate::PickRowDelegate(QColor tint, QObject* parent) : QStyledItemDelegate(parent), tint_(tint) {}
 
-void PickRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void PickRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
     painter->save();
     const QRect r = option.rect.adjusted(1, 1, -1, -1);
     if (index.data(PickListModel::IsCurrentRole).toBool()) painter->fillRect(r, tint_);
@@ -57,7 +64,8 @@ void PickRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
     painter->setPen(option.palette.color(QPalette::Text));
     painter->setFont(option.font);
-    const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideMiddle, r.width() - 8);
+    const QString text =
+        option.fontMetrics.elidedText(index.data().toString(), Qt::ElideMiddle, r.width() - 8);
     painter->drawText(r, Qt::AlignCenter, text);
     painter->restore();
 }

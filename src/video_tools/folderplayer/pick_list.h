@@ -37,7 +37,8 @@ private:
 class PickRowDelegate : public QStyledItemDelegate {
 public:
     PickRowDelegate(QColor tint, QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     const QColor& tint() const { return tint_; }
 

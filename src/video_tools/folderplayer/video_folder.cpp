@@ -13,7 +13,8 @@ bool hasFolderVideoExtension(const fs::path& name) {
     const std::string ext = name.filename().extension().string();
     if (ext.size() < 2) return false;
     const std::string_view bare = std::string_view(ext).substr(1);
-    return std::find(folderVideoExtensions.begin(), folderVideoExtensions.end(), bare) != folderVideoExtensions.end();
+    return std::find(folderVideoExtensions.begin(), folderVideoExtensions.end(), bare) !=
+           folderVideoExtensions.end();
 }
 
 std::string enumerationErrorLine(const fs::path& folder, const std::string& reason) {

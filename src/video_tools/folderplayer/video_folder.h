@@ -12,7 +12,8 @@
 
 namespace gt::video_tools {
 
-inline constexpr std::array<std::string_view, 6> folderVideoExtensions = {"MOV", "mp4", "MP4", "mov", "MTS", "MPG"};
+inline constexpr std::array<std::string_view, 6> folderVideoExtensions = {"MOV", "mp4", "MP4",
+                                                                          "mov", "MTS", "MPG"};
 
 // True when the name's extension (after its last dot, a leading dot not counting) is one of
 // folderVideoExtensions, letter for letter.

@@ -18,7 +18,9 @@ void SomeView::setSession(const MeasurementSession* session) {
     refresh();
 }
 
-void SomeView::refresh() { placeMarker(false); }
+void SomeView::refresh() {
+    placeMarker(false);
+}
 
 void SomeView::placeMarker(bool again) {
     // The marker is a child view, as the run analysis draws it; it replaces every other one.
@@ -27,8 +29,10 @@ void SomeView::placeMarker(bool again) {
         for (const MeasurementMark& m : session_->marks())
             if (m.kind == MeasurementMark::Kind::pointMarker) wanted = m.at;
     if (wanted != markedAt_ || again) {
-        if (wanted) analyzer::addPointMarker(this, *wanted);
-        else qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        if (wanted)
+            analyzer::addPointMarker(this, *wanted);
+        else
+            qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         markedAt_ = wanted;
     }
     update();
@@ -51,8 +55,10 @@ void SomeView::paintEvent(QPaintEvent*) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         QPainterPath path(toQt(s.from));
-        if (s.control) path.cubicTo(toQt(*s.control), toQt(*s.control), toQt(s.to));
-        else path.lineTo(toQt(s.to));
+        if (s.control)
+            path.cubicTo(toQt(*s.control), toQt(*s.control), toQt(s.to));
+        else
+            path.lineTo(toQt(s.to));
         painter.drawPath(path);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);

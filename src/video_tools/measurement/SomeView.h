@@ -23,7 +23,9 @@ public:
 
     // Bottom-left coordinates of this view to Qt's and back.
     QPointF toQt(QPointF p) const { return {p.x(), height() - p.y()}; }
-    QRectF toQt(const QRectF& r) const { return {r.x(), height() - r.y() - r.height(), r.width(), r.height()}; }
+    QRectF toQt(const QRectF& r) const {
+        return {r.x(), height() - r.y() - r.height(), r.width(), r.height()};
+    }
     QPointF fromQt(QPointF p) const { return {p.x(), height() - p.y()}; }
 
 signals:

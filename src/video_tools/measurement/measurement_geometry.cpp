@@ -1,8 +1,8 @@
 #include "measurement_geometry.h"
 
-#include "kit/drawing/drawing_geometry.h"
-#include "core/values.h"
 #include "core/numbers.h"
+#include "core/values.h"
+#include "kit/drawing/drawing_geometry.h"
 
 #include <QHash>
 #include <cmath>
@@ -16,13 +16,14 @@ struct Boat {
     double length;
 };
 constexpr Boat kBoats[] = {
-    {"Sprint", "K1/C1 - 5.2m", 5.2},   {"Sprint", "K2/C2 - 6.5m", 6.5},
-    {"Sprint", "K4 - 11.0m", 11.0},    {"Sprint", "C4 - 9.0m", 9.0},
-    {"Slalom", "K1/C1 - 3.5m", 3.5},   {"Slalom", "C2 - 4.1m", 4.1},
+    {"Sprint", "K1/C1 - 5.2m", 5.2},   {"Sprint", "K2/C2 - 6.5m", 6.5}, {"Sprint", "K4 - 11.0m", 11.0},
+    {"Sprint", "C4 - 9.0m", 9.0},      {"Slalom", "K1/C1 - 3.5m", 3.5}, {"Slalom", "C2 - 4.1m", 4.1},
     {"Downriver", "K1 -  4.50m", 4.5}, {"Downriver", "C1 - 4.2m", 4.2},
 };
 
-double pointDistance(QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+double pointDistance(QPointF a, QPointF b) {
+    return std::hypot(b.x() - a.x(), b.y() - a.y());
+}
 
 const QColor kOrange(255, 128, 0);
 
@@ -53,7 +54,9 @@ std::optional<double> typedBoatLength(const QString& text) {
     return value;
 }
 
-QString metresText(double metres) { return shortestDecimalString(metres) + QStringLiteral("m"); }
+QString metresText(double metres) {
+    return shortestDecimalString(metres) + QStringLiteral("m");
+}
 
 std::optional<double> calibrationFactor(QPointF start, QPointF end, double boatLength) {
     const double d = pointDistance(start, end);
@@ -79,8 +82,12 @@ AngleArc verticalAngleArc(QPointF s, QPointF e) {
     return {{s.x(), s.y() - dy / 10}, {s.x() - dx / 10, s.y() - dy / 10}, {s.x() - dx / 5, s.y() - dy / 5}};
 }
 
-QRectF tickRect(QPointF at) { return {at.x() - 2.5, at.y() - 10, 5, 20}; }
-QRectF labelRect(QPointF origin) { return {origin.x(), origin.y(), 80, 20}; }
+QRectF tickRect(QPointF at) {
+    return {at.x() - 2.5, at.y() - 10, 5, 20};
+}
+QRectF labelRect(QPointF origin) {
+    return {origin.x(), origin.y(), 80, 20};
+}
 
 void MeasurementSession::setMode(std::optional<MeasurementMode> mode) {
     mode_ = mode;
@@ -159,7 +166,8 @@ void MeasurementSession::drawMeasuredDistance(QPointF start, QPointF end) {
     strokes_.append({start, end, kOrange, 5, std::nullopt});
     // Before a calibration the factor is 1 point per metre: the length is the picture's, in
     // points, and says so instead of passing for metres.
-    const QString text = calibrated_ ? metresText(*metres) : shortestDecimalString(*metres) + QStringLiteral(" px");
+    const QString text =
+        calibrated_ ? metresText(*metres) : shortestDecimalString(*metres) + QStringLiteral(" px");
     marks_.append({MeasurementMark::Kind::label, (start + end) / 2, text});
 }
 

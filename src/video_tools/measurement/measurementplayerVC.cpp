@@ -24,8 +24,10 @@ constexpr int kPanelY = kBarHeight + 8;
 measurementplayerVC::measurementplayerVC(QWidget* parent) : ViewControllerBase(parent) {
     setWindowTitle(QStringLiteral("Measurement"));
     setFixedSize(kWidth, kHeight);
-    drawchoicesSC = named(new SegmentedControl({QStringLiteral("Angle"), QStringLiteral("Distance"),
-                                                QStringLiteral("Calibration")}, this), "drawchoicesSC");
+    drawchoicesSC =
+        named(new SegmentedControl(
+                  {QStringLiteral("Angle"), QStringLiteral("Distance"), QStringLiteral("Calibration")}, this),
+              "drawchoicesSC");
     drawchoicesSC->setGeometry(10, 8, 330, 28);
     drawchoicesSC->setFocusPolicy(Qt::NoFocus);
     distanceL = named(new QLabel(this), "distanceL");
@@ -59,7 +61,9 @@ measurementplayerVC::measurementplayerVC(QWidget* parent) : ViewControllerBase(p
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return keyDown(e); });
 }
 
-measurementplayerVC::~measurementplayerVC() { mPlayer->showPlayer(nullptr); }
+measurementplayerVC::~measurementplayerVC() {
+    mPlayer->showPlayer(nullptr);
+}
 
 QRect measurementplayerVC::overlayHome() const {
     const int controls = mPlayer->controls()->sizeHint().height();
@@ -123,7 +127,8 @@ void measurementplayerVC::othervalueA() {
 }
 
 void measurementplayerVC::moveWidget(QWidget* widget, QPoint to, int milliseconds) {
-    for (auto* running : widget->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly)) running->stop();
+    for (auto* running : widget->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly))
+        running->stop();
     if (!animate) {
         widget->move(to);
         return;
@@ -189,12 +194,14 @@ void measurementplayerVC::openMeasurementVideo() {
     mPlayer->setShowsFullScreenToggleButton(true);
     mPlayer->showPlayer(player_.get());
     mPlayer->setMessage(opened ? QString()
-                               : QStringLiteral("Cannot play this file: ") + QString::fromStdString(opened.error().reason));
+                               : QStringLiteral("Cannot play this file: ") +
+                                     QString::fromStdString(opened.error().reason));
     mPlayer->controls()->raise();
 }
 
 void registerMeasurementScreens() {
-    registerController(QStringLiteral("measurementplayer"), [] { return std::make_unique<measurementplayerVC>(); });
+    registerController(QStringLiteral("measurementplayer"),
+                       [] { return std::make_unique<measurementplayerVC>(); });
 }
 
 }  // namespace gt::video_tools

@@ -26,7 +26,9 @@ QComboBox* editableCombo(QWidget* parent, const char* name) {
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 }  // namespace
 
 renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
@@ -43,7 +45,8 @@ renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
     playerV = named(new ControlledPlayerView(this), "playerV");
     playerV->setMinimumSize(480, 270);
 
-    namekindSC = named(new SegmentedControl({QStringLiteral("Free name"), QStringLiteral("Athlete")}, this), "namekindSC");
+    namekindSC = named(new SegmentedControl({QStringLiteral("Free name"), QStringLiteral("Athlete")}, this),
+                       "namekindSC");
     sessiontypeCB = editableCombo(this, "sessiontypeCB");
     nameL = named(new QLabel(QStringLiteral("Name"), this), "nameL");
     nameCB = editableCombo(this, "nameCB");
@@ -83,7 +86,9 @@ renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 }
 
-renamerVC::~renamerVC() { playerV->showPlayer(nullptr); }
+renamerVC::~renamerVC() {
+    playerV->showPlayer(nullptr);
+}
 
 void renamerVC::resizeEvent(QResizeEvent* event) {
     backgroundIV->setGeometry(rect());
@@ -94,7 +99,7 @@ void renamerVC::resizeEvent(QResizeEvent* event) {
 void renamerVC::viewDidLoad() {
     backgroundIV->setGeometry(rect());
     backgroundIV->setPixmap(productPixmap(isDarkAppearance(this) ? QStringLiteral("background_dark")
-                                                                : QStringLiteral("background_light")));
+                                                                 : QStringLiteral("background_light")));
     backgroundIV->lower();
     auto* fade = new QGraphicsOpacityEffect(fujiV);
     fade->setOpacity(0.4);
@@ -103,11 +108,13 @@ void renamerVC::viewDidLoad() {
         const QSignalBlocker block(sessiontypeCB);
         sessiontypeCB->clear();
         nameCB->clear();
-        for (const rankingCodable& r : appState().icfRankingList) nameCB->addItem(QString::fromStdString(r.name));
+        for (const rankingCodable& r : appState().icfRankingList)
+            nameCB->addItem(QString::fromStdString(r.name));
         runCB->clear();
         sectionCB->clear();
-        sessiontypeCB->addItems({QStringLiteral("Technique"), QStringLiteral("By sections"), QStringLiteral("Full Runs"),
-                                 QStringLiteral("Loops"), QStringLiteral("Free")});
+        sessiontypeCB->addItems({QStringLiteral("Technique"), QStringLiteral("By sections"),
+                                 QStringLiteral("Full Runs"), QStringLiteral("Loops"),
+                                 QStringLiteral("Free")});
         for (int k = 1; k <= 20; ++k) runCB->addItem(QString::number(k));
         for (int k = 1; k <= 10; ++k) sectionCB->addItem(QString::number(k));
     }
@@ -159,16 +166,17 @@ void renamerVC::showRenamerVideo() {
     const auto opened = player_->open(QFile::decodeName(QByteArray::fromStdString(file.string())));
     playerV->setShowsFullScreenToggleButton(true);
     playerV->showPlayer(player_.get());
-    playerV->setMessage(opened ? QString() : QStringLiteral("Cannot play ") + displayText(file.filename()) +
-                                               QStringLiteral(": ") + QString::fromStdString(opened.error().reason));
+    playerV->setMessage(opened ? QString()
+                               : QStringLiteral("Cannot play ") + displayText(file.filename()) +
+                                     QStringLiteral(": ") + QString::fromStdString(opened.error().reason));
 }
 
 void renamerVC::namekindSCA() {
     const int segment = namekindSC->selectedSegment();
     if (segment != 0 && segment != 1) return;
     const bool athlete = segment == 1;
-    for (QWidget* w : {static_cast<QWidget*>(runL), static_cast<QWidget*>(runCB), static_cast<QWidget*>(sectionL),
-                       static_cast<QWidget*>(sectionCB)})
+    for (QWidget* w : {static_cast<QWidget*>(runL), static_cast<QWidget*>(runCB),
+                       static_cast<QWidget*>(sectionL), static_cast<QWidget*>(sectionCB)})
         w->setVisible(athlete);
     nameTF->setVisible(!athlete);
     nameCB->setVisible(athlete);
@@ -183,7 +191,8 @@ void renamerVC::sessiontypeA() {
 
 void renamerVC::saveA() {
     if (n < 0 || n >= int(fileURLs.size())) {
-        appState().dialogs().message(QStringLiteral("Careful!"), QStringLiteral("No video has been selected!"));
+        appState().dialogs().message(QStringLiteral("Careful!"),
+                                     QStringLiteral("No video has been selected!"));
         return;
     }
     const fs::path from = fileURLs[std::size_t(n)];
@@ -224,13 +233,22 @@ void renamerVC::playPause() {
 bool renamerVC::handleKey(QKeyEvent* e) {
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (e->key()) {
-    case Qt::Key_I: loadRenamerFolder(); return true;
-    case Qt::Key_Up: stepVideo(-1); return true;
-    case Qt::Key_Down: stepVideo(+1); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: playPause(); return true;
-    default: return false;
+        case Qt::Key_I:
+            loadRenamerFolder();
+            return true;
+        case Qt::Key_Up:
+            stepVideo(-1);
+            return true;
+        case Qt::Key_Down:
+            stepVideo(+1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            playPause();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace gt::video_tools {
 
-bool sessionTypeUsesSection(std::string_view t) { return !(t == "Full Runs" || t == "Loops" || t == "Free"); }
+bool sessionTypeUsesSection(std::string_view t) {
+    return !(t == "Full Runs" || t == "Loops" || t == "Free");
+}
 
 std::string runVideoStem(const RunVideoChoice& c) {
     if (c.kind == RunNameKind::freeName) return c.freeName;

@@ -11,7 +11,9 @@ namespace gt::video_tools {
 
 namespace {
 
-QColor rgb(int r, int g, int b, double alpha = 1.0) { return QColor::fromRgbF(r / 255.0, g / 255.0, b / 255.0, alpha); }
+QColor rgb(int r, int g, int b, double alpha = 1.0) {
+    return QColor::fromRgbF(r / 255.0, g / 255.0, b / 255.0, alpha);
+}
 
 // The value, penalty, percentage and scale end of a time column; none for a column the run
 // holds no value of.
@@ -32,34 +34,35 @@ std::optional<TimeValue> timeValue(const TableAnalyzerState& st, const sectionma
     const bool withPens = prefs.penaltiesIncluded;
     TimeValue v;
     switch (key.kind) {
-    case ColumnKey::split: {
-        const std::size_t k = std::size_t(key.section) - 1;
-        const auto time = entry(s.times, k);
-        if (!time) return std::nullopt;
-        const std::int64_t pen = entry(s.pens, k).value_or(0);
-        v.time = *time + (withPens ? double(pen) : 0.0);
-        v.penalty = pen;
-        v.percent = entry(withPens ? s.pertimesandpen : s.pertimes, k).value_or(0.0);
-        v.end = entry(st.maxredper.sections, k).value_or(0.0);
-        return v;
-    }
-    case ColumnKey::total:
-        v.time = s.totaltime + (withPens ? double(s.totalpen) : 0.0);
-        v.penalty = s.totalpen;
-        v.percent = withPens ? s.totalpertimeandpen : s.totalpertime;
-        v.end = st.maxredper.total;
-        return v;
-    case ColumnKey::sprint:
-        v.time = s.sprinttime;
-        v.percent = s.sprintpertime;
-        v.end = st.maxredper.sprint;
-        return v;
-    case ColumnKey::real:
-        v.time = s.realtime;
-        v.percent = s.realpertime;
-        v.end = st.maxredper.real;
-        return v;
-    default: return std::nullopt;
+        case ColumnKey::split: {
+            const std::size_t k = std::size_t(key.section) - 1;
+            const auto time = entry(s.times, k);
+            if (!time) return std::nullopt;
+            const std::int64_t pen = entry(s.pens, k).value_or(0);
+            v.time = *time + (withPens ? double(pen) : 0.0);
+            v.penalty = pen;
+            v.percent = entry(withPens ? s.pertimesandpen : s.pertimes, k).value_or(0.0);
+            v.end = entry(st.maxredper.sections, k).value_or(0.0);
+            return v;
+        }
+        case ColumnKey::total:
+            v.time = s.totaltime + (withPens ? double(s.totalpen) : 0.0);
+            v.penalty = s.totalpen;
+            v.percent = withPens ? s.totalpertimeandpen : s.totalpertime;
+            v.end = st.maxredper.total;
+            return v;
+        case ColumnKey::sprint:
+            v.time = s.sprinttime;
+            v.percent = s.sprintpertime;
+            v.end = st.maxredper.sprint;
+            return v;
+        case ColumnKey::real:
+            v.time = s.realtime;
+            v.percent = s.realpertime;
+            v.end = st.maxredper.real;
+            return v;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -75,14 +78,28 @@ QString differenceText(double first, double second, QColor& colour) {
 
 }  // namespace
 
-QColor selectedRunColour() { return rgb(20, 20, 255, 0.25); }
-QColor firstComparedRunColour() { return rgb(120, 207, 92, 0.25); }
-QColor bestTimeColour() { return rgb(20, 220, 20); }
-QColor bestTimeTextColour() { return rgb(137, 0, 255); }
-QColor differenceBelowColour() { return rgb(0, 155, 0); }
-QColor differenceAboveColour() { return QColor(Qt::red); }
+QColor selectedRunColour() {
+    return rgb(20, 20, 255, 0.25);
+}
+QColor firstComparedRunColour() {
+    return rgb(120, 207, 92, 0.25);
+}
+QColor bestTimeColour() {
+    return rgb(20, 220, 20);
+}
+QColor bestTimeTextColour() {
+    return rgb(137, 0, 255);
+}
+QColor differenceBelowColour() {
+    return rgb(0, 155, 0);
+}
+QColor differenceAboveColour() {
+    return QColor(Qt::red);
+}
 
-QString numberText(double value) { return twoDecimalString(value); }
+QString numberText(double value) {
+    return twoDecimalString(value);
+}
 
 QString raceOfRun(const analyzerdata& run) {
     QStringList race;
@@ -100,7 +117,9 @@ TableCell splitCell(const TableAnalyzerState& st, int row, const QString& column
     const analyzerdata& run = st.alldata[std::size_t(row)];
     const ColumnKey key = columnKeyOf(columnId);
     if (key.kind == ColumnKey::name || key.kind == ColumnKey::hand || key.kind == ColumnKey::phase) {
-        const std::string& text = key.kind == ColumnKey::name ? run.name : key.kind == ColumnKey::hand ? run.hand : run.phase;
+        const std::string& text = key.kind == ColumnKey::name   ? run.name
+                                  : key.kind == ColumnKey::hand ? run.hand
+                                                                : run.phase;
         cell.text = QString::fromStdString(text);
         // Runs of several races look alike (the same athlete in each): the name cells name the race.
         cell.toolTip = raceOfRun(run);
@@ -113,7 +132,8 @@ TableCell splitCell(const TableAnalyzerState& st, int row, const QString& column
     const std::optional<TimeValue> v = timeValue(st, s, key, prefs);
     if (!v) return cell;
     cell.text = numberText(v->time);
-    const bool showsPenalty = prefs.penaltiesVisible && (key.kind == ColumnKey::split || key.kind == ColumnKey::total);
+    const bool showsPenalty =
+        prefs.penaltiesVisible && (key.kind == ColumnKey::split || key.kind == ColumnKey::total);
     if (showsPenalty) cell.text += QStringLiteral(" (%1)").arg(*v->penalty);
     cell.textColour = QColor(Qt::black);
     if (v->percent == 0) {
@@ -143,30 +163,38 @@ TableCell comparisonCell(const TableAnalyzerState& st, int row, const QString& c
     const std::size_t r = std::size_t(row);
     const ColumnKey key = columnKeyOf(columnId);
     switch (key.kind) {
-    case ColumnKey::name:
-        cell.text = difference ? QStringLiteral("Difference") : QString::fromStdString(c.compnames[r]);
-        return cell;
-    case ColumnKey::phase:
-        if (!difference) cell.text = QString::fromStdString(c.crun[r]);
-        return cell;
-    case ColumnKey::split:
-    case ColumnKey::total:
-    case ColumnKey::sprint:
-    case ColumnKey::real: break;
-    default: return cell;
+        case ColumnKey::name:
+            cell.text = difference ? QStringLiteral("Difference") : QString::fromStdString(c.compnames[r]);
+            return cell;
+        case ColumnKey::phase:
+            if (!difference) cell.text = QString::fromStdString(c.crun[r]);
+            return cell;
+        case ColumnKey::split:
+        case ColumnKey::total:
+        case ColumnKey::sprint:
+        case ColumnKey::real:
+            break;
+        default:
+            return cell;
     }
     // The two values of the column, none where a run has none.
     std::optional<double> values[2];
     for (std::size_t k = 0; k < c.runs() && k < 2; ++k) {
         switch (key.kind) {
-        case ColumnKey::split: {
-            const std::size_t at = std::size_t(key.section) - 1;
-            if (at < c.compsplits.size() && k < c.compsplits[at].size()) values[k] = c.compsplits[at][k];
-            break;
-        }
-        case ColumnKey::total: values[k] = c.compTotal[k]; break;
-        case ColumnKey::sprint: values[k] = c.compSprint[k]; break;
-        default: values[k] = c.compRealTime[k]; break;
+            case ColumnKey::split: {
+                const std::size_t at = std::size_t(key.section) - 1;
+                if (at < c.compsplits.size() && k < c.compsplits[at].size()) values[k] = c.compsplits[at][k];
+                break;
+            }
+            case ColumnKey::total:
+                values[k] = c.compTotal[k];
+                break;
+            case ColumnKey::sprint:
+                values[k] = c.compSprint[k];
+                break;
+            default:
+                values[k] = c.compRealTime[k];
+                break;
         }
     }
     if (!difference) {

@@ -25,7 +25,7 @@ struct TableCell {
     QColor background;  // invalid: clear
     QColor textColour;  // invalid: the table's own
     bool teamRadio = false;
-    QString toolTip;    // the race the row comes from
+    QString toolTip;  // the race the row comes from
     bool operator==(const TableCell&) const = default;
 };
 
@@ -48,11 +48,11 @@ int comparisonRowCount(const TableAnalyzerState& st);
 TableCell comparisonCell(const TableAnalyzerState& st, int row, const QString& columnId);
 
 // The colours the cells use.
-QColor selectedRunColour();        // (20, 20, 255) at 0.25
-QColor firstComparedRunColour();   // (120, 207, 92) at 0.25
-QColor bestTimeColour();           // (20, 220, 20)
-QColor bestTimeTextColour();       // (137, 0, 255)
-QColor differenceBelowColour();    // (0, 155, 0)
-QColor differenceAboveColour();    // red
+QColor selectedRunColour();       // (20, 20, 255) at 0.25
+QColor firstComparedRunColour();  // (120, 207, 92) at 0.25
+QColor bestTimeColour();          // (20, 220, 20)
+QColor bestTimeTextColour();      // (137, 0, 255)
+QColor differenceBelowColour();   // (0, 155, 0)
+QColor differenceAboveColour();   // red
 
 }  // namespace gt::video_tools

@@ -33,8 +33,9 @@ SplitLayout buildSplitColumns(int totalsplits, const std::vector<std::string>& t
     add(QStringLiteral("idHand"), QStringLiteral("H"), 25, showHand ? 25 : 0, !showHand);
     add(QStringLiteral("idPhase"), QStringLiteral("Phase"), 40, 40);
     for (int k = 1; k <= out.sections; ++k) {
-        const QString title = titles.size() == 10 && k <= 10 ? QString::fromStdString(titles[std::size_t(k) - 1])
-                                                              : QStringLiteral("S%1").arg(k);
+        const QString title = titles.size() == 10 && k <= 10
+                                  ? QString::fromStdString(titles[std::size_t(k) - 1])
+                                  : QStringLiteral("S%1").arg(k);
         add(QStringLiteral("idS%1").arg(k), title, 60, 60);
     }
 

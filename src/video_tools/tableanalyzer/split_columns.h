@@ -26,6 +26,8 @@ struct ColumnKey {
 ColumnKey columnKeyOf(const QString& id);
 
 // The width of a section column: wider when each split's penalty is written beside its time.
-inline int sectionColumnWidth(bool penaltiesVisible) { return penaltiesVisible ? 90 : 60; }
+inline int sectionColumnWidth(bool penaltiesVisible) {
+    return penaltiesVisible ? 90 : 60;
+}
 
 }  // namespace gt::video_tools

@@ -20,9 +20,13 @@ private:
     std::optional<double> value_;
 };
 
-double behind(double value, double best) { return (value / best - 1) * 100; }
+double behind(double value, double best) {
+    return (value / best - 1) * 100;
+}
 
-double penaltyAt(const sectionmaindata& s, std::size_t k) { return k < s.pens.size() ? double(s.pens[k]) : 0.0; }
+double penaltyAt(const sectionmaindata& s, std::size_t k) {
+    return k < s.pens.size() ? double(s.pens[k]) : 0.0;
+}
 
 }  // namespace
 

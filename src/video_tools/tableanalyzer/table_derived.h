@@ -4,9 +4,9 @@
 // best run has 0 and a time of 0 -100), with and without penalties, and the largest percentage
 // of each column, the end of its colour scale.
 //
-// A time of 0 is no time and never the best, nor is a time below 0 (a race without a sprint). A column without any time keeps the reference
-// 999.9 (sections) or 999.99 (total, sprint, real time). Runs may hold any number of entries:
-// the best lists and the scale ends have one place per entry of the longest run.
+// A time of 0 is no time and never the best, nor is a time below 0 (a race without a sprint). A column
+// without any time keeps the reference 999.9 (sections) or 999.99 (total, sprint, real time). Runs may hold
+// any number of entries: the best lists and the scale ends have one place per entry of the longest run.
 #include <vector>
 
 #include "video_tools/tableanalyzer/table_state.h"

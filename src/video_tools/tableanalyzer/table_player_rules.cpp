@@ -25,7 +25,11 @@ std::optional<SectionVideo> sectionVideo(const analyzerdata& run, int section) {
 }
 
 std::optional<analyzer::PlaybackRate> nextTableRate(float rate) {
-    const char* title = rate == 1.0f ? "1/1" : rate == 0.75f ? "3/4" : rate == 0.5f ? "1/2" : rate == 0.25f ? "1/4" : nullptr;
+    const char* title = rate == 1.0f    ? "1/1"
+                        : rate == 0.75f ? "3/4"
+                        : rate == 0.5f  ? "1/2"
+                        : rate == 0.25f ? "1/4"
+                                        : nullptr;
     if (!title) return std::nullopt;
     return analyzer::nextPlaybackRate(QString::fromLatin1(title));
 }

@@ -17,8 +17,8 @@ namespace gt::video_tools {
 const std::vector<QString>& tablePlayerExtensions();  // mov, MP4, mp4, MPG, mpg
 
 struct SectionVideo {
-    QString stored;                  // the stored path (its file name names the video to the coach)
-    std::optional<QString> found;    // the file on disk, none when it exists under no extension
+    QString stored;                         // the stored path (its file name names the video to the coach)
+    std::optional<QString> found;           // the file on disk, none when it exists under no extension
     std::optional<media::MediaTime> start;  // the section's first mark; none: the video's start
 };
 

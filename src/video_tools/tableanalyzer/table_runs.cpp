@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "kit/session_kinds.h"
 #include "core/file_names.h"
 #include "core/file_urls.h"
+#include "kit/session_kinds.h"
 #include "records/sensors/boat_motion_defaults.h"
 #include "video_tools/tableanalyzer/split_columns.h"
 #include "video_tools/tableanalyzer/table_derived.h"
@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 // The URL keeps the path's bytes, whatever their encoding.
-Url urlOf(const fs::path& path) { return Url{fileUrlOf(path).toString(QUrl::FullyEncoded).toStdString()}; }
+Url urlOf(const fs::path& path) {
+    return Url{fileUrlOf(path).toString(QUrl::FullyEncoded).toStdString()};
+}
 }  // namespace
 
 analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info, const fs::path& file) {
@@ -28,8 +30,10 @@ analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info, 
     run.location = info.place;
     // A stored name is sanitised: it never leaves the file's folder.
     const fs::path folder = file.parent_path();
-    for (const std::string& v : athlete.videoname) run.videoname.push_back(urlOf(folder / sanitizeFileName(v)));
-    for (const std::string& f : athlete.fixcameras) run.fixcameras.push_back(urlOf(folder / sanitizeFileName(f)));
+    for (const std::string& v : athlete.videoname)
+        run.videoname.push_back(urlOf(folder / sanitizeFileName(v)));
+    for (const std::string& f : athlete.fixcameras)
+        run.fixcameras.push_back(urlOf(folder / sanitizeFileName(f)));
 
     const sectiondata030& s = athlete.sectioninfo;
     sectionmaindata& m = run.sectioninfo;

@@ -10,7 +10,8 @@
 namespace gt::video_tools {
 
 // The run of the table for one athlete of a file.
-analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info, const std::filesystem::path& file);
+analyzerdata tableRunOf(const athletedata031& athlete, const infodata031& info,
+                        const std::filesystem::path& file);
 
 // The titles of the sections: the file's own, else "Split 1" ... "Split 10".
 std::vector<std::string> sectionTitlesOf(const infodata031& info);

@@ -6,7 +6,9 @@
 
 namespace gt::video_tools {
 
-int sectionCount(const TableAnalyzerState& st) { return st.hasimported ? st.layout.sections : st.totalsplits; }
+int sectionCount(const TableAnalyzerState& st) {
+    return st.hasimported ? st.layout.sections : st.totalsplits;
+}
 
 bool clickCell(TableAnalyzerState& st, int row, const QString& columnId) {
     if (!st.validRun(row)) return false;
@@ -78,6 +80,8 @@ void rebuildComparison(TableAnalyzerState& st) {
     st.comparison = std::move(c);
 }
 
-int markedSection(const TableAnalyzerState& st) { return st.selectedAthlete >= 0 ? st.selectedSection : -1; }
+int markedSection(const TableAnalyzerState& st) {
+    return st.selectedAthlete >= 0 ? st.selectedSection : -1;
+}
 
 }  // namespace gt::video_tools

@@ -16,7 +16,7 @@ namespace gt::video_tools {
 
 // One column of the split and comparison tables.
 struct SplitColumn {
-    QString id;     // "idName", "idHand", "idPhase", "idS1" ..., "idTotal", "idSprint", "idRealTime", "idFake"
+    QString id;  // "idName", "idHand", "idPhase", "idS1" ..., "idTotal", "idSprint", "idRealTime", "idFake"
     QString title;
     int width = 0;  // points
     bool hidden = false;
@@ -52,17 +52,17 @@ struct ComparisonLists {
 };
 
 struct TableAnalyzerState {
-    std::vector<analyzerdata> alldata;                 // the split table's rows, in load order
-    std::vector<std::filesystem::path> shownFiles;     // every file loaded, as absolute paths
-    std::optional<std::filesystem::path> folderpath;   // folder of the file loaded last
-    int totalsplits = 7;                               // sections of the file loaded last
-    bool isFromApp = false;                            // a "Training" or "Test" file was loaded
-    bool hasimported = false;                          // the columns were laid out
-    std::vector<std::string> sectiontitles;            // of the first file
-    Bytes pdfdato;                                     // the last official-results document
+    std::vector<analyzerdata> alldata;                // the split table's rows, in load order
+    std::vector<std::filesystem::path> shownFiles;    // every file loaded, as absolute paths
+    std::optional<std::filesystem::path> folderpath;  // folder of the file loaded last
+    int totalsplits = 7;                              // sections of the file loaded last
+    bool isFromApp = false;                           // a "Training" or "Test" file was loaded
+    bool hasimported = false;                         // the columns were laid out
+    std::vector<std::string> sectiontitles;           // of the first file
+    Bytes pdfdato;                                    // the last official-results document
     ColourScaleEnds maxredper;
-    std::optional<splittakerdata031> currentGKXdata;   // the record of the file loaded last
-    SplitLayout layout;                                // laid out by the first file
+    std::optional<splittakerdata031> currentGKXdata;  // the record of the file loaded last
+    SplitLayout layout;                               // laid out by the first file
 
     int selectedAthlete = -1;  // row of alldata, -1: none
     int selectedSection = 1;   // from 1

@@ -7,10 +7,10 @@
 #include <QTableView>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/analysis/analysis_files.h"
@@ -35,7 +35,8 @@ tableanalyzerVC::tableanalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
     speedV = named(new analyzer::ModeBadge(this), "speedV");
     speedV->setColours(QColor(0, 0, 0, 230), Qt::white);
     new KeyCommandFilter(
-        this, [this](QKeyEvent* e) { return handleKeyPress(e); }, [this](QKeyEvent* e) { return handleKeyRelease(e); });
+        this, [this](QKeyEvent* e) { return handleKeyPress(e); },
+        [this](QKeyEvent* e) { return handleKeyRelease(e); });
     placeTables();
 }
 
@@ -79,9 +80,10 @@ void tableanalyzerVC::loadAnalysisFiles(const std::vector<fs::path>& files) {
             fresh.push_back(file);
     }
     if (!shown.isEmpty())
-        appState().dialogs().message(QStringLiteral("Already in the table"),
-                                     QStringLiteral("These files are shown already and were not added again:\n") +
-                                         shown.join(QLatin1Char('\n')));
+        appState().dialogs().message(
+            QStringLiteral("Already in the table"),
+            QStringLiteral("These files are shown already and were not added again:\n") +
+                shown.join(QLatin1Char('\n')));
     if (fresh.empty()) return;
     bool laidOut = false;
     UpgradeNotes older;
@@ -96,11 +98,14 @@ void tableanalyzerVC::loadAnalysisFiles(const std::vector<fs::path>& files) {
         }
         if (appendFile(*r.file, std::move(*r.record))) laidOut = true;
     });
-    if (laidOut) applyLayout();
-    else reloadTables();
+    if (laidOut)
+        applyLayout();
+    else
+        reloadTables();
     if (st.iscomparing) rebuildComparison(st);
     if (!unreadable.isEmpty())
-        appState().dialogs().message(QStringLiteral("The file could not be read."), unreadable.join(QLatin1Char('\n')));
+        appState().dialogs().message(QStringLiteral("The file could not be read."),
+                                     unreadable.join(QLatin1Char('\n')));
     if (!older.empty()) appState().olderFileNotices.tellAll(appState().dialogs(), older);
 }
 
@@ -144,12 +149,15 @@ void tableanalyzerVC::toggleComparison() {
 
 // --- the player window -----------------------------------------------------------------------
 
-bool tableanalyzerVC::playerWindowOpen() const { return player_ && player_->isVisible(); }
+bool tableanalyzerVC::playerWindowOpen() const {
+    return player_ && player_->isVisible();
+}
 
 void tableanalyzerVC::openPlayerWindow(int run) {
     if (!st.validRun(run)) return;
     if (!player_) {
-        std::unique_ptr<ViewControllerBase> made = instantiateController(QStringLiteral("tableanalyzerplayerID"));
+        std::unique_ptr<ViewControllerBase> made =
+            instantiateController(QStringLiteral("tableanalyzerplayerID"));
         player_.reset(static_cast<tableanalyzerplayerVC*>(made.release()));
         // The table keeps the keyboard: its keys drive the players.
         player_->setAttribute(Qt::WA_ShowWithoutActivating);

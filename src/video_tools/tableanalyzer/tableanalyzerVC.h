@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "kit/playback/mode_badge.h"
 #include "app/view_controller.h"
+#include "kit/playback/mode_badge.h"
 #include "video_tools/tableanalyzer/split_cells.h"
 #include "video_tools/tableanalyzer/table_state.h"
 
@@ -46,7 +46,7 @@ public:
 
     // Outlets
     AnalysisDropTarget* importDraggingIV = nullptr;
-    QWidget* splitsSV = nullptr;      // the split area: its picture is shared
+    QWidget* splitsSV = nullptr;  // the split area: its picture is shared
     QTableView* splitsTV = nullptr;
     QWidget* comparisonSV = nullptr;  // hidden outside a comparison
     QTableView* comparisonTV = nullptr;

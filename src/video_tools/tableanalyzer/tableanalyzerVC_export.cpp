@@ -31,8 +31,9 @@ bool writePicture(const QString& path, const QByteArray& png) {
                                              std::string_view(png.constData(), std::size_t(png.size())));
     if (written) return true;
     log(QStringLiteral("save file error: ") + QString::fromStdString(written.error().reason));
-    appState().dialogs().message(QStringLiteral("The picture could not be saved."),
-                                 path + QStringLiteral(": ") + QString::fromStdString(written.error().reason));
+    appState().dialogs().message(
+        QStringLiteral("The picture could not be saved."),
+        path + QStringLiteral(": ") + QString::fromStdString(written.error().reason));
     return false;
 }
 
@@ -47,7 +48,8 @@ QMenu* tableanalyzerVC::contextMenuAt(const QPoint& pos) {
     if (st.alldata.empty() || !splitsSV->geometry().contains(pos)) return nullptr;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* share = menu->addAction(QStringLiteral("  Share picture"), this, &tableanalyzerVC::AirDropPicture);
+    QAction* share =
+        menu->addAction(QStringLiteral("  Share picture"), this, &tableanalyzerVC::AirDropPicture);
     if (hasProductImage(QStringLiteral("AirDrop")))
         share->setIcon(QIcon(productPixmap(QStringLiteral("AirDrop"), QSize(10, 10))));
     menu->addSeparator();
@@ -66,7 +68,9 @@ void tableanalyzerVC::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QString tableanalyzerVC::sharedPicturePath() const {
-    return pictureFolder_ && pictureFolder_->isValid() ? pictureFolder_->filePath(QStringLiteral("splits.png")) : QString();
+    return pictureFolder_ && pictureFolder_->isValid()
+               ? pictureFolder_->filePath(QStringLiteral("splits.png"))
+               : QString();
 }
 
 void tableanalyzerVC::AirDropPicture() {
@@ -77,7 +81,8 @@ void tableanalyzerVC::AirDropPicture() {
     if (!pictureFolder_) pictureFolder_ = std::make_unique<QTemporaryDir>();
     if (!pictureFolder_->isValid()) {
         log(QStringLiteral("save file error: ") + pictureFolder_->errorString());
-        appState().dialogs().message(QStringLiteral("The picture could not be saved."), pictureFolder_->errorString());
+        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
+                                     pictureFolder_->errorString());
         pictureFolder_.reset();
         return;
     }

@@ -38,7 +38,8 @@ void SplitTableModel::setColumns(std::vector<SplitColumn> columns) {
 }
 
 QString SplitTableModel::columnId(int column) const {
-    return column >= 0 && std::size_t(column) < columns_.size() ? columns_[std::size_t(column)].id : QString();
+    return column >= 0 && std::size_t(column) < columns_.size() ? columns_[std::size_t(column)].id
+                                                                : QString();
 }
 
 int SplitTableModel::columnOf(const QString& id) const {
@@ -61,27 +62,39 @@ TableCell SplitTableModel::cellAt(int row, int column) const {
     return *slot;
 }
 
-int SplitTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
-int SplitTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int SplitTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_;
+}
+int SplitTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
 
 QVariant SplitTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this) return {};
     const TableCell c = cellAt(index.row(), index.column());
     switch (role) {
-    case Qt::DisplayRole: return c.text;
-    case Qt::BackgroundRole: return c.background.isValid() ? QVariant(QBrush(c.background)) : QVariant();
-    case Qt::ForegroundRole: return c.textColour.isValid() ? QVariant(QBrush(c.textColour)) : QVariant();
-    case Qt::TextAlignmentRole: return QVariant(int(Qt::AlignCenter));
-    case Qt::FontRole: {
-        // The cells' 18-point system font, a point being a pixel on the screens it was made for.
-        QFont f = QApplication::font();
-        f.setPixelSize(18);
-        return f;
-    }
-    case Qt::ToolTipRole: return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
-    case TeamRadioRole: return c.teamRadio;
-    case ColumnIdRole: return columnId(index.column());
-    default: return {};
+        case Qt::DisplayRole:
+            return c.text;
+        case Qt::BackgroundRole:
+            return c.background.isValid() ? QVariant(QBrush(c.background)) : QVariant();
+        case Qt::ForegroundRole:
+            return c.textColour.isValid() ? QVariant(QBrush(c.textColour)) : QVariant();
+        case Qt::TextAlignmentRole:
+            return QVariant(int(Qt::AlignCenter));
+        case Qt::FontRole: {
+            // The cells' 18-point system font, a point being a pixel on the screens it was made for.
+            QFont f = QApplication::font();
+            f.setPixelSize(18);
+            return f;
+        }
+        case Qt::ToolTipRole:
+            return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
+        case TeamRadioRole:
+            return c.teamRadio;
+        case ColumnIdRole:
+            return columnId(index.column());
+        default:
+            return {};
     }
 }
 
@@ -89,10 +102,14 @@ QVariant SplitTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || std::size_t(section) >= columns_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
-    case Qt::DisplayRole: return columns_[std::size_t(section)].title;
-    case Qt::TextAlignmentRole: return QVariant(int(Qt::AlignCenter));
-    case ColumnIdRole: return columns_[std::size_t(section)].id;
-    default: return {};
+        case Qt::DisplayRole:
+            return columns_[std::size_t(section)].title;
+        case Qt::TextAlignmentRole:
+            return QVariant(int(Qt::AlignCenter));
+        case ColumnIdRole:
+            return columns_[std::size_t(section)].id;
+        default:
+            return {};
     }
 }
 
@@ -103,7 +120,8 @@ Qt::ItemFlags SplitTableModel::flags(const QModelIndex& index) const {
 
 // --- delegate --------------------------------------------------------------------------------
 
-void SplitCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void SplitCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     painter->save();
     const QRect r = option.rect;
     const QVariant bg = index.data(Qt::BackgroundRole);
@@ -154,7 +172,8 @@ QTableView* makeTable(QWidget* area, SplitTableModel* model, QHeaderView* header
 // clears the run.
 class SplitClicks : public QObject {
 public:
-    SplitClicks(tableanalyzerVC* screen, QTableView* table) : QObject(table), screen_(screen), table_(table) {}
+    SplitClicks(tableanalyzerVC* screen, QTableView* table)
+        : QObject(table), screen_(screen), table_(table) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -162,8 +181,10 @@ protected:
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton) return false;
         const QModelIndex index = table_->indexAt(e->position().toPoint());
-        if (index.isValid()) screen_->butfunc(index.row(), index.data(SplitTableModel::ColumnIdRole).toString());
-        else screen_->tableclickaction();
+        if (index.isValid())
+            screen_->butfunc(index.row(), index.data(SplitTableModel::ColumnIdRole).toString());
+        else
+            screen_->tableclickaction();
         return true;
     }
 
@@ -179,10 +200,10 @@ void tableanalyzerVC::setUpTables() {
     comparisonSV = named(new QWidget(this), "comparisonSV");
     splitsModel_ = new SplitTableModel(
         [this] { return int(st.alldata.size()); },
-        [this](int row, const QString& id) { return splitCell(st, row, id, cellPrefs_); },
-        this);
-    comparisonModel_ = new SplitTableModel([this] { return comparisonRowCount(st); },
-                                           [this](int row, const QString& id) { return comparisonCell(st, row, id); }, this);
+        [this](int row, const QString& id) { return splitCell(st, row, id, cellPrefs_); }, this);
+    comparisonModel_ =
+        new SplitTableModel([this] { return comparisonRowCount(st); },
+                            [this](int row, const QString& id) { return comparisonCell(st, row, id); }, this);
     splitsHeader_ = new HighlightHeaderView(Qt::Horizontal);
     splitsTV = named(makeTable(splitsSV, splitsModel_, splitsHeader_), "splitsTV");
     comparisonTV = named(makeTable(comparisonSV, comparisonModel_, nullptr), "comparisonTV");
@@ -227,7 +248,8 @@ void tableanalyzerVC::reloadTables() {
 
 void tableanalyzerVC::highlightSectionHeader() {
     const int section = markedSection(st);
-    splitsHeader_->setMarkedSection(section < 0 ? -1 : splitsModel_->columnOf(QStringLiteral("idS%1").arg(section)));
+    splitsHeader_->setMarkedSection(
+        section < 0 ? -1 : splitsModel_->columnOf(QStringLiteral("idS%1").arg(section)));
 }
 
 void tableanalyzerVC::layoutComparison() {

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include "kit/input/key_table.h"
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
+#include "kit/input/key_table.h"
 #include "video_tools/tableanalyzer/table_player_rules.h"
 
 namespace gt::video_tools {
@@ -85,7 +85,8 @@ void tableanalyzerplayerVC::showRunVideo(const analyzerdata& run) {
     mainPV->setMessage({});
 }
 
-void tableanalyzerplayerVC::loadSectionVideo(ControlledPlayerView* view, const analyzerdata& run, int section) {
+void tableanalyzerplayerVC::loadSectionVideo(ControlledPlayerView* view, const analyzerdata& run,
+                                             int section) {
     media::Player* player = playerOf(view);
     const auto video = sectionVideo(run, section);
     if (!video) {
@@ -153,14 +154,16 @@ void tableanalyzerplayerVC::togglePlaybackAt(bool comparingRuns, float rate) {
         mainPlayer_->setRate(mainPlayer_->isPlaying() ? 0.0 : double(rate));
         return;
     }
-    if (!mainPlayer_->isPlaying() && compPlayer_->hasItem() && !compPlayer_->isPlaying()) pair_.setRate(rate);
-    else pair_.setRate(0);
+    if (!mainPlayer_->isPlaying() && compPlayer_->hasItem() && !compPlayer_->isPlaying())
+        pair_.setRate(rate);
+    else
+        pair_.setRate(0);
 }
 
 void tableanalyzerplayerVC::frameStep(double seconds, bool comparingRuns) {
     auto step = [seconds](media::Player* p) {
-        p->seekBy(media::MediaTime::fromSeconds(seconds, p->currentTime().isValid() ? p->currentTime().timescale
-                                                                                    : 600));
+        p->seekBy(media::MediaTime::fromSeconds(
+            seconds, p->currentTime().isValid() ? p->currentTime().timescale : 600));
     };
     if (comparingRuns) {
         if (!mainPlayer_->hasItem() || !compPlayer_->hasItem()) return;
@@ -175,8 +178,10 @@ void tableanalyzerplayerVC::cycleSpeedOf(float& rate, analyzer::ModeBadge* badge
     const auto next = nextTableRate(rate);
     if (next) rate = next->rate;
     if (mainPlayer_->hasItem()) {
-        if (comparing() && compPlayer_->hasItem()) pair_.setRate(rate);
-        else mainPlayer_->setRate(rate);
+        if (comparing() && compPlayer_->hasItem())
+            pair_.setRate(rate);
+        else
+            mainPlayer_->setRate(rate);
     }
     if (next) {
         badge->clear();
@@ -189,13 +194,19 @@ void tableanalyzerplayerVC::cycleSpeedOf(float& rate, analyzer::ModeBadge* badge
 }
 
 void tableanalyzerplayerVC::toggleFullScreen() {
-    if (isFullScreen()) showNormal();
-    else showFullScreen();
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
 }
 
-void tableanalyzerplayerVC::togglePlayback() { togglePlaybackAt(comparing(), rt); }
+void tableanalyzerplayerVC::togglePlayback() {
+    togglePlaybackAt(comparing(), rt);
+}
 
-void tableanalyzerplayerVC::cycleSpeed() { cycleSpeedOf(rt, speedV); }
+void tableanalyzerplayerVC::cycleSpeed() {
+    cycleSpeedOf(rt, speedV);
+}
 
 // --- chronometer -----------------------------------------------------------------------------
 
@@ -206,8 +217,9 @@ QLabel* tableanalyzerplayerVC::makeChronoField(const QRect& frame) {
     QFont font = f->font();
     font.setPixelSize(18);
     f->setFont(font);
-    f->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; border: 2px solid black;"
-                                    " border-radius: 10px; }"));
+    f->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: black; border: 2px solid black;"
+                       " border-radius: 10px; }"));
     f->setGeometry(frame);
     f->show();
     f->raise();
@@ -253,9 +265,10 @@ void tableanalyzerplayerVC::chronotimerfunc() {
     if (r.difference) {
         const DifferenceColours c = differenceColours(r.difference->ahead);
         timerTFs[2]->setText(r.difference->text);
-        timerTFs[2]->setStyleSheet(QStringLiteral("QLabel { color: %1; background: black; border: 2px solid %2;"
-                                                  " border-radius: 10px; }")
-                                       .arg(c.text.name(), c.border.name()));
+        timerTFs[2]->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: black; border: 2px solid %2;"
+                           " border-radius: 10px; }")
+                .arg(c.text.name(), c.border.name()));
     }
 }
 
@@ -264,17 +277,27 @@ void tableanalyzerplayerVC::chronotimerfunc() {
 bool tableanalyzerplayerVC::handleKey(QKeyEvent* e) {
     using analyzer::KeyPosition;
     switch (analyzer::keyFactsOf(*e).position) {
-    case KeyPosition::Return:
-    case KeyPosition::Space: togglePlayback(); return true;
-    case KeyPosition::Escape: toggleFullScreen(); return true;
-    case KeyPosition::S: cycleSpeed(); return true;
-    case KeyPosition::T: toggleChrono(); return true;
-    default: return false;
+        case KeyPosition::Return:
+        case KeyPosition::Space:
+            togglePlayback();
+            return true;
+        case KeyPosition::Escape:
+            toggleFullScreen();
+            return true;
+        case KeyPosition::S:
+            cycleSpeed();
+            return true;
+        case KeyPosition::T:
+            toggleChrono();
+            return true;
+        default:
+            return false;
     }
 }
 
 void registerTableAnalyzerPlayerScreen() {
-    registerController(QStringLiteral("tableanalyzerplayerID"), [] { return std::make_unique<tableanalyzerplayerVC>(); });
+    registerController(QStringLiteral("tableanalyzerplayerID"),
+                       [] { return std::make_unique<tableanalyzerplayerVC>(); });
 }
 
 }  // namespace gt::video_tools

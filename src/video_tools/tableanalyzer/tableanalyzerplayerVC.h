@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/view_controller.h"
 #include "kit/input/chronometer.h"
 #include "kit/playback/mode_badge.h"
-#include "app/view_controller.h"
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
 #include "records/analysis/analyzerdata.h"
@@ -38,9 +38,9 @@ public:
     ControlledPlayerView* compPV = nullptr;
 
     // State
-    float rt = 1.0f;                  // the rate of this window's own keys
-    std::vector<QLabel*> timerTFs;    // chronometer fields: main, compared, difference
-    QTimer chronotimer;               // every 0.2 s while the chronometer runs
+    float rt = 1.0f;                // the rate of this window's own keys
+    std::vector<QLabel*> timerTFs;  // chronometer fields: main, compared, difference
+    QTimer chronotimer;             // every 0.2 s while the chronometer runs
     analyzer::ModeBadge* speedV = nullptr;
 
     media::Player* mainPlayer() const { return mainPlayer_.get(); }

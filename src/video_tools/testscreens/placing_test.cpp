@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/values.h"
 #include "core/log.h"
+#include "core/values.h"
 #include "formats/analysis/analysis_files.h"
 #include "formats/sessions/sessions.h"
 

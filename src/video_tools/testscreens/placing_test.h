@@ -14,7 +14,7 @@ namespace gt::video_tools {
 struct FilePlacing {
     std::vector<double> first;  // percent behind the ideal run, per timed split
     std::vector<double> third;
-    bool counted = false;       // false: the file has no splits (totalsplits below 1)
+    bool counted = false;  // false: the file has no splits (totalsplits below 1)
 };
 
 // One file. Splits past totalsplits are left out, a missing penalty counts 0; a split nobody

@@ -3,8 +3,8 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 
 namespace gt::video_tools {
 

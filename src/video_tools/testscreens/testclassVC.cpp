@@ -2,11 +2,11 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QKeyEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 #include <memory>
@@ -57,7 +57,8 @@ void testclassVC::runPlacingTest() {
         watcher->deleteLater();
         apply(*result);
     });
-    watcher->setFuture(QtConcurrent::run([folder] { return std::make_shared<PlacingTestResult>(video_tools::runPlacingTest(folder)); }));
+    watcher->setFuture(QtConcurrent::run(
+        [folder] { return std::make_shared<PlacingTestResult>(video_tools::runPlacingTest(folder)); }));
 }
 
 void testclassVC::apply(const PlacingTestResult& result) {
@@ -75,7 +76,8 @@ void testclassVC::drawPlacingChart() {
     charts::LineChartSpec spec;
     charts::LineDataSet set;
     set.points.append(QPointF(0, 0));
-    for (std::size_t i = 1; i <= fpersFirst.size(); ++i) set.points.append(QPointF(double(i), fpersFirst[i - 1]));
+    for (std::size_t i = 1; i <= fpersFirst.size(); ++i)
+        set.points.append(QPointF(double(i), fpersFirst[i - 1]));
     set.label = QStringLiteral("Test");
     set.color = Qt::red;
     set.width = 2.5;
@@ -89,7 +91,8 @@ void testclassVC::drawPlacingChart() {
     QChart* chart = charts::makeChart(spec);
 
     // The orange fill down to 0 under the red line: the line is added again above it.
-    if (auto* line = chart->series().isEmpty() ? nullptr : qobject_cast<QLineSeries*>(chart->series().first())) {
+    if (auto* line =
+            chart->series().isEmpty() ? nullptr : qobject_cast<QLineSeries*>(chart->series().first())) {
         const QList<QAbstractAxis*> axes = line->attachedAxes();
         chart->removeSeries(line);
         auto* upper = new QLineSeries;
@@ -118,7 +121,8 @@ void testclassVC::drawPlacingChart() {
 
 void registerTestScreens() {
     registerController(QStringLiteral("testclass"), [] { return std::make_unique<testclassVC>(); });
-    registerController(QStringLiteral("singlerecording"), [] { return std::make_unique<singlerecordingVC>(); });
+    registerController(QStringLiteral("singlerecording"),
+                       [] { return std::make_unique<singlerecordingVC>(); });
 }
 
 }  // namespace gt::video_tools

@@ -87,7 +87,8 @@ bool SequenceTracker::start(const TrackedObservation& seen, const TrackingFrame&
             for (const QPointF& p : *seen.corners) track->points.push_back(pixelPoint(p, prepared.size()));
         } else {
             const cv::Rect2d wanted = pixelBox(seen.boundingBox, prepared.size());
-            const cv::Rect2d inside = wanted & cv::Rect2d(0, 0, prepared.size().width, prepared.size().height);
+            const cv::Rect2d inside =
+                wanted & cv::Rect2d(0, 0, prepared.size().width, prepared.size().height);
             // CSRT needs a few pixels to learn the object from.
             if (inside.width < 4 || inside.height < 4) return false;
             track->csrt = cv::TrackerCSRT::create();
@@ -131,7 +132,8 @@ bool SequenceTracker::perform(const TrackingFrame& frame, std::vector<TrackedObs
                     }
                 track->previousGrey = grey;
                 Corners corners;
-                for (std::size_t i = 0; i < 4; ++i) corners[i] = normalisedPoint(track->points[i], prepared.size());
+                for (std::size_t i = 0; i < 4; ++i)
+                    corners[i] = normalisedPoint(track->points[i], prepared.size());
                 track->last.corners = corners;
                 track->last.boundingBox = boundingBoxOf(corners);
                 track->last.confidence = double(found) / 4.0;

@@ -8,7 +8,9 @@
 namespace gt::tracking {
 namespace {
 
-double sideLength(const cv::Point& a, const cv::Point& b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }
+double sideLength(const cv::Point& a, const cv::Point& b) {
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+}
 
 }  // namespace
 
@@ -16,9 +18,12 @@ QList<DetectedRectangle> detectRectangles(const cv::Mat& frame, const RectangleD
     QList<DetectedRectangle> found;
     if (frame.empty() || options.maximumObservations <= 0) return found;
     cv::Mat grey;
-    if (frame.channels() == 3) cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
-    else if (frame.channels() == 4) cv::cvtColor(frame, grey, cv::COLOR_BGRA2GRAY);
-    else grey = frame;
+    if (frame.channels() == 3)
+        cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
+    else if (frame.channels() == 4)
+        cv::cvtColor(frame, grey, cv::COLOR_BGRA2GRAY);
+    else
+        grey = frame;
     cv::Mat edges;
     cv::GaussianBlur(grey, edges, cv::Size(5, 5), 0);
     cv::Canny(edges, edges, 50, 150);
@@ -48,7 +53,8 @@ QList<DetectedRectangle> detectRectangles(const cv::Mat& frame, const RectangleD
         const auto norm = [&](const cv::Point2d& p) { return QPointF(p.x / W, 1 - p.y / H); };
         found.append({norm(tl), norm(tr), norm(bl), norm(br), cv::contourArea(quad)});
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.area > b.area; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.area > b.area; });
     if (found.size() > options.maximumObservations) found.resize(options.maximumObservations);
     return found;
 }

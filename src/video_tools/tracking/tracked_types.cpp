@@ -40,14 +40,22 @@ QRectF TrackedPolyRect::boundingBox() const {
 
 const QColor& trackedObjectPalette(int index) {
     static const std::array<QColor, 16> palette{
-        QColor::fromRgbF(0, 1, 0),           QColor::fromRgbF(0, 1, 1),
-        QColor::fromRgbF(1, 0.5, 0),         QColor::fromRgbF(0.6, 0.4, 0.2),
-        QColor::fromRgbF(1 / 3.0, 1 / 3.0, 1 / 3.0), QColor::fromRgbF(1, 0, 0),
-        QColor::fromRgbF(1, 1, 0),           QColor::fromRgbF(1, 0, 1),
-        QColor::fromRgbF(0, 1, 0, 1),        QColor::fromRgbF(0.5, 0.5, 0.5),
-        QColor::fromRgbF(0.5, 0, 0.5),       QColor::fromRgbF(0, 0, 0, 0),
-        QColor::fromRgbF(0, 0.9800859f, 0.9414376f, 1), QColor::fromRgbF(2 / 3.0, 2 / 3.0, 2 / 3.0),
-        QColor::fromRgbF(0, 0, 0),           QColor::fromRgbF(0, 0, 1),
+        QColor::fromRgbF(0, 1, 0),
+        QColor::fromRgbF(0, 1, 1),
+        QColor::fromRgbF(1, 0.5, 0),
+        QColor::fromRgbF(0.6, 0.4, 0.2),
+        QColor::fromRgbF(1 / 3.0, 1 / 3.0, 1 / 3.0),
+        QColor::fromRgbF(1, 0, 0),
+        QColor::fromRgbF(1, 1, 0),
+        QColor::fromRgbF(1, 0, 1),
+        QColor::fromRgbF(0, 1, 0, 1),
+        QColor::fromRgbF(0.5, 0.5, 0.5),
+        QColor::fromRgbF(0.5, 0, 0.5),
+        QColor::fromRgbF(0, 0, 0, 0),
+        QColor::fromRgbF(0, 0.9800859f, 0.9414376f, 1),
+        QColor::fromRgbF(2 / 3.0, 2 / 3.0, 2 / 3.0),
+        QColor::fromRgbF(0, 0, 0),
+        QColor::fromRgbF(0, 0, 1),
     };
     return palette[size_t(std::clamp(index, 0, 15))];
 }
@@ -63,24 +71,29 @@ QColor paletteColor(int index) {
 
 QString errorMessage(VisionTrackerProcessorError error) {
     switch (error) {
-    case VisionTrackerProcessorError::readerInitializationFailed:
-        return QStringLiteral("Cannot create a Video Reader for selected video.");
-    case VisionTrackerProcessorError::firstFrameReadFailed:
-        return QStringLiteral("Cannot read the first frame from selected video.");
-    case VisionTrackerProcessorError::objectTrackingFailed:
-        return QStringLiteral("Tracking of one or more objects failed.");
-    case VisionTrackerProcessorError::rectangleDetectionFailed:
-        return QStringLiteral("Rectagle Detector failed to detect rectangles on the first frame of selected video.");
+        case VisionTrackerProcessorError::readerInitializationFailed:
+            return QStringLiteral("Cannot create a Video Reader for selected video.");
+        case VisionTrackerProcessorError::firstFrameReadFailed:
+            return QStringLiteral("Cannot read the first frame from selected video.");
+        case VisionTrackerProcessorError::objectTrackingFailed:
+            return QStringLiteral("Tracking of one or more objects failed.");
+        case VisionTrackerProcessorError::rectangleDetectionFailed:
+            return QStringLiteral(
+                "Rectagle Detector failed to detect rectangles on the first frame of selected video.");
     }
     return {};
 }
 
 QString errorName(VisionTrackerProcessorError error) {
     switch (error) {
-    case VisionTrackerProcessorError::readerInitializationFailed: return QStringLiteral("readerInitializationFailed");
-    case VisionTrackerProcessorError::firstFrameReadFailed: return QStringLiteral("firstFrameReadFailed");
-    case VisionTrackerProcessorError::objectTrackingFailed: return QStringLiteral("objectTrackingFailed");
-    case VisionTrackerProcessorError::rectangleDetectionFailed: return QStringLiteral("rectangleDetectionFailed");
+        case VisionTrackerProcessorError::readerInitializationFailed:
+            return QStringLiteral("readerInitializationFailed");
+        case VisionTrackerProcessorError::firstFrameReadFailed:
+            return QStringLiteral("firstFrameReadFailed");
+        case VisionTrackerProcessorError::objectTrackingFailed:
+            return QStringLiteral("objectTrackingFailed");
+        case VisionTrackerProcessorError::rectangleDetectionFailed:
+            return QStringLiteral("rectangleDetectionFailed");
     }
     return {};
 }

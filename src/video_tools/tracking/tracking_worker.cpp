@@ -18,7 +18,8 @@ TrackingWorker::~TrackingWorker() {
 }
 
 void TrackingWorker::post(std::function<void()> job) {
-    QMetaObject::invokeMethod(context_, [job = std::move(job)] { job(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context_, [job = std::move(job)] { job(); }, Qt::QueuedConnection);
 }
 
 std::optional<TrackingWorker::Shown> TrackingWorker::takeShown() {
@@ -40,8 +41,12 @@ void TrackingWorker::showFrame(const std::optional<TrackingFrame>& frame, const 
     if (announce) emit frameShown();
 }
 
-void TrackingWorker::showFrameNumber(int n) { emit frameNumberShown(n); }
+void TrackingWorker::showFrameNumber(int n) {
+    emit frameNumberShown(n);
+}
 
-void TrackingWorker::trackingDidEnd() { emit trackingEnded(); }
+void TrackingWorker::trackingDidEnd() {
+    emit trackingEnded();
+}
 
 }  // namespace gt::tracking

@@ -44,7 +44,7 @@ public:
     void trackingDidEnd() override;
 
 signals:
-    void frameShown();              // takeShown has something
+    void frameShown();  // takeShown has something
     void frameNumberShown(int n);
     void trackingEnded();
 

@@ -28,10 +28,13 @@ QImage uprightImage(const QImage& stored, int rotation) {
     const cv::Mat in(source.height(), source.width(), CV_8UC4, const_cast<uchar*>(source.constBits()),
                      size_t(source.bytesPerLine()));
     auto* out = new cv::Mat;
-    cv::rotate(in, *out, rotation == 90 ? cv::ROTATE_90_CLOCKWISE
-                         : rotation == 180 ? cv::ROTATE_180 : cv::ROTATE_90_COUNTERCLOCKWISE);
-    return QImage(out->data, out->cols, out->rows, int(out->step), QImage::Format_RGB32,
-                  [](void* m) { delete static_cast<cv::Mat*>(m); }, out);
+    cv::rotate(in, *out,
+               rotation == 90    ? cv::ROTATE_90_CLOCKWISE
+               : rotation == 180 ? cv::ROTATE_180
+                                 : cv::ROTATE_90_COUNTERCLOCKWISE);
+    return QImage(
+        out->data, out->cols, out->rows, int(out->step), QImage::Format_RGB32,
+        [](void* m) { delete static_cast<cv::Mat*>(m); }, out);
 }
 
 VideoReader::VideoReader(QString path, std::unique_ptr<media::FrameReader> reader)
@@ -42,7 +45,8 @@ std::unique_ptr<VideoReader> VideoReader::make(const QString& path) {
     options.cacheBytes = kReaderCacheBytes;
     auto opened = media::FrameReader::open(path, options);
     if (!opened) {
-        gt::log(QStringLiteral("Failed to create AVAssetReader object: ") + QString::fromStdString(opened.error().message()));
+        gt::log(QStringLiteral("Failed to create AVAssetReader object: ") +
+                QString::fromStdString(opened.error().message()));
         return nullptr;
     }
     return std::unique_ptr<VideoReader>(new VideoReader(path, std::move(*opened)));

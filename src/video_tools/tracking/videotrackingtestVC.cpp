@@ -19,8 +19,9 @@ videotrackingtestVC::videotrackingtestVC(QWidget* parent)
     : ViewControllerBase(parent), workQueue_(std::make_unique<TrackingWorker>()) {
     setWindowTitle(QStringLiteral("Object tracking"));
     resize(960, 660);
-    entitySelector = named(new SegmentedControl({QStringLiteral("Objects"), QStringLiteral("Rectangles")}, this),
-                           "entitySelector");
+    entitySelector =
+        named(new SegmentedControl({QStringLiteral("Objects"), QStringLiteral("Rectangles")}, this),
+              "entitySelector");
     modeSelector = named(new SegmentedControl({QStringLiteral("Fast"), QStringLiteral("Accurate")}, this),
                          "modeSelector");
     modeSelector->setSelectedSegment(1);
@@ -31,14 +32,15 @@ videotrackingtestVC::videotrackingtestVC(QWidget* parent)
     frameCounterLabelBackplate = named(new QWidget(trackingView), "frameCounterLabelBackplate");
     frameCounterLabelBackplate->setGeometry(12, 12, 150, 32);
     frameCounterLabelBackplate->setAttribute(Qt::WA_StyledBackground);
-    frameCounterLabelBackplate->setStyleSheet(
-        QStringLiteral("#frameCounterLabelBackplate { background: rgba(0, 0, 0, 150); border-radius: 16px; }"));
+    frameCounterLabelBackplate->setStyleSheet(QStringLiteral(
+        "#frameCounterLabelBackplate { background: rgba(0, 0, 0, 150); border-radius: 16px; }"));
     frameCounterLabel = named(new QLabel(frameCounterLabelBackplate), "frameCounterLabel");
     frameCounterLabel->setGeometry(14, 0, 130, 32);
     frameCounterLabel->setStyleSheet(QStringLiteral("color: white;"));
     frameCounterLabelBackplate->hide();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{entitySelector, modeSelector, clearButton, startStopButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{entitySelector, modeSelector, clearButton, startStopButton})
         w->setFocusPolicy(Qt::NoFocus);
     auto* bar = new QHBoxLayout;
     bar->addWidget(entitySelector);
@@ -71,7 +73,9 @@ videotrackingtestVC::~videotrackingtestVC() {
     workQueue_.reset();  // waits for the item in hand
 }
 
-void videotrackingtestVC::viewDidLoad() { entitySelector->setSelectedSegment(0); }
+void videotrackingtestVC::viewDidLoad() {
+    entitySelector->setSelectedSegment(0);
+}
 
 void videotrackingtestVC::enableControls() {
     const bool open = visionProcessor != nullptr;
@@ -84,8 +88,10 @@ void videotrackingtestVC::enableControls() {
 
 void videotrackingtestVC::handleEntitySelection(int index) {
     if (!visionProcessor) return;
-    if (index == 1) trackedObjectType = TrackedObjectType::rectangle;
-    else if (index == 0) trackedObjectType = TrackedObjectType::object;
+    if (index == 1)
+        trackedObjectType = TrackedObjectType::rectangle;
+    else if (index == 0)
+        trackedObjectType = TrackedObjectType::object;
     enableControls();
     reshowFirstFrame();
 }
@@ -115,19 +121,21 @@ void videotrackingtestVC::haddleStartStopButton() {
     }
     state = State::tracking;
     applyState();
-    gt::log(QStringLiteral("visionProcessor.objectsToTrack ") + QString::number(visionProcessor->objectsToTrack.size()));
+    gt::log(QStringLiteral("visionProcessor.objectsToTrack ") +
+            QString::number(visionProcessor->objectsToTrack.size()));
     gt::log(QStringLiteral("visionProcessor.objectsToTrack ") + QString::number(objectsToTrack.size()));
     runWanted_ = std::make_shared<std::atomic<bool>>(true);
     // The screen outlives every item of its worker (its destructor waits for the one in hand),
     // so items may post back to it.
-    workQueue_->post([this, p = visionProcessor, wanted = runWanted_, objects = objectsToTrack,
-                      type = trackedObjectType] {
-        p->objectsToTrack = objects;
-        if (!wanted->load()) return;
-        const TrackerResult result = p->trackObjects(type);
-        if (!result)
-            QMetaObject::invokeMethod(this, [this, e = result.error()] { handleError(e); }, Qt::QueuedConnection);
-    });
+    workQueue_->post(
+        [this, p = visionProcessor, wanted = runWanted_, objects = objectsToTrack, type = trackedObjectType] {
+            p->objectsToTrack = objects;
+            if (!wanted->load()) return;
+            const TrackerResult result = p->trackObjects(type);
+            if (!result)
+                QMetaObject::invokeMethod(
+                    this, [this, e = result.error()] { handleError(e); }, Qt::QueuedConnection);
+        });
 }
 
 void videotrackingtestVC::mouseDown(QPointF p) {
@@ -215,7 +223,8 @@ void videotrackingtestVC::reshowFirstFrame() {
     workQueue_->post([this, p = visionProcessor, detect = trackedObjectType == TrackedObjectType::rectangle] {
         const TrackerResult result = p->showFirstFrame(detect);
         if (!result)
-            QMetaObject::invokeMethod(this, [this, e = result.error()] { handleError(e); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, e = result.error()] { handleError(e); }, Qt::QueuedConnection);
     });
 }
 
@@ -225,7 +234,8 @@ void videotrackingtestVC::stepForward() {
     workQueue_->post([this, p = visionProcessor] {
         const TrackerResult result = p->stepFrame(+1);
         if (!result)
-            QMetaObject::invokeMethod(this, [e = result.error()] { gt::log(errorName(e)); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [e = result.error()] { gt::log(errorName(e)); }, Qt::QueuedConnection);
     });
 }
 
@@ -238,8 +248,11 @@ void videotrackingtestVC::showDelivered() {
     auto shown = workQueue_->takeShown();
     if (!shown) return;
     if (shown->image) trackingView->image = *shown->image;
-    if (shown->rects) trackingView->polyRects = *shown->rects;
-    else trackingView->polyRects = trackedObjectType == TrackedObjectType::object ? objectsToTrack : QList<TrackedPolyRect>();
+    if (shown->rects)
+        trackingView->polyRects = *shown->rects;
+    else
+        trackingView->polyRects =
+            trackedObjectType == TrackedObjectType::object ? objectsToTrack : QList<TrackedPolyRect>();
     trackingView->rubberbandingStart = trackingView->rubberbandingVector = QPointF();
     trackingView->update();
 }
@@ -251,7 +264,8 @@ void videotrackingtestVC::trackingDidEnd() {
 }
 
 void registerTrackingScreens() {
-    registerController(QStringLiteral("videotrackingtest"), [] { return std::make_unique<videotrackingtestVC>(); });
+    registerController(QStringLiteral("videotrackingtest"),
+                       [] { return std::make_unique<videotrackingtestVC>(); });
 }
 
 }  // namespace gt::tracking

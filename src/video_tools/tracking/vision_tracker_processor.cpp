@@ -21,16 +21,18 @@ TrackedPolyRect polyRectOf(const TrackedObservation& o, const QColor& color, Tra
     return TrackedPolyRect::fromBox(o.boundingBox, color, style);
 }
 
-QString number(double v) { return QString::number(v, 'g', 4); }
+QString number(double v) {
+    return QString::number(v, 'g', 4);
+}
 
 // "[{uuid}: (x, y, w, h) #colour, ...]"
 QString printed(const std::vector<std::pair<QUuid, TrackedPolyRect>>& tracked) {
     QStringList items;
     for (const auto& [id, rect] : tracked) {
         const QRectF b = rect.boundingBox();
-        items << id.toString() + QStringLiteral(": (") + number(b.x()) + QStringLiteral(", ") + number(b.y()) +
-                     QStringLiteral(", ") + number(b.width()) + QStringLiteral(", ") + number(b.height()) +
-                     QStringLiteral(") ") + rect.color.name(QColor::HexArgb);
+        items << id.toString() + QStringLiteral(": (") + number(b.x()) + QStringLiteral(", ") +
+                     number(b.y()) + QStringLiteral(", ") + number(b.width()) + QStringLiteral(", ") +
+                     number(b.height()) + QStringLiteral(") ") + rect.color.name(QColor::HexArgb);
     }
     return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
@@ -47,7 +49,8 @@ std::uint32_t VisionTrackerProcessor::framePause() const {
     return theVideoReader ? theVideoReader->framePause() : 0;
 }
 
-void VisionTrackerProcessor::show(const TrackingFrame& frame, const std::optional<QList<TrackedPolyRect>>& rects) {
+void VisionTrackerProcessor::show(const TrackingFrame& frame,
+                                  const std::optional<QList<TrackedPolyRect>>& rects) {
     lastShown_ = frame;
     if (delegate) delegate->showFrame(frame, theVideoReader->frameTransform(), rects);
 }
@@ -114,8 +117,8 @@ TrackerResult VisionTrackerProcessor::trackObjects(TrackedObjectType type) {
     } else {
         for (const TrackedObservation& o : initialRectObservations) {
             inputObservations.push_back(o);
-            trackedObjects.emplace_back(o.uuid, polyRectOf(o, paletteColor(int(trackedObjects.size())),
-                                                           TrackedPolyRectStyle::solid));
+            trackedObjects.emplace_back(
+                o.uuid, polyRectOf(o, paletteColor(int(trackedObjects.size())), TrackedPolyRectStyle::solid));
         }
     }
     gt::log(QStringLiteral("trackedObjects ") + printed(trackedObjects));
@@ -126,8 +129,10 @@ TrackerResult VisionTrackerProcessor::trackObjects(TrackedObjectType type) {
     bool failed = false;
     QHash<QUuid, QColor> colours;
     for (std::size_t i = 0; i < inputObservations.size(); ++i) {
-        if (sequence.start(inputObservations[i], reference)) colours.insert(trackedObjects[i].first, trackedObjects[i].second.color);
-        else failed = true;
+        if (sequence.start(inputObservations[i], reference))
+            colours.insert(trackedObjects[i].first, trackedObjects[i].second.color);
+        else
+            failed = true;
     }
 
     int frameNumber = 1;
@@ -142,7 +147,8 @@ TrackerResult VisionTrackerProcessor::trackObjects(TrackedObjectType type) {
         for (const TrackedObservation& obs : results)
             rects.append(polyRectOf(obs, colours.value(obs.uuid), styleForConfidence(obs.confidence)));
         show(*frame, rects);
-        if (const std::uint32_t pause = framePause()) std::this_thread::sleep_for(std::chrono::microseconds(pause));
+        if (const std::uint32_t pause = framePause())
+            std::this_thread::sleep_for(std::chrono::microseconds(pause));
     }
     if (delegate) delegate->trackingDidEnd();
     if (failed) return Unexpected(Error::objectTrackingFailed);

@@ -18,7 +18,8 @@ std::filesystem::path folder() {
 bool run(const QString& tool, const QStringList& args, QByteArray* out = nullptr) {
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
     if (out) *out = p.readAllStandardOutput();
     return true;
 }
@@ -46,11 +47,12 @@ QString taggedClip() {
 QString solidClip() {
     static const QString path = [] {
         const QString out = QString::fromStdString((folder() / "solid.mov").string());
-        const bool ok = run(QStringLiteral("ffmpeg"),
-                            {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                             "color=c=0x204060:size=320x240:rate=20:duration=3", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                             "-metadata", "creation_time=2024-05-01T10:00:00.000000Z", "-metadata",
-                             "description=Race day, gate 7", "-movflags", "use_metadata_tags", out});
+        const bool ok =
+            run(QStringLiteral("ffmpeg"),
+                {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                 "color=c=0x204060:size=320x240:rate=20:duration=3", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                 "-metadata", "creation_time=2024-05-01T10:00:00.000000Z", "-metadata",
+                 "description=Race day, gate 7", "-movflags", "use_metadata_tags", out});
         return ok ? out : QString();
     }();
     return path;
@@ -68,11 +70,12 @@ QString rotatedClip() {
         const QString out = QString::fromStdString((folder() / "rotated.mov").string());
         // Stored turned clockwise; the rotation tag (set on a copy: a re-encode drops it) turns
         // it back for display.
-        const bool ok = run(QStringLiteral("ffmpeg"),
-                            {"-hide_banner", "-loglevel", "error", "-y", "-i", upright, "-vf", "transpose=1", "-c:v",
-                             "libx264", "-pix_fmt", "yuv420p", turned}) &&
-                        run(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", turned, "-c",
-                                                       "copy", "-metadata:s:v:0", "rotate=90", out});
+        const bool ok =
+            run(QStringLiteral("ffmpeg"),
+                {"-hide_banner", "-loglevel", "error", "-y", "-i", upright, "-vf", "transpose=1", "-c:v",
+                 "libx264", "-pix_fmt", "yuv420p", turned}) &&
+            run(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", turned, "-c",
+                                           "copy", "-metadata:s:v:0", "rotate=90", out});
         return ok ? out : QString();
     }();
     return path;
@@ -83,7 +86,8 @@ Probe probe(const QString& path) {
     QByteArray text;
     run(QStringLiteral("ffprobe"),
         {"-v", "error", "-count_frames", "-show_entries",
-         "format=format_name:format_tags:stream=codec_type,width,height,r_frame_rate,nb_read_frames", "-of", "flat", path},
+         "format=format_name:format_tags:stream=codec_type,width,height,r_frame_rate,nb_read_frames", "-of",
+         "flat", path},
         &text);
     for (const QByteArray& raw : text.split('\n')) {
         const QString line = QString::fromUtf8(raw);
@@ -92,13 +96,20 @@ Probe probe(const QString& path) {
         const QString key = line.left(eq);
         QString value = line.mid(eq + 1);
         if (value.startsWith(QLatin1Char('"'))) value = value.mid(1, value.size() - 2);
-        if (key == QLatin1String("format.format_name")) p.format = value;
-        else if (key.startsWith(QLatin1String("format.tags."))) p.tags << key.mid(12) + QLatin1Char('=') + value;
-        else if (key.endsWith(QLatin1String(".codec_type")) && value == QLatin1String("audio")) ++p.audioStreams;
-        else if (key.endsWith(QLatin1String(".width"))) p.width = value.toInt();
-        else if (key.endsWith(QLatin1String(".height"))) p.height = value.toInt();
-        else if (key.endsWith(QLatin1String(".r_frame_rate"))) p.frameRate = value;
-        else if (key.endsWith(QLatin1String(".nb_read_frames"))) p.frames = value.toInt();
+        if (key == QLatin1String("format.format_name"))
+            p.format = value;
+        else if (key.startsWith(QLatin1String("format.tags.")))
+            p.tags << key.mid(12) + QLatin1Char('=') + value;
+        else if (key.endsWith(QLatin1String(".codec_type")) && value == QLatin1String("audio"))
+            ++p.audioStreams;
+        else if (key.endsWith(QLatin1String(".width")))
+            p.width = value.toInt();
+        else if (key.endsWith(QLatin1String(".height")))
+            p.height = value.toInt();
+        else if (key.endsWith(QLatin1String(".r_frame_rate")))
+            p.frameRate = value;
+        else if (key.endsWith(QLatin1String(".nb_read_frames")))
+            p.frames = value.toInt();
     }
     return p;
 }

@@ -21,12 +21,12 @@ inline constexpr int solidRed = 32, solidGreen = 64, solidBlue = 96;
 QString rotatedClip();
 
 struct Probe {
-    QString format;      // the container's names ("mov,mp4,...")
+    QString format;  // the container's names ("mov,mp4,...")
     int width = 0, height = 0;
-    QString frameRate;   // "30/1"
+    QString frameRate;  // "30/1"
     int frames = 0;
     int audioStreams = 0;
-    QStringList tags;    // "key=value" of the container
+    QStringList tags;  // "key=value" of the container
 };
 Probe probe(const QString& path);
 

@@ -29,17 +29,18 @@ TEST(ExportNames, ProposedNamesFollowTheButtonAndTheNamingRule) {
     };
     const Case cases[] = {
         {false, false, "", "S3_A_vs_B.MOV"},
-        {false, false, "x", "S3_A_vs_B.MOV"},     // a typed name counts only in trainings or after "Set start"
+        {false, false, "x", "S3_A_vs_B.MOV"},  // a typed name counts only in trainings or after "Set start"
         {false, true, "", "customExport.MOV"},
         {false, true, "x", "x.MOV"},
-        {true, false, "x", "x.MOV"},              // a training or a test: the typed name wins
+        {true, false, "x", "x.MOV"},  // a training or a test: the typed name wins
         {true, false, "", "S3_A_vs_B.MOV"},
         {true, true, "", "customExport.MOV"},
         {false, true, "../up/evil", "_up_evil.MOV"},  // outside text never leaves the folder
     };
     for (const Case& c : cases)
-        EXPECT_EQ(proposedClipName(comparisonClipName(3, a, b), c.fromApp, c.custom, QString::fromUtf8(c.typed)),
-                  QString::fromUtf8(c.expected))
+        EXPECT_EQ(
+            proposedClipName(comparisonClipName(3, a, b), c.fromApp, c.custom, QString::fromUtf8(c.typed)),
+            QString::fromUtf8(c.expected))
             << c.typed << c.fromApp << c.custom;
 
     // Athlete names are outside text too.
@@ -71,11 +72,13 @@ TEST(ExportPanelLayout, ComparisonFormRowsAndTheCustomRowBelowThem) {
         int sections;
         double customY;  // "Set start"
     };
-    for (const Case c : {Case{0, H - 115 - 80}, Case{3, H - 115 - 80}, Case{5, H - 155 - 80}, Case{9, H - 155 - 80}}) {
+    for (const Case c :
+         {Case{0, H - 115 - 80}, Case{3, H - 115 - 80}, Case{5, H - 155 - 80}, Case{9, H - 155 - 80}}) {
         const auto controls = comparisonPanelControls(c.sections, titles, 2, H);
         std::vector<const PanelControl*> buttons;
         for (const auto& k : controls)
-            if (k.kind == PanelControl::Kind::Button && k.action != PanelAction::CustomExport) buttons.push_back(&k);
+            if (k.kind == PanelControl::Kind::Button && k.action != PanelAction::CustomExport)
+                buttons.push_back(&k);
         ASSERT_EQ(int(buttons.size()), c.sections + 2) << c.sections;
         for (int i = 0; i < int(buttons.size()); ++i) {
             const PanelControl& b = *buttons[std::size_t(i)];
@@ -161,8 +164,10 @@ TEST(ExportPanelLayout, AtMostThreeSensorOptions) {
     };
     for (const Case& c : cases) {
         auto b = boxes(c.before);
-        if (c.layoutChoice) limitAfterLayoutChoice(b);
-        else limitAfterOptionClick(b, c.viewchoice);
+        if (c.layoutChoice)
+            limitAfterLayoutChoice(b);
+        else
+            limitAfterOptionClick(b, c.viewchoice);
         EXPECT_EQ(on(b), c.on) << c.before << c.layoutChoice << c.viewchoice;
         EXPECT_EQ(enabled(b), c.enabled) << c.before << c.layoutChoice << c.viewchoice;
     }
@@ -180,8 +185,10 @@ TEST(ExportStatus, NamesAsPrinted) {
     EXPECT_EQ(exportStatusName(6), "NO");
     EXPECT_EQ(exportStatusName(-1), "NO");
     EXPECT_EQ(statusOf(media::MediaResult<void>()), ExportStatus::completed);
-    EXPECT_EQ(statusOf(media::mediaError(media::MediaError::Kind::Cancelled, "x", "cancelled")), ExportStatus::cancelled);
-    EXPECT_EQ(statusOf(media::mediaError(media::MediaError::Kind::FileExists, "x", "exists")), ExportStatus::failed);
+    EXPECT_EQ(statusOf(media::mediaError(media::MediaError::Kind::Cancelled, "x", "cancelled")),
+              ExportStatus::cancelled);
+    EXPECT_EQ(statusOf(media::mediaError(media::MediaError::Kind::FileExists, "x", "exists")),
+              ExportStatus::failed);
 }
 
 TEST(OverlayTimeline, FadesOfEachKindOfLayer) {
@@ -193,17 +200,29 @@ TEST(OverlayTimeline, FadesOfEachKindOfLayer) {
     const double d = 1.0;
     const Case cases[] = {
         // Short fades: full from begin + 0.1 to begin + duration, gone 0.1 s later.
-        {shortFade(d), 9.99, 0}, {shortFade(d), 10.05, 0.5}, {shortFade(d), 10.1, 1}, {shortFade(d), 11.0, 1},
-        {shortFade(d), 11.05, 0.5}, {shortFade(d), 11.1, 0}, {shortFade(d), 30, 0},
+        {shortFade(d), 9.99, 0},
+        {shortFade(d), 10.05, 0.5},
+        {shortFade(d), 10.1, 1},
+        {shortFade(d), 11.0, 1},
+        {shortFade(d), 11.05, 0.5},
+        {shortFade(d), 11.1, 0},
+        {shortFade(d), 30, 0},
         // Left labels: in over a quarter, out from three quarters over a quarter.
-        {leftLabelFade(d), 10.125, 0.5}, {leftLabelFade(d), 10.5, 1}, {leftLabelFade(d), 10.875, 0.5},
+        {leftLabelFade(d), 10.125, 0.5},
+        {leftLabelFade(d), 10.5, 1},
+        {leftLabelFade(d), 10.875, 0.5},
         {leftLabelFade(d), 11.0, 0},
         // Right labels: in over an eighth.
-        {rightLabelFade(d), 10.0625, 0.5}, {rightLabelFade(d), 10.2, 1}, {rightLabelFade(d), 11.0, 0},
+        {rightLabelFade(d), 10.0625, 0.5},
+        {rightLabelFade(d), 10.2, 1},
+        {rightLabelFade(d), 11.0, 0},
         // The target: gone at once at three quarters.
-        {targetFade(d), 10.125, 0.5}, {targetFade(d), 10.7499, 1}, {targetFade(d), 10.7501, 0},
+        {targetFade(d), 10.125, 0.5},
+        {targetFade(d), 10.7499, 1},
+        {targetFade(d), 10.7501, 0},
         // A pair: in over 0.01 s, then to the end.
-        {pairFade(), 10.005, 0.5}, {pairFade(), 1000, 1},
+        {pairFade(), 10.005, 0.5},
+        {pairFade(), 1000, 1},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.fade.opacityAt(10, c.t), c.opacity, 1e-6) << c.t;
     // A fade-out set before the fade-in has ended takes over.
@@ -212,7 +231,8 @@ TEST(OverlayTimeline, FadesOfEachKindOfLayer) {
 
 TEST(OverlayTimeline, DisplayLengths) {
     EXPECT_EQ(displayLengths({}, 5), std::vector<double>{});
-    EXPECT_EQ(displayLengths({1, 1.5, 3}, 10), (std::vector<double>{0.5, 1.5, 0.5}));  // the last takes the first
+    EXPECT_EQ(displayLengths({1, 1.5, 3}, 10),
+              (std::vector<double>{0.5, 1.5, 0.5}));             // the last takes the first
     EXPECT_EQ(displayLengths({2}, 10), std::vector<double>{8});  // a lone sample lasts to the clip's end
     EXPECT_EQ(displayLengths({12}, 10), std::vector<double>{0});
 }

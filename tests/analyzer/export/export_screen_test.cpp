@@ -22,8 +22,12 @@ namespace {
 
 namespace clips = exportclips;
 
-CMTime at(double s) { return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0}; }
-Url urlOf(const QString& path) { return Url{QUrl::fromLocalFile(path).toString().toStdString()}; }
+CMTime at(double s) {
+    return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0};
+}
+Url urlOf(const QString& path) {
+    return Url{QUrl::fromLocalFile(path).toString().toStdString()};
+}
 
 QString secondClip() {
     VideoSpec spec;
@@ -40,7 +44,8 @@ QString thirdClip() {
     return clips::clip(spec);
 }
 
-analyzerdata runOf(const std::string& name, std::vector<QString> videos, std::vector<std::pair<double, double>> marks) {
+analyzerdata runOf(const std::string& name, std::vector<QString> videos,
+                   std::vector<std::pair<double, double>> marks) {
     analyzerdata r{};
     r.name = name;
     r.phase = "Final";
@@ -90,7 +95,9 @@ protected:
     void setFolder(const QString& folder) { vc->state().folderpath = QUrl::fromLocalFile(folder); }
     QString out(const std::string& name) const { return QString::fromStdString(file(name).string()); }
 
-    bool waitForExports() { return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000); }
+    bool waitForExports() {
+        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000);
+    }
     static bool settled(const media::PlayerView* view) {
         return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, 10000);
     }
@@ -162,7 +169,8 @@ TEST_F(ExportScreenTest, ThePanelOpensInTheFormTheScreenCallsFor) {
         EXPECT_TRUE(box->isEnabled());
     }
     EXPECT_EQ(vc->exportBMcheckBs[0]->text(), "HR");
-    EXPECT_EQ(mainAnalyzerVC::frameOf(control<QPushButton>("exportTestB")), (analyzer::Frame{25, 165, 100, 22}));
+    EXPECT_EQ(mainAnalyzerVC::frameOf(control<QPushButton>("exportTestB")),
+              (analyzer::Frame{25, 165, 100, 22}));
     // The first layout choice keeps three.
     ASSERT_TRUE(vc->exportPUB);
     emit vc->exportPUB->activated(0);
@@ -305,8 +313,10 @@ TEST_F(ExportScreenTest, SensorExportIntoADownloadsFolderAndElsewhere) {
     press("exportTestB");
     ASSERT_TRUE(waitForExports());
     EXPECT_EQ(lastAlert().message, "Ups!");
-    EXPECT_TRUE(lastAlert().informativeText.startsWith("There was a problem exporting the video. Error problem: \n\n"));
-    EXPECT_TRUE(lastAlert().informativeText.contains("already exists")) << lastAlert().informativeText.toStdString();
+    EXPECT_TRUE(lastAlert().informativeText.startsWith(
+        "There was a problem exporting the video. Error problem: \n\n"));
+    EXPECT_TRUE(lastAlert().informativeText.contains("already exists"))
+        << lastAlert().informativeText.toStdString();
     EXPECT_EQ(digest(horizontal.toStdString()), before);
 
     vc->exportPUB->setCurrentIndex(1);  // "Vertical", as a coach chooses it
@@ -351,7 +361,8 @@ TEST_F(ExportScreenTest, FailuresGiveAClearAlertAndCostNothing) {
     press("exportTestB");
     ASSERT_TRUE(waitForExports());
     EXPECT_EQ(lastAlert().message, "Ups!");
-    EXPECT_TRUE(lastAlert().informativeText.contains("/proc/gt-export-test.MOV")) << lastAlert().informativeText.toStdString();
+    EXPECT_TRUE(lastAlert().informativeText.contains("/proc/gt-export-test.MOV"))
+        << lastAlert().informativeText.toStdString();
 
     // Nothing in the player.
     vc->state().alldata[0].videoname[0] = urlOf(out("gone.mov"));
@@ -373,14 +384,16 @@ TEST_F(ExportScreenTest, FailuresGiveAClearAlertAndCostNothing) {
     press("exportS2B");
     EXPECT_EQ(dialogs->savePanels.size(), panels);
     EXPECT_EQ(lastAlert().message, "Ups!");
-    EXPECT_TRUE(lastAlert().informativeText.contains("missing.mov")) << lastAlert().informativeText.toStdString();
+    EXPECT_TRUE(lastAlert().informativeText.contains("missing.mov"))
+        << lastAlert().informativeText.toStdString();
 
     // The full comparison with that section missing fails naming it.
     dialogs->answerSavePanel(out("extended.MOV"));
     press("exportFullExtendedB");
     ASSERT_TRUE(waitForExports());
     EXPECT_EQ(lastAlert().message, "Failed!");
-    EXPECT_TRUE(lastAlert().informativeText.contains("Section 2: Bea")) << lastAlert().informativeText.toStdString();
+    EXPECT_TRUE(lastAlert().informativeText.contains("Section 2: Bea"))
+        << lastAlert().informativeText.toStdString();
     EXPECT_EQ(filesInFolder(), QStringList{});
 }
 

@@ -1,10 +1,10 @@
 // The video exports written and read back: sizes, rate, frames, metadata, pictures upright,
 // the right stretches of the right files, overlays at their times, and no file ever lost.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "analyzer/export/comparison_export.h"
 #include "analyzer/export/sensor_overlay_export.h"
@@ -34,7 +34,9 @@ protected:
         EXPECT_TRUE(f) << seconds;
         return f ? f->image : QImage();
     }
-    QStringList leftovers() const { return QDir(qdir()).entryList(QDir::Files | QDir::Hidden).filter(".part"); }
+    QStringList leftovers() const {
+        return QDir(qdir()).entryList(QDir::Files | QDir::Hidden).filter(".part");
+    }
 };
 
 // Pixels of a region far from the solid clip's colour (an overlay painted there).
@@ -44,7 +46,8 @@ double overlayShare(const QImage& image, const QRect& r) {
         for (int x = r.left(); x <= r.right(); ++x, ++n) {
             const QColor c = image.pixelColor(x, y);
             other += std::abs(c.red() - clips::solidRed) + std::abs(c.green() - clips::solidGreen) +
-                         std::abs(c.blue() - clips::solidBlue) > 60;
+                         std::abs(c.blue() - clips::solidBlue) >
+                     60;
         }
     return n ? double(other) / n : 0;
 }
@@ -55,9 +58,15 @@ int pixelsLike(const QImage& image, const QRect& r, const std::function<bool(con
         for (int x = r.left(); x <= r.right(); ++x) n += like(image.pixelColor(x, y));
     return n;
 }
-bool reddish(const QColor& c) { return c.red() > 170 && c.green() < 110 && c.blue() < 110; }
-bool orange(const QColor& c) { return c.red() > 190 && c.green() > 90 && c.green() < 190 && c.blue() < 90; }
-bool dark(const QColor& c) { return qGray(c.rgb()) < 25; }
+bool reddish(const QColor& c) {
+    return c.red() > 170 && c.green() < 110 && c.blue() < 110;
+}
+bool orange(const QColor& c) {
+    return c.red() > 190 && c.green() > 90 && c.green() < 190 && c.blue() < 90;
+}
+bool dark(const QColor& c) {
+    return qGray(c.rgb()) < 25;
+}
 
 OverlayExportRequest overlayRequest(const QString& source, const QString& destination) {
     OverlayExportRequest r;
@@ -66,7 +75,8 @@ OverlayExportRequest overlayRequest(const QString& source, const QString& destin
     r.clipLength = MediaTime{3, 1};
     r.clock = SensorClock{start, true, 0, 0};
     r.destination = destination;
-    for (int i = 0; i < 3; ++i) r.session.heart.push_back({start + 0.5 + i - secondsFrom1970To2001, 150.0 + i});
+    for (int i = 0; i < 3; ++i)
+        r.session.heart.push_back({start + 0.5 + i - secondsFrom1970To2001, 150.0 + i});
     for (int i = 0; i < 30; ++i) {
         boatmotionrawdata_v5 s{};
         s.timestamp = start + 0.1 * i;
@@ -100,7 +110,8 @@ TEST_F(ExportVideo, VerticalOverlayIsAPortraitAt30FpsWithTheSourcesMetadataAndNo
         EXPECT_EQ(p.frames, 90);  // 3 s at 30 fps
         EXPECT_EQ(p.audioStreams, 0);
         EXPECT_TRUE(p.tags.contains("description=Race day, gate 7")) << p.tags.join(", ").toStdString();
-        EXPECT_EQ(p.tags.filter("creation_time=2024-05-01T10:00:00").size(), 1) << p.tags.join(", ").toStdString();
+        EXPECT_EQ(p.tags.filter("creation_time=2024-05-01T10:00:00").size(), 1)
+            << p.tags.join(", ").toStdString();
 
         // Frames (Qt coordinates): heart-rate text, the logo, the target's point, a roll label.
         const QImage early = frameAt(r.destination, 0.2), at1 = frameAt(r.destination, 1.0);
@@ -108,7 +119,8 @@ TEST_F(ExportVideo, VerticalOverlayIsAPortraitAt30FpsWithTheSourcesMetadataAndNo
         const QRect heartText(955, 30, 120, 50), logo(1035, 1875, 20, 20), video(300, 900, 200, 200);
         EXPECT_LT(overlayShare(at1, video), 0.01);  // the source fills the picture
         const QColor logoColour = at1.pixelColor(logo.center());
-        EXPECT_LT(std::abs(logoColour.red() - 0x1f) + std::abs(logoColour.green() - 0x2a) + std::abs(logoColour.blue() - 0x33),
+        EXPECT_LT(std::abs(logoColour.red() - 0x1f) + std::abs(logoColour.green() - 0x2a) +
+                      std::abs(logoColour.blue() - 0x33),
                   40);
         if (options.isEmpty()) {
             EXPECT_LT(overlayShare(at1, heartText), 0.01);
@@ -185,8 +197,8 @@ TEST_F(ExportVideo, RangeComparisonLayoutsMarksAndMetadata) {
     };
     for (const Case& c : cases) {
         RangeComparisonRequest r;
-        r.main = {{a, MediaTime{1, 1}, MediaTime{2, 1}, {}}};          // frames 20 to 39
-        r.compared = {{b, MediaTime{1, 2}, MediaTime{1, 2}, {}}};      // end not after start: to the end
+        r.main = {{a, MediaTime{1, 1}, MediaTime{2, 1}, {}}};      // frames 20 to 39
+        r.compared = {{b, MediaTime{1, 2}, MediaTime{1, 2}, {}}};  // end not after start: to the end
         r.viewchoice = c.layout;
         r.destination = out(("range" + std::to_string(c.layout) + ".MOV").c_str());
         auto done = exportRangeComparisonVideo(r);
@@ -207,12 +219,13 @@ TEST_F(ExportVideo, RangeComparisonLayoutsMarksAndMetadata) {
     }
 }
 
-analyzerdata runOf(const std::string& name, std::vector<QString> videos, std::vector<std::pair<double, double>> marks,
-                   std::vector<double> times) {
+analyzerdata runOf(const std::string& name, std::vector<QString> videos,
+                   std::vector<std::pair<double, double>> marks, std::vector<double> times) {
     analyzerdata r{};
     r.name = name;
     r.phase = "Final";
-    for (const QString& v : videos) r.videoname.push_back(Url{QUrl::fromLocalFile(v).toString().toStdString()});
+    for (const QString& v : videos)
+        r.videoname.push_back(Url{QUrl::fromLocalFile(v).toString().toStdString()});
     for (auto [s, e] : marks)
         r.sectioninfo.cmtimes.push_back({CMTime{std::int64_t(s * 600), 600, CMTime::Valid, 0},
                                          CMTime{std::int64_t(e * 600), 600, CMTime::Valid, 0}});
@@ -254,7 +267,8 @@ TEST_F(ExportVideo, FullComparisonLastsTheLongerRunOfEachSectionAndShowsEachPair
             const QImage shown = top.copy(middle);
             double d = 0;
             for (int y = 0; y < source.height(); ++y)
-                for (int x = 0; x < source.width(); ++x) d += std::abs(qGray(source.pixel(x, y)) - qGray(shown.pixel(x, y)));
+                for (int x = 0; x < source.width(); ++x)
+                    d += std::abs(qGray(source.pixel(x, y)) - qGray(shown.pixel(x, y)));
             if (d < best) best = d, bestTime = t;
         }
         return bestTime;
@@ -295,11 +309,13 @@ TEST_F(ExportVideo, FullComparisonWithASectionMissingFailsNamingItAndWritesNothi
     r.destination = out("full.MOV");
     auto done = exportComparisonVideo(r);
     ASSERT_FALSE(done);
-    EXPECT_NE(done.error().message().find("Section 2: Bea has no video"), std::string::npos) << done.error().message();
+    EXPECT_NE(done.error().message().find("Section 2: Bea has no video"), std::string::npos)
+        << done.error().message();
     r.runB = runOf("Bea", {a, out("gone.mov")}, {{0, 1}, {1, 2}}, {10, 11});
     done = exportComparisonVideo(r);
     ASSERT_FALSE(done);
-    EXPECT_NE(done.error().message().find("Section 2: Bea's video"), std::string::npos) << done.error().message();
+    EXPECT_NE(done.error().message().find("Section 2: Bea's video"), std::string::npos)
+        << done.error().message();
     r.runB = runOf("Bea", {a, a}, {{0, 1}}, {10, 11});
     done = exportComparisonVideo(r);
     ASSERT_FALSE(done);

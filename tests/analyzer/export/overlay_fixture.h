@@ -27,7 +27,9 @@ inline QImage paintAt(const std::vector<media::Drawable>& drawables, QSize size,
 }
 
 // A bottom-left frame of a picture as a Qt rectangle.
-inline QRect rectOf(const analyzer::Frame& f, int height) { return analyzer::videoRect(f, height).toAlignedRect(); }
+inline QRect rectOf(const analyzer::Frame& f, int height) {
+    return analyzer::videoRect(f, height).toAlignedRect();
+}
 
 // The largest alpha within a rectangle (0: nothing painted there).
 inline int maxAlpha(const QImage& picture, const QRect& r) {

@@ -17,7 +17,9 @@ using test::rectOf;
 constexpr double start = 1700000000.0;  // the video's recording start, seconds since 1970
 const QSize portrait(1080, 1920);
 
-heartmotiondata heartAt(double videoTime, double hr) { return {start + videoTime - secondsFrom1970To2001, hr}; }
+heartmotiondata heartAt(double videoTime, double hr) {
+    return {start + videoTime - secondsFrom1970To2001, hr};
+}
 
 boatmotionrawdata_v5 boatAt(double videoTime, double roll, double pitch = 0, double ax = 0, double ay = 0) {
     boatmotionrawdata_v5 s{};
@@ -60,8 +62,8 @@ double difference(const QImage& a, const QImage& b, const QRect& r) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
-                   std::abs(qAlpha(p) - qAlpha(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
         }
     return sum;
 }
@@ -167,7 +169,8 @@ TEST(SensorOverlay, RollTurnsAndItsLabelsFollowTheSamplesFromTheVideoStart) {
     reference.addBox({50, 129, 273, 2}, darkGoldColor());
     addLeftValueLayer(QString::fromUtf8("11.46\u00ba"), reference, 273, 1, 1);
     addLeftValueLayer(QString::fromUtf8("11.46\u00ba"), reference, 273, 2, 1);
-    for (double t : {1.5, 2.5}) EXPECT_EQ(difference(paintAt(reference.drawables(), portrait, t), paint(r, t), label), 0) << t;
+    for (double t : {1.5, 2.5})
+        EXPECT_EQ(difference(paintAt(reference.drawables(), portrait, t), paint(r, t), label), 0) << t;
 
     // The label fades in over a quarter of its interval.
     const double full = difference(rest, paint(r, 1.5), label);
@@ -181,13 +184,14 @@ TEST(SensorOverlay, TheAccelerationPointLiesWhereTheScreenShowsIt) {
         double ax, ay;
         QPoint at;  // in the vertical picture (the target's centre is at 930, 1570)
     };
-    for (const Case c : {Case{2, 0, QPoint(876, 1570)}, Case{-2, 0, QPoint(984, 1570)}, Case{0, 1, QPoint(930, 1630)},
-                         Case{0, -1, QPoint(930, 1510)}}) {
+    for (const Case c : {Case{2, 0, QPoint(876, 1570)}, Case{-2, 0, QPoint(984, 1570)},
+                         Case{0, 1, QPoint(930, 1630)}, Case{0, -1, QPoint(930, 1510)}}) {
         auto r = request({"Acceleration"});
         r.boatMotion = {boatAt(1, 0, 0, c.ax, c.ay), boatAt(2, 0, 0, 0, 0)};
         const QImage shown = paint(r, 1.5);
         EXPECT_GT(test::redPixels(shown, QRect(c.at - QPoint(3, 3), QSize(7, 7))), 20) << c.ax << " " << c.ay;
-        EXPECT_EQ(test::redPixels(paint(r, 1.8), QRect(c.at - QPoint(3, 3), QSize(7, 7))), 0);  // gone at 0.75
+        EXPECT_EQ(test::redPixels(paint(r, 1.8), QRect(c.at - QPoint(3, 3), QSize(7, 7))),
+                  0);  // gone at 0.75
     }
 }
 
@@ -201,8 +205,9 @@ TEST(SensorOverlay, RotationPanelsAreHeldByTheGapToTheNextRecord) {
     };
     // 2 s: held 2 s (next at 5.5) -> 1.0 to 4.0; 5.5: held 0 (next at 6) -> 4.5 to 5.5; the last
     // (7 s, 0.5 s) is held 2 s by the clip's end at 10 -> 6.5 to 9.0; each fades out over 0.1 s.
-    for (const Case c : {Case{0.95, false}, Case{1.2, true}, Case{3.95, true}, Case{4.2, false}, Case{4.7, true},
-                         Case{5.65, false}, Case{6.7, true}, Case{8.95, true}, Case{9.15, false}})
+    for (const Case c :
+         {Case{0.95, false}, Case{1.2, true}, Case{3.95, true}, Case{4.2, false}, Case{4.7, true},
+          Case{5.65, false}, Case{6.7, true}, Case{8.95, true}, Case{9.15, false}})
         EXPECT_EQ(maxAlpha(paint(r, c.t), panel) > 0, c.shown) << c.t;
     // Only the record with an impulse gets an impulse panel, for its interval.
     const QRect impulse = rectOf({440, 30, 200, 100}, 1920);

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "kit/input/chronometer.h"
 #include "analyzer/input/chronometer_frames.h"
+#include "kit/input/chronometer.h"
 
 namespace gt::analyzer {
 namespace {
@@ -15,9 +15,9 @@ TEST(ChronometerTextTest, RoundsToHundredthsAndDropsTrailingZeros) {
         double seconds;
         const char* shown;
     } cases[] = {
-        {3.1, "3.1"},     {3.14, "3.14"},   {3.146, "3.15"}, {2.0, "2.0"},     {12.3, "12.3"},
-        {1.25, "1.25"},   {-0.4, "-0.4"},   {0.0, "0.0"},    {0.125, "0.13"},  {-0.125, "-0.13"},
-        {-0.004, "-0.0"}, {0.004, "0.0"},   {59.999, "60.0"},
+        {3.1, "3.1"},     {3.14, "3.14"}, {3.146, "3.15"},  {2.0, "2.0"},    {12.3, "12.3"},
+        {1.25, "1.25"},   {-0.4, "-0.4"}, {0.0, "0.0"},     {0.125, "0.13"}, {-0.125, "-0.13"},
+        {-0.004, "-0.0"}, {0.004, "0.0"}, {59.999, "60.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(chronometerText(c.seconds), QString(c.shown)) << c.seconds;
 }
@@ -28,10 +28,10 @@ TEST(ChronometerTextTest, DifferenceIsSignedAndZeroIsNeverNegative) {
         const char* shown;
         bool ahead;
     } cases[] = {
-        {2.0, 2.0, "+0.0", true},    {2.5, 1.25, "+1.25", true},   {1.0, 1.4, "-0.4", false},
-        {-0.004, 0.0, "+0.0", true},  // -0.0 minus 0.0: never "+-0.0"
-        {1.0, 1.004, "+0.0", true},
-        {1.004, 1.0, "+0.0", true},  {-0.3, 0.2, "-0.5", false},   {0.126, 0.0, "+0.13", true},
+        {2.0, 2.0, "+0.0", true},   {2.5, 1.25, "+1.25", true},
+        {1.0, 1.4, "-0.4", false},  {-0.004, 0.0, "+0.0", true},  // -0.0 minus 0.0: never "+-0.0"
+        {1.0, 1.004, "+0.0", true}, {1.004, 1.0, "+0.0", true},
+        {-0.3, 0.2, "-0.5", false}, {0.126, 0.0, "+0.13", true},
     };
     for (const auto& c : cases) {
         const ChronometerDifference d = chronometerDifference(c.main, c.compared);

@@ -5,9 +5,9 @@
 #include <QAbstractItemView>
 #include <QStandardItemModel>
 
-#include "kit/drawing/drawing_views.h"
 #include "app/preferences/preferences.h"
 #include "input_screen_fixture.h"
+#include "kit/drawing/drawing_views.h"
 
 namespace gt::test {
 namespace {
@@ -18,27 +18,28 @@ protected:
     std::map<QString, QRect> frames() const {
         std::map<QString, QRect> out;
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 vc->mainPV, vc->compPV, vc->drawingV, vc->fakedrawing, vc->name1L, vc->lowcontrolV, vc->controlV,
-                 vc->comparisonSV, vc->fixcamerasSV, vc->splitsSV, vc->importImV, vc->linesV, vc->chartView})
+                 vc->mainPV, vc->compPV, vc->drawingV, vc->fakedrawing, vc->name1L, vc->lowcontrolV,
+                 vc->controlV, vc->comparisonSV, vc->fixcamerasSV, vc->splitsSV, vc->importImV, vc->linesV,
+                 vc->chartView})
             out[w->objectName()] = QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size());
         // The caption's width follows its text; its place is the layout's.
         out[vc->name1L->objectName()].setSize(QSize());
         return out;
     }
-    static void expectSameFrames(const std::map<QString, QRect>& before, const std::map<QString, QRect>& after,
-                                 const std::string& where) {
+    static void expectSameFrames(const std::map<QString, QRect>& before,
+                                 const std::map<QString, QRect>& after, const std::string& where) {
         for (const auto& [name, frame] : before)
             EXPECT_EQ(after.at(name), frame) << where << ": " << name.toStdString();
     }
     // The race open, run 1 compared with run 2, both players at rest on section 1.
     void compareTheFirstTwoRuns() {
-    openRace();
-    click(vc->splitsTV, 0, "idS1");
-    key(Qt::Key_C);
-    click(vc->splitsTV, 1, "idS1");
-    ASSERT_TRUE(vc->state().iscomparing);
-    ASSERT_TRUE(settled(vc->mainPV));
-    ASSERT_TRUE(settled(vc->compPV));
+        openRace();
+        click(vc->splitsTV, 0, "idS1");
+        key(Qt::Key_C);
+        click(vc->splitsTV, 1, "idS1");
+        ASSERT_TRUE(vc->state().iscomparing);
+        ASSERT_TRUE(settled(vc->mainPV));
+        ASSERT_TRUE(settled(vc->compPV));
     }
     void keys(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& sequence) {
         for (const auto& [k, mods] : sequence) key(k, mods);
@@ -91,7 +92,8 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
 
     // The drawing area is the two players: its outline crosses neither picture.
     const QRect area(vc->drawingV->mapTo(vc.get(), QPoint(0, 0)), vc->drawingV->size());
-    for (const media::PlayerView* player : {static_cast<media::PlayerView*>(vc->mainPV), static_cast<media::PlayerView*>(vc->compPV)})
+    for (const media::PlayerView* player :
+         {static_cast<media::PlayerView*>(vc->mainPV), static_cast<media::PlayerView*>(vc->compPV)})
         EXPECT_TRUE(area.contains(QRect(player->mapTo(vc.get(), QPoint(0, 0)), player->size())));
     EXPECT_EQ(vc->fakedrawing->geometry(), vc->drawingV->geometry());
 
@@ -100,8 +102,8 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
         const QPoint a = vc->drawingV->mapFromGlobal(player->mapToGlobal(from)),
                      b = vc->drawingV->mapFromGlobal(player->mapToGlobal(to));
         const auto move = [&](QPoint p, Qt::MouseButtons held) {
-            QMouseEvent e(QEvent::MouseMove, QPointF(p), vc->drawingV->mapToGlobal(QPointF(p)), Qt::NoButton, held,
-                          Qt::NoModifier);
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), vc->drawingV->mapToGlobal(QPointF(p)), Qt::NoButton,
+                          held, Qt::NoModifier);
             QApplication::sendEvent(vc->drawingV, &e);
         };
         move(a, Qt::NoButton);  // the pointer comes over the player
@@ -116,7 +118,8 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
         const char* where;
         media::PlayerView* player;
         QPoint from, to;
-    } strokes[] = {{"top", vc->mainPV, {100, 120}, {300, 220}}, {"bottom", vc->compPV, {150, 330}, {420, 260}}};
+    } strokes[] = {{"top", vc->mainPV, {100, 120}, {300, 220}},
+                   {"bottom", vc->compPV, {150, 330}, {420, 260}}};
     for (const auto& s : strokes) {
         drag(s.player, s.from, s.to);
         analyzer::drawingView* layer = vc->latestDrawingView();
@@ -168,8 +171,8 @@ TEST_F(CoachWalk, ThePictureOfTheMainPlayerInAComparisonHoldsNothingOfTheSecond)
         for (int x = 0; x < picture.width() && whole; ++x) whole = picture.pixel(x, y) == qRgb(13, 77, 201);
         coveredRows += whole;
     }
-    EXPECT_EQ(coveredRows, 0) << "main " << main.y() << "+" << main.height() << ", second " << second.y() << "+"
-                       << second.height();
+    EXPECT_EQ(coveredRows, 0) << "main " << main.y() << "+" << main.height() << ", second " << second.y()
+                              << "+" << second.height();
 }
 
 TEST_F(CoachWalk, TheRunsChartDrawsTimedRunsOnlyAndShowsItsLastSectionWhole) {
@@ -203,8 +206,11 @@ TEST_F(CoachWalk, AClickOnAnyCellOfARunsRowChoosesTheRun) {
         int row;
         const char* column;
         const char* file;  // the video the main player shows then
-    } cells[] = {{1, "idName", "B_1.MOV"}, {2, "idPhase", "C_1.MOV"}, {0, "idRealTime", "A_1.MOV"},
-                 {2, "idS2", "C_2.MOV"},   {1, "idName", "B_1.MOV"}};
+    } cells[] = {{1, "idName", "B_1.MOV"},
+                 {2, "idPhase", "C_1.MOV"},
+                 {0, "idRealTime", "A_1.MOV"},
+                 {2, "idS2", "C_2.MOV"},
+                 {1, "idName", "B_1.MOV"}};
     for (const auto& c : cells) {
         click(vc->splitsTV, c.row, c.column);
         EXPECT_EQ(st.selectedAthlete, c.row) << c.column;

@@ -1,10 +1,10 @@
 // Copying a section's video: its name, replacing only what the panel confirmed, and no torn or
 // stray file whatever goes wrong.
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
 
 #include "analyzer/input/copy_name.h"
 #include "support/temp_dir.h"
@@ -18,13 +18,14 @@ TEST(CopyNameTest, TheSourcesExtensionIsAddedOnlyWhenMissing) {
         const char* source;
         const char* target;
     } cases[] = {
-        {"/d/clip", "/v/run3.MOV", "/d/clip.MOV"},          {"/d/clip.MOV", "/v/run3.MOV", "/d/clip.MOV"},
-        {"/d/clip.mov", "/v/run3.MOV", "/d/clip.mov"},      {"/d/clip.mp4", "/v/run3.MOV", "/d/clip.mp4.MOV"},
-        {"/d/clip", "/v/noextension", "/d/clip"},           {"/d/a.b c", "/v/x.mts", "/d/a.b c.mts"},
+        {"/d/clip", "/v/run3.MOV", "/d/clip.MOV"},      {"/d/clip.MOV", "/v/run3.MOV", "/d/clip.MOV"},
+        {"/d/clip.mov", "/v/run3.MOV", "/d/clip.mov"},  {"/d/clip.mp4", "/v/run3.MOV", "/d/clip.mp4.MOV"},
+        {"/d/clip", "/v/noextension", "/d/clip"},       {"/d/a.b c", "/v/x.mts", "/d/a.b c.mts"},
         {"/d/Übung 1", "/v/run.mp4", "/d/Übung 1.mp4"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(videoCopyTarget(QString::fromUtf8(c.chosen), QString::fromUtf8(c.source)), QString::fromUtf8(c.target))
+        EXPECT_EQ(videoCopyTarget(QString::fromUtf8(c.chosen), QString::fromUtf8(c.source)),
+                  QString::fromUtf8(c.target))
             << c.chosen;
     EXPECT_TRUE(isChosenName("/d/clip.MOV", "/d/clip.MOV"));
     EXPECT_FALSE(isChosenName("/d/clip.MOV", "/d/clip"));
@@ -44,7 +45,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
     QString dirPath() const { return QString::fromStdString(dir().string()); }
-    QStringList entries() const { return QDir(dirPath()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList entries() const {
+        return QDir(dirPath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
 };
 
 TEST_F(CopyVideoTest, CopiesWholeAndReplacesOnlyWhenConfirmed) {

@@ -18,7 +18,9 @@
 using namespace gt;
 
 namespace {
-Url urlOf(const std::filesystem::path& p) { return Url{QUrl::fromLocalFile(QString::fromStdString(p.string())).toString().toStdString()}; }
+Url urlOf(const std::filesystem::path& p) {
+    return Url{QUrl::fromLocalFile(QString::fromStdString(p.string())).toString().toStdString()};
+}
 constexpr double firstStart = 1688996434.25;
 }  // namespace
 
@@ -98,8 +100,8 @@ int main(int argc, char** argv) {
             const auto arrow = [&](QWidget* player, QPoint from, QPoint to) {
                 const auto at = [&](QPoint p) {
                     const QPoint q = vc.drawingV->mapFromGlobal(player->mapToGlobal(p));
-                    QMouseEvent move(QEvent::MouseMove, QPointF(q), vc.drawingV->mapToGlobal(QPointF(q)), Qt::NoButton,
-                                     Qt::NoButton, Qt::NoModifier);
+                    QMouseEvent move(QEvent::MouseMove, QPointF(q), vc.drawingV->mapToGlobal(QPointF(q)),
+                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
                     QApplication::sendEvent(vc.drawingV, &move);
                     vc.drawingTimerTick();
                 };

@@ -15,23 +15,23 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
 #include "analyzer/input/help_card.h"
-#include "kit/drawing/drawing_views.h"
-#include "kit/playback/mode_badge.h"
-#include "kit/playback/pp_player_view.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
 #include "formats/analysis/analysis.h"
+#include "kit/drawing/drawing_views.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/video_fixture.h"
-#include "../screen_fixture.h"
 
 namespace gt::test {
 

@@ -195,7 +195,7 @@ TEST_F(InputScreenTest, TheChronometerCountsVideoTimeOnOneOrThreeLabels) {
     vc->chronotimerfunc();
     EXPECT_EQ(vc->timerTFs[2]->text(), "-0.4");
     EXPECT_TRUE(vc->timerTFs[2]->styleSheet().contains("#34c759"));  // green
-    key(Qt::Key_T, Qt::ShiftModifier);  // does nothing
+    key(Qt::Key_T, Qt::ShiftModifier);                               // does nothing
     EXPECT_EQ(vc->timerTFs.size(), 3u);
 }
 
@@ -221,9 +221,10 @@ TEST_F(InputScreenTest, CtrlRTwiceMeasuresTheTurnBetweenTheMarks) {
     EXPECT_EQ(vc->avePushTF->text(), "2.00 m/s²");
     EXPECT_EQ(vc->avePitchTF->text(), "5.73 º");
     QTest::mouseClick(vc->copyRotationB, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "Rotation Analysis\nRotation time: 1.50 s\nMaximum rotation: 57.30 º/s\nAverage rotation: 57.30 "
-              "º/s\nMaximum push out: 2.00 m/s²\nAverage pitch: 5.73 º");
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text(),
+        "Rotation Analysis\nRotation time: 1.50 s\nMaximum rotation: 57.30 º/s\nAverage rotation: 57.30 "
+        "º/s\nMaximum push out: 2.00 m/s²\nAverage pitch: 5.73 º");
     key(Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(vc->rotationAnalysisV->isHidden());
     EXPECT_TRUE(st.rAnaCMTimes.empty());
@@ -253,8 +254,8 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     ASSERT_FALSE(vc->drawingV->isHidden());
     vc->selectDrawingTool(vc->drawingbuttons[1]);
     const auto move = [&](QPoint p) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), vc->drawingV->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), vc->drawingV->mapToGlobal(QPointF(p)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(vc->drawingV, &e);
     };
     move({100, 100});
@@ -362,8 +363,8 @@ TEST_F(InputScreenTest, TheHelpCardAndTheMenus) {
     const QPoint overVideo = vc->mainPV->mapTo(vc.get(), QPoint(20, 20));
     const QPoint overTable = vc->splitsSV->mapTo(vc.get(), QPoint(20, 20));
     EXPECT_EQ(titles(vc->contextMenuAt(overVideo)),
-              (QStringList{"Export video...", "  Export video", "-", "Flip video", "-", "Save as picture to..",
-                           "Save as picture to.. 2", "Save as picture to.. 3"}));
+              (QStringList{"Export video...", "  Export video", "-", "Flip video", "-",
+                           "Save as picture to..", "Save as picture to.. 2", "Save as picture to.. 3"}));
     QMenu* table = vc->contextMenuAt(overTable);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->actions().size(), 11);
@@ -409,7 +410,11 @@ TEST_F(InputScreenTest, TheSectionVideoIsCopiedWholeAndReplacesOnlyWhatThePanelC
 
     // "clip" again beside the copy: the panel never saw "clip.MOV", so nothing is replaced.
     QFile::remove(out + "/clip.MOV");
-    { QFile f(out + "/clip.MOV"); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("mine"); }
+    {
+        QFile f(out + "/clip.MOV");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
     dialogs->alerts.clear();
     copy("clip");
     ASSERT_EQ(dialogs->alerts.size(), 1u);

@@ -1,7 +1,7 @@
 // The key table: what each key does with which modifiers on which state, by position or by the
 // layout's character, as a coach presses them with the eyes on the video.
-#include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <QKeyEvent>
 
 #include "analyzer/input/help_card.h"
 #include "kit/input/key_table.h"
@@ -93,7 +93,8 @@ TEST(KeyTableTest, DigitsJumpToMarksAndCtrlStoresThemButKeypadDigitsDoNothing) {
     } row[] = {{P::Digit1, 1}, {P::Digit2, 2}, {P::Digit3, 3}, {P::Digit4, 4}, {P::Digit5, 5},
                {P::Digit6, 6}, {P::Digit7, 7}, {P::Digit8, 8}, {P::Digit9, 9}, {P::Digit0, 10}};
     for (const auto& r : row) {
-        EXPECT_EQ(keyDownCommand(key(r.position), withRun()), (std::vector<Command>{{K::jumpToMark, r.mark}}));
+        EXPECT_EQ(keyDownCommand(key(r.position), withRun()),
+                  (std::vector<Command>{{K::jumpToMark, r.mark}}));
         EXPECT_EQ(keyDownCommand(key(r.position, Qt::ControlModifier), withRun()),
                   (std::vector<Command>{{K::storeMark, r.mark}}));
         KeyFacts pad = key(r.position);
@@ -114,13 +115,24 @@ TEST(KeyTableTest, ConditionsChooseAmongTheRowsOfAKey) {
         std::vector<K> commands;
     } cases[] = {
         {"C with no run ends the press", letter(Qt::Key_C, Qt::ControlModifier), KeyContext{}, {}},
-        {"U in drawing mode", letter(Qt::Key_U), {true, false, 0, false, 0, true, false}, {K::startDrawingTimer}},
+        {"U in drawing mode",
+         letter(Qt::Key_U),
+         {true, false, 0, false, 0, true, false},
+         {K::startDrawingTimer}},
         {"U held: the timer runs", letter(Qt::Key_U), {true, true, 0, false, 0, true, false}, {}},
-        {"S on the tags pane", letter(Qt::Key_S), {false, false, 0, true, 0, true, false}, {K::markTagAtCurrentTime}},
+        {"S on the tags pane",
+         letter(Qt::Key_S),
+         {false, false, 0, true, 0, true, false},
+         {K::markTagAtCurrentTime}},
         {"S on time losses", letter(Qt::Key_S), {false, false, 0, true, 1, true, false}, {K::markTimeLoss}},
         {"S on comments", letter(Qt::Key_S), {false, false, 0, true, 2, true, false}, {}},
-        {"Backspace on tags", key(P::Backspace), {false, false, 0, true, 0, true, false}, {K::deleteSelectedTag}},
-        {"Backspace on time losses", key(P::Backspace), {false, false, 0, true, 1, true, false},
+        {"Backspace on tags",
+         key(P::Backspace),
+         {false, false, 0, true, 0, true, false},
+         {K::deleteSelectedTag}},
+        {"Backspace on time losses",
+         key(P::Backspace),
+         {false, false, 0, true, 1, true, false},
          {K::deleteSelectedTimeLoss}},
         {"Backspace on comments", key(P::Backspace), {false, false, 0, true, 2, true, false}, {}},
         {"Escape outside a window", key(P::Escape), {false, false, 0, false, 0, false, false}, {}},
@@ -172,9 +184,9 @@ TEST(KeyTableTest, EventsAreReadByKeycodeWhenThereIsOne) {
     const struct {
         int evdev;
         P position;
-    } codes[] = {{2, P::Digit1}, {10, P::Digit9}, {11, P::Digit0}, {14, P::Backspace}, {1, P::Escape},
-                 {103, P::Up},   {108, P::Down},  {105, P::Left},  {106, P::Right},   {57, P::Space},
-                 {28, P::Return}, {96, P::none},  {79, P::none}};
+    } codes[] = {{2, P::Digit1},  {10, P::Digit9}, {11, P::Digit0}, {14, P::Backspace}, {1, P::Escape},
+                 {103, P::Up},    {108, P::Down},  {105, P::Left},  {106, P::Right},    {57, P::Space},
+                 {28, P::Return}, {96, P::none},   {79, P::none}};
     for (const auto& c : codes) EXPECT_EQ(positionOfEvdevCode(c.evdev), c.position) << c.evdev;
     EXPECT_EQ(positionOfUsKey(Qt::Key_ParenRight), P::Digit0);
     EXPECT_EQ(positionOfUsKey(Qt::Key_Enter), P::none);
@@ -229,7 +241,8 @@ TEST(HelpCardTest, EveryRowNamesKeysThatDoWhatItSays) {
         }
         std::vector<K> got;
         for (const KeyFacts& k : keys) {
-            const bool arrow = k.position == P::Up || k.position == P::Down || k.position == P::Left || k.position == P::Right;
+            const bool arrow = k.position == P::Up || k.position == P::Down || k.position == P::Left ||
+                               k.position == P::Right;
             if (arrow) {
                 if (auto c = keyUpCommand(k, withRun())) got.push_back(c->command);
             } else {

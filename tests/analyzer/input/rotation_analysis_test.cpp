@@ -14,7 +14,8 @@ constexpr double t0 = 1700000000.0;
 constexpr double deg = std::numbers::pi / 180.0;
 
 // Samples at 0.1 s steps from t0: turn rates (º/s), lateral accelerations and pitches (º).
-std::vector<boatmotionrawdata_v5> samples(const std::vector<double>& ratesDeg, const std::vector<double>& lateral,
+std::vector<boatmotionrawdata_v5> samples(const std::vector<double>& ratesDeg,
+                                          const std::vector<double>& lateral,
                                           const std::vector<double>& pitchDeg = {}) {
     std::vector<boatmotionrawdata_v5> out;
     for (std::size_t k = 0; k < ratesDeg.size(); ++k) {
@@ -34,7 +35,7 @@ TEST(RotationAnalysisTest, ATurnIsMeasuredUntilItsFirstReversal) {
     const RotationResult r = analyseRotation(s, 0, 4);
     EXPECT_NEAR(*r.rotationTime, 0.3, 1e-6);
     EXPECT_NEAR(*r.maxRotation, 80, 1e-9);
-    EXPECT_NEAR(*r.aveRotation, 50, 1e-9);          // 40, 80, 60, 20: every sample turning that way
+    EXPECT_NEAR(*r.aveRotation, 50, 1e-9);  // 40, 80, 60, 20: every sample turning that way
     EXPECT_NEAR(*r.avePitch, (2 + 4 + 6 + 10) / 4.0, 1e-9);
     // Stretches of -a by sign of a: [-1], [2, 3], [-0.5, -0.5]: the second has the largest push.
     EXPECT_NEAR(*r.maxPush, 3.0, 1e-9);
@@ -46,9 +47,10 @@ TEST(RotationAnalysisTest, ATurnIsMeasuredUntilItsFirstReversal) {
     EXPECT_EQ(t.maxPush, "3.00 m/s²");
     EXPECT_EQ(t.avePush, "2.50 m/s²");
     EXPECT_EQ(t.avePitch, "5.50 º");
-    EXPECT_EQ(rotationClipboardText(t.time, t.maxRotation, t.aveRotation, t.maxPush, t.avePitch),
-              "Rotation Analysis\nRotation time: 0.30 s\nMaximum rotation: 80.00 º/s\nAverage rotation: 50.00 "
-              "º/s\nMaximum push out: 3.00 m/s²\nAverage pitch: 5.50 º");
+    EXPECT_EQ(
+        rotationClipboardText(t.time, t.maxRotation, t.aveRotation, t.maxPush, t.avePitch),
+        "Rotation Analysis\nRotation time: 0.30 s\nMaximum rotation: 80.00 º/s\nAverage rotation: 50.00 "
+        "º/s\nMaximum push out: 3.00 m/s²\nAverage pitch: 5.50 º");
 }
 
 TEST(RotationAnalysisTest, WindowsEdgeCases) {
@@ -97,8 +99,8 @@ TEST(RotationAnalysisTest, NumbersRoundHalvesAwayFromZeroBeforeFormatting) {
     const struct {
         double v;
         const char* shown;
-    } cases[] = {{0.125, "0.13"}, {-0.125, "-0.13"}, {12.345, "12.35"}, {-0.001, "0.00"},
-                 {2.0, "2.00"},   {std::numeric_limits<double>::infinity(), "-"}};
+    } cases[] = {{0.125, "0.13"},  {-0.125, "-0.13"}, {12.345, "12.35"},
+                 {-0.001, "0.00"}, {2.0, "2.00"},     {std::numeric_limits<double>::infinity(), "-"}};
     for (const auto& c : cases) EXPECT_EQ(rotationNumber(c.v), QString(c.shown)) << c.v;
 }
 
@@ -121,9 +123,9 @@ TEST(RotationAnalysisTest, PressesGoStartEndResetAndAnUnusableStateResets) {
         RotationStep step;
         bool badge, append;
     } cases[] = {
-        {true, 0, RotationStep::started, true, true},    {true, 1, RotationStep::computed, false, true},
-        {true, 3, RotationStep::reset, false, true},     {true, 2, RotationStep::computed, false, false},
-        {false, 0, RotationStep::reset, false, false},   {false, 1, RotationStep::reset, false, false},
+        {true, 0, RotationStep::started, true, true},  {true, 1, RotationStep::computed, false, true},
+        {true, 3, RotationStep::reset, false, true},   {true, 2, RotationStep::computed, false, false},
+        {false, 0, RotationStep::reset, false, false}, {false, 1, RotationStep::reset, false, false},
     };
     for (const auto& c : cases) {
         const RotationPress p = rotationPress(c.usable, c.marks);

@@ -31,13 +31,11 @@ TEST(RunsChartDataTest, SectionSReadsItsOwnValueAndShortListsEndEarly) {
     const struct {
         int datatype;
         QList<QPointF> points;
-    } types[] = {{1, {{1, 1}, {2, 2}, {3, 3}}},
-                 {2, {{1, 10}, {2, 21}, {3, 33}}},
-                 {3, {{1, 4}, {2, 5}, {3, 6}}},
-                 {4, {{1, 1}, {1, 1}, {1, 1}}},
-                 {5, {{1, 1}, {1, 1}, {1, 1}}},
-                 {6, {{1, 1}, {1, 1}, {1, 1}}}};
-    for (const auto& t : types) EXPECT_EQ((*runsChartLines(runs, 3, t.datatype))[0].points, t.points) << t.datatype;
+    } types[] = {{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{1, 10}, {2, 21}, {3, 33}}},
+                 {3, {{1, 4}, {2, 5}, {3, 6}}}, {4, {{1, 1}, {1, 1}, {1, 1}}},
+                 {5, {{1, 1}, {1, 1}, {1, 1}}}, {6, {{1, 1}, {1, 1}, {1, 1}}}};
+    for (const auto& t : types)
+        EXPECT_EQ((*runsChartLines(runs, 3, t.datatype))[0].points, t.points) << t.datatype;
 
     // A run not timed in any section keeps its place and colour but draws nothing; one timed
     // in a later section only is drawn.
@@ -48,8 +46,8 @@ TEST(RunsChartDataTest, SectionSReadsItsOwnValueAndShortListsEndEarly) {
     EXPECT_EQ(kept[1].points, (QList<QPointF>{{1, 0}, {2, 8}, {3, 0}}));
     EXPECT_EQ(kept[1].colour, QColor(0, 0, 255));
 
-    EXPECT_FALSE(runsChartLines(runs, 0, 0));                 // no sections: the chart stays
-    EXPECT_TRUE(runsChartLines({}, 4, 0)->empty());           // no runs: an empty chart
+    EXPECT_FALSE(runsChartLines(runs, 0, 0));        // no sections: the chart stays
+    EXPECT_TRUE(runsChartLines({}, 4, 0)->empty());  // no runs: an empty chart
 }
 
 TEST(RunsChartDataTest, TwentyThreeRunsCycleTheColours) {
@@ -75,9 +73,10 @@ std::vector<QString> titles(const std::vector<MenuEntry>& m) {
 }
 
 TEST(ContextMenusTest, TheVideoAndChartMenus) {
-    EXPECT_EQ(titles(videoMenu(false)),
-              (std::vector<QString>{"Export video...", "  Export video", "-", "Flip video", "-", "Save as picture to..",
-                                    "Save as picture to.. 2", "Save as picture to.. 3"}));
+    EXPECT_EQ(
+        titles(videoMenu(false)),
+        (std::vector<QString>{"Export video...", "  Export video", "-", "Flip video", "-",
+                              "Save as picture to..", "Save as picture to.. 2", "Save as picture to.. 3"}));
     EXPECT_EQ(videoMenu(true)[3].title, "Unflip video");
     EXPECT_TRUE(videoMenu(false)[1].share);
     EXPECT_EQ(videoMenu(false)[1].action, MenuAction::AirDropvideo);
@@ -88,10 +87,11 @@ TEST(ContextMenusTest, TheTableMenuByKindOfSessionAndState) {
     TableMenuState race;
     race.hasFile = true;
     race.isRace = true;
-    EXPECT_EQ(titles(tableMenu(race)),
-              (std::vector<QString>{"Show potential run", "Show standard deviation", "Hide athletes without time", "-",
-                                    "  Share picture", "Save picture to...", "-", "  Share PDF report",
-                                    "Save PDF report to...", "-", "Save track dominance to..."}));
+    EXPECT_EQ(
+        titles(tableMenu(race)),
+        (std::vector<QString>{"Show potential run", "Show standard deviation", "Hide athletes without time",
+                              "-", "  Share picture", "Save picture to...", "-", "  Share PDF report",
+                              "Save PDF report to...", "-", "Save track dominance to..."}));
     TableMenuState training = race;
     training.isRace = false;
     const auto t = tableMenu(training);
@@ -106,7 +106,8 @@ TEST(ContextMenusTest, TheTableMenuByKindOfSessionAndState) {
     EXPECT_EQ(titles(tableMenu(flipped))[1], "Hide standard deviation");
     EXPECT_EQ(titles(tableMenu(flipped))[2], "Show athletes without time");
 
-    for (auto greyed : {&TableMenuState::iscomparing, &TableMenuState::isFromApp, &TableMenuState::paneShown}) {
+    for (auto greyed :
+         {&TableMenuState::iscomparing, &TableMenuState::isFromApp, &TableMenuState::paneShown}) {
         TableMenuState s = race;
         s.*greyed = true;
         const auto m = tableMenu(s);
@@ -121,7 +122,8 @@ TEST(ContextMenusTest, TheClickedAreaChoosesTheMenu) {
     EXPECT_EQ(menuAreaAt({10, 10}, video, chart, true, splits), MenuArea::video);
     EXPECT_EQ(menuAreaAt({10, 500}, video, chart, true, splits), MenuArea::chart);
     EXPECT_EQ(menuAreaAt({10, 500}, video, chart, false, splits), MenuArea::none);
-    EXPECT_EQ(menuAreaAt({10, 620}, video, chart, false, splits), MenuArea::table);  // the hidden chart lets it through
+    EXPECT_EQ(menuAreaAt({10, 620}, video, chart, false, splits),
+              MenuArea::table);  // the hidden chart lets it through
     EXPECT_EQ(menuAreaAt({10, 620}, video, chart, true, splits), MenuArea::chart);
     EXPECT_EQ(menuAreaAt({1000, 100}, video, chart, true, splits), MenuArea::none);
 }

@@ -12,7 +12,9 @@ SelectionFacts runs(int n, int sections, std::vector<int> cameras = {}) {
     f.totalsplits = sections;
     return f;
 }
-SelectionState at(int run, int section, int fix = -1) { return {run, section, fix, 0, 0}; }
+SelectionState at(int run, int section, int fix = -1) {
+    return {run, section, fix, 0, 0};
+}
 
 TEST(SelectionStepsTest, SectionsWalkAcrossRunsAndStopAtTheEnds) {
     const struct {
@@ -149,9 +151,11 @@ TEST(SelectionStepsTest, TheFixedCameraCaptionsNameTheCameraOrTheRacesTotal) {
     run.phase = "Final";
     run.sectioninfo.realtime = 12.125;
     run.sectioninfo.realpen = 2;
-    EXPECT_EQ(*fixCameraViewCaption(run, "Race", -1), "Athlete: Ana         Run: Final         Totaltime:  12.13  (+2)");
+    EXPECT_EQ(*fixCameraViewCaption(run, "Race", -1),
+              "Athlete: Ana         Run: Final         Totaltime:  12.13  (+2)");
     run.sectioninfo.realtime = 91.456;
-    EXPECT_EQ(*fixCameraViewCaption(run, "Race", -1), "Athlete: Ana         Run: Final         Totaltime:  91.46  (+2)");
+    EXPECT_EQ(*fixCameraViewCaption(run, "Race", -1),
+              "Athlete: Ana         Run: Final         Totaltime:  91.46  (+2)");
     EXPECT_EQ(*fixCameraViewCaption(run, "Training", 1), "Athlete: Ana    Fix camera 2");
     EXPECT_FALSE(fixCameraViewCaption(run, "Training", -1));
     EXPECT_TRUE(carefulText().endsWith("Exit with ctrl + t for changing the athlete"));

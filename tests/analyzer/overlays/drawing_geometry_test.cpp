@@ -21,8 +21,8 @@ TEST(ExtendedLine, ReachesTheLayersBordersOnBothSides) {
         {{100, 100}, {200, 150}, {0, 50}, {400, 250}},
         {{200, 150}, {100, 100}, {0, 50}, {400, 250}},  // dragged right to left
         {{100, 200}, {200, 100}, {0, 300}, {300, 0}},
-        {{50, 80}, {150, 80}, {0, 80}, {400, 80}},       // level
-        {{100, 10}, {110, 110}, {99, 0}, {129, 300}},    // steep: top and bottom edges
+        {{50, 80}, {150, 80}, {0, 80}, {400, 80}},     // level
+        {{100, 10}, {110, 110}, {99, 0}, {129, 300}},  // steep: top and bottom edges
     };
     for (const auto& c : cases) {
         const auto line = extendedLine(c.a, c.b, layer);
@@ -98,10 +98,10 @@ TEST(Angle, DegreesByTheProgramsRuleTextAndLabelPlace) {
     EXPECT_FALSE(angleDegrees(v, v, {1, 1}));  // a leg of no length
     EXPECT_FALSE(angleDegrees({0, 0}, {1, 1}, {0, 0}));
     const QSizeF label(60, 24);
-    EXPECT_EQ(angleLabelOrigin(v, {200, 100}, {100, 200}, label), v);                 // first leg level
-    EXPECT_EQ(angleLabelOrigin(v, {150, 150}, {50, 160}, label), QPointF(100, 76));   // both above
-    EXPECT_EQ(angleLabelOrigin(v, {150, 50}, {50, 40}, label), QPointF(100, 76));     // both below
-    EXPECT_EQ(angleLabelOrigin(v, {150, 150}, {160, 50}, label), QPointF(40, 100));   // either side, right
+    EXPECT_EQ(angleLabelOrigin(v, {200, 100}, {100, 200}, label), v);                // first leg level
+    EXPECT_EQ(angleLabelOrigin(v, {150, 150}, {50, 160}, label), QPointF(100, 76));  // both above
+    EXPECT_EQ(angleLabelOrigin(v, {150, 50}, {50, 40}, label), QPointF(100, 76));    // both below
+    EXPECT_EQ(angleLabelOrigin(v, {150, 150}, {160, 50}, label), QPointF(40, 100));  // either side, right
     EXPECT_EQ(angleLabelOrigin(v, {50, 150}, {160, 50}, label), v);
 }
 

@@ -1,8 +1,8 @@
 // The drawing layers: one shape per stroke for every tool but the free path, the angle's two
 // legs and label, the band and extended line that keep the straight line when they cannot be
 // made, and the point marker.
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include "kit/drawing/drawing_views.h"
 #include "support/log_capture.h"

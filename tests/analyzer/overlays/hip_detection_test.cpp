@@ -1,13 +1,13 @@
 // The hip-line detection over a whole clip on several workers: the points in the frames' order
 // whatever order the workers finish in, the same points on any number of workers, and a
 // failing detector, a failing model or a cancel ending the run with its reason.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 
@@ -32,7 +32,10 @@ Fixture& fixture() {
         auto* out = new Fixture;
         out->clip = test::writeHipClip(
             out->dir.filePath(QStringLiteral("moving.mov")), QSize(128, 128), frameCount,
-            [](int i) { return std::pair{QRect(8 + step * i, 32, 24, 24), QRect(80, 80, 24, 24)}; }, 0);
+            [](int i) {
+                return std::pair{QRect(8 + step * i, 32, 24, 24), QRect(80, 80, 24, 24)};
+            },
+            0);
         out->model = test::makeTinyPoseModel(out->dir.path(), 64, 64);
         return out;
     }();
@@ -89,15 +92,17 @@ TEST(HipDetection, PointsComeInTheFramesOrderWhateverOrderTheWorkersFinishIn) {
         std::vector<std::vector<QPointF>> points;
         std::vector<double> progress;
         const std::atomic<bool> cancel{false};
-        const auto r = detectHipLinesInVideo(fixture().clip, finders(calls), inputSize, view, points, cancel,
-                                             [&](double p) { progress.push_back(p); }, workers);
+        const auto r = detectHipLinesInVideo(
+            fixture().clip, finders(calls), inputSize, view, points, cancel,
+            [&](double p) { progress.push_back(p); }, workers);
         ASSERT_TRUE(r) << r.error().message();
         EXPECT_EQ(calls, frameCount) << workers;
         ASSERT_EQ(points.size(), std::size_t(frameCount)) << workers;
         for (int i = 0; i < frameCount; ++i) {
             ASSERT_EQ(points[std::size_t(i)].size(), 3u);
             // The block's left edge at 8 + 3i of 128, within a pixel of the small picture.
-            EXPECT_NEAR(points[std::size_t(i)][0].x(), (8.0 + step * i) * 2, 2.5) << workers << " frame " << i;
+            EXPECT_NEAR(points[std::size_t(i)][0].x(), (8.0 + step * i) * 2, 2.5)
+                << workers << " frame " << i;
             if (i > 0) {
                 EXPECT_GT(points[std::size_t(i)][0].x(), points[std::size_t(i) - 1][0].x()) << workers;
             }
@@ -115,7 +120,8 @@ TEST(HipDetection, TheModelFindsTheSameHipsOnOneWorkerAsOnTheMachinesWorkers) {
     ASSERT_FALSE(fixture().model.isEmpty());
     const std::atomic<bool> cancel{false};
     std::vector<std::vector<QPointF>> many, one;
-    const auto r = detectHipLinesInVideo(fixture().clip, fixture().model, QSize(64, 64), view, many, cancel, {});
+    const auto r =
+        detectHipLinesInVideo(fixture().clip, fixture().model, QSize(64, 64), view, many, cancel, {});
     ASSERT_TRUE(r) << r.error().message();
     const DetectorFactory model = []() -> Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError> {
         auto d = pose::OnnxPoseDetector::open(fixture().model, QSize(64, 64));
@@ -134,17 +140,20 @@ TEST(HipDetection, AFailureOrACancelEndsTheRunEarlyWithItsReason) {
     struct Case {
         const char* name;
         int workers;
-        int failAt;      // the detection call that fails (0: none)
-        int cancelAt;    // the call that cancels (0: none)
-        bool badFactory; // the second detector cannot be made
+        int failAt;       // the detection call that fails (0: none)
+        int cancelAt;     // the call that cancels (0: none)
+        bool badFactory;  // the second detector cannot be made
         media::MediaError::Kind kind;
         const char* reason;
     };
     const Case cases[] = {
-        {"detector fails, one worker", 1, 6, 0, false, media::MediaError::Kind::DecodeFailed, "no joints in frame 6"},
-        {"detector fails, four workers", 4, 6, 0, false, media::MediaError::Kind::DecodeFailed, "no joints in frame 6"},
+        {"detector fails, one worker", 1, 6, 0, false, media::MediaError::Kind::DecodeFailed,
+         "no joints in frame 6"},
+        {"detector fails, four workers", 4, 6, 0, false, media::MediaError::Kind::DecodeFailed,
+         "no joints in frame 6"},
         {"cancelled", 3, 0, 4, false, media::MediaError::Kind::Cancelled, "cancelled"},
-        {"a detector cannot be made", 3, 0, 0, true, media::MediaError::Kind::DecodeFailed, "no second model"},
+        {"a detector cannot be made", 3, 0, 0, true, media::MediaError::Kind::DecodeFailed,
+         "no second model"},
     };
     for (const Case& c : cases) {
         std::atomic<int> calls{0};
@@ -157,15 +166,18 @@ TEST(HipDetection, AFailureOrACancelEndsTheRunEarlyWithItsReason) {
         std::atomic<int> made{0};
         DetectorFactory factory = finders(calls, onCall);
         if (c.badFactory)
-            factory = [&, inner = factory]() -> Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError> {
+            factory = [&,
+                       inner = factory]() -> Expected<std::unique_ptr<pose::PoseDetector>, pose::PoseError> {
                 if (++made == 2) return Unexpected(pose::PoseError{QStringLiteral("no second model")});
                 return inner();
             };
         std::vector<std::vector<QPointF>> points;
-        const auto r = detectHipLinesInVideo(fixture().clip, factory, inputSize, view, points, cancel, {}, c.workers);
+        const auto r =
+            detectHipLinesInVideo(fixture().clip, factory, inputSize, view, points, cancel, {}, c.workers);
         ASSERT_FALSE(r) << c.name;
         EXPECT_EQ(r.error().kind, c.kind) << c.name;
-        EXPECT_NE(r.error().message().find(c.reason), std::string::npos) << c.name << ": " << r.error().message();
+        EXPECT_NE(r.error().message().find(c.reason), std::string::npos)
+            << c.name << ": " << r.error().message();
         // The reading stopped: not every frame went to a detector.
         EXPECT_LT(calls, frameCount) << c.name;
         EXPECT_LT(points.size(), std::size_t(frameCount)) << c.name;

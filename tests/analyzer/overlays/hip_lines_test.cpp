@@ -19,16 +19,19 @@ TEST(CollectHipPoints, JointsAboveZeroInOrderScaledToTheViewAndCut) {
     const auto points = collectHipPoints({person(centre, centre, centre)}, QSizeF(640.7, 360.9));
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0], (std::vector<QPointF>{{320, 180}, {320, 180}, {320, 180}}));
-    EXPECT_EQ(collectHipPoints({person(centre, {}, {})}, QSizeF(800, 450))[0], (std::vector<QPointF>{{400, 225}}));
+    EXPECT_EQ(collectHipPoints({person(centre, {}, {})}, QSizeF(800, 450))[0],
+              (std::vector<QPointF>{{400, 225}}));
 
     // No root (confidence 0): the hips move up; a missing joint leaves no gap either.
     const pose::JointPoint right{{0.25, 0.5}, 0.8f}, left{{0.75, 0.5}, 0.7f};
-    const auto noRoot = collectHipPoints({person(pose::JointPoint{{0.5, 0.5}, 0.0f}, right, left)}, QSizeF(100, 100));
+    const auto noRoot =
+        collectHipPoints({person(pose::JointPoint{{0.5, 0.5}, 0.0f}, right, left)}, QSizeF(100, 100));
     EXPECT_EQ(noRoot[0], (std::vector<QPointF>{{25, 50}, {75, 50}}));
     EXPECT_EQ(collectHipPoints({person(centre, std::nullopt, left)}, QSizeF(100, 100))[0],
               (std::vector<QPointF>{{50, 50}, {75, 50}}));
     // Two persons give two lists in their order; an unreadable torso nothing; nobody nothing.
-    EXPECT_EQ(collectHipPoints({person(centre, right, left), person(centre, {}, {})}, QSizeF(100, 100)).size(), 2u);
+    EXPECT_EQ(
+        collectHipPoints({person(centre, right, left), person(centre, {}, {})}, QSizeF(100, 100)).size(), 2u);
     EXPECT_TRUE(collectHipPoints({pose::BodyPoseObservation{}}, QSizeF(100, 100)).empty());
     EXPECT_TRUE(collectHipPoints({}, QSizeF(100, 100)).empty());
 }
@@ -82,7 +85,8 @@ TEST(LinesPicture, DotsAndLinesByOption) {
     EXPECT_EQ(arrows.dots.size(), 4u);
     EXPECT_TRUE(arrows.enablesAddButton);
     // A row whose direction is 0 / 0 keeps its circles and draws no line.
-    const auto flat = storedLinesPicture({row({{{110, 120}, {90, 100}, {110, 120}}}, true)}, LineOption::arrows, 800);
+    const auto flat =
+        storedLinesPicture({row({{{110, 120}, {90, 100}, {110, 120}}}, true)}, LineOption::arrows, 800);
     EXPECT_TRUE(flat.lines.empty());
     EXPECT_EQ(flat.dots.size(), 3u);
 }

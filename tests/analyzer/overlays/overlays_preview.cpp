@@ -14,12 +14,12 @@
 #include "analyzer/overlays/sensor_readout.h"
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
-#include "platform/charts/chart_render.h"
 #include "app/preferences/preferences.h"
 #include "app/qt_dialogs.h"
+#include "hip_clip.h"
+#include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
-#include "hip_clip.h"
 #include "support/video_fixture.h"
 
 using namespace gt;
@@ -28,7 +28,9 @@ namespace {
 
 constexpr double clipStart = 1688996434.0;
 
-Url urlOf(const QString& p) { return Url{QUrl::fromLocalFile(p).toString().toStdString()}; }
+Url urlOf(const QString& p) {
+    return Url{QUrl::fromLocalFile(p).toString().toStdString()};
+}
 
 analyzerdata sensorRun(const QString& video) {
     analyzerdata r{};
@@ -69,12 +71,14 @@ analyzerdata sensorRun(const QString& video) {
         r.sbm.strokesData.push_back(s);
     }
     for (int i = 0; i < 40; ++i)
-        r.sbm.gps.push_back({since2001 + i * 0.3, 3, 46.2 + 0.00002 * i, 7.1 + 0.00003 * i + 0.00001 * std::sin(i * 0.5)});
+        r.sbm.gps.push_back(
+            {since2001 + i * 0.3, 3, 46.2 + 0.00002 * i, 7.1 + 0.00003 * i + 0.00001 * std::sin(i * 0.5)});
     return r;
 }
 
 void pointer(mainAnalyzerVC& vc, QPointF p) {
-    QMouseEvent move(QEvent::MouseMove, p, vc.drawingV->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, p, vc.drawingV->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(vc.drawingV, &move);
 }
 
@@ -97,15 +101,20 @@ int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("chart");
     QTemporaryDir dir;
     Preferences prefs;
-    for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenBMPitch, pref::fullscreenHR, pref::gaugeImpulse,
-                            pref::gaugeStrokerate, pref::fullscreenBMScatter})
+    for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenBMPitch, pref::fullscreenHR,
+                            pref::gaugeImpulse, pref::gaugeStrokerate, pref::fullscreenBMScatter})
         prefs.setBool(key, true);
     QString video;
     if (mode == QLatin1String("lines")) {
-        video = test::writeHipClip(dir.filePath(QStringLiteral("hips.mov")), QSize(640, 360), 30, [](int i) {
-            return std::pair{QRect(120 + 8 * i, 150 + 2 * i, 40, 30), QRect(200 + 8 * i, 120 + 2 * i, 40, 30)};
-        }, media::EncoderSettings{}.crf);
-        const QString model = argc > 2 ? QString::fromLocal8Bit(argv[2]) : test::makeTinyPoseModel(dir.path(), 64, 64);
+        video = test::writeHipClip(
+            dir.filePath(QStringLiteral("hips.mov")), QSize(640, 360), 30,
+            [](int i) {
+                return std::pair{QRect(120 + 8 * i, 150 + 2 * i, 40, 30),
+                                 QRect(200 + 8 * i, 120 + 2 * i, 40, 30)};
+            },
+            media::EncoderSettings{}.crf);
+        const QString model =
+            argc > 2 ? QString::fromLocal8Bit(argv[2]) : test::makeTinyPoseModel(dir.path(), 64, 64);
         prefs.setText(pref::poseModelFile, model);
         prefs.setText(pref::poseModelInputSize, QStringLiteral("64x64"));
     } else {
@@ -115,7 +124,8 @@ int main(int argc, char** argv) {
         spec.width = 640;
         spec.height = 360;
         spec.copyright = QString::number(clipStart, 'f', 2);
-        video = QString::fromStdString(test::makeVideo(std::filesystem::path(dir.path().toStdString()), spec).string());
+        video = QString::fromStdString(
+            test::makeVideo(std::filesystem::path(dir.path().toStdString()), spec).string());
     }
     mainAnalyzerVC vc;
     vc.show();
@@ -174,8 +184,6 @@ int main(int argc, char** argv) {
         }
     });
     if (mode == QLatin1String("lines"))
-        QTimer::singleShot(2500, &vc, [&] {
-            vc.addDetectedLine(vc.lineAddB);
-        });
+        QTimer::singleShot(2500, &vc, [&] { vc.addDetectedLine(vc.lineAddB); });
     return app.exec();
 }

@@ -10,32 +10,32 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
-#include <QTransform>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTest>
+#include <QTransform>
 #include <QValueAxis>
 #include <cmath>
 #include <numbers>
 
+#include "../screen_fixture.h"
 #include "analyzer/gauge2_view.h"
-#include "kit/drawing/drawing_views.h"
 #include "analyzer/overlays/line_overlay.h"
 #include "analyzer/overlays/sensor_readout.h"
 #include "analyzer/overlays/sensor_views.h"
 #include "app/helpers/key_event_views.h"
 #include "app/preferences/preferences.h"
+#include "hip_clip.h"
+#include "kit/drawing/drawing_views.h"
 #include "platform/charts/chart_render.h"
 #include "platform/map/track_map_view.h"
 #include "platform/media/media_asset.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
-#include "hip_clip.h"
 #include "platform/pose/tiny_pose_model.h"
 #include "support/log_capture.h"
 #include "support/video_fixture.h"
-#include "../screen_fixture.h"
 
 namespace gt::test {
 namespace {
@@ -65,14 +65,21 @@ Clips& clips() {
         out->undated = QString::fromStdString(makeVideo(folder, undated).string());
         out->hips = writeHipClip(
             out->dir.filePath(QStringLiteral("hips.mov")), QSize(128, 128), 5,
-            [](int i) { return std::pair{QRect(16 + 4 * i, 32, 32, 32), QRect(80, 64, 32, 32)}; }, 0);
+            [](int i) {
+                return std::pair{QRect(16 + 4 * i, 32, 32, 32), QRect(80, 64, 32, 32)};
+            },
+            0);
         return out;
     }();
     return *c;
 }
 
-CMTime seconds(double s) { return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0}; }
-Url urlOf(const QString& path) { return Url{QUrl::fromLocalFile(path).toString().toStdString()}; }
+CMTime seconds(double s) {
+    return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0};
+}
+Url urlOf(const QString& path) {
+    return Url{QUrl::fromLocalFile(path).toString().toStdString()};
+}
 
 // Boat samples at 10 Hz over the clip: x acceleration and yaw ramps, a fixed roll and pitch; a
 // watch at 10 Hz, heart rate, strokes (every other one without impulse) and a GPS track.
@@ -118,8 +125,8 @@ protected:
         ASSERT_FALSE(clips().dated.isEmpty());
         // The defaults the start-up writes.
         Preferences prefs;
-        for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenBMPitch, pref::fullscreenHR, pref::gaugeImpulse,
-                                pref::gaugeStrokerate})
+        for (const char* key : {pref::fullscreenBMRoll, pref::fullscreenBMPitch, pref::fullscreenHR,
+                                pref::gaugeImpulse, pref::gaugeStrokerate})
             prefs.setBool(key, true);
         open();
         auto& st = vc->state();
@@ -136,8 +143,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return p->hasItem() && !p->isBusy(); }, 10000));
         p->pause();
         p->seek(media::MediaTime::fromSeconds(at, 600));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy() && std::abs(p->currentTime().seconds() - at) < 0.03; },
-                                    10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !p->isBusy() && std::abs(p->currentTime().seconds() - at) < 0.03; }, 10000));
     }
     void showBoatChart() {
         vc->chartView->show();
@@ -146,7 +153,9 @@ protected:
         vc->graphchoicePUBA();
         vc->bmtimer.stop();  // ticked by hand
     }
-    QLabel* row(charts::ChartCanvas* chart, int k) { return chart->findChild<QLabel*>(QStringLiteral("sensorRow%1").arg(k)); }
+    QLabel* row(charts::ChartCanvas* chart, int k) {
+        return chart->findChild<QLabel*>(QStringLiteral("sensorRow%1").arg(k));
+    }
     QLineSeries* series(charts::ChartCanvas* chart, const QString& name) {
         for (QAbstractSeries* s : chart->chart()->series())
             if (s->name() == name && s->isVisible()) return qobject_cast<QLineSeries*>(s);
@@ -212,8 +221,9 @@ TEST_F(OverlaysScreenTest, InAComparisonEachChartIsRebuiltOnlyWhenItsOwnPlayerMo
         ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasItem() && !second->isBusy(); }, 10000));
         second->pause();
         second->seek(media::MediaTime::fromSeconds(at, 600));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !second->isBusy() && std::abs(second->currentTime().seconds() - at) < 0.03; },
-                                    10000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !second->isBusy() && std::abs(second->currentTime().seconds() - at) < 0.03; },
+            10000));
     };
     seekSecond(2.0);
     EXPECT_TRUE(st.startdate2Known);
@@ -313,7 +323,8 @@ class DrawingScreenTest : public OverlaysScreenTest {
 protected:
     // The pointer at Qt point (x, y) of the container, as mouse tracking reports it.
     void pointerAt(QPointF p) {
-        QMouseEvent move(QEvent::MouseMove, p, vc->drawingV->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, p, vc->drawingV->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(vc->drawingV, &move);
     }
     // One stroke as U held over `points` and released: a tick at every point.
@@ -330,7 +341,8 @@ protected:
     std::vector<analyzer::drawingView*> drawn() const {
         std::vector<analyzer::drawingView*> out;
         for (QObject* o : vc->drawingV->children())
-            if (auto* v = qobject_cast<analyzer::drawingView*>(o); v && !v->layers().empty()) out.push_back(v);
+            if (auto* v = qobject_cast<analyzer::drawingView*>(o); v && !v->layers().empty())
+                out.push_back(v);
         return out;
     }
     void tool(QPushButton* b) { vc->selectDrawingTool(b); }
@@ -428,8 +440,8 @@ TEST_F(DrawingScreenTest, AnAngleOverTwoStrokesAndTheReleaseRules) {
     vc->startDrawingTimer();
     EXPECT_TRUE(vc->drawingTimer.isActive());
     vc->drawingTimerTick();
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), vc->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), vc->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(vc.get(), &release);
     EXPECT_FALSE(vc->drawingTimer.isActive());
     EXPECT_FALSE(vc->state().endpoint);
@@ -481,7 +493,8 @@ TEST_F(LinesScreenTest, WithoutAModelOrAVideoTheCoachIsToldWhatToDo) {
     vc->startLineDetection();
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Line detection"));
-    EXPECT_EQ(dialogs->alerts[0].informativeText, QStringLiteral("Choose a body-pose model (ONNX file) in the settings first."));
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QStringLiteral("Choose a body-pose model (ONNX file) in the settings first."));
     Preferences().setText(pref::poseModelFile, model);
     vc->startLineDetection();  // nothing in the player
     ASSERT_EQ(dialogs->alerts.size(), 2u);
@@ -565,15 +578,18 @@ TEST_F(LinesScreenTest, EveryFrameGivesItsHipsInTheViewAndRowsTickByTheOption) {
 
 TEST_F(LinesScreenTest, EachFrameIsTurnedUprightAsThePlayerShowsIt) {
     // A clip stored 128 × 64 and shown turned by its rotation: red block at (8, 8, 24, 24) as stored.
-    const QString flat = qdir() + QStringLiteral("/flat.mov"), turned = qdir() + QStringLiteral("/turned.mov");
+    const QString flat = qdir() + QStringLiteral("/flat.mov"),
+                  turned = qdir() + QStringLiteral("/turned.mov");
     QProcess make;
-    make.start(QStringLiteral("ffmpeg"),
-               {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=black:s=128x64:r=10:d=0.3", "-vf",
-                "drawbox=x=8:y=8:w=24:h=24:color=red@1:t=fill,drawbox=x=80:y=32:w=24:h=24:color=0x00FF00@1:t=fill",
-                "-c:v", "libx264", "-crf", "0", "-pix_fmt", "yuv444p", flat});
+    make.start(
+        QStringLiteral("ffmpeg"),
+        {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=black:s=128x64:r=10:d=0.3",
+         "-vf",
+         "drawbox=x=8:y=8:w=24:h=24:color=red@1:t=fill,drawbox=x=80:y=32:w=24:h=24:color=0x00FF00@1:t=fill",
+         "-c:v", "libx264", "-crf", "0", "-pix_fmt", "yuv444p", flat});
     ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
-    make.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", flat, "-c", "copy",
-                                          "-metadata:s:v:0", "rotate=90", turned});
+    make.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", flat, "-c",
+                                          "copy", "-metadata:s:v:0", "rotate=90", turned});
     ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
     const auto asset = media::MediaAsset::open(turned);
     ASSERT_TRUE(asset);

@@ -26,7 +26,9 @@ watchmotiondata_v5 watchAt(double at, double gx = 0) {
     return s;
 }
 
-SensorClock clock(double sync = 0, double tag = 0) { return {start, true, sync, tag}; }
+SensorClock clock(double sync = 0, double tag = 0) {
+    return {start, true, sync, tag};
+}
 
 TEST(SensorSearches, NearestSampleOnTheVideosTimeFirstOfEqualDistances) {
     const std::vector<boatmotionrawdata_v5> bm{boat(1.0), boat(1.5), boat(2.0)};
@@ -82,9 +84,9 @@ TEST(SensorTexts, RowsByKeyAndStream) {
     EXPECT_EQ(boatReadoutText(b, 1), QStringLiteral("  X acceleration: 2.0 m/s²"));
     EXPECT_EQ(boatReadoutText(b, 4), QStringLiteral("  x rotation: 21.0 º/s"));
     EXPECT_EQ(watchReadoutText(w, 4), QStringLiteral("  X rotation: 21.0 º/s"));
-    EXPECT_EQ(boatReadoutText(b, 10), QString());   // sbm
+    EXPECT_EQ(boatReadoutText(b, 10), QString());  // sbm
     EXPECT_EQ(watchReadoutText(w, 10), QString());
-    EXPECT_EQ(boatReadoutText(b, 13), QString());   // Gx: watch only
+    EXPECT_EQ(boatReadoutText(b, 13), QString());  // Gx: watch only
     EXPECT_EQ(watchReadoutText(w, 13), QStringLiteral("  G x: 0.5 m/s²"));
     // |v| reads degrees per second while its chart series stays in radians per second.
     EXPECT_EQ(boatReadoutText(b, 12), QStringLiteral("  |v|: 21.0 º/s"));
@@ -94,8 +96,8 @@ TEST(SensorTexts, RowsByKeyAndStream) {
     const struct {
         double value;
         const char* text;
-    } numbers[] = {{-0.001, "-0.0"}, {0.001, "0.0"}, {3, "3.0"}, {-0.35, "-0.35"}, {12.5, "12.5"},
-                   {0.125, "0.13"}, {-0.125, "-0.13"}, {2.004999, "2.0"}};
+    } numbers[] = {{-0.001, "-0.0"}, {0.001, "0.0"},  {3, "3.0"},        {-0.35, "-0.35"},
+                   {12.5, "12.5"},   {0.125, "0.13"}, {-0.125, "-0.13"}, {2.004999, "2.0"}};
     for (const auto& n : numbers) EXPECT_EQ(readoutNumber(n.value), QString::fromUtf8(n.text)) << n.value;
 }
 
@@ -220,9 +222,9 @@ TEST(SensorChart, BothChartsBoatRowsFirstWatchRowsSecond) {
     ASSERT_EQ(rows->second.size(), 13u);
     EXPECT_EQ(rows->main[0], QStringLiteral("  X acceleration: 2.0 m/s²"));
     EXPECT_EQ(rows->second[0], QStringLiteral("  X acceleration: -0.0 m/s²"));
-    EXPECT_EQ(rows->main[12], QString());                       // Gx of the boat
+    EXPECT_EQ(rows->main[12], QString());  // Gx of the boat
     EXPECT_EQ(rows->second[12], QStringLiteral("  G x: 0.5 m/s²"));
-    EXPECT_EQ(rows->main[9], QString());                        // sbm
+    EXPECT_EQ(rows->main[9], QString());  // sbm
     // Watch only: the watch text in the main chart.
     EXPECT_EQ(sensorRows(run, request(2, {}, 1.25))->main[12], QStringLiteral("  G x: 0.5 m/s²"));
     // Neither stream: no rows; a boat stream without a time: empty rows.

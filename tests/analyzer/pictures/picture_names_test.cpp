@@ -8,7 +8,8 @@
 namespace gt::analyzer {
 namespace {
 
-splittakerdata031 session(const std::string& kind, const std::string& category, std::vector<std::string> phases) {
+splittakerdata031 session(const std::string& kind, const std::string& category,
+                          std::vector<std::string> phases) {
     splittakerdata031 r{};
     r.info.session = kind;
     r.info.category = category;
@@ -28,14 +29,20 @@ TEST(SessionReports, TheReportAndItsNameFollowTheSessionKind) {
         QString name, resultsName;
     };
     const Case cases[] = {
-        {"race with runs", session("Race", "MK1", {"SF", "F"}), SessionReport::Race, "MK1_SF_report", "MK1_SF_report"},
-        {"race without runs", session("Race", "MK1", {}), SessionReport::Training, "Training_report", "Training_results"},
-        {"lower case", session("race", "MK1", {"SF"}), SessionReport::Training, "Training_report", "Training_results"},
-        {"space added", session("Race ", "MK1", {"SF"}), SessionReport::Training, "Training_report", "Training_results"},
-        {"training", session("Training", "WK1", {"H1"}), SessionReport::Training, "Training_report", "Training_results"},
-        {"test", session("Test", "WK1", {"H1"}), SessionReport::Training, "Training_report", "Training_results"},
-        {"first run in file order", session("Race", "WC1", {"H2", "SF"}), SessionReport::Race, "WC1_H2_report",
-         "WC1_H2_report"},
+        {"race with runs", session("Race", "MK1", {"SF", "F"}), SessionReport::Race, "MK1_SF_report",
+         "MK1_SF_report"},
+        {"race without runs", session("Race", "MK1", {}), SessionReport::Training, "Training_report",
+         "Training_results"},
+        {"lower case", session("race", "MK1", {"SF"}), SessionReport::Training, "Training_report",
+         "Training_results"},
+        {"space added", session("Race ", "MK1", {"SF"}), SessionReport::Training, "Training_report",
+         "Training_results"},
+        {"training", session("Training", "WK1", {"H1"}), SessionReport::Training, "Training_report",
+         "Training_results"},
+        {"test", session("Test", "WK1", {"H1"}), SessionReport::Training, "Training_report",
+         "Training_results"},
+        {"first run in file order", session("Race", "WC1", {"H2", "SF"}), SessionReport::Race,
+         "WC1_H2_report", "WC1_H2_report"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -51,12 +58,20 @@ TEST(SessionReports, CategoryAndPhaseCannotLeaveTheFolder) {
     EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
     EXPECT_TRUE(name.endsWith(QLatin1String("S_F_report"))) << name.toStdString();
     // A name that needs nothing stays as it is, accents included.
-    EXPECT_EQ(defaultReportName(session("Race", "MK1", {"Demi-finale é"})), QString::fromUtf8("MK1_Demi-finale é_report"));
+    EXPECT_EQ(defaultReportName(session("Race", "MK1", {"Demi-finale é"})),
+              QString::fromUtf8("MK1_Demi-finale é_report"));
 }
 
 TEST(ChartPictures, EachDataTypeWithAChartHasItsName) {
-    const QString expected[] = {"", "data_splits_graph.png", "data_per_graph.png", "data_accu_graph.png",
-                                "data_accu_per_graph.png", "", "", "", ""};
+    const QString expected[] = {"",
+                                "data_splits_graph.png",
+                                "data_per_graph.png",
+                                "data_accu_graph.png",
+                                "data_accu_per_graph.png",
+                                "",
+                                "",
+                                "",
+                                ""};
     for (int position = 0; position < 9; ++position) {
         SCOPED_TRACE(position);
         EXPECT_EQ(chartPictureName(position), expected[position]);

@@ -12,7 +12,9 @@
 
 namespace gt::test {
 
-inline CMTime pictureTestTime(double s) { return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0}; }
+inline CMTime pictureTestTime(double s) {
+    return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0};
+}
 
 class PicturesScreenTest : public AnalyzerScreenTest {
 protected:

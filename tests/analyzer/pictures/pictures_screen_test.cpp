@@ -8,16 +8,18 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "kit/drawing/drawing_views.h"
 #include "app/helpers/key_event_views.h"
+#include "kit/drawing/drawing_views.h"
 #include "log_capture.h"
-#include "platform/charts/chart_render.h"
 #include "pictures_fixture.h"
+#include "platform/charts/chart_render.h"
 
 namespace gt::test {
 namespace {
 
-QImage loaded(const QString& path) { return QImage(path); }
+QImage loaded(const QString& path) {
+    return QImage(path);
+}
 
 // Pixels where the two pictures differ.
 std::vector<QPoint> differences(const QImage& a, const QImage& b) {
@@ -29,13 +31,21 @@ std::vector<QPoint> differences(const QImage& a, const QImage& b) {
     return out;
 }
 
-bool reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; }
+bool reddish(QRgb c) {
+    return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110;
+}
 
 class Pictures : public PicturesScreenTest {};
 
 TEST_F(Pictures, TheChartGoesIntoTheAnalysisFolderByDataType) {
-    const QString names[] = {"", "data_splits_graph.png", "data_per_graph.png", "data_accu_graph.png",
-                             "data_accu_per_graph.png", "", "", ""};
+    const QString names[] = {"",
+                             "data_splits_graph.png",
+                             "data_per_graph.png",
+                             "data_accu_graph.png",
+                             "data_accu_per_graph.png",
+                             "",
+                             "",
+                             ""};
     ASSERT_EQ(vc->datatypePUB->count(), 8);
     for (int position = 0; position < 8; ++position) {
         SCOPED_TRACE(position);

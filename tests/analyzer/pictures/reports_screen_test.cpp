@@ -32,8 +32,9 @@ protected:
     }
     splittakerdata031& record() { return *vc->state().currentGKXdata; }
     // The report the screen wrote against the one the builder writes on its own.
-    bool sameReport(const QString& written, Expected<void, pdf::PdfError> (*builder)(const splittakerdata031&,
-                                                                                     const std::filesystem::path&)) {
+    bool sameReport(const QString& written,
+                    Expected<void, pdf::PdfError> (*builder)(const splittakerdata031&,
+                                                             const std::filesystem::path&)) {
         const QString reference = written + ".reference.pdf";
         if (!builder(record(), reference.toStdString())) return false;
         const QImage a = firstPage(written), b = firstPage(reference);

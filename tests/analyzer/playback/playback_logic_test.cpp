@@ -12,10 +12,10 @@
 #include "analyzer/playback/comparison_rows.h"
 #include "analyzer/playback/end_of_play.h"
 #include "analyzer/playback/gauge_scales.h"
-#include "kit/playback/rates.h"
 #include "analyzer/playback/sensor_clock.h"
 #include "analyzer/playback/slider_math.h"
 #include "analyzer/playback/sync_text.h"
+#include "kit/playback/rates.h"
 #include "kit/playback/video_files.h"
 #include "support/temp_dir.h"
 
@@ -81,14 +81,16 @@ TEST(Captions, RaceTrainingAndOtherSessions) {
     EXPECT_EQ(runCaption(r, "Race", 1, true),
               "Athlete: Ana         Run: Final          Totaltime:  91.46  (+2)          Pos: 3");
     r.pos = "0";
-    EXPECT_EQ(runCaption(r, "Race", 1, false), "Athlete: Ana         Run: Final         Totaltime:  91.46  (+2)");
+    EXPECT_EQ(runCaption(r, "Race", 1, false),
+              "Athlete: Ana         Run: Final         Totaltime:  91.46  (+2)");
     r.phase = "4";
     EXPECT_EQ(runCaption(r, "Training", 2, false),
               "Athlete: Ana         Run: 4         Section: 2          Section time: 15.00");
     EXPECT_EQ(runCaption(r, "Training", 2, true),
               "Athlete: Ana         Run: 4          Section: 2          Section time: 15.00");
-    EXPECT_EQ(runCaption(r, "Training", 9, false),
-              "Athlete: Ana         Run: 4         Section: 9          Section time: 0.00");  // no such section
+    EXPECT_EQ(
+        runCaption(r, "Training", 9, false),
+        "Athlete: Ana         Run: 4         Section: 9          Section time: 0.00");  // no such section
     EXPECT_EQ(runCaption(r, "Test", 1, false), "Athlete: Ana");
     EXPECT_EQ(captionTime(12.125), "12.13");
     EXPECT_EQ(fixCameraCaption(r, 2), "Athlete: Ana    Fix camera 2");
@@ -133,7 +135,7 @@ TEST(ComparisonRows, DifferenceIsMainMinusComparedInEveryField) {
 }
 
 TEST(SliderMath, MovesFromTheReferenceAndFollowsTheClipSpan) {
-    EXPECT_DOUBLE_EQ(sliderDelta(5, 0, 2), 3);    // first move: from the main player's time
+    EXPECT_DOUBLE_EQ(sliderDelta(5, 0, 2), 3);     // first move: from the main player's time
     EXPECT_DOUBLE_EQ(sliderDelta(11, 10, 10), 1);  // after locking at 10 s the reference is 10
     const SliderMove both = sliderMove(11.5, 1.5, 10, 4, false, false, 0, 0, 0);
     EXPECT_DOUBLE_EQ(both.mainTarget, 11.5);
@@ -161,12 +163,10 @@ TEST(SliderMath, Multi21AlignmentPutsTheClipAtTheMomentShown) {
         Alignment::Moves moves;
         double seconds;
     } cases[] = {
-        {1000, 0, 990, Alignment::Moves::clip, 10},   // clip began 10 s before
-        {1000, 0, 1004.5, Alignment::Moves::main, 4.5},
-        {1000, 0, 1000, Alignment::Moves::clip, 0},
+        {1000, 0, 990, Alignment::Moves::clip, 10},  // clip began 10 s before
+        {1000, 0, 1004.5, Alignment::Moves::main, 4.5},  {1000, 0, 1000, Alignment::Moves::clip, 0},
         {1000, 12.5, 999.5, Alignment::Moves::clip, 13},  // the main player stands at 12.5 s
-        {1000, 12.5, 1010, Alignment::Moves::clip, 2.5},
-        {1000, 12.5, 1020, Alignment::Moves::main, 20},
+        {1000, 12.5, 1010, Alignment::Moves::clip, 2.5}, {1000, 12.5, 1020, Alignment::Moves::main, 20},
     };
     for (const Case& c : cases) {
         const Alignment a = multi21Alignment(c.startdate, c.mainSeconds, c.startfixdate);
@@ -223,13 +223,13 @@ TEST(EndOfPlay, NextRunNextSectionAndTheEndOfTheList) {
         EndOfPlayInput in;
         EndOfPlayStep out;
     } cases[] = {
-        {{true, false, false, 1, 1, 3, 4}, {true, 2, 1}},      // end of run 2 of 4 shows run 3
-        {{true, false, false, 3, 1, 3, 4}, {false, 3, 1}},     // run 4 stays
-        {{true, false, true, 0, 5, 5, 3}, {true, 1, 1}},       // section 5 of run 1: section 1 of run 2
+        {{true, false, false, 1, 1, 3, 4}, {true, 2, 1}},   // end of run 2 of 4 shows run 3
+        {{true, false, false, 3, 1, 3, 4}, {false, 3, 1}},  // run 4 stays
+        {{true, false, true, 0, 5, 5, 3}, {true, 1, 1}},    // section 5 of run 1: section 1 of run 2
         {{true, false, true, 0, 2, 5, 3}, {true, 0, 3}},
-        {{true, false, true, 2, 5, 5, 3}, {false, 2, 1}},      // last run: the section goes to 1
-        {{false, false, false, 1, 1, 3, 4}, {false, 1, 1}},    // "autoplaynext" off
-        {{true, true, false, 1, 1, 3, 4}, {false, 1, 1}},      // comparing
+        {{true, false, true, 2, 5, 5, 3}, {false, 2, 1}},    // last run: the section goes to 1
+        {{false, false, false, 1, 1, 3, 4}, {false, 1, 1}},  // "autoplaynext" off
+        {{true, true, false, 1, 1, 3, 4}, {false, 1, 1}},    // comparing
     };
     for (const Case& c : cases) {
         const EndOfPlayStep s = stepAtEndOfPlay(c.in);
@@ -257,16 +257,31 @@ TEST(CellChoice, ColumnIdentifiersKeepEveryDigitAndWholeRunCellsChooseTheRun) {
         const char* id;
         CellChoice choice;
     } cases[] = {
-        {"idS3", {K::section, 3}},    {"idS10", {K::section, 10}}, {"idUp0", {K::upstream, 0}},
-        {"idUp12", {K::upstream, 12}}, {"idMain", {K::mainVideo, 1}}, {"idC2", {K::fixCamera, 1}},
-        {"idS0", {}},                  {"idS", {}},                  {"idS1x", {}},
-        {"idFake", {}},                {"idReal", {}},               {"idxTime", {}},
-        {"idNames", {}},               {"", {}},
+        {"idS3", {K::section, 3}},
+        {"idS10", {K::section, 10}},
+        {"idUp0", {K::upstream, 0}},
+        {"idUp12", {K::upstream, 12}},
+        {"idMain", {K::mainVideo, 1}},
+        {"idC2", {K::fixCamera, 1}},
+        {"idS0", {}},
+        {"idS", {}},
+        {"idS1x", {}},
+        {"idFake", {}},
+        {"idReal", {}},
+        {"idxTime", {}},
+        {"idNames", {}},
+        {"", {}},
         // The cells of the whole run choose it at its first section, its results included.
-        {"idName", {K::section, 1}},   {"idPhase", {K::section, 1}}, {"idHand", {K::section, 1}},
-        {"idPos", {K::section, 1}},    {"idTotal Time", {K::section, 1}},
-        {"idMultiTags", {K::section, 1}}, {"idFolderName", {K::section, 1}},
-        {"idTotal", {K::section, 1}},  {"idSprint", {K::section, 1}}, {"idRealTime", {K::section, 1}},
+        {"idName", {K::section, 1}},
+        {"idPhase", {K::section, 1}},
+        {"idHand", {K::section, 1}},
+        {"idPos", {K::section, 1}},
+        {"idTotal Time", {K::section, 1}},
+        {"idMultiTags", {K::section, 1}},
+        {"idFolderName", {K::section, 1}},
+        {"idTotal", {K::section, 1}},
+        {"idSprint", {K::section, 1}},
+        {"idRealTime", {K::section, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(cellChoiceOf(c.id), c.choice) << c.id;
     EXPECT_EQ(runSectionCode(1, 10), 2010);

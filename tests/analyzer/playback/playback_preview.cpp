@@ -14,7 +14,9 @@
 using namespace gt;
 
 namespace {
-Url urlOf(const std::filesystem::path& p) { return Url{QUrl::fromLocalFile(QString::fromStdString(p.string())).toString().toStdString()}; }
+Url urlOf(const std::filesystem::path& p) {
+    return Url{QUrl::fromLocalFile(QString::fromStdString(p.string())).toString().toStdString()};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < 12; ++i) vc.stepFrames(+1);
     if (argc > 2 && std::strcmp(argv[argc - 2], "--grab") == 0) {
-        QTimer::singleShot(1500, &app, [&] { app.exit(vc.grab().save(QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 1); });
+        QTimer::singleShot(1500, &app,
+                           [&] { app.exit(vc.grab().save(QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 1); });
     }
     return app.exec();
 }

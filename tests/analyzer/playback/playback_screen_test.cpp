@@ -16,14 +16,14 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
-#include "kit/playback/mode_badge.h"
-#include "kit/playback/pp_player_view.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
+#include "kit/playback/mode_badge.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/media/player.h"
 #include "platform/media/recording_start.h"
-#include "../screen_fixture.h"
 #include "video_fixture.h"
 
 namespace gt::test {
@@ -65,8 +65,12 @@ Clips& clips() {
     return *c;
 }
 
-CMTime seconds(double s) { return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0}; }
-Url urlOf(const QString& path) { return Url{QUrl::fromLocalFile(path).toString().toStdString()}; }
+CMTime seconds(double s) {
+    return CMTime{std::int64_t(std::llround(s * 600)), 600, CMTime::Valid, 0};
+}
+Url urlOf(const QString& path) {
+    return Url{QUrl::fromLocalFile(path).toString().toStdString()};
+}
 
 analyzerdata runOf(const std::string& name, const QString& video, double storedStart) {
     analyzerdata r{};
@@ -106,15 +110,16 @@ protected:
     }
     // Waits until the view shows frame n.
     static bool shows(const media::PlayerView* view, int n) {
-        return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy() && shown(view) == n; }, 10000);
+        return QTest::qWaitFor(
+            [&] { return view->player() && !view->player()->isBusy() && shown(view) == n; }, 10000);
     }
     static bool settled(const media::PlayerView* view) {
         return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, 10000);
     }
     void wheel(QWidget* over, int horizontal) {
         const QPointF at(over->width() / 2.0, over->height() / 2.0);
-        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(horizontal, 0), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(horizontal, 0), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &e);
     }
 };
@@ -125,7 +130,8 @@ TEST_F(PlaybackScreenTest, ACellShowsItsRunAndTheStoredStartAndStepsAreExact) {
     EXPECT_EQ(st.selectedAthlete, 1);
     EXPECT_EQ(st.selectedSection, 1);
     ASSERT_TRUE(shows(vc->mainPV, 0));
-    EXPECT_EQ(vc->name1L->text(), "Athlete: Bea         Run: Final         Totaltime:  21.00  (+0)          Pos: 1");
+    EXPECT_EQ(vc->name1L->text(),
+              "Athlete: Bea         Run: Final         Totaltime:  21.00  (+0)          Pos: 1");
     EXPECT_EQ(vc->commentsTextV->toPlainText(), "Bea one");
     EXPECT_DOUBLE_EQ(st.startdate, run1Start + 100);
     EXPECT_TRUE(st.startdateKnown);
@@ -182,7 +188,8 @@ TEST_F(PlaybackScreenTest, ComparisonStepsSlidesAndScrollsBothPlayersTogether) {
     EXPECT_EQ(st.compIndex2, 2);
     ASSERT_EQ(st.compData.size(), 3u);
     EXPECT_EQ(st.compData[2].name, "Difference");
-    EXPECT_EQ(vc->name2L->text(), "Athlete: Cai         Run: Final          Totaltime:  21.00  (+0)          Pos: 1");
+    EXPECT_EQ(vc->name2L->text(),
+              "Athlete: Cai         Run: Final          Totaltime:  21.00  (+0)          Pos: 1");
     ASSERT_TRUE(shows(vc->mainPV, 20));
     ASSERT_TRUE(shows(vc->compPV, 10));
 
@@ -251,7 +258,8 @@ TEST_F(PlaybackScreenTest, Multi21PutsTheFixedCameraAtTheMomentTheMainPlayerShow
     vc->toggleMulti21Mode();
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[1].message, "Not so fast!");
-    EXPECT_EQ(dialogs->alerts[1].informativeText, "Multi21 function is only available if there are fix cameras.");
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
+              "Multi21 function is only available if there are fix cameras.");
     EXPECT_FALSE(st.isMulti21);
 }
 
@@ -426,7 +434,8 @@ TEST_F(PlaybackScreenTest, AWholeVideoTagShowsItsFixedCameraAtTheTagsStart) {
     setPref(pref::tagmodeplaysjustpart, false);
     auto& st = vc->state();
     st.isTagMode = true;
-    st.alldata[0].customData = {customData020{0, {}, {seconds(1.0), seconds(2.5)}, "", 0, {seconds(1.5), seconds(3.0)}}};
+    st.alldata[0].customData = {
+        customData020{0, {}, {seconds(1.0), seconds(2.5)}, "", 0, {seconds(1.5), seconds(3.0)}}};
     vc->butTagfunc(0);
     ASSERT_TRUE(shows(vc->mainPV, 20));
     ASSERT_TRUE(shows(vc->compPV, 30));
@@ -438,7 +447,8 @@ TEST_F(PlaybackScreenTest, AWholeVideoTagShowsItsFixedCameraAtTheTagsStart) {
 TEST_F(PlaybackScreenTest, LeavingComparisonGivesTheComparisonTableTheSplitTitles) {
     auto& st = vc->state();
     st.splitsColumns = {{"idName", "Name", 80}, {"idS1", "Start", 45}, {"idS2", "Gate 9", 45}};
-    st.comparisonColumns = {{"idName", "Name", 80}, {"idRun", "Run", 45}, {"idS1", "S1", 45}, {"idS2", "S2", 45}};
+    st.comparisonColumns = {
+        {"idName", "Name", 80}, {"idRun", "Run", 45}, {"idS1", "S1", 45}, {"idS2", "S2", 45}};
     vc->applyRunTableColumns();
     vc->datatypePUB->setCurrentIndex(1);
     vc->butfunc(0, "idS1");

@@ -17,8 +17,8 @@ TEST(ColourScales, RaceScaleAgainstTheColumnsLargest) {
         double c;
         test::Rgb want;
     };
-    const std::vector<Case> cases{{0, {20, 220, 20}},       {2.25, {137.5, 255, 137.5}}, {4.5, {255, 255, 255}},
-                                  {5.5, {255, 255, 255}},   {10, {255, 20, 20}},        {12, {255, 20, 20}},
+    const std::vector<Case> cases{{0, {20, 220, 20}},     {2.25, {137.5, 255, 137.5}}, {4.5, {255, 255, 255}},
+                                  {5.5, {255, 255, 255}}, {10, {255, 20, 20}},         {12, {255, 20, 20}},
                                   {-3, {255, 20, 20}}};
     for (const auto& k : cases) expectColour(raceScaleColour(k.c, 10), k.want, std::to_string(k.c).c_str());
     EXPECT_FALSE(raceScaleColour(-1, 10).isValid());  // a section without a time
@@ -159,9 +159,11 @@ TEST_F(CellsTest, NameCellsHighlightAndIcons) {
 TEST_F(CellsTest, DurationsAndTagsOfOtherSessionKinds) {
     st.alldata = {run("A", {1})};
     st.alldata[0].videoname = {Url{"file:///a.mov"}};
-    st.alldata[0].customData = {customData020{0, {"A", "B"}, {}, "", -1, {}}, customData020{0, {"C"}, {}, "", -1, {}}};
+    st.alldata[0].customData = {customData020{0, {"A", "B"}, {}, "", -1, {}},
+                                customData020{0, {"C"}, {}, "", -1, {}}};
     EXPECT_EQ(cell(0, QStringLiteral("idMultiTags")).text, "A, B, C");
-    for (auto [seconds, text] : std::vector<std::pair<double, QString>>{{83.456, "83.45"}, {83.4, "83.4"}, {83, "83.0"}}) {
+    for (auto [seconds, text] :
+         std::vector<std::pair<double, QString>>{{83.456, "83.45"}, {83.4, "83.4"}, {83, "83.0"}}) {
         auto ctx = makeCellContext(st, settings, [seconds](const Url&) { return seconds; });
         EXPECT_EQ(splitsCell(ctx, 0, QStringLiteral("idFolderTime")).text, text);
     }

@@ -16,7 +16,9 @@ namespace {
 
 using test::run;
 
-CMTime at(double seconds) { return CMTime{std::int64_t(seconds * 600), 600, CMTime::Valid, 0}; }
+CMTime at(double seconds) {
+    return CMTime{std::int64_t(seconds * 600), 600, CMTime::Valid, 0};
+}
 
 class MarkingTest : public ::testing::Test {
 protected:
@@ -158,8 +160,9 @@ TEST_F(MarkingTest, NumberedMarksStoreAndJump) {
 class MarkSaveTest : public ::gt::test::TempDirTest {};
 
 TEST_F(MarkSaveTest, TheRunsOwnFileAtItsOwnIndexAndTheEditedComment) {
-    auto record = gt::test::makeAnalysis("Training", 2, {gt::test::makeRun("A", "1", "K1", {10, 11}),
-                                                         gt::test::makeRun("B", "1", "K1", {10, 11})});
+    auto record = gt::test::makeAnalysis(
+        "Training", 2,
+        {gt::test::makeRun("A", "1", "K1", {10, 11}), gt::test::makeRun("B", "1", "K1", {10, 11})});
     const auto path = file("day/splits.gkx");
     gt::test::writeFile(path, *encodeDocument(record));
     AnalyzerState st;

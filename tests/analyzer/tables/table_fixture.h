@@ -1,7 +1,7 @@
 #pragma once
 // Runs for the table tests: a name, section times and what a test needs besides.
-#include <QColor>
 #include <gtest/gtest.h>
+#include <QColor>
 #include <string>
 #include <vector>
 
@@ -9,7 +9,8 @@
 
 namespace gt::analyzer::test {
 
-inline analyzerdata run(const std::string& name, std::vector<double> times, std::vector<std::int64_t> pens = {}) {
+inline analyzerdata run(const std::string& name, std::vector<double> times,
+                        std::vector<std::int64_t> pens = {}) {
     analyzerdata a{};
     a.name = name;
     a.names = {name};

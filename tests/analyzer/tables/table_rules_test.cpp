@@ -62,7 +62,9 @@ TEST(TableColumns, WidthsTitlesAndShownWidths) {
     std::vector<QString> ten;
     for (int k = 0; k < 10; ++k) ten.push_back(QStringLiteral("T%1").arg(k));
     EXPECT_EQ(splitsTableColumns("Splits", 2, ten, {}, 0, std::nullopt).columns[3].title, "T0");
-    EXPECT_EQ(splitsTableColumns("Splits", 2, std::vector<QString>(9, "x"), {}, 0, std::nullopt).columns[3].title, "S1");
+    EXPECT_EQ(
+        splitsTableColumns("Splits", 2, std::vector<QString>(9, "x"), {}, 0, std::nullopt).columns[3].title,
+        "S1");
     const ColumnSpec s1{"idS1", "S1", 45};
     EXPECT_DOUBLE_EQ(shownColumnWidth(s1, "Splits", true, false, 1), 70);
     EXPECT_DOUBLE_EQ(shownColumnWidth(s1, "Splits", false, false, 2), 110);
@@ -77,8 +79,8 @@ TEST(TableClicks, AColumnChoosesItsSectionCommentAndClip) {
         int section, comment, clip;
     };
     const std::vector<Case> cases{
-        {"idS1", 1, 0, 0},        {"idS10", 10, 9, 9},       {"idS11", 11, 10, 10},     {"idTotal", 1, 10, 0},
-        {"idSprint", 1, 10, 0},   {"idRealTime", 1, 10, 0},  {"idName", 1, 0, 0},       {"idUp3", 1, 0, 0},
+        {"idS1", 1, 0, 0},      {"idS10", 10, 9, 9},      {"idS11", 11, 10, 10}, {"idTotal", 1, 10, 0},
+        {"idSprint", 1, 10, 0}, {"idRealTime", 1, 10, 0}, {"idName", 1, 0, 0},   {"idUp3", 1, 0, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.id.toStdString());
@@ -130,7 +132,8 @@ TEST(RunSort, PositionsAsTextPhasesAsNumbersAndEveryShownColumn) {
     EXPECT_EQ(names(phases), (std::vector<std::string>{"a", "c", "b"}));
 
     // Sections past the seventh and upstreams past the eighth sort too; runs without the value go last.
-    std::vector<analyzerdata> long_{run("p", std::vector<double>(11, 5)), run("q", std::vector<double>(9, 5))};
+    std::vector<analyzerdata> long_{run("p", std::vector<double>(11, 5)),
+                                    run("q", std::vector<double>(9, 5))};
     long_[0].sectioninfo.times[10] = 3;
     long_[1].upstreams.resize(9);
     long_[1].upstreams[8].time = 4;
@@ -178,7 +181,7 @@ TEST(SummaryRows, DeviationsNeedTwoCountedTimes) {
                                                            "Potential", "Standard deviation"}));
     const auto& sd = st.alldata[3];
     EXPECT_NEAR(sd.sectioninfo.times[0], 1.41421, 1e-4);
-    EXPECT_EQ(sd.sectioninfo.times[1], noDeviation);  // one counted time: no spread
+    EXPECT_EQ(sd.sectioninfo.times[1], noDeviation);   // one counted time: no spread
     EXPECT_EQ(sd.sectioninfo.totaltime, noDeviation);  // one complete run
     for (const auto& r : st.alldata) {
         EXPECT_FALSE(std::isnan(r.sectioninfo.totaltime));

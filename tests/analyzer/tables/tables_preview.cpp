@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         if (has("--potential")) vc.showhidenopotential();
     });
     if (argc > 2 && std::strcmp(argv[argc - 2], "--grab") == 0) {
-        QTimer::singleShot(1500, &vc, [&] { app.exit(vc.grab().save(QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 1); });
+        QTimer::singleShot(1500, &vc,
+                           [&] { app.exit(vc.grab().save(QString::fromLocal8Bit(argv[argc - 1])) ? 0 : 1); });
     }
     return app.exec();
 }

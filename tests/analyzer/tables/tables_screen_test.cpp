@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "../screen_fixture.h"
 #include "analyzer/analyzer_views.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/colour_scales.h"
@@ -22,7 +23,6 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/video_fixture.h"
-#include "../screen_fixture.h"
 
 namespace gt::test {
 namespace {
@@ -68,17 +68,22 @@ protected:
         writeFile(path, *encodeDocument(record));
         return path;
     }
-    static QUrl url(const std::filesystem::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
-    void waitForLoads() { ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000)); }
+    static QUrl url(const std::filesystem::path& p) {
+        return QUrl::fromLocalFile(QString::fromStdString(p.string()));
+    }
+    void waitForLoads() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+    }
     void waitForSaves() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, 20000));
     }
     void openScreenWith(const std::filesystem::path& file) {
         open();
-        for (QTableView* t : {vc->splitsTV, vc->comparisonTV, vc->fixcamerasTV, vc->tagTV, vc->tagsTV, vc->timelossTV,
-                              vc->timelossmarkTV, vc->timelossReasonTV, vc->smartBMrotationsTV, vc->kayakCrossTV, vc->linesTV})
-            testers.push_back(std::make_unique<QAbstractItemModelTester>(t->model(),
-                                                                         QAbstractItemModelTester::FailureReportingMode::Fatal));
+        for (QTableView* t : {vc->splitsTV, vc->comparisonTV, vc->fixcamerasTV, vc->tagTV, vc->tagsTV,
+                              vc->timelossTV, vc->timelossmarkTV, vc->timelossReasonTV,
+                              vc->smartBMrotationsTV, vc->kayakCrossTV, vc->linesTV})
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                t->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
         vc->loadAnalyzerSession(url(file));
         waitForLoads();
     }
@@ -90,7 +95,9 @@ protected:
         if (p) settle(*p);
         return p;
     }
-    static void settle(Player& p) { ASSERT_TRUE(QTest::qWaitFor([&] { return !p.isBusy(); }, 10000)); }
+    static void settle(Player& p) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.isBusy(); }, 10000));
+    }
     static void frame(Player& p, int n) {
         p.seek(MediaTime{n, 20});
         settle(p);
@@ -146,7 +153,9 @@ TEST_F(TablesScreenTest, ATagMarkedAtFramesTenAndFortyIsInTheFile) {
     EXPECT_TRUE(onDisk(file, 0).customData.empty());
     // The tag table shows it.
     EXPECT_EQ(vc->tableModel(vc->tagTV)->rowCount(), 1);
-    EXPECT_EQ(vc->tableModel(vc->tagTV)->data(vc->tableModel(vc->tagTV)->index(0, 1), Qt::DisplayRole).toString(), "0.50");
+    EXPECT_EQ(
+        vc->tableModel(vc->tagTV)->data(vc->tableModel(vc->tagTV)->index(0, 1), Qt::DisplayRole).toString(),
+        "0.50");
 
     // Deleting its only word removes the tag, and that is saved too.
     click(vc->tagTV, 0, "tagID");
@@ -181,7 +190,9 @@ TEST_F(TablesScreenTest, ATwoRunTimeLossMeasuresTheMarkedFrames) {
     ASSERT_EQ(a.timeslosses.size(), 1u);
     EXPECT_NEAR(a.timeslosses[0].timeloss, 0.4, 1e-9);
     EXPECT_EQ(a.timeslosses[0].videos, (std::vector<std::string>{"A_1.mov", "B_1.mov"}));
-    EXPECT_EQ(vc->tableModel(vc->timelossTV)->data(vc->tableModel(vc->timelossTV)->index(0, 1), Qt::DisplayRole).toString(),
+    EXPECT_EQ(vc->tableModel(vc->timelossTV)
+                  ->data(vc->tableModel(vc->timelossTV)->index(0, 1), Qt::DisplayRole)
+                  .toString(),
               "0.40%");
 
     // A reason and a pop-up choice are completed changes: saved.
@@ -286,8 +297,10 @@ TEST_F(TablesScreenTest, SortingSummaryRowsAndTheFixedCameraToggle) {
     openScreenWith(file);
     auto& st = vc->state();
     st.alldata[1].sectioninfo.totaltime = 0;
-    QTest::mouseClick(vc->splitsTV->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(vc->splitsTV->horizontalHeader()->sectionViewportPosition(column(vc->splitsTV, "idName")) + 5, 5));
+    QTest::mouseClick(
+        vc->splitsTV->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(vc->splitsTV->horizontalHeader()->sectionViewportPosition(column(vc->splitsTV, "idName")) + 5,
+               5));
     EXPECT_FALSE(st.minfirst);
     vc->sortRunsByColumn("idName");  // descending
     EXPECT_EQ(st.alldata.front().name, "C");
@@ -307,8 +320,9 @@ TEST_F(TablesScreenTest, TeamRadioLabelOfASectionWithAndWithoutAClip) {
     const auto file = writeSession("day", {"A"});
     // A 75.4 s clip in section 1.
     const auto wav = dir() / "clip.wav";
-    const std::string cmd = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=75.4 -ar 8000 -ac 1 '" +
-                            wav.string() + "'";
+    const std::string cmd =
+        "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=75.4 -ar 8000 -ac 1 '" +
+        wav.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     auto record = *readAnalysisFile(file);
     const std::string bytes = readFile(wav);

@@ -1,11 +1,11 @@
 // Side-by-side movies read back: ffprobe's view (size, 30 fps, frames of the longer stretch, no
 // sound) and their first frames (each video at its start mark, upright in its cell, the title in
 // the band at the lower left), and the failures that must cost no file.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "../export/export_clips.h"
 #include "analyzer/videocreator/side_by_side.h"
@@ -19,7 +19,9 @@ namespace clips = exportclips;
 using analyzer::SideBySideRequest;
 using media::MediaTime;
 
-MediaTime at(double s) { return MediaTime::fromSeconds(s, 600); }
+MediaTime at(double s) {
+    return MediaTime::fromSeconds(s, 600);
+}
 
 // 320 x 240 at 20 fps, numbered frames.
 QString numbered(const std::string& name, double seconds) {

@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "analyzer/mainAnalyzerVC.h"
-#include "kit/drawing/drawing_views.h"
 #include "analyzer/videocreator/videocreatorVC.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
+#include "kit/drawing/drawing_views.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
 #include "scripted_dialogs.h"
@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     st.currentGKXdata->info.title = "Pau World Cup";
     st.currentGKXdata->info.splitTitles = {"Start", "Up 4", "Finish"};
     st.currentGKXdata->info.totalsplits = 3;
-    st.currentGKXdata->athletes = {runOf("Ana Sola", {21.3, 30.2, 25.1}), runOf("Bea Ruiz", {22.0, 29.5, 26.4}),
+    st.currentGKXdata->athletes = {runOf("Ana Sola", {21.3, 30.2, 25.1}),
+                                   runOf("Bea Ruiz", {22.0, 29.5, 26.4}),
                                    runOf("Carla Vidal", {21.9, 31.0, 24.8})};
     st.totalsplits = 1;
     st.sectiontitles = {"Start"};
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
             vc.choosecolorA(QColor(255, 200, 0));
             vc.resetDrawingViews();
             vc.latestDrawingView()->drawArrow(QPointF(100, 100), QPointF(400, 300));
-            const auto save = [&](const QString& name) { dialogs->answerSavePanel(QDir(folder).filePath(name)); };
+            const auto save = [&](const QString& name) {
+                dialogs->answerSavePanel(QDir(folder).filePath(name));
+            };
             save("frame.png");
             vc.savepictureto3();
             save("splits.png");

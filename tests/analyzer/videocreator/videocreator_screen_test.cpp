@@ -2,6 +2,7 @@
 // frames: imports and the proposed name, the two layouts, marks, steps read back frame by
 // frame, play and pause, keys that belong to the name field, and exports read back with the
 // alerts they end in, the failures included.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,13 +10,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../export/export_clips.h"
-#include "kit/playback/pp_player_view.h"
 #include "analyzer/videocreator/videocreatorVC.h"
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
+#include "kit/playback/pp_player_view.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
 #include "scripted_app_state.h"
@@ -73,7 +73,9 @@ protected:
         return settled(p) ? readFrameNumber(p->currentFrame().image) : -2;
     }
     void key(Qt::Key k, QWidget* to = nullptr) { QTest::keyClick(to ? to : vc.get(), k); }
-    bool exportsEnd() { return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000); }
+    bool exportsEnd() {
+        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000);
+    }
     QString out(const std::string& name) const { return QString::fromStdString(file(name).string()); }
 
     std::unique_ptr<AppState> state;
@@ -87,7 +89,8 @@ TEST_F(VideoCreatorScreen, IsReachedByItsIdentifier) {
     auto screen = instantiateController(QStringLiteral("videocreator"));
     ASSERT_TRUE(screen);
     EXPECT_TRUE(qobject_cast<videocreatorVC*>(screen.get()));
-    for (const char* outlet : {"player1", "player2", "compName", "setterB", "progressI", "import1", "import2", "viewSC"})
+    for (const char* outlet :
+         {"player1", "player2", "compName", "setterB", "progressI", "import1", "import2", "viewSC"})
         EXPECT_TRUE(screen->findChild<QWidget*>(QString::fromLatin1(outlet))) << outlet;
 }
 
@@ -157,8 +160,8 @@ TEST_F(VideoCreatorScreen, StepsMoveOneVideoExactly) {
         int firstFrame, secondFrame;
     };
     // 0.05 s is one frame at 20 fps.
-    const Step steps[] = {{Qt::Key_W, 1, 0}, {Qt::Key_W, 2, 0}, {Qt::Key_D, 2, 1}, {Qt::Key_Q, 1, 1},
-                          {Qt::Key_A, 1, 0}, {Qt::Key_A, 1, 0}};
+    const Step steps[] = {{Qt::Key_W, 1, 0}, {Qt::Key_W, 2, 0}, {Qt::Key_D, 2, 1},
+                          {Qt::Key_Q, 1, 1}, {Qt::Key_A, 1, 0}, {Qt::Key_A, 1, 0}};
     for (const Step& s : steps) {
         SCOPED_TRACE(QTest::toString(s.key));
         key(s.key);
@@ -302,7 +305,8 @@ TEST_F(VideoCreatorScreen, FailuresAreToldAndCostNoFile) {
     ASSERT_TRUE(exportsEnd());
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[1].message, "Failed!");
-    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("exists")) << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("exists"))
+        << dialogs->alerts[1].informativeText.toStdString();
     EXPECT_EQ(readFile(file("first_vs_second.mov")), "kept");
     EXPECT_FALSE(vc->timer.isActive());
 

@@ -1,10 +1,10 @@
 // The About window: the number table and the two links from the installation settings.
 #include "app/about/aboutVC.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
@@ -49,7 +49,8 @@ TEST_F(About, ButtonFillsTheTableWithRedNumbers) {
     EXPECT_EQ(table->item(2, 0)->text(), "3.0");
     EXPECT_EQ(table->item(2, 0)->foreground().color(), QColor(Qt::red));
     EXPECT_EQ(content->valueForColumn("other", 0), nullptr);
-    for (const char* name : {"fotoIV", "mailB", "instagramB"}) EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
+    for (const char* name : {"fotoIV", "mailB", "instagramB"})
+        EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
 }
 
 TEST_F(About, LinksComeFromTheInstallationSettings) {

@@ -1,13 +1,12 @@
 #include "screen_audit.h"
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QTextStream>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QToolButton>
 #include <QWidget>
 
@@ -117,7 +117,11 @@ private:
         const QRect frame = window_->frameGeometry();
         if (!available.contains(frame))
             add("frame", window_,
-                QStringLiteral("%1x%2 at %3,%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()));
+                QStringLiteral("%1x%2 at %3,%4")
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(frame.x())
+                    .arg(frame.y()));
     }
 
     bool shown(const QWidget* w) const { return w->isVisible() && !visibleRect(w, window_).isEmpty(); }
@@ -134,8 +138,10 @@ private:
                 continue;
             }
             checkTexts(c);
-            if (!composite(c)) walk(c);
-            else if (auto* view = qobject_cast<QAbstractItemView*>(c)) walkItemView(view);
+            if (!composite(c))
+                walk(c);
+            else if (auto* view = qobject_cast<QAbstractItemView*>(c))
+                walkItemView(view);
         }
     }
 
@@ -172,14 +178,16 @@ private:
     bool declaredOverlay(const QWidget* w) const {
         for (const DeclaredOverlay& o : overlays_)
             // "screen/view" audits a view of the screen: the screen's overlays hold there too.
-            if ((screen_ == QLatin1String(o.screen) || screen_.startsWith(QLatin1String(o.screen) + QLatin1Char('/'))) &&
+            if ((screen_ == QLatin1String(o.screen) ||
+                 screen_.startsWith(QLatin1String(o.screen) + QLatin1Char('/'))) &&
                 w->objectName() == QLatin1String(o.object))
                 return true;
         return false;
     }
 
     void checkOverlaps(QWidget* parent, const QList<QWidget*>& children) {
-        if (isViewportOfScrollArea(parent) && qobject_cast<QAbstractItemView*>(parent->parentWidget())) return;
+        if (isViewportOfScrollArea(parent) && qobject_cast<QAbstractItemView*>(parent->parentWidget()))
+            return;
         QList<QWidget*> solid;
         for (QWidget* c : children)
             if (!internal(c) && !declaredOverlay(c) && !c->geometry().isEmpty()) solid.append(c);
@@ -195,11 +203,16 @@ private:
     // scrolling brings it: the coach cannot see or reach it.
     void checkReach(QWidget* w) {
         QString text;
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = withoutMnemonic(b->text());
-        else if (auto* l = qobject_cast<QLabel*>(w)) text = plain(l->text());
-        else if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text().isEmpty() ? e->placeholderText() : e->text();
-        else if (auto* c = qobject_cast<QComboBox*>(w)) text = c->currentText();
-        else if (!qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractItemView*>(w)) return;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = withoutMnemonic(b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            text = plain(l->text());
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text().isEmpty() ? e->placeholderText() : e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            text = c->currentText();
+        else if (!qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractItemView*>(w))
+            return;
         if (internal(w)) return;
         add("unreachable", w, text);
     }
@@ -223,7 +236,8 @@ private:
         option.initFrom(combo);
         option.editable = combo->isEditable();
         option.currentText = text;
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         const int have = std::min(field.width(), seenRect.width() - (combo->width() - field.width()));
         if (combo->fontMetrics().horizontalAdvance(text) > have + 1) add("cut", combo, text);
     }
@@ -250,15 +264,16 @@ private:
         const QString text = withoutMnemonic(button->text());
         if (text.isEmpty()) {
             const auto* tool = qobject_cast<QToolButton*>(button);
-            if (button->icon().isNull() && !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button) &&
-                button->toolTip().isEmpty() && !(tool && tool->arrowType() != Qt::NoArrow))
+            if (button->icon().isNull() && !qobject_cast<QCheckBox*>(button) &&
+                !qobject_cast<QRadioButton*>(button) && button->toolTip().isEmpty() &&
+                !(tool && tool->arrowType() != Qt::NoArrow))
                 add("unlabeled", button, QStringLiteral("a button without text, picture or tooltip"));
             return;
         }
         seen(button, text);
         if (elidesByDesign(button, text)) return;
-        if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly &&
-                                                            !tool->icon().isNull())
+        if (auto* tool = qobject_cast<QToolButton*>(button);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;
         QStyleOptionButton option;
         option.initFrom(button);
@@ -266,14 +281,18 @@ private:
         option.icon = button->icon();
         option.iconSize = button->iconSize();
         QStyle::SubElement part = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QCheckBox*>(button)) part = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<QRadioButton*>(button)) part = QStyle::SE_RadioButtonContents;
-        QRect contents = qobject_cast<QToolButton*>(button) ? button->rect().adjusted(3, 3, -3, -3)
-                                                              : button->style()->subElementRect(part, &option, button);
+        if (qobject_cast<QCheckBox*>(button))
+            part = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            part = QStyle::SE_RadioButtonContents;
+        QRect contents = qobject_cast<QToolButton*>(button)
+                             ? button->rect().adjusted(3, 3, -3, -3)
+                             : button->style()->subElementRect(part, &option, button);
         const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         const int needed = widest(button->fontMetrics(), text) + iconRoom;
         const int have = std::min(contents.width(), seenRect.width());
-        if (needed > have + 1 || button->fontMetrics().height() > std::min(button->height(), seenRect.height()) + 2)
+        if (needed > have + 1 ||
+            button->fontMetrics().height() > std::min(button->height(), seenRect.height()) + 2)
             add("cut", button, text);
     }
 
@@ -283,8 +302,10 @@ private:
         seen(edit, text);
         if (edit->echoMode() != QLineEdit::Normal) return;
         const QMargins margins = edit->textMargins();
-        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
-        const int have = std::min(edit->width(), seenRect.width()) - 2 * frame - 4 - margins.left() - margins.right();
+        const int frame =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const int have =
+            std::min(edit->width(), seenRect.width()) - 2 * frame - 4 - margins.left() - margins.right();
         if (edit->fontMetrics().horizontalAdvance(text) > have + 1) add("cut", edit, text);
     }
 
@@ -314,7 +335,8 @@ private:
             int needed = 2 * margin;
             if (header->orientation() == Qt::Horizontal) {
                 needed += widest(fm, text);
-                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i) needed += fm.height();
+                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+                    needed += fm.height();
             } else {
                 needed += fm.height() * int(text.count(QLatin1Char('\n')) + 1);
             }
@@ -335,7 +357,8 @@ private:
                 const QString text = index.data(Qt::DisplayRole).toString();
                 if (text.isEmpty()) continue;
                 seen(table, text);
-                if (table->indexWidget(index) || table->rowSpan(r, c) > 1 || table->columnSpan(r, c) > 1) continue;
+                if (table->indexWidget(index) || table->rowSpan(r, c) > 1 || table->columnSpan(r, c) > 1)
+                    continue;
                 const QRect cell = table->visualRect(index);
                 if (!viewport.intersects(cell)) continue;
                 if (index.data(Qt::ToolTipRole).toString() == text) continue;
@@ -358,7 +381,9 @@ private:
 
 }  // namespace
 
-QString AuditFinding::line() const { return kind + QLatin1Char(' ') + object + QStringLiteral(": ") + text; }
+QString AuditFinding::line() const {
+    return kind + QLatin1Char(' ') + object + QStringLiteral(": ") + text;
+}
 
 std::vector<AuditFinding> auditWindow(QWidget* window, const QString& screen,
                                       const std::vector<DeclaredOverlay>& overlays) {
@@ -381,7 +406,8 @@ std::map<QString, std::set<QString>> allowedFindings() {
     return allowed;
 }
 
-QStringList unexpectedFindings(QWidget* window, const QString& screen, const std::vector<DeclaredOverlay>& overlays) {
+QStringList unexpectedFindings(QWidget* window, const QString& screen,
+                               const std::vector<DeclaredOverlay>& overlays) {
     const std::set<QString> allowed = allowedFindings()[screen];
     std::set<QString> found;
     for (const AuditFinding& f : auditWindow(window, screen, overlays)) found.insert(f.line());

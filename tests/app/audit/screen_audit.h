@@ -34,7 +34,8 @@ std::map<QString, std::set<QString>> allowedFindings();
 
 // The findings of the window the allow-list does not hold, as "screen | line" lines; prints
 // the allowed ones no longer found, to be taken out of the list.
-QStringList unexpectedFindings(QWidget* window, const QString& screen, const std::vector<DeclaredOverlay>& overlays);
+QStringList unexpectedFindings(QWidget* window, const QString& screen,
+                               const std::vector<DeclaredOverlay>& overlays);
 
 std::vector<AuditFinding> auditWindow(QWidget* window, const QString& screen,
                                       const std::vector<DeclaredOverlay>& overlays);

@@ -1,9 +1,9 @@
 // The main of the screen audit: the offscreen platform with one 1280 x 800 screen, the smallest
 // screen a coach's laptop has, settings in a temporary folder, every tool's screen registered.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/all_screens.h"
 #include "settings_fixture.h"

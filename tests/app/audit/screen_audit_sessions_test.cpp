@@ -1,15 +1,15 @@
 // The screens that take a session, audited with one open as a coach has it: the run analysis
 // with a five-split race, then its comparison, time-loss and fixed-camera views and a kept line.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "analyzer/mainAnalyzerVC.h"
-#include "app/helpers/segmented_control.h"
 #include "analyzer/tables/table_models.h"
+#include "app/helpers/segmented_control.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
@@ -34,7 +34,9 @@ struct SessionView {
     std::function<void(mainAnalyzerVC&)> enter;
 };
 
-void PrintTo(const SessionView& view, std::ostream* os) { *os << view.name; }
+void PrintTo(const SessionView& view, std::ostream* os) {
+    *os << view.name;
+}
 
 class RunAnalysisSessionAudit : public TempDirTest, public ::testing::WithParamInterface<SessionView> {
 protected:
@@ -50,7 +52,8 @@ protected:
     // A race of five splits: the longest names and phases a start list has.
     std::filesystem::path writeRace() {
         std::vector<athletedata031> runs = {
-            makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", tenSlots({18.31, 21.07, 19.55, 22.9, 17.42}), 2),
+            makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", tenSlots({18.31, 21.07, 19.55, 22.9, 17.42}),
+                    2),
             makeRun("Ana Lopez", "Final", "WK1", tenSlots({18.02, 20.88, 19.61, 23.4, 17.1})),
             makeRun("Bo Lind", "Final", "WK1", tenSlots({19.2, 21.5, 20.1, 22.0, 18.3}), 50),
         };
@@ -75,7 +78,8 @@ TEST_P(RunAnalysisSessionAudit, ShowsItsTextsWhole) {
     GetParam().enter(*screen);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (const QString grabs = qEnvironmentVariable("GT_AUDIT_GRAB"); !grabs.isEmpty())
-        screen->window()->grab().save(grabs + QStringLiteral("/mainAnalyzer-") + GetParam().name + QStringLiteral(".png"));
+        screen->window()->grab().save(grabs + QStringLiteral("/mainAnalyzer-") + GetParam().name +
+                                      QStringLiteral(".png"));
 
     const QStringList unexpected =
         unexpectedFindings(screen, QStringLiteral("mainAnalyzer/") + GetParam().name, analyzerOverlays());

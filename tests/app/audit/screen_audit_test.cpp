@@ -2,12 +2,12 @@
 // screen, shows its texts whole, overlaps nothing but its declared overlays and shows no "nan"
 // or "inf". Findings not yet mended are listed in screen_audit_allowed.txt, one a line; a new
 // finding fails the screen's test and prints the line to add or, better, the thing to mend.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTextStream>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -26,7 +26,8 @@ const std::vector<DeclaredOverlay>& declaredOverlays() {
         {"bmAnalyzer", "backgroundIV", background},
         {"bmAnalyzer", "importBMIV", "the recordings' drop target over the data table it fills"},
         {"boatMotion", "backgroundIV", background},
-        {"crossTaker", "fullScreenToggleB", "the player's full-screen button, a badge over the video's drop target"},
+        {"crossTaker", "fullScreenToggleB",
+         "the player's full-screen button, a badge over the video's drop target"},
         {"folderplayer", "helpV", card},
         {"mainAnalyzer", "fujiV", background},
         {"mainAnalyzer", "helpView", card},
@@ -105,7 +106,8 @@ TEST_P(ScreenAudit, ShowsItsQuickHelpWhole) {
     settle();
     if (const QString grabs = qEnvironmentVariable("GT_AUDIT_GRAB"); !grabs.isEmpty())
         screen->window()->grab().save(grabs + QLatin1Char('/') + id + QStringLiteral("-help.png"));
-    const QStringList unexpected = unexpectedFindings(screen, id + QStringLiteral("/help"), declaredOverlays());
+    const QStringList unexpected =
+        unexpectedFindings(screen, id + QStringLiteral("/help"), declaredOverlays());
     EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
 }
 

@@ -1,9 +1,9 @@
 #include "app/helpers/drop_target.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMimeData>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <new>
@@ -30,7 +30,9 @@ public:
     std::function<void()> reading;  // what taking the file does before it counts as taken
 
 protected:
-    bool acceptsDraggedItem(const gt::DraggedItem& item) const override { return item.kind != DroppedKind::other; }
+    bool acceptsDraggedItem(const gt::DraggedItem& item) const override {
+        return item.kind != DroppedKind::other;
+    }
     bool takeDroppedItem(const gt::DraggedItem& item) override {
         if (reading) reading();
         taken.push_back(item);
@@ -126,7 +128,8 @@ TEST_F(DropTargetTest, OnlyTheFirstDraggedPathIsJudgedAndEveryPathIsHandedOn) {
     EXPECT_FALSE(dragAndDrop(&target, {file("notes.txt"), file("runs")}).taken);
     ASSERT_TRUE(dragAndDrop(&target, {file("b.mp4"), file("notes.txt"), file("a.mov")}).taken);
     ASSERT_EQ(target.taken.size(), 1u);
-    EXPECT_EQ(target.taken[0].paths, (std::vector<fs::path>{file("b.mp4"), file("notes.txt"), file("a.mov")}));
+    EXPECT_EQ(target.taken[0].paths,
+              (std::vector<fs::path>{file("b.mp4"), file("notes.txt"), file("a.mov")}));
 }
 
 TEST_F(DropTargetTest, NamesThatAreNotUtf8ArriveByteForByte) {
@@ -152,13 +155,15 @@ TEST_F(DropTargetTest, AnalysisTargetTakesAFileOrEveryAnalysisFileOfAFolder) {
     gt::test::writeFile(file("clip.mov"), "v");
     QWidget screen;
     std::vector<gt::AnalysisDrop> drops;
-    gt::AnalysisDropTarget target(&screen, [&](const gt::AnalysisDrop& d) { drops.push_back(d); }, &screen);
+    gt::AnalysisDropTarget target(
+        &screen, [&](const gt::AnalysisDrop& d) { drops.push_back(d); }, &screen);
 
     ASSERT_TRUE(dragAndDrop(&target, {file("race")}).taken);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].folder, file("race"));
-    EXPECT_EQ(drops[0].files, (std::vector<fs::path>{file("race/.hidden/c.gkx"), file("race/Y.GKX"), file("race/a.gkx"),
-                                                     file("race/b/2.gkx"), file("race/z.Gkx")}));
+    EXPECT_EQ(drops[0].files,
+              (std::vector<fs::path>{file("race/.hidden/c.gkx"), file("race/Y.GKX"), file("race/a.gkx"),
+                                     file("race/b/2.gkx"), file("race/z.Gkx")}));
 
     ASSERT_TRUE(dragAndDrop(&target, {file("X.GKX")}).taken);
     ASSERT_EQ(drops.size(), 2u);
@@ -182,7 +187,8 @@ TEST_F(DropTargetTest, ADropActsOnTheScreenOfItsOwnWindow) {
     };
     Window first, second;  // the second opened last
     for (Window* w : {&first, &second})
-        w->target = new gt::AnalysisDropTarget(w->screen.get(), [w](const gt::AnalysisDrop&) { ++w->drops; }, w->screen.get());
+        w->target = new gt::AnalysisDropTarget(
+            w->screen.get(), [w](const gt::AnalysisDrop&) { ++w->drops; }, w->screen.get());
     ASSERT_TRUE(dragAndDrop(first.target, {file("sessions")}).taken);
     EXPECT_EQ(first.drops, 1);
     EXPECT_EQ(second.drops, 0);
@@ -191,7 +197,8 @@ TEST_F(DropTargetTest, ADropActsOnTheScreenOfItsOwnWindow) {
     QWidget parentless;
     auto* orphanScreen = new QObject;
     int orphanDrops = 0;
-    gt::AnalysisDropTarget orphan(orphanScreen, [&](const gt::AnalysisDrop&) { ++orphanDrops; }, &parentless);
+    gt::AnalysisDropTarget orphan(
+        orphanScreen, [&](const gt::AnalysisDrop&) { ++orphanDrops; }, &parentless);
     delete orphanScreen;
     EXPECT_FALSE(dragAndDrop(&orphan, {file("sessions")}).taken);
     EXPECT_EQ(orphanDrops, 0);
@@ -202,7 +209,8 @@ TEST_F(DropTargetTest, AWatchedAreaTakesDropsForTheTarget) {
     QWidget screen;
     QWidget table(&screen);
     int drops = 0;
-    gt::AnalysisDropTarget target(&screen, [&](const gt::AnalysisDrop&) { ++drops; }, &screen);
+    gt::AnalysisDropTarget target(
+        &screen, [&](const gt::AnalysisDrop&) { ++drops; }, &screen);
     target.watch(&table);
     EXPECT_TRUE(dragAndDrop(&table, {file("a.gkx")}).taken);
     EXPECT_EQ(drops, 1);

@@ -2,12 +2,12 @@
 // background, the others stay plain, and moving the mark repaints the old and the new section.
 #include "app/helpers/highlight_header.h"
 
+#include <gtest/gtest.h>
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +23,9 @@ protected:
     }
 };
 
-int blend(int mark, int background, double alpha) { return int(mark * alpha + background * (1 - alpha) + 0.5); }
+int blend(int mark, int background, double alpha) {
+    return int(mark * alpha + background * (1 - alpha) + 0.5);
+}
 
 TEST(HighlightHeaderView, MarkedSectionIsTintedAndMovingTheMarkRepaintsBoth) {
     QTableWidget table(2, 3);
@@ -55,7 +57,8 @@ TEST(HighlightHeaderView, MarkedSectionIsTintedAndMovingTheMarkRepaintsBoth) {
     header->setMarkedSection(2);
     const QRect old(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
     const QRect now(header->sectionViewportPosition(2), 0, header->sectionSize(2), header->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.painted.contains(old) && watcher.painted.contains(now); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return watcher.painted.contains(old) && watcher.painted.contains(now); }, 5000));
     EXPECT_EQ(pixelIn(1), background);
     EXPECT_EQ(pixelIn(2), marked);
     EXPECT_EQ(header->markedSections(), QSet<int>{2});

@@ -176,12 +176,14 @@ protected:
         table->setCurrentCell(0, 0);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);  // letters search the rows
         button = new QPushButton("Go", screen);
-        for (QWidget* w : std::initializer_list<QWidget*>{line, spin, combo, text, table, button}) layout->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{line, spin, combo, text, table, button})
+            layout->addWidget(w);
         filter = new gt::KeyCommandFilter(
             screen,
             [this](QKeyEvent* e) {
                 const bool ctrl = e->modifiers() & Qt::ControlModifier;
-                const bool mine = e->key() == Qt::Key_S || e->key() == Qt::Key_D || e->key() == Qt::Key_Escape;
+                const bool mine =
+                    e->key() == Qt::Key_S || e->key() == Qt::Key_D || e->key() == Qt::Key_Escape;
                 if (!mine) return false;
                 taken << (ctrl ? QStringLiteral("Ctrl+") : QString()) + QKeySequence(e->key()).toString();
                 return true;

@@ -2,9 +2,9 @@
 // path with spaces and ';' reaches the clipboard and the file manager whole.
 #include "app/helpers/offer_file.h"
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 #include "scripted_app_state.h"
 #include "temp_dir.h"

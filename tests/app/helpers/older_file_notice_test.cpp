@@ -34,7 +34,9 @@ TEST(OlderFileNotices, ALoadOfManyFilesAsksOnceForAllThoseNotToldBefore) {
     gt::OlderFileNotices notices;
     const gt::UpgradeNote stuck{true, "Read-only file system"};
     EXPECT_TRUE(notices.tell(dialogs, "/stick/a.gkx", stuck));
-    EXPECT_TRUE(notices.tellAll(dialogs, {{"/stick/a.gkx", stuck}, {"/stick/b.gkx", stuck}, {"/stick/c.gkx", {true, ""}},
+    EXPECT_TRUE(notices.tellAll(dialogs, {{"/stick/a.gkx", stuck},
+                                          {"/stick/b.gkx", stuck},
+                                          {"/stick/c.gkx", {true, ""}},
                                           {"/stick/d.gkx", stuck}}));
     ASSERT_EQ(dialogs.alerts.size(), 2u);
     const QString text = dialogs.alerts[1].informativeText;

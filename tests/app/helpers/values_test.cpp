@@ -8,16 +8,24 @@
 namespace {
 
 TEST(TwoDecimalString, RoundsHalvesAwayFromZero) {
-    const std::pair<double, const char*> cases[] = {
-        {2.5, "2.50"}, {0.125, "0.13"}, {-0.125, "-0.13"}, {0, "0.00"}, {12, "12.00"}, {-0.25, "-0.25"}, {3.499, "3.50"}};
+    const std::pair<double, const char*> cases[] = {{2.5, "2.50"},  {0.125, "0.13"}, {-0.125, "-0.13"},
+                                                    {0, "0.00"},    {12, "12.00"},   {-0.25, "-0.25"},
+                                                    {3.499, "3.50"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(gt::twoDecimalString(value), text) << value;
 }
 
 TEST(ShortestDecimalString, ReadsBackTheSameNumberInPlainDigitsUnlessTinyOrHuge) {
-    const std::pair<double, const char*> cases[] = {
-        {20, "20.0"},           {12.5, "12.5"},     {0.1 + 0.2, "0.30000000000000004"}, {100000.0, "100000.0"},
-        {-100000.0, "-100000.0"}, {1234567.0, "1234567.0"}, {0.0001, "0.0001"},        {0.00001, "1e-05"},
-        {1e16, "1e+16"},        {0.0, "0.0"},       {-2.5, "-2.5"}};
+    const std::pair<double, const char*> cases[] = {{20, "20.0"},
+                                                    {12.5, "12.5"},
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {100000.0, "100000.0"},
+                                                    {-100000.0, "-100000.0"},
+                                                    {1234567.0, "1234567.0"},
+                                                    {0.0001, "0.0001"},
+                                                    {0.00001, "1e-05"},
+                                                    {1e16, "1e+16"},
+                                                    {0.0, "0.0"},
+                                                    {-2.5, "-2.5"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(gt::shortestDecimalString(value), text) << value;
 }
 

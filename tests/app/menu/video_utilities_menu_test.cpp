@@ -1,8 +1,8 @@
 // The "Video utilities" menu: its items open the tools by their identifiers, and an item is
 // enabled only once its screen is registered.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenuBar>
-#include <gtest/gtest.h>
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
@@ -22,15 +22,16 @@ TEST(VideoUtilitiesMenu, ListsTheToolsAndEnablesOnlyRegisteredOnes) {
     auto* menu = bar.findChild<QMenu*>("Video utilities");
     ASSERT_NE(menu, nullptr);
     const std::vector<std::pair<QString, QString>> expected = {
-        {"Folder player", "folderplayer"},         {"Video renamer", "renamer"},
-        {"Athlete renamer", "athleterenamer"},     {"Drawing", "drawingexp"},
-        {"Measurement", "measurementplayer"},      {"Object tracking", "videotrackingtest"},
-        {"Single recording", "singlerecording"},   {"Developer test", "testclass"}};
+        {"Folder player", "folderplayer"},       {"Video renamer", "renamer"},
+        {"Athlete renamer", "athleterenamer"},   {"Drawing", "drawingexp"},
+        {"Measurement", "measurementplayer"},    {"Object tracking", "videotrackingtest"},
+        {"Single recording", "singlerecording"}, {"Developer test", "testclass"}};
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), qsizetype(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(items[qsizetype(i)]->text(), expected[i].first);
-        EXPECT_EQ(items[qsizetype(i)]->isEnabled(), expected[i].second == "drawingexp") << expected[i].first.toStdString();
+        EXPECT_EQ(items[qsizetype(i)]->isEnabled(), expected[i].second == "drawingexp")
+            << expected[i].first.toStdString();
     }
     gt::enableMainMenuAfterStartup(&bar);
     EXPECT_TRUE(bar.findChild<QAction*>("Drawing")->isEnabled());

@@ -2,9 +2,9 @@
 // test's own.
 #include "app/preferences/create_missing_preferences.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
@@ -34,7 +34,8 @@ TEST_F(CreateMissingPreferences, FirstStartCreatesEveryKeyInTableOrderAndSecondS
     gt::AppState state;
     std::vector<std::string> expected;
     for (const auto& spec : gt::preferenceTable())
-        if (std::string_view(spec.key) != "mtPoI" && std::string_view(spec.key) != "mt") expected.push_back(spec.key);
+        if (std::string_view(spec.key) != "mtPoI" && std::string_view(spec.key) != "mt")
+            expected.push_back(spec.key);
     {
         gt::test::LogCapture capture;
         run(state);
@@ -52,7 +53,8 @@ TEST_F(CreateMissingPreferences, FirstStartCreatesEveryKeyInTableOrderAndSecondS
     EXPECT_FALSE(prefs.boolValue(gt::pref::autoplaynext));
     EXPECT_EQ(prefs.textList(gt::pref::planningOnline), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(prefs.dateList(gt::pref::watchedfiles).empty());
-    EXPECT_LE(std::abs(prefs.dateValue(gt::pref::LastVersionCheck).secsTo(QDateTime::currentDateTimeUtc())), 5);
+    EXPECT_LE(std::abs(prefs.dateValue(gt::pref::LastVersionCheck).secsTo(QDateTime::currentDateTimeUtc())),
+              5);
 
     ASSERT_TRUE(state.myPoIList);
     std::vector<std::string> cats;
@@ -69,7 +71,8 @@ TEST_F(CreateMissingPreferences, FirstStartCreatesEveryKeyInTableOrderAndSecondS
     gt::AppState second;
     gt::test::LogCapture capture;
     run(second);
-    EXPECT_EQ(creatingLines(capture), (std::vector<std::string>{"autoloadPlanningURL", "autoloadMainFolderURL"}));
+    EXPECT_EQ(creatingLines(capture),
+              (std::vector<std::string>{"autoloadPlanningURL", "autoloadMainFolderURL"}));
 }
 
 TEST_F(CreateMissingPreferences, StoredValuesAreKeptAndLocationsRead) {
@@ -84,7 +87,8 @@ TEST_F(CreateMissingPreferences, StoredValuesAreKeptAndLocationsRead) {
     gt::test::LogCapture capture;
     run(state);
     const auto lines = creatingLines(capture);
-    for (const char* key : {"predeterminatedsplits", "autoplaynext", "autoloadPlanningURL", "autoloadMainFolderURL"})
+    for (const char* key :
+         {"predeterminatedsplits", "autoplaynext", "autoloadPlanningURL", "autoloadMainFolderURL"})
         EXPECT_EQ(std::count(lines.begin(), lines.end(), key), 0) << key;
     gt::Preferences prefs(iniPath());
     EXPECT_EQ(prefs.intValue(gt::pref::predeterminatedsplits), 10);

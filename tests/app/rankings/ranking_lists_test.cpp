@@ -1,8 +1,8 @@
 #include "app/rankings/ranking_lists.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "app/preferences/preferences.h"
 #include "log_capture.h"
@@ -32,15 +32,16 @@ TEST(CurrentRanking, OneRecordPerAthleteWithParallelEntries) {
 }
 
 TEST(CurrentRanking, CarriageReturnLineEndsKeepThePoints) {
-    const auto list = gt::parseCurrentRanking("1;Aron Velt;NOR;MK1;245.5\r\n2;Bram Oskarsson;ISL;MK1;231\r\n");
+    const auto list =
+        gt::parseCurrentRanking("1;Aron Velt;NOR;MK1;245.5\r\n2;Bram Oskarsson;ISL;MK1;231\r\n");
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].points, std::vector<float>{245.5f});
     EXPECT_EQ(list[1].points, std::vector<float>{231.0f});
 }
 
 TEST(RankingRelease, NameGivesYearReleaseCategoryAndLineEndingsLoseNoDigit) {
-    const auto release =
-        gt::parseRankingRelease("2023_3_WK1", "1;Dana Morel;FRA;250.75\r\n2;Eva Kastner;AUT;238\r\nx;Bad;AUT;1\n3;No points;AUT;\n");
+    const auto release = gt::parseRankingRelease(
+        "2023_3_WK1", "1;Dana Morel;FRA;250.75\r\n2;Eva Kastner;AUT;238\r\nx;Bad;AUT;1\n3;No points;AUT;\n");
     ASSERT_TRUE(release);
     EXPECT_EQ(release->year, 2023);
     EXPECT_EQ(release->release, 3);
@@ -53,8 +54,8 @@ TEST(RankingRelease, NameGivesYearReleaseCategoryAndLineEndingsLoseNoDigit) {
 }
 
 TEST(RankingRelease, ExceptionNameKeepsOnlyPlacesAbove140) {
-    const auto release = gt::parseRankingRelease("2024_1_MK1", "139;Odd One;GBR;10\n140;Odd One;GBR;9\n150;Other;GBR;8\n",
-                                                 "Odd One");
+    const auto release = gt::parseRankingRelease(
+        "2024_1_MK1", "139;Odd One;GBR;10\n140;Odd One;GBR;9\n150;Other;GBR;8\n", "Odd One");
     ASSERT_TRUE(release);
     ASSERT_EQ(release->ranking.size(), 2u);
     EXPECT_EQ(release->ranking[0].pos, 139);

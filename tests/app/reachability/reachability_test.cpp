@@ -2,9 +2,9 @@
 // counts.
 #include "app/reachability/reachability.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,7 +12,8 @@ using R = QNetworkInformation::Reachability;
 
 TEST(Reachability, OnlyAnOnlinePathIsSatisfied) {
     EXPECT_TRUE(gt::Reachability::isSatisfied(R::Online));
-    for (R r : {R::Unknown, R::Disconnected, R::Local, R::Site}) EXPECT_FALSE(gt::Reachability::isSatisfied(r));
+    for (R r : {R::Unknown, R::Disconnected, R::Local, R::Site})
+        EXPECT_FALSE(gt::Reachability::isSatisfied(r));
 }
 
 TEST(Reachability, FalseUntilTheFirstReportThenTheLatest) {

@@ -2,8 +2,8 @@
 // the file count before reading, and what is appended to the program-wide lists.
 #include "app/session_index/session_index.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <map>
 
 #include "app/app_state.h"
@@ -43,13 +43,15 @@ TEST_F(SessionIndex, MainFolderRowsNamesAndBoatMotionMarksAreAppendedToTheState)
         {"x.gkx", session({run("Ana", {"gate 5", "fast"}), run("Ben")})},
         {"y.gkx", session({run("Cara", {"fast", "turn"})})},
         {"z.gkx", session({run("Ana")})}};
-    for (const char* rel : {"s1/x.gkx", "s1/y.gkx", "s1/x/deeper/more/rec.gkb", "s2/z.gkx", "s2/bad.gkx", "s2/z/notes.txt"})
+    for (const char* rel :
+         {"s1/x.gkx", "s1/y.gkx", "s1/x/deeper/more/rec.gkb", "s2/z.gkx", "s2/bad.gkx", "s2/z/notes.txt"})
         touch(rel);
 
     // A row indexed earlier, in a folder that holds a recording.
     gt::AppState state;
     const fs::path earlierFile = file("s1/old.gkx");
-    state.sessionIndex.push_back(std::make_shared<gt::eventdata>(gt::sessionRowOf(earlierFile, session({}), false)));
+    state.sessionIndex.push_back(
+        std::make_shared<gt::eventdata>(gt::sessionRowOf(earlierFile, session({}), false)));
     state.sessionAthleteNames = {"Ben"};
     state.sessionTagNames = {"turn"};
     ASSERT_EQ(gt::sessionIndexFiles(state), std::vector<fs::path>{earlierFile});
@@ -57,7 +59,8 @@ TEST_F(SessionIndex, MainFolderRowsNamesAndBoatMotionMarksAreAppendedToTheState)
     gt::SessionImportOptions options;
     options.read = [&](const fs::path& f) -> gt::Expected<gt::splittakerdata031, gt::AnalysisReadError> {
         const auto it = records.find(f.filename().string());
-        if (it == records.end()) return gt::Unexpected(gt::AnalysisReadError{"cannot decode " + f.filename().string()});
+        if (it == records.end())
+            return gt::Unexpected(gt::AnalysisReadError{"cannot decode " + f.filename().string()});
         return it->second;
     };
     std::size_t listed = 0;
@@ -73,7 +76,7 @@ TEST_F(SessionIndex, MainFolderRowsNamesAndBoatMotionMarksAreAppendedToTheState)
     QStringList names;
     for (const auto& row : state.sessionIndex) names << row->fileurl.fileName();
     EXPECT_EQ(names, (QStringList{"old.gkx", "x.gkx", "y.gkx", "z.gkx"}));
-    EXPECT_EQ(state.sessionIndex[1], import.rows[0]);  // shared, not copied
+    EXPECT_EQ(state.sessionIndex[1], import.rows[0]);   // shared, not copied
     EXPECT_TRUE(state.sessionIndex[0]->hasboatmotion);  // the earlier row: its folder holds a recording
     EXPECT_TRUE(state.sessionIndex[1]->hasboatmotion);  // x: its own folder
     EXPECT_TRUE(state.sessionIndex[2]->hasboatmotion);  // y: its session folder

@@ -1,7 +1,7 @@
 // The session browser and the run analysis are reached through their interfaces on the
 // current-screen references, so neither needs the other's class.
-#include <QObject>
 #include <gtest/gtest.h>
+#include <QObject>
 
 #include "app/app_state.h"
 #include "app/session_index/analyzer_session_target.h"
@@ -25,13 +25,13 @@ class FakeAnalyzer : public QObject, public gt::AnalyzerSessionTarget {
     Q_INTERFACES(gt::AnalyzerSessionTarget)
 public:
     void loadAnalyzerSession(const QUrl& url) override { opened << url; }
-    void loadMixedSession(const QList<QUrl>& urls, const QStringList&, const std::vector<std::int64_t>& positions,
-                          bool) override {
+    void loadMixedSession(const QList<QUrl>& urls, const QStringList&,
+                          const std::vector<std::int64_t>& positions, bool) override {
         opened += urls;
         lastPositions = positions;
     }
-    void loadTaggedSession(const QList<QUrl>& urls, const QStringList&, const std::vector<gt::tagStruct>& tags,
-                           bool) override {
+    void loadTaggedSession(const QList<QUrl>& urls, const QStringList&,
+                           const std::vector<gt::tagStruct>& tags, bool) override {
         opened += urls;
         lastTags = tags;
     }

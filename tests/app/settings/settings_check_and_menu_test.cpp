@@ -1,4 +1,5 @@
 // The Check button against a local FTP server, and the shell's screens in the main menu.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,19 +11,18 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThreadPool>
-#include <gtest/gtest.h>
 #include <tuple>
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
 #include "app/menu/main_menu_bar.h"
-#include "planning/online/online_group_settings.h"
 #include "app/settings/settingsVC.h"
 #include "app/shell_screens.h"
-#include "planning/online/planning_server_password.h"
 #include "ftp_server.h"
 #include "log_capture.h"
+#include "planning/online/online_group_settings.h"
+#include "planning/online/planning_server_password.h"
 #include "platform/keychain/secret_store.h"
 #include "records/planning/planning_records.h"
 #include "support/scripted_dialogs.h"
@@ -69,7 +69,8 @@ protected:
         return labels;
     }
     gt::AppState state;
-    std::shared_ptr<gt::keychain::MemorySecretStore> secrets = std::make_shared<gt::keychain::MemorySecretStore>();
+    std::shared_ptr<gt::keychain::MemorySecretStore> secrets =
+        std::make_shared<gt::keychain::MemorySecretStore>();
     gt::test::ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<gt::test::LocalFtpServer> server;
 };
@@ -90,7 +91,8 @@ TEST_F(SettingsCheck, ListsTheAthletesOfTheGroupsPlanning) {
     const QPoint check = vc.findChild<QPushButton*>("checkB")->geometry().topLeft();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(labels[static_cast<std::size_t>(i)]->text(), QStringList({"Ana", "Ben", "Cara"})[i]);
-        EXPECT_EQ(labels[static_cast<std::size_t>(i)]->geometry(), QRect(check.x() + 150, check.y() + 30 * i, 200, 22));
+        EXPECT_EQ(labels[static_cast<std::size_t>(i)]->geometry(),
+                  QRect(check.x() + 150, check.y() + 30 * i, 200, 22));
     }
 }
 
@@ -102,7 +104,8 @@ TEST_F(SettingsCheck, FailedReadIsLoggedAndAddsNothing) {
     EXPECT_TRUE(runCheck(vc, "Missing").empty());
     EXPECT_TRUE(runCheck(vc, "Broken").empty());
     EXPECT_GE(capture.lines().size(), 2u);
-    for (const std::string& line : capture.lines()) EXPECT_EQ(line.find("ftp-Pass-7"), std::string::npos) << line;
+    for (const std::string& line : capture.lines())
+        EXPECT_EQ(line.find("ftp-Pass-7"), std::string::npos) << line;
 }
 
 TEST_F(SettingsCheck, CheckShowsTheMarkOnlyAfterALoginAndOtherwiseWhyInWords) {
@@ -124,8 +127,10 @@ TEST_F(SettingsCheck, CheckShowsTheMarkOnlyAfterALoginAndOtherwiseWhyInWords) {
         {"the store's password", false, "", std::nullopt, 0, "\u2713", 1},
         {"no store, the right password typed in the question", true, "", "ftp-Pass-7", 1, "\u2713", 1},
         {"no store, the password kept for this run", true, "", std::nullopt, 0, "\u2713", 1},
-        {"no store, a wrong password in the field", true, "guess", std::nullopt, 0, "The server refused the login (530).", 0},
-        {"no store, a wrong password typed in the question", true, "", "guess", 1, "The server refused the login (530).", 0},
+        {"no store, a wrong password in the field", true, "guess", std::nullopt, 0,
+         "The server refused the login (530).", 0},
+        {"no store, a wrong password typed in the question", true, "", "guess", 1,
+         "The server refused the login (530).", 0},
         {"no store, the question cancelled", true, "", std::nullopt, 1, noStore, 0},
     };
     for (const Case& c : cases) {

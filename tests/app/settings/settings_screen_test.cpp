@@ -1,9 +1,10 @@
 // The settings screen offscreen: loading shows the stored preferences, Save writes each one as
 // the controls stand (the inverted segments included), the lists, the online group fields with
 // the password in the secure store only, and the two stored lists Save must never damage.
-#include "planning/online/online_group_settings.h"
 #include "app/settings/settingsVC.h"
+#include "planning/online/online_group_settings.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QThreadPool>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -34,7 +34,8 @@ namespace {
 // The program registers the online group fields with the planning's screens.
 [[maybe_unused]] const bool onlineGroupRegistered = (gt::registerOnlineGroupSettings(), true);
 
-gt::rankingCodable ranked(const char* name, const char* country, std::vector<std::string> cats, std::vector<std::int64_t> pos) {
+gt::rankingCodable ranked(const char* name, const char* country, std::vector<std::string> cats,
+                          std::vector<std::int64_t> pos) {
     return gt::rankingCodable{name, country, std::move(pos), std::move(cats), std::vector<float>(2, 1.0f)};
 }
 
@@ -93,7 +94,9 @@ protected:
     }
     void select(QTableWidget* t, std::initializer_list<int> rows) {
         t->clearSelection();
-        for (int r : rows) t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int r : rows)
+            t->selectionModel()->select(t->model()->index(r, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     // The Delete key (Backspace here) pressed while `from` has the focus, sent as the window
     // system sends it: to the focus widget.
@@ -126,9 +129,10 @@ TEST_F(SettingsScreen, LoadingShowsEveryStoredValue) {
         prefs.sync();
         open();
         for (const gt::SegmentPreference& s : gt::segmentPreferences())
-            EXPECT_EQ(seg(s.outlet)->selectedSegment(), value ? s.trueSegment : 1 - s.trueSegment) << s.outlet;
-        EXPECT_EQ(seg("autoplaySC")->selectedSegment(), value ? 1 : 0);    // no first
-        EXPECT_EQ(seg("penaltiesSC")->selectedSegment(), value ? 0 : 1);   // yes first
+            EXPECT_EQ(seg(s.outlet)->selectedSegment(), value ? s.trueSegment : 1 - s.trueSegment)
+                << s.outlet;
+        EXPECT_EQ(seg("autoplaySC")->selectedSegment(), value ? 1 : 0);   // no first
+        EXPECT_EQ(seg("penaltiesSC")->selectedSegment(), value ? 0 : 1);  // yes first
         EXPECT_EQ(get<QCheckBox>("autosavesCSVB")->isChecked(), value);
         EXPECT_EQ(get<QCheckBox>("autosavesPDFB")->isChecked(), !value);
         EXPECT_EQ(seg("colormodeSC")->selectedSegment(), value ? 1 : 0);
@@ -165,7 +169,8 @@ TEST_F(SettingsScreen, SaveWritesEachPreferenceAsTheControlsStand) {
         EXPECT_TRUE(saveEnabled());
         save();
         const gt::Preferences prefs;
-        for (const gt::SegmentPreference& s : gt::segmentPreferences()) EXPECT_EQ(prefs.boolValue(s.key), value) << s.key;
+        for (const gt::SegmentPreference& s : gt::segmentPreferences())
+            EXPECT_EQ(prefs.boolValue(s.key), value) << s.key;
         EXPECT_EQ(prefs.boolValue(gt::pref::savetoCSV), value);
         EXPECT_EQ(prefs.boolValue(gt::pref::savetoPDF), !value);
         EXPECT_EQ(prefs.textValue(gt::pref::colorMode), value ? "Training" : "Race");
@@ -194,7 +199,7 @@ TEST_F(SettingsScreen, AutoLoadNeedsAChosenLocation) {
     get<QPushButton>("planningFileB")->click();
     EXPECT_EQ(dialogs->openPanels.back().extensions, QStringList{"planning"});
     EXPECT_EQ(get<QLabel>("planningFileTF")->text(), "/data/season.planning");  // a path, not a URL
-    EXPECT_EQ(state.planningFileURL, QUrl("file:///data/season.planning"));  // at once, before Save
+    EXPECT_EQ(state.planningFileURL, QUrl("file:///data/season.planning"));     // at once, before Save
     dialogs->answerOpenPanel({"/data/sessions"});
     get<QPushButton>("sessionListB")->click();
     EXPECT_TRUE(dialogs->openPanels.back().chooseDirectories);
@@ -358,7 +363,8 @@ TEST_F(SettingsScreen, RankingSearchAndTeam) {
     EXPECT_EQ(column(ranking, 2), (QStringList{"MK1", "Multi", "Multi", "Multi", "MK1"}));
     EXPECT_EQ(column(ranking, 0), (QStringList{"1", "2", "4", "3", "2"}));
     QStringList countries;
-    for (int i = 0; i < get<QComboBox>("mtCountryPUB")->count(); ++i) countries << get<QComboBox>("mtCountryPUB")->itemText(i);
+    for (int i = 0; i < get<QComboBox>("mtCountryPUB")->count(); ++i)
+        countries << get<QComboBox>("mtCountryPUB")->itemText(i);
     EXPECT_EQ(countries, (QStringList{"All", "CZE", "AUS", "GBR"}));
 
     get<QComboBox>("mtAthleteCB")->setEditText("PR");
@@ -487,14 +493,16 @@ TEST_F(SettingsScreen, OnlineGroupKeepsThePasswordInTheSecureStoreOnly) {
     get<QLineEdit>("groupnameOnlineTF")->setText("Slalom");
     get<QLineEdit>("userNameOnlineTF")->setText("coach");
     get<QLineEdit>("passwordOnlineTF")->setText("s3cret-Word");
-    QMetaObject::invokeMethod(get<QLineEdit>("passwordOnlineTF"), "textEdited", Q_ARG(QString, "s3cret-Word"));
+    QMetaObject::invokeMethod(get<QLineEdit>("passwordOnlineTF"), "textEdited",
+                              Q_ARG(QString, "s3cret-Word"));
     save();  // the switch is off; the fields are saved all the same
     {
         const gt::Preferences prefs;
         EXPECT_EQ(prefs.textList(gt::pref::planningOnline), (QStringList{"Slalom", "coach", "", "-1"}));
         EXPECT_FALSE(prefs.boolValue(gt::pref::autoloadPlanningOnline));
     }
-    auto stored = secrets->read(gt::planningGroupSecretService, gt::planningGroupSecretAccount("Slalom", "coach"));
+    auto stored =
+        secrets->read(gt::planningGroupSecretService, gt::planningGroupSecretAccount("Slalom", "coach"));
     ASSERT_TRUE(stored && *stored);
     EXPECT_EQ(**stored, "s3cret-Word");
     QSettings settings("GateTracer", "GateTracer");
@@ -517,8 +525,10 @@ TEST_F(SettingsScreen, PasswordKeptByAnOlderVersionMovesToTheStore) {
     EXPECT_EQ(get<QLineEdit>("passwordOnlineTF")->text(), "old-Pass");
     EXPECT_EQ(vc->permissionOnline(), 2);
     save();
-    EXPECT_EQ(gt::Preferences().textList(gt::pref::planningOnline), (QStringList{"Slalom", "coach", "", "2"}));
-    auto stored = secrets->read(gt::planningGroupSecretService, gt::planningGroupSecretAccount("Slalom", "coach"));
+    EXPECT_EQ(gt::Preferences().textList(gt::pref::planningOnline),
+              (QStringList{"Slalom", "coach", "", "2"}));
+    auto stored =
+        secrets->read(gt::planningGroupSecretService, gt::planningGroupSecretAccount("Slalom", "coach"));
     ASSERT_TRUE(stored && *stored);
     EXPECT_EQ(**stored, "old-Pass");
 }

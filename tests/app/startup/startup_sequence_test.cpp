@@ -2,15 +2,15 @@
 // and the session index.
 #include "app/startup/startup_sequence.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
+#include "../../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "../../records/analysis/older_layouts_fixture.h"
 #include "log_capture.h"
 #include "temp_dir.h"
 
@@ -110,9 +110,11 @@ TEST_F(StartupSequence, PlanningFileAndMainFolderAreLoadedInOrder) {
 
     // One row per readable file, in byte order of the paths below the main folder.
     QStringList rows;
-    for (const auto& row : state.sessionIndex) rows << QDir(qdir() + "/main").relativeFilePath(row->fileurl.toLocalFile());
+    for (const auto& row : state.sessionIndex)
+        rows << QDir(qdir() + "/main").relativeFilePath(row->fileurl.toLocalFile());
     EXPECT_EQ(rows, (QStringList{"Z/3.gkx", "a/1.gkx", "a/old.gkx", "b/2.gkx", "c/old24.gkx"}));
-    EXPECT_TRUE(capture.contains("Skipping " + QUrl::fromLocalFile(qdir() + "/main/a/bad.gkx").toString().toStdString()));
+    EXPECT_TRUE(capture.contains("Skipping " +
+                                 QUrl::fromLocalFile(qdir() + "/main/a/bad.gkx").toString().toStdString()));
     for (const char* old : {"main/a/old.gkx", "main/c/old24.gkx"}) {
         const auto upgraded = gt::decodeDocument<gt::splittakerdata031>(gt::test::readFile(file(old)));
         EXPECT_TRUE(upgraded) << old;
@@ -137,7 +139,8 @@ TEST_F(StartupSequence, AnUnreadablePlanningLeavesTheCurrentOneAndTheReaderCanBe
     }
     state.curPlanning.coach = "Before";
     auto e = env();
-    e.readAnalysis = [](const std::filesystem::path&) -> gt::Expected<gt::splittakerdata031, gt::AnalysisReadError> {
+    e.readAnalysis =
+        [](const std::filesystem::path&) -> gt::Expected<gt::splittakerdata031, gt::AnalysisReadError> {
         gt::splittakerdata031 s{};
         s.info.place = "Test reader";
         return s;

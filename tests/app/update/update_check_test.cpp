@@ -2,11 +2,11 @@
 // server with the alert texts, the seven-day rule and the installer download.
 #include "app/update/update_checker.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
@@ -38,10 +38,12 @@ TEST(VersionCheck, ReplyUsesTheFirstElementAndRefusesWhatIsNoVersion) {
     auto two = gt::parseVersionReply(R"([{"v0":"2023","v1":"2","v2":"1"},{"v0":"1999","v1":"0","v2":"0"}])");
     ASSERT_TRUE(two);
     EXPECT_EQ(*two, (VersionNumber{2023, 2, 1}));
-    EXPECT_EQ(*gt::parseVersionReply(R"([{"v0":"+2024","v1":"0","v2":"-1","extra":1}])"), (VersionNumber{2024, 0, -1}));
-    for (const char* bad : {"", "[]", "{}", "not json", R"([{"v0":"2023","v1":"2"}])", R"([{"v0":"2023","v1":"2.5","v2":"0"}])",
-                            R"([{"v0":"20x3","v1":"1","v2":"0"}])", R"([{"v0":2023,"v1":"1","v2":"0"}])",
-                            R"([{"v0":" 2023","v1":"1","v2":"0"}])", R"([{"v0":"99999999999","v1":"1","v2":"0"}])"})
+    EXPECT_EQ(*gt::parseVersionReply(R"([{"v0":"+2024","v1":"0","v2":"-1","extra":1}])"),
+              (VersionNumber{2024, 0, -1}));
+    for (const char* bad :
+         {"", "[]", "{}", "not json", R"([{"v0":"2023","v1":"2"}])", R"([{"v0":"2023","v1":"2.5","v2":"0"}])",
+          R"([{"v0":"20x3","v1":"1","v2":"0"}])", R"([{"v0":2023,"v1":"1","v2":"0"}])",
+          R"([{"v0":" 2023","v1":"1","v2":"0"}])", R"([{"v0":"99999999999","v1":"1","v2":"0"}])"})
         EXPECT_FALSE(gt::parseVersionReply(bad)) << bad;
 }
 
@@ -60,9 +62,10 @@ TEST(VersionCheck, InstallerNameCarriesTheProcessor) {
         const char* machine;
         const char* text;
     };
-    const Case cases[] = {{"x86_64", "X86"}, {"i686", "X86"}, {"aarch64", "ARM"}, {"arm64", "ARM"},
-                          {"riscv64", "unknown"}, {"", "unknown"}};
-    for (const Case& c : cases) EXPECT_EQ(gt::processorTextForMachine(c.machine).toStdString(), c.text) << c.machine;
+    const Case cases[] = {{"x86_64", "X86"}, {"i686", "X86"},        {"aarch64", "ARM"},
+                          {"arm64", "ARM"},  {"riscv64", "unknown"}, {"", "unknown"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(gt::processorTextForMachine(c.machine).toStdString(), c.text) << c.machine;
     EXPECT_EQ(gt::installerArchiveName({2023, 2, 1}, "ARM"), "gk2023_2p1_installer_ARM.dmg.zip");
     EXPECT_EQ(gt::installerArchiveName({2023, 2, 1}, "X86"), "gk2023_2p1_installer_X86.dmg.zip");
     const QString here = gt::currentProcessorText();
@@ -98,7 +101,9 @@ protected:
     }
     void TearDown() override { gt::installAppState(nullptr); }
 
-    void replyWith(int status, const QByteArray& body) { server.setReply("/api/version_copy.php", {status, body}); }
+    void replyWith(int status, const QByteArray& body) {
+        server.setReply("/api/version_copy.php", {status, body});
+    }
     void check(bool reportIfCurrent) {
         QSignalSpy done(checker.get(), &gt::UpdateChecker::checkFinished);
         checker->checkForUpdates(reportIfCurrent);
@@ -110,7 +115,9 @@ protected:
         check(false);
         ASSERT_TRUE(downloaded.wait(10000));
     }
-    QDateTime storedLastCheck() { return gt::Preferences(qdir() + "/prefs.ini").dateValue(gt::pref::LastVersionCheck); }
+    QDateTime storedLastCheck() {
+        return gt::Preferences(qdir() + "/prefs.ini").dateValue(gt::pref::LastVersionCheck);
+    }
     QString downloaded(const char* name) { return qdir() + "/Downloads/" + name; }
 
     gt::AppState state;
@@ -138,7 +145,8 @@ TEST_F(UpdateCheck, NewerVersionOffersTheInstaller) {
     EXPECT_EQ(dialogs->alerts[0].informativeText,
               "Your current version is GK 2023 v1.0 and the newest version is GK 2023 v2.0 \n\nGo to "
               "www.example.invalid/ to download");
-    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Download directly", "Download from website", "Maybe later"}));
+    EXPECT_EQ(dialogs->alerts[0].buttons,
+              (QStringList{"Download directly", "Download from website", "Maybe later"}));
     EXPECT_GT(storedLastCheck(), lastCheck.addDays(29));
     EXPECT_TRUE(opened.empty());
 }
@@ -166,8 +174,10 @@ TEST_F(UpdateCheck, SameVersionSpeaksOnlyWhenAskedFor) {
 }
 
 TEST_F(UpdateCheck, UnusableRepliesShowNothingAndKeepTheLastCheck) {
-    for (auto [status, body] : {std::pair<int, QByteArray>{200, "<html>maintenance</html>"}, {200, "[]"},
-                                {200, R"([{"v0":"new","v1":"1","v2":"0"}])"}, {500, newer}}) {
+    for (auto [status, body] : {std::pair<int, QByteArray>{200, "<html>maintenance</html>"},
+                                {200, "[]"},
+                                {200, R"([{"v0":"new","v1":"1","v2":"0"}])"},
+                                {500, newer}}) {
         gt::test::LogCapture capture;
         replyWith(status, body);
         check(true);
@@ -197,8 +207,10 @@ TEST_F(UpdateCheck, InstallerIsSavedToDownloadsAndNeverMadeExecutable) {
     QFile file(downloaded("gk2023_2p0_installer_X86.dmg.zip"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(70000, 'z'));
-    EXPECT_FALSE(file.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
-    EXPECT_EQ(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).size(), 1);  // no partial file left
+    EXPECT_FALSE(file.permissions() &
+                 (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    EXPECT_EQ(QDir(qdir() + "/Downloads").entryList(QDir::Files | QDir::Hidden).size(),
+              1);  // no partial file left
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[1].message, "You have the latest version :)");
     EXPECT_EQ(dialogs->alerts[1].informativeText,

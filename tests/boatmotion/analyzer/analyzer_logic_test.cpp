@@ -137,12 +137,13 @@ TEST(VelocityEstimate, IsTheIntegralOfTheAccelerationLessItsMean) {
     EXPECT_NEAR(v->meanAcceleration[1], 0.3, 1e-12);
     ASSERT_EQ(v->vy.size(), 100u);
     EXPECT_NEAR(v->vy[50], 9.81 * 0.1 * 5, 0.1);
-    EXPECT_NEAR(v->vy.back(), 9.81 * 0.1 * 0.1, 0.05);  // read out at 9.9 s
+    EXPECT_NEAR(v->vy.back(), 9.81 * 0.1 * 0.1, 0.05);      // read out at 9.9 s
     EXPECT_NEAR(v->total[50], std::abs(v->vy[50]), 1e-12);  // x and z are constant: nothing left
     for (double x : v->vx) EXPECT_NEAR(x, 0, 1e-9);
 
     // A constant acceleration is all offset.
-    const auto steady = estimateVelocity(analyzerRecording("/d/s.gkb", recordingOf(200, [](std::size_t) { return 0.7; })));
+    const auto steady =
+        estimateVelocity(analyzerRecording("/d/s.gkb", recordingOf(200, [](std::size_t) { return 0.7; })));
     ASSERT_TRUE(steady);
     for (double y : steady->vy) EXPECT_NEAR(y, 0, 1e-9);
 }

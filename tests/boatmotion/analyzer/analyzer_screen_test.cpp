@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/view_controller.h"
@@ -167,13 +167,15 @@ TEST_F(AnalyzerScreen, SeriesButtonsSliderAndWheelMoveTheSixSecondWindow) {
     EXPECT_EQ(vc->chartView->xMin(), 2);
     EXPECT_EQ(vc->chartView->xMax(), 8);
     auto wheel = [&](QPoint at, QPoint delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWheelEvent e(at, vc->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent e(at, vc->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                      false);
         QApplication::sendEvent(vc.get(), &e);
     };
     wheel(vc->chartView->geometry().center(), QPoint(240, 0));
     EXPECT_DOUBLE_EQ(vc->sliderSeconds(), 7);
     EXPECT_EQ(vc->chartView->xMax(), 10);
-    wheel(vc->chartView->geometry().center(), QPoint(0, -120), Qt::ShiftModifier);  // Shift: the wheel goes sideways
+    wheel(vc->chartView->geometry().center(), QPoint(0, -120),
+          Qt::ShiftModifier);  // Shift: the wheel goes sideways
     EXPECT_DOUBLE_EQ(vc->sliderSeconds(), 6);
     wheel(vc->chartView->geometry().center(), QPoint(0, -120));  // a plain turn scrolls nothing here
     wheel(vc->dataTV->geometry().center(), QPoint(240, 0));      // outside the chart
@@ -242,13 +244,15 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     ASSERT_TRUE(waitForLoads(vc.get()));
     QStringList names;
     for (QPushButton* b : vc->athleteBs) names << b->text();
-    EXPECT_EQ(names, (QStringList{".hidden", "Z", "b", QStringLiteral("caf\uFFFD"), "a"}));  // by the paths' bytes
+    EXPECT_EQ(names,
+              (QStringList{".hidden", "Z", "b", QStringLiteral("caf\uFFFD"), "a"}));  // by the paths' bytes
     EXPECT_EQ(vc->bmdata[3].url, file("folder/caf\xe9.gkb"));
     EXPECT_TRUE(log.contains("is directory"));
     // The file none reads is named in one alert after the drop.
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "The recording could not be loaded.");
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("broken.gkb: ")) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("broken.gkb: "))
+        << dialogs->alerts[0].informativeText.toStdString();
 
     // A recording whose extension is in capitals is taken as a recording.
     const auto upper = recording("run.GKB");
@@ -260,7 +264,8 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     EXPECT_TRUE(log.contains("Not a folder"));
 
     // Anything else is refused at the drag.
-    const DropOutcome other = dragAndDrop(vc->dataTV->viewport(), std::vector<fs::path>{file("folder/notes.txt")});
+    const DropOutcome other =
+        dragAndDrop(vc->dataTV->viewport(), std::vector<fs::path>{file("folder/notes.txt")});
     EXPECT_FALSE(other.entered);
     EXPECT_FALSE(other.taken);
     EXPECT_EQ(vc->athleteBs.size(), 6u);
@@ -296,7 +301,8 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "1 session file written.");
     EXPECT_EQ(dialogs->alerts[0].informativeText,
-              QStringLiteral("In %1: run1.bms").arg(QString::fromStdString(file("run1.bms").parent_path().string())));
+              QStringLiteral("In %1: run1.bms")
+                  .arg(QString::fromStdString(file("run1.bms").parent_path().string())));
     dialogs->alerts.clear();
 
     // A name at the length limit leaves no room for the write's temporary file.

@@ -64,8 +64,12 @@ int main(int argc, char** argv) {
         vc->show();
         std::vector<boatmotiondata> samples;
         for (const auto& s : strokes(30, 1.3, 0.6).boatmotion)
-            samples.push_back({s.timestamp - secondsFrom1970To2001 - 3, s.acceleration, s.rotationRate, s.attitude,
-                               s.gravity, {}});
+            samples.push_back({s.timestamp - secondsFrom1970To2001 - 3,
+                               s.acceleration,
+                               s.rotationRate,
+                               s.attitude,
+                               s.gravity,
+                               {}});
         vc->startdate = samples.front().date;
         vc->takeRecording(samples);
         vc->athletenameCB->setEditText(QStringLiteral("Jana Holub"));

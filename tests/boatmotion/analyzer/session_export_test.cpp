@@ -4,9 +4,9 @@
 
 #include "boatmotion/analyzer/session_export.h"
 #include "formats/sensors/sensors.h"
-#include "records/coding/equality.h"
 #include "log_capture.h"
 #include "recording_builder.h"
+#include "records/coding/equality.h"
 #include "temp_dir.h"
 
 namespace {
@@ -46,7 +46,8 @@ TEST_F(SessionExportTest, WritesTheSessionBesideTheRecordingUnderASecondNameWhen
     EXPECT_EQ(readFile(file("run1.bms")), plain);
     const auto lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.rfind("new file name for extra bms file://", 0) == 0 && l.find("run1_postv5.bms") != std::string::npos;
+        return l.rfind("new file name for extra bms file://", 0) == 0 &&
+               l.find("run1_postv5.bms") != std::string::npos;
     }));
 
     // Again: the second name is replaced, nothing else appears.
@@ -108,16 +109,26 @@ TEST(SessionExportSummaryText, NamesTheFilesTheirFoldersAndWhatWentWrong) {
         std::string informative;
     };
     const std::vector<Case> cases{
-        {"two in one folder", {{"/d/ana_sprint.bms", "/d/ana_training_postv5.bms"}, {}, std::nullopt},
-         "2 session files written.", "In /d: ana_sprint.bms, ana_training_postv5.bms"},
-        {"two folders", {{"/d/a.bms", "/e/b.bms", "/d/c.bms"}, {}, std::nullopt},
-         "3 session files written.", "In /d: a.bms, c.bms\nIn /e: b.bms"},
-        {"one skipped", {{"/d/a.bms"}, {{"/d/gone.gkb", "No such file"}}, std::nullopt},
-         "1 session file written.", "In /d: a.bms\n\nNot exported, could not be read:\ngone.gkb: No such file"},
-        {"nothing read", {{}, {{"/d/gone.gkb", "No such file"}}, std::nullopt},
-         "No session was exported.", "Not exported, could not be read:\ngone.gkb: No such file"},
-        {"a failed write", {{"/d/a.bms"}, {}, SessionExportFailure{"/d/b.gkb", "/d/b.bms", "Disk full"}},
-         "Failed to create file", "b.bms: Disk full\n\nWritten before the failure:\nIn /d: a.bms"},
+        {"two in one folder",
+         {{"/d/ana_sprint.bms", "/d/ana_training_postv5.bms"}, {}, std::nullopt},
+         "2 session files written.",
+         "In /d: ana_sprint.bms, ana_training_postv5.bms"},
+        {"two folders",
+         {{"/d/a.bms", "/e/b.bms", "/d/c.bms"}, {}, std::nullopt},
+         "3 session files written.",
+         "In /d: a.bms, c.bms\nIn /e: b.bms"},
+        {"one skipped",
+         {{"/d/a.bms"}, {{"/d/gone.gkb", "No such file"}}, std::nullopt},
+         "1 session file written.",
+         "In /d: a.bms\n\nNot exported, could not be read:\ngone.gkb: No such file"},
+        {"nothing read",
+         {{}, {{"/d/gone.gkb", "No such file"}}, std::nullopt},
+         "No session was exported.",
+         "Not exported, could not be read:\ngone.gkb: No such file"},
+        {"a failed write",
+         {{"/d/a.bms"}, {}, SessionExportFailure{"/d/b.gkb", "/d/b.bms", "Disk full"}},
+         "Failed to create file",
+         "b.bms: Disk full\n\nWritten before the failure:\nIn /d: a.bms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,8 @@ TEST_F(CreatorFlow, DetectConvertCutAndConvertAgain) {
     dialogs->answerAlert(1);  // "Cancel"
     QTest::mouseClick(vc->convertB, Qt::LeftButton);
     ASSERT_FALSE(dialogs->alerts.empty());
-    EXPECT_EQ(dialogs->alerts.back().message, "\"a_redo_Converted.bms\" already exists. Do you want to replace it?");
+    EXPECT_EQ(dialogs->alerts.back().message,
+              "\"a_redo_Converted.bms\" already exists. Do you want to replace it?");
     EXPECT_EQ(readFile(trip / "a_redo_Converted.bms"), "keep me");
     EXPECT_FALSE(before.empty());
 }
@@ -112,7 +113,8 @@ TEST_F(CreatorFlow, PowerMeterRowsLandOnTheNearestStrokesOnce) {
     std::string csv = "Time,Speed,Power,Cadence,Heart rate\r\n";
     const int seconds = static_cast<int>(two.recording.boatmotion.back().timestamp - loaded);
     for (int i = 0; i <= seconds; ++i)
-        csv += QString::asprintf("11:%02d:%02d,3.9,%d,80,%d.9\r\n", i / 60, i % 60, 100 + i, 70 + i % 50).toStdString();
+        csv += QString::asprintf("11:%02d:%02d,3.9,%d,80,%d.9\r\n", i / 60, i % 60, 100 + i, 70 + i % 50)
+                   .toStdString();
     writeFile(trip / "pm.csv", csv);
     vc->reportToInclude[13].but->setChecked(false);
     vc->reportToInclude[13].but->setEnabled(false);
@@ -121,7 +123,8 @@ TEST_F(CreatorFlow, PowerMeterRowsLandOnTheNearestStrokesOnce) {
     ASSERT_TRUE(dragAndDrop(vc->importSMBDragIV, std::vector<fs::path>{trip / "pm.csv"}).taken);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Hello there!");
-    EXPECT_EQ(dialogs->alerts[0].informativeText, "Would you like to save the powermeter data into sbm file?");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "Would you like to save the powermeter data into sbm file?");
     EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Yes", "No"}));
     EXPECT_TRUE(vc->reportToInclude[13].but->isChecked());
     EXPECT_TRUE(vc->reportToInclude[13].but->isEnabled());

@@ -235,7 +235,8 @@ TEST(IntervalDetection, PiecesShorterThanAStrokeCycleGo) {
         std::vector<std::size_t> kept;
     };
     const std::vector<Case> cases{
-        {"one long, then pieces", {{0, true}, {140, false}, {150, true}, {152, false}, {160, true}, {163, false}},
+        {"one long, then pieces",
+         {{0, true}, {140, false}, {150, true}, {152, false}, {160, true}, {163, false}},
          {0, 140}},
         {"exactly a stroke cycle stays", {{10, true}, {22, false}}, {10, 22}},
         {"just under it goes", {{10, true}, {21, false}}, {}},
@@ -256,7 +257,8 @@ TEST(IntervalDetection, PiecesShorterThanAStrokeCycleGo) {
     const auto found = detectIntervals(endless);
     ASSERT_GT(found.size(), 10u);
     const auto plausible = plausibleIntervals(found, eightPerSecond);
-    EXPECT_TRUE(std::none_of(plausible.begin(), plausible.end(), [](const DetectedMark& m) { return !m.start; }));
+    EXPECT_TRUE(
+        std::none_of(plausible.begin(), plausible.end(), [](const DetectedMark& m) { return !m.start; }));
 }
 
 TEST(IntervalDetection, MatchesTheWindowRuleOnRandomSignals) {
@@ -270,7 +272,8 @@ TEST(IntervalDetection, MatchesTheWindowRuleOnRandomSignals) {
         for (std::size_t i = 0; i < y.size();) {
             const bool calm = quiet(rng);
             const std::size_t len = 100 + rng() % 900;
-            for (std::size_t k = 0; k < len && i < y.size(); ++k, ++i) y[i] = calm ? value(rng) * 0.25 + 0.05 : value(rng);
+            for (std::size_t k = 0; k < len && i < y.size(); ++k, ++i)
+                y[i] = calm ? value(rng) * 0.25 + 0.05 : value(rng);
         }
         if (seed == 7) y[500] = std::nan("");
         const auto fast = detectIntervals(y), slow = detectByWindows(y);
@@ -439,22 +442,25 @@ smartAlldata_v4 sessionWithStrokes() {
     return s;
 }
 
-PowerMeterRow row(int second, double power, int hr) { return {10, 0, second, power, hr}; }
+PowerMeterRow row(int second, double power, int hr) {
+    return {10, 0, second, power, hr};
+}
 
 TEST(PowerMeterMerge, RowsOnTheNearestStrokesFromTheFirstSample) {
     smartAlldata_v4 s = sessionWithStrokes();
     PowerMeterMerge merge;
     // The first row at 10:00:00 lands on the recording's first sample (kStart).
-    const auto out = merge.merge(s, {row(0, 200, 120), row(3, 230, 121), row(5, 250, 72), row(20, 300, 150),
-                                     row(21, 310, 151), row(40, 999, 160)},
+    const auto out = merge.merge(s,
+                                 {row(0, 200, 120), row(3, 230, 121), row(5, 250, 72), row(20, 300, 150),
+                                  row(21, 310, 151), row(40, 999, 160)},
                                  kStart, "a.csv");
     EXPECT_EQ(out.rows, 4u);  // 21 and 40 s lie past the last record (20.5 s)
     EXPECT_EQ(out.matched, 4u);
     EXPECT_EQ(s.strokesData[0].stroke.power, 200);
-    EXPECT_EQ(s.strokesData[2].stroke.power, 230);  // 3 s: between 2 and 4, the later
-    EXPECT_EQ(s.strokesData[3].stroke.power, 250);  // 5 s: the same tie
-    EXPECT_EQ(s.strokesData[10].stroke.power, 300);  // the last stroke
-    EXPECT_EQ(s.strokesData[1].stroke.power, 111);  // untouched
+    EXPECT_EQ(s.strokesData[2].stroke.power, 230);     // 3 s: between 2 and 4, the later
+    EXPECT_EQ(s.strokesData[3].stroke.power, 250);     // 5 s: the same tie
+    EXPECT_EQ(s.strokesData[10].stroke.power, 300);    // the last stroke
+    EXPECT_EQ(s.strokesData[1].stroke.power, 111);     // untouched
     EXPECT_TRUE(isAllZero(s.strokesData[11].stroke));  // the end record takes no power
     ASSERT_EQ(s.heart.size(), 4u);
     EXPECT_DOUBLE_EQ(s.heart[0].date + secondsFrom1970To2001, kStart);
@@ -489,7 +495,8 @@ TEST(PowerMeterMerge, AFileMergedAgainIsMergedOnce) {
 }
 
 TEST(PowerMeterMerge, CrlfRowsKeepTheirHeartRateAndAWordIsNoPower) {
-    const auto rows = parsePowerMeterCsv("time,x,power,y,hr\r\n10:00:00,a,Hello,b,72.9\r\n10:00:02,a,250,b,80\r\n\r\n");
+    const auto rows =
+        parsePowerMeterCsv("time,x,power,y,hr\r\n10:00:00,a,Hello,b,72.9\r\n10:00:02,a,250,b,80\r\n\r\n");
     ASSERT_EQ(rows.size(), 2u);
     smartAlldata_v4 s = sessionWithStrokes();
     PowerMeterMerge merge;
@@ -535,8 +542,9 @@ TEST(CreatorChart, NearestSampleTieRulesOnBothHalves) {
         std::size_t expected;
     };
     for (bool ascending : {true, false}) {  // the search and the scans agree on ordered samples
-        for (const Case& c : {Case{2.4, 2}, Case{599.6, 600}, Case{2.5, 2}, Case{597.5, 598}, Case{0, 0},
-                              Case{300, 300}, Case{299.5, 299}, Case{300.5, 301}, Case{-5, 0}, Case{1e9, 600}}) {
+        for (const Case& c :
+             {Case{2.4, 2}, Case{599.6, 600}, Case{2.5, 2}, Case{597.5, 598}, Case{0, 0}, Case{300, 300},
+              Case{299.5, 299}, Case{300.5, 301}, Case{-5, 0}, Case{1e9, 600}}) {
             SCOPED_TRACE(c.at);
             EXPECT_EQ(nearestSampleIndex(t, c.at, 600, ascending), c.expected);
         }

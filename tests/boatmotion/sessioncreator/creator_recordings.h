@@ -24,7 +24,7 @@ inline TwoIntervals twoIntervals(double heartDelay = 5, int coolDown = 3300) {
     RecordingBuilder b;
     TwoIntervals out;
     easy(b, 240);
-    out.firstStart = b.cycle() ;  // the first drive sample of the first cycle
+    out.firstStart = b.cycle();  // the first drive sample of the first cycle
     for (int c = 1; c < 40; ++c) b.cycle();
     out.firstEnd = b.recording().boatmotion.size();
     easy(b, 480);  // 60 s of rest

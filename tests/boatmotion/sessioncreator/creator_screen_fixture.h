@@ -1,21 +1,21 @@
 #pragma once
 // The session creator on screen, with scripted dialogs and recordings written to a temporary
 // folder. Recordings load on the thread pool: load() waits until the screen has applied one.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include "active_screen.h"
 #include "app/app_state.h"
+#include "app/helpers/drop_target.h"
 #include "app/view_controller.h"
 #include "boatmotion/boatmotion_screens.h"
-#include "app/helpers/drop_target.h"
 #include "boatmotion/sessioncreator/creator_chart.h"
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
 #include "creator_recordings.h"
 #include "drag_and_drop.h"
 #include "log_capture.h"
 #include "records/coding/coding.h"
-#include "active_screen.h"
 #include "scripted_app_state.h"
 #include "temp_dir.h"
 
@@ -66,7 +66,8 @@ protected:
     }
     std::vector<int> markTags() const {
         std::vector<int> t;
-        for (int r = 0; r < vc->segmentsTV->rowCount(); ++r) t.push_back(vc->segmentButton(r)->property("tag").toInt());
+        for (int r = 0; r < vc->segmentsTV->rowCount(); ++r)
+            t.push_back(vc->segmentButton(r)->property("tag").toInt());
         return t;
     }
     void addMarkAt(double seconds) {

@@ -39,7 +39,8 @@ TEST_F(CreatorSetUp, SeriesButtonsOptionsAndPopUps) {
     for (std::size_t i = 0; i < 15; ++i) {
         QCheckBox* box = vc->reportToInclude[i].but;
         EXPECT_TRUE(box->isChecked());
-        EXPECT_EQ(vc->reportToIncludeV->height() - box->geometry().bottom() - 1, 350 - 25 * static_cast<int>(i));
+        EXPECT_EQ(vc->reportToIncludeV->height() - box->geometry().bottom() - 1,
+                  350 - 25 * static_cast<int>(i));
     }
     EXPECT_EQ(vc->reportToInclude[3].toAddNameN, "Average Impulse [Ns/kg]");
     EXPECT_EQ(vc->prebuiltIntervalsPUB->count(), 7);
@@ -303,8 +304,8 @@ TEST_F(CreatorKeys, HorizontalScrollingOverTheChartMovesTheCursor) {
     ASSERT_TRUE(load(write(file("r.gkb"), perSecond(600))));
     vc->setSliderValue(10);
     auto scroll = [&](QPoint at, QPoint delta) {
-        QWheelEvent e(QPointF(at), vc->mapToGlobal(QPointF(at)), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(QPointF(at), vc->mapToGlobal(QPointF(at)), QPoint(), delta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(vc.get(), &e);
     };
     const QPoint inside = vc->bmChartV->geometry().center();

@@ -19,8 +19,8 @@ TEST(TrainingReportRequest, RepetitionsPerSetAsTyped) {
         const char* text;
         int reps;
     };
-    for (const Case& c : {Case{"5", 5}, Case{"+3", 3}, Case{"-2", -2}, Case{" 5", 0}, Case{"5.0", 0}, Case{"abc", 0},
-                          Case{"", 0}, Case{"99999999999", 0}, Case{"5 ", 0}}) {
+    for (const Case& c : {Case{"5", 5}, Case{"+3", 3}, Case{"-2", -2}, Case{" 5", 0}, Case{"5.0", 0},
+                          Case{"abc", 0}, Case{"", 0}, Case{"99999999999", 0}, Case{"5 ", 0}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(repsPerSetOf(QString::fromLatin1(c.text)), c.reps);
     }
@@ -34,9 +34,11 @@ TEST(TrainingReportRequest, BothMakesThePlainThenThePerKilogramReport) {
     EXPECT_EQ(r.repsPerSet, 4);
     ASSERT_EQ(r.files.size(), 2u);
     EXPECT_EQ(r.files[0].location, fs::path("/data/F/Training report_K1 test.pdf"));
-    EXPECT_EQ(r.files[0].columns, (std::vector<std::string>{"Average SR", "Average Impulse [Ns]", "Start HR [BPM]"}));
+    EXPECT_EQ(r.files[0].columns,
+              (std::vector<std::string>{"Average SR", "Average Impulse [Ns]", "Start HR [BPM]"}));
     EXPECT_EQ(r.files[1].location, fs::path("/data/F/Training report_K1 test_WN.pdf"));
-    EXPECT_EQ(r.files[1].columns, (std::vector<std::string>{"Average SR", "Average Impulse [Ns/kg]", "Start HR [BPM]"}));
+    EXPECT_EQ(r.files[1].columns,
+              (std::vector<std::string>{"Average SR", "Average Impulse [Ns/kg]", "Start HR [BPM]"}));
 }
 
 TEST(TrainingReportRequest, OneFileForNormalAndForWeightNormalized) {

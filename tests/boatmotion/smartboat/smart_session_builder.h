@@ -25,7 +25,9 @@ inline smartBMdata_v4 turnRecord(double timestamp, double rotationTime = 3) {
 
 inline smartAlldata_v4 smartSession(std::vector<smartBMdata_v4> strokes, std::vector<gpsrawdata> gps = {},
                                     std::vector<heartmotiondata> heart = {}, double weight = 80) {
-    return {{0, "Tacen", "Ana", "Training", weight, 2.0, 0.7, 0.5, 0.3}, std::move(strokes), std::move(heart),
+    return {{0, "Tacen", "Ana", "Training", weight, 2.0, 0.7, 0.5, 0.3},
+            std::move(strokes),
+            std::move(heart),
             std::move(gps)};
 }
 

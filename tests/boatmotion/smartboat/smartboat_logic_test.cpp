@@ -1,5 +1,5 @@
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include "boatmotion/smartboat/distance_metrics.h"
 #include "boatmotion/smartboat/power_meter_import.h"
@@ -21,9 +21,10 @@ double localTime(int y, int mo, int d, int h, int mi, int s) {
 TEST(SmartSessionLoading, TheFirstRecordIsDroppedTurnsFoundAndTheTrackMeasured) {
     const double t0 = 1714557600;
     const double g0 = t0 - gt::secondsFrom1970To2001;
-    auto session = smartSession({turnRecord(t0), strokeRecord(t0 + 1, 30), turnRecord(t0 + 10, 4),
-                                 strokeRecord(t0 + 11, 31), turnRecord(t0 + 200000, 5)},
-                                {{g0, 3, 46.05, 14.5}, {g0 + 9, 3, 46.0509, 14.5}, {g0 + 12, 3, 46.0518, 14.5}});
+    auto session =
+        smartSession({turnRecord(t0), strokeRecord(t0 + 1, 30), turnRecord(t0 + 10, 4),
+                      strokeRecord(t0 + 11, 31), turnRecord(t0 + 200000, 5)},
+                     {{g0, 3, 46.05, 14.5}, {g0 + 9, 3, 46.0509, 14.5}, {g0 + 12, 3, 46.0518, 14.5}});
     const auto loaded = loadSmartSessionBytes(*gt::encodeDocument(session));
     ASSERT_TRUE(loaded) << loaded.error().toStdString();
     ASSERT_EQ(loaded->data.strokesData.size(), 4u);  // the leading turn never becomes a button
@@ -41,17 +42,18 @@ TEST(SmartSessionLoading, TheFirstRecordIsDroppedTurnsFoundAndTheTrackMeasured) 
 }
 
 TEST(SmartSessionLoading, SmoothingMixesNeighboursButNotPastATurn) {
-    std::vector<gt::smartBMdata_v4> r{strokeRecord(0, 20, 100, 40, 210), strokeRecord(1, 40, 200, 80, 220),
-                                      strokeRecord(2, 60, 300, 120, 230), turnRecord(3),
-                                      strokeRecord(4, 80, 400, 160, 240), strokeRecord(5, 100, 500, 200, 250)};
+    std::vector<gt::smartBMdata_v4> r{
+        strokeRecord(0, 20, 100, 40, 210),  strokeRecord(1, 40, 200, 80, 220),
+        strokeRecord(2, 60, 300, 120, 230), turnRecord(3),
+        strokeRecord(4, 80, 400, 160, 240), strokeRecord(5, 100, 500, 200, 250)};
     smoothStrokes(r);
-    EXPECT_EQ(r[0].stroke.strokeRate, 20);                     // the first is never smoothed
+    EXPECT_EQ(r[0].stroke.strokeRate, 20);  // the first is never smoothed
     EXPECT_EQ(r[1].stroke.strokeRate, 0.5 * 40 + 0.25 * 20 + 0.25 * 60);
     EXPECT_EQ(r[1].stroke.force, 200);                          // 0.5 200 + 0.25 100 + 0.25 300
     EXPECT_EQ(r[2].stroke.strokeRate, 60);                      // next to the turn: kept
     EXPECT_EQ(r[4].stroke.strokeRate, 80);                      // after the turn: kept
     EXPECT_EQ(r[5].stroke.strokeRate, 0.75 * 100 + 0.25 * 80);  // the last
-    for (const auto& x : r) EXPECT_EQ(x.stroke.roll, 0.1);  // roll and hand as stored
+    for (const auto& x : r) EXPECT_EQ(x.stroke.roll, 0.1);      // roll and hand as stored
     EXPECT_EQ(r[1].stroke.power, 220);                          // power as stored
     EXPECT_EQ(r[5].stroke.power, 250);
 }
@@ -59,14 +61,17 @@ TEST(SmartSessionLoading, SmoothingMixesNeighboursButNotPastATurn) {
 TEST(PowerMeterImport, TheMetersClockOnTheSessionsOwnDay) {
     const double start = localTime(2024, 5, 1, 11, 26, 0);
     const auto session = smartSession({strokeRecord(start, 30), strokeRecord(start + 60, 30)});
-    const std::vector<PowerMeterRow> rows{{12, 0, 0, 250, 151}, {11, 59, 37, 240, 150}, {12, 0, 37, 260, 152},
-                                          {10, 5, 10, 100, 100}, {12, 0, 38, 1, 1}};
+    const std::vector<PowerMeterRow> rows{{12, 0, 0, 250, 151},
+                                          {11, 59, 37, 240, 150},
+                                          {12, 0, 37, 260, 152},
+                                          {10, 5, 10, 100, 100},
+                                          {12, 0, 38, 1, 1}};
     const auto kept = powerMeterSamples(rows, session, defaultPowerMeterClockOffset);
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[0].dateDouble, localTime(2024, 5, 1, 11, 26, 23));
     EXPECT_EQ(kept[0].hr, 151);
-    EXPECT_EQ(kept[1].dateDouble, start);        // the first stroke: kept
-    EXPECT_EQ(kept[2].dateDouble, start + 60);   // the last stroke: kept
+    EXPECT_EQ(kept[1].dateDouble, start);       // the first stroke: kept
+    EXPECT_EQ(kept[2].dateDouble, start + 60);  // the last stroke: kept
     // 10:05:10 reads 09:31:33 of that day.
     const auto early = smartSession({strokeRecord(localTime(2024, 5, 1, 9, 31, 33), 30),
                                      strokeRecord(localTime(2024, 5, 1, 9, 31, 33), 30)});
@@ -114,16 +119,16 @@ TEST(TimeSeries, ReadoutsRoundHalvesAwayFromZero) {
 TEST(TimeSeries, EverySeriesCountsFromTheFirstStroke) {
     const double t0 = 1714557600;
     const double g0 = t0 - gt::secondsFrom1970To2001;
-    const auto session = smartSession({strokeRecord(t0, 30, 100, 50, 200), turnRecord(t0 + 2),
-                                       strokeRecord(t0 + 4, 32, 110, 52, 210)},
-                                      {{g0 + 5, 3.5, 46, 14}, {g0 + 6, 3.6, 46, 14}}, {{g0 + 1, 140}});
+    const auto session = smartSession(
+        {strokeRecord(t0, 30, 100, 50, 200), turnRecord(t0 + 2), strokeRecord(t0 + 4, 32, 110, 52, 210)},
+        {{g0 + 5, 3.5, 46, 14}, {g0 + 6, 3.6, 46, 14}}, {{g0 + 1, 140}});
     const auto power = timeSeriesPoints("Power", session, {});
     ASSERT_EQ(power.size(), 2);  // the turn's zero power is left out
     EXPECT_EQ(power[1], QPointF(4, 210));
     EXPECT_EQ(timeSeriesPoints("Force", session, {}).size(), 3);
     EXPECT_EQ(timeSeriesPoints("HR", session, {}).front(), QPointF(1, 140));
     EXPECT_EQ(timeSeriesPoints("Speed", session, {}).front(), QPointF(0, 3.5));  // from its own first fix
-    EXPECT_EQ(timeSeriesPoints("Drag", session, {}).front().y(), 16);             // -(-0.2 x 80)
+    EXPECT_EQ(timeSeriesPoints("Drag", session, {}).front().y(), 16);            // -(-0.2 x 80)
     EXPECT_EQ(timeSeriesPoints("STRI", session, {}).front().y(), 25);
     // "Power 2" from the first stroke, not from its own first sample.
     const auto meter = timeSeriesPoints("Power 2", session, {{t0 + 3, 250, 150}, {t0 + 4, 260, 151}});
@@ -166,8 +171,9 @@ TEST(DistanceMetrics, StrokesAlongTheTrack) {
 }
 
 TEST(SegmentSummary, DropsPerSegmentAndADashBelowTwoStrokes) {
-    const auto session = smartSession({strokeRecord(0, 40, 100, 50, 200, 0), strokeRecord(10, 30, 100, 50, 100, 0),
-                                       turnRecord(11), strokeRecord(20, 30, 100, 50, 200, 2)});
+    const auto session =
+        smartSession({strokeRecord(0, 40, 100, 50, 200, 0), strokeRecord(10, 30, 100, 50, 100, 0),
+                      turnRecord(11), strokeRecord(20, 30, 100, 50, 200, 2)});
     const auto summary = segmentSummary(session);
     ASSERT_EQ(summary.size(), 2u);  // the turn has no rate
     EXPECT_EQ(summary[0].segment, 0);
@@ -183,7 +189,8 @@ TEST(SegmentSummary, DropsPerSegmentAndADashBelowTwoStrokes) {
 }
 
 TEST(SummaryGrid, MaximumAndMeanOverEveryRecordTurnsIncluded) {
-    const auto session = smartSession({strokeRecord(0, 30, 100, 40), strokeRecord(1, 30, 200, 60), turnRecord(2)});
+    const auto session =
+        smartSession({strokeRecord(0, 30, 100, 40), strokeRecord(1, 30, 200, 60), turnRecord(2)});
     const auto force = gridValues(session, GridMetric::force);
     EXPECT_EQ(force.max, 200);
     EXPECT_EQ(force.ave, 100);  // the turn pulls it down

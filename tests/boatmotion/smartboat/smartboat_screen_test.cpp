@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
-#include <QWheelEvent>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QWheelEvent>
 
+#include "active_screen.h"
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "app/view_controller.h"
@@ -11,7 +12,6 @@
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
 #include "log_capture.h"
-#include "active_screen.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
 #include "smart_session_builder.h"
@@ -63,8 +63,9 @@ protected:
     static QString path(const fs::path& p) { return QString::fromStdString(p.string()); }
     void select(std::initializer_list<int> rows) {
         vc->athTV->clearSelection();
-        for (int r : rows) vc->athTV->selectionModel()->select(vc->athTV->model()->index(r, 0),
-                                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int r : rows)
+            vc->athTV->selectionModel()->select(vc->athTV->model()->index(r, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     std::unique_ptr<AppState> state;
@@ -82,7 +83,8 @@ TEST_F(SmartBoatScreen, EverySeriesButtonFitsItsBarOnALaptop) {
         ASSERT_EQ(buttons.size(), std::size_t(boatmotion::smartBoatSeriesTitles().size()));
         for (QPushButton* b : buttons) {
             EXPECT_TRUE(vc->buttonsView->rect().contains(b->geometry())) << b->text().toStdString();
-            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4) << b->text().toStdString();
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4)
+                << b->text().toStdString();
         }
     }
 }
@@ -180,11 +182,13 @@ TEST_F(SmartBoatScreen, TheGridComparesTheSelectedSessions) {
     EXPECT_TRUE(texts.contains("123.46"));
     // Every cell shows its text whole, inside the panel, and the panel leaves the buttons free.
     for (QLabel* l : cells) {
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+            << l->text().toStdString();
         EXPECT_TRUE(vc->summaryV->rect().contains(l->geometry())) << l->text().toStdString();
     }
     for (QWidget* button : std::initializer_list<QWidget*>{vc->analyzeB, vc->importCSVB, vc->clockOffsetTF})
-        EXPECT_FALSE(vc->summaryV->geometry().intersects(button->geometry())) << button->objectName().toStdString();
+        EXPECT_FALSE(vc->summaryV->geometry().intersects(button->geometry()))
+            << button->objectName().toStdString();
 
     // The segment panel at the cursor, with the drops of the selected session's segment.
     select({1});
@@ -274,8 +278,8 @@ TEST_F(SmartBoatScreen, TheWheelOverTheChartMovesTheCursorOnTheTimeAxisOnly) {
         EXPECT_FALSE(e.isAccepted());
     }
     auto wheel = [&](QPoint at, int dx) {
-        QWheelEvent e(at, vc->mapToGlobal(at), QPoint(), QPoint(dx, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+        QWheelEvent e(at, vc->mapToGlobal(at), QPoint(), QPoint(dx, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
         QApplication::sendEvent(vc.get(), &e);
     };
     wheel(vc->chartView->geometry().center(), 240);  // two notches to the right
@@ -290,7 +294,8 @@ TEST_F(SmartBoatScreen, TheWheelOverTheChartMovesTheCursorOnTheTimeAxisOnly) {
 TEST_F(SmartBoatScreen, CtrlNOpensTheAnalyzerWhenItIsThere) {
     LogCapture log;
     QTest::keyClick(vc.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(isControllerRegistered("bmAnalyzer"), !log.contains("The boat-motion analyzer is not available"));
+    EXPECT_EQ(isControllerRegistered("bmAnalyzer"),
+              !log.contains("The boat-motion analyzer is not available"));
 }
 
 }  // namespace

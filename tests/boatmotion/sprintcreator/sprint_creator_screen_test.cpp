@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QProcess>
@@ -5,22 +6,21 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <set>
 
+#include "active_screen.h"
 #include "app/app_state.h"
-#include "core/atomic_file.h"
 #include "boatmotion/boatmotion_screens.h"
-#include "kit/boatmotion/recording_reader.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
+#include "core/atomic_file.h"
 #include "formats/sensors/recording_builder.h"
+#include "kit/boatmotion/recording_reader.h"
 #include "log_capture.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"
-#include "active_screen.h"
 #include "scripted_app_state.h"
 #include "sprint_samples.h"
 #include "temp_dir.h"
@@ -76,7 +76,9 @@ protected:
         return {vc->turnSensibilityTF->text(), vc->strokeSensibilityTF->text(), vc->weightTF->text(),
                 vc->upperLimitTF->text()};
     }
-    static bool isRed(const QLineEdit* field) { return field->palette().color(QPalette::Base) == QColor(Qt::red); }
+    static bool isRed(const QLineEdit* field) {
+        return field->palette().color(QPalette::Base) == QColor(Qt::red);
+    }
 
     std::unique_ptr<AppState> state;
     ScriptedDialogs* dialogs = nullptr;
@@ -93,10 +95,10 @@ TEST_F(SprintCreatorScreen, TheSettingsStartTheirFieldsAndSteppers) {
     EXPECT_EQ(vc->upperLimitS->step(), 5);
     EXPECT_EQ(vc->fullViewB->text(), "Full View");
     EXPECT_FALSE(vc->chartOptionsV->isBuilt());  // the series buttons come with the first import
-    for (const char* name : {"bmPlayerV", "chartView", "smartChartView", "chartOptionsV", "controlSlider", "testDateP",
-                             "athleteNameTF", "turnSensibilityTF", "turnSensibilityS", "strokeSensibilityTF",
-                             "strokeSensibilityS", "startTimeTF", "endTimeTF", "turnsTF", "fullViewB", "weightTF",
-                             "weightS", "upperLimitTF", "upperLimitS"})
+    for (const char* name : {"bmPlayerV", "chartView", "smartChartView", "chartOptionsV", "controlSlider",
+                             "testDateP", "athleteNameTF", "turnSensibilityTF", "turnSensibilityS",
+                             "strokeSensibilityTF", "strokeSensibilityS", "startTimeTF", "endTimeTF",
+                             "turnsTF", "fullViewB", "weightTF", "weightS", "upperLimitTF", "upperLimitS"})
         EXPECT_NE(vc->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -183,7 +185,8 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
     const bmrawdata_v5 v5 = builder.recording();
     const auto dated = boatmotion::datedSamples(v5);
     std::vector<boatmotiondata> withFixes;
-    for (const auto& s : dated) withFixes.push_back({s.date, s.acceleration, s.rotationRate, s.attitude, s.gravity, {}});
+    for (const auto& s : dated)
+        withFixes.push_back({s.date, s.acceleration, s.rotationRate, s.attitude, s.gravity, {}});
     struct Case {
         const char* name;
         fs::path path;
@@ -191,12 +194,16 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
     };
     const std::vector<Case> cases{
         {"layout 5, an odd name", write("T\u00edm #2 (kopija).gkb", v5), 1},
-        {"layout 4", write("four.gkb", bmrawdata_v4{{dated[0].date, "Tacen", "Ana", "Race", 61, 2, 0.7, 0.5, 0.3},
-                                                     dated, {}, v5.gps, v5.heart}),
+        {"layout 4",
+         write(
+             "four.gkb",
+             bmrawdata_v4{
+                 {dated[0].date, "Tacen", "Ana", "Race", 61, 2, 0.7, 0.5, 0.3}, dated, {}, v5.gps, v5.heart}),
          1},
         {"fixes", write("fixes.gkb", bmdata{{dated[0].date}, withFixes, {}, v5.heart}), 0},
-        {"layout 3", write("three.gkb", bmrawdata_v3{{dated[0].date, "Tacen", 61, 2, 0.7, 0.5, 0.3}, dated, {}, v5.gps,
-                                                      v5.heart}),
+        {"layout 3",
+         write("three.gkb",
+               bmrawdata_v3{{dated[0].date, "Tacen", 61, 2, 0.7, 0.5, 0.3}, dated, {}, v5.gps, v5.heart}),
          1},
     };
     for (const Case& c : cases) {
@@ -218,7 +225,8 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
     EXPECT_EQ(vc->chartOptionsV->button(9)->text(), "HR");
     EXPECT_EQ(vc->chartOptionsV->button(11)->geometry(),
               QRect(20 + 51 * 5, vc->chartOptionsV->height() - 22, 50, 22));  // odd tags in the lower row
-    EXPECT_EQ(vc->chartOptionsV->button(2)->geometry(), QRect(20 + 51, vc->chartOptionsV->height() - 45, 50, 22));
+    EXPECT_EQ(vc->chartOptionsV->button(2)->geometry(),
+              QRect(20 + 51, vc->chartOptionsV->height() - 45, 50, 22));
 
     const auto junk = file("junk.gkb");
     writeFile(junk, "{\"boatmotion\": 12}");
@@ -231,8 +239,10 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
         import(bad);
         ASSERT_EQ(dialogs->alerts.size(), 1u);
         EXPECT_EQ(dialogs->alerts[0].message, "The recording could not be imported.");
-        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(QString::fromStdString(bad.filename().string()) + ": "));
-        EXPECT_GT(dialogs->alerts[0].informativeText.size(), static_cast<qsizetype>(bad.filename().string().size()) + 2);
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(
+            QString::fromStdString(bad.filename().string()) + ": "));
+        EXPECT_GT(dialogs->alerts[0].informativeText.size(),
+                  static_cast<qsizetype>(bad.filename().string().size()) + 2);
         EXPECT_EQ(vc->curBMdata.size(), 40u);
         EXPECT_EQ(vc->curGPSdata.size(), 1u);
         EXPECT_EQ(vc->athleteNameTF->placeholderText(), "three");
@@ -426,7 +436,8 @@ TEST_F(SprintCreatorScreen, ConvertBeforeTheStartPointSaysWhyNothingIsFound) {
     QTest::mouseClick(vc->convertB, Qt::LeftButton);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].informativeText,
-              "No sample of the recording lies between the start and end points. Set the start point of the sprint first.");
+              "No sample of the recording lies between the start and end points. Set the start point of the "
+              "sprint first.");
     EXPECT_TRUE(vc->turnsTF->text().isEmpty());
     EXPECT_TRUE(vc->curStrokesData.empty());
 

@@ -34,7 +34,8 @@ TEST(SprintStrokes, AShortWaterPhaseIsJudgedWithTheNextFromItsFirstSample) {
     const auto strokes = strokesOf(found.records);
     ASSERT_EQ(strokes.size(), 1u);
     EXPECT_EQ(strokes[0].date, s.date(end));
-    EXPECT_DOUBLE_EQ(strokes[0].stroke.strokeRate, 60.0 / (s.date(end) - s.date(0)));  // from the first sample
+    EXPECT_DOUBLE_EQ(strokes[0].stroke.strokeRate,
+                     60.0 / (s.date(end) - s.date(0)));  // from the first sample
     EXPECT_DOUBLE_EQ(strokes[0].stroke.aveAcce, 0.5 * 9.81);
     // Eight magnitudes from the first of the five to the last of the three.
     const std::vector<double> w(8, 0.5);
@@ -146,8 +147,8 @@ TEST(SprintStrokes, TooFastStrokesGoAfterwardsButTurnsAndMarkersStay) {
     SprintSamples s(700000000, 1.0 / 128);  // 128 samples a second, exact times
     s.aerial(122);
     for (int i = 0; i < 4; ++i) s.stroke(6, 122);  // 60 a minute
-    s.stroke(6, 1);                                 // 60 again
-    s.stroke(6, 122);                               // 7 samples after the last: 1097 a minute
+    s.stroke(6, 1);                                // 60 again
+    s.stroke(6, 122);                              // 7 samples after the last: 1097 a minute
     s.zero();
     s.zero();
     for (int i = 0; i < 6; ++i) s.add(0.2, 3);
@@ -192,7 +193,11 @@ TEST(SprintTurns, ATurnNeedsMoreThanFiveSamplesAndOneAboveTheSensitivity) {
         {"a fast sample late in the run", {0.05, 0.05, 0.05, 0.05, 0.05, 3, -0.05}, 1.5, 1, 7},
         {"positive zero is no change of sign", {3, 3, 3, 3, 3, 3, 0.0}, 1.5, 0, 0},
         {"negative zero is one", {3, 3, 3, 3, 3, 3, negativeZero}, 1.5, 1, 7},
-        {"the sign-changing sample ends its run only", {3, 3, 3, 3, 3, -3, -3, -3, -3, -3, -3, 3}, 1.5, 2, 12},
+        {"the sign-changing sample ends its run only",
+         {3, 3, 3, 3, 3, -3, -3, -3, -3, -3, -3, 3},
+         1.5,
+         2,
+         12},
         {"below the sensitivity", {1.4, 1.4, 1.4, 1.4, 1.4, 1.4, -1.4}, 1.5, 0, 0},
         {"above a lower one", {1.4, 1.4, 1.4, 1.4, 1.4, 1.4, -1.4}, 1.3, 1, 7},
     };

@@ -79,12 +79,9 @@ TEST(SprintPoints, TheSampleAtTheSlidersHundredth) {
         std::size_t index;
     };
     const std::vector<Case> cases{
-        {"several on the hundredth: the last", 100, 0, 1},
-        {"rounded up to it", 100, 0.01, 2},
-        {"none on it: the nearest", 100, 0.3, 3},
-        {"equally near: the earlier", 100, 0.75, 3},
-        {"past the end: the last sample", 100, 7, 4},
-        {"times from a video's start", 99, 1.5, 3},
+        {"several on the hundredth: the last", 100, 0, 1}, {"rounded up to it", 100, 0.01, 2},
+        {"none on it: the nearest", 100, 0.3, 3},          {"equally near: the earlier", 100, 0.75, 3},
+        {"past the end: the last sample", 100, 7, 4},      {"times from a video's start", 99, 1.5, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +147,8 @@ TEST(SprintPoints, PointsCloserThanASecondCutNothing) {
         for (int i = 0; i < 10; ++i) s.add(0.2);  // 100 to 104.5
         std::vector<gpsrawdata> gps;
         for (int i = 0; i < 6; ++i) gps.push_back({99.5 + i, 3.0 + i, 0, 0});
-        const auto cut = c.start ? cutAtStart(s.list, gps, 100, c.slider) : cutAtEnd(s.list, gps, 100, c.slider);
+        const auto cut =
+            c.start ? cutAtStart(s.list, gps, 100, c.slider) : cutAtEnd(s.list, gps, 100, c.slider);
         EXPECT_EQ(bool(cut), c.cuts);
         if (c.cuts) {
             EXPECT_GE(cut->duration, minimumSprintSpan);
@@ -214,8 +212,8 @@ TEST_F(SprintIntervals, MoreThanNineSecondsOfFastStrokesBetweenSlowOnes) {
 TEST_F(SprintIntervals, WhatOpensAndClosesARun) {
     strokes(1, 65);  // the first record never opens a run, fast or not
     strokes(11, 70);
-    strokes(1, 64.9);  // slow, and no run is open
-    strokes(12, 65.0);  // 65 is fast
+    strokes(1, 64.9);                // slow, and no run is open
+    strokes(12, 65.0);               // 65 is fast
     list.push_back(strokeAt(t, 0));  // a turn or marker record counts as slow
     t += 1;
     strokes(12, 80);  // right after the closing record: carries no slow one before it
@@ -253,9 +251,11 @@ TEST_F(SprintIntervals, NumberingAgainGivesTheSameNumbersWhateverDetectionLeft) 
 }
 
 TEST_F(SprintIntervals, TheConsoleLines) {
-    const double start = static_cast<double>(QDateTime(QDate(2024, 5, 1), QTime(10, 15, 3)).toMSecsSinceEpoch()) / 1000 -
-                         secondsFrom1970To2001;
-    list = {strokeAt(start - 1, 30), strokeAt(start, 80), strokeAt(start + 14, 80), strokeAt(start + 28.41, 30)};
+    const double start =
+        static_cast<double>(QDateTime(QDate(2024, 5, 1), QTime(10, 15, 3)).toMSecsSinceEpoch()) / 1000 -
+        secondsFrom1970To2001;
+    list = {strokeAt(start - 1, 30), strokeAt(start, 80), strokeAt(start + 14, 80),
+            strokeAt(start + 28.41, 30)};
     gt::test::LogCapture log;
     numberSprintIntervals(list);
     EXPECT_TRUE(log.contains("segment number 1 duration 28.41s started at 10:15:03"));
@@ -270,8 +270,8 @@ TEST_F(SprintIntervals, TheConsoleLines) {
 class SprintSessionFile : public gt::test::TempDirTest {};
 
 TEST_F(SprintSessionFile, TheRecordAndItsName) {
-    const auto session = sprintTestSession("Ian", 750000000, 72.5, {strokeAt(750000001, 80, 1)}, {{750000000, 150}},
-                                           {{750000000, 4.2, 46, 14}});
+    const auto session = sprintTestSession("Ian", 750000000, 72.5, {strokeAt(750000001, 80, 1)},
+                                           {{750000000, 150}}, {{750000000, 4.2, 46, 14}});
     EXPECT_EQ(session.info.date, 750000000);
     EXPECT_EQ(session.info.location, "");
     EXPECT_EQ(session.info.name, "Ian");

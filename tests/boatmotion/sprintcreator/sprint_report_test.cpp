@@ -14,10 +14,12 @@ using namespace gt::boatmotion;
 using gt::test::strokeAt;
 
 double localDate(int y, int m, int d, int h = 12) {
-    return static_cast<double>(QDateTime(QDate(y, m, d), QTime(h, 0)).toMSecsSinceEpoch()) / 1000 - secondsFrom1970To2001;
+    return static_cast<double>(QDateTime(QDate(y, m, d), QTime(h, 0)).toMSecsSinceEpoch()) / 1000 -
+           secondsFrom1970To2001;
 }
 
-smartBMdata_v3 stroke(double date, double rate, std::int64_t segment, double maxAcce = 0, double aveAcce = 0) {
+smartBMdata_v3 stroke(double date, double rate, std::int64_t segment, double maxAcce = 0,
+                      double aveAcce = 0) {
     smartBMdata_v3 r = strokeAt(date, rate, segment);
     r.stroke.maxAcce = maxAcce;
     r.stroke.aveAcce = aveAcce;
@@ -51,7 +53,8 @@ TEST_F(SprintReport, OnePagePerIntervalAfterTheCoverAndTheIntroduction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<smartBMdata_v3> records;
-        for (std::size_t i = 0; i < c.segments.size(); ++i) records.push_back(stroke(100 + i, 80, c.segments[i]));
+        for (std::size_t i = 0; i < c.segments.size(); ++i)
+            records.push_back(stroke(100 + i, 80, c.segments[i]));
         EXPECT_EQ(reportIntervalCount(records), c.count);
         const auto pages = sprintReportPages("Ian", localDate(2024, 5, 1), records, {}, 1000);
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(2 + c.count));
@@ -107,10 +110,11 @@ TEST_F(SprintReport, AnIntervalWithoutStrokes) {
 
 TEST_F(SprintReport, TheFourBlocksOfAnInterval) {
     const std::vector<smartBMdata_v3> records{
-        stroke(100, 30, -1),          stroke(101, 80, 1, 20, 10),  stroke(102, 90, 1, 30, 12),
-        stroke(103, 30, 1, 5, 2),     stroke(104, 70, 0),          stroke(105, 75, 2, 1, 1),
+        stroke(100, 30, -1),      stroke(101, 80, 1, 20, 10), stroke(102, 90, 1, 30, 12),
+        stroke(103, 30, 1, 5, 2), stroke(104, 70, 0),         stroke(105, 75, 2, 1, 1),
     };
-    const std::vector<gpsrawdata> gps{{99, 1, 0, 0}, {101, 4, 0, 0}, {102, 5, 0, 0}, {103, 4.5, 0, 0}, {104, 9, 0, 0}};
+    const std::vector<gpsrawdata> gps{
+        {99, 1, 0, 0}, {101, 4, 0, 0}, {102, 5, 0, 0}, {103, 4.5, 0, 0}, {104, 9, 0, 0}};
     const auto bounds = intervalBounds(records, 1, 0);
     EXPECT_EQ(bounds.start, 101);
     EXPECT_EQ(bounds.end, 103);

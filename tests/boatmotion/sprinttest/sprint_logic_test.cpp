@@ -15,11 +15,13 @@ using namespace gt::boatmotion;
 
 constexpr double kDt = 0.01;
 // 15 June 2023, 10:00 UTC, seconds since 2001: mid-year, the same year in every zone.
-const double kStart = static_cast<double>(QDateTime(QDate(2023, 6, 15), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()) -
-                      gt::secondsFrom1970To2001;
+const double kStart =
+    static_cast<double>(QDateTime(QDate(2023, 6, 15), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()) -
+    gt::secondsFrom1970To2001;
 
 // Samples 0.01 s apart with the given acceleration y (g) and roll.
-std::vector<gt::boatmotiondata> samplesOf(const std::vector<double>& ay, const std::vector<double>& roll = {}) {
+std::vector<gt::boatmotiondata> samplesOf(const std::vector<double>& ay,
+                                          const std::vector<double>& roll = {}) {
     std::vector<gt::boatmotiondata> s(ay.size());
     for (std::size_t i = 0; i < ay.size(); ++i) {
         s[i].date = kStart + kDt * static_cast<double>(i);
@@ -34,8 +36,9 @@ TEST(SprintMarks, AreOrderedAndHeldOffTheFirstAndLastSample) {
         std::size_t a, b, n;
         std::size_t start, end;
     };
-    for (const Case& c : {Case{2, 5, 10, 2, 5}, Case{5, 2, 10, 2, 5}, Case{0, 9, 10, 1, 8}, Case{9, 0, 10, 1, 8},
-                          Case{3, 3, 10, 3, 3}, Case{0, 0, 3, 1, 1}, Case{40, 70, 10, 8, 8}}) {
+    for (const Case& c :
+         {Case{2, 5, 10, 2, 5}, Case{5, 2, 10, 2, 5}, Case{0, 9, 10, 1, 8}, Case{9, 0, 10, 1, 8},
+          Case{3, 3, 10, 3, 3}, Case{0, 0, 3, 1, 1}, Case{40, 70, 10, 8, 8}}) {
         SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << " of " << c.n);
         const auto m = orderedMarks(c.a, c.b, c.n);
         ASSERT_TRUE(m);
@@ -66,7 +69,8 @@ TEST(SprintComputation, SpeedAndDistanceLieBetweenTheMarks) {
         }
     }
     EXPECT_GT(r.distance[60], 0);
-    EXPECT_EQ(r.timeToMax, samples[60].date - samples[20].date);  // the top speed is the last sample of the push
+    EXPECT_EQ(r.timeToMax,
+              samples[60].date - samples[20].date);  // the top speed is the last sample of the push
     EXPECT_EQ(r.season, 2023);
     EXPECT_EQ(r.athlete, "Mara");
     EXPECT_EQ(r.bmAll.size(), 100u);
@@ -107,16 +111,15 @@ TEST(SprintComputation, ReversedOrOutlyingMarksAreTakenInOrder) {
 TEST(StrokeDetector, PeaksWithinTheLockAreOneStrokeAtTheHigher) {
     struct Case {
         const char* name;
-        std::vector<std::pair<std::size_t, double>> peaks;  // sample, A
+        std::vector<std::pair<std::size_t, double>> peaks;         // sample, A
         std::vector<std::pair<std::size_t, std::size_t>> strokes;  // value index, stroke sample
     };
     // Between peaks A is -1, so the lock opens 20 samples after a stroke.
-    for (const Case& c :
-         {Case{"one peak", {{30, 4}}, {{11, 30}}},
-          Case{"15 apart, the later higher", {{30, 4}, {45, 6}}, {{11, 45}}},
-          Case{"15 apart, the earlier higher", {{30, 6}, {45, 4}}, {{11, 30}}},
-          Case{"25 apart", {{30, 4}, {55, 4}}, {{11, 30}, {12, 55}}},
-          Case{"at most the threshold", {{30, 2.5}}, {}}}) {
+    for (const Case& c : {Case{"one peak", {{30, 4}}, {{11, 30}}},
+                          Case{"15 apart, the later higher", {{30, 4}, {45, 6}}, {{11, 45}}},
+                          Case{"15 apart, the earlier higher", {{30, 6}, {45, 4}}, {{11, 30}}},
+                          Case{"25 apart", {{30, 4}, {55, 4}}, {{11, 30}, {12, 55}}},
+                          Case{"at most the threshold", {{30, 2.5}}, {}}}) {
         SCOPED_TRACE(c.name);
         std::vector<double> A(100, -1.0);
         for (auto [at, a] : c.peaks) A[at] = a;
@@ -161,8 +164,9 @@ TEST(SprintComputation, RollIsTheMeanWhereItRisesAndZeroWhereItNeverDoes) {
 TEST(SprintComputation, TheSeasonIsTheYearOfTheFirstSample) {
     auto samples = samplesOf(std::vector<double>(5, 0));
     EXPECT_EQ(computeSprint(samples, {1, 3}, "A").season, 2023);
-    const double in2019 = static_cast<double>(QDateTime(QDate(2019, 7, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()) -
-                          gt::secondsFrom1970To2001;
+    const double in2019 =
+        static_cast<double>(QDateTime(QDate(2019, 7, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()) -
+        gt::secondsFrom1970To2001;
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i].date = in2019 + static_cast<double>(i);
     EXPECT_EQ(computeSprint(samples, {1, 3}, "A").season, 2019);
 }
@@ -177,14 +181,16 @@ TEST(ResultsSeries, ThreeKindsOverTheSamplesOfNonZeroSpeed) {
         const char* label;
         std::vector<double> x, y;
     };
-    for (const Case& c : {Case{1, "Speed", {0, 2 * kDt}, {1.5, 2.5}}, Case{2, "distance", {0, 2 * kDt}, {0.25, 0.75}},
-                          Case{3, "Speed vs dis", {0.25, 0.75}, {1.5, 2.5}}, Case{4, "Speed", {}, {}},
-                          Case{0, "Speed", {}, {}}}) {
+    for (const Case& c :
+         {Case{1, "Speed", {0, 2 * kDt}, {1.5, 2.5}}, Case{2, "distance", {0, 2 * kDt}, {0.25, 0.75}},
+          Case{3, "Speed vs dis", {0.25, 0.75}, {1.5, 2.5}}, Case{4, "Speed", {}, {}},
+          Case{0, "Speed", {}, {}}}) {
         SCOPED_TRACE(c.kind);
         const ResultsSeries s = resultsSeries(a, c.kind);
         EXPECT_EQ(s.label, c.label);
         ASSERT_EQ(s.x.size(), c.x.size());
-        for (std::size_t i = 0; i < c.x.size(); ++i) EXPECT_NEAR(s.x[i], c.x[i], 1e-6);  // dates of 2023 carry about 1e-7 s
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            EXPECT_NEAR(s.x[i], c.x[i], 1e-6);  // dates of 2023 carry about 1e-7 s
         EXPECT_EQ(s.y, c.y);
     }
     EXPECT_TRUE(resultsSeries(gt::athlsprinttestcodable{}, 1).x.empty());

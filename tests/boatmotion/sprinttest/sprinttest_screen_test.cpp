@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/view_controller.h"
@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 // The clip's creation time, seconds since 2001.
 const double kVideoStart =
-    static_cast<double>(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()) - secondsFrom1970To2001;
+    static_cast<double>(QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC).toSecsSinceEpoch()) -
+    secondsFrom1970To2001;
 constexpr double kDt = 0.125;
 
 // Samples from the video's start, 0.125 s apart, a stroke (acceleration y of -0.5 g) every
@@ -141,7 +142,7 @@ TEST_F(SprintTestScreen, AVideoWithoutItsRecordingStartsNoTimer) {
     EXPECT_TRUE(vc->sprinttestP->hasVideo());
     EXPECT_FALSE(vc->sprinttestP->isFollowing());
     EXPECT_DOUBLE_EQ(vc->startdate, kVideoStart);  // the clip's creation time
-    QTest::keyClick(vc.get(), Qt::Key_S);  // no samples yet
+    QTest::keyClick(vc.get(), Qt::Key_S);          // no samples yet
     EXPECT_TRUE(vc->startandstop.empty());
 }
 
@@ -223,7 +224,8 @@ TEST_F(SprintTestScreen, ACurrentLayoutRecordingLoadsItsSamples) {
     bmrawdata_v5 current{};
     current.info = {kVideoStart, "Tacen", "Training", "Unknown"};
     for (const boatmotiondata& s : sprintSamples(20))
-        current.boatmotion.push_back({s.date + secondsFrom1970To2001, s.acceleration, s.rotationRate, s.attitude, s.gravity});
+        current.boatmotion.push_back(
+            {s.date + secondsFrom1970To2001, s.acceleration, s.rotationRate, s.attitude, s.gravity});
     const fs::path p = file("current.gkb");
     writeFile(p, *encodeDocument(current));
     importBoth(video, p);

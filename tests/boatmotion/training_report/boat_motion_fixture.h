@@ -11,10 +11,12 @@
 namespace gt::test {
 
 // A moment on the motion clock (seconds since 1970): 2024-05-01 10:00 UTC plus `s`.
-inline double at(double s) { return 1714557600.0 + s; }
+inline double at(double s) {
+    return 1714557600.0 + s;
+}
 
-inline smartBMdata_v4 stroke(double t, std::int64_t segment, double rate, double impulse = 100, double power = 200,
-                             std::int64_t hand = 1) {
+inline smartBMdata_v4 stroke(double t, std::int64_t segment, double rate, double impulse = 100,
+                             double power = 200, std::int64_t hand = 1) {
     smartBMdata_v4 s{};
     s.timestamp = at(t);
     s.segment = segment;
@@ -26,10 +28,12 @@ inline smartBMdata_v4 stroke(double t, std::int64_t segment, double rate, double
 }
 
 // A heart sample `t` seconds into the motion clock's day above, dated since 2001.
-inline heartmotiondata heartAt(double t, double hr) { return {at(t) - secondsFrom1970To2001, hr}; }
+inline heartmotiondata heartAt(double t, double hr) {
+    return {at(t) - secondsFrom1970To2001, hr};
+}
 
-inline smartAlldata_v4 boatSession(std::vector<smartBMdata_v4> strokes, std::vector<heartmotiondata> heart = {},
-                                   double weight = 80) {
+inline smartAlldata_v4 boatSession(std::vector<smartBMdata_v4> strokes,
+                                   std::vector<heartmotiondata> heart = {}, double weight = 80) {
     smartAlldata_v4 s{};
     s.info.date = at(0) - secondsFrom1970To2001;
     s.info.location = "Seu d'Urgell";
@@ -48,7 +52,8 @@ inline smartAlldata_v4 sixSegmentSession() {
     double t = 0;
     for (std::int64_t seg = 0; seg <= 5; ++seg)
         for (int i = 0; i < 3; ++i, t += 1)
-            strokes.push_back(stroke(t, seg, seg % 2 ? 60 - 2 * i : 30, 100 + 10 * i, 200 + seg, i % 2 ? 1 : -1));
+            strokes.push_back(
+                stroke(t, seg, seg % 2 ? 60 - 2 * i : 30, 100 + 10 * i, 200 + seg, i % 2 ? 1 : -1));
     strokes.push_back(stroke(t, 5, 50));
     return boatSession(std::move(strokes));
 }

@@ -2,19 +2,19 @@
 // bars, later pages with the header row again, and the PDF written as page pictures.
 #include "boatmotion/training_report/boat_motion_report.h"
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "boat_motion_fixture.h"
+#include "boatmotion/training_report/interval_metrics.h"
+#include "core/colors.h"
 #include "log_capture.h"
 #include "page_audit.h"
 #include "pdf_tools.h"
-#include "boatmotion/training_report/interval_metrics.h"
 #include "scripted_dialogs.h"
 #include "temp_dir.h"
 
@@ -30,7 +30,8 @@ smartAlldata_v4 intervalSession(int intervals, bool evenLast = false) {
     std::vector<smartBMdata_v4> strokes;
     double t = 0;
     for (int k = 1; k <= intervals; ++k) {
-        for (int i = 0; i < 4; ++i, t += 1) strokes.push_back(stroke(t, 2 * k - 1, 50 - i, 100 + i, 200, i % 2 ? 1 : -1));
+        for (int i = 0; i < 4; ++i, t += 1)
+            strokes.push_back(stroke(t, 2 * k - 1, 50 - i, 100 + i, 200, i % 2 ? 1 : -1));
         if (k < intervals || evenLast) strokes.push_back(stroke(t, 2 * k, 20));
         t += 30;
     }
@@ -54,17 +55,22 @@ std::vector<PageRect> setBars(const pdf::Page& page) {
     std::vector<PageRect> out;
     for (const auto& item : page.items())
         if (const auto* box = std::get_if<pdf::BoxItem>(&item))
-            if (box->frame.height == 5 && box->cornerRadius == 1 && box->fill == darkGoldColor()) out.push_back(box->frame);
+            if (box->frame.height == 5 && box->cornerRadius == 1 && box->fill == darkGoldColor())
+                out.push_back(box->frame);
     return out;
 }
 
-double leftEdge(int measures) { return 595.0 / 2 - (measures + 2) * 53.0 / 2; }
+double leftEdge(int measures) {
+    return 595.0 / 2 - (measures + 2) * 53.0 / 2;
+}
 
-const std::vector<std::string> someColumns = {"Average SR", "Peak Impulse [Ns/kg]", "STRI Drop", "Start HR [BPM]"};
+const std::vector<std::string> someColumns = {"Average SR", "Peak Impulse [Ns/kg]", "STRI Drop",
+                                              "Start HR [BPM]"};
 
 TEST(BoatMotionReportPages, TheHeaderAndWhereTheTableStarts) {
     smartAlldata_v4 session = intervalSession(2);
-    session.info.date = QDateTime(QDate(2024, 12, 30), QTime(12, 0)).toSecsSinceEpoch() - secondsFrom1970To2001;
+    session.info.date =
+        QDateTime(QDate(2024, 12, 30), QTime(12, 0)).toSecsSinceEpoch() - secondsFrom1970To2001;
     const auto pages = boatMotionReportPages(session, {"Report", "Beta version", "", someColumns, 0});
     ASSERT_EQ(pages.size(), 1u);
     const pdf::Page& page = pages[0];
@@ -96,7 +102,8 @@ TEST(BoatMotionReportPages, TheHeaderAndWhereTheTableStarts) {
     EXPECT_EQ(textOf(page, x0, 535), "<none>") << "two intervals, two rows";
     EXPECT_TRUE(setBars(page).empty()) << "no sets: no bars";
 
-    const auto commented = boatMotionReportPages(session, {"Report", "Beta version", "Felt strong", someColumns, 0});
+    const auto commented =
+        boatMotionReportPages(session, {"Report", "Beta version", "Felt strong", someColumns, 0});
     const pdf::TextItem* comment = commented[0].findText("Felt strong");
     ASSERT_TRUE(comment);
     EXPECT_EQ(comment->frame, (PageRect{50, 650, 495, 50}));
@@ -127,7 +134,8 @@ TEST(BoatMotionReportPages, SetBarsAndLaterPagesWithTheHeaderRowAgain) {
 }
 
 TEST(BoatMotionReportPages, UnknownTitlesAndExtraRowsStayDash) {
-    const auto pages = boatMotionReportPages(intervalSession(2, true), {"T", "S", "", {"Best SR", "Average SR"}, 0});
+    const auto pages =
+        boatMotionReportPages(intervalSession(2, true), {"T", "S", "", {"Best SR", "Average SR"}, 0});
     const double x0 = leftEdge(2);
     EXPECT_EQ(textOf(pages[0], x0 + 2 * 53, 585), "-") << "a title that is no measure";
     EXPECT_EQ(textOf(pages[0], x0 + 3 * 53, 585), "48.50");
@@ -161,8 +169,8 @@ TEST(BoatMotionReportPages, EveryChosenColumnStaysOnThePage) {
 // With every measure chosen and a comment, texts stay whole, on the page and apart.
 TEST(BoatMotionReportPages, EveryPageReadsWhole) {
     for (const auto& columns : {someColumns, intervalColumnTitles()}) {
-        const auto pages =
-            boatMotionReportPages(intervalSession(30), {"Training report", "Beta version", "Felt strong", columns, 4});
+        const auto pages = boatMotionReportPages(
+            intervalSession(30), {"Training report", "Beta version", "Felt strong", columns, 4});
         const auto findings = gt::test::auditPages(pages);
         EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
     }
@@ -170,10 +178,10 @@ TEST(BoatMotionReportPages, EveryPageReadsWhole) {
 
 TEST(BoatMotionReportPages, DegenerateSessionsPrintNoNanOrInf) {
     std::vector<smartAlldata_v4> sessions = {
-        boatSession({}),                                                            // no strokes
-        boatSession({stroke(0, 1, 40)}),                                            // one stroke
+        boatSession({}),                  // no strokes
+        boatSession({stroke(0, 1, 40)}),  // one stroke
         boatSession({stroke(0, 1, 40, 100, 200, -1), stroke(0, 1, 42, 100, 200, -1), stroke(1, 2, 0)}, {}, 0),
-        boatSession({stroke(0, 1, 0), stroke(3, 1, 0), stroke(4, 2, 0)}),          // no rate at all
+        boatSession({stroke(0, 1, 0), stroke(3, 1, 0), stroke(4, 2, 0)}),  // no rate at all
         boatSession({stroke(0, -1, 40), stroke(1, 3, 40), stroke(2, 1, 40), stroke(3, 2, 40)}),
     };
     LogCapture log;
@@ -181,8 +189,10 @@ TEST(BoatMotionReportPages, DegenerateSessionsPrintNoNanOrInf) {
         const auto pages = boatMotionReportPages(sessions[i], {"T", "S", "", intervalColumnTitles(), 2});
         for (const auto& page : pages)
             for (const pdf::TextItem* t : page.texts()) {
-                EXPECT_FALSE(t->text.contains("nan", Qt::CaseInsensitive)) << i << " " << t->text.toStdString();
-                EXPECT_FALSE(t->text.contains("inf", Qt::CaseInsensitive)) << i << " " << t->text.toStdString();
+                EXPECT_FALSE(t->text.contains("nan", Qt::CaseInsensitive))
+                    << i << " " << t->text.toStdString();
+                EXPECT_FALSE(t->text.contains("inf", Qt::CaseInsensitive))
+                    << i << " " << t->text.toStdString();
             }
     }
     // Without strokes: the page header and the table's header row, nothing more.
@@ -223,17 +233,20 @@ TEST_F(BoatMotionReportFile, WrittenAsOnePicturePerA4Page) {
     const auto decoded = decodeDocument<smartAlldata_v4>(readFile(dir() / "Downloads" / "session.bms"));
     ASSERT_TRUE(decoded) << decoded.error().message();
     const smartAlldata_v4& session = *decoded;
-    const auto pages = boatMotionReportPages(session, {"Report", "Beta version", "", intervalColumnTitles(), 4});
+    const auto pages =
+        boatMotionReportPages(session, {"Report", "Beta version", "", intervalColumnTitles(), 4});
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_NE(pages[1].findText("Time [s]"), nullptr);
     const auto url = dir() / "Downloads" / trainingReportFileName(session.info.name, false).toStdString();
-    const auto out = makeBoatMotionReportPDF(session, url, "Report", "Beta version", "", intervalColumnTitles(), 4);
+    const auto out =
+        makeBoatMotionReportPDF(session, url, "Report", "Beta version", "", intervalColumnTitles(), 4);
     ASSERT_EQ(out.kind, reports::SaveOutcome::written) << out.reason.toStdString();
     const QString path = QString::fromStdString(url.string());
     EXPECT_EQ(out.path, path);
     EXPECT_TRUE(dialogs->savePanels.empty());
     EXPECT_EQ(pdfInfoValue(path, "Pages"), "2");
-    EXPECT_TRUE(pdfInfoValue(path, "Page size").startsWith("595 x 842")) << pdfInfoValue(path, "Page size").toStdString();
+    EXPECT_TRUE(pdfInfoValue(path, "Page size").startsWith("595 x 842"))
+        << pdfInfoValue(path, "Page size").toStdString();
     const auto images = pdfImages(path);
     ASSERT_EQ(images.size(), 2u);
     for (const auto& image : images) {
@@ -246,7 +259,8 @@ TEST_F(BoatMotionReportFile, ElsewhereTheCoachConfirmsInASavePanel) {
     const auto url = dir() / "sessions" / "Training report_Ana.pdf";
     std::filesystem::create_directories(url.parent_path());
     dialogs->cancelSavePanel();
-    const auto out = makeBoatMotionReportPDF(intervalSession(1), url, "Report", "Beta version", "", someColumns, 0);
+    const auto out =
+        makeBoatMotionReportPDF(intervalSession(1), url, "Report", "Beta version", "", someColumns, 0);
     EXPECT_EQ(out.kind, reports::SaveOutcome::cancelled);
     ASSERT_EQ(dialogs->savePanels.size(), 1u);
     EXPECT_EQ(dialogs->savePanels[0].directory, QString::fromStdString(url.parent_path().string()));

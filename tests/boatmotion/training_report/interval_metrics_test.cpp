@@ -37,14 +37,14 @@ TEST(LinearFit, TheLeastSquaresLineOverThePairs) {
         EXPECT_NEAR(f.intercept, c.intercept, 1e-6) << c.what;
         EXPECT_NEAR(f(10), c.intercept + 10 * c.slope, 1e-6) << c.what;
     }
-    for (const auto& [x, y] : {std::pair<std::vector<double>, std::vector<double>>{{4}, {7}},
-                               {{4, 4, 4}, {1, 2, 3}},
-                               {{}, {}}}) {
+    for (const auto& [x, y] :
+         {std::pair<std::vector<double>, std::vector<double>>{{4}, {7}}, {{4, 4, 4}, {1, 2, 3}}, {{}, {}}}) {
         const LinearFit f = linearFit(x, y);
         EXPECT_FALSE(f.defined);
         EXPECT_TRUE(std::isnan(f(4)));
     }
-    EXPECT_EQ(elementwiseProduct(std::vector<double>{1, 2, 3}, std::vector<double>{4, 5}), (std::vector<double>{4, 10}));
+    EXPECT_EQ(elementwiseProduct(std::vector<double>{1, 2, 3}, std::vector<double>{4, 5}),
+              (std::vector<double>{4, 10}));
 }
 
 TEST(IntervalMetrics, OddSegmentsAreTheIntervalsAndTheLastStrokeOnlyCloses) {
@@ -55,7 +55,8 @@ TEST(IntervalMetrics, OddSegmentsAreTheIntervalsAndTheLastStrokeOnlyCloses) {
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(metrics[i].segment, static_cast<std::int64_t>(2 * i + 1));
         EXPECT_EQ(metrics[i].row, static_cast<int>(i + 1));
-        EXPECT_EQ(intervalTimeText(metrics[i]), "2.0") << "three strokes a second apart, the closing one not counted";
+        EXPECT_EQ(intervalTimeText(metrics[i]), "2.0")
+            << "three strokes a second apart, the closing one not counted";
     }
     const IntervalMetrics& m = metrics[2];  // segment 5: rates 60, 58, 56 at 15, 16, 17 s, closed at 18 s
     EXPECT_EQ(cell(m, "Average SR"), "58.00");
@@ -85,8 +86,8 @@ TEST(IntervalMetrics, OddSegmentsAreTheIntervalsAndTheLastStrokeOnlyCloses) {
 TEST(IntervalMetrics, StrokesWithoutRateCountForTimeAndHeartRateOnly) {
     const smartAlldata_v4 session = boatSession(
         {stroke(0, 1, 0, 999, 999), stroke(10.1, 1, 40, 100, 300, -1), stroke(20.2, 1, 50, 120, 400, 1),
-         stroke(45.3, 1, 0, 999, 999), stroke(50, 2, 20), stroke(51, 3, 40), stroke(111, 3, 40), stroke(112, 4, 10),
-         stroke(120, 4, 10)},
+         stroke(45.3, 1, 0, 999, 999), stroke(50, 2, 20), stroke(51, 3, 40), stroke(111, 3, 40),
+         stroke(112, 4, 10), stroke(120, 4, 10)},
         {heartAt(-5, 100), heartAt(1, 120), heartAt(44, 150), heartAt(46, 155), heartAt(200, 90)});
     const auto metrics = intervalMetrics(session);
     ASSERT_EQ(metrics.size(), 2u);
@@ -102,7 +103,8 @@ TEST(IntervalMetrics, StrokesWithoutRateCountForTimeAndHeartRateOnly) {
 }
 
 TEST(NearestHeartRate, TheNearestSampleOnTheMotionClock) {
-    const std::vector<heartmotiondata> heart = {heartAt(10, 120.9), heartAt(20, 130), heartAt(30, 140), heartAt(5, 99)};
+    const std::vector<heartmotiondata> heart = {heartAt(10, 120.9), heartAt(20, 130), heartAt(30, 140),
+                                                heartAt(5, 99)};
     struct Case {
         double t;
         double hr;
@@ -122,8 +124,8 @@ TEST(NearestHeartRate, TheNearestSampleOnTheMotionClock) {
 
 TEST(IntervalMetrics, UndefinedValuesReadADash) {
     // One stroke of rate in the interval: no line; all left-handed: no asymmetry; weight 0.
-    const auto single = intervalMetrics(
-        boatSession({stroke(0, 1, 0), stroke(1, 1, 40, 100, 200, -1), stroke(2, 1, 0), stroke(3, 2, 10)}, {}, 0));
+    const auto single = intervalMetrics(boatSession(
+        {stroke(0, 1, 0), stroke(1, 1, 40, 100, 200, -1), stroke(2, 1, 0), stroke(3, 2, 10)}, {}, 0));
     ASSERT_EQ(single.size(), 1u);
     for (const char* title : {"SR Drop", "Impulse Drop", "STRI Drop", "Power Drop", "L/R Asymmetry",
                               "Average Impulse [Ns/kg]", "Peak Power [W/kg]"})
@@ -135,7 +137,8 @@ TEST(IntervalMetrics, UndefinedValuesReadADash) {
     const auto idle = intervalMetrics(boatSession({stroke(0, 1, 0), stroke(5, 1, 0), stroke(6, 2, 0)}));
     ASSERT_EQ(idle.size(), 1u);
     EXPECT_EQ(intervalTimeText(idle[0]), "5.0");
-    for (const std::string& title : intervalColumnTitles()) EXPECT_EQ(cell(idle[0], title.c_str()), "-") << title;
+    for (const std::string& title : intervalColumnTitles())
+        EXPECT_EQ(cell(idle[0], title.c_str()), "-") << title;
 
     EXPECT_TRUE(intervalMetrics(boatSession({})).empty());
     EXPECT_TRUE(intervalMetrics(boatSession({stroke(0, 1, 40)})).empty()) << "the only stroke is the last";
@@ -156,7 +159,8 @@ TEST(IntervalRows, SizedByTheLargestSegmentAndOnlyFromSegmentOne) {
     };
     for (const Case& c : cases) {
         std::vector<smartBMdata_v4> strokes;
-        for (std::size_t i = 0; i < c.segments.size(); ++i) strokes.push_back(stroke(double(i), c.segments[i], 40));
+        for (std::size_t i = 0; i < c.segments.size(); ++i)
+            strokes.push_back(stroke(double(i), c.segments[i], 40));
         EXPECT_EQ(intervalRowCount(strokes), c.rows) << c.what;
     }
     EXPECT_FALSE(isIntervalSegment(-1));
@@ -164,8 +168,8 @@ TEST(IntervalRows, SizedByTheLargestSegmentAndOnlyFromSegmentOne) {
     EXPECT_TRUE(isIntervalSegment(7));
     EXPECT_EQ(intervalRow(7), 4);
     // A segment of -1 is no interval: its row would be the header's.
-    const auto metrics = intervalMetrics(boatSession({stroke(0, -1, 40), stroke(1, -1, 40), stroke(2, 1, 40),
-                                                      stroke(3, 1, 40), stroke(4, 2, 40)}));
+    const auto metrics = intervalMetrics(boatSession(
+        {stroke(0, -1, 40), stroke(1, -1, 40), stroke(2, 1, 40), stroke(3, 1, 40), stroke(4, 2, 40)}));
     ASSERT_EQ(metrics.size(), 1u);
     EXPECT_EQ(metrics[0].row, 1);
 }

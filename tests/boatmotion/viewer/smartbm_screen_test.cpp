@@ -1,16 +1,16 @@
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include "active_screen.h"
 #include "app/app_state.h"
 #include "app/view_controller.h"
 #include "boatmotion/boatmotion_screens.h"
 #include "boatmotion/viewer/smartBMVC.h"
 #include "log_capture.h"
 #include "platform/media/player.h"
-#include "active_screen.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
 #include "temp_dir.h"
@@ -23,7 +23,9 @@ using namespace gt::test;
 using gt::boatmotion::smartBMVC;
 namespace fs = std::filesystem;
 
-smartBMdata stroke(double date, double value) { return {date, "Stroke", {value}, 150}; }
+smartBMdata stroke(double date, double value) {
+    return {date, "Stroke", {value}, 150};
+}
 
 class ViewerScreen : public TempDirTest {
 protected:
@@ -40,7 +42,8 @@ protected:
     fs::path session(const std::string& name, std::vector<smartBMdata> records,
                      std::vector<smartSprintdata> sprint = {}) {
         const auto path = file(name);
-        writeFile(path, *encodeDocument(vorlanTestAlldata{{0, "Ana", "Sprint"}, {{1, std::move(records), std::move(sprint)}}}));
+        writeFile(path, *encodeDocument(vorlanTestAlldata{{0, "Ana", "Sprint"},
+                                                          {{1, std::move(records), std::move(sprint)}}}));
         return path;
     }
     // A 3 s video whose recording began at 2024-05-01 10:00:00 UTC.
@@ -70,7 +73,8 @@ TEST_F(ViewerScreen, IOpensAVideoCtrlIASessionAndNoOtherModifierDoesEither) {
     dialogs->cancelOpenPanel();
     QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
     ASSERT_EQ(dialogs->openPanels.size(), 2u);
-    EXPECT_EQ(dialogs->openPanels[1].extensions, (QStringList{"bms", "bce"}));  // test sessions of either name
+    EXPECT_EQ(dialogs->openPanels[1].extensions,
+              (QStringList{"bms", "bce"}));  // test sessions of either name
 
     QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(vc.get(), Qt::Key_I, Qt::ShiftModifier);
@@ -120,7 +124,8 @@ TEST_F(ViewerScreen, AFailedImportSaysWhyAndLeavesTheScreenAsItWas) {
     writeFile(junk, "{\"info\": 1}");
     // A boat-motion session of the current layout taken as a test session.
     const auto current = file("Lake 3 current.bms");
-    writeFile(current, *encodeDocument(smartAlldata_v4{{0, "Tacen", "Ana", "Training", 61, 2, 0.7, 0.5, 0.3}, {}, {}, {}}));
+    writeFile(current, *encodeDocument(smartAlldata_v4{
+                           {0, "Tacen", "Ana", "Training", 61, 2, 0.7, 0.5, 0.3}, {}, {}, {}}));
     const auto unreadable = file("locked.bms");
     writeFile(unreadable, "{}");
     fs::permissions(unreadable, fs::perms::none);
@@ -131,7 +136,8 @@ TEST_F(ViewerScreen, AFailedImportSaysWhyAndLeavesTheScreenAsItWas) {
         import(bad);
         ASSERT_EQ(dialogs->alerts.size(), 1u);
         EXPECT_EQ(dialogs->alerts[0].message, "The test session could not be imported.");
-        EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(QString::fromStdString(bad.filename().string())));
+        EXPECT_TRUE(
+            dialogs->alerts[0].informativeText.startsWith(QString::fromStdString(bad.filename().string())));
         EXPECT_EQ(vc->curBMdata.size(), 2u);
         EXPECT_EQ(vc->sliderSeconds(), 7);
         EXPECT_EQ(vc->sliderMaximum(), 20);
@@ -140,7 +146,7 @@ TEST_F(ViewerScreen, AFailedImportSaysWhyAndLeavesTheScreenAsItWas) {
 }
 
 TEST_F(ViewerScreen, SpeedFromTheSprintSamples) {
-    import(session("sprint.bms", {stroke(100, 10)}, {{0, 0.1, 0}, {0.1, 0.1, 0}, {0.2, 0.1, 0}}));
+    import(session("sprint.bms", {stroke(100, 10)}, {{0, 0.1, 0}, {0.1, 0.1, 0}, { 0.2, 0.1, 0 }}));
     QTest::mouseClick(vc->calculateSpeedB, Qt::LeftButton);
     ASSERT_EQ(vc->yv.size(), 3u);
     EXPECT_NEAR(vc->yv[2], 0.17985, 1e-12);
@@ -149,7 +155,7 @@ TEST_F(ViewerScreen, SpeedFromTheSprintSamples) {
     EXPECT_NEAR(vc->chartView->xMax(), 0.2, 1e-12);
     EXPECT_NEAR(vc->chartView->leftRange().max, 0.17985, 1e-12);
 
-    import(session("short.bms", {stroke(100, 10)}, {{0, 0.1, 0}}));
+    import(session("short.bms", {stroke(100, 10)}, {{ 0, 0.1, 0 }}));
     LogCapture log;
     QTest::mouseClick(vc->calculateSpeedB, Qt::LeftButton);
     EXPECT_TRUE(vc->yv.empty());

@@ -9,8 +9,12 @@ namespace {
 
 using namespace gt::boatmotion;
 
-gt::smartBMdata stroke(double date, double value, std::int64_t hr = 150) { return {date, "Stroke", {value}, hr}; }
-gt::smartBMdata turn(double date, double value) { return {date, "Turn", {value}, 151}; }
+gt::smartBMdata stroke(double date, double value, std::int64_t hr = 150) {
+    return {date, "Stroke", {value}, hr};
+}
+gt::smartBMdata turn(double date, double value) {
+    return {date, "Turn", {value}, 151};
+}
 
 std::vector<double> dates(const std::vector<gt::smartBMdata>& records) {
     std::vector<double> d;
@@ -26,13 +30,19 @@ TEST(TestSessionCleaning, ImplausibleStrokesAndOutOfOrderRecordsGo) {
         double mean;
     };
     for (const Case& c : std::vector<Case>{
-             {"10, 10, 10, 100: the limit is 97.5", {stroke(1, 10), stroke(2, 10), stroke(3, 10), stroke(4, 100)},
-              {1, 2, 3}, 32.5},
-             {"10, 10, 10, 90: exactly at the limit stays", {stroke(1, 10), stroke(2, 10), stroke(3, 10), stroke(4, 90)},
-              {1, 2, 3, 4}, 30},
+             {"10, 10, 10, 100: the limit is 97.5",
+              {stroke(1, 10), stroke(2, 10), stroke(3, 10), stroke(4, 100)},
+              {1, 2, 3},
+              32.5},
+             {"10, 10, 10, 90: exactly at the limit stays",
+              {stroke(1, 10), stroke(2, 10), stroke(3, 10), stroke(4, 90)},
+              {1, 2, 3, 4},
+              30},
              {"in order: all kept", {stroke(1, 10), turn(2, 40), stroke(3, 12)}, {1, 2, 3}, 11},
-             {"one record later than its successor", {stroke(1, 10), stroke(5, 10), stroke(3, 10), stroke(4, 10)},
-              {1, 3, 4}, 10},
+             {"one record later than its successor",
+              {stroke(1, 10), stroke(5, 10), stroke(3, 10), stroke(4, 10)},
+              {1, 3, 4},
+              10},
              {"no strokes: nothing removed by value", {turn(1, 500), turn(2, 1)}, {1, 2}, NAN},
          }) {
         SCOPED_TRACE(c.name);
@@ -65,7 +75,8 @@ TEST(TestSessionData, RefusedWithAReasonWhenThereIsNothingToShow) {
     EXPECT_EQ(testSessionData(emptyStroke).error(), "Stroke record 2 has no value.");
 
     // A boat-motion session of the current layout is no test session: it has no "test".
-    const auto current = *gt::encodeDocument(gt::smartAlldata_v4{{0, "Tacen", "Ana", "Training", 61, 2, 0.7, 0.5, 0.3}, {}, {}, {}});
+    const auto current = *gt::encodeDocument(
+        gt::smartAlldata_v4{{0, "Tacen", "Ana", "Training", 61, 2, 0.7, 0.5, 0.3}, {}, {}, {}});
     const auto refused = testSessionData(current);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains("test")) << refused.error().toStdString();
@@ -115,8 +126,8 @@ TEST(SessionChart, FocusWindowWithoutAVideoStaysInsideTheSlider) {
         double value;
         XWindow window;
     };
-    for (const Case& c : {Case{1, {0, 4}}, Case{10, {8, 12}}, Case{59, {56, 60}}, Case{2, {0, 4}}, Case{58, {56, 60}},
-                          Case{30.25, {28.25, 32.25}}}) {
+    for (const Case& c : {Case{1, {0, 4}}, Case{10, {8, 12}}, Case{59, {56, 60}}, Case{2, {0, 4}},
+                          Case{58, {56, 60}}, Case{30.25, {28.25, 32.25}}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(focusWindowWithoutVideo(c.value, 0, 60), c.window);
     }

@@ -40,13 +40,15 @@ TEST_F(ReadAnalysisFilesTest, ResultsComeInListOrderOnTheCallersThreadWithEachFi
     const auto files = filesOfSizes(std::vector<std::size_t>(12, 10));
     ReadAnalysisFilesOptions options;
     options.workers = 6;
-    options.read = [&](const fs::path& f, UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
+    options.read = [&](const fs::path& f,
+                       UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
         // The reader is given the list's own path, which tells it the file's place in the list.
         EXPECT_TRUE(&f >= files.data() && &f < files.data() + files.size());
         const std::string name = f.filename().string();
         log("begin " + name);
         // Later files finish first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * static_cast<int>(files.end() - std::find(files.begin(), files.end(), f))));
+        std::this_thread::sleep_for(std::chrono::milliseconds(
+            2 * static_cast<int>(files.end() - std::find(files.begin(), files.end(), f))));
         log("end " + name);
         note.upgraded = name == "f103.gkx";
         if (name == "f105.gkx") return Unexpected(AnalysisReadError{"broken"});
@@ -90,7 +92,8 @@ TEST_F(ReadAnalysisFilesTest, BytesInFlightNeverExceedTheBudgetWhateverTheWorker
         ReadAnalysisFilesOptions options;
         options.workers = workers;
         options.bytesInFlight = 100;
-        options.read = [&](const fs::path& f, UpgradeNote&) -> Expected<splittakerdata031, AnalysisReadError> {
+        options.read = [&](const fs::path& f,
+                           UpgradeNote&) -> Expected<splittakerdata031, AnalysisReadError> {
             const std::size_t size = fs::file_size(f);
             {
                 std::lock_guard lock(m);
@@ -139,7 +142,8 @@ TEST_F(ReadAnalysisFilesTest, OversizedFilesAndFailingReadersAreErrorsNotTheEnd)
         throw std::bad_alloc();
     };
     messages.clear();
-    readAnalysisFiles({huge}, options, [&](AnalysisFileResult& r) { messages.push_back(r.record.error().message); });
+    readAnalysisFiles({huge}, options,
+                      [&](AnalysisFileResult& r) { messages.push_back(r.record.error().message); });
     EXPECT_EQ(messages, std::vector<std::string>{"not enough memory to decode it"});
 
     // The session import says why it skips it.

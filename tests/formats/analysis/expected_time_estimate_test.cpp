@@ -19,7 +19,7 @@ struct EstimateCase {
     std::vector<TimedRun> runs;
     std::vector<double> slots;  // the first slots; the rest 0
     double perfectRun;
-    std::vector<double> xPer;   // per run
+    std::vector<double> xPer;  // per run
 };
 
 std::vector<EstimateCase> cases() {
@@ -27,20 +27,42 @@ std::vector<EstimateCase> cases() {
         {"no runs", {}, {}, 0, {}},
         {"no split times: the sprint offered to slot 0, its one ratio dropped", {{{}, 40}}, {40}, 40, {0}},
         {"one split time: both ratios dropped", {{{10}, 5}}, {10, 5}, 15, {0}},
-        {"two split times: the middle ratio of three", {{{10, 20}, 5}, {{20, 10}, 10}}, {10, 10, 5}, 25, {1, 2}},
-        {"a sprint of 0 over an empty slot: NaN, placed last and dropped", {{{10, 12, 11}, 0}}, {10, 12, 11}, 33, {1}},
+        {"two split times: the middle ratio of three",
+         {{{10, 20}, 5}, {{20, 10}, 10}},
+         {10, 10, 5},
+         25,
+         {1, 2}},
+        {"a sprint of 0 over an empty slot: NaN, placed last and dropped",
+         {{{10, 12, 11}, 0}},
+         {10, 12, 11},
+         33,
+         {1}},
         {"a sprint of 0 over a filled slot: ratio 0",
-         {{{10, 10}, 0}, {{10, 10}, 4}}, {10, 10, 4}, 24, {1, 1}},
-        {"a split time of 0 neither fills a slot nor gives a ratio", {{{0, 10, 12}, 6}, {{8, 10, 10}, 8}},
-         {8, 10, 10, 6}, 34, {1, 1}},
+         {{{10, 10}, 0}, {{10, 10}, 4}},
+         {10, 10, 4},
+         24,
+         {1, 1}},
+        {"a split time of 0 neither fills a slot nor gives a ratio",
+         {{{0, 10, 12}, 6}, {{8, 10, 10}, 8}},
+         {8, 10, 10, 6},
+         34,
+         {1, 1}},
         {"athletes of different lengths share slots", {{{10}, 9}, {{11, 8}, 3}}, {10, 8, 3}, 21, {0, 1}},
         {"eleven split times: the sprint in slot 11",
-         {{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 2}}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 13, {1}},
+         {{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 2}},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+         13,
+         {1}},
         {"later split times fold into slot 10, the sprint into slot 11",
-         {{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 3, 2}, 2}}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2}, 14,
+         {{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 3, 2}, 2}},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2},
+         14,
          {12.5 / 12}},
         {"an infinite sum gives 0",
-         {{{1e-300, 1e-300, 5, 5}, 0}, {{1e300, 1e300, 5, 5}, 0}}, {1e-300, 1e-300, 5, 5}, 10 + 2e-300, {1, 0}},
+         {{{1e-300, 1e-300, 5, 5}, 0}, {{1e300, 1e300, 5, 5}, 0}},
+         {1e-300, 1e-300, 5, 5},
+         10 + 2e-300,
+         {1, 0}},
     };
 }
 

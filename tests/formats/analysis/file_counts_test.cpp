@@ -35,7 +35,8 @@ TEST_F(FileCountsTest, OlderLayoutsCheckTheirSectionCountToo) {
         std::int64_t totalsplits;
         bool reads;
     };
-    for (const Case c : {Case{300000000, false}, Case{-1, false}, Case{11, false}, Case{0, true}, Case{10, true}}) {
+    for (const Case c :
+         {Case{300000000, false}, Case{-1, false}, Case{11, false}, Case{0, true}, Case{10, true}}) {
         SCOPED_TRACE(c.totalsplits);
         auto old = gt::test::full<gt::splittakerdataOLD>();
         old.info.totalsplits = c.totalsplits;

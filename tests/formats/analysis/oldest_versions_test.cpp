@@ -14,14 +14,17 @@ using Ints = std::vector<std::int64_t>;
 using Marks = std::vector<CMTime>;
 using Names = std::vector<std::string>;
 
-CMTime mark(int i) { return {600 * (i + 1), 600, CMTime::Valid, 0}; }
+CMTime mark(int i) {
+    return {600 * (i + 1), 600, CMTime::Valid, 0};
+}
 Marks marks(int n) {
     Marks m;
     for (int i = 0; i < n; ++i) m.push_back(mark(i));
     return m;
 }
 const Marks zeroPair{CMTime::zero(), CMTime::zero()};
-const std::vector<std::vector<std::int64_t>> defaultSections{{0, 3}, {3, 7}, {7, 11}, {11, 14}, {14, 17}, {17, 20}, {20, 25}};
+const std::vector<std::vector<std::int64_t>> defaultSections{{0, 3},   {3, 7},   {7, 11}, {11, 14},
+                                                             {14, 17}, {17, 20}, {20, 25}};
 
 // [c_i, c_i+1] for i < count, the marks c0, c1, ... of marks().
 std::vector<Marks> consecutivePairs(int count) {
@@ -173,8 +176,8 @@ TEST_F(AnalysisUpgradeTest, OutOfRangeOldFilesAreClampedAndPadded) {
     athletedataOLD run = v02.athletes[0];
     v02.athletes.clear();
     v02.info.session = "Race";
-    v02.info.totalsplits = 0;                // a race still keeps its one video
-    run.sectioninfo.cmtimes = marks(3);      // fewer than the eleven marks read
+    v02.info.totalsplits = 0;                                            // a race still keeps its one video
+    run.sectioninfo.cmtimes = marks(3);                                  // fewer than the eleven marks read
     run.sectioninfo.times = {9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3, 4, 5, 6};  // fourteen split times
     run.sectioninfo.sprinttime = 0;
     run.peninfo = {{1, 2}, {1, 1, 1}, {}, {1}, {}};  // lists of unequal length

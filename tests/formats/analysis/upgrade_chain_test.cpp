@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string nameOf(const splittakerdata031& r) { return r.athletes.at(0).names.at(0); }
+std::string nameOf(const splittakerdata031& r) {
+    return r.athletes.at(0).names.at(0);
+}
 template <class A>
 std::string nameOf(const A& a) {
     if constexpr (requires { a.names; })
@@ -100,8 +102,9 @@ struct GiveUpCase {
 };
 
 TEST_F(AnalysisUpgradeTest, AFileNoLayoutDecodesIsLeftUntouched) {
-    for (const GiveUpCase c : {GiveUpCase{"not JSON", "{\"info\": [1, 2"}, GiveUpCase{"JSON of no layout", "{\"info\":{}}"},
-                               GiveUpCase{"empty", ""}, GiveUpCase{"missing", nullptr}}) {
+    for (const GiveUpCase c :
+         {GiveUpCase{"not JSON", "{\"info\": [1, 2"}, GiveUpCase{"JSON of no layout", "{\"info\":{}}"},
+          GiveUpCase{"empty", ""}, GiveUpCase{"missing", nullptr}}) {
         SCOPED_TRACE(c.name);
         const fs::path path = file(std::string("broken ") + c.name + ".gkx");
         if (c.content) writeFile(path, c.content);
@@ -160,7 +163,9 @@ TEST_F(AnalysisUpgradeTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(lines[at + 1], "Failed to create file");
     EXPECT_EQ(lines[at + 2], "The file: " + fileUrlText(path));
     EXPECT_EQ(lines[at + 3], path.string() + ": File name too long");
-    EXPECT_EQ(lines[at + 4].rfind("Could not update " + fileUrlText(path) + " in place (File name too long)", 0), 0u);
+    EXPECT_EQ(
+        lines[at + 4].rfind("Could not update " + fileUrlText(path) + " in place (File name too long)", 0),
+        0u);
     EXPECT_EQ(readFile(path), oldBytes);
     // The converted record is not lost with the write.
     ASSERT_TRUE(upgraded);

@@ -12,7 +12,9 @@ namespace {
 using Ints = std::vector<std::int64_t>;
 using Marks = std::vector<CMTime>;
 
-CMTime mark(std::int64_t v) { return {v, 600, CMTime::Valid, 0}; }
+CMTime mark(std::int64_t v) {
+    return {v, 600, CMTime::Valid, 0};
+}
 Marks marks(int n) {
     Marks m;
     for (int i = 0; i < n; ++i) m.push_back(mark(600 * (i + 1)));
@@ -32,8 +34,8 @@ TEST_F(AnalysisUpgradeTest, Version030To025CopyWhatTheyHoldAndFillTheRest) {
 
     // 0.29: the eye rule, time losses with empty comments, the old kayak-cross block carried over.
     auto v029 = full<splittakerdata029>();
-    v029.athletes[0].sectioninfo.pendetails[0] = {{4, 8, 9}, {1, 1, 2}, {1, 1, 1}, {1, 2, 3}, {0, 0, 0},
-                                                  {5, 5, 5}, {2, 2, 1}, {7, 7, 7}};
+    v029.athletes[0].sectioninfo.pendetails[0] = {{4, 8, 9}, {1, 1, 2}, {1, 1, 1}, {1, 2, 3},
+                                                  {0, 0, 0}, {5, 5, 5}, {2, 2, 1}, {7, 7, 7}};
     v029.crossracedata.eliphase[0].generals[0].gate = " 12";
     const auto r029 = upgraded(v029);
     const pendata030& p = r029.athletes[0].sectioninfo.pendetails[0];
@@ -56,7 +58,8 @@ TEST_F(AnalysisUpgradeTest, Version030To025CopyWhatTheyHoldAndFillTheRest) {
     EXPECT_EQ(cross.crossinfo.rollaftergate, 3);
     ASSERT_EQ(cross.timetrials.size(), 1u);
     EXPECT_EQ(cross.timetrials[0].athlete, v029.crossracedata.timetrials[0].athlete);
-    EXPECT_EQ(cross.timetrials[0].splittimes, (std::vector<Marks>{{v029.crossracedata.timetrials[0].splittimes[0]}}));
+    EXPECT_EQ(cross.timetrials[0].splittimes,
+              (std::vector<Marks>{{v029.crossracedata.timetrials[0].splittimes[0]}}));
     ASSERT_EQ(cross.eliphase.size(), 1u);
     EXPECT_EQ(cross.eliphase[0].actions[0].attacker, v029.crossracedata.eliphase[0].actions[0].attacker);
     EXPECT_EQ(cross.eliphase[0].generals[0].gate, 12);

@@ -20,7 +20,9 @@ using Kind = ArchivedValue::Kind;
 
 enum class Form { Binary, Xml };
 
-std::string bytesOf(const KeyedArchiveBuilder& b, Form form) { return form == Form::Binary ? b.binary() : b.xml(); }
+std::string bytesOf(const KeyedArchiveBuilder& b, Form form) {
+    return form == Form::Binary ? b.binary() : b.xml();
+}
 
 class KeyedArchiveForms : public ::testing::TestWithParam<Form> {};
 
@@ -153,8 +155,12 @@ struct Refusal {
     std::function<void(KeyedArchiveBuilder&)> build;
     const char* reason;
 };
-void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
-void PrintTo(Form f, std::ostream* out) { *out << (f == Form::Binary ? "binary" : "XML"); }
+void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << r.name;
+}
+void PrintTo(Form f, std::ostream* out) {
+    *out << (f == Form::Binary ? "binary" : "XML");
+}
 
 class KeyedArchiveRefusals : public ::testing::TestWithParam<std::tuple<Form, Refusal>> {};
 
@@ -168,9 +174,16 @@ TEST_P(KeyedArchiveRefusals, RefusedWholeWithTheReason) {
 }
 
 const Refusal refusals[] = {
-    {"NoRoot", [](KeyedArchiveBuilder& b) { b.list({b.text("a")}); b.omitRoot(); }, "no root object"},
+    {"NoRoot",
+     [](KeyedArchiveBuilder& b) {
+         b.list({b.text("a")});
+         b.omitRoot();
+     },
+     "no root object"},
     {"ReferencePastTheObjects",
-     [](KeyedArchiveBuilder& b) { b.setRoot(b.list({b.text("a"), b.pastTheEnd()})); },
+     [](KeyedArchiveBuilder& b) {
+         b.setRoot(b.list({b.text("a"), b.pastTheEnd()}));
+     },
      "reference 7 is past the end of the object table"},
     {"RootPastTheObjects", [](KeyedArchiveBuilder& b) { b.setRoot(b.pastTheEnd()); },
      "reference 6 is past the end of the object table"},
@@ -210,10 +223,11 @@ const Refusal refusals[] = {
 INSTANTIATE_TEST_SUITE_P(Forms, KeyedArchiveForms, ::testing::Values(Form::Binary, Form::Xml),
                          [](const auto& info) { return info.param == Form::Binary ? "Binary" : "Xml"; });
 INSTANTIATE_TEST_SUITE_P(Cases, KeyedArchiveRefusals,
-                         ::testing::Combine(::testing::Values(Form::Binary, Form::Xml), ::testing::ValuesIn(refusals)),
+                         ::testing::Combine(::testing::Values(Form::Binary, Form::Xml),
+                                            ::testing::ValuesIn(refusals)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Form::Binary ? "Binary" : "Xml") + "_" +
-                                    std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param) == Form::Binary ? "Binary" : "Xml") +
+                                    "_" + std::get<1>(info.param).name;
                          });
 
 TEST(KeyedArchive, BytesThatAreNoArchive) {
@@ -238,7 +252,8 @@ TEST(KeyedArchive, BytesThatAreNoArchive) {
     KeyedArchiveBuilder b;
     b.setRoot(b.list({b.text("Boat7"), b.reals({31.2, 28.4}), b.mediaTime({600, 600, 1, 0})}));
     const std::string whole = b.binary();
-    for (std::size_t cut = 0; cut < whole.size(); ++cut) EXPECT_FALSE(readKeyedArchive(whole.substr(0, cut))) << cut;
+    for (std::size_t cut = 0; cut < whole.size(); ++cut)
+        EXPECT_FALSE(readKeyedArchive(whole.substr(0, cut))) << cut;
 }
 
 TEST(KeyedArchive, OverSixtyFourMegabytesIsRefusedBeforeParsing) {
@@ -260,9 +275,7 @@ TEST_F(KeyedArchiveFile, ReadsAFileAndRefusesAnOversizedOneUnread) {
     ASSERT_TRUE(value) << value.error().message();
     EXPECT_EQ(*value->list(), (ArchivedList{"H1", "H2"}));
 
-    {
-        std::ofstream big(file("big.gkw"), std::ios::binary);
-    }
+    { std::ofstream big(file("big.gkw"), std::ios::binary); }
     std::filesystem::resize_file(file("big.gkw"), maxArchiveBytes + 1);  // sparse: nothing written
     const auto big = readKeyedArchiveFile(file("big.gkw"));
     ASSERT_FALSE(big);

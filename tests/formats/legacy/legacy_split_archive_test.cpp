@@ -16,7 +16,8 @@ using test::KeyedArchiveBuilder;
 using Uid = KeyedArchiveBuilder::Uid;
 
 // A root list of `count` positions, each an empty list unless `fill` gives it a value.
-LegacySplitArchive archiveOf(std::size_t count, const std::function<Uid(KeyedArchiveBuilder&, std::size_t)>& fill) {
+LegacySplitArchive archiveOf(std::size_t count,
+                             const std::function<Uid(KeyedArchiveBuilder&, std::size_t)>& fill) {
     KeyedArchiveBuilder b;
     std::vector<Uid> root;
     for (std::size_t p = 0; p < count; ++p) {
@@ -43,9 +44,8 @@ TEST(LegacySplitArchive, PositionChecksNameTheFault) {
     ASSERT_TRUE(reals) << reals.error().message();
     EXPECT_EQ(*reals, (std::vector<double>{1.0, 2.0}));
 
-    const auto text = archiveOf(40, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
-        return p == 25 ? b.text("93.1") : 0;
-    });
+    const auto text = archiveOf(
+        40, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid { return p == 25 ? b.text("93.1") : 0; });
     EXPECT_EQ(errorOf(text.reals(25)), "position 25: expected a list of reals");
 
     const auto two = archiveOf(40, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
@@ -66,14 +66,19 @@ TEST(LegacySplitArchive, EntriesAndListsCheckTheirKinds) {
     const CMTime mark{750, 600, CMTime::Valid, 0};
     const auto a = archiveOf(40, [&](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
         switch (p) {
-        case 1: return b.texts({"Boat7", "Boat9", "Boat3"});
-        case 3: return b.reals({31.2, 28.4, 0.0, 99.0});  // one more than the runs
-        case 4: return b.list({b.integer(2), b.real(0.5)});
-        case 29: return b.list({b.mediaTime(mark), b.mediaTimeDictionary(mark), b.text("0:01")});
-        case 39:
-            return b.list({b.date(7200), b.null(), b.text("Augsburg"), b.null(), b.text(""), b.texts({"final"}),
-                           b.text("World Cup"), b.integer(25), b.real(3.0)});
-        default: return 0;
+            case 1:
+                return b.texts({"Boat7", "Boat9", "Boat3"});
+            case 3:
+                return b.reals({31.2, 28.4, 0.0, 99.0});  // one more than the runs
+            case 4:
+                return b.list({b.integer(2), b.real(0.5)});
+            case 29:
+                return b.list({b.mediaTime(mark), b.mediaTimeDictionary(mark), b.text("0:01")});
+            case 39:
+                return b.list({b.date(7200), b.null(), b.text("Augsburg"), b.null(), b.text(""),
+                               b.texts({"final"}), b.text("World Cup"), b.integer(25), b.real(3.0)});
+            default:
+                return 0;
         }
     });
     const auto runs = a.texts(1);
@@ -117,16 +122,23 @@ Uid gkwPosition(KeyedArchiveBuilder& b, std::size_t p) {
         return PositionKind::Any;
     }();
     switch (kind) {
-    case PositionKind::Texts: return b.texts({"a", "b"});
-    case PositionKind::Reals: return b.reals({31.2, 0.0});
-    case PositionKind::Integers: return b.integers({0, 2});
-    case PositionKind::MediaTimes: return b.mediaTimes({{600, 600, 1, 0}, {0, 1, 1, 0}});
-    default: break;
+        case PositionKind::Texts:
+            return b.texts({"a", "b"});
+        case PositionKind::Reals:
+            return b.reals({31.2, 0.0});
+        case PositionKind::Integers:
+            return b.integers({0, 2});
+        case PositionKind::MediaTimes:
+            return b.mediaTimes({{600, 600, 1, 0}, {0, 1, 1, 0}});
+        default:
+            break;
     }
     if (p == 39)
-        return b.list({b.date(0), b.location({{"kCLLocationCodingKeyCoordinateLatitude", 48.4}}), b.text("Augsburg"),
-                       b.null(), b.text("windy"), b.texts({"tag"}), b.text("Cup"), b.integer(25), b.text("K1M")});
-    if (p == 41) return b.list({b.texts(std::vector<std::string>(11, "")), b.texts(std::vector<std::string>(11, ""))});
+        return b.list({b.date(0), b.location({{"kCLLocationCodingKeyCoordinateLatitude", 48.4}}),
+                       b.text("Augsburg"), b.null(), b.text("windy"), b.texts({"tag"}), b.text("Cup"),
+                       b.integer(25), b.text("K1M")});
+    if (p == 41)
+        return b.list({b.texts(std::vector<std::string>(11, "")), b.texts(std::vector<std::string>(11, ""))});
     return b.list({});
 }
 
@@ -140,11 +152,22 @@ TEST(LegacyLayouts, AWholeGkwFilePassesAndOneWrongKindRefusesIt) {
         std::function<Uid(KeyedArchiveBuilder&)> value;
         const char* reason;
     } faults[] = {
-        {24, [](KeyedArchiveBuilder& b) { return b.reals({1.5, 2.0}); }, "position 24 entry 0: expected an integer"},
-        {28, [](KeyedArchiveBuilder& b) { return b.text("Boat7_RH1_S1.MOV"); }, "position 28: expected a list of texts"},
-        {33, [](KeyedArchiveBuilder& b) { return b.list({b.dictionary({{b.text("value"), b.integer(1)}})}); },
+        {24,
+         [](KeyedArchiveBuilder& b) {
+             return b.reals({1.5, 2.0});
+         },
+         "position 24 entry 0: expected an integer"},
+        {28, [](KeyedArchiveBuilder& b) { return b.text("Boat7_RH1_S1.MOV"); },
+         "position 28: expected a list of texts"},
+        {33,
+         [](KeyedArchiveBuilder& b) {
+             return b.list({b.dictionary({{b.text("value"), b.integer(1)}})});
+         },
          "position 33 entry 0: expected a media time"},
-        {39, [](KeyedArchiveBuilder& b) { return b.list({b.date(0), b.null(), b.integer(5)}); },
+        {39,
+         [](KeyedArchiveBuilder& b) {
+             return b.list({b.date(0), b.null(), b.integer(5)});
+         },
          "position 39 entry 2: expected text"},
     };
     for (const auto& f : faults) {
@@ -191,7 +214,8 @@ TEST(LegacyArchiveList, TakenWholeOrPerRunWithTheFaultOfItsPlace) {
         return 0;
     });
     const GkwArchive r = readGkwArchive(a);
-    EXPECT_EQ(*r.realTimes.perRun(2), (std::vector<double>{95.5, 97.0})) << "entries past the runs are not looked at";
+    EXPECT_EQ(*r.realTimes.perRun(2), (std::vector<double>{95.5, 97.0}))
+        << "entries past the runs are not looked at";
     EXPECT_EQ(errorOf(r.realTimes.all()), "position 25 entry 2: expected a real");
     EXPECT_EQ(errorOf(r.realTimes.perRun(3)), "position 25 entry 2: expected a real");
     EXPECT_EQ(errorOf(r.realPenalties.perRun(2)), "position 26: 1 entry for 2 runs");
@@ -208,21 +232,33 @@ TEST(LegacyArchiveList, TakenWholeOrPerRunWithTheFaultOfItsPlace) {
 TEST(LegacyArchives, GkwPositionsLandInTheirFields) {
     const auto a = archiveOf(42, [](KeyedArchiveBuilder& b, std::size_t p) -> Uid {
         switch (p) {
-        case 0: return b.texts({"S1", "S2"});
-        case 1: return b.texts({"Ana"});
-        case 2: return b.texts({"H1"});
-        case 3: return b.reals({40.5});
-        case 22: return b.integers({50});
-        case 25: return b.reals({95.5});
-        case 28: return b.texts({"ana.mov"});
-        case 30: return b.mediaTimes({CMTime{1200, 600, CMTime::Valid, 0}});
-        case 39:
-            return b.list({b.date(700000000), b.location({{"kCLLocationCodingKeyRawCoordinateLatitude", 1.5}}),
-                           b.text("Pau"), b.text("x"), b.text("wet"), b.texts({"final"}), b.text("Cup"),
-                           b.integer(22), b.text("K1M")});
-        case 40: return b.integers({3});
-        case 41: return b.list({b.texts({"a", "b"})});
-        default: return 0;
+            case 0:
+                return b.texts({"S1", "S2"});
+            case 1:
+                return b.texts({"Ana"});
+            case 2:
+                return b.texts({"H1"});
+            case 3:
+                return b.reals({40.5});
+            case 22:
+                return b.integers({50});
+            case 25:
+                return b.reals({95.5});
+            case 28:
+                return b.texts({"ana.mov"});
+            case 30:
+                return b.mediaTimes({CMTime{1200, 600, CMTime::Valid, 0}});
+            case 39:
+                return b.list({b.date(700000000),
+                               b.location({{"kCLLocationCodingKeyRawCoordinateLatitude", 1.5}}),
+                               b.text("Pau"), b.text("x"), b.text("wet"), b.texts({"final"}), b.text("Cup"),
+                               b.integer(22), b.text("K1M")});
+            case 40:
+                return b.integers({3});
+            case 41:
+                return b.list({b.texts({"a", "b"})});
+            default:
+                return 0;
         }
     });
     const GkwArchive r = readGkwArchive(a);
@@ -274,15 +310,17 @@ TEST(LegacyArchives, GkeGkpAndGkbRecords) {
     EXPECT_EQ(errorOf(gke.info->gateLists->fifties.all()), "position 25 entry 3 entry 3: missing");
 
     const auto gkp = readGkpArchive(archiveOf(1, [](KeyedArchiveBuilder& b, std::size_t) -> Uid {
-        return b.list({b.date(100), b.text("Pau"), b.text("Slalom"),
-                       b.list({b.texts({"Ana", "Ben"}), b.integers({20, 18}), b.integers({1}), b.integers({0, 1})})});
+        return b.list(
+            {b.date(100), b.text("Pau"), b.text("Slalom"),
+             b.list({b.texts({"Ana", "Ben"}), b.integers({20, 18}), b.integers({1}), b.integers({0, 1})})});
     }));
     EXPECT_DOUBLE_EQ(*gkp.date, 100);
     EXPECT_EQ(*gkp.sessionType, "Slalom");
     EXPECT_EQ(*gkp.gates.perRun(2), (std::vector<std::int64_t>{20, 18}));
     EXPECT_EQ(errorOf(gkp.touches.perRun(2)), "position 0 entry 3 entry 2: 1 entry for 2 runs");
     // A root whose session information is no list: every value says so.
-    const auto bare = readGkpArchive(archiveOf(1, [](KeyedArchiveBuilder& b, std::size_t) { return b.text("x"); }));
+    const auto bare =
+        readGkpArchive(archiveOf(1, [](KeyedArchiveBuilder& b, std::size_t) { return b.text("x"); }));
     EXPECT_EQ(errorOf(bare.date), "position 0: expected a list");
     EXPECT_EQ(errorOf(bare.names.all()), "position 0: expected a list");
 

@@ -77,13 +77,18 @@ TEST(PlistShape, RefusesWhatLibplistCannotSurvive) {
         {"binary nested 100000 deep", chain(100000, 1), "property list nested too deeply"},
         {"binary nested 33 deep", chain(33, 1), "property list nested too deeply"},
         {"array holding itself", binaryArrays({{1}, {0}}), "not a property list: an object contains itself"},
-        {"reference past the table", binaryArrays({{7}}), "not a property list: reference past the object table"},
+        {"reference past the table", binaryArrays({{7}}),
+         "not a property list: reference past the object table"},
         {"shared containers, 2^30 copies", chain(30, 2), "property list holds too many values"},
         {"shared containers, a few thousand copies", chain(14, 2), "not a property list: shared containers"},
         {"XML nested 100000 deep", nestedXml(100000), "property list nested too deeply"},
         // libplist asserts on reading such a key back.
         {"dictionary key holding a NUL",
-         binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9), std::string("\x53" "a\0b", 4), "\x10\x01"}),
+         binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9),
+                        std::string("\x53"
+                                    "a\0b",
+                                    4),
+                        "\x10\x01"}),
          "not a property list: a key holds a NUL character"},
         {"UTF-16 key holding a NUL",
          binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9), std::string("\x62\0a\0\0", 5), "\x10\x01"}),
@@ -101,7 +106,11 @@ TEST(PlistShape, LetsOrdinaryListsThrough) {
     EXPECT_EQ(checkPropertyListShape(chain(32, 1)), "");
     EXPECT_EQ(checkPropertyListShape(chain(8, 2)), "");  // a little sharing does no harm
     EXPECT_EQ(checkPropertyListShape(binaryArrays({std::vector<std::uint32_t>(100, 1), {}})), "");
-    EXPECT_EQ(checkPropertyListShape(binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9), "\x53" "abc", "\x10\x01"})), "");
+    EXPECT_EQ(checkPropertyListShape(binaryObjects({std::string("\xD1\0\0\0\1\0\0\0\2", 9),
+                                                    "\x53"
+                                                    "abc",
+                                                    "\x10\x01"})),
+              "");
     // Tags inside comments and CDATA do not count; 30 arrays inside the plist element do.
     EXPECT_EQ(checkPropertyListShape(nestedXml(30)), "");
 

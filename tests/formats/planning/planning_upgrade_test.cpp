@@ -13,8 +13,8 @@
 namespace {
 
 using gt::test::LogCapture;
-using gt::test::PlanningShape;
 using gt::test::planningDoc;
+using gt::test::PlanningShape;
 using gt::test::readFile;
 using gt::test::writeFile;
 
@@ -146,9 +146,9 @@ TEST_F(PlanningUpgradeTest, AFileNoLayoutDecodesIsLeftAloneWithFourErrors) {
         EXPECT_FALSE(upgraded);
         const auto lines = log.lines();
         ASSERT_EQ(lines.size(), 7u);
-        EXPECT_EQ(withoutErrorTexts(lines), (std::vector<std::string>{"?", "try old version 3", "?",
-                                                                      "try old version 2", "?", "try version 1",
-                                                                      lines[6]}));
+        EXPECT_EQ(withoutErrorTexts(lines),
+                  (std::vector<std::string>{"?", "try old version 3", "?", "try old version 2", "?",
+                                            "try version 1", lines[6]}));
         EXPECT_FALSE(lines[6].empty());
         EXPECT_EQ(std::filesystem::exists(path), c.exists);
         if (c.exists) {
@@ -195,9 +195,8 @@ TEST_F(PlanningUpgradeTest, WeeksOfLayoutFourAreRenumberedAndReadByField) {
     byField.trainingtimezones = {"Europe/Ljubljana", "Europe/Ljubljana", "Europe/Paris"};
     byField.trainingtime = {kMar4, kMar4 + 3 * 3600, kMar5};
     byField.trainingplace = {"Tacen", "", "Gym"};
-    byField.titleanddes = {{"Gates", "", "Maximum Strenght Capacity"},
-                           {"upstreams", "", "heavy"},
-                           {"Technique", "", "Weights"}};
+    byField.titleanddes = {
+        {"Gates", "", "Maximum Strenght Capacity"}, {"upstreams", "", "heavy"}, {"Technique", "", "Weights"}};
     byField.data = {{1, 0, 3}, {0.5, 0, 0.25}};
     const auto path = file("team.planning");
     writeFile(path, planningWith<gt::planningdatac_v4, gt::athletesplanning_v4, gt::yearsplannings_v4>(
@@ -280,7 +279,8 @@ TEST_F(PlanningUpgradeTest, WeeksOfLayoutsOneToThreeKeepTheirNumbersAndAreReadBy
 TEST_F(PlanningUpgradeTest, ThreeRacesOfLayoutTwoGetThreeEntriesInEveryAddedColumn) {
     gt::yearsplannings_v1 season{};
     season.year = 2023;
-    season.statisticsdata.racedata = {{1, 2, 3}, {"A", "B", "C"}, {"F", "F", "F"}, {"x", "y", "z"}, {}, {}, {20, 22, 24}};
+    season.statisticsdata.racedata = {{1, 2, 3}, {"A", "B", "C"}, {"F", "F", "F"}, {"x", "y", "z"}, {},
+                                      {},        {20, 22, 24}};
     gt::planningdatac_v2 p{"Coach", {gt::athletesplanning_v1{"Ana", "", "", {}, {}, {season}}}, {}};
     const auto path = file("team.planning");
     writeFile(path, *gt::encodeDocument(p));

@@ -14,11 +14,12 @@ using test::readFile;
 using test::writeFile;
 
 constexpr const char* race = R"({"location":"Tacen","bestTimes":[999,999],"bestxTimes":[999,999]})";
-constexpr const char* result = R"({"pos":1,"resultTime":95.5,"pen":2,"xTime":999.9,"resultPer":999,"resultxPer":999,"points":-1})";
+constexpr const char* result =
+    R"({"pos":1,"resultTime":95.5,"pen":2,"xTime":999.9,"resultPer":999,"resultxPer":999,"points":-1})";
 
 std::string series(const std::string& athletes) {
-    return std::string(R"({"year":2024,"rules":"","races":[)") + race + R"(],"categories":[{"cat":"MK1","athletes":[)" +
-           athletes + R"(]},{"cat":"WK1","athletes":[]}]})";
+    return std::string(R"({"year":2024,"rules":"","races":[)") + race +
+           R"(],"categories":[{"cat":"MK1","athletes":[)" + athletes + R"(]},{"cat":"WK1","athletes":[]}]})";
 }
 
 std::string athlete(const std::string& preselected, const std::string& bonuses = "") {
@@ -38,10 +39,19 @@ TEST_F(SelectionFileTest, OlderLayoutsAreUpgradedInPlaceWithTheConsoleChain) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {"v1 true", series(athlete("true")), {true, false, false}, {"Trying old versions...", "doing v2", "doing v1"}},
+        {"v1 true",
+         series(athlete("true")),
+         {true, false, false},
+         {"Trying old versions...", "doing v2", "doing v1"}},
         {"v1 false", series(athlete("false")), {false, false, false}, {"doing v2", "doing v1"}},
-        {"v2", series(athlete("[false,true,false]")), {false, true, false}, {"Trying old versions...", "doing v2"}},
-        {"v3 bonuses unreadable", series(athlete("[true,false,false]", R"("x")")), {true, false, false}, {"doing v2"}},
+        {"v2",
+         series(athlete("[false,true,false]")),
+         {false, true, false},
+         {"Trying old versions...", "doing v2"}},
+        {"v3 bonuses unreadable",
+         series(athlete("[true,false,false]", R"("x")")),
+         {true, false, false},
+         {"doing v2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +75,8 @@ TEST_F(SelectionFileTest, OlderLayoutsAreUpgradedInPlaceWithTheConsoleChain) {
 }
 
 TEST_F(SelectionFileTest, AnUndecodableFilePrintsTheWholeChainAndKeepsItsBytes) {
-    for (const std::string& bytes : {std::string(R"({"kind":"other"})"), std::string("{\"year\":20"), std::string()}) {
+    for (const std::string& bytes :
+         {std::string(R"({"kind":"other"})"), std::string("{\"year\":20"), std::string()}) {
         const auto path = file("bad.gksr");
         writeFile(path, bytes);
         LogCapture log;
@@ -119,15 +130,19 @@ TEST_F(SelectionFileTest, WriteIsCompactInKeyOrderAndUnknownKeysAreDropped) {
     ASSERT_TRUE(writeSelectionRaceFile(out, read->series));
     EXPECT_TRUE(log.lines().empty());
     const std::string written = readFile(out);
-    EXPECT_EQ(written.rfind(R"({"year":2024,"rules":"","races":[{"location":"Tacen","bestTimes":[999,999])", 0), 0u);
+    EXPECT_EQ(
+        written.rfind(R"({"year":2024,"rules":"","races":[{"location":"Tacen","bestTimes":[999,999])", 0),
+        0u);
     EXPECT_EQ(written.find("extra"), std::string::npos);
-    EXPECT_NE(written.find(R"("preselected":[false,false,false],"result":999,"bonuses":[-1,-1,1.5]})"), std::string::npos);
+    EXPECT_NE(written.find(R"("preselected":[false,false,false],"result":999,"bonuses":[-1,-1,1.5]})"),
+              std::string::npos);
     EXPECT_EQ(readSelectionRaceFile(out)->series, read->series);
 }
 
 TEST_F(SelectionFileTest, FailedSaveIsReportedAndLeavesNothing) {
     LogCapture log;
-    auto written = writeSelectionRaceFile(dir() / "missing" / "s.gksr", selectionracesStruct_v3{2024, "", {}, {}});
+    auto written =
+        writeSelectionRaceFile(dir() / "missing" / "s.gksr", selectionracesStruct_v3{2024, "", {}, {}});
     EXPECT_FALSE(written);
     EXPECT_TRUE(log.contains("Failed to save selection race file"));
 }

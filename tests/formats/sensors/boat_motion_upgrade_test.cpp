@@ -21,7 +21,8 @@ const gt::attitudeCodable kAtt{0.01, -0.02, 1.5};
 const gt::gravityCodable kGrav{0, 0.1, -0.99};
 
 // 1 January 2001 00:00:00 UTC, then an eighth of a second later.
-const std::vector<gt::boatmotionrawdata> kBoat{{0, kAcc, kRot, kAtt, kGrav}, {0.125, kAcc, kRot, kAtt, kGrav}};
+const std::vector<gt::boatmotionrawdata> kBoat{{0, kAcc, kRot, kAtt, kGrav},
+                                               {0.125, kAcc, kRot, kAtt, kGrav}};
 const std::vector<gt::watchmotiondata> kWatch{{-1.25, kAcc, kRot, kAtt, kGrav}};
 const std::vector<gt::gpsrawdata> kGps{{736250400, 4.5, 50.0875, 14.4213}};
 const std::vector<gt::heartmotiondata> kHeart{{736250400.5, 172}};
@@ -43,14 +44,16 @@ struct LayoutCase {
 std::vector<LayoutCase> layoutCases() {
     return {
         {"layout 4",
-         doc(gt::bmrawdata_v4{{736250400, "Tacen", "Ana", "Race", 61, 2.1, 0.72, 0.45, 0.35}, kBoat, kWatch, kGps, kHeart}),
+         doc(gt::bmrawdata_v4{
+             {736250400, "Tacen", "Ana", "Race", 61, 2.1, 0.72, 0.45, 0.35}, kBoat, kWatch, kGps, kHeart}),
          1, "Tacen", "Race", "Ana", 61, 0.72, true},
-        {"layout 3", doc(gt::bmrawdata_v3{{736250400, "Tacen", 61, 2.1, 0.72, 0.45, 0.35}, kBoat, kWatch, kGps, kHeart}),
+        {"layout 3",
+         doc(gt::bmrawdata_v3{{736250400, "Tacen", 61, 2.1, 0.72, 0.45, 0.35}, kBoat, kWatch, kGps, kHeart}),
          2, "Tacen", "Unknown", "Lake run 3", 61, 0.72, true},
         {"layout 2", doc(gt::bmrawdata_v2{{736250400}, kBoat, kWatch, kGps, kHeart}), 3, "Unknown", "Unknown",
          "Lake run 3", 73, 0.7, true},
-        {"layout 1", doc(gt::bmrawdata{{736250400}, kBoat, kWatch, kHeart}), 4, "Unknown", "Unknown", "Lake run 3",
-         73, 0.7, false},
+        {"layout 1", doc(gt::bmrawdata{{736250400}, kBoat, kWatch, kHeart}), 4, "Unknown", "Unknown",
+         "Lake run 3", 73, 0.7, false},
     };
 }
 
@@ -103,7 +106,8 @@ TEST_F(BoatMotionUpgradeTest, EmptySampleListsStayEmpty) {
 }
 
 TEST_F(BoatMotionUpgradeTest, AFileOfNoKnownLayoutIsLeftAsItIs) {
-    for (const std::string& content : {std::string("not json"), std::string(R"({"info":{"date":"today"}})")}) {
+    for (const std::string& content :
+         {std::string("not json"), std::string(R"({"info":{"date":"today"}})")}) {
         SCOPED_TRACE(content);
         const auto path = file("odd.gkb");
         writeFile(path, content);
@@ -121,10 +125,11 @@ TEST_F(BoatMotionUpgradeTest, AFileOfNoKnownLayoutIsLeftAsItIs) {
 
 TEST_F(BoatMotionUpgradeTest, ARecordingWithLocationFixesIsConvertedInMemoryAndKeepsItsBytes) {
     const gt::locationCodable fix{50.0875, 14.4213, 190, 5, 8, 3.5, 90, 0.1};
-    const std::string content = doc(gt::bmdata{{736250400},
-                                               {{0, kAcc, kRot, kAtt, kGrav, fix}, {0.125, kAcc, kRot, kAtt, kGrav, fix}},
-                                               kWatch,
-                                               kHeart});
+    const std::string content =
+        doc(gt::bmdata{{736250400},
+                       {{0, kAcc, kRot, kAtt, kGrav, fix}, {0.125, kAcc, kRot, kAtt, kGrav, fix}},
+                       kWatch,
+                       kHeart});
     const auto path = file("Lake run 3.gkb");
     writeFile(path, content);
     LogCapture log;

@@ -18,7 +18,8 @@ using gt::test::writeFile;
 const gt::fixgeninfo_v2 kInfo{"Tacen", 736250400};
 // 12 May 2023, 10:00 UTC, as seconds since 2001.
 constexpr double kMay12 = 705578400;
-const std::vector<gt::fixcaminfo_v1> kVideos{{"Ana", "cam1_ana.mov", kMay12}, {"Eva", "cam1_eva.mov", kMay12 + 90}};
+const std::vector<gt::fixcaminfo_v1> kVideos{{"Ana", "cam1_ana.mov", kMay12},
+                                             {"Eva", "cam1_eva.mov", kMay12 + 90}};
 
 template <class T>
 std::string doc(const T& record) {
@@ -48,7 +49,8 @@ TEST_F(FixCameraUpgradeTest, EveryOlderLayoutIsRewrittenAsTheCurrentOne) {
         LogCapture log;
         gt::upgradeFixCameraFile(path);
 
-        std::vector<std::string> expected(static_cast<std::size_t>(c.previousTries), "trying previous version...");
+        std::vector<std::string> expected(static_cast<std::size_t>(c.previousTries),
+                                          "trying previous version...");
         expected.push_back("I am wriwriting in " + gt::fileUrlText(path));
         EXPECT_EQ(log.lines(), expected);
 
@@ -70,8 +72,8 @@ TEST_F(FixCameraUpgradeTest, AFileThatCannotBeUpgradedIsLeftAsItIs) {
         writeFile(path, content);
         LogCapture log;
         gt::upgradeFixCameraFile(path);
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{"trying previous version...", "trying previous version...",
-                                                         "No chance!!"}));
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"trying previous version...",
+                                                         "trying previous version...", "No chance!!"}));
         EXPECT_EQ(readFile(path), content);
     }
 }

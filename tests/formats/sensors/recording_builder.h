@@ -33,8 +33,8 @@ public:
     }
 
     // One sample; returns its index.
-    std::size_t sample(double a, double rotationZ = 0.05, double roll = 0.1, double yaw = 0.0, double pitch = 0.02,
-                       double dt = kDt) {
+    std::size_t sample(double a, double rotationZ = 0.05, double roll = 0.1, double yaw = 0.0,
+                       double pitch = 0.02, double dt = kDt) {
         boatmotionrawdata_v5 s{};
         s.timestamp = t_;
         s.acceleration = {0.01, -a, 0.98};

@@ -20,12 +20,12 @@ TEST_F(RewriteInPlaceTest, AFailedEncodeIsReportedAndLeavesTheFileAlone) {
     const auto written = gt::writeUpgradedFile(path, failed);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error(), "strokesData[3].stroke.force: not a finite number");
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"I am wriwriting in " + gt::fileUrlText(path), "Failed to create file",
-                                        "strokesData[3].stroke.force: not a finite number",
-                                        "Could not update " + gt::fileUrlText(path) +
-                                            " in place (strokesData[3].stroke.force: not a finite number): it is "
-                                            "read from memory and keeps its older layout until it can be rewritten"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "I am wriwriting in " + gt::fileUrlText(path), "Failed to create file",
+                               "strokesData[3].stroke.force: not a finite number",
+                               "Could not update " + gt::fileUrlText(path) +
+                                   " in place (strokesData[3].stroke.force: not a finite number): it is "
+                                   "read from memory and keeps its older layout until it can be rewritten"}));
     EXPECT_EQ(gt::test::readFile(path), "old bytes");
 }
 

@@ -73,8 +73,9 @@ TEST(SmartSessionConversionTest, SteadyStrokesGiveOneEntryEachWithTheirHandAndVa
     LogCapture log;
     const auto s = gt::convertToSmartSession(b.recording());
 
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Starting conversion v5 " + std::to_string(cycles * 12 + 4),
-                                                     "Checking turns...", "Turns 0"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Starting conversion v5 " + std::to_string(cycles * 12 + 4),
+                                        "Checking turns...", "Turns 0"}));
     ASSERT_EQ(s.strokesData.size(), static_cast<std::size_t>(cycles));
     for (int j = 0; j < cycles; ++j) {
         SCOPED_TRACE(j);
@@ -147,7 +148,7 @@ TEST(SmartSessionConversionTest, ARunOfZeroSamplesStartsOneSegmentPerPairWithTwo
     for (int c = 0; c < 5; ++c) b.cycle();
     b.recovery(2);  // 60: the fifth stroke, 61: its exit
     const std::size_t z0 = b.zero();
-    b.pause(100);   // the recorder paused between segments
+    b.pause(100);  // the recorder paused between segments
     const std::size_t z1 = b.zero();
     const std::size_t z2 = b.zero();
     const std::size_t firstDrive = b.cycle();
@@ -230,7 +231,7 @@ TEST(SmartSessionConversionTest, PowerUsesTheNearestGpsSpeedWithin990Seconds) {
     RecordingBuilder b;
     for (int c = 0; c < 6; ++c) b.cycle();
     b.recovery(4);
-    const double toDate = -978307200.0;  // motion clock (1970) to dates (2001)
+    const double toDate = -978307200.0;                          // motion clock (1970) to dates (2001)
     b.recording().gps = {{kStart - 2000 + toDate, 9.0, 46, 14},  // too far from every stroke
                          {kStart + 2 + toDate, 3.0, 46, 14},
                          {kStart + 10 + toDate, 4.0, 46, 14}};

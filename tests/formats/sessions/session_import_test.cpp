@@ -51,21 +51,23 @@ protected:
     std::vector<std::string> relativeFiles(const std::vector<eventdataRef>& rows) const {
         std::vector<std::string> out;
         for (const auto& r : rows)
-            out.push_back(fs::path(r->fileurl.toLocalFile().toStdString()).lexically_relative(dir()).generic_string());
+            out.push_back(
+                fs::path(r->fileurl.toLocalFile().toStdString()).lexically_relative(dir()).generic_string());
         return out;
     }
 };
 
 TEST_F(SessionImportTest, AFolderTreeGivesOneRowPerReadableFileInByteOrder) {
-    splittakerdata031 race = sessionOf("Race", {runOf("Ana", "H1", {{"hit", "entry"}, {"hit"}}, 91.5, 2, 3),
-                                                 runOf("Ben", "H1", {}, 95, 0, 5), runOf("Ana", "H2", {{"hit"}}, 90, 4, 1)});
+    splittakerdata031 race =
+        sessionOf("Race", {runOf("Ana", "H1", {{"hit", "entry"}, {"hit"}}, 91.5, 2, 3),
+                           runOf("Ben", "H1", {}, 95, 0, 5), runOf("Ana", "H2", {{"hit"}}, 90, 4, 1)});
     race.athletes[1].fixcameras = {"Ben_Fix_1.MOV"};
     put("a/race.gkx", race);
     put("a/run.gkx", full<splittakerdataOLD>());  // upgraded on the way
     put("Z/training.gkx", sessionOf("Training", {runOf("Cleo", "7", {{"roll"}})}));
     put(".hidden/empty.gkx", sessionOf("Test", {}));
     writeFile(dir() / "Z/broken.gkx", "{\"info\":");  // before most others: they must still be indexed
-    put("b/upper.GKX", race);  // the extension test is exact
+    put("b/upper.GKX", race);                         // the extension test is exact
     put("b/race.gkx.bak", race);
     writeFile(dir() / "Z/deep/er/rec.gkb", "{}");
 
@@ -80,8 +82,8 @@ TEST_F(SessionImportTest, AFolderTreeGivesOneRowPerReadableFileInByteOrder) {
 
     const eventdata& empty = *index.rows[0];
     EXPECT_EQ(empty.phase, "");
-    EXPECT_TRUE(empty.athletes.isEmpty() && empty.tags.empty() && empty.realtimes.empty() && empty.realpen.empty() &&
-                empty.realpos.empty());
+    EXPECT_TRUE(empty.athletes.isEmpty() && empty.tags.empty() && empty.realtimes.empty() &&
+                empty.realpen.empty() && empty.realpos.empty());
     EXPECT_FALSE(empty.hasfixcams);
 
     const eventdata& training = *index.rows[1];
@@ -103,7 +105,8 @@ TEST_F(SessionImportTest, AFolderTreeGivesOneRowPerReadableFileInByteOrder) {
     EXPECT_EQ(r.watched, "No");
 
     const eventdata& upgraded = *index.rows[3];
-    EXPECT_EQ(upgraded.athletes, QStringList{QString::fromStdString(full<splittakerdataOLD>().athletes[0].name)});
+    EXPECT_EQ(upgraded.athletes,
+              QStringList{QString::fromStdString(full<splittakerdataOLD>().athletes[0].name)});
     EXPECT_TRUE(decodeDocument<splittakerdata031>(readFile(dir() / "a/run.gkx")));
 
     // Names and tags each once, in order of first appearance over the files in order.
@@ -133,7 +136,8 @@ TEST_F(SessionImportTest, EveryEntryPassedOverGetsALineWithItsReason) {
     LogCapture log;
     const SessionImport index = importSessions(dir());
     if (canLockFolders) fs::permissions(dir() / "locked", fs::perms::owner_all);
-    EXPECT_EQ(relativeFiles(index.rows), (std::vector<std::string>{"odd/folder.gkx/inside.gkx", "s/race.gkx"}));
+    EXPECT_EQ(relativeFiles(index.rows),
+              (std::vector<std::string>{"odd/folder.gkx/inside.gkx", "s/race.gkx"}));
     struct Skip {
         const char* entry;
         const char* reason;

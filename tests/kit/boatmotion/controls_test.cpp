@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "kit/boatmotion/series_button_bar.h"
 #include "kit/boatmotion/stepper_field.h"
@@ -114,7 +114,7 @@ TEST_F(VideoFollowerTest, OneTimerFromTheFirstVideoTheStartByTheOneRuleStoppedOn
     EXPECT_DOUBLE_EQ(*follower->start(), may1);
 
     ASSERT_TRUE(follower->open(QString::fromStdString(second.string())));
-    EXPECT_EQ(follower->timersStarted(), 1);   // no second timer
+    EXPECT_EQ(follower->timersStarted(), 1);     // no second timer
     EXPECT_DOUBLE_EQ(*follower->start(), may1);  // no date: the previous start stays
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
     EXPECT_TRUE(follower->currentSeconds().has_value());

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QChart>
 #include <QValueAxis>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,8 @@ TEST(MotionChartPoints, DenseSamplesKeepEveryColumnsExtremes) {
     y[180501] = -6;
     const auto points = MotionChart::windowPoints(x, y, true, 1800, 1820, 100);
     EXPECT_LE(points.size(), 2 * 101 + 2);
-    const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
-                                              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    const auto [lo, hi] = std::minmax_element(
+        points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
     EXPECT_EQ(hi->y(), 7);
     EXPECT_EQ(lo->y(), -6);
     // One sample beyond each edge, and x never runs back.
@@ -44,8 +44,7 @@ TEST(MotionChartPoints, SparsePointsAreJoinedByHorizontalBeziers) {
     const std::vector<double> y{0, 10, 0};
     const auto points = MotionChart::windowPoints(x, y, true, 0, 20, 200);  // 10 px per unit
     // Every given point is among the result; the curve between leaves and reaches them level.
-    for (int k = 0; k < 3; ++k)
-        EXPECT_TRUE(points.contains(QPointF(x[k], y[k]))) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(points.contains(QPointF(x[k], y[k]))) << k;
     EXPECT_GT(points.size(), 3);
     for (const QPointF& p : points) EXPECT_TRUE(p.y() >= 0 && p.y() <= 10);
     // Points within 3 px of each other are drawn as they are.
@@ -100,7 +99,8 @@ TEST(MotionChart, ReplacePutsOnlyTheWindowIntoTheChart) {
     auto columnHas = [&](double x, QColor c) {
         for (int y = int(plot.top()); y < int(plot.bottom()); ++y) {
             const QColor p = drawn.pixelColor(int(x), y);
-            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 && std::abs(p.blue() - c.blue()) < 40)
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 &&
+                std::abs(p.blue() - c.blue()) < 40)
                 return true;
         }
         return false;

@@ -19,8 +19,8 @@ TEST(WindowRange, AscendingTimesBySearchOthersByScan) {
         double from, to;
         std::size_t begin, end;
     };
-    for (const Case& c : {Case{1, 3, 1, 4}, Case{1.5, 3.5, 2, 4}, Case{-5, 0, 0, 1}, Case{6, 9, 0, 0}, Case{3, 2, 0, 0},
-                          Case{-1, 99, 0, 6}}) {
+    for (const Case& c : {Case{1, 3, 1, 4}, Case{1.5, 3.5, 2, 4}, Case{-5, 0, 0, 1}, Case{6, 9, 0, 0},
+                          Case{3, 2, 0, 0}, Case{-1, 99, 0, 6}}) {
         SCOPED_TRACE(testing::Message() << c.from << ".." << c.to);
         const IndexRange r = windowRange(t, c.from, c.to, true);
         EXPECT_EQ(r.size(), c.end - c.begin);
@@ -67,9 +67,10 @@ TEST(AxisRanges, PointByPointWidensInTheOrderOfThePoints) {
         std::vector<double> values;
         AxisBounds expected;
     };
-    for (const Case& c : {Case{"10, 20, 30", {10, 20, 30}, {-1, 33}}, Case{"30 then 32 stays", {30, 32}, {-1, 33}},
-                          Case{"-2", {-2}, {-2.2, 1}}, Case{"inside", {0.5, -0.5}, {-1, 1}},
-                          Case{"position line to 4", {0, 4}, {-1, 4.4}}}) {
+    for (const Case& c :
+         {Case{"10, 20, 30", {10, 20, 30}, {-1, 33}}, Case{"30 then 32 stays", {30, 32}, {-1, 33}},
+          Case{"-2", {-2}, {-2.2, 1}}, Case{"inside", {0.5, -0.5}, {-1, 1}},
+          Case{"position line to 4", {0, 4}, {-1, 4.4}}}) {
         SCOPED_TRACE(c.name);
         AxisBounds b;
         widenPointByPoint(b, c.values);
@@ -85,10 +86,10 @@ TEST(AxisRanges, PerSetAndSymmetricRules) {
         AxisBounds perSet;
         AxisBounds symmetric;
     };
-    for (const Case& c : {Case{"rates 30-45", {30, 45, true}, {-1, 49.5}, {-45, 45}},
-                          Case{"drag -50 to -5", {-50, -5, true}, {-55, 1}, {-50, 50}},
-                          Case{"-2 to 3", {-2, 3, true}, {-2.2, 3.3}, {-3, 3}},
-                          Case{"no values", {}, {-1, 1}, {-1, 1}}}) {
+    for (const Case& c :
+         {Case{"rates 30-45", {30, 45, true}, {-1, 49.5}, {-45, 45}},
+          Case{"drag -50 to -5", {-50, -5, true}, {-55, 1}, {-50, 50}},
+          Case{"-2 to 3", {-2, 3, true}, {-2.2, 3.3}, {-3, 3}}, Case{"no values", {}, {-1, 1}, {-1, 1}}}) {
         SCOPED_TRACE(c.name);
         AxisBounds b;
         widenBySet(b, c.set);
@@ -120,9 +121,9 @@ TEST(SampleLookup, NearestStartsFromItsStartValueAndKeepsTheEarliestOfEquals) {
         double target, startBest;
         std::optional<std::size_t> expected;
     };
-    for (const Case& c : {Case{2.2, 100000, 2}, Case{1.5, 100000, 1}, Case{4, 100000, 4}, Case{-10, 100000, 0},
-                          Case{99, 100000, 5}, Case{200000, 100000, std::nullopt}, Case{2.5, 0.4, std::nullopt},
-                          Case{2.5, 0.6, 2}}) {
+    for (const Case& c : {Case{2.2, 100000, 2}, Case{1.5, 100000, 1}, Case{4, 100000, 4},
+                          Case{-10, 100000, 0}, Case{99, 100000, 5}, Case{200000, 100000, std::nullopt},
+                          Case{2.5, 0.4, std::nullopt}, Case{2.5, 0.6, 2}}) {
         SCOPED_TRACE(testing::Message() << c.target << " from " << c.startBest);
         EXPECT_EQ(nearestIndex(t, c.target, c.startBest), c.expected);
         EXPECT_EQ(nearestIndex(t, c.target, c.startBest, true), c.expected);

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "kit/boatmotion/recording_reader.h"
 #include "log_capture.h"
@@ -23,10 +23,11 @@ std::string doc(const T& record) {
 }
 
 std::string withFixesDocument() {
-    return doc(gt::bmdata{{736250400},
-                          {{10, kAcc, kRot, kAtt, kGrav, kFix}, {10.01, kAcc, kRot, kAtt, kGrav, {1, 2, 3, 4, 5, 6, 7, 8}}},
-                          {},
-                          {{11, 150}}});
+    return doc(gt::bmdata{
+        {736250400},
+        {{10, kAcc, kRot, kAtt, kGrav, kFix}, {10.01, kAcc, kRot, kAtt, kGrav, {1, 2, 3, 4, 5, 6, 7, 8}}},
+        {},
+        {{11, 150}}});
 }
 
 gt::bmrawdata_v5 currentRecording() {
@@ -132,8 +133,8 @@ TEST_F(RecordingReaderTest, TheAsyncFormHandsTheResultToTheContextsThread) {
     EXPECT_TRUE(onMainThread);
 
     std::optional<bool> datedOk;
-    gt::boatmotion::readDatedRecordingAsync(file("missing.gkb"), &context,
-                                            [&](gt::boatmotion::DatedRecordingResult r) { datedOk = bool(r); });
+    gt::boatmotion::readDatedRecordingAsync(
+        file("missing.gkb"), &context, [&](gt::boatmotion::DatedRecordingResult r) { datedOk = bool(r); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return datedOk.has_value(); }, 10000));
     EXPECT_FALSE(*datedOk);
 }

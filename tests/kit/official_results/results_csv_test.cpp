@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "run_fixture.h"
 #include "kit/official_results/results_csv.h"
+#include "run_fixture.h"
 
 namespace gt::official {
 namespace {
@@ -22,30 +22,32 @@ class ResultsCsvLine : public ::testing::TestWithParam<std::tuple<CsvLineCase, c
 TEST_P(ResultsCsvLine, KeptOrSkipped) {
     const auto& [c, eol] = GetParam();
     const QByteArray text = QByteArray(header) + eol + c.line + eol;
-    EXPECT_EQ(parseResultsCSV(text).size(), c.kept ? 1u : 0u) << c.line << " with " << (eol[0] == '\r' ? "CRLF" : "LF");
+    EXPECT_EQ(parseResultsCSV(text).size(), c.kept ? 1u : 0u)
+        << c.line << " with " << (eol[0] == '\r' ? "CRLF" : "LF");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ResultsCsvLine,
-    ::testing::Combine(::testing::Values(CsvLineCase{"1;12;SMITH John;GBR;85.23;2", true},
-                                         CsvLineCase{"1;12;SMITH John;GBR;85.23;2;extra;fields", true},
-                                         CsvLineCase{"-1;+12;SMITH John;GBR;1e2;0", true},
-                                         CsvLineCase{"2;7;JONES Tom;GBR;92,34;0", false},  // decimal comma
-                                         CsvLineCase{"2;7;JONES Tom;GBR; 92.34;0", false},  // fields are not trimmed
-                                         CsvLineCase{"2;x;JONES Tom;GBR;92.34;0", false},
-                                         CsvLineCase{"DNS;7;JONES Tom;GBR;92.34;0", false},
-                                         CsvLineCase{"2;7;JONES Tom;GBR;92.34;2.5", false},
-                                         CsvLineCase{"2;7;JONES Tom;GBR;inf;0", false},  // could never be saved
-                                         CsvLineCase{"2;7;JONES Tom;GBR;92.34", false},
-                                         CsvLineCase{"", false}),
-                       ::testing::Values("\n", "\r\n")),
+    ::testing::Combine(
+        ::testing::Values(CsvLineCase{"1;12;SMITH John;GBR;85.23;2", true},
+                          CsvLineCase{"1;12;SMITH John;GBR;85.23;2;extra;fields", true},
+                          CsvLineCase{"-1;+12;SMITH John;GBR;1e2;0", true},
+                          CsvLineCase{"2;7;JONES Tom;GBR;92,34;0", false},   // decimal comma
+                          CsvLineCase{"2;7;JONES Tom;GBR; 92.34;0", false},  // fields are not trimmed
+                          CsvLineCase{"2;x;JONES Tom;GBR;92.34;0", false},
+                          CsvLineCase{"DNS;7;JONES Tom;GBR;92.34;0", false},
+                          CsvLineCase{"2;7;JONES Tom;GBR;92.34;2.5", false},
+                          CsvLineCase{"2;7;JONES Tom;GBR;inf;0", false},  // could never be saved
+                          CsvLineCase{"2;7;JONES Tom;GBR;92.34", false}, CsvLineCase{"", false}),
+        ::testing::Values("\n", "\r\n")),
     [](const auto& info) {
         return std::to_string(info.index) + (std::get<1>(info.param)[0] == '\r' ? "_CRLF" : "_LF");
     });
 
 TEST(ResultsCsv, RowsInFileOrderWithTheirTotals) {
-    const auto rows = parseResultsCSV("Pos;Bib;Name;Nat;Time;Pen\r\n1;12;SMITH John;GBR;85.23;2\r\n"
-                                      "2;7;DUPONT Marie;FRA;86.5;0\r\n");
+    const auto rows = parseResultsCSV(
+        "Pos;Bib;Name;Nat;Time;Pen\r\n1;12;SMITH John;GBR;85.23;2\r\n"
+        "2;7;DUPONT Marie;FRA;86.5;0\r\n");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].pos, 1);
     EXPECT_EQ(rows[0].bib, 12);

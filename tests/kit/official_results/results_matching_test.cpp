@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "run_fixture.h"
 #include "kit/official_results/official_documents.h"
 #include "kit/official_results/results_matching.h"
 #include "kit/official_results/section_titles.h"
+#include "run_fixture.h"
 
 namespace gt::official {
 namespace {
@@ -31,7 +31,7 @@ TEST(MatchDownloadedResults, FillsOnlyFiguresStillZero) {
     EXPECT_DOUBLE_EQ(runs[1].sectioninfo.realtime, 99.0);
     EXPECT_EQ(runs[1].sectioninfo.realpen, 4);
     EXPECT_DOUBLE_EQ(runs[1].sectioninfo.sprinttime, 0);  // a download leaves the sprint to the save
-    EXPECT_EQ(runs[2].pos, 1);  // every run of the athlete takes the row
+    EXPECT_EQ(runs[2].pos, 1);                            // every run of the athlete takes the row
     EXPECT_DOUBLE_EQ(runs[2].sectioninfo.realtime, 85.23);
     EXPECT_TRUE(runs[3].names.empty());
 }
@@ -48,7 +48,8 @@ TEST(MatchCsvResults, TakesTheSprintTimeFromTheOfficialTime) {
 
 std::vector<resultsData> ranked(int count) {
     std::vector<resultsData> rows;
-    for (int p = 1; p <= count; ++p) rows.push_back({p, "A" + std::to_string(p), 80.0 + p, p == 3 ? 2 : 0, p});
+    for (int p = 1; p <= count; ++p)
+        rows.push_back({p, "A" + std::to_string(p), 80.0 + p, p == 3 ? 2 : 0, p});
     return rows;
 }
 
@@ -66,7 +67,11 @@ TEST(CsvResultsOfInterest, PositionsByThePhaseOfTheFirstRun) {
     const struct {
         const char* phase;
         std::vector<double> totals;
-    } cases[] = {{"H1", {81, 83, 100}}, {"H2", {81, 83, 90}}, {"SF", {81, 83, 90}}, {"FL", {81, 83}}, {"h1", {81, 83}}};
+    } cases[] = {{"H1", {81, 83, 100}},
+                 {"H2", {81, 83, 90}},
+                 {"SF", {81, 83, 90}},
+                 {"FL", {81, 83}},
+                 {"h1", {81, 83}}};
     for (const auto& c : cases) {
         std::vector<athletedata031> runs{storedRun("X", c.phase), storedRun("Y", "H1")};
         EXPECT_EQ(csvResultsOfInterest(runs, rows), c.totals) << c.phase;
@@ -79,7 +84,9 @@ TEST(CsvResultsOfInterest, PositionsByThePhaseOfTheFirstRun) {
 }
 
 TEST(NationCount, DistinctExactTexts) {
-    EXPECT_EQ(nationCount({{1, 1, "a", "GBR", 1, 0, 1}, {2, 2, "b", "GBR", 1, 0, 1}, {3, 3, "c", "gbr", 1, 0, 1}}), 2u);
+    EXPECT_EQ(
+        nationCount({{1, 1, "a", "GBR", 1, 0, 1}, {2, 2, "b", "GBR", 1, 0, 1}, {3, 3, "c", "gbr", 1, 0, 1}}),
+        2u);
 }
 
 TEST(SectionTitleTexts, StartFinishAndWhereTheyStop) {

@@ -18,9 +18,11 @@ struct DrawnLine {
     double baseline;  // points from the top of the page
 };
 
-inline std::vector<DrawnLine> linesFrom(double firstBaseline, double spacing, const std::vector<QString>& texts) {
+inline std::vector<DrawnLine> linesFrom(double firstBaseline, double spacing,
+                                        const std::vector<QString>& texts) {
     std::vector<DrawnLine> lines;
-    for (std::size_t i = 0; i < texts.size(); ++i) lines.push_back({texts[i], firstBaseline + spacing * double(i)});
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lines.push_back({texts[i], firstBaseline + spacing * double(i)});
     return lines;
 }
 
@@ -59,7 +61,8 @@ inline QByteArray makeResultsPdf(const std::vector<std::vector<DrawnLine>>& page
     QByteArray key = withText ? "T" : "F";
     for (const auto& page : pages) {
         key += '|';
-        for (const auto& line : page) key += QByteArray::number(line.baseline) + ':' + line.text.toUtf8() + '\n';
+        for (const auto& line : page)
+            key += QByteArray::number(line.baseline) + ':' + line.text.toUtf8() + '\n';
     }
     static std::map<QByteArray, QByteArray> drawn;
     auto it = drawn.find(key);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "results_pdf_fixture.h"
 #include "kit/official_results/results_pdf.h"
+#include "results_pdf_fixture.h"
 
 namespace gt::official {
 namespace {
@@ -16,13 +16,11 @@ const QStringList countries{"GBR", "FRA", "CZE", "NED"};
 // positions and together with a neighbour at others.
 std::vector<std::vector<DrawnLine>> twoPageList() {
     auto first = linesFrom(60, 0, {"Official Results Men Kayak Heats"});  // above the swept area
-    for (auto& line : linesFrom(160, 20,
-                                {"Rank Bib Name Nation Time Pen Total Behind",
-                                 "1 12 SMITH John GBR 85.23 2 87.23 +0.00",
-                                 "2 7 VAN DER BERG Jan NED 86.10 2 88.10 +0.87",
-                                 "3 31 NOVAK Petr Q CZE 88.00 0 88.00 +0.77",
-                                 "Report Created Mon 12 Jan 2024 at 12:00",
-                                 "4 44 LATE Row GBR 90.00 0 90.00 +2.00"}))
+    for (auto& line : linesFrom(
+             160, 20,
+             {"Rank Bib Name Nation Time Pen Total Behind", "1 12 SMITH John GBR 85.23 2 87.23 +0.00",
+              "2 7 VAN DER BERG Jan NED 86.10 2 88.10 +0.87", "3 31 NOVAK Petr Q CZE 88.00 0 88.00 +0.77",
+              "Report Created Mon 12 Jan 2024 at 12:00", "4 44 LATE Row GBR 90.00 0 90.00 +2.00"}))
         first.push_back(line);
     auto second = linesFrom(160, 20,
                             {"4 9 DUPONT Marie FRA 90.00 50 140.00 +52.00",
@@ -53,11 +51,10 @@ TEST(ResultsPdf, ReadsTheRowsOfEveryPageInOrder) {
 TEST(ResultsPdf, RowsAtPrintedListSpacingAreEachReadOnce) {
     // 12 points apart, a 22-point window holds two rows at most positions and one row alone at
     // only a few: still every row is read, once.
-    const auto pdf = makeResultsPdf({linesFrom(200, 12,
-                                               {"1 12 SMITH John GBR 85.23 2 87.23 +0.00",
-                                                "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
-                                                "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77",
-                                                "4 5 DUPONT Marie FRA 90.00 0 90.00 +2.77"})});
+    const auto pdf = makeResultsPdf(
+        {linesFrom(200, 12,
+                   {"1 12 SMITH John GBR 85.23 2 87.23 +0.00", "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
+                    "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77", "4 5 DUPONT Marie FRA 90.00 0 90.00 +2.77"})});
     const auto rows = readOfficialResultsPDF(pdf, countries);
     ASSERT_TRUE(rows);
     std::vector<std::int64_t> bibs;
@@ -74,7 +71,8 @@ TEST(ResultsPdf, ADocumentWithoutTextSaysSo) {
 }
 
 TEST(ResultsPdf, BytesThatAreNoPdfGiveNoRows) {
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("<html>Not found</html>"), QByteArray("%PDF-1.4 broken")}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("<html>Not found</html>"), QByteArray("%PDF-1.4 broken")}) {
         const auto rows = readOfficialResultsPDF(bytes, countries);
         ASSERT_FALSE(rows) << bytes.toStdString();
         EXPECT_EQ(rows.error().kind, ResultsPdfError::Kind::notAPdf);

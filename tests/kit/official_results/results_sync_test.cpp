@@ -5,23 +5,24 @@
 #include <QNetworkProxy>
 #include <QTimer>
 
-#include "local_http_server.h"
-#include "results_pdf_fixture.h"
 #include "kit/official_results/document_fetch.h"
 #include "kit/official_results/results_sync.h"
+#include "local_http_server.h"
+#include "results_pdf_fixture.h"
 
 namespace gt::official {
 namespace {
 
-const QByteArray resultsPath = "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Results.pdf";
+const QByteArray resultsPath =
+    "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Results.pdf";
 const QByteArray analysisPath =
     "/canoe/CS_2024/siwidata/ABC%201/CSLMK1----------------HEAT000200--@Race%20Analysis.pdf";
 
 QByteArray resultsPdf() {
-    return test::makeResultsPdf({test::linesFrom(160, 20,
-                                                 {"1 12 SMITH John GBR 85.23 2 87.23 +0.00",
-                                                  "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
-                                                  "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77"})});
+    return test::makeResultsPdf(
+        {test::linesFrom(160, 20,
+                         {"1 12 SMITH John GBR 85.23 2 87.23 +0.00", "2 7 JONES Tom GBR 86.10 2 88.10 +0.87",
+                          "3 31 NOVAK Petr CZE 88.00 0 88.00 +0.77"})});
 }
 
 // What the screen would be handed, in the order it is handed.
@@ -53,7 +54,8 @@ protected:
         Received got;
         ResultsSynchronisation sync(&network_);
         QObject::connect(&sync, &ResultsSynchronisation::resultsRead,
-                         [&](const std::vector<resultsData>& rows, const std::vector<double>& roi, const QString& problem) {
+                         [&](const std::vector<resultsData>& rows, const std::vector<double>& roi,
+                             const QString& problem) {
                              got.steps.push_back("rows");
                              got.rows = rows;
                              got.resultsOfInterest = roi;
@@ -63,10 +65,11 @@ protected:
             got.steps.push_back("results");
             got.results = b;
         });
-        QObject::connect(&sync, &ResultsSynchronisation::officialAnalysisDownloaded, [&](const QByteArray& b) {
-            got.steps.push_back("analysis");
-            got.analysis = b;
-        });
+        QObject::connect(&sync, &ResultsSynchronisation::officialAnalysisDownloaded,
+                         [&](const QByteArray& b) {
+                             got.steps.push_back("analysis");
+                             got.analysis = b;
+                         });
         QEventLoop loop;
         QObject::connect(&sync, &ResultsSynchronisation::finished, [&] {
             got.steps.push_back("finished");
@@ -124,8 +127,9 @@ TEST_F(ResultsSync, AnAnswerThatIsNoPdfIsNoDocument) {
 }
 
 TEST_F(ResultsSync, ADocumentWithoutTextIsAttachedButGivesNoRows) {
-    const QByteArray scanned = test::makeResultsPdf({test::linesFrom(160, 20, {"1 12 SMITH John GBR 85.23 2 87.23"})},
-                                                    /*withText=*/false);
+    const QByteArray scanned =
+        test::makeResultsPdf({test::linesFrom(160, 20, {"1 12 SMITH John GBR 85.23 2 87.23"})},
+                             /*withText=*/false);
     server_.setReply(resultsPath, {200, scanned});
     const auto got = run(request());
     EXPECT_EQ(got.steps, (Steps{"rows", "results", "finished"}));

@@ -1,8 +1,8 @@
 // The race report: its context, title and overview lines, the phase pages with their paged and
 // fitted runs tables, the cell colours, the charts' figures, the upstream page, the file name,
 // and whole reports written from analysis files read back through the race loading.
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "app/app_state.h"
 #include "page_audit.h"
@@ -24,8 +24,8 @@ namespace {
 using namespace gt;
 using namespace gt::race_reports;
 
-athletedata031 run(const std::string& name, std::int64_t pos, std::vector<double> times, const std::string& phase = "FL",
-                   const std::string& cat = "MK1") {
+athletedata031 run(const std::string& name, std::int64_t pos, std::vector<double> times,
+                   const std::string& phase = "FL", const std::string& cat = "MK1") {
     athletedata031 a{};
     a.names = {name};
     a.pos = pos;
@@ -38,7 +38,8 @@ athletedata031 run(const std::string& name, std::int64_t pos, std::vector<double
 }
 
 performanceracesstatisticStruct race(const std::string& phase, std::vector<athletedata031> runs,
-                                     const std::string& event = "EUROS", const std::string& category = "MK1") {
+                                     const std::string& event = "EUROS",
+                                     const std::string& category = "MK1") {
     performanceracesstatisticStruct r;
     r.event = event;
     r.phase = phase;
@@ -66,7 +67,9 @@ RaceReportRequest request(std::vector<performanceyearStruct> years, const std::s
 TEST(RaceReportFrame, TheEventsRacesInTheCategoryAndTheAgeGroup) {
     auto u23 = race("FL", {run("A", 1, {20, 30})}, "EUROS", "MK1 U23");
     u23.upstreamdata = {{1, 1, 1, {}, 5, 2, 3}};
-    const auto in = request({{2024, {race("H1", {run("A", 1, {20, 30})}, "WC1"), race("H1", {run("A", 1, {20, 30})}, "EUROS", "WK1"), u23}}});
+    const auto in = request({{2024,
+                              {race("H1", {run("A", 1, {20, 30})}, "WC1"),
+                               race("H1", {run("A", 1, {20, 30})}, "EUROS", "WK1"), u23}}});
     const auto c = raceReportContext(in);
     ASSERT_TRUE(c);
     ASSERT_EQ(c->reportRaces.size(), 1u);
@@ -106,8 +109,9 @@ TEST(RaceReportFrame, TitlePageNamedOrAnonymous) {
 }
 
 TEST(RaceReportFrame, OrdinalSuffixes) {
-    const std::pair<int, const char*> cases[] = {{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {12, "th"},
-                                                 {13, "th"}, {20, "th"}, {21, "st"}, {22, "nd"}, {111, "th"}, {0, ""}, {-3, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "st"},   {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"},
+                                                 {12, "th"},  {13, "th"}, {20, "th"}, {21, "st"}, {22, "nd"},
+                                                 {111, "th"}, {0, ""},    {-3, ""}};
     for (auto [n, suffix] : cases) EXPECT_EQ(ordinalSuffix(n), QLatin1String(suffix)) << n;
 }
 
@@ -133,7 +137,8 @@ TEST(RaceOverview, FinalResultLineAndThePointsOfTheLastTwoPhases) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->frame, (pdf::PageRect{74.375, 680, 446.25, 25}));
 
-    const auto fl = timed("FL", 96.5, {95.0}), sf = timed("SF", 97.0, {96.0}), h2 = timed("H2", 101.5, {100.0});
+    const auto fl = timed("FL", 96.5, {95.0}), sf = timed("SF", 97.0, {96.0}),
+               h2 = timed("H2", 101.5, {100.0});
     EXPECT_NEAR(raceIcfPoints({&sf, &fl}), 150 * (96.5 / 95 - 1), 1e-9);  // 2.37 beats 11.56
     EXPECT_NEAR(raceIcfPoints({&h2}), 22.25, 1e-9);
     const auto fast = timed("SF", 80.0, {96.0}), flOnly = timed("FL", 100.0, {95.0});
@@ -148,7 +153,8 @@ TEST(RaceOverview, FinalResultLineAndThePointsOfTheLastTwoPhases) {
               QStringLiteral("Final result: 17th (H2)         projected ICF points: 22.25"));
     euros.category = "MK1";
     for (auto& r : euros.athlete.years[0].races) r.category = "MK1";
-    EXPECT_TRUE(finalResultLine(*raceReportContext(euros)).startsWith(QStringLiteral("Final result: 22nd (H2)")));
+    EXPECT_TRUE(
+        finalResultLine(*raceReportContext(euros)).startsWith(QStringLiteral("Final result: 22nd (H2)")));
     auto empty = request({{2024, {timed("FL", 100.0, {})}}});
     EXPECT_TRUE(finalResultLine(*raceReportContext(empty)).endsWith(QStringLiteral("ICF points:  - ")));
 }
@@ -172,7 +178,8 @@ TEST(RaceOverview, SplitPercentagesAndTheTouchDistribution) {
     ASSERT_EQ(touches.current.size(), 3);
     EXPECT_NEAR(touches.current[0].y(), 200.0 / 3, 1e-9);
     EXPECT_NEAR(touches.current[2].y(), 100.0 / 3, 1e-9);
-    EXPECT_EQ(cleanRateText(touches.touches, touches.gates), QStringLiteral("Clean rate: 92.50 %\n\nTotal penalties: 3\n\n"));
+    EXPECT_EQ(cleanRateText(touches.touches, touches.gates),
+              QStringLiteral("Clean rate: 92.50 %\n\nTotal penalties: 3\n\n"));
     EXPECT_EQ(cleanRateText(0, 40), QStringLiteral("Clean rate: 100.00 %\n\nTotal penalties: 0\n\n"));
     EXPECT_FALSE(cleanRateText(0, 0).contains(QLatin1String("nan")));
 
@@ -194,8 +201,8 @@ TEST(RaceOverview, SplitPercentagesAndTheTouchDistribution) {
 TEST(PhaseAnalysis, ReferenceLabelsAndSignedDifferences) {
     EXPECT_EQ(referenceLabel(2, "SF"), QStringLiteral("Q Time:"));
     EXPECT_EQ(referenceLabel(2, "H2"), QStringLiteral("Q Time:"));
-    const QStringList heats{referenceLabel(0, "H1"), referenceLabel(1, "H1"), referenceLabel(2, "H1"), referenceLabel(3, "H1"),
-                            referenceLabel(4, "H1")};
+    const QStringList heats{referenceLabel(0, "H1"), referenceLabel(1, "H1"), referenceLabel(2, "H1"),
+                            referenceLabel(3, "H1"), referenceLabel(4, "H1")};
     EXPECT_EQ(heats, (QStringList{"1st Time:", "3rd Time:", "10th Time:", "Q Time:", "5th Time:"}));
     struct Case {
         double d;
@@ -252,10 +259,10 @@ TEST(PhaseAnalysis, LongTablesContinueWithTheHeaderAndWideOnesFitThePage) {
     r.splitTitles = {"Start", "Up 4"};
     const auto pages = phaseAnalysisPages(*raceReportContext(request({{2024, {r}}})));
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_TRUE(pages[0].page.findText(QStringLiteral("R26")));   // row 27 at y 50
+    EXPECT_TRUE(pages[0].page.findText(QStringLiteral("R26")));  // row 27 at y 50
     EXPECT_FALSE(pages[0].page.findText(QStringLiteral("R27")));
     EXPECT_TRUE(pages[1].page.findText(QStringLiteral("R39")));
-    EXPECT_TRUE(pages[1].page.findText(QStringLiteral("Name")));   // the header again
+    EXPECT_TRUE(pages[1].page.findText(QStringLiteral("Name")));     // the header again
     EXPECT_TRUE(pages[1].page.findText(QStringLiteral("Split 3")));  // no title: "Split k"
     EXPECT_FALSE(pages[1].page.findText(QStringLiteral("Heats 1 Analysis")));
     EXPECT_TRUE(pages[0].page.findText(QStringLiteral("Up 4")));
@@ -272,12 +279,15 @@ TEST(PhaseAnalysis, LongTablesContinueWithTheHeaderAndWideOnesFitThePage) {
     EXPECT_EQ(own->background, QColor(214, 194, 120));
     int frames = 0;
     for (const auto& item : pages[0].page.items())
-        if (const auto* box = std::get_if<pdf::BoxItem>(&item); box && box->borderColor == QColor(214, 194, 120)) ++frames;
+        if (const auto* box = std::get_if<pdf::BoxItem>(&item);
+            box && box->borderColor == QColor(214, 194, 120))
+            ++frames;
     EXPECT_EQ(frames, 14);  // P, Name, Total, ten sections, Sprint
 }
 
 TEST(PhaseAnalysis, SplitCellColours) {
-    const std::vector<athletedata031> runs{run("A", 1, {10.0, 20.0}), run("B", 2, {12.0, 0}), run("C", 3, {10.01, 20.02})};
+    const std::vector<athletedata031> runs{run("A", 1, {10.0, 20.0}), run("B", 2, {12.0, 0}),
+                                           run("C", 3, {10.01, 20.02})};
     RunRows rows;
     for (const auto& r : runs) rows.push_back(&r);
     EXPECT_EQ(splitCellColor(0, 1, rows, 2).rgb(), QColor(20, 220, 20).rgb());
@@ -294,7 +304,8 @@ TEST(PhaseAnalysis, SplitCellColours) {
 // The Total column shows realtime: its colour follows realtime, not totaltime; a run without a
 // time (0) gets no colour in any column.
 TEST(PhaseAnalysis, TotalCellColourFollowsTheShownTimeAndNoTimeIsUncoloured) {
-    std::vector<athletedata031> runs{run("A", 1, {10.0, 20.0}), run("B", 2, {12.0, 21.0}), run("C", 3, {11.0, 0})};
+    std::vector<athletedata031> runs{run("A", 1, {10.0, 20.0}), run("B", 2, {12.0, 21.0}),
+                                     run("C", 3, {11.0, 0})};
     runs[0].sectioninfo.realtime = 40;  // slowest shown, fastest by totaltime
     runs[1].sectioninfo.realtime = 33;
     runs[2].sectioninfo.realtime = 0;
@@ -323,7 +334,8 @@ TEST(RunAnalysis, OneSeasonHasNoPastLine) {
     EXPECT_TRUE(data.runLines[1].second);  // "A" placed 2nd
     ChartedPage page = raceSectionPage(QString());
     addRunAnalysisCharts(page, 20, data);
-    for (const pdf::TextItem* t : page.page.texts()) EXPECT_FALSE(t->text.startsWith(QLatin1String("  Past average")));
+    for (const pdf::TextItem* t : page.page.texts())
+        EXPECT_FALSE(t->text.startsWith(QLatin1String("  Past average")));
 
     in.athlete.years.push_back({2023, {race("FL", field(4, 3)), race("SF", field(4, 3))}});
     const auto withPast = raceReportContext(in);
@@ -365,17 +377,21 @@ protected:
     }
     void TearDown() override { gt::installAppState(nullptr); }
 
-    void writeEvent(const std::string& event, int year, const char* phase, int runs, std::int64_t athletePos, int index) {
+    void writeEvent(const std::string& event, int year, const char* phase, int runs, std::int64_t athletePos,
+                    int index) {
         std::vector<athletedata031> all;
         for (int j = 0; j < runs; ++j) {
             const bool athlete = j == 0;
             std::vector<double> times;
-            for (int s = 0; s < 10; ++s) times.push_back(9 + 0.05 * ((j * 5 + s * 3) % 13) + (athlete ? 0.1 : 0));
-            athletedata031 a = gt::test::raceRun(athlete ? "ATHLETE Anna" : "RIVAL " + std::to_string(j), phase, times,
-                                                 95 + j * 0.3, 2, "MK1", athlete ? athletePos : j + (j < athletePos ? 0 : 1));
+            for (int s = 0; s < 10; ++s)
+                times.push_back(9 + 0.05 * ((j * 5 + s * 3) % 13) + (athlete ? 0.1 : 0));
+            athletedata031 a = gt::test::raceRun(athlete ? "ATHLETE Anna" : "RIVAL " + std::to_string(j),
+                                                 phase, times, 95 + j * 0.3, 2, "MK1",
+                                                 athlete ? athletePos : j + (j < athletePos ? 0 : 1));
             a.sectioninfo.pendetails.assign(10, pendata030{});
             a.sectioninfo.pendetails[3] = {{7}, {2}, {1}, {1}, {3}, {1}, {1}, {2}, {0}};
-            a.upstreams = {{4, 1, 1, {}, 4.0 + 0.02 * j, 2, 2.0 + 0.02 * j}, {9, 2, 4, {}, 5.0 + 0.02 * j, 2.5, 2.5}};
+            a.upstreams = {{4, 1, 1, {}, 4.0 + 0.02 * j, 2, 2.0 + 0.02 * j},
+                           {9, 2, 4, {}, 5.0 + 0.02 * j, 2.5, 2.5}};
             all.push_back(std::move(a));
         }
         auto file = gt::test::raceFile(event, year, all);
@@ -439,7 +455,8 @@ TEST_F(RaceReportFiles, NothingToReportSaysSoAndWritesNothing) {
     const reports::SaveOutcome out = makeRaceReport(in, downloads);
     EXPECT_EQ(out.kind, reports::SaveOutcome::cancelled);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Nothing to report: no race of EUROS in All in 2024."));
+    EXPECT_EQ(dialogs->alerts[0].message,
+              QStringLiteral("Nothing to report: no race of EUROS in All in 2024."));
     EXPECT_TRUE(QDir(downloads).isEmpty());
 }
 
@@ -451,8 +468,9 @@ TEST(RaceReportAudit, EveryPageReadsWhole) {
     auto field = [](const std::string& phase, int runs, double base) {
         std::vector<athletedata031> all;
         for (int k = 0; k < runs; ++k) {
-            athletedata031 a = run(k == 0 ? "Sasha Dimitrova-Ease" : "Runner " + std::to_string(k), k + 1,
-                                   {base + k * 0.4, base + 10 + k * 0.3, base + 5 + k * 0.2, base + 8 + k * 0.1}, phase);
+            athletedata031 a =
+                run(k == 0 ? "Sasha Dimitrova-Ease" : "Runner " + std::to_string(k), k + 1,
+                    {base + k * 0.4, base + 10 + k * 0.3, base + 5 + k * 0.2, base + 8 + k * 0.1}, phase);
             a.sectioninfo.pens = {0, k % 3 == 0 ? 2 : 0, 0, 0};
             all.push_back(std::move(a));
         }
@@ -460,7 +478,8 @@ TEST(RaceReportAudit, EveryPageReadsWhole) {
         r.upstreamdata = {{1, 1, 1, {}, 5, 2, 3}, {2, 2, 1, {}, 6, 3, 4}};
         return r;
     };
-    RaceReportRequest in = request({{2024, {field("H1", 30, 20), field("SF", 20, 19), field("FL", 10, 18.5)}}});
+    RaceReportRequest in =
+        request({{2024, {field("H1", 30, 20), field("SF", 20, 19), field("FL", 10, 18.5)}}});
     in.athlete.athlete = "Sasha Dimitrova-Ease";
     in.eventTitle = "WC2";
     const auto charted = raceReportPages(in);

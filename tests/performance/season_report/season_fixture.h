@@ -11,7 +11,8 @@
 namespace gt::test {
 
 inline performanceracesstatisticStruct seasonRace(const std::string& phase, std::vector<double> times = {},
-                                                  std::vector<double> mintimes = {}, const std::string& event = "WC1",
+                                                  std::vector<double> mintimes = {},
+                                                  const std::string& event = "WC1",
                                                   const std::string& category = "MK1") {
     performanceracesstatisticStruct r;
     r.phase = phase;
@@ -72,7 +73,8 @@ inline bool allFinite(const reports::ChartedPage& page) {
                 using T = std::decay_t<decltype(spec)>;
                 if constexpr (std::is_same_v<T, charts::LineChartSpec>) {
                     for (const auto& set : spec.dataSets)
-                        for (const QPointF& p : set.points) ok &= std::isfinite(p.x()) && std::isfinite(p.y());
+                        for (const QPointF& p : set.points)
+                            ok &= std::isfinite(p.x()) && std::isfinite(p.y());
                 } else if constexpr (std::is_same_v<T, charts::BarChartSpec>) {
                     for (const auto& set : spec.dataSets)
                         for (const QPointF& p : set.bars) ok &= std::isfinite(p.x()) && std::isfinite(p.y());

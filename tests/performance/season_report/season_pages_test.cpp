@@ -1,7 +1,6 @@
 // The figures of the season review and career summary pages, on small tables of races.
 #include <gtest/gtest.h>
 
-#include "records/analysis/athletedata031.h"
 #include "performance/season_report/career_penalty_page.h"
 #include "performance/season_report/overview_page.h"
 #include "performance/season_report/penalty_analysis_page.h"
@@ -10,6 +9,7 @@
 #include "performance/season_report/split_deviation_page.h"
 #include "performance/season_report/upstream_analysis_page.h"
 #include "performance/season_report/xtimes_page.h"
+#include "records/analysis/athletedata031.h"
 #include "season_fixture.h"
 
 namespace {
@@ -210,7 +210,8 @@ TEST(CareerPenalty, PiesAndTheTouchRate) {
     auto in = inputWith({{2024, {race, more}}});
     const CareerPenaltyData data = careerPenaltyData(in);
     EXPECT_EQ(data.totalPenalties, 18);
-    EXPECT_EQ(totalPenaltiesText(data.totalPenalties, data.totalGates), QStringLiteral("Total penalties: 18 (7.50%)"));
+    EXPECT_EQ(totalPenaltiesText(data.totalPenalties, data.totalGates),
+              QStringLiteral("Total penalties: 18 (7.50%)"));
     ASSERT_EQ(data.causes.size(), 2u);
     EXPECT_EQ(data.causes[0].label, QStringLiteral("Paddle"));
     EXPECT_NEAR(data.causes[0].value, 200.0 / 3, 1e-9);
@@ -267,7 +268,8 @@ TEST(PenaltyCauses, SixPiesAndTheTotalsLine) {
     EXPECT_EQ(cause[1].label, QStringLiteral("Arms"));
     EXPECT_NEAR(cause[0].value + cause[1].value, 100, 1e-9);
 
-    EXPECT_EQ(penaltyTotalsText(120, 9), QStringLiteral("Total gates: 120    -    Total penalties: 9 (7.50%)"));
+    EXPECT_EQ(penaltyTotalsText(120, 9),
+              QStringLiteral("Total gates: 120    -    Total penalties: 9 (7.50%)"));
     EXPECT_EQ(penaltyTotalsText(3, 1), QStringLiteral("Total gates: 3    -    Total penalties: 1 (33.33%)"));
     EXPECT_EQ(penaltyTotalsText(0, 0), QStringLiteral("Total gates: 0    -    Total penalties: 0 (0.00%)"));
     for (const auto& pie : penaltyCausesData(inputWith({})).pies) EXPECT_TRUE(pie.empty());
@@ -309,9 +311,11 @@ TEST(Overview, PositionShownForAnEventLeftInTheSecondHeat) {
         const char* phase;
         std::int64_t shown;
     };
-    for (const Case& c : {Case{"WC1", "MK1", "H2", 35}, Case{"EUROS", "WK1", "H2", 20}, Case{"EUROS", "MK1", "H2", 25},
-                          Case{"WC1", "WK1", "H2", 25}, Case{"WC1", "All", "H2", 25}, Case{"WC1", "MK1", "FL", 5}})
-        EXPECT_EQ(shownPosition(c.event, c.category, c.phase, 5), c.shown) << c.event << c.category << c.phase;
+    for (const Case& c :
+         {Case{"WC1", "MK1", "H2", 35}, Case{"EUROS", "WK1", "H2", 20}, Case{"EUROS", "MK1", "H2", 25},
+          Case{"WC1", "WK1", "H2", 25}, Case{"WC1", "All", "H2", 25}, Case{"WC1", "MK1", "FL", 5}})
+        EXPECT_EQ(shownPosition(c.event, c.category, c.phase, 5), c.shown)
+            << c.event << c.category << c.phase;
 }
 
 TEST(Overview, ProgressionByTheLastPhaseOfEachTickedEvent) {
@@ -321,8 +325,8 @@ TEST(Overview, ProgressionByTheLastPhaseOfEachTickedEvent) {
         return x;
     };
     auto in = inputWith({{2024,
-                          {r("A", "H1", 20), r("A", "H2", 5), r("A", "SF", 12), r("B", "FL", 3), r("C", "FL", 4),
-                           r("D", "FL", 0), r("E", "H1", 9)}}});
+                          {r("A", "H1", 20), r("A", "H2", 5), r("A", "SF", 12), r("B", "FL", 3),
+                           r("C", "FL", 4), r("D", "FL", 0), r("E", "H1", 9)}}});
     in.races.back().check = false;  // E is not ticked
     const OverviewData data = overviewData(in, ReportKind::seasonReview);
     ASSERT_EQ(data.rows.size(), 4u);
@@ -338,8 +342,10 @@ TEST(Overview, ProgressionByTheLastPhaseOfEachTickedEvent) {
 
 TEST(Overview, LongResultTablesContinueOnAPageWithTheHeaders) {
     OverviewData data;
-    for (int i = 0; i < 14; ++i) data.rows.push_back({QStringLiteral("E%1").arg(i), QStringLiteral("1"), "FL"});
-    const auto pages = layoutOverview(sectionPage(QStringLiteral("Overview")), data, ReportKind::seasonReview);
+    for (int i = 0; i < 14; ++i)
+        data.rows.push_back({QStringLiteral("E%1").arg(i), QStringLiteral("1"), "FL"});
+    const auto pages =
+        layoutOverview(sectionPage(QStringLiteral("Overview")), data, ReportKind::seasonReview);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].charts.size(), 3u);
     EXPECT_TRUE(pages[1].charts.empty());
@@ -355,7 +361,8 @@ TEST(Overview, LongResultTablesContinueOnAPageWithTheHeaders) {
     EXPECT_TRUE(pages[1].page.findText(QStringLiteral("E13")));
 
     data.rows.resize(11);
-    EXPECT_EQ(layoutOverview(sectionPage(QStringLiteral("Overview")), data, ReportKind::seasonReview).size(), 1u);
+    EXPECT_EQ(layoutOverview(sectionPage(QStringLiteral("Overview")), data, ReportKind::seasonReview).size(),
+              1u);
 }
 
 // --- xTimes -------------------------------------------------------------------------------------
@@ -387,7 +394,8 @@ TEST(XTimes, SeasonReviewBoundsTheDifferenceAndTheCareerSkipsNonFiniteOnes) {
         r.xTimeDiff = diff;
         return r;
     };
-    auto in = inputWith({{2024, {x("H1", 2), x("H2", -100), x("FL", 79.9), x("TEAMS", 1), x("SF", std::nan(""))}}});
+    auto in =
+        inputWith({{2024, {x("H1", 2), x("H2", -100), x("FL", 79.9), x("TEAMS", 1), x("SF", std::nan(""))}}});
     XTimesPageData review = xTimesData(in, ReportKind::seasonReview);
     ASSERT_EQ(review.groups.size(), 1u);
     EXPECT_EQ(review.groups[0].bars.size(), 3u);  // -100 and NaN left out; TEAMS keeps its bar
@@ -415,9 +423,9 @@ athletedata031 placed(std::int64_t pos, std::vector<double> times, const std::st
 TEST(UpstreamAnalysis, LossAgainstThePodiumOfTheSameRaceCategoryAndPhase) {
     auto race = seasonRace("H1");
     race.upstreamdata = {{0, 1, 1, {}, 5, 2.5, 2.5}, {0, 1, 1, {}, 5, 2.5, 2.5}, {0, 1, 1, {}, 12.5, 6, 6.5}};
-    race.restAthletesData = std::make_shared<const std::vector<athletedata031>>(std::vector<athletedata031>{
-        placed(1, {5, 5, 11.0}), placed(2, {5, 5, 12.0}), placed(4, {5, 5, 9.0}), placed(3, {1, 1, 1}, "SF"),
-        placed(3, {1, 1, 1}, "H1", "WK1")});
+    race.restAthletesData = std::make_shared<const std::vector<athletedata031>>(
+        std::vector<athletedata031>{placed(1, {5, 5, 11.0}), placed(2, {5, 5, 12.0}), placed(4, {5, 5, 9.0}),
+                                    placed(3, {1, 1, 1}, "SF"), placed(3, {1, 1, 1}, "H1", "WK1")});
     EXPECT_NEAR(passageLoss(race, 2).time, 1.0, 1e-9);
     auto lacking = race;
     lacking.restAthletesData = std::make_shared<const std::vector<athletedata031>>(
@@ -430,7 +438,10 @@ TEST(UpstreamAnalysis, LossAgainstThePodiumOfTheSameRaceCategoryAndPhase) {
 
 TEST(UpstreamAnalysis, StylePieAndBarsInCodeOrder) {
     auto race = seasonRace("H1");
-    race.upstreamdata = {{0, 1, 1, {}, 2, 1, 1}, {0, 2, 1, {}, 2, 1, 1}, {0, 2, 1, {}, 0, 0, 0}, {0, 2, 4, {}, 3, 1, 2},
+    race.upstreamdata = {{0, 1, 1, {}, 2, 1, 1},
+                         {0, 2, 1, {}, 2, 1, 1},
+                         {0, 2, 1, {}, 0, 0, 0},
+                         {0, 2, 4, {}, 3, 1, 2},
                          {0, 7, 9, {}, 3, 1, 2}};  // codes outside the tables: no slice, no bar
     auto in = inputWith({{2024, {race}}});
     const UpstreamAnalysisData data = upstreamAnalysisData(in);

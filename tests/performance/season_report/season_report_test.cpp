@@ -1,8 +1,8 @@
 // The season review and the career summary as documents: title page, section dispatch, file
 // names, saving, whole reports from analysis files read back through the race loading, and
 // pages that stay sound on empty or odd inputs.
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "app/app_state.h"
 #include "page_audit.h"
@@ -21,17 +21,20 @@ using namespace gt::season_reports;
 using gt::test::inputWith;
 using gt::test::seasonRace;
 
-const QStringList allTitles{"Overview",           "Split Analysis",    "Split Analysis 2", "Penalty Analysis",
-                            "Penalty Analysis 2", "Upstream Analysis", "xTimes"};
+const QStringList allTitles{
+    "Overview",          "Split Analysis", "Split Analysis 2", "Penalty Analysis", "Penalty Analysis 2",
+    "Upstream Analysis", "xTimes"};
 
 TEST(SeasonReport, FileNames) {
     auto in = inputWith({});
     in.athlete.athlete = "N";
     in.midSeason = true;
     in.reportCategory = "MK1";
-    EXPECT_EQ(seasonReportFileName(in, ReportKind::seasonReview), QStringLiteral("Mid season report_N_MK1.pdf"));
+    EXPECT_EQ(seasonReportFileName(in, ReportKind::seasonReview),
+              QStringLiteral("Mid season report_N_MK1.pdf"));
     in.anonymous = true;  // the file still carries the name
-    EXPECT_EQ(seasonReportFileName(in, ReportKind::seasonReview), QStringLiteral("Mid season report_N_MK1.pdf"));
+    EXPECT_EQ(seasonReportFileName(in, ReportKind::seasonReview),
+              QStringLiteral("Mid season report_N_MK1.pdf"));
     EXPECT_EQ(seasonReportFileName(in, ReportKind::careerSummary), QStringLiteral("Season report_N_MK1.pdf"));
     in.midSeason = false;
     in.reportCategory = "All";
@@ -48,10 +51,10 @@ TEST(SeasonReport, TitlePageTexts) {
     };
     for (const Case& c : {Case{ReportKind::seasonReview, true, false, "2024", "MID-SEASON REPORT",
                                "2024 - Report - Beta version", "ATHLETE Anna", "FRA"},
-                          Case{ReportKind::seasonReview, false, true, "", "SEASON REPORT", " - Report - Beta version",
-                               "Athlete: UNKNOWN", "---"},
-                          Case{ReportKind::careerSummary, true, false, "2024", "CAREER SUMARY", "Report - Beta version",
-                               "ATHLETE Anna", "FRA"}}) {
+                          Case{ReportKind::seasonReview, false, true, "", "SEASON REPORT",
+                               " - Report - Beta version", "Athlete: UNKNOWN", "---"},
+                          Case{ReportKind::careerSummary, true, false, "2024", "CAREER SUMARY",
+                               "Report - Beta version", "ATHLETE Anna", "FRA"}}) {
         in.midSeason = c.mid;
         in.anonymous = c.anonymous;
         in.reportSeason = c.season;
@@ -86,7 +89,8 @@ TEST(SeasonReport, OnePagePerTitleAndTheFrameAloneForAnUnknownOne) {
     EXPECT_GE(title->frame.height, 35);
     EXPECT_EQ(title->textColor, QColor(147, 133, 81));
 
-    const auto career = careerSummaryPages(in, {"Upstream Analysis", "Split Analysis 2", "Penalty Analysis 2", "xTimes"});
+    const auto career =
+        careerSummaryPages(in, {"Upstream Analysis", "Split Analysis 2", "Penalty Analysis 2", "xTimes"});
     ASSERT_EQ(career.size(), 5u);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(career[static_cast<std::size_t>(i)].page.texts().size(), 1u);
     EXPECT_TRUE(career[4].page.findText(QStringLiteral("xTimes")));
@@ -113,8 +117,10 @@ TEST(SeasonReport, DegenerateInputsBuildEveryPageWithFiniteValues) {
             for (const auto& page : pages) {
                 EXPECT_TRUE(gt::test::allFinite(page));
                 for (const QString& text : gt::test::textsOf(page)) {
-                    EXPECT_FALSE(text.contains(QLatin1String("nan"), Qt::CaseInsensitive)) << text.toStdString();
-                    EXPECT_FALSE(text.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << text.toStdString();
+                    EXPECT_FALSE(text.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+                        << text.toStdString();
+                    EXPECT_FALSE(text.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+                        << text.toStdString();
                 }
             }
         }
@@ -135,13 +141,14 @@ protected:
 
     static athletedata031 run(const std::string& name, const std::string& phase, const std::string& cat,
                               std::int64_t pos, double pace) {
-        athletedata031 a = gt::test::raceRun(name, phase, {20 * pace, 22 * pace, 18 * pace, 25 * pace}, 85 * pace,
-                                             2, cat, pos);
+        athletedata031 a = gt::test::raceRun(name, phase, {20 * pace, 22 * pace, 18 * pace, 25 * pace},
+                                             85 * pace, 2, cat, pos);
         a.sectioninfo.pendetails.assign(4, pendata030{});
         pendata030& second = a.sectioninfo.pendetails[1];
-        second = {{5}, {2}, {1}, {2}, {3}, {1}, {2}, {1}, {0}};          // a touch at an upstream
+        second = {{5}, {2}, {1}, {2}, {3}, {1}, {2}, {1}, {0}};  // a touch at an upstream
         a.sectioninfo.pendetails[3] = {{12}, {1}, {2}, {1}, {1}, {1}, {1}, {1}, {0}};  // a fifty
-        a.upstreams = {{4, 1, 1, {}, 4 * pace, 2 * pace, 2 * pace}, {9, 2, 4, {}, 5 * pace, 2.5 * pace, 2.5 * pace}};
+        a.upstreams = {{4, 1, 1, {}, 4 * pace, 2 * pace, 2 * pace},
+                       {9, 2, 4, {}, 5 * pace, 2.5 * pace, 2.5 * pace}};
         return a;
     }
 
@@ -152,9 +159,9 @@ protected:
             const char* phase;
             const char* cat;
         };
-        const File files[6] = {{"WC1", 2023, "H1", "MK1"}, {"WC1", 2024, "H1", "MK1"}, {"WC1", 2024, "H2", "MK1"},
-                               {"WC2", 2024, "SF", "MK1 Senior"}, {"WC2", 2024, "FL", "MK1"},
-                               {"TEAMS", 2025, "TEAMS", "MK1"}};
+        const File files[6] = {{"WC1", 2023, "H1", "MK1"}, {"WC1", 2024, "H1", "MK1"},
+                               {"WC1", 2024, "H2", "MK1"}, {"WC2", 2024, "SF", "MK1 Senior"},
+                               {"WC2", 2024, "FL", "MK1"}, {"TEAMS", 2025, "TEAMS", "MK1"}};
         std::vector<std::filesystem::path> paths;
         int i = 0;
         for (const File& f : files) {
@@ -226,7 +233,8 @@ TEST_F(SeasonReportFiles, SeasonReviewAndCareerSummaryOfLoadedRaces) {
     if (!gt::test::havePopplerTools()) GTEST_SKIP() << "poppler tools missing";
     for (const auto& [path, count] : {std::pair{out.path, 8}, std::pair{career.path, 5}}) {
         EXPECT_EQ(gt::test::pdfInfoValue(path, QStringLiteral("Pages")).toInt(), count);
-        EXPECT_TRUE(gt::test::pdfInfoValue(path, QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
+        EXPECT_TRUE(
+            gt::test::pdfInfoValue(path, QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
         const auto images = gt::test::pdfImages(path);
         ASSERT_EQ(images.size(), std::size_t(count));
         for (std::size_t i = 0; i < images.size(); ++i) {

@@ -100,7 +100,8 @@ TEST_F(EightAnalyzerLoad, SegmentMarksAndUnsafeNamesAreNoSamples) {
     // no measurement, and the z they hold must not open a turn.
     bmrawdata_v5 r = full<bmrawdata_v5>();
     r.boatmotion.clear();
-    for (int i = 0; i < 20; ++i) r.boatmotion.push_back({1.7e9 + i * 0.01, {0.1, 0.1, 0}, {0, 0, 0}, {0, 0.1, 0.1}, {0, 0, 1}});
+    for (int i = 0; i < 20; ++i)
+        r.boatmotion.push_back({1.7e9 + i * 0.01, {0.1, 0.1, 0}, {0, 0, 0}, {0, 0.1, 0.1}, {0, 0, 1}});
     r.boatmotion[10] = {1.7e9 + 0.1, {0, 0, 0}, {0, 0, 9}, {0, 0, 0}, {0, 0, 1}};
     r.boatmotion[11] = {1.7e9 + 0.11, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, 1}};
     const fs::path file = recordingOf(dir(), "../x/Anna");

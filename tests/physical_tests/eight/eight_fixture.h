@@ -48,9 +48,9 @@ inline std::string splitArchive(const std::vector<Run>& runs, const std::string&
         return b.integers(std::vector<std::int64_t>(runs.size(), 0));
     };
     root.push_back(b.texts({"S1", "S2", "S3", "S4", "S5"}));  // 0
-    root.push_back(b.texts(names));                            // 1
-    root.push_back(b.texts(phases));                           // 2
-    for (int k = 0; k < 10; ++k) {                              // 3 to 22
+    root.push_back(b.texts(names));                           // 1
+    root.push_back(b.texts(phases));                          // 2
+    for (int k = 0; k < 10; ++k) {                            // 3 to 22
         if (k < 5)
             root.push_back(perRunReals([k](const Run& r) { return r.splits[std::size_t(k)]; }));
         else
@@ -58,19 +58,21 @@ inline std::string splitArchive(const std::vector<Run>& runs, const std::string&
         root.push_back(fault == Fault::wrongKind && k == 3 ? b.texts({"x"}) : zeros(false));
     }
     root.push_back(perRunReals([](const Run& r) { return r.total; }));  // 23
-    root.push_back(zeros(false));                                      // 24
-    root.push_back(zeros(true));                                       // 25
-    root.push_back(zeros(false));                                      // 26
-    root.push_back(zeros(true));                                       // 27
-    root.push_back(b.texts(videos));                                   // 28
-    for (int k = 0; k < 10; ++k) {                                     // 29 to 38
+    root.push_back(zeros(false));                                       // 24
+    root.push_back(zeros(true));                                        // 25
+    root.push_back(zeros(false));                                       // 26
+    root.push_back(zeros(true));                                        // 27
+    root.push_back(b.texts(videos));                                    // 28
+    for (int k = 0; k < 10; ++k) {                                      // 29 to 38
         std::vector<CMTime> marks;
         for (const Run& r : runs) marks.push_back(mediaTimeOf(k < 5 ? r.marks[std::size_t(k)] : 0.0));
         if (fault == Fault::shortPosition && k == 2 && !marks.empty()) marks.pop_back();
         root.push_back(b.mediaTimes(marks));
     }
-    std::vector<KeyedArchiveBuilder::Uid> info{b.date(756000000), b.text("place"), b.text("Augsburg"), b.text("x"),
-                                               b.text(""),           b.texts(std::vector<std::string>{}), b.text("Training"), b.integer(20)};
+    std::vector<KeyedArchiveBuilder::Uid> info{b.date(756000000),  b.text("place"),
+                                               b.text("Augsburg"), b.text("x"),
+                                               b.text(""),         b.texts(std::vector<std::string>{}),
+                                               b.text("Training"), b.integer(20)};
     if (fault != Fault::info8Entries) info.push_back(b.text(category));
     root.push_back(b.list(info));  // 39
     if (fault == Fault::only39Positions) root.pop_back();
@@ -109,7 +111,8 @@ inline std::string boatMotionArchive(const std::vector<double>& z, double firstD
 }
 
 // A z series of `count` samples at 0 with a single-sample peak of `height` at each index.
-inline std::vector<double> zWithPeaks(std::size_t count, const std::vector<std::pair<std::size_t, double>>& peaks) {
+inline std::vector<double> zWithPeaks(std::size_t count,
+                                      const std::vector<std::pair<std::size_t, double>>& peaks) {
     std::vector<double> z(count, 0.0);
     for (const auto& [i, h] : peaks) z[i] = h;
     return z;

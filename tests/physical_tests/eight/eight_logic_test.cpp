@@ -80,8 +80,8 @@ TEST(EightValues, NumberAndPercentText) {
     const struct {
         double value;
         const char* text;
-    } numbers[] = {{12, "12.0"}, {12.5, "12.5"}, {12.344, "12.34"}, {12.345, "12.35"}, {-3.7, "-3.7"},
-                   {-0.001, "0.0"}, {-0.0, "0.0"}, {5, "5.0"},    {0.125, "0.13"}};
+    } numbers[] = {{12, "12.0"},    {12.5, "12.5"}, {12.344, "12.34"}, {12.345, "12.35"}, {-3.7, "-3.7"},
+                   {-0.001, "0.0"}, {-0.0, "0.0"},  {5, "5.0"},        {0.125, "0.13"}};
     for (const auto& c : numbers) EXPECT_EQ(numberText(c.value), QString::fromLatin1(c.text)) << c.value;
     EXPECT_EQ(numberText(std::optional<double>()), QStringLiteral("-"));
 
@@ -89,8 +89,11 @@ TEST(EightValues, NumberAndPercentText) {
         double total;
         const char* percent;
         const char* plain;
-    } totals[] = {{91.22, "0.0 %", "0.0"}, {95.0, "4.14 %", "4.14"}, {91.0, "-0.24 %", "-0.24"},
-                  {90.0, "-1.34 %", "-1.34"}, {100.0, "9.63 %", "9.63"}};
+    } totals[] = {{91.22, "0.0 %", "0.0"},
+                  {95.0, "4.14 %", "4.14"},
+                  {91.0, "-0.24 %", "-0.24"},
+                  {90.0, "-1.34 %", "-1.34"},
+                  {100.0, "9.63 %", "9.63"}};
     for (const auto& c : totals) {
         EXPECT_EQ(timePercentText(c.total), QString::fromLatin1(c.percent)) << c.total;
         EXPECT_EQ(numberText(timePercent(c.total)), QString::fromLatin1(c.plain)) << c.total;
@@ -117,7 +120,10 @@ TEST(EightValues, BandsFromBestToWorst) {
         {"two equal bests both green", {1, 1, 2, 3, 4, 5}, 1, C::best()},
         {"largest strong red", {1, 2, 3, 4, 5, 6}, 6, C::worst()},
         {"between 0 and 0.2", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10, C::band1()},
-        {"equal to p(0.2) takes the band starting there", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 20, C::band2()},
+        {"equal to p(0.2) takes the band starting there",
+         {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         20,
+         C::band2()},
         {"equal to p(0.4)", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 40, C::middle()},
         {"equal to p(0.6)", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 60, C::band4()},
         {"equal to p(0.8)", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 80, C::band5()},
@@ -177,7 +183,8 @@ TEST(EightSorting, OneFlagAlternatesOverEveryColumn) {
 }
 
 TEST(EightSorting, SplitAndResultColumns) {
-    std::vector<Datafor8Ref> rows{run("bob", 0.3, 92), run("Anna", 0.1, 95), run("carl", 0.3, 90), run("Ben", 0.2, 91)};
+    std::vector<Datafor8Ref> rows{run("bob", 0.3, 92), run("Anna", 0.1, 95), run("carl", 0.3, 90),
+                                  run("Ben", 0.2, 91)};
     // Names: code points, upper case before lower case; stable on equal keys.
     ASSERT_TRUE(sortSplitRows(rows, 0, true));
     EXPECT_EQ(names(rows), (std::vector<std::string>{"Anna", "Ben", "bob", "carl"}));
@@ -193,8 +200,8 @@ TEST(EightSorting, SplitAndResultColumns) {
     EXPECT_EQ(names(rows), before);
 
     // Results: the position column sorts nothing; rows without a spread come last both ways.
-    std::vector<Datafor8Ref> results{run("a", 0.1, 90, {2, 3}), run("b", 0.1, 90, {}), run("c", 0.1, 90, {2, 2.2}),
-                                     run("d", 0.1, 90, {5})};
+    std::vector<Datafor8Ref> results{run("a", 0.1, 90, {2, 3}), run("b", 0.1, 90, {}),
+                                     run("c", 0.1, 90, {2, 2.2}), run("d", 0.1, 90, {5})};
     EXPECT_FALSE(sortResultRows(results, 0, true));
     ASSERT_TRUE(sortResultRows(results, 3, true));
     EXPECT_EQ(names(results), (std::vector<std::string>{"c", "a", "b", "d"}));
@@ -346,7 +353,8 @@ TEST_F(EightArchive, BadBoatMotionArchivesGiveThirteenEmptyLists) {
 TEST(EightAnalyzer, SeasonsAndSplits) {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const auto since2001 = [&](int y, int m, int d) {
-        return double(QDateTime(QDate(y, m, d), QTime(12, 0), zone).toSecsSinceEpoch()) - secondsFrom1970To2001;
+        return double(QDateTime(QDate(y, m, d), QTime(12, 0), zone).toSecsSinceEpoch()) -
+               secondsFrom1970To2001;
     };
     EXPECT_EQ(seasonOf(since2001(2024, 11, 15)), 2025);
     EXPECT_EQ(seasonOf(since2001(2024, 10, 31)), 2024);
@@ -378,8 +386,8 @@ TEST(EightAnalyzer, ScoresWithAndWithoutTurns) {
     const auto json = encodeDocument(single);
     ASSERT_TRUE(json);
     std::size_t at = 0;
-    for (const char* key : {"athlete", "season", "time", "splits", "splitsd", "leftturns", "rightturns", "allturns",
-                            "maxturn", "lturnsd", "rturnsd", "score"}) {
+    for (const char* key : {"athlete", "season", "time", "splits", "splitsd", "leftturns", "rightturns",
+                            "allturns", "maxturn", "lturnsd", "rturnsd", "score"}) {
         const auto found = json->find("\"" + std::string(key) + "\":", at);
         ASSERT_NE(found, std::string::npos) << key << " in order in " << *json;
         at = found;

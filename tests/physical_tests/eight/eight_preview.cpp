@@ -27,13 +27,15 @@ int main(int argc, char** argv) {
     gt::eight::registerEightTestScreens();
     QTemporaryDir tmp;
     const std::filesystem::path dir = tmp.path().toStdString();
-    const std::vector<std::string> names{"Mario Rossi", "Clara Diaz", "Ari Koskinen", "Ben Oak", "Lea Brandt"};
+    const std::vector<std::string> names{"Mario Rossi", "Clara Diaz", "Ari Koskinen", "Ben Oak",
+                                         "Lea Brandt"};
     std::vector<gt::test::fig8::TestRun> runs;
     std::vector<Run> archiveRuns;
     for (std::size_t k = 0; k < names.size(); ++k) {
         std::vector<double> z = turningSeries(9000 + 400 * k, 260 + 20 * k);
         writeBytes(dir / (names[k] + ".gkb"), currentRecording(z));
-        runs.push_back({names[k], {0.0, 20.1 + 0.3 * double(k), 19.8, 20.5 - 0.2 * double(k), 20.0 + 0.1 * double(k)}});
+        runs.push_back(
+            {names[k], {0.0, 20.1 + 0.3 * double(k), 19.8, 20.5 - 0.2 * double(k), 20.0 + 0.1 * double(k)}});
         Run r(names[k], "run" + std::to_string(k) + ".mov");
         r.splits = {18.0 + 0.1 * double(k), 18.5, 18.2 + 0.05 * double(k), 18.4, 18.1 - 0.1 * double(k)};
         r.total = 90.5 + double(k);

@@ -39,7 +39,11 @@ inline std::string currentRecording(const std::vector<double>& z, double start19
     r.boatmotion.reserve(z.size());
     for (std::size_t i = 0; i < z.size(); ++i) {
         const double s = 0.001 * double(i % 97);
-        r.boatmotion.push_back({start1970 + 0.01 * double(i), {s, 0.1 + s, 0.2}, {0.3, 0.4, z[i]}, {0.5, 0.6 + s, 0.7 + s}, {0, 0, 1}});
+        r.boatmotion.push_back({start1970 + 0.01 * double(i),
+                                {s, 0.1 + s, 0.2},
+                                {0.3, 0.4, z[i]},
+                                {0.5, 0.6 + s, 0.7 + s},
+                                {0, 0, 1}});
     }
     return encoded(r);
 }

@@ -1,5 +1,6 @@
 // The figure-eight screens offscreen, driven by their keys as a coach would: the test screen
 // with its video, chart and tables, the results and chart windows, and the analyzer.
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,13 +9,12 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
-#include "kit/boatmotion/video_follower.h"
 #include "eight_fixture.h"
 #include "eight_recordings.h"
+#include "kit/boatmotion/video_follower.h"
 #include "log_capture.h"
 #include "physical_tests/eight/eight_chart_view.h"
 #include "physical_tests/eight/eight_models.h"
@@ -88,13 +88,17 @@ protected:
         ben.splits = {19, 19.5, 19.2, 19.4, 19.1};
         ben.total = 96.2;
         writeBytes(file("test.gkw"), splitArchive({anna, ben}));
-        writeBytes(file("anna.gkb"), boatMotionArchive(zWithPeaks(600, {{50, 2}, {100, -2}, {300, 3}, {400, -2.5}}), videoStart2001));
+        writeBytes(
+            file("anna.gkb"),
+            boatMotionArchive(zWithPeaks(600, {{50, 2}, {100, -2}, {300, 3}, {400, -2.5}}), videoStart2001));
         return file("test.gkw");
     }
     void key(Qt::Key k, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keyClick(vc.get(), k);
     }
-    int splitColumn(int split) const { return vc->splitsModel->columnOf(QStringLiteral("idenS%1").arg(split)); }
+    int splitColumn(int split) const {
+        return vc->splitsModel->columnOf(QStringLiteral("idenS%1").arg(split));
+    }
 
     std::unique_ptr<AppState> state;
     ScriptedDialogs* dialogs = nullptr;
@@ -122,7 +126,8 @@ TEST_F(EightScreens, ImportChooseAthletesAndSplitsWithTheChartInStep) {
     const fs::path archive = writeTest();
     if (archive.empty()) GTEST_SKIP() << "ffmpeg is needed for the videos";
     openTestScreen();
-    QAbstractItemModelTester splitsTester(vc->splitsModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester splitsTester(vc->splitsModel,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester dataTester(vc->dataModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
     dialogs->answerOpenPanel({QString::fromStdString(archive.string())});
     key(Qt::Key_I);
@@ -283,12 +288,14 @@ TEST_F(EightScreens, ChartAndResultsWindows) {
     vc->fullresultsA();
     eighttestresultsVC* results = topLevel<eighttestresultsVC>("results8");
     ASSERT_NE(results, nullptr);
-    QAbstractItemModelTester tester(results->resultsModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(results->resultsModel,
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(results->alldata.size(), 2u);
     EXPECT_EQ(results->alldata[0], vc->alldata[0]) << "the same records";
     const auto text = [&](int row, const char* id) {
-        return results->resultsModel->data(results->resultsModel->index(row, results->resultsModel->columnOf(id)),
-                                           Qt::DisplayRole).toString();
+        return results->resultsModel
+            ->data(results->resultsModel->index(row, results->resultsModel->columnOf(id)), Qt::DisplayRole)
+            .toString();
     };
     EXPECT_EQ(text(0, "idenPos"), "1");
     EXPECT_EQ(text(1, "idenRTurnSdv"), "-") << "Ben has no turns";
@@ -316,7 +323,8 @@ TEST_F(EightScreens, SplitsTableBandsAndSorts) {
     vc->importEightTestFile(QString::fromStdString(file("three.gke").string()));
     ASSERT_EQ(vc->alldata.size(), 3u);
     const auto bg = [&](int row, const char* id) {
-        return vc->splitsModel->data(vc->splitsModel->index(row, vc->splitsModel->columnOf(id)), Qt::BackgroundRole)
+        return vc->splitsModel
+            ->data(vc->splitsModel->index(row, vc->splitsModel->columnOf(id)), Qt::BackgroundRole)
             .value<QColor>();
     };
     EXPECT_EQ(bg(1, "idenS1"), BandColors::best()) << "two equal bests";
@@ -334,7 +342,8 @@ TEST_F(EightScreens, SplitsTableBandsAndSorts) {
     vc->splitsHeader->sectionClicked(vc->splitsModel->columnOf("idenName"));
     EXPECT_EQ(order(), (std::vector<std::string>{"carl", "Ben", "Anna"})) << "first descending";
     vc->splitsHeader->sectionClicked(vc->splitsModel->columnOf("idenTot"));
-    EXPECT_EQ(order(), (std::vector<std::string>{"Ben", "Anna", "carl"})) << "then ascending, whatever column";
+    EXPECT_EQ(order(), (std::vector<std::string>{"Ben", "Anna", "carl"}))
+        << "then ascending, whatever column";
     EXPECT_EQ(vc->splitsTV->selectionModel()->selectedColumns().size(), 0);
 
     // A run whose video is missing: the coach is told, the split still marked.
@@ -370,7 +379,8 @@ TEST_F(EightScreens, ShortSeriesAndMissingTurnsInTheSummaryAndChart) {
 
     ASSERT_EQ(vc->dataModel->rowCount(), 1);
     const auto text = [&](const char* id) {
-        return vc->dataModel->data(vc->dataModel->index(0, vc->dataModel->columnOf(id)), Qt::DisplayRole).toString();
+        return vc->dataModel->data(vc->dataModel->index(0, vc->dataModel->columnOf(id)), Qt::DisplayRole)
+            .toString();
     };
     EXPECT_EQ(text("idenRTurnSdv"), "-") << "one peak has no spread";
     EXPECT_EQ(text("idenLTurnSdv"), "-");
@@ -450,14 +460,18 @@ TEST_F(EightScreens, ChartWindowSavesPictures) {
 }
 
 TEST_F(EightScreens, AnalyzerLoadsComparesAndCharts) {
-    const std::vector<TestRun> runs{{"Anna", {0.0, 20, 21, 22, 23}}, {"Ben", {19, 20, 21, 22}}, {"Carl", {20, 20, 20, 20}}};
+    const std::vector<TestRun> runs{
+        {"Anna", {0.0, 20, 21, 22, 23}}, {"Ben", {19, 20, 21, 22}}, {"Carl", {20, 20, 20, 20}}};
     writeBytes(file("old.gkx"), analysisFile<splittakerdata028>(runs, 7.5e8, "Training"));
-    writeBytes(file("Anna.gkb"), bmdataRecording(zWithPeaks(1000, {{100, 2}, {400, -3}, {700, 2.5}, {900, -2}})));
+    writeBytes(file("Anna.gkb"),
+               bmdataRecording(zWithPeaks(1000, {{100, 2}, {400, -3}, {700, 2.5}, {900, -2}})));
     writeBytes(file("Ben.gkb"), "{broken");
     analyzer.reset(static_cast<eighttestanalyzerVC*>(instantiateController("eighttestanalyzer").release()));
     analyzer->show();
-    QAbstractItemModelTester resultsTester(analyzer->resultsModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester compareTester(analyzer->compareModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester resultsTester(analyzer->resultsModel,
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester compareTester(analyzer->compareModel,
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     const auto key = [&](Qt::Key k, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keyClick(analyzer.get(), k);
     };
@@ -468,17 +482,20 @@ TEST_F(EightScreens, AnalyzerLoadsComparesAndCharts) {
     EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
     EXPECT_EQ(dialogs->alerts[0].informativeText, "This is not a test!");
     EXPECT_EQ(dialogs->alerts[1].message, "Some boat-motion recordings could not be read.");
-    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("Ben.gkb: ")) << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("Ben.gkb: "))
+        << dialogs->alerts[1].informativeText.toStdString();
     ASSERT_EQ(analyzer->alldata.size(), 3u) << "the load goes on after the unreadable recording";
     EXPECT_EQ(analyzer->alldata[0].splits, (std::vector<double>{20, 21, 22, 23}));
     EXPECT_DOUBLE_EQ(analyzer->alldata[2].score, 10.0) << "equal splits, no recording";
     const auto cell = [&](int row, int column) {
-        return analyzer->resultsModel->data(analyzer->resultsModel->index(row, column), Qt::DisplayRole).toString();
+        return analyzer->resultsModel->data(analyzer->resultsModel->index(row, column), Qt::DisplayRole)
+            .toString();
     };
     EXPECT_EQ(cell(0, 0), "Anna");
     EXPECT_EQ(cell(0, 1), "86.0");
     // Carl has no recording: he is named, and his turn cells are empty rather than the stand-in 5.0.
-    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("Carl.gkb: no such recording")) << dialogs->alerts[1].informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("Carl.gkb: no such recording"))
+        << dialogs->alerts[1].informativeText.toStdString();
     for (int column : {3, 4, 5}) EXPECT_EQ(cell(2, column), "") << column;
     EXPECT_EQ(cell(2, 6), "10.0") << "the score still counts the stand-ins";
     EXPECT_EQ(cell(0, 3), "3.0");
@@ -496,7 +513,8 @@ TEST_F(EightScreens, AnalyzerLoadsComparesAndCharts) {
     EXPECT_EQ(analyzer->chartView->description(), "Splits");
     key(Qt::Key_Right, 2);
     EXPECT_EQ(analyzer->chartView->spec().dataSets[0].label, "All rotations");
-    EXPECT_EQ(analyzer->chartView->spec().dataSets[0].points, (QList<QPointF>{{1, 2}, {2, 3}, {3, 2.5}})) << "the last left turn lies in the window of the right one before it";
+    EXPECT_EQ(analyzer->chartView->spec().dataSets[0].points, (QList<QPointF>{{1, 2}, {2, 3}, {3, 2.5}}))
+        << "the last left turn lies in the window of the right one before it";
     key(Qt::Key_Right);
     EXPECT_EQ(analyzer->chartView->spec().dataSets[0].label, "Left rotations");
     EXPECT_EQ(analyzer->chartView->spec().dataSets[0].points, (QList<QPointF>{{1, 3}, {2, 2}}));
@@ -507,7 +525,8 @@ TEST_F(EightScreens, AnalyzerLoadsComparesAndCharts) {
     EXPECT_EQ(analyzer->compareModel->rowCount(), 2);
     ASSERT_EQ(analyzer->chartView->spec().dataSets.size(), 2u);
     EXPECT_EQ(analyzer->chartView->spec().dataSets[1].color, QColor(0, 0, 255));
-    EXPECT_EQ(analyzer->chartView->spec().dataSets[0].label, QStringLiteral("Anna %1").arg(analyzer->alldata[0].season));
+    EXPECT_EQ(analyzer->chartView->spec().dataSets[0].label,
+              QStringLiteral("Anna %1").arg(analyzer->alldata[0].season));
     EXPECT_TRUE(analyzer->chartView->description().isEmpty());
     key(Qt::Key_C);
     EXPECT_EQ(analyzer->compareModel->rowCount(), 0);

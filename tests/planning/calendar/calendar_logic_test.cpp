@@ -1,7 +1,7 @@
 // The calendar export's rows (each start moved into the session's zone), the calendar store and
 // the events written into a calendar file. Runs in Europe/Berlin.
-#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <QTimeZone>
 
 extern "C" {
 #include <libical/ical.h>
@@ -29,12 +29,21 @@ sessioninmicro_v5 storedAt(const QDateTime& berlinWallTime, std::string zone, do
     return s;
 }
 
-QDateTime berlin(int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone("Europe/Berlin")); }
-QDateTime utc(int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone::utc()); }
+QDateTime berlin(int y, int m, int d, int h) {
+    return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone("Europe/Berlin"));
+}
+QDateTime utc(int y, int m, int d, int h) {
+    return QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone::utc());
+}
 
 TEST(CalendarRows, StartMovesIntoTheSessionZone) {
     ASSERT_EQ(QTimeZone::systemTimeZoneId(), QByteArray("Europe/Berlin"));
-    struct Case { const char* what; QDateTime stored; std::string zone; QDateTime start; };
+    struct Case {
+        const char* what;
+        QDateTime stored;
+        std::string zone;
+        QDateTime start;
+    };
     const std::vector<Case> cases = {
         // 10:00 in Tokyo is 02:00 in Berlin in winter.
         {"Tokyo in January", berlin(2026, 1, 15, 10), "Asia/Tokyo", utc(2026, 1, 15, 1)},
@@ -45,11 +54,13 @@ TEST(CalendarRows, StartMovesIntoTheSessionZone) {
         // Either side of the change to summer time (29 March 2026): each offset as in force then.
         {"before the change", berlin(2026, 3, 28, 10), "Asia/Tokyo", utc(2026, 3, 28, 1)},
         {"after the change", berlin(2026, 3, 30, 10), "Asia/Tokyo", utc(2026, 3, 30, 1)},
-        {"summer, three hours behind in winter", berlin(2026, 7, 1, 10), "America/Noronha", utc(2026, 7, 1, 12)},
+        {"summer, three hours behind in winter", berlin(2026, 7, 1, 10), "America/Noronha",
+         utc(2026, 7, 1, 12)},
     };
     for (const Case& c : cases) {
         const CalendarRow row = calendarRow(storedAt(c.stored, c.zone));
-        EXPECT_EQ(row.date.toSecsSinceEpoch(), c.start.toSecsSinceEpoch()) << c.what << ": " << row.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(row.date.toSecsSinceEpoch(), c.start.toSecsSinceEpoch())
+            << c.what << ": " << row.date.toString(Qt::ISODate).toStdString();
     }
 }
 
@@ -69,9 +80,17 @@ TEST(CalendarRows, FieldsShortListsAndDurations) {
     EXPECT_EQ(thinRow.description, "");
     EXPECT_EQ(thinRow.duration, 0);
 
-    struct M { double hours; long long minutes; };
-    for (const M& m : std::vector<M>{{1.5, 90}, {0.75, 45}, {0, 0}, {0.3333, 19}, {-0.5, -30},
-                                     {std::numeric_limits<double>::infinity(), 0}, {1e300, 10080}})
+    struct M {
+        double hours;
+        long long minutes;
+    };
+    for (const M& m : std::vector<M>{{1.5, 90},
+                                     {0.75, 45},
+                                     {0, 0},
+                                     {0.3333, 19},
+                                     {-0.5, -30},
+                                     {std::numeric_limits<double>::infinity(), 0},
+                                     {1e300, 10080}})
         EXPECT_EQ(durationMinutes(m.hours), m.minutes) << m.hours;
 }
 
@@ -83,7 +102,9 @@ TEST(CalendarRows, WeekOutOfRangeGivesNoRows) {
 
 struct Parsed {
     icalcomponent* root = nullptr;
-    ~Parsed() { if (root) icalcomponent_free(root); }
+    ~Parsed() {
+        if (root) icalcomponent_free(root);
+    }
 };
 
 std::vector<icalcomponent*> events(icalcomponent* cal) {
@@ -152,15 +173,18 @@ TEST_F(CalendarFiles, EventsAppendedInTheComputersZoneEarlierEventsKept) {
 
 TEST_F(CalendarFiles, ZoneLibicalLacksGivesUtcAndBadFilesAreLeftAlone) {
     test::writeFile(file("a.ics"), emptyCalendarText("A"));
-    ASSERT_TRUE(appendEventsToCalendar(file("a.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Nowhere/Land"));
+    ASSERT_TRUE(
+        appendEventsToCalendar(file("a.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Nowhere/Land"));
     const std::string text = test::readFile(file("a.ics"));
     EXPECT_NE(text.find("DTSTART:20260115T010000Z"), std::string::npos) << text;
     EXPECT_NE(text.find("DTEND:20260115T020000Z"), std::string::npos);
 
     test::writeFile(file("notes.ics"), "these are my notes, not a calendar");
-    EXPECT_FALSE(appendEventsToCalendar(file("notes.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Europe/Berlin"));
+    EXPECT_FALSE(
+        appendEventsToCalendar(file("notes.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Europe/Berlin"));
     EXPECT_EQ(test::readFile(file("notes.ics")), "these are my notes, not a calendar");
-    EXPECT_FALSE(appendEventsToCalendar(file("gone.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Europe/Berlin"));
+    EXPECT_FALSE(
+        appendEventsToCalendar(file("gone.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Europe/Berlin"));
     EXPECT_FALSE(std::filesystem::exists(file("gone.ics")));
 }
 

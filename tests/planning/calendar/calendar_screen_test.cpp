@@ -27,13 +27,17 @@ using test::plannedSession;
 struct Calendar {
     icalcomponent* root = nullptr;
     explicit Calendar(const std::string& text) : root(icalparser_parse_string(text.c_str())) {}
-    ~Calendar() { if (root) icalcomponent_free(root); }
+    ~Calendar() {
+        if (root) icalcomponent_free(root);
+    }
     std::vector<std::pair<std::string, time_t>> events() const {
         std::vector<std::pair<std::string, time_t>> out;
         for (icalcomponent* e = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT); e;
              e = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT)) {
             const icaltimetype t = icalcomponent_get_dtstart(e);
-            out.emplace_back(icalcomponent_get_summary(e), icaltime_as_timet_with_zone(t, t.zone ? t.zone : icaltimezone_get_utc_timezone()));
+            out.emplace_back(
+                icalcomponent_get_summary(e),
+                icaltime_as_timet_with_zone(t, t.zone ? t.zone : icaltimezone_get_utc_timezone()));
         }
         return out;
     }
@@ -57,7 +61,8 @@ protected:
         return w;
     }
     static bool finish(exportcalendarVC* w) {
-        return QTest::qWaitFor([w] { return w->exportL->text() == QLatin1String("Exporting task finished!"); }, 10000);
+        return QTest::qWaitFor(
+            [w] { return w->exportL->text() == QLatin1String("Exporting task finished!"); }, 10000);
     }
     static QString status(exportcalendarVC* w, int row) { return w->toexportTV->item(row, 3)->text(); }
     static QStringList titles(const QComboBox* box) {
@@ -70,8 +75,10 @@ protected:
 TEST_F(CalendarExport, ExportsTheTickedSessionsIntoTheChosenCalendar) {
     test::writeFile(folder() / "Team.ics", planning::emptyCalendarText(""));
     const std::string earlier =
-        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nX-WR-CALNAME:ICF\r\nBEGIN:VEVENT\r\nUID:old\r\n"
-        "DTSTAMP:20260101T000000Z\r\nDTSTART:20260320T080000Z\r\nSUMMARY:Race\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//"
+        "EN\r\nX-WR-CALNAME:ICF\r\nBEGIN:VEVENT\r\nUID:old\r\n"
+        "DTSTAMP:20260101T000000Z\r\nDTSTART:20260320T080000Z\r\nSUMMARY:Race\r\nEND:VEVENT\r\nEND:"
+        "VCALENDAR\r\n";
     test::writeFile(folder() / "ICF.ics", earlier);
     // Tuesday 10:00 in Tokyo, Sunday 10:00 at home (summer time since 02:00 that day), Saturday unticked.
     sessioninmicro_v5 tokyo = plannedSession(monday.addDays(1), 10, 6, "Tokyo gates");
@@ -118,8 +125,10 @@ TEST_F(CalendarExport, ExportsTheTickedSessionsIntoTheChosenCalendar) {
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0].first, "Race");
     EXPECT_EQ(first[1].first, "Tokyo gates");
-    EXPECT_EQ(first[1].second, QDateTime(QDate(2026, 3, 24), QTime(1, 0), QTimeZone::utc()).toSecsSinceEpoch());
-    EXPECT_EQ(first[2].second, QDateTime(QDate(2026, 3, 29), QTime(8, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    EXPECT_EQ(first[1].second,
+              QDateTime(QDate(2026, 3, 24), QTime(1, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    EXPECT_EQ(first[2].second,
+              QDateTime(QDate(2026, 3, 29), QTime(8, 0), QTimeZone::utc()).toSecsSinceEpoch());
 
     w->toexportdata[2].check->setChecked(true);
     w->exportB->click();
@@ -134,7 +143,10 @@ TEST_F(CalendarExport, ExportsTheTickedSessionsIntoTheChosenCalendar) {
 
     // The chosen calendar shown in the file manager.
     std::optional<QUrl> revealed;
-    state->revealURL = [&](const QUrl& url) { revealed = url; return true; };
+    state->revealURL = [&](const QUrl& url) {
+        revealed = url;
+        return true;
+    };
     w->calendarsPUB->setCurrentIndex(1);
     emit w->calendarsPUB->activated(1);
     w->showfileB->click();
@@ -143,7 +155,8 @@ TEST_F(CalendarExport, ExportsTheTickedSessionsIntoTheChosenCalendar) {
 }
 
 TEST_F(CalendarExport, AFailedWriteMarksTheRowsAndExportComesBack) {
-    week().sessions = {plannedSession(monday, 10, 0, "Monday"), plannedSession(monday.addDays(1), 10, 6, "Tuesday")};
+    week().sessions = {plannedSession(monday, 10, 0, "Monday"),
+                       plannedSession(monday.addDays(1), 10, 6, "Tuesday")};
     exportcalendarVC* w = open();
     ASSERT_EQ(titles(w->calendarsPUB), QStringList{"Gate Tracer"});
     const std::filesystem::path made = folder() / "Gate Tracer.ics";
@@ -169,7 +182,8 @@ TEST_F(CalendarExport, AFailedWriteMarksTheRowsAndExportComesBack) {
 
 TEST_F(CalendarExport, NoAccessNoSessionsOrNothingTicked) {
     test::writeFile(file("plain"), "x");
-    Preferences().setText(pref::calendarFolder, QString::fromStdString((file("plain") / "calendars").string()));
+    Preferences().setText(pref::calendarFolder,
+                          QString::fromStdString((file("plain") / "calendars").string()));
     week().sessions = {plannedSession(monday, 10, 0, "Monday")};
     exportcalendarVC* denied = open();
     EXPECT_EQ(denied->exportL->text(), "Access denied");

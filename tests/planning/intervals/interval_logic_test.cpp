@@ -58,9 +58,18 @@ TEST(IntervalTemplate, DescriptionVolumeAndStoredVolume) {
 TEST(IntervalTemplate, TimePairsAndTexts) {
     EXPECT_EQ(timePair(1, 30), (TimePair{90, 1.5f}));
     EXPECT_EQ(timePair(3, 0), (TimePair{180, 3}));
-    struct Lead { const char* text; float value; };
-    for (const Lead& l : std::vector<Lead>{{"15'", 15}, {"30''", 30}, {"", 0}, {"  7", 7}, {"x5", 0}, {"2.5'", 2.5f},
-                                          {"-3", -3}, {"inf", 0}})
+    struct Lead {
+        const char* text;
+        float value;
+    };
+    for (const Lead& l : std::vector<Lead>{{"15'", 15},
+                                           {"30''", 30},
+                                           {"", 0},
+                                           {"  7", 7},
+                                           {"x5", 0},
+                                           {"2.5'", 2.5f},
+                                           {"-3", -3},
+                                           {"inf", 0}})
         EXPECT_EQ(leadingNumber(l.text), l.value) << l.text;
     EXPECT_EQ(floatText(1.0f), "1.0");
     EXPECT_EQ(floatText(1.5f), "1.5");
@@ -70,10 +79,10 @@ TEST(IntervalTemplate, TimePairsAndTexts) {
 }
 
 TEST(IntervalTemplate, StoredVolumeRules) {
-    EXPECT_EQ(storedVolume("2", "0.70000005"), std::optional<double>(2.0));     // typed: not rounded
+    EXPECT_EQ(storedVolume("2", "0.70000005"), std::optional<double>(2.0));  // typed: not rounded
     EXPECT_EQ(storedVolume("1.234", ""), std::optional<double>(1.234));
-    EXPECT_EQ(storedVolume("", ""), std::optional<double>(1.0));                  // no estimate yet
-    EXPECT_EQ(storedVolume("two", "0.5"), std::nullopt);                          // refused, nothing added
+    EXPECT_EQ(storedVolume("", ""), std::optional<double>(1.0));  // no estimate yet
+    EXPECT_EQ(storedVolume("two", "0.5"), std::nullopt);          // refused, nothing added
     EXPECT_EQ(storedVolume("1h", ""), std::nullopt);
 }
 
@@ -94,7 +103,14 @@ TEST(IntervalTemplate, RecordTakesMinutesAndTruncatedCounts) {
 
 TEST(RhythmZones, TableAndEditorFolding) {
     ASSERT_EQ(intervalRhythmZones.size(), 10u);
-    struct Z { std::size_t i; const char* code; const char* name; const char* hr; const char* lac; const char* vo2; };
+    struct Z {
+        std::size_t i;
+        const char* code;
+        const char* name;
+        const char* hr;
+        const char* lac;
+        const char* vo2;
+    };
     for (const Z& z : std::vector<Z>{{4, "R3+", "Aerobic power", "max", "6-9 mmol/l", "85-90%"},
                                      {0, "R0", "Regenerational", "< 120 bpm", "< 1 mmol/l", "--"},
                                      {7, "R6", "Alactic capacity", "max", "--", "100%"},
@@ -111,13 +127,26 @@ TEST(RhythmZones, TableAndEditorFolding) {
     EXPECT_EQ(editorRhythmOf("R4"), "R4");
 }
 
-favInvervalSessions_v2 fav(std::string title, std::string rhythm, std::int64_t reps = 8, std::string brake = "No") {
-    return {std::move(title), "Lactic capacity", std::move(rhythm), std::move(brake), 3, 3.0, reps, 0.5, 0.5, "desc", 1.5, 7};
+favInvervalSessions_v2 fav(std::string title, std::string rhythm, std::int64_t reps = 8,
+                           std::string brake = "No") {
+    return {std::move(title),
+            "Lactic capacity",
+            std::move(rhythm),
+            std::move(brake),
+            3,
+            3.0,
+            reps,
+            0.5,
+            0.5,
+            "desc",
+            1.5,
+            7};
 }
 
 TEST(Favourites, FiltersAreCaseSensitiveSubstringsInOrder) {
     const std::vector<favInvervalSessions_v2> all = {fav("Lactate ladder", "R4"), fav("Long aerobic", "R2"),
-                                                     fav("Lactate short", "R4", 6, "Yes"), fav("Lactate R3", "R3+")};
+                                                     fav("Lactate short", "R4", 6, "Yes"),
+                                                     fav("Lactate R3", "R3+")};
     using V = std::vector<std::size_t>;
     EXPECT_EQ(filterFavourites(all, {}), (V{0, 1, 2, 3}));
     EXPECT_EQ(filterFavourites(all, {"Lactate", "", "R4", ""}), (V{0, 2}));
@@ -128,7 +157,8 @@ TEST(Favourites, FiltersAreCaseSensitiveSubstringsInOrder) {
 
 TEST(Favourites, RemovesTheChosenEntryAmongEqualOnes) {
     // Equal in title, target, brake and description; only the repetitions differ.
-    std::vector<favInvervalSessions_v2> all = {fav("Ladder", "R4", 5), fav("Other", "R1"), fav("Ladder", "R4", 9)};
+    std::vector<favInvervalSessions_v2> all = {fav("Ladder", "R4", 5), fav("Other", "R1"),
+                                               fav("Ladder", "R4", 9)};
     ASSERT_TRUE(removeFavourite(all, 0));
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].title, "Other");

@@ -26,14 +26,16 @@ int main(int argc, char** argv) {
     state.curPlanning.favintses = {
         {"Aerobic glucolytic", "Aerobic glucolytic", "R2", "No", 3, 3.0, 8, 40.0 / 60, 20.0 / 60,
          "3 x (8 x (40'' / 20'')) / 3'\n\n4-7 mmol/l\n\n70-80%", 0.7, 7},
-        {"Lactate ladder", "Lactic capacity", "R4", "Yes", 4, 2.5, 5, 4.5, 1.5, "4 x (5 x (5' / 2')) / 3'", 2.29, 9},
+        {"Lactate ladder", "Lactic capacity", "R4", "Yes", 4, 2.5, 5, 4.5, 1.5, "4 x (5 x (5' / 2')) / 3'",
+         2.29, 9},
         {"Starts", "Alactic power", "R6+", "No", 2, 4, 6, 0.25, 1.5, "2 x (6 x (15'' / 90'')) / 4'", 1.0, 10},
     };
     if (args.contains(QStringLiteral("--calendar"))) {
         state.curPlanning.athletes.push_back(gt::test::plannedAthlete("Ana Novak", {2026}));
         auto& week = state.curPlanning.athletes[0].year[0].micros[11];
         for (int slot : {0, 3, 7, 14}) {
-            gt::sessioninmicro_v5 s = gt::planning::blankSlotSession(week.monday, gt::planning::tagOfPosition(slot));
+            gt::sessioninmicro_v5 s =
+                gt::planning::blankSlotSession(week.monday, gt::planning::tagOfPosition(slot));
             s.titleanddes = {slot == 3 ? "Intervals" : "Gates", "6 x gates 1-12", ""};
             s.trainingplace = "Tacen";
             s.trainingtimezones = slot == 7 ? "Asia/Tokyo" : "Europe/Ljubljana";
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
         auto made = gt::instantiateController(QStringLiteral("addnewIntervalsessionID"));
         auto* d = static_cast<gt::addnewIntervalsessionVC*>(made.get());
         made.release()->presentInNewWindow();
-        if (args.contains(QStringLiteral("--details"))) QTimer::singleShot(0, d, [d] { d->intDetailsB->click(); });
+        if (args.contains(QStringLiteral("--details")))
+            QTimer::singleShot(0, d, [d] { d->intDetailsB->click(); });
     }
     return app.exec();
 }

@@ -19,7 +19,9 @@
 namespace gt {
 namespace {
 
-QColor baseOf(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
+QColor baseOf(const QLineEdit* field) {
+    return field->palette().color(QPalette::Base);
+}
 
 long countOf(const test::LogCapture& console, const std::string& line) {
     const auto lines = console.lines();
@@ -27,7 +29,18 @@ long countOf(const test::LogCapture& console, const std::string& line) {
 }
 
 favInvervalSessions_v2 fav(std::string title, std::string rhythm, std::int64_t reps, double volume = 1.5) {
-    return {std::move(title), "Lactic capacity", std::move(rhythm), "No", 3, 3.0, reps, 0.5, 0.25, "3 x 8", volume, 7};
+    return {std::move(title),
+            "Lactic capacity",
+            std::move(rhythm),
+            "No",
+            3,
+            3.0,
+            reps,
+            0.5,
+            0.25,
+            "3 x 8",
+            volume,
+            7};
 }
 
 class IntervalWindows : public test::WeekScreens {
@@ -51,7 +64,8 @@ protected:
     static void selectRow(favouriteSessionsVC* w, int row) { w->favIntervalSessionsTV->selectRow(row); }
     static QStringList shownTitles(favouriteSessionsVC* w) {
         QStringList titles;
-        for (int r = 0; r < w->favIntervalSessionsTV->rowCount(); ++r) titles << w->favIntervalSessionsTV->item(r, 0)->text();
+        for (int r = 0; r < w->favIntervalSessionsTV->rowCount(); ++r)
+            titles << w->favIntervalSessionsTV->item(r, 0)->text();
         return titles;
     }
     void pressCtrl(QWidget* w, Qt::Key key, Qt::KeyboardModifiers extra = Qt::NoModifier) {
@@ -175,7 +189,8 @@ TEST_F(IntervalWindows, TypedSetsAndRepetitionsAreTheSteppersValues) {
         EXPECT_EQ(d->setsS->value(), c.wantSets);
         EXPECT_EQ(d->repsS->value(), c.wantReps);
         EXPECT_EQ(d->setsTF->text(), QString::fromLatin1(c.shownSets));
-        EXPECT_EQ(d->descriptionTextV->toPlainText().section(QLatin1Char('\n'), 0, 0), QString::fromLatin1(c.firstLine));
+        EXPECT_EQ(d->descriptionTextV->toPlainText().section(QLatin1Char('\n'), 0, 0),
+                  QString::fromLatin1(c.firstLine));
     }
     d->addsessionB->click();
     ASSERT_EQ(state->curPlanning.favintses.size(), 1u);
@@ -260,14 +275,19 @@ TEST_F(IntervalWindows, FavouritesFilterShowAndRemoveTheChosenRow) {
 }
 
 TEST_F(IntervalWindows, TemplateGoesIntoTheOpenEditorAndIsSaved) {
-    state->curPlanning.favintses = {fav("Sprint", "R6+", 5), fav("Lactic", "R3+", 6, 2), fav("Power", "R4", 8)};
+    state->curPlanning.favintses = {fav("Sprint", "R6+", 5), fav("Lactic", "R3+", 6, 2),
+                                    fav("Power", "R4", 8)};
     openCanvas();
     doubleClick(22);  // Tuesday 10:00
     auto editors = windows<newsessionVC>();
     ASSERT_EQ(editors.size(), 1u);
     newsessionVC* editor = editors[0];
 
-    struct Case { int row; const char* zone; const char* volume; };
+    struct Case {
+        int row;
+        const char* zone;
+        const char* volume;
+    };
     for (const Case& c : std::vector<Case>{{0, "R6", "1.5"}, {1, "R3", "2.0"}, {2, "R4", "1.5"}}) {
         auto* w = open<favouriteSessionsVC>("favouriteSessionsID");
         selectRow(w, c.row);

@@ -1,23 +1,23 @@
 // The start-up load of the online planning group against a local FTP server.
 #include "planning/online/online_planning.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
-#include "planning/online/online_planning_setup.h"
 #include "ftp_server.h"
 #include "log_capture.h"
+#include "planning/online/online_planning_setup.h"
+#include "planning/online/planning_server_password.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/keychain/secret_store.h"
 #include "platform/net/ftp_client.h"
 #include "records/planning/planning_group.h"
 #include "scripted_dialogs.h"
 #include "temp_dir.h"
-#include "planning/online/planning_server_password.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ protected:
         gt::test::writeFile(file("root/plannings/slalom.planning"), *planning);
         hashed = *gt::crypto::hashPassword(kMemberPassword.toStdString(), 1000);
     }
-    void writeGroup(std::vector<std::string> people, std::vector<std::string> passwords, std::vector<std::string> perms) {
+    void writeGroup(std::vector<std::string> people, std::vector<std::string> passwords,
+                    std::vector<std::string> perms) {
         auto json = gt::encodeDocument(gt::planninginfo_v1{people, passwords, perms, 7.5e8});
         ASSERT_TRUE(json);
         gt::test::writeFile(file("root/plannings/slalom.planinfo"), *json);
@@ -64,7 +65,8 @@ protected:
     // `serverPasswordStored` false: the store holds no password of the planning server, as on a
     // desktop without a password store.
     gt::OnlinePlanningOutcome load(const QString& user, const QString& group = "Slalom",
-                                   const QString& memberPassword = kMemberPassword, bool serverPasswordStored = true) {
+                                   const QString& memberPassword = kMemberPassword,
+                                   bool serverPasswordStored = true) {
         gt::AppState state;
         auto secrets = std::make_shared<gt::keychain::MemorySecretStore>();
         gt::InstallationSettings install;
@@ -72,16 +74,18 @@ protected:
         install.ftpUser = kFtpUser;
         install.ftpRequireTls = false;  // the test server speaks plain FTP
         if (serverPasswordStored)
-            secrets->write(gt::planningServerSecretService, gt::planningServerSecretAccount(install), kFtpPassword);
-        secrets->write(gt::planningGroupSecretService, gt::planningGroupSecretAccount(group, user), memberPassword);
+            secrets->write(gt::planningServerSecretService, gt::planningServerSecretAccount(install),
+                           kFtpPassword);
+        secrets->write(gt::planningGroupSecretService, gt::planningGroupSecretAccount(group, user),
+                       memberPassword);
         state.setSecrets(secrets);
         gt::Preferences prefs(qdir() + "/prefs.ini");
         prefs.setTextList(gt::pref::planningOnline, {group, user, "", "-1"});
         auto setup = gt::makeOnlinePlanningSetup(state, prefs, install);
         groupFileRead = false;
-        return gt::loadOnlinePlanningGroup(setup->fetch, setup->group, setup->user, setup->password(),
-                                           planningWith({}), [this] { groupFileRead = true; }, gt::decodeCurrentPlanning,
-                                           setup->modificationTime);
+        return gt::loadOnlinePlanningGroup(
+            setup->fetch, setup->group, setup->user, setup->password(), planningWith({}),
+            [this] { groupFileRead = true; }, gt::decodeCurrentPlanning, setup->modificationTime);
     }
     void expectNoSecretPrinted() {
         for (const auto& line : capture.lines()) {
@@ -105,7 +109,8 @@ TEST_F(OnlinePlanning, MemberWithWholePlanningPermission) {
     EXPECT_EQ(out.savedDate, 7.5e8);
     // The group planning's time on the server, for the next online save's check.
     ASSERT_TRUE(out.planningModified);
-    EXPECT_EQ(*out.planningModified, QFileInfo(qdir() + "/root/plannings/slalom.planning").lastModified().toSecsSinceEpoch());
+    EXPECT_EQ(*out.planningModified,
+              QFileInfo(qdir() + "/root/plannings/slalom.planning").lastModified().toSecsSinceEpoch());
     EXPECT_TRUE(groupFileRead);
     EXPECT_TRUE(capture.contains("JSONDecoder YES"));
     expectNoSecretPrinted();
@@ -220,7 +225,8 @@ TEST_F(OnlinePlanning, AGroupNameThatIsNoPlainStemReadsNothing) {
     auto json = gt::encodeDocument(gt::planninginfo_v1{{"Ana"}, {hashed}, {"-1"}, 7.5e8});
     ASSERT_TRUE(json);
     gt::test::writeFile(file("root/plannings/a_b.planinfo"), *json);
-    gt::test::writeFile(file("root/plannings/a_b.planning"), gt::test::readFile(file("root/plannings/slalom.planning")));
+    gt::test::writeFile(file("root/plannings/a_b.planning"),
+                        gt::test::readFile(file("root/plannings/slalom.planning")));
     const auto out = load("Ana", "a/b");
     EXPECT_FALSE(out.planning);
     EXPECT_FALSE(groupFileRead);

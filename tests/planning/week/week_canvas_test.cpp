@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QTest>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "planning/week/addtestVC.h"
@@ -274,8 +274,8 @@ TEST_F(WeekCanvas, KeysWheelAndOpeners) {
     EXPECT_TRUE(log.contains("nocom a"));
     EXPECT_TRUE(log.contains("Com a"));
 
-    QWheelEvent wheel(QPointF(100, 100), canvas->mainSV->viewport()->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(100, 100), canvas->mainSV->viewport()->mapToGlobal(QPointF(100, 100)), {},
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas->mainSV->viewport(), &wheel);
     EXPECT_TRUE(log.contains("-120"));
     EXPECT_GT(canvas->mainSV->verticalScrollBar()->value(), 0) << "the wheel scrolls the canvas";
@@ -300,7 +300,9 @@ TEST_F(WeekCanvas, TheSeasonScreenShowsTheWeeksNewCounts) {
     ASSERT_TRUE(middle);
     int column = -1;
     for (int c = 0; c < middle->model()->columnCount(); ++c)
-        if (middle->model()->headerData(c, Qt::Horizontal, planning_ui::columnIdentifierRole).toString() == "idenM12") column = c;
+        if (middle->model()->headerData(c, Qt::Horizontal, planning_ui::columnIdentifierRole).toString() ==
+            "idenM12")
+            column = c;
     ASSERT_GE(column, 0);
     auto sessionsShown = [&] { return middle->model()->index(0, column).data().toString(); };
     EXPECT_EQ(sessionsShown(), "1");

@@ -19,7 +19,9 @@ namespace {
 
 using test::plannedSession;
 
-QColor baseOf(const QLineEdit* field) { return field->palette().color(QPalette::Base); }
+QColor baseOf(const QLineEdit* field) {
+    return field->palette().color(QPalette::Base);
+}
 
 class SessionEditor : public test::WeekScreens {
 protected:
@@ -86,7 +88,14 @@ TEST_F(SessionEditor, SavesAWhiteWaterSessionIntoTheWeek) {
     const sessioninmicro_v5& s = week().sessions[0];
     EXPECT_EQ(s.titleanddes, (std::vector<std::string>{"Loops", "Gates 1-12", "Loops"}));
     for (std::size_t i = 0; i <= 30; ++i) {
-        const double expected = i == 0 ? 3 : i == 1 ? 2 : i == 2 ? 4 : (i == 5 || i == 11) ? 1 : i == 28 ? 1.5 : i == 29 ? 2 : i == 30 ? 3 : 0;
+        const double expected = i == 0                ? 3
+                                : i == 1              ? 2
+                                : i == 2              ? 4
+                                : (i == 5 || i == 11) ? 1
+                                : i == 28             ? 1.5
+                                : i == 29             ? 2
+                                : i == 30             ? 3
+                                                      : 0;
         EXPECT_EQ(s.data[i], expected) << i;
     }
     EXPECT_EQ(s.dayPosition, 7);
@@ -219,7 +228,8 @@ TEST_F(SessionEditor, AStoredZoneTheSystemListLacksIsKept) {
 // the first re-sorts the week, and the second's save still lands on its own session; a session
 // deleted meanwhile is said so, and nothing is saved.
 TEST_F(SessionEditor, TwoEditorsOnOneWeekEachSaveTheirOwnSession) {
-    week().sessions = {plannedSession(monday.addDays(1), 10, 7, "Loops"), plannedSession(monday.addDays(2), 10, 13, "Sprints")};
+    week().sessions = {plannedSession(monday.addDays(1), 10, 7, "Loops"),
+                       plannedSession(monday.addDays(2), 10, 13, "Sprints")};
     openCanvas();
     doubleClick(32);  // Wednesday 10:00: "Sprints", row 1
     ASSERT_EQ(windows<newsessionVC>().size(), 1u);

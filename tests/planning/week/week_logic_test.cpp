@@ -18,7 +18,8 @@
 namespace gt::planning {
 namespace {
 
-sessioninmicro_v5 sessionAt(const QDate& day, int hour, int minute, int position, const std::string& title = "Run") {
+sessioninmicro_v5 sessionAt(const QDate& day, int hour, int minute, int position,
+                            const std::string& title = "Run") {
     sessioninmicro_v5 s{};
     s.trainingtime = secondsSince2001(QDateTime(day, QTime(hour, minute)));
     setSessionDateLists(s);
@@ -29,7 +30,9 @@ sessioninmicro_v5 sessionAt(const QDate& day, int hour, int minute, int position
     return s;
 }
 
-QDateTime startOf(const sessioninmicro_v5& s) { return localDateTime(s.trainingtime); }
+QDateTime startOf(const sessioninmicro_v5& s) {
+    return localDateTime(s.trainingtime);
+}
 
 // ---- Geometry, in canvas points with y up (toQt flips once: y_qt = 1124 - y - h) ---------
 
@@ -113,7 +116,9 @@ TEST(WeekDrop, MovesOrCopiesTheSlotsSessions) {
         const QDateTime expected = before.addDays(c.days).addSecs(3600 * c.hours);
         EXPECT_EQ(startOf(moved), expected) << c.name;
         EXPECT_EQ(moved.dayPosition, positionOfTag(c.to)) << c.name;
-        EXPECT_EQ(moved.dateinInts, (std::vector<std::int64_t>{expected.date().year(), expected.date().month(), expected.date().day()}));
+        EXPECT_EQ(moved.dateinInts,
+                  (std::vector<std::int64_t>{expected.date().year(), expected.date().month(),
+                                             expected.date().day()}));
         EXPECT_EQ(moved.trainingtimeInt, (std::vector<std::int64_t>{expected.time().hour(), 0})) << c.name;
         if (c.copy) {
             EXPECT_EQ(startOf(week.sessions[0]), before) << "the original stays";
@@ -142,9 +147,10 @@ TEST(WeekDrop, NegativeStepsTwoSessionsAndTheSpringChange) {
 TEST(WeekDrop, OnlyCtrlAloneCopies) {
     EXPECT_TRUE(copiesOnDrop(Qt::ControlModifier));
     EXPECT_TRUE(copiesOnDrop(Qt::ControlModifier | Qt::KeypadModifier));
-    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ControlModifier | Qt::ShiftModifier,
-                                    Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::MetaModifier),
-                                    Qt::KeyboardModifiers(Qt::ShiftModifier)})
+    for (Qt::KeyboardModifiers m :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::ControlModifier | Qt::ShiftModifier,
+          Qt::ControlModifier | Qt::AltModifier, Qt::KeyboardModifiers(Qt::MetaModifier),
+          Qt::KeyboardModifiers(Qt::ShiftModifier)})
         EXPECT_FALSE(copiesOnDrop(m)) << m.toInt();
 }
 
@@ -171,9 +177,12 @@ TEST(WeekSlots, KindLook) {
         const char* image;
         Rgba colour;
     } cases[] = {
-        {{22, 19}, "running", {255, 200, 50, 1}},   {{21}, "core", {255, 200, 50, 1}},
-        {{}, "gym", {255, 200, 50, 1}},             {{19}, "stretching", {255, 200, 50, 1}},
-        {{11, 12}, "flatwater", {145, 230, 255, 1}}, {{11, 22}, "slalom", {32, 154, 200, 1}},
+        {{22, 19}, "running", {255, 200, 50, 1}},
+        {{21}, "core", {255, 200, 50, 1}},
+        {{}, "gym", {255, 200, 50, 1}},
+        {{19}, "stretching", {255, 200, 50, 1}},
+        {{11, 12}, "flatwater", {145, 230, 255, 1}},
+        {{11, 22}, "slalom", {32, 154, 200, 1}},
     };
     for (const Case& c : cases) {
         sessioninmicro_v5 s = sessionAt(QDate(2026, 5, 4), 7, 0, 0);
@@ -271,7 +280,14 @@ TEST(SessionForm, SavesIntoTheRecord) {
     ASSERT_EQ(saveFormIntoSession(s, form), FormField::none);
     EXPECT_EQ(s.titleanddes, (std::vector<std::string>{"Loops", "Gates 1-12", "Loops"}));
     for (std::size_t i = 0; i <= 30; ++i) {
-        const double expected = i == 0 ? 3 : i == 1 ? 2 : i == 2 ? 4 : (i == 5 || i == 11) ? 1 : i == 28 ? 1.5 : i == 29 ? 2 : i == 30 ? 3 : 0;
+        const double expected = i == 0                ? 3
+                                : i == 1              ? 2
+                                : i == 2              ? 4
+                                : (i == 5 || i == 11) ? 1
+                                : i == 28             ? 1.5
+                                : i == 29             ? 2
+                                : i == 30             ? 3
+                                                      : 0;
         EXPECT_EQ(s.data[i], expected) << i;
     }
     EXPECT_EQ(s.data[35], 9);
@@ -316,7 +332,8 @@ TEST(SessionForm, RefusesWhatIsNoFiniteNumber) {
 }
 
 TEST(SessionForm, ResavingUnchangedKeepsGymKindAndWhiteWaterZone) {
-    for (std::vector<int> flags : {std::vector<int>{11, 9}, std::vector<int>{27, 16}, std::vector<int>{12, 3}}) {
+    for (std::vector<int> flags :
+         {std::vector<int>{11, 9}, std::vector<int>{27, 16}, std::vector<int>{12, 3}}) {
         sessioninmicro_v5 s = sessionAt(QDate(2026, 5, 4), 10, 0, 1);
         for (int f : flags) s.data[static_cast<std::size_t>(f)] = 1;
         s.data[0] = flags[0] == 11 ? 2 : 0;
@@ -375,7 +392,8 @@ TEST(WeekTotals, OrderByMonthDayAndHour) {
     EXPECT_EQ(order, "cdeba") << "10:45 and 10:05 keep their order";
 
     microsplanning_v5 newYear = test::plannedWeek(QDate(2025, 12, 29), 1);
-    newYear.sessions = {sessionAt(QDate(2025, 12, 30), 7, 0, 0, "Dec"), sessionAt(QDate(2026, 1, 2), 7, 0, 0, "Jan")};
+    newYear.sessions = {sessionAt(QDate(2025, 12, 30), 7, 0, 0, "Dec"),
+                        sessionAt(QDate(2026, 1, 2), 7, 0, 0, "Jan")};
     sortWeekSessions(newYear);
     EXPECT_EQ(newYear.sessions[0].titleanddes[0], "Jan");
 }
@@ -410,7 +428,9 @@ TEST(Gym, AddingExercises) {
         {"Bench", "3", "2", "1e308", ExerciseRefusal::weight},  // its estimate overflows
         {"Bench", "+3", "0", "60", ExerciseRefusal::none},
     };
-    for (const Case& c : cases) EXPECT_EQ(addExercise(w, c.name, c.sets, c.reps, c.weight), c.result) << c.name << c.sets << c.reps << c.weight;
+    for (const Case& c : cases)
+        EXPECT_EQ(addExercise(w, c.name, c.sets, c.reps, c.weight), c.result)
+            << c.name << c.sets << c.reps << c.weight;
     EXPECT_EQ(w.exercise, (std::vector<std::string>{"Squats", "squats", "Bench"}));
     EXPECT_EQ(w.sets, (std::vector<std::int64_t>{3, 2, 3}));
     EXPECT_EQ(w.maxweight, (std::vector<double>{117.46, 80, 0}));
@@ -424,7 +444,8 @@ TEST(Gym, SuggestionsLookupAndStore) {
     seasons[0].gymdata.push_back({10, {"Squats", "Deadlift"}, {3, 3}, {5, 5}, {100, 120}, {117.46, 140}});
     seasons[1].gymdata.push_back({20, {"Deadlift", "Dips"}, {3, 3}, {5, 5}, {100, 120}, {117.46, 140}});
     EXPECT_EQ(exerciseSuggestions(planning, 0),
-              (std::vector<std::string>{"Bench", "Bench Pull", "Pull Ups", "Squats", "Single Arm Dumbbell Row", "Deadlift", "Dips"}));
+              (std::vector<std::string>{"Bench", "Bench Pull", "Pull Ups", "Squats",
+                                        "Single Arm Dumbbell Row", "Deadlift", "Dips"}));
     EXPECT_EQ(exerciseSuggestions(planning, 5).size(), 5u);
 
     yearsplannings_v6& season = seasons[1];
@@ -455,8 +476,8 @@ TEST(WeekCopy, MovesToTheTargetWeeksDays) {
         s.data[11] = 1;
         week.sessions.push_back(s);
     };
-    put(season.micros[2], 1, 7);   // week 3, Tuesday
-    put(season.micros[6], 2, 18);  // week 7, Wednesday
+    put(season.micros[2], 1, 7);    // week 3, Tuesday
+    put(season.micros[6], 2, 18);   // week 7, Wednesday
     put(season.micros[11], 5, 18);  // week 12: Saturday 28 March 2026, the day before the change
     put(planning.athletes[0].year[1].micros[4], 0, 9);  // 2025's week 5
 
@@ -468,24 +489,33 @@ TEST(WeekCopy, MovesToTheTargetWeeksDays) {
     } cases[] = {
         {"week 3 to week 5", {0, 0, 2}, {0, 0, 4}, 14, QDateTime(QDate(2026, 2, 3), QTime(7, 0))},
         {"week 7 to week 5", {0, 0, 6}, {0, 0, 4}, -14, QDateTime(QDate(2026, 2, 4), QTime(18, 0))},
-        {"over the change to summer time", {0, 0, 11}, {0, 0, 12}, 7, QDateTime(QDate(2026, 4, 4), QTime(18, 0))},
+        {"over the change to summer time",
+         {0, 0, 11},
+         {0, 0, 12},
+         7,
+         QDateTime(QDate(2026, 4, 4), QTime(18, 0))},
         {"another season's week 5", {0, 1, 4}, {0, 0, 4}, 364, QDateTime(QDate(2026, 2, 2), QTime(9, 0))},
     };
     for (const Case& c : cases) {
         const std::optional<int> days = copyWeek(planning, c.from, c.to);
         ASSERT_TRUE(days) << c.name;
         const microsplanning_v5& target = season.micros[static_cast<std::size_t>(c.to.week)];
-        const int daysBetween = static_cast<int>(localDateTime(planning.athletes[0].year[static_cast<std::size_t>(c.from.season)]
-                                                                   .micros[static_cast<std::size_t>(c.from.week)].monday)
-                                                     .date()
-                                                     .daysTo(localDateTime(target.monday).date()));
+        const int daysBetween =
+            static_cast<int>(localDateTime(planning.athletes[0]
+                                               .year[static_cast<std::size_t>(c.from.season)]
+                                               .micros[static_cast<std::size_t>(c.from.week)]
+                                               .monday)
+                                 .date()
+                                 .daysTo(localDateTime(target.monday).date()));
         EXPECT_EQ(*days, daysBetween) << c.name;
         ASSERT_EQ(target.sessions.size(), 1u) << c.name;
         EXPECT_EQ(startOf(target.sessions[0]), c.start) << c.name;
-        EXPECT_EQ(target.sessions[0].dateinInts,
-                  (std::vector<std::int64_t>{c.start.date().year(), c.start.date().month(), c.start.date().day()}))
+        EXPECT_EQ(
+            target.sessions[0].dateinInts,
+            (std::vector<std::int64_t>{c.start.date().year(), c.start.date().month(), c.start.date().day()}))
             << c.name;
-        EXPECT_EQ(target.sessions[0].trainingtimeInt, (std::vector<std::int64_t>{c.start.time().hour(), 0})) << c.name;
+        EXPECT_EQ(target.sessions[0].trainingtimeInt, (std::vector<std::int64_t>{c.start.time().hour(), 0}))
+            << c.name;
         EXPECT_EQ(target.total[1], 1) << c.name;
     }
     EXPECT_EQ(season.micros[2].sessions.size(), 1u) << "the source stays";

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
@@ -13,14 +14,14 @@
 #include "planning/week/week_totals.h"
 #include "planning_fixture.h"
 #include "support/scripted_dialogs.h"
-#include "app/helpers/segmented_control.h"
 
 namespace {
 
 gt::sessioninmicro_v5 session(const QDate& monday, int position, const char* title, const char* place,
                               std::initializer_list<int> flags, double volume) {
-    gt::sessioninmicro_v5 s = gt::planning::blankSlotSession(gt::planning::secondsSince2001(QDateTime(monday, QTime(6, 0))),
-                                                             gt::planning::tagOfPosition(position));
+    gt::sessioninmicro_v5 s =
+        gt::planning::blankSlotSession(gt::planning::secondsSince2001(QDateTime(monday, QTime(6, 0))),
+                                       gt::planning::tagOfPosition(position));
     s.titleanddes = {title, "Warm-up, 6 x gates 1-12, cool down", title};
     s.trainingplace = place;
     for (int f : flags) s.data[static_cast<std::size_t>(f)] = 1;

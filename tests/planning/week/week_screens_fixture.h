@@ -2,10 +2,10 @@
 // A planning on show in the week canvas, offscreen, with scripted dialogs and no animations:
 // athlete "Ana" with the 2026 season, the canvas on week 12 (Monday 23 March 2026, the week of
 // the change to summer time in Berlin).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "planning/ui/planningVC.h"
@@ -58,7 +58,9 @@ protected:
         installAppState(nullptr);
         state.reset();
     }
-    microsplanning_v5& week(int index = shownWeek) { return state->curPlanning.athletes[0].year[0].micros[static_cast<std::size_t>(index)]; }
+    microsplanning_v5& week(int index = shownWeek) {
+        return state->curPlanning.athletes[0].year[0].micros[static_cast<std::size_t>(index)];
+    }
     microcreatorVC* openCanvas() {
         auto made = instantiateController(QStringLiteral("microcreatorID"));
         canvas = qobject_cast<microcreatorVC*>(made.get());
@@ -100,7 +102,9 @@ protected:
         return found;
     }
     template <class T>
-    static T* child(QWidget* parent, const char* name) { return parent->findChild<T*>(QString::fromLatin1(name)); }
+    static T* child(QWidget* parent, const char* name) {
+        return parent->findChild<T*>(QString::fromLatin1(name));
+    }
 
     std::unique_ptr<AppState> state;
     ScriptedDialogs* dialogs = nullptr;

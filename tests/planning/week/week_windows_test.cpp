@@ -55,7 +55,8 @@ TEST_F(WeekWindows, CopyMovesTheSessionsToTheTargetWeek) {
     EXPECT_EQ(week().sessions[1].trainingtimeInt, (std::vector<std::int64_t>{18, 0}));
     EXPECT_EQ(week().total, (std::vector<std::int64_t>{2, 1, 1, 0}));
     EXPECT_EQ(week(9).sessions.size(), 2u);
-    EXPECT_TRUE(static_cast<planning_ui::SessionBox*>(canvas->trainingsVs[6])->texts().contains("Tuesday gates"))
+    EXPECT_TRUE(
+        static_cast<planning_ui::SessionBox*>(canvas->trainingsVs[6])->texts().contains("Tuesday gates"))
         << "the canvas shows the copy";
 
     // Another athlete: its own seasons; its 2025 week 12 lands on this week's days.
@@ -114,7 +115,8 @@ TEST_F(WeekWindows, TestDocumentsAddRemoveAndSave) {
     dialogs->answerOpenPanel({QString::fromStdString(file("blood test.pdf").string())});
     button(tests, 2, 2)->click();
     ASSERT_EQ(week().testdata.blood.size(), 1u);
-    EXPECT_EQ(std::string(week().testdata.blood[0].begin(), week().testdata.blood[0].end()), "%PDF-1.4 blood");
+    EXPECT_EQ(std::string(week().testdata.blood[0].begin(), week().testdata.blood[0].end()),
+              "%PDF-1.4 blood");
     EXPECT_EQ(tests->testTV->item(2, 1)->text(), "Data exists");
     EXPECT_EQ(button(tests, 2, 2)->text(), "Remove");
     EXPECT_EQ(button(tests, 2, 3)->text(), "Save to...");

@@ -31,7 +31,8 @@ TEST_F(WeekInAnotherZone, ASlotOpensAndSavesAtItsOwnHour) {
     editor->saveB->click();
     ASSERT_EQ(week().sessions.size(), 1u);
     EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{22, 0}));
-    EXPECT_EQ(planning::localDateTime(week().sessions[0].trainingtime), QDateTime(QDate(2026, 3, 29), QTime(22, 0)));
+    EXPECT_EQ(planning::localDateTime(week().sessions[0].trainingtime),
+              QDateTime(QDate(2026, 3, 29), QTime(22, 0)));
     EXPECT_EQ(week().sessions[0].trainingtimezones, "America/New_York");
 }
 

@@ -1,11 +1,11 @@
 // The chart formatters and the balloon marker, each on a table of values.
 #include "platform/charts/chart_formatters.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 #include "platform/charts/chart_fill_formatter.h"
@@ -21,9 +21,17 @@ struct Case {
 
 TEST(ChartFormatters, SectionLabelsDropTheFractionAndAnswerQuestionMarkOutside) {
     const gt::stringToAxis axis;
-    const Case cases[] = {{0, "S0"},     {3.7, "S3"}, {10, "S10"}, {10.99, "S10"}, {11, "?"},  {-0.4, "S0"},
-                          {-1, "?"},     {2.9, "S2"}, {std::numeric_limits<double>::quiet_NaN(), "?"},
-                          {std::numeric_limits<double>::infinity(), "?"}, {1e300, "?"}};
+    const Case cases[] = {{0, "S0"},
+                          {3.7, "S3"},
+                          {10, "S10"},
+                          {10.99, "S10"},
+                          {11, "?"},
+                          {-0.4, "S0"},
+                          {-1, "?"},
+                          {2.9, "S2"},
+                          {std::numeric_limits<double>::quiet_NaN(), "?"},
+                          {std::numeric_limits<double>::infinity(), "?"},
+                          {1e300, "?"}};
     for (const Case& c : cases) EXPECT_EQ(axis.stringForValue(c.value).toStdString(), c.text) << c.value;
 
     gt::stringToAxis custom;
@@ -38,20 +46,22 @@ TEST(ChartFormatters, SectionLabelsDropTheFractionAndAnswerQuestionMarkOutside) 
 TEST(ChartFormatters, PercentagesAndCountsInAnEnglishLocale) {
     gt::YAxisPercentageValueFormatter percent;
     percent.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    const Case percents[] = {{85, "85 %"},    {12.25, "12.2 %"}, {12.35, "12.4 %"}, {0, "0 %"},
-                             {-3.5, "-3.5 %"}, {1500, "1,500 %"}, {99.96, "100 %"}, {-0.04, "0 %"}};
-    for (const Case& c : percents) EXPECT_EQ(percent.stringForValue(c.value).toStdString(), c.text) << c.value;
+    const Case percents[] = {{85, "85 %"},     {12.25, "12.2 %"}, {12.35, "12.4 %"}, {0, "0 %"},
+                             {-3.5, "-3.5 %"}, {1500, "1,500 %"}, {99.96, "100 %"},  {-0.04, "0 %"}};
+    for (const Case& c : percents)
+        EXPECT_EQ(percent.stringForValue(c.value).toStdString(), c.text) << c.value;
 
     gt::YAxisIntValueFormatter count;
     count.locale = percent.locale;
-    const Case counts[] = {{12, "12"}, {1500, "1500"}, {2.25, "2.2"}, {2.75, "2.8"}, {1234567.05, "1234567"}, {-7, "-7"}};
+    const Case counts[] = {{12, "12"},    {1500, "1500"},          {2.25, "2.2"},
+                           {2.75, "2.8"}, {1234567.05, "1234567"}, {-7, "-7"}};
     for (const Case& c : counts) EXPECT_EQ(count.stringForValue(c.value).toStdString(), c.text) << c.value;
 }
 
 TEST(ChartFormatters, BarLabelsGroupAndKeepTwoDecimalsWhateverTheUnitFlags) {
     gt::barValueFormatter bar;
     bar.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    const Case cases[] = {{1234.567, "1,234.57"}, {12.3, "12.3"}, {0.125, "0.12"}, {0.135, "0.14"},
+    const Case cases[] = {{1234.567, "1,234.57"}, {12.3, "12.3"},        {0.125, "0.12"},   {0.135, "0.14"},
                           {1e6, "1,000,000"},     {-1234.5, "-1,234.5"}, {999.999, "1,000"}};
     for (const Case& c : cases) EXPECT_EQ(bar.stringForValue(c.value).toStdString(), c.text) << c.value;
     bar.wantsSeconds = true;
@@ -64,8 +74,8 @@ TEST(ChartFormatters, BarLabelsGroupAndKeepTwoDecimalsWhateverTheUnitFlags) {
 
 TEST(ChartFormatters, RankingPositionsMakeFourPerYear) {
     gt::XAxisICFRankingValueFormatter years;
-    const Case cases[] = {{1, "2017-1"}, {4, "2017-4"}, {5, "2018-1"}, {8, "2018-4"}, {0, ""}, {4.5, "2018-0"},
-                          {12, "2019-4"}, {2.5, "2017-2"}};
+    const Case cases[] = {{1, "2017-1"}, {4, "2017-4"},   {5, "2018-1"},  {8, "2018-4"},
+                          {0, ""},       {4.5, "2018-0"}, {12, "2019-4"}, {2.5, "2017-2"}};
     for (const Case& c : cases) EXPECT_EQ(years.stringForValue(c.value).toStdString(), c.text) << c.value;
     years.firstYear = 2010;
     EXPECT_EQ(years.stringForValue(9), "2012-1");
@@ -84,8 +94,8 @@ TEST(ChartFormatters, FillLevelIsTheSmallestX) {
 
 TEST(ChartMarker, LabelIsTheValueToHundredthsWithPercent) {
     gt::Marker marker(Qt::darkBlue, QFont(), Qt::white, QMarginsF(4, 4, 4, 4));
-    const Case cases[] = {{12.346, "12.35%"}, {7, "7.0%"}, {0.333, "0.33%"}, {12.5, "12.5%"}, {-0.125, "-0.13%"},
-                          {0.005, "0.01%"}};
+    const Case cases[] = {{12.346, "12.35%"}, {7, "7.0%"},        {0.333, "0.33%"},
+                          {12.5, "12.5%"},    {-0.125, "-0.13%"}, {0.005, "0.01%"}};
     for (const Case& c : cases) {
         marker.refreshContent(c.value);
         ASSERT_TRUE(marker.label());
@@ -144,9 +154,10 @@ TEST(ChartMarker, BalloonSitsOverThePointWithItsTipOnIt) {
 TEST(NumberFormat, HalvesGoToEvenOnTheShortestDecimal) {
     const gt::charts::NumberStyle one{1, false, {}};
     const QLocale c = QLocale::c();
-    const Case cases[] = {{0.25, "0.2"}, {0.35, "0.4"}, {0.05, "0"}, {0.15, "0.2"}, {9.95, "10"}, {-9.95, "-10"},
-                          {2.0, "2"},    {1e21, "1000000000000000000000"}};
-    for (const Case& k : cases) EXPECT_EQ(gt::charts::formatNumber(k.value, one, c).toStdString(), k.text) << k.value;
+    const Case cases[] = {{0.25, "0.2"}, {0.35, "0.4"},  {0.05, "0"}, {0.15, "0.2"},
+                          {9.95, "10"},  {-9.95, "-10"}, {2.0, "2"},  {1e21, "1000000000000000000000"}};
+    for (const Case& k : cases)
+        EXPECT_EQ(gt::charts::formatNumber(k.value, one, c).toStdString(), k.text) << k.value;
     EXPECT_EQ(gt::charts::shortestDecimal(7), "7.0");
     EXPECT_EQ(gt::charts::shortestDecimal(0.1 + 0.2), "0.30000000000000004");
 }

@@ -3,18 +3,18 @@
 // background).
 #include "platform/charts/chart_kinds.h"
 
+#include <gtest/gtest.h>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/charts/chart_decorations.h"
@@ -56,7 +56,9 @@ QList<QAreaSeries*> bars(QChart& chart) {
     return out;
 }
 
-QPieSeries* pieOf(QChart& chart) { return qobject_cast<QPieSeries*>(chart.series().value(0)); }
+QPieSeries* pieOf(QChart& chart) {
+    return qobject_cast<QPieSeries*>(chart.series().value(0));
+}
 
 struct SpecCase {
     const char* name;
@@ -88,8 +90,7 @@ const SpecCase specCases[] = {
          EXPECT_DOUBLE_EQ(axisNamed(c, "rightAxis")->min(), 17);
          EXPECT_DOUBLE_EQ(axisNamed(c, "rightAxis")->max(), 53);
      }},
-    {"section labels under whole steps",
-     [] { return makeChart(sectionLine()); },
+    {"section labels under whole steps", [] { return makeChart(sectionLine()); },
      [](QChart& c) {
          const QStringList labels = axisNamed(c, "xAxis")->categoriesLabels();
          EXPECT_EQ(labels, (QStringList{"S1", "S2", "S3"}));
@@ -104,7 +105,8 @@ const SpecCase specCases[] = {
          return makeChart(spec);
      },
      [](QChart& c) {
-         EXPECT_EQ(axisNamed(c, "leftAxis")->categoriesLabels(), (QStringList{"0 %", "12.5 %", "25 %", "37.5 %", "50 %"}));
+         EXPECT_EQ(axisNamed(c, "leftAxis")->categoriesLabels(),
+                   (QStringList{"0 %", "12.5 %", "25 %", "37.5 %", "50 %"}));
      }},
     {"ranking axis: limits, rotation, label width, no grid",
      [] {
@@ -196,7 +198,8 @@ const SpecCase specCases[] = {
     {"slices in order, percent values, a share of no number kept in place",
      [] {
          PieChartSpec spec;
-         spec.slices = {{62.5, "Ups", QColor(213, 33, 33)}, {37.5, "Downs", QColor(49, 151, 18)},
+         spec.slices = {{62.5, "Ups", QColor(213, 33, 33)},
+                        {37.5, "Downs", QColor(49, 151, 18)},
                         {std::nan(""), "Outer pole", QColor(204, 204, 10)}};
          spec.labelColor = Qt::black;
          spec.legend = false;
@@ -209,7 +212,8 @@ const SpecCase specCases[] = {
          EXPECT_EQ(pie->slices()[0]->property("entryLabel").toString(), "Ups");
          EXPECT_EQ(pie->slices()[1]->property("entryLabel").toString(), "Downs");
          EXPECT_EQ(pie->slices()[0]->color(), QColor(213, 33, 33));
-         EXPECT_TRUE(pie->slices()[0]->label().startsWith(QLocale().toString(62.5) + " %")) << pie->slices()[0]->label().toStdString();
+         EXPECT_TRUE(pie->slices()[0]->label().startsWith(QLocale().toString(62.5) + " %"))
+             << pie->slices()[0]->label().toStdString();
          EXPECT_EQ(pie->slices()[0]->labelColor(), QColor(Qt::black));
          EXPECT_DOUBLE_EQ(pie->slices()[2]->value(), 0);
          EXPECT_FALSE(pie->slices()[2]->isLabelVisible());
@@ -239,13 +243,12 @@ TEST_P(SpecToChart, SettingReachesTheChart) {
     GetParam().check(*chart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecToChart, ::testing::ValuesIn(specCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecToChart, ::testing::ValuesIn(specCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(AxisTicks, RoundStepsWithinTheRange) {
     struct Case {
@@ -372,7 +375,8 @@ TEST_F(DrawnChart, BarsTakeAlternatingColoursAndTheOutsideStaysClear) {
 
 TEST_F(DrawnChart, BarLegendNamesEachSetOnce) {
     BarChartSpec spec;
-    spec.dataSets.push_back({{{0, 1}, {1, 2}, {2, 3}}, "National Cup", {Qt::red}, true, nullptr, std::nullopt});
+    spec.dataSets.push_back(
+        {{{0, 1}, {1, 2}, {2, 3}}, "National Cup", {Qt::red}, true, nullptr, std::nullopt});
     spec.dataSets.push_back({{{6.67, 2}}, "World Cup", {Qt::blue}, true, nullptr, std::nullopt});
     QChart* chart = makeChart(spec);
     ChartCanvas canvas(chart);
@@ -399,7 +403,8 @@ TEST_F(DrawnChart, PieCentreTextInksTheClearHole) {
     const QImage withoutText = plainCanvas.renderImage({300, 300}, 2.0, Qt::transparent);
     const QRectF hole = ChartDecorations::of(*plain)->holeRect(*plain);
     ASSERT_GT(hole.width(), 40);
-    const QRectF inner = hole.adjusted(hole.width() * 0.2, hole.height() * 0.2, -hole.width() * 0.2, -hole.height() * 0.2);
+    const QRectF inner =
+        hole.adjusted(hole.width() * 0.2, hole.height() * 0.2, -hole.width() * 0.2, -hole.height() * 0.2);
     EXPECT_EQ(inkIn(withoutText, inner), 0) << "a clear hole";
 
     spec.centreText = analysisCentreText("Performance analysis\nby Gate Tracer", 11, 10);
@@ -426,7 +431,8 @@ TEST(ChartFont, SizesCountChartUnits) {
 TEST(CentreText, LongLinesAreCutAtTheTail) {
     CentreText text;
     text.text = QStringLiteral("A very long heading that cannot fit\nok");
-    text.runs.push_back({0, static_cast<int>(text.text.size()), QFont(QStringLiteral("Liberation Sans"), 12), std::nullopt});
+    text.runs.push_back(
+        {0, static_cast<int>(text.text.size()), QFont(QStringLiteral("Liberation Sans"), 12), std::nullopt});
     QImage narrow(200, 100, QImage::Format_ARGB32_Premultiplied);
     narrow.fill(Qt::transparent);
     QPainter painter(&narrow);

@@ -4,9 +4,9 @@
 // chart painted without a chart looks as the chart's own picture.
 #include "platform/charts/chart_picture.h"
 
+#include <gtest/gtest.h>
 #include <QChart>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/charts/chart_formatters.h"
@@ -23,7 +23,9 @@ QImage viewPicture(QChart* chart, QSize size) {
     return canvas.renderImage(size, 2.0, Qt::transparent);
 }
 
-QImage ownPicture(QChart* chart, QSize size) { return renderChartImage(std::unique_ptr<QChart>(chart), size, 2.0); }
+QImage ownPicture(QChart* chart, QSize size) {
+    return renderChartImage(std::unique_ptr<QChart>(chart), size, 2.0);
+}
 
 // Pixels of which any channel differs by more than `tolerance`.
 int differing(const QImage& a, const QImage& b, int tolerance) {
@@ -62,7 +64,8 @@ const PictureCase pictureCases[] = {
     {"opaque straight lines with legend",
      [] {
          LineChartSpec spec;
-         spec.dataSets = {line(zigzag, Qt::red), line({{1, 1}, {6, 1}}, Qt::blue)};  // the second on the bottom edge
+         spec.dataSets = {line(zigzag, Qt::red),
+                          line({{1, 1}, {6, 1}}, Qt::blue)};  // the second on the bottom edge
          spec.leftAxis.minimum = 1;
          spec.legend = true;
          return makeChart(spec);
@@ -112,13 +115,12 @@ TEST_P(ChartPicture, LooksAsTheViewsPicture) {
     EXPECT_GT(differing(own, clear, 25), 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ChartPicture, ::testing::ValuesIn(pictureCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, ChartPicture, ::testing::ValuesIn(pictureCases), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 // The alpha a line leaves in the middle of the chart, on a clear chart without axes or grid.
 int alphaAtTheMiddle(int lines, QColor colour) {
@@ -131,7 +133,8 @@ int alphaAtTheMiddle(int lines, QColor colour) {
     QChart* chart = makeChart(spec);
     const QImage picture = ownPicture(chart, {200, 100});
     int most = 0;
-    for (int y = 0; y < picture.height(); ++y) most = std::max(most, qAlpha(picture.pixel(picture.width() / 2, y)));
+    for (int y = 0; y < picture.height(); ++y)
+        most = std::max(most, qAlpha(picture.pixel(picture.width() / 2, y)));
     return most;
 }
 
@@ -202,27 +205,31 @@ struct LineCase {
 const LineCase lineCases[] = {
     {"large section chart", {500, 300}, [] { return sectionChart(false); }},
     // The last x label is cut to "S..." where the labels get little room.
-    {"small chart without its right axis", {250, 150},
+    {"small chart without its right axis",
+     {250, 150},
      [] {
          LineChartSpec spec = sectionChart(true);
          spec.rightAxis.enabled = false;
          return spec;
      }},
     // The first x label would stick out of the chart on the left, so it is left out.
-    {"small chart without its left axis", {250, 150},
+    {"small chart without its left axis",
+     {250, 150},
      [] {
          LineChartSpec spec = sectionChart(true);
          spec.leftAxis.enabled = false;
          return spec;
      }},
-    {"labels on the plot's edges", {500, 300},
+    {"labels on the plot's edges",
+     {500, 300},
      [] {
          LineChartSpec spec = sectionChart(false);
          spec.leftAxis.minimum = spec.rightAxis.minimum = 1;
          spec.leftAxis.maximum = spec.rightAxis.maximum = 2;
          return spec;
      }},
-    {"from zero on the left axis", {250, 150},
+    {"from zero on the left axis",
+     {250, 150},
      [] {
          LineChartSpec spec = sectionChart(true);
          for (LineDataSet& set : spec.dataSets) set.rightAxis = false;
@@ -230,7 +237,8 @@ const LineCase lineCases[] = {
          return spec;
      }},
     // Every value 0: a single label, narrower than "...", which is the least an axis keeps.
-    {"a flat line of zeros", {285, 170},
+    {"a flat line of zeros",
+     {285, 170},
      [] {
          LineChartSpec spec;
          spec.dataSets = {line({{2018, 0}, {2021, 0}, {2024, 0}}, QColor(205, 170, 60), true)};
@@ -241,7 +249,8 @@ const LineCase lineCases[] = {
          return spec;
      }},
     // Labels wider than their room overlap: the later ones are left out.
-    {"crowded x labels in a large font", {160, 300},
+    {"crowded x labels in a large font",
+     {160, 300},
      [] {
          LineChartSpec spec;
          spec.dataSets = {line(zigzag, Qt::red)};
@@ -251,7 +260,8 @@ const LineCase lineCases[] = {
          spec.leftAxis.labelCount = spec.rightAxis.labelCount = 3;
          return spec;
      }},
-    {"plain numbers, straight lines, no grid", {300, 200},
+    {"plain numbers, straight lines, no grid",
+     {300, 200},
      [] {
          LineChartSpec spec;
          spec.dataSets = {line(zigzag, Qt::red), line({{1, 1}, {6, 1}}, Qt::blue)};
@@ -259,7 +269,8 @@ const LineCase lineCases[] = {
          spec.xAxis.gridLines = spec.leftAxis.gridLines = false;
          return spec;
      }},
-    {"without an x axis", {300, 200},
+    {"without an x axis",
+     {300, 200},
      [] {
          LineChartSpec spec;
          spec.dataSets = {line(zigzag, QColor(0, 0, 255, 100))};
@@ -268,7 +279,8 @@ const LineCase lineCases[] = {
          return spec;
      }},
     // The labels' font shrinks until each label fits the width asked for.
-    {"x labels in a given width", {300, 200},
+    {"x labels in a given width",
+     {300, 200},
      [] {
          LineChartSpec spec;
          spec.dataSets = {line({{0, 3}, {100, 4}, {200, 2}}, Qt::darkGreen)};
@@ -324,7 +336,9 @@ TEST(LinePicture, LeavesToTheChartWhatItDoesNotDrawItself) {
 
     // Labels wider than the chart gives its axes are squeezed and cut by the chart.
     struct Long : gt::AxisValueFormatter {
-        QString stringForValue(double value) const override { return QStringLiteral("a very long label %1").arg(value); }
+        QString stringForValue(double value) const override {
+            return QStringLiteral("a very long label %1").arg(value);
+        }
     };
     LineChartSpec wide = plain;
     wide.leftAxis.formatter = std::make_shared<Long>();

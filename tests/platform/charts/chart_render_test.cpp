@@ -2,6 +2,7 @@
 // and the balloon marker.
 #include "platform/charts/chart_render.h"
 
+#include <gtest/gtest.h>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <gtest/gtest.h>
 #include <set>
 
 #include "temp_dir.h"
@@ -40,7 +40,8 @@ protected:
         auto* y = new QValueAxis;
         y->setRange(0, 26);
         chart->addAxis(y, Qt::AlignLeft);
-        for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(line)}) {
+        for (QAbstractSeries* s :
+             {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(line)}) {
             s->attachAxis(x);
             s->attachAxis(y);
         }
@@ -93,7 +94,8 @@ TEST_F(ChartRender, PngShowsBarsLineAndMarker) {
     EXPECT_GT(pixelsNear(image, QColor(42, 157, 143)), 20000);  // the bars
     EXPECT_GT(pixelsNear(image, QColor(230, 57, 70)), 500);     // the line
     EXPECT_GT(pixelsNear(image, QColor(29, 53, 87)), 3000);     // the balloon
-    if (const QByteArray keep = qgetenv("GT_KEEP_CHART_PNG"); !keep.isEmpty()) image.save(QString::fromLocal8Bit(keep));
+    if (const QByteArray keep = qgetenv("GT_KEEP_CHART_PNG"); !keep.isEmpty())
+        image.save(QString::fromLocal8Bit(keep));
 }
 
 TEST_F(ChartRender, ScreenPictureMatchesThePng) {

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     resting.width = 2;
     resting.rightAxis = true;
     resting.horizontalBezier = true;
-    for (int day = 0; day < 52 * 7; day += 3) resting.points.append(QPointF((day + 1) / 7.0, 52 + 6 * std::cos(day / 20.0)));
+    for (int day = 0; day < 52 * 7; day += 3)
+        resting.points.append(QPointF((day + 1) / 7.0, 52 + 6 * std::cos(day / 20.0)));
     spec.lineSets.push_back(resting);
     spec.leftAxis.minimum = 30;
     spec.leftAxis.maximum = 110;

@@ -3,6 +3,7 @@
 // say. Also the legend switch of the line chart.
 #include "platform/charts/combined_chart.h"
 
+#include <gtest/gtest.h>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -10,7 +11,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/charts/chart_render.h"
@@ -109,8 +109,7 @@ struct SpecCase {
 };
 
 const SpecCase specCases[] = {
-    {"heart data: bars left 30-110, heart line right 40-85",
-     seasonHeart,
+    {"heart data: bars left 30-110, heart line right 40-85", seasonHeart,
      [](QChart& c) {
          EXPECT_DOUBLE_EQ(axisNamed(c, "leftAxis")->min(), 30);
          EXPECT_DOUBLE_EQ(axisNamed(c, "leftAxis")->max(), 110);
@@ -134,8 +133,7 @@ const SpecCase specCases[] = {
          // The lines lie over the bars.
          EXPECT_GT(c.series().indexOf(lineNamed(c, "Resting")), c.series().indexOf(bars.back()));
      }},
-    {"planning export: bars right 30-110, line left up to 110, x 0.5-47.5",
-     planningExport,
+    {"planning export: bars right 30-110, line left up to 110, x 0.5-47.5", planningExport,
      [](QChart& c) {
          for (QAreaSeries* b : barsOf(c)) EXPECT_EQ(sideOf(b), "rightAxis");
          EXPECT_EQ(barsOf(c).size(), 47);
@@ -183,11 +181,12 @@ TEST_P(CombinedSpecToChart, SettingReachesTheChart) {
     GetParam().check(*chart);
 }
 
-void PrintTo(const SpecCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SpecCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, CombinedSpecToChart, ::testing::ValuesIn(specCases), [](const auto& info) {
-    return "case" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Cases, CombinedSpecToChart, ::testing::ValuesIn(specCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // Markers take their visibility once the chart is laid out.
 QStringList shownLegend(QChart* chart) {
@@ -260,7 +259,8 @@ TEST(CombinedChartPicture, BarAndLineOnTheirOwnSidesMeetAtOneHeight) {
     // Where the bar's top and the line lie in the picture (device pixels, two per point).
     const QPointF barTop = chart->mapToPosition({1, 50}, barsOf(*chart).front()) + chart->scenePos();
     const int barColumn = int(barTop.x() * 2);
-    const int lineColumn = int((chart->mapToPosition({2.5, 100}, chart->series().back()) + chart->scenePos()).x() * 2);
+    const int lineColumn =
+        int((chart->mapToPosition({2.5, 100}, chart->series().back()) + chart->scenePos()).x() * 2);
     int barEdge = -1, lineRow = -1;
     for (int y = 0; y < image.height() && barEdge < 0; ++y)
         if (image.pixelColor(barColumn, y).rgb() == QColor(0, 160, 0).rgb()) barEdge = y;

@@ -1,13 +1,13 @@
 // The on-screen pie answers clicks on its slices and lifts a slice on request, silently.
 #include "platform/charts/pie_chart.h"
 
+#include <gtest/gtest.h>
 #include <QChart>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <numbers>
 #include <vector>
 
@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         PieChartView::setAnimationsEnabled(false);
         gt::charts::PieChartSpec spec;
-        spec.slices = {{40, "Draw", QColor(58, 98, 206)}, {30, "Sweep", QColor(120, 120, 120)},
+        spec.slices = {{40, "Draw", QColor(58, 98, 206)},
+                       {30, "Sweep", QColor(120, 120, 120)},
                        {30, "Punt", QColor(255, 102, 189)}};
         spec.legend = false;
         view.setSpec(spec);
@@ -46,8 +47,8 @@ protected:
     }
 
     void click(QPointF at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);

@@ -51,7 +51,8 @@ TEST(PasswordHash, EntriesMadeElsewhereWithTheStandardFunctionVerify) {
     const std::string many = "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y=";
     EXPECT_TRUE(verifyPassword("Password", many));
     // The iteration count is part of the entry: the same salt and hash under another count fail.
-    EXPECT_FALSE(verifyPassword("Password", "pbkdf2-sha256$80001$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y="));
+    EXPECT_FALSE(verifyPassword("Password",
+                                "pbkdf2-sha256$80001$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y="));
 }
 
 TEST(PasswordHash, AnythingNotWellFormedIsASecretAsWritten) {
@@ -68,8 +69,8 @@ TEST(PasswordHash, AnythingNotWellFormedIsASecretAsWritten) {
         "pbkdf2-sha256$-1$" + salt + "$" + hash,
         "pbkdf2-sha256$x$" + salt + "$" + hash,
         "pbkdf2-sha256$10000001$" + salt + "$" + hash,  // more work than any file may ask for
-        "pbkdf2-sha256$1$$" + hash,                       // no salt
-        "pbkdf2-sha256$1$c2FsdA$" + hash,                 // unpadded
+        "pbkdf2-sha256$1$$" + hash,                     // no salt
+        "pbkdf2-sha256$1$c2FsdA$" + hash,               // unpadded
         "pbkdf2-sha256$1$c2F sdA==$" + hash,
         "pbkdf2-sha256$1$" + salt + "$" + hash.substr(0, 40) + "==",  // short hash
         "pbkdf2-sha256$1$" + salt + "$" + hash + "$",

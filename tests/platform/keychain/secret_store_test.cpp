@@ -1,7 +1,7 @@
 #include "platform/keychain/secret_store.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace {
 
@@ -9,11 +9,13 @@ namespace {
 class NoBackendStore final : public gt::keychain::SecretStore {
 public:
     int calls = 0;
-    gt::Expected<std::optional<QString>, gt::keychain::SecretError> read(const QString&, const QString&) override {
+    gt::Expected<std::optional<QString>, gt::keychain::SecretError> read(const QString&,
+                                                                         const QString&) override {
         ++calls;
         return gt::Unexpected(gt::keychain::SecretError{gt::keychain::SecretError::NoBackend, "no service"});
     }
-    gt::Expected<void, gt::keychain::SecretError> write(const QString&, const QString&, const QString&) override {
+    gt::Expected<void, gt::keychain::SecretError> write(const QString&, const QString&,
+                                                        const QString&) override {
         ++calls;
         return gt::Unexpected(gt::keychain::SecretError{gt::keychain::SecretError::NoBackend, "no service"});
     }

@@ -21,7 +21,11 @@ TEST(GeoDistance, KnownDistancesOnTheEllipsoid) {
              // One degree of latitude from the equator (WGS-84 meridian arc).
              Case{"meridian degree", {0, 0}, {1, 0}, 110574.39, 0.01},
              // Flinders Peak to Buninyong, the classic check of the inverse formula.
-             Case{"Vincenty's example", {-37.95103342, 144.42486789}, {-37.65282114, 143.92649554}, 54972.271, 0.01},
+             Case{"Vincenty's example",
+                  {-37.95103342, 144.42486789},
+                  {-37.65282114, 143.92649554},
+                  54972.271,
+                  0.01},
              // A lap of a slalom course: metres, where the track length adds up.
              Case{"short stretch", {46.0500, 14.5000}, {46.0509, 14.5000}, 100.03, 0.05},
              Case{"same point", {46.05, 14.5}, {46.05, 14.5}, 0, 0},

@@ -1,8 +1,8 @@
 // The track map: the shared renderer rule, the projection, the overlays in order and what a
 // painted map shows where.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <cmath>
 
 #include "platform/map/map_overlays.h"
@@ -48,9 +48,10 @@ TEST(MapProjection, CentreInTheMiddleNorthUpOneScaleBothWays) {
 }
 
 TEST(TrackMapView, TheScaleReadsInPlainDigits) {
-    const std::pair<double, const char*> cases[] = {
-        {0.5, "0.5 m"}, {20, "20 m"}, {500, "500 m"}, {2000, "2 km"}, {5e6, "5000 km"}, {2e7, "20000 km"}};
-    for (const auto& [meters, text] : cases) EXPECT_EQ(gt::map::scaleText(meters), QString::fromLatin1(text)) << meters;
+    const std::pair<double, const char*> cases[] = {{0.5, "0.5 m"}, {20, "20 m"},     {500, "500 m"},
+                                                    {2000, "2 km"}, {5e6, "5000 km"}, {2e7, "20000 km"}};
+    for (const auto& [meters, text] : cases)
+        EXPECT_EQ(gt::map::scaleText(meters), QString::fromLatin1(text)) << meters;
 }
 
 TEST(TrackMapView, OverlaysKeepTheirOrderAndTheLastIsTheOneRemoved) {

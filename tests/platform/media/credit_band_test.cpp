@@ -1,8 +1,8 @@
 #include "platform/media/credit_band.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "media_clips.h"
 #include "platform/media/frame_reader.h"
@@ -14,7 +14,9 @@ namespace {
 
 constexpr int longFps = 25;
 constexpr int longFrames = 400;
-MediaTime at(int n) { return {n, longFps}; }
+MediaTime at(int n) {
+    return {n, longFps};
+}
 
 // 16 s at 25 fps with a keyframe every 100 frames (and the encoder's B-frames): stepping back
 // from frame 350 to 50 crosses the keyframes at 300, 200 and 100.
@@ -97,7 +99,10 @@ TEST(DecodeAhead, ASeekElsewhereCancelsTheStretchAndStaysExact) {
         ASSERT_EQ(gt::test::readFrameNumber(f->image), --n);
     }
     ASSERT_TRUE(reader->isDecodingAhead());
-    struct Case { int seek, then; bool back; };
+    struct Case {
+        int seek, then;
+        bool back;
+    };
     for (const Case& c : {Case{20, 19, true}, Case{377, 378, false}, Case{150, 149, true}}) {
         auto f = reader->frameAt(at(c.seek));
         ASSERT_TRUE(f) << f.error().message();
@@ -152,7 +157,8 @@ TEST(DecodeAhead, DecoderThreadsShrinkAsReadersOpen) {
     EXPECT_LE(decoderThreads(), std::max(2, alone / 4 + 1));
     EXPECT_GE(decoderThreads(), 2);
     // Every reader still reads exactly after taking its smaller share at the seek.
-    for (auto& r : readers) EXPECT_EQ(gt::test::readFrameNumber(r->frameAt(MediaTime{37, clips::standardFps})->image), 37);
+    for (auto& r : readers)
+        EXPECT_EQ(gt::test::readFrameNumber(r->frameAt(MediaTime{37, clips::standardFps})->image), 37);
     readers.clear();
     EXPECT_EQ(decoderThreads(), alone);
 }

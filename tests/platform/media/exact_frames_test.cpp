@@ -4,9 +4,9 @@
 // times, a rotated portrait clip, and an edit list whose first packets are decoded only to be
 // dropped. Every frame once forward from time zero, every frame once backward, and exact seeks
 // to frame starts, middles and last ticks from wherever random moves left the reader.
+#include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -54,8 +54,9 @@ BareDecode bareDecode(const QString& path) {
     AVFormatContext* fmt = nullptr;
     if (avformat_open_input(&fmt, path.toUtf8().constData(), nullptr, nullptr) < 0) return out;
     const AVCodec* codec = nullptr;
-    const int index = avformat_find_stream_info(fmt, nullptr) < 0 ? -1
-                                                                   : av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    const int index = avformat_find_stream_info(fmt, nullptr) < 0
+                          ? -1
+                          : av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     AVCodecContext* dec = index >= 0 && codec ? avcodec_alloc_context3(codec) : nullptr;
     if (dec && avcodec_parameters_to_context(dec, fmt->streams[index]->codecpar) >= 0 &&
         avcodec_open2(dec, codec, nullptr) >= 0) {
@@ -77,7 +78,8 @@ BareDecode bareDecode(const QString& path) {
         out.timeBase = st->time_base;
         out.width = st->codecpar->width;
         out.height = st->codecpar->height;
-        if (st->duration != AV_NOPTS_VALUE && st->start_time != AV_NOPTS_VALUE) out.end = st->start_time + st->duration;
+        if (st->duration != AV_NOPTS_VALUE && st->start_time != AV_NOPTS_VALUE)
+            out.end = st->start_time + st->duration;
         av_frame_free(&frame);
         av_packet_free(&pkt);
     }
@@ -93,64 +95,80 @@ struct ClipKind {
     const char* extension = "mp4";
 };
 
-void PrintTo(const ClipKind& kind, std::ostream* out) { *out << kind.name; }
+void PrintTo(const ClipKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 QStringList encode(const QString& source, const QString& filters, const QStringList& options) {
-    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
-                     QStringLiteral("-vf"), filters, QStringLiteral("-c:v"), QStringLiteral("libx264"),
+    QStringList args{QStringLiteral("-f"),       QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),       source,
+                     QStringLiteral("-vf"),      filters,
+                     QStringLiteral("-c:v"),     QStringLiteral("libx264"),
                      QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
     return args << options << QStringLiteral("{out}");
 }
 
 // 60 fps on a 6000-tick timescale with frames 700 and 1400 ticks apart, as a screen recorder
 // writes when the picture stands still.
-const QString gapFilters = clips::frameNumberFilters(80) +
-                           QStringLiteral(",settb=1/6000,setpts='N*100+600*gte(N,8)+1300*gte(N,9)+300*gte(N,50)'");
-const QStringList sixThousandTicks{QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
-                                   QStringLiteral("-enc_time_base:v"), QStringLiteral("1/6000"), QStringLiteral("-g"),
-                                   QStringLiteral("30"), QStringLiteral("-video_track_timescale"), QStringLiteral("6000")};
+const QString gapFilters =
+    clips::frameNumberFilters(80) +
+    QStringLiteral(",settb=1/6000,setpts='N*100+600*gte(N,8)+1300*gte(N,9)+300*gte(N,50)'");
+const QStringList sixThousandTicks{QStringLiteral("-fps_mode"),
+                                   QStringLiteral("passthrough"),
+                                   QStringLiteral("-enc_time_base:v"),
+                                   QStringLiteral("1/6000"),
+                                   QStringLiteral("-g"),
+                                   QStringLiteral("30"),
+                                   QStringLiteral("-video_track_timescale"),
+                                   QStringLiteral("6000")};
 const QString sixtyFps = QStringLiteral("testsrc2=size=320x240:rate=60:duration=2");
-const QStringList pyramid = sixThousandTicks + QStringList{QStringLiteral("-bf"), QStringLiteral("3"),
-                                                           QStringLiteral("-x264-params"), QStringLiteral("b-pyramid=normal")};
+const QStringList pyramid =
+    sixThousandTicks + QStringList{QStringLiteral("-bf"), QStringLiteral("3"), QStringLiteral("-x264-params"),
+                                   QStringLiteral("b-pyramid=normal")};
 
 const std::vector<ClipKind>& clipKinds() {
     static const std::vector<ClipKind> kinds{
         {"ConstantRate",
          {encode(QStringLiteral("testsrc2=size=320x240:rate=25:duration=4"), clips::frameNumberFilters(80),
                  {QStringLiteral("-g"), QStringLiteral("12")})}},
-        {"Gaps", {encode(sixtyFps, gapFilters, sixThousandTicks + QStringList{QStringLiteral("-bf"), QStringLiteral("0")})}},
+        {"Gaps",
+         {encode(sixtyFps, gapFilters,
+                 sixThousandTicks + QStringList{QStringLiteral("-bf"), QStringLiteral("0")})}},
         // Decode times start before zero; reordered pictures in a pyramid.
         {"BFramesNegativeDts", {encode(sixtyFps, gapFilters, pyramid)}},
         // 30000/1001 on 600 ticks: frames of 20 and 21 ticks.
         {"SixHundredTicks",
-         {encode(QStringLiteral("testsrc2=size=320x240:rate=30000/1001:duration=3"), clips::frameNumberFilters(80),
+         {encode(QStringLiteral("testsrc2=size=320x240:rate=30000/1001:duration=3"),
+                 clips::frameNumberFilters(80),
                  {QStringLiteral("-g"), QStringLiteral("30"), QStringLiteral("-video_track_timescale"),
                   QStringLiteral("600")})}},
         // A phone's portrait clip: 19, 20 and 21 ticks of 600, turned by its display matrix.
         {"RotatedPhone",
          {encode(QStringLiteral("testsrc2=size=270x480:rate=30:duration=3"),
-                 clips::frameNumberFilters(100) + QStringLiteral(",settb=1/600,setpts='20*N+between(mod(N,5),1,2)'"),
-                 {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-enc_time_base:v"),
-                  QStringLiteral("1/600"), QStringLiteral("-g"), QStringLiteral("30"),
-                  QStringLiteral("-video_track_timescale"), QStringLiteral("600")}),
+                 clips::frameNumberFilters(100) +
+                     QStringLiteral(",settb=1/600,setpts='20*N+between(mod(N,5),1,2)'"),
+                 {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
+                  QStringLiteral("-enc_time_base:v"), QStringLiteral("1/600"), QStringLiteral("-g"),
+                  QStringLiteral("30"), QStringLiteral("-video_track_timescale"), QStringLiteral("600")}),
           {QStringLiteral("-i"), QStringLiteral("{in}"), QStringLiteral("-c"), QStringLiteral("copy"),
            QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90"), QStringLiteral("{out}")}},
          90},
         // Matroska gives every packet the nominal rate's duration, longer than some spans.
         {"MatroskaNominalDurations",
-         {encode(QStringLiteral("testsrc2=size=320x240:rate=30:duration=3"),
-                 clips::frameNumberFilters(80) +
-                     QStringLiteral(",settb=1/600,setpts='20*N+between(mod(N,5),1,2)+300*gte(N,40)'"),
-                 {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-enc_time_base:v"),
-                  QStringLiteral("1/600"), QStringLiteral("-g"), QStringLiteral("30")})},
+         {encode(
+             QStringLiteral("testsrc2=size=320x240:rate=30:duration=3"),
+             clips::frameNumberFilters(80) +
+                 QStringLiteral(",settb=1/600,setpts='20*N+between(mod(N,5),1,2)+300*gte(N,40)'"),
+             {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-enc_time_base:v"),
+              QStringLiteral("1/600"), QStringLiteral("-g"), QStringLiteral("30")})},
          0,
          "mkv"},
         // Cut by stream copy inside a group of pictures: the packets before the cut are flagged
         // to be decoded and dropped.
         {"EditListCut",
          {encode(sixtyFps, gapFilters, pyramid),
-          {QStringLiteral("-ss"), QStringLiteral("0.05"), QStringLiteral("-i"), QStringLiteral("{in}"), QStringLiteral("-c"),
-           QStringLiteral("copy"), QStringLiteral("{out}")}}},
+          {QStringLiteral("-ss"), QStringLiteral("0.05"), QStringLiteral("-i"), QStringLiteral("{in}"),
+           QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("{out}")}}},
     };
     return kinds;
 }
@@ -244,10 +262,12 @@ public:
             why << "failed: " << s.error;
         } else {
             if (s.number != f.number) why << " shows frame " << s.number << " instead of " << f.number;
-            if (s.time != time(i)) why << " time " << s.time.value << "/" << s.time.timescale << " instead of " << time(i).value;
+            if (s.time != time(i))
+                why << " time " << s.time.value << "/" << s.time.timescale << " instead of " << time(i).value;
             const MediaTime d = span(i);
             if (d.value > 0 ? s.duration != d : s.duration.value <= 0)
-                why << " duration " << s.duration.value << "/" << s.duration.timescale << " instead of " << d.value;
+                why << " duration " << s.duration.value << "/" << s.duration.timescale << " instead of "
+                    << d.value;
         }
         if (why.str().empty()) return;
         if (wrong_.size() < 8) wrong_.push_back(how + " -> frame " + std::to_string(i) + ":" + why.str());
@@ -263,7 +283,8 @@ public:
 
 private:
     MediaTime ticks(std::int64_t pts) const {
-        return {av_rescale_q(pts - bare_.frames.front().pts, bare_.timeBase, AVRational{1, timescale_}), timescale_};
+        return {av_rescale_q(pts - bare_.frames.front().pts, bare_.timeBase, AVRational{1, timescale_}),
+                timescale_};
     }
     const BareDecode& bare_;
     std::int32_t timescale_;
@@ -288,22 +309,23 @@ void seekAtRandom(Subject& subject, Expected& expected, unsigned seed, int seeks
     std::mt19937 random(seed);
     const int n = expected.count();
     const std::int32_t scale = expected.time(0).timescale;
-    const std::int64_t end = expected.time(n - 1).value + std::max<std::int64_t>(1, expected.span(n - 1).value);
+    const std::int64_t end =
+        expected.time(n - 1).value + std::max<std::int64_t>(1, expected.span(n - 1).value);
     for (int k = 0; k < seeks; ++k) {
         std::string how;
         switch (random() % 3) {
-        case 0: {
-            const MediaTime t{std::int64_t(random() % std::uint64_t(end)), scale};
-            subject.at(t);
-            how = "at " + std::to_string(t.value);
-            break;
-        }
-        default: {
-            const bool forward = random() % 2;
-            const int steps = 1 + int(random() % 4);
-            for (int s = 0; s < steps; ++s) forward ? subject.next() : subject.previous();
-            how = std::to_string(steps) + (forward ? " next" : " previous");
-        }
+            case 0: {
+                const MediaTime t{std::int64_t(random() % std::uint64_t(end)), scale};
+                subject.at(t);
+                how = "at " + std::to_string(t.value);
+                break;
+            }
+            default: {
+                const bool forward = random() % 2;
+                const int steps = 1 + int(random() % 4);
+                for (int s = 0; s < steps; ++s) forward ? subject.next() : subject.previous();
+                how = std::to_string(steps) + (forward ? " next" : " previous");
+            }
         }
         const int i = int(random() % std::uint32_t(n));
         const std::int64_t start = expected.time(i).value;
@@ -318,12 +340,15 @@ void seekAtRandom(Subject& subject, Expected& expected, unsigned seed, int seeks
 class ExactFrames : public ::testing::TestWithParam<ClipKind> {
 protected:
     void SetUp() override {
-        path_ = clips::ffmpegClip(QString::fromLatin1(GetParam().name) + QLatin1Char('.') + QLatin1String(GetParam().extension), GetParam().runs);
+        path_ = clips::ffmpegClip(
+            QString::fromLatin1(GetParam().name) + QLatin1Char('.') + QLatin1String(GetParam().extension),
+            GetParam().runs);
         ASSERT_FALSE(path_.isEmpty()) << "ffmpeg could not make the clip";
         bare_ = bareDecode(path_);
         ASSERT_GT(bare_.frames.size(), 30u);
         ASSERT_EQ(bare_.timeBase.num, 1);
-        for (const BareFrame& f : bare_.frames) ASSERT_GE(f.number, 0) << "unreadable number at pts " << f.pts;
+        for (const BareFrame& f : bare_.frames)
+            ASSERT_GE(f.number, 0) << "unreadable number at pts " << f.pts;
     }
     // A budget of about a dozen of the clip's decoded frames.
     std::int64_t fewFrames() const { return std::int64_t(bare_.width) * bare_.height * 3 / 2 * 12; }
@@ -348,7 +373,8 @@ TEST_P(ExactFrames, ThroughTheReader) {
     }
     // Any time before the second frame shows the first.
     expected.check(subject.at({-expected.time(1).value, expected.time(1).timescale}), 0, "before the start");
-    expected.check(subject.at({expected.time(1).value - 1, expected.time(1).timescale}), 0, "just before frame 1");
+    expected.check(subject.at({expected.time(1).value - 1, expected.time(1).timescale}), 0,
+                   "just before frame 1");
 
     passBackward(subject, expected);
     const auto before = reader.previousFrame();
@@ -384,6 +410,8 @@ TEST_P(ExactFrames, ThroughThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClipKinds, ExactFrames, ::testing::ValuesIn(clipKinds()),
-                         [](const ::testing::TestParamInfo<ClipKind>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ClipKind>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

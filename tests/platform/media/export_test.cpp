@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 #include "media_clips.h"
 #include "platform/media/clip_cutter.h"
@@ -22,7 +22,9 @@ protected:
     QString out(const char* name) const { return QString::fromStdString(file(name).string()); }
 
     // The frame numbers drawn in a picture's left and right halves (or the whole picture).
-    static int numberIn(const QImage& image, QRect part) { return gt::test::readFrameNumber(image.copy(part)); }
+    static int numberIn(const QImage& image, QRect part) {
+        return gt::test::readFrameNumber(image.copy(part));
+    }
 
     std::vector<VideoFrame> allFrames(const QString& path) {
         std::vector<VideoFrame> frames;
@@ -41,7 +43,8 @@ protected:
         for (int y = 0; y < part.height(); y += 3)
             for (int x = 0; x < part.width(); x += 3) {
                 const QRgb a = image.pixel(part.x() + x, part.y() + y), b = original.pixel(x, y);
-                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
                 n += 3;
             }
         return n ? sum / n : 255;
@@ -60,7 +63,10 @@ TEST(Drawable, FadesInAndOut) {
     d.end = {3, 1};
     d.fadeInSeconds = 0.5;
     d.fadeOutSeconds = 1.0;
-    struct Case { MediaTime t; qreal opacity; };
+    struct Case {
+        MediaTime t;
+        qreal opacity;
+    };
     for (auto c : {Case{{9, 10}, 0}, Case{{1, 1}, 0}, Case{{5, 4}, 0.5}, Case{{2, 1}, 1}, Case{{5, 2}, 0.5},
                    Case{{3, 1}, 0}}) {
         EXPECT_NEAR(d.opacityAt(c.t), c.opacity, 1e-9) << c.t.seconds();
@@ -79,11 +85,15 @@ TEST_F(MediaExport, CutsAnExactClipWithItsStartInTheMetadata) {
     ASSERT_FALSE(source.isEmpty());
 
     const QDateTime start(QDate(2024, 5, 1), QTime(10, 0, 6), Qt::UTC);
-    struct Case { MediaTime from, to; int first, frames; MediaTime duration; };
+    struct Case {
+        MediaTime from, to;
+        int first, frames;
+        MediaTime duration;
+    };
     const Case cases[] = {
-        {{1, 1}, {2, 1}, 20, 20, {1, 1}},           // on frame boundaries
-        {{41, 40}, {3, 2}, 20, 10, {19, 40}},       // from inside frame 20: it opens the clip, shortened
-        {{5, 2}, {}, 50, 10, {1, 2}},               // no end: to the end of the recording
+        {{1, 1}, {2, 1}, 20, 20, {1, 1}},      // on frame boundaries
+        {{41, 40}, {3, 2}, 20, 10, {19, 40}},  // from inside frame 20: it opens the clip, shortened
+        {{5, 2}, {}, 50, 10, {1, 2}},          // no end: to the end of the recording
     };
     int k = 0;
     for (const auto& c : cases) {
@@ -99,7 +109,8 @@ TEST_F(MediaExport, CutsAnExactClipWithItsStartInTheMetadata) {
         ASSERT_TRUE(cut) << cut.error().message();
         EXPECT_EQ(cut->frames, c.frames);
 
-        EXPECT_EQ(clips::probeVideo(request.destination, QStringLiteral("nb_read_frames"), true).toInt(), c.frames);
+        EXPECT_EQ(clips::probeVideo(request.destination, QStringLiteral("nb_read_frames"), true).toInt(),
+                  c.frames);
         auto asset = MediaAsset::open(request.destination);
         ASSERT_TRUE(asset);
         EXPECT_EQ(asset->duration(), c.duration);
@@ -146,31 +157,39 @@ TEST_F(MediaExport, CutsSourcesOfOtherPixelFormats) {
     const auto transcoded = [&](const char* name, const QStringList& codec) {
         const QString path = out(name);
         QProcess p;
-        p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y", "-i", standard} + codec + QStringList{path});
+        p.start(QStringLiteral("ffmpeg"),
+                QStringList{"-hide_banner", "-loglevel", "error", "-y", "-i", standard} + codec +
+                    QStringList{path});
         return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
     };
     const QString sources[] = {
         standard,
-        transcoded("full444.mov", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv444p"}),
-        transcoded("fullrange.mov", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuvj420p"}),
+        transcoded("full444.mov",
+                   {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv444p"}),
+        transcoded("fullrange.mov",
+                   {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuvj420p"}),
         transcoded("mpeg4.mov", {"-c:v", "mpeg4", "-q:v", "2", "-g", "25", "-pix_fmt", "yuv420p"}),
     };
     int k = 0;
     for (const QString& source : sources) {
         ASSERT_FALSE(source.isEmpty());
-        ClipRequest request{source, {1, 1}, {2, 1}, out(("fmt" + std::to_string(k++) + ".mov").c_str()), {}, {}};
+        ClipRequest request{source, {1, 1}, {2, 1}, out(("fmt" + std::to_string(k++) + ".mov").c_str()),
+                            {},     {}};
         request.preset = QStringLiteral("veryfast");
         auto cut = ClipCutter::cut(request);
         ASSERT_TRUE(cut) << source.toStdString() << ": " << cut.error().message();
         EXPECT_EQ(cut->frames, 20);
-        EXPECT_EQ(clips::probeVideo(request.destination, QStringLiteral("pix_fmt")), QStringLiteral("yuv420p"));
+        EXPECT_EQ(clips::probeVideo(request.destination, QStringLiteral("pix_fmt")),
+                  QStringLiteral("yuv420p"));
         const auto frames = allFrames(request.destination);
         ASSERT_EQ(frames.size(), 20u) << source.toStdString();
-        for (int i = 0; i < 20; ++i) EXPECT_EQ(gt::test::readFrameNumber(frames[i].image), 20 + i) << source.toStdString();
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(gt::test::readFrameNumber(frames[i].image), 20 + i) << source.toStdString();
 
         QProcess probe;
-        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-skip_frame", "nokey",
-                                                 "-show_entries", "frame=pts", "-of", "csv=p=0", request.destination});
+        probe.start(QStringLiteral("ffprobe"),
+                    {"-v", "error", "-select_streams", "v:0", "-skip_frame", "nokey", "-show_entries",
+                     "frame=pts", "-of", "csv=p=0", request.destination});
         ASSERT_TRUE(probe.waitForFinished(60000));
         EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 1)
             << source.toStdString() << ": key frames in the clip";
@@ -179,7 +198,10 @@ TEST_F(MediaExport, CutsSourcesOfOtherPixelFormats) {
 
 TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
     gt::test::writeFile(file("taken.mov"), "keep me");
-    struct Case { QString destination; MediaError::Kind kind; };
+    struct Case {
+        QString destination;
+        MediaError::Kind kind;
+    };
     const Case cases[] = {
         {out("taken.mov"), MediaError::Kind::FileExists},
         {out("no/such/folder/clip.mov"), MediaError::Kind::WriteFailed},
@@ -192,8 +214,9 @@ TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
         EXPECT_EQ(cut.error().kind, c.kind) << c.destination.toStdString();
         EXPECT_FALSE(cut.error().message().empty());
 
-        auto composition = Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {1, 2}},
-                                                 {clips::standardClip(), {}, {1, 2}});
+        auto composition =
+            Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {1, 2}},
+                                  {clips::standardClip(), {}, {1, 2}});
         ASSERT_TRUE(composition);
         auto exported = Exporter::run(*composition, {c.destination, {}});
         ASSERT_FALSE(exported);
@@ -204,8 +227,9 @@ TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
 }
 
 TEST_F(MediaExport, ReplacesAnExistingFileOnlyWhenAsked) {
-    auto composition = Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {1, 2}},
-                                             {clips::standardClip(), {}, {1, 2}});
+    auto composition =
+        Composition::twoClips(Composition::Layout::SideBySide, {clips::standardClip(), {}, {1, 2}},
+                              {clips::standardClip(), {}, {1, 2}});
     ASSERT_TRUE(composition);
     for (const char* name : {"cut.mov", "export.mov"}) {
         gt::test::writeFile(file(name), "keep me");
@@ -299,8 +323,8 @@ TEST_F(MediaExport, StacksPicturesOfAnyFormatFrameByFrame) {
     const auto transcoded = [&](const char* name, const char* format) {
         const QString path = out(name);
         QProcess p;
-        p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", standard, "-c:v", "libx264",
-                                           "-preset", "veryfast", "-pix_fmt", format, path});
+        p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", standard, "-c:v",
+                                           "libx264", "-preset", "veryfast", "-pix_fmt", format, path});
         return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
     };
     struct Case {
@@ -311,13 +335,20 @@ TEST_F(MediaExport, StacksPicturesOfAnyFormatFrameByFrame) {
     };
     const Case cases[] = {
         {"same format, side by side", Composition::Layout::SideBySide, standard, {320, 0, 320, 240}},
-        {"4:4:4 beside", Composition::Layout::SideBySide, transcoded("beside444.mov", "yuv444p"), {320, 0, 320, 240}},
-        {"full range below", Composition::Layout::Stacked, transcoded("belowj.mov", "yuvj420p"), {0, 240, 320, 240}},
+        {"4:4:4 beside",
+         Composition::Layout::SideBySide,
+         transcoded("beside444.mov", "yuv444p"),
+         {320, 0, 320, 240}},
+        {"full range below",
+         Composition::Layout::Stacked,
+         transcoded("belowj.mov", "yuvj420p"),
+         {0, 240, 320, 240}},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.second.isEmpty()) << c.name;
         // The second clip starts 1 s into its recording and ends after 0.5 s.
-        auto composition = Composition::twoClips(c.layout, {standard, {0, 1}, {1, 1}}, {c.second, {1, 1}, {3, 2}});
+        auto composition =
+            Composition::twoClips(c.layout, {standard, {0, 1}, {1, 1}}, {c.second, {1, 1}, {3, 2}});
         ASSERT_TRUE(composition) << c.name;
         ExportSettings settings{out((std::string(c.name) + ".mov").c_str()), {}};
         settings.preset = QStringLiteral("veryfast");
@@ -330,22 +361,27 @@ TEST_F(MediaExport, StacksPicturesOfAnyFormatFrameByFrame) {
         for (int i = 0; i < 30; ++i) {
             const int source = i * 20 / 30;  // 30 fps of a 20 fps clip
             EXPECT_EQ(numberIn(frames[i].image, {0, 0, 320, 240}), source) << c.name << ", frame " << i;
-            EXPECT_LT(colourDifference(frames[i].image, {0, 0, 320, 240}, firsts[std::size_t(source)].image), 8)
+            EXPECT_LT(colourDifference(frames[i].image, {0, 0, 320, 240}, firsts[std::size_t(source)].image),
+                      8)
                 << c.name << ", frame " << i;
             if (i < 15) {
                 EXPECT_EQ(numberIn(frames[i].image, c.secondCell), 20 + source) << c.name << ", frame " << i;
-                EXPECT_LT(colourDifference(frames[i].image, c.secondCell, seconds[std::size_t(20 + source)].image), 8)
+                EXPECT_LT(
+                    colourDifference(frames[i].image, c.secondCell, seconds[std::size_t(20 + source)].image),
+                    8)
                     << c.name << ", frame " << i;
             } else {
-                EXPECT_LT(qGray(frames[i].image.pixel(c.secondCell.center())), 20) << c.name << ", frame " << i;
+                EXPECT_LT(qGray(frames[i].image.pixel(c.secondCell.center())), 20)
+                    << c.name << ", frame " << i;
             }
         }
     }
 }
 
 TEST_F(MediaExport, StacksBlendsAndDrawsTimedOverlays) {
-    auto stacked = Composition::twoClips(Composition::Layout::Stacked, {clips::standardClip(), {0, 1}, {1, 1}},
-                                         {clips::standardClip(), {1, 1}, {3, 2}});
+    auto stacked =
+        Composition::twoClips(Composition::Layout::Stacked, {clips::standardClip(), {0, 1}, {1, 1}},
+                              {clips::standardClip(), {1, 1}, {3, 2}});
     ASSERT_TRUE(stacked);
     EXPECT_EQ(stacked->renderSize, QSize(320, 480));
     EXPECT_EQ(stacked->frameCount(), 30);  // the longer clip
@@ -369,8 +405,9 @@ TEST_F(MediaExport, StacksBlendsAndDrawsTimedOverlays) {
     // The shorter second clip has ended after 0.5 s: its place is black.
     EXPECT_LT(qGray(frames[25].image.pixel(160, 400)), 20);
 
-    auto blended = Composition::twoClips(Composition::Layout::Blended, {clips::standardClip(), {0, 1}, {1, 2}},
-                                         {clips::standardClip(), {1, 1}, {3, 2}});
+    auto blended =
+        Composition::twoClips(Composition::Layout::Blended, {clips::standardClip(), {0, 1}, {1, 2}},
+                              {clips::standardClip(), {1, 1}, {3, 2}});
     ASSERT_TRUE(blended);
     EXPECT_EQ(blended->renderSize, QSize(320, 240));
     EXPECT_EQ(blended->tracks[1].opacity, 0.5);

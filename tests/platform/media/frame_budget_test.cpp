@@ -1,7 +1,7 @@
 // The budget for decoded frames follows what is on screen: the players shown share it, a 4K
 // player holds a whole group of pictures, and a group does not wait for a hidden player.
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "media_clips.h"
 #include "platform/media/frame_reader.h"
@@ -45,9 +45,10 @@ TEST(FrameBudget, IsSharedByTheUsersShownAndGrowsForThemWithinItsCeiling) {
     const Case cases[] = {
         {2, 0, 0, 1536 * MB, 768 * MB, 96 * MB},
         {1, 1, 0, 1536 * MB, 1440 * MB, 96 * MB},
-        {0, 3, 0, 1536 * MB, 512 * MB, 512 * MB},       // none shown: equal shares
+        {0, 3, 0, 1536 * MB, 512 * MB, 512 * MB},         // none shown: equal shares
         {2, 0, 200 * MB, 1936 * MB, 968 * MB, 121 * MB},  // grown by what the shown ask for
-        {1, 3, 200 * MB, 1736 * MB, 1736 * MB - 3 * (1736 * MB / 16), 1736 * MB / 16},  // the hidden ask nothing
+        {1, 3, 200 * MB, 1736 * MB, 1736 * MB - 3 * (1736 * MB / 16),
+         1736 * MB / 16},                                 // the hidden ask nothing
         {4, 0, 500 * MB, 2240 * MB, 560 * MB, 140 * MB},  // at most the ceiling
     };
     for (const Case& c : cases) {
@@ -109,7 +110,8 @@ TEST(FrameBudget, A4KReaderHoldsAWholeGopAndStepsBackOverItInOneStretch) {
 TEST(FrameBudget, FourReadersOf4KShareAGrownBudgetAndTheHiddenLetGoAtOnce) {
     const QString path = gop60Clip4K();
     ASSERT_FALSE(path.isEmpty());
-    auto group = std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
+    auto group =
+        std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
     FrameReader::Options options;
     options.budget = group;
     std::vector<std::unique_ptr<FrameReader>> readers;
@@ -180,7 +182,8 @@ TEST(PlayerGroup, ServesThePlayersShownFirst) {
     hidden.seek({25, clips::standardFps});
     group.stepBackward();
     EXPECT_EQ(group.waitingSteps(), -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return group.waitingSteps() == 0 && !shown.isBusy() && !hidden.isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return group.waitingSteps() == 0 && !shown.isBusy() && !hidden.isBusy(); }, 10000));
     EXPECT_EQ(gt::test::readFrameNumber(shown.currentFrame().image), 43);
     EXPECT_EQ(gt::test::readFrameNumber(hidden.currentFrame().image), 24);
 }

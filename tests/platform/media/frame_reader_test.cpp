@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "media_clips.h"
 #include "platform/media/frame_reader.h"
@@ -16,7 +16,9 @@ std::unique_ptr<FrameReader> openReader(const QString& path) {
     EXPECT_TRUE(r) << (r ? "" : r.error().message());
     return r ? std::move(*r) : nullptr;
 }
-MediaTime frameTime(int n) { return {n, clips::standardFps}; }
+MediaTime frameTime(int n) {
+    return {n, clips::standardFps};
+}
 }  // namespace
 
 TEST(FrameReader, SeeksExactlyToAnyFrame) {
@@ -24,14 +26,16 @@ TEST(FrameReader, SeeksExactlyToAnyFrame) {
     ASSERT_TRUE(reader);
     // Out of order on purpose: forward, far back, across keyframes, the last frame, and
     // times that fall inside a frame rather than on its start.
-    struct Case { MediaTime at; int frame; };
+    struct Case {
+        MediaTime at;
+        int frame;
+    };
     const Case cases[] = {
-        {frameTime(40), 40}, {frameTime(0), 0}, {frameTime(59), 59}, {frameTime(24), 24}, {frameTime(25), 25},
-        {{81, 40}, 40},       // 40.5 frames: still frame 40 on screen
-        {{4099, 2048}, 40},   // a tick before frame 41 (2.0015 s in a finer timescale)
-        {{41, 20}, 41},
-        {{10, 1}, 59},        // past the end: the last frame stays
-        {{-1, 20}, 0},        // before the start: the first frame
+        {frameTime(40), 40}, {frameTime(0), 0},   {frameTime(59), 59},
+        {frameTime(24), 24}, {frameTime(25), 25}, {{81, 40}, 40},  // 40.5 frames: still frame 40 on screen
+        {{4099, 2048}, 40},                  // a tick before frame 41 (2.0015 s in a finer timescale)
+        {{41, 20}, 41},      {{10, 1}, 59},  // past the end: the last frame stays
+        {{-1, 20}, 0},                       // before the start: the first frame
     };
     for (const auto& c : cases) {
         auto f = reader->frameAt(c.at);
@@ -49,7 +53,13 @@ TEST(FrameReader, SeeksExactlyToAnyFrame) {
 TEST(FrameReader, EveryFrameInTurnDecodesOnWithoutASeek) {
     // Skipping every other frame, a keyframe that lies past the last frame decoded is sought:
     // landing on a keyframe costs no more than decoding to it.
-    struct Case { const char* what; int numerator; int denominator; int times; int mostSeeks; };
+    struct Case {
+        const char* what;
+        int numerator;
+        int denominator;
+        int times;
+        int mostSeeks;
+    };
     const Case cases[] = {
         {"each frame's start", 1, clips::standardFps, clips::standardFrames, 0},
         {"at 1.5 times the rate", 2, 3 * clips::standardFps, 3 * clips::standardFrames / 2, 0},
@@ -67,7 +77,9 @@ TEST(FrameReader, EveryFrameInTurnDecodesOnWithoutASeek) {
             const MediaTime at{static_cast<std::int64_t>(k) * c.numerator, c.denominator};
             auto f = reader.frameAt(at);
             ASSERT_TRUE(f) << k << ": " << f.error().message();
-            EXPECT_EQ(gt::test::readFrameNumber(f->image), k * c.numerator * clips::standardFps / c.denominator) << k;
+            EXPECT_EQ(gt::test::readFrameNumber(f->image),
+                      k * c.numerator * clips::standardFps / c.denominator)
+                << k;
         }
         EXPECT_LE(reader.seekCount(), c.mostSeeks);
     }
@@ -207,7 +219,8 @@ TEST(FrameReader, GivesPicturesScaledToTheAskedSize) {
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 160; ++x) {
                 const QRgb p = a->image.pixel(x, y), q = expected.pixel(x, y);
-                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                              std::abs(qBlue(p) - qBlue(q));
             }
         EXPECT_LT(difference / (160 * 240 * 3), 8.0) << n;
         auto next = (*small)->nextFrame();

@@ -1,5 +1,5 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "media_clips.h"
 #include "platform/media/media_asset.h"
@@ -37,7 +37,10 @@ class MediaAssetErrors : public gt::test::TempDirTest {};
 
 TEST_F(MediaAssetErrors, GivesClearErrorsForWhatCannotBePlayed) {
     gt::test::writeFile(file("junk.mov"), std::string(4096, '\x5a'));
-    struct Case { QString path; MediaError::Kind kind; };
+    struct Case {
+        QString path;
+        MediaError::Kind kind;
+    };
     const Case cases[] = {
         {QString::fromStdString(file("missing.mov").string()), MediaError::Kind::OpenFailed},
         {QString::fromStdString(file("junk.mov").string()), MediaError::Kind::OpenFailed},

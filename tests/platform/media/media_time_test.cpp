@@ -14,12 +14,16 @@ TEST(MediaTime, ComparesExactlyAcrossTimescales) {
 }
 
 TEST(MediaTime, ConvertsAndRounds) {
-    struct Case { MediaTime in; int timescale; std::int64_t rounded, floored; };
+    struct Case {
+        MediaTime in;
+        int timescale;
+        std::int64_t rounded, floored;
+    };
     const Case cases[] = {
-        {{1, 3}, 10, 3, 3},       // 3.33 ticks
-        {{2, 3}, 10, 7, 6},       // 6.67 ticks
-        {{1, 4}, 10, 3, 2},       // 2.5: halves away from zero
-        {{-1, 4}, 10, -3, -3},    // -2.5
+        {{1, 3}, 10, 3, 3},     // 3.33 ticks
+        {{2, 3}, 10, 7, 6},     // 6.67 ticks
+        {{1, 4}, 10, 3, 2},     // 2.5: halves away from zero
+        {{-1, 4}, 10, -3, -3},  // -2.5
         {{600, 600}, 1000, 1000, 1000},
     };
     for (const auto& c : cases) {

@@ -5,10 +5,10 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/media/frame_reader.h"
@@ -29,8 +29,8 @@ FramePtr pictureOf(const QImage& image, AVPixelFormat format) {
     out->width = image.width();
     out->height = image.height();
     if (av_frame_get_buffer(out.get(), 0) < 0) return nullptr;
-    SwsContext* sws = sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, image.width(), image.height(),
-                                     format, SWS_POINT, nullptr, nullptr, nullptr);
+    SwsContext* sws = sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, image.width(),
+                                     image.height(), format, SWS_POINT, nullptr, nullptr, nullptr);
     if (!sws) return nullptr;
     const uint8_t* src[] = {image.constBits()};
     const int stride[] = {int(image.bytesPerLine())};
@@ -46,8 +46,10 @@ QImage pattern(QSize size) {
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb(40 + 170 * x / size.width(), 30 + 180 * y / size.height(), 120));
     QPainter p(&image);
-    p.fillRect(QRectF(0.2 * size.width(), 0.3 * size.height(), 0.1 * size.width(), 0.1 * size.height()), Qt::white);
-    p.fillRect(QRectF(0.6 * size.width(), 0.6 * size.height(), 0.1 * size.width(), 0.1 * size.height()), Qt::black);
+    p.fillRect(QRectF(0.2 * size.width(), 0.3 * size.height(), 0.1 * size.width(), 0.1 * size.height()),
+               Qt::white);
+    p.fillRect(QRectF(0.6 * size.width(), 0.6 * size.height(), 0.1 * size.width(), 0.1 * size.height()),
+               Qt::black);
     return image;
 }
 
@@ -56,7 +58,8 @@ double meanDifference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * a.width() * a.height());
 }
@@ -69,23 +72,21 @@ TEST(PictureConverter, ScalesEveryFormatAndSizeLikeTheFullPictureScaledDown) {
         QSize from, to;
     };
     const Case cases[] = {
-        {AV_PIX_FMT_YUV420P, {1920, 1080}, {192, 256}},   // a landscape clip to a portrait model
-        {AV_PIX_FMT_YUV420P, {1080, 1920}, {256, 192}},   // a clip stored on its side
-        {AV_PIX_FMT_YUV420P, {641, 359}, {64, 47}},       // odd sizes: chroma planes a sample larger
-        {AV_PIX_FMT_YUVJ420P, {640, 480}, {160, 120}},    // full range
-        {AV_PIX_FMT_YUV422P, {1280, 720}, {192, 256}},
-        {AV_PIX_FMT_YUV444P, {960, 540}, {100, 50}},
-        {AV_PIX_FMT_GRAY8, {640, 360}, {64, 64}},
-        {AV_PIX_FMT_YUVA420P, {640, 360}, {64, 64}},
-        {AV_PIX_FMT_NV12, {1280, 720}, {192, 256}},       // interleaved chroma: scaled by swscale
+        {AV_PIX_FMT_YUV420P, {1920, 1080}, {192, 256}},  // a landscape clip to a portrait model
+        {AV_PIX_FMT_YUV420P, {1080, 1920}, {256, 192}},  // a clip stored on its side
+        {AV_PIX_FMT_YUV420P, {641, 359}, {64, 47}},      // odd sizes: chroma planes a sample larger
+        {AV_PIX_FMT_YUVJ420P, {640, 480}, {160, 120}},   // full range
+        {AV_PIX_FMT_YUV422P, {1280, 720}, {192, 256}},     {AV_PIX_FMT_YUV444P, {960, 540}, {100, 50}},
+        {AV_PIX_FMT_GRAY8, {640, 360}, {64, 64}},          {AV_PIX_FMT_YUVA420P, {640, 360}, {64, 64}},
+        {AV_PIX_FMT_NV12, {1280, 720}, {192, 256}},         // interleaved chroma: scaled by swscale
         {AV_PIX_FMT_YUV420P10LE, {1280, 720}, {192, 256}},  // 10 bits: scaled by swscale
-        {AV_PIX_FMT_YUV420P, {320, 240}, {160, 200}},     // less than halving one way: swscale
-        {AV_PIX_FMT_YUV420P, {400, 300}, {400, 300}},     // its own size
+        {AV_PIX_FMT_YUV420P, {320, 240}, {160, 200}},       // less than halving one way: swscale
+        {AV_PIX_FMT_YUV420P, {400, 300}, {400, 300}},       // its own size
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(av_get_pix_fmt_name(c.format)) + " " + std::to_string(c.from.width()) +
-                                 "x" + std::to_string(c.from.height()) + " to " + std::to_string(c.to.width()) + "x" +
-                                 std::to_string(c.to.height());
+        const std::string name = std::string(av_get_pix_fmt_name(c.format)) + " " +
+                                 std::to_string(c.from.width()) + "x" + std::to_string(c.from.height()) +
+                                 " to " + std::to_string(c.to.width()) + "x" + std::to_string(c.to.height());
         const QImage source = pattern(c.from);
         const FramePtr picture = pictureOf(source, c.format);
         ASSERT_TRUE(picture) << name;
@@ -103,7 +104,8 @@ TEST(PictureConverter, ScalesEveryFormatAndSizeLikeTheFullPictureScaledDown) {
         const QRgb black = small.pixel(int(0.65 * c.to.width()), int(0.65 * c.to.height()));
         EXPECT_GT(qGray(white), 220) << name;
         EXPECT_LT(qGray(black), 35) << name;
-        const QRgb topLeft = small.pixel(1, 1), bottomRight = small.pixel(c.to.width() - 2, c.to.height() - 2);
+        const QRgb topLeft = small.pixel(1, 1),
+                   bottomRight = small.pixel(c.to.width() - 2, c.to.height() - 2);
         if (c.format != AV_PIX_FMT_GRAY8) {
             EXPECT_LT(qRed(topLeft) + 60, qRed(bottomRight)) << name;
             EXPECT_LT(qGreen(topLeft) + 60, qGreen(bottomRight)) << name;

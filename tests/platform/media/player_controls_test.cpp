@@ -2,6 +2,7 @@
 // exact frame, a slider that follows playback without seeking, and keys left to the screen.
 #include "platform/media/player_controls.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "media_clips.h"
 #include "platform/media/player_view.h"
@@ -41,14 +41,17 @@ QString fourSecondClip() {
     return clips::sharedClip(spec);
 }
 
-bool settle(Player& player) { return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000); }
+bool settle(Player& player) {
+    return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
+}
 
 TEST(PlayerControls, TimesReadAsMinutesAndSeconds) {
     const struct {
         MediaTime time;
         const char* text;
-    } cases[] = {{{}, "0:00"}, {{0, 600}, "0:00"}, {{1199, 600}, "0:01"}, {{2, 1}, "0:02"},
-                 {{59999, 1000}, "0:59"}, {{60, 1}, "1:00"}, {{754, 1}, "12:34"}, {{-3, 1}, "0:00"}};
+    } cases[] = {{{}, "0:00"},        {{0, 600}, "0:00"},      {{1199, 600}, "0:01"},
+                 {{2, 1}, "0:02"},    {{59999, 1000}, "0:59"}, {{60, 1}, "1:00"},
+                 {{754, 1}, "12:34"}, {{-3, 1}, "0:00"}};
     for (const auto& c : cases) EXPECT_EQ(PlayerControls::formatTime(c.time), c.text) << c.time.value;
 }
 
@@ -106,7 +109,8 @@ TEST(PlayerControls, PlayPauseDragAndKeysOnARealClip) {
     EXPECT_EQ(QApplication::focusWidget(), &screen);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     EXPECT_EQ(screen.typed, "a");
-    for (QWidget* w : {static_cast<QWidget*>(play), static_cast<QWidget*>(slider), static_cast<QWidget*>(controls)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(play), static_cast<QWidget*>(slider), static_cast<QWidget*>(controls)})
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
 }
 
@@ -173,8 +177,10 @@ TEST(PlayerControls, StepButtonsAndAClickOnTheBarLandOnFrames) {
     const struct {
         QToolButton* button;
         int frame;
-    } steps[] = {{controls.stepBackButton(), 0},    {controls.stepForwardButton(), 1},
-                 {controls.stepForwardButton(), 2}, {controls.stepForwardButton(), 3},
+    } steps[] = {{controls.stepBackButton(), 0},
+                 {controls.stepForwardButton(), 1},
+                 {controls.stepForwardButton(), 2},
+                 {controls.stepForwardButton(), 3},
                  {controls.stepBackButton(), 2}};
     for (const auto& s : steps) {
         QTest::mouseClick(s.button, Qt::LeftButton);
@@ -193,7 +199,8 @@ TEST(PlayerControls, StepButtonsAndAClickOnTheBarLandOnFrames) {
 
     // Without an item every control is off.
     PlayerControls empty;
-    for (QWidget* w : {static_cast<QWidget*>(empty.stepBackButton()), static_cast<QWidget*>(empty.stepForwardButton())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(empty.stepBackButton()), static_cast<QWidget*>(empty.stepForwardButton())})
         EXPECT_FALSE(w->isEnabled());
 }
 

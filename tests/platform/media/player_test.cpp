@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "media_clips.h"
 #include "platform/media/player.h"
@@ -13,14 +13,18 @@ namespace clips = gt::test::media;
 
 namespace {
 
-MediaTime frameTime(int n) { return {n, clips::standardFps}; }
+MediaTime frameTime(int n) {
+    return {n, clips::standardFps};
+}
 
 // Waits until the player has shown the frame of everything asked of it.
 bool settle(Player& player) {
     return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
 }
 
-int shownNumber(const Player& player) { return gt::test::readFrameNumber(player.currentFrame().image); }
+int shownNumber(const Player& player) {
+    return gt::test::readFrameNumber(player.currentFrame().image);
+}
 
 QString taggedClip(const char* name, const char* copyrightSeconds) {
     gt::test::VideoSpec spec;
@@ -42,7 +46,7 @@ TEST(Player, SeeksAndStepsToExactFrames) {
     EXPECT_EQ(player.currentTime().timescale, player.asset()->timescale);
 
     QSignalSpy seeks(&player, &Player::seekFinished);
-    player.seek({81, 40});  // inside frame 40
+    player.seek({81, 40});                                 // inside frame 40
     EXPECT_EQ(player.currentTime(), (MediaTime{81, 40}));  // the time asked for, until it is shown
     ASSERT_TRUE(settle(player));
     EXPECT_EQ(shownNumber(player), 40);
@@ -196,7 +200,8 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
     QObject::connect(&second, &Player::frameChanged, [&] { shown.emplace_back(-1, shownNumber(second)); });
     for (int i = 0; i < 8; ++i) group.stepBackward();
     EXPECT_GT(-group.waitingSteps(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
     EXPECT_EQ(shownNumber(first), 37);
     EXPECT_EQ(shownNumber(second), 22);
     int a = 45, b = 30;
@@ -206,7 +211,8 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
         EXPECT_LE(std::abs((a - b) - 15), 1) << a << " " << b;
     }
     for (int i = 0; i < 3; ++i) group.stepForward();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
     EXPECT_EQ(shownNumber(first), 40);
     EXPECT_EQ(shownNumber(second), 25);
 

@@ -2,8 +2,8 @@
 // thread beside each frame, so a paint only copies them; made once by the view itself when the
 // form has just changed (a resize), so the current frame is shown at the new size at once.
 // And the frames read ahead after a step, which must never change which frame a step shows.
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "media_clips.h"
 #include "platform/media/picture_form.h"
@@ -16,16 +16,22 @@ namespace clips = gt::test::media;
 
 namespace {
 
-bool settle(Player& player) { return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000); }
+bool settle(Player& player) {
+    return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
+}
 
-MediaTime frameTime(int n) { return {n, clips::standardFps}; }
+MediaTime frameTime(int n) {
+    return {n, clips::standardFps};
+}
 
 // Red, green on top; blue, white below.
 QImage quadrants(int w = 40, int h = 20) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, y < h / 2 ? (x < w / 2 ? 0xffff0000 : 0xff00ff00) : (x < w / 2 ? 0xff0000ff : 0xffffffff));
+            image.setPixel(
+                x, y,
+                y < h / 2 ? (x < w / 2 ? 0xffff0000 : 0xff00ff00) : (x < w / 2 ? 0xff0000ff : 0xffffffff));
     return image;
 }
 
@@ -81,10 +87,10 @@ TEST(PictureForm, LargeReductionsAverageEveryPixelAndKeepThePlaces) {
     struct Case {
         QSize frame, size;
     };
-    for (const Case& c : {Case{{1920, 1080}, {160, 90}}, Case{{1921, 1081}, {25, 13}}, Case{{1280, 720}, {1000, 562}},
-                          Case{{642, 482}, {161, 121}}}) {
-        SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height() << " to " << c.size.width() << "x"
-                                        << c.size.height());
+    for (const Case& c : {Case{{1920, 1080}, {160, 90}}, Case{{1921, 1081}, {25, 13}},
+                          Case{{1280, 720}, {1000, 562}}, Case{{642, 482}, {161, 121}}}) {
+        SCOPED_TRACE(testing::Message() << c.frame.width() << "x" << c.frame.height() << " to "
+                                        << c.size.width() << "x" << c.size.height());
         PictureForm form;
         form.size = c.size;
         const QImage picture = makePicture(quadrants(c.frame.width(), c.frame.height()), form);
@@ -98,13 +104,15 @@ TEST(PictureForm, LargeReductionsAverageEveryPixelAndKeepThePlaces) {
     // One-pixel stripes of black and white come out grey, not striped as picking pixels would.
     QImage stripes(1920, 1080, QImage::Format_RGB32);
     for (int y = 0; y < stripes.height(); ++y)
-        for (int x = 0; x < stripes.width(); ++x) stripes.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
     PictureForm form;
     form.size = {800, 450};
     const QImage grey = makePicture(stripes, form);
     int worst = 0;
     for (int y = 0; y < grey.height(); y += 7)
-        for (int x = 0; x < grey.width(); x += 5) worst = std::max(worst, std::abs(qGray(grey.pixel(x, y)) - 128));
+        for (int x = 0; x < grey.width(); x += 5)
+            worst = std::max(worst, std::abs(qGray(grey.pixel(x, y)) - 128));
     EXPECT_LE(worst, 8);
     EXPECT_EQ(qAlpha(grey.pixel(400, 200)), 255);
 }
@@ -137,7 +145,7 @@ TEST(Player, MakesEachFramesPictureInTheFormAskedFor) {
         EXPECT_GT(player.frameSerial(), serial);
         ASSERT_EQ(player.picture().size(), QSize(160, 120));
         EXPECT_TRUE(player.pictureMadeIn() == form);
-        EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), n);  // the frame stays whole
+        EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), n);         // the frame stays whole
         EXPECT_EQ(player.picture(), makePicture(player.currentFrame().image, form));  // of this very frame
     }
     player.setPictureForm({});
@@ -163,15 +171,19 @@ TEST(Player, StepsReadAheadShowEveryFrameOnceWhicheverWayTheyGo) {
         char op;
         int frame;
     };
-    const Move moves[] = {{'s', 23}, {'+', 24}, {'+', 25}, {'+', 26}, {'-', 25}, {'-', 24}, {'-', 23}, {'-', 22},
-                          {'+', 23}, {'s', 57}, {'+', 58}, {'+', 59}, {'+', 59}, {'+', 59}, {'-', 58}, {'+', 59},
-                          {'s', 1},  {'-', 0},  {'-', 0},  {'+', 1},  {'+', 2},  {'s', 40}, {'-', 39}, {'+', 40}};
+    const Move moves[] = {{'s', 23}, {'+', 24}, {'+', 25}, {'+', 26}, {'-', 25}, {'-', 24},
+                          {'-', 23}, {'-', 22}, {'+', 23}, {'s', 57}, {'+', 58}, {'+', 59},
+                          {'+', 59}, {'+', 59}, {'-', 58}, {'+', 59}, {'s', 1},  {'-', 0},
+                          {'-', 0},  {'+', 1},  {'+', 2},  {'s', 40}, {'-', 39}, {'+', 40}};
     int i = 0;
     for (const Move& m : moves) {
         SCOPED_TRACE(testing::Message() << "move " << i++ << " " << m.op << " to " << m.frame);
-        if (m.op == 's') player.seek(frameTime(m.frame));
-        else if (m.op == '+') player.stepForward();
-        else player.stepBackward();
+        if (m.op == 's')
+            player.seek(frameTime(m.frame));
+        else if (m.op == '+')
+            player.stepForward();
+        else
+            player.stepBackward();
         ASSERT_TRUE(settle(player));
         EXPECT_EQ(gt::test::readFrameNumber(player.currentFrame().image), m.frame);
         EXPECT_EQ(player.currentTime(), frameTime(m.frame));
@@ -203,7 +215,9 @@ TEST(PlayerView, PaintsThePlayersPicturesAndRescalesTheCurrentFrameOnAResize) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_EQ(player.pictureForm().size, QSize(400, 300));
-    const auto shown = [&](const QRect& r) { return gt::test::readFrameNumber(view.grab().toImage().copy(r)); };
+    const auto shown = [&](const QRect& r) {
+        return gt::test::readFrameNumber(view.grab().toImage().copy(r));
+    };
 
     // Steps: every picture comes made from the player's thread; the view makes none.
     player.stepForward();

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QTimeZone>
-#include <gtest/gtest.h>
 
 #include "media_clips.h"
 #include "platform/media/media_asset.h"
@@ -14,7 +14,10 @@ MediaMetadata items(std::initializer_list<std::pair<const char*, const char*>> l
     for (auto [k, v] : list) m.items.emplace_back(QString::fromUtf8(k), QString::fromUtf8(v));
     return m;
 }
-double at(const char* iso) { return double(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toMSecsSinceEpoch()) / 1000.0; }
+double at(const char* iso) {
+    return double(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toMSecsSinceEpoch()) /
+           1000.0;
+}
 }  // namespace
 
 TEST(RecordingStart, TextForms) {
@@ -29,8 +32,10 @@ TEST(RecordingStart, TextForms) {
     EXPECT_FALSE(parseDescriptionDate("2024-05-01 12:00:05+0200"));  // the hundredths are required
     EXPECT_FALSE(parseDescriptionDate("2024-13-01 12:00:05.25+0200"));
 
-    EXPECT_EQ(parseCreationDate("2023-07-10T15:40:34+0200")->toMSecsSinceEpoch() / 1000.0, at("2023-07-10T13:40:34Z"));
-    EXPECT_EQ(parseCreationDate("2024-05-01T10:00:00.000000Z")->toMSecsSinceEpoch() / 1000.0, at("2024-05-01T10:00:00Z"));
+    EXPECT_EQ(parseCreationDate("2023-07-10T15:40:34+0200")->toMSecsSinceEpoch() / 1000.0,
+              at("2023-07-10T13:40:34Z"));
+    EXPECT_EQ(parseCreationDate("2024-05-01T10:00:00.000000Z")->toMSecsSinceEpoch() / 1000.0,
+              at("2024-05-01T10:00:00Z"));
     EXPECT_FALSE(parseCreationDate("10 May 2024"));
 }
 
@@ -45,26 +50,28 @@ TEST(RecordingStart, OneOrderForEveryScreen) {
         {"copyrights number beats the description",
          items({{"description", "2024-05-01 12:00:05.25+0200"}, {"copyright", "1700000000.5"}}), 1700000000.5,
          RecordingStart::Source::Copyrights},
-        {"the last copyrights number wins", items({{"copyright", "10"}, {"com.apple.quicktime.copyright", "20"}}), 20.0,
+        {"the last copyrights number wins",
+         items({{"copyright", "10"}, {"com.apple.quicktime.copyright", "20"}}), 20.0,
          RecordingStart::Source::Copyrights},
         {"a blank before the number: not a number",
-         items({{"copyright", " 60"}, {"description", "2024-05-01 12:00:05.25+0200"}}), at("2024-05-01T10:00:05.250Z"),
-         RecordingStart::Source::Description},
+         items({{"copyright", " 60"}, {"description", "2024-05-01 12:00:05.25+0200"}}),
+         at("2024-05-01T10:00:05.250Z"), RecordingStart::Source::Description},
         {"a copyrights date text is not a number",
          items({{"copyright", "2024-05-01 10:00:05 +0000"}, {"\u00a9des", "2024-05-01 12:00:05.00+0200"}}),
          at("2024-05-01T10:00:05Z"), RecordingStart::Source::Description},
         {"the description beats the creation date",
-         items({{"creation_time", "2020-01-01T00:00:00.000000Z"}, {"description", "2024-05-01 12:00:05.25+0200"}}),
+         items({{"creation_time", "2020-01-01T00:00:00.000000Z"},
+                {"description", "2024-05-01 12:00:05.25+0200"}}),
          at("2024-05-01T10:00:05.250Z"), RecordingStart::Source::Description},
-        {"creation date alone", items({{"creation_time", "2024-05-01T10:00:00.000000Z"}}), at("2024-05-01T10:00:00Z"),
-         RecordingStart::Source::CreationDate},
+        {"creation date alone", items({{"creation_time", "2024-05-01T10:00:00.000000Z"}}),
+         at("2024-05-01T10:00:00Z"), RecordingStart::Source::CreationDate},
         {"the QuickTime creation date is preferred to creation_time",
          items({{"com.apple.quicktime.creationdate", "2023-07-10T15:40:34+0200"},
                 {"creation_time", "2024-05-01T10:00:00.000000Z"}}),
          at("2023-07-10T13:40:34Z"), RecordingStart::Source::CreationDate},
         {"an unreadable description falls through to the creation date",
-         items({{"description", "race 3"}, {"creation_time", "2024-05-01T10:00:00Z"}}), at("2024-05-01T10:00:00Z"),
-         RecordingStart::Source::CreationDate},
+         items({{"description", "race 3"}, {"creation_time", "2024-05-01T10:00:00Z"}}),
+         at("2024-05-01T10:00:00Z"), RecordingStart::Source::CreationDate},
         {"nothing usable", items({{"title", "x"}, {"description", "race 3"}}), std::nullopt,
          RecordingStart::Source::Copyrights},
     };
@@ -83,7 +90,8 @@ TEST(RecordingStart, ClipDateTextsReadBack) {
     const QTimeZone plusTwo(7200);
     EXPECT_EQ(descriptionDateText(start, plusTwo), QStringLiteral("2024-05-01 12:00:05.25+0200"));
     EXPECT_EQ(copyrightsDateText(start), QStringLiteral("2024-05-01 10:00:05 +0000"));
-    EXPECT_EQ(parseDescriptionDate(descriptionDateText(start))->toMSecsSinceEpoch(), start.toMSecsSinceEpoch());
+    EXPECT_EQ(parseDescriptionDate(descriptionDateText(start))->toMSecsSinceEpoch(),
+              start.toMSecsSinceEpoch());
 }
 
 // The same rules on real files, whose tags come back under the keys FFmpeg gives them.

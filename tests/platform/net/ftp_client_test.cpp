@@ -1,13 +1,13 @@
 // The FTP client against a local pyftpdlib server.
 #include "platform/net/ftp_client.h"
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimeZone>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 
@@ -102,7 +102,8 @@ TEST_F(FtpClient, RequiredTlsRefusesAPlainServer) {
     auto refused = client.list("plannings");
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind, gt::net::FtpErrorKind::NoTls);
-    EXPECT_TRUE(refused.error().message.contains("planningServer/requireTls")) << refused.error().message.toStdString();
+    EXPECT_TRUE(refused.error().message.contains("planningServer/requireTls"))
+        << refused.error().message.toStdString();
     // Only a file the server says is absent is absent.
     gt::net::FtpClient plain(account());
     auto missing = plain.download("plannings/none.planning");
@@ -136,13 +137,16 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
     const QString folder = qdir() + "/root/plannings";
     const QString local = qdir() + "/local.planning";
     const auto serverFiles = [&] { return QDir(folder).entryList(QDir::Files); };
-    const auto onServer = [&](const QString& name) { return gt::test::readFile(file("root/plannings/" + name.toStdString())); };
+    const auto onServer = [&](const QString& name) {
+        return gt::test::readFile(file("root/plannings/" + name.toStdString()));
+    };
     gt::net::FtpClient client(account());
 
     // A whole file: moved over the old one, the moved file's time told as MDTM tells it.
     gt::test::writeFile(file("local.planning"), "whole new planning");
     ASSERT_TRUE(client.upload("old", "plannings/slalom.planning"));
-    auto moved = client.uploadFileAndMove(local, "plannings/slalom.planning.00000001.part", "plannings/slalom.planning");
+    auto moved = client.uploadFileAndMove(local, "plannings/slalom.planning.00000001.part",
+                                          "plannings/slalom.planning");
     ASSERT_TRUE(moved) << moved.error().error.message.toStdString();
     EXPECT_EQ(onServer("slalom.planning"), "whole new planning");
     EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});
@@ -160,7 +164,8 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
         gt::net::GrowingFile growing;
         gt::Expected<std::optional<qint64>, gt::net::UploadMoveError> result = std::optional<qint64>();
         std::thread upload([&] {
-            result = client.uploadFileAndMove(local, "plannings/slalom.planning.00000002.part", "plannings/slalom.planning", &growing);
+            result = client.uploadFileAndMove(local, "plannings/slalom.planning.00000002.part",
+                                              "plannings/slalom.planning", &growing);
         });
         const auto stop = qScopeGuard([&] {  // also when a check below fails
             growing.abandon();
@@ -168,7 +173,8 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
         });
         // The server keeps the last few kilobytes in its own buffer until the upload ends.
         const auto arrivedAtLeast = [&](qint64 size) {
-            for (int wait = 0; wait < 1000 && QFileInfo(folder + "/slalom.planning.00000002.part").size() < size; ++wait)
+            for (int wait = 0;
+                 wait < 1000 && QFileInfo(folder + "/slalom.planning.00000002.part").size() < size; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return QFileInfo(folder + "/slalom.planning.00000002.part").size() >= size;
         };
@@ -195,7 +201,7 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
         } else {
             ASSERT_FALSE(result);
             EXPECT_EQ(onServer("slalom.planning"), "whole new planning");  // nothing moved
-            EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});     // what arrived is taken away
+            EXPECT_EQ(serverFiles(), QStringList{"slalom.planning"});      // what arrived is taken away
         }
     }
 
@@ -208,9 +214,10 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
     EXPECT_TRUE(refused.error().error.message.contains("550")) << refused.error().error.message.toStdString();
     EXPECT_TRUE(QFileInfo(folder + "/taken").isDir());
     EXPECT_FALSE(QFile::exists(folder + "/taken.00000003.part"));
-    for (const auto& [from, temporary] : {std::pair{local, QString("other/slalom.planning.00000004.part")},
-                                          std::pair{local, QString("plannings/slalom.planning.new")},
-                                          std::pair{qdir() + "/none", QString("plannings/slalom.planning.00000004.part")}}) {
+    for (const auto& [from, temporary] :
+         {std::pair{local, QString("other/slalom.planning.00000004.part")},
+          std::pair{local, QString("plannings/slalom.planning.new")},
+          std::pair{qdir() + "/none", QString("plannings/slalom.planning.00000004.part")}}) {
         auto nothing = client.uploadFileAndMove(from, temporary, "plannings/slalom.planning");
         ASSERT_FALSE(nothing) << temporary.toStdString();
         EXPECT_FALSE(nothing.error().error.message.contains(kPassword));
@@ -232,8 +239,9 @@ TEST_F(FtpClient, ASweepRemovesStaleTemporariesOfOursButNeverAnUploadInFlight) {
     growing.grew(bytes.size() - 1000);
     gt::Expected<std::optional<qint64>, gt::net::UploadMoveError> result = std::optional<qint64>();
     std::thread upload([&] {
-        result = client.uploadFileAndMove(qdir() + "/local.planning", "plannings/slalom.planning.00000005.part",
-                                          "plannings/slalom.planning", &growing);
+        result =
+            client.uploadFileAndMove(qdir() + "/local.planning", "plannings/slalom.planning.00000005.part",
+                                     "plannings/slalom.planning", &growing);
     });
     const auto stop = qScopeGuard([&] {
         growing.abandon();
@@ -243,7 +251,8 @@ TEST_F(FtpClient, ASweepRemovesStaleTemporariesOfOursButNeverAnUploadInFlight) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(QFile::exists(folder + "/slalom.planning.00000005.part"));
     client.sweepTemporaries("plannings", -5);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"notes.part", "slalom.planning.00000005.part"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{"notes.part", "slalom.planning.00000005.part"}));
     growing.grew(bytes.size());
     growing.finish();
     upload.join();
@@ -260,12 +269,13 @@ TEST_F(FtpClient, DownloadIntoGetsTheToldSizeThenEveryByte) {
     qint64 told = -2;
     int expects = 0;
     QByteArray received;
-    const gt::net::DownloadSink sink{[&](qint64 size) {
-                                         told = size;
-                                         ++expects;
-                                         EXPECT_TRUE(received.isEmpty());
-                                     },
-                                     [&](const char* data, std::size_t size) { received.append(data, qsizetype(size)); }};
+    const gt::net::DownloadSink sink{
+        [&](qint64 size) {
+            told = size;
+            ++expects;
+            EXPECT_TRUE(received.isEmpty());
+        },
+        [&](const char* data, std::size_t size) { received.append(data, qsizetype(size)); }};
     ASSERT_TRUE(client.downloadInto("plannings/slalom.planning", sink));
     EXPECT_EQ(expects, 1);
     EXPECT_EQ(told, payload.size());

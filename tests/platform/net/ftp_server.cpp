@@ -158,16 +158,20 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
     }
 }
 
-LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Faulty& faulty) {
-    start(QString::fromLatin1(faultyServerScript), {folder, user, password, faulty.controlFile, faulty.commandLog});
+LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password,
+                               const Faulty& faulty) {
+    start(QString::fromLatin1(faultyServerScript),
+          {folder, user, password, faulty.controlFile, faulty.commandLog});
 }
 
 LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password) {
     start(QString::fromLatin1(plainServerScript), {folder, user, password});
 }
 
-LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password, const Tls& tls) {
-    start(QString::fromLatin1(tlsServerScript), {folder, user, password, tls.certificateFile, tls.tlsRequired ? "1" : "0"});
+LocalFtpServer::LocalFtpServer(const QString& folder, const QString& user, const QString& password,
+                               const Tls& tls) {
+    start(QString::fromLatin1(tlsServerScript),
+          {folder, user, password, tls.certificateFile, tls.tlsRequired ? "1" : "0"});
 }
 
 void LocalFtpServer::start(const QString& script, const QStringList& arguments) {
@@ -197,11 +201,15 @@ TestCertificate makeTestCertificate(const QString& folder) {
     const QString key = folder + "/server-key.pem";
     const QString cert = folder + "/server-cert.pem";
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "2",
-                              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) return {};
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                   "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0)
+        return {};
     QFile k(key), c(cert), both(folder + "/server.pem");
-    if (!k.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly) || !both.open(QIODevice::WriteOnly)) return {};
+    if (!k.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly) || !both.open(QIODevice::WriteOnly))
+        return {};
     both.write(k.readAll());
     both.write(c.readAll());
     return {both.fileName(), cert};

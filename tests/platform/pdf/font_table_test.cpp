@@ -1,8 +1,8 @@
 #include "platform/fonts/font_table.h"
 
+#include <gtest/gtest.h>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <gtest/gtest.h>
 
 namespace {
 

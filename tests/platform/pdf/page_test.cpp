@@ -37,7 +37,8 @@ TEST(PageModel, FindsTextsInTheOrderAdded) {
 class PageRendering : public ::testing::Test {
 protected:
     static bool isColour(QRgb pixel, QColor colour) {
-        return qRed(pixel) == colour.red() && qGreen(pixel) == colour.green() && qBlue(pixel) == colour.blue();
+        return qRed(pixel) == colour.red() && qGreen(pixel) == colour.green() &&
+               qBlue(pixel) == colour.blue();
     }
     // Pixels of the picture that are not white inside (or outside) a page frame.
     static int inkInside(const QImage& image, const PageRect& frame, bool inside) {
@@ -58,10 +59,10 @@ TEST_F(PageRendering, PicturesAreTwiceThePointSizeAndPlacedFromTheBottomLeft) {
     const QImage image = gt::pdf::renderPage(page);
     ASSERT_EQ(image.size(), QSize(1190, 1684));
     EXPECT_FALSE(image.hasAlphaChannel());
-    EXPECT_TRUE(isColour(image.pixel(10, 1684 - 10), Qt::red));   // bottom-left on the page
+    EXPECT_TRUE(isColour(image.pixel(10, 1684 - 10), Qt::red));  // bottom-left on the page
     EXPECT_TRUE(isColour(image.pixel(199, 1684 - 10), Qt::red));
     EXPECT_TRUE(isColour(image.pixel(201, 1684 - 10), Qt::white));
-    EXPECT_TRUE(isColour(image.pixel(10, 10), Qt::white));        // top-left stays white
+    EXPECT_TRUE(isColour(image.pixel(10, 10), Qt::white));  // top-left stays white
     // (100, 700, 50 x 22) spans pixels x 200..299 and y (842 - 722) x 2 = 240 .. 283.
     EXPECT_TRUE(isColour(image.pixel(200, 240), Qt::blue));
     EXPECT_TRUE(isColour(image.pixel(299, 283), Qt::blue));

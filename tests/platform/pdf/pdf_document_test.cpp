@@ -1,8 +1,8 @@
 #include "platform/pdf/pdf_document.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QPdfDocument>
-#include <gtest/gtest.h>
 
 #include "pdf_tools.h"
 #include "temp_dir.h"

@@ -36,7 +36,8 @@ struct PdfImage {
 // Every image of the file, from `pdfimages -list`.
 inline std::vector<PdfImage> pdfImages(const QString& path) {
     std::vector<PdfImage> out;
-    const QStringList lines = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split('\n');
+    const QStringList lines =
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split('\n');
     for (int i = 2; i < lines.size(); ++i) {  // two heading lines
         const QStringList f = lines[i].simplified().split(' ');
         if (f.size() < 9) continue;

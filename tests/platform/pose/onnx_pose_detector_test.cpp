@@ -1,7 +1,7 @@
 // The ONNX body-pose detector on a tiny model made at test time: hips where the red and green
 // blocks are, nobody in black, no joint when dim, colours in the right order, and clear errors.
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "platform/pose/onnx_pose_detector.h"
 #include "platform/pose/tiny_pose_model.h"
@@ -55,7 +55,8 @@ TEST_F(OnnxPoseDetectorTest, AModelUnderAnOddNameOpens) {
     ASSERT_TRUE(QFile::copy(model, odd));
     auto detector = OnnxPoseDetector::open(odd, QSize(64, 64));
     ASSERT_TRUE(detector) << detector.error().message.toStdString();
-    const auto found = (*detector)->detect(gt::test::hipPicture(QSize(64, 64), QRect(0, 0, 16, 16), QRect(48, 48, 16, 16)));
+    const auto found =
+        (*detector)->detect(gt::test::hipPicture(QSize(64, 64), QRect(0, 0, 16, 16), QRect(48, 48, 16, 16)));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->size(), 1u);
 }
@@ -85,8 +86,8 @@ TEST_F(OnnxPoseDetectorTest, BlackIsNobodyAndADimBlockIsNoJoint) {
     ASSERT_TRUE(nobody);
     EXPECT_TRUE(nobody->empty());
     // Red at 50 of 255 scores about 0.2: below 0.3, the left hip and so the root are not taken.
-    const auto dim = detector->detect(gt::test::hipPicture(size, QRect(0, 0, 16, 16), QRect(32, 32, 16, 16),
-                                                           QColor(50, 0, 0)));
+    const auto dim = detector->detect(
+        gt::test::hipPicture(size, QRect(0, 0, 16, 16), QRect(32, 32, 16, 16), QColor(50, 0, 0)));
     ASSERT_TRUE(dim);
     ASSERT_EQ(dim->size(), 1u);
     const auto& torso = *(*dim)[0].torso;
@@ -107,7 +108,8 @@ TEST_F(OnnxPoseDetectorTest, ClearErrorsForAMissingFileANonModelAndAnotherShape)
     f.close();
     const auto junk = OnnxPoseDetector::open(text, QSize(64, 64));
     ASSERT_FALSE(junk);
-    EXPECT_TRUE(junk.error().message.contains(QStringLiteral("not an ONNX model"))) << junk.error().message.toStdString();
+    EXPECT_TRUE(junk.error().message.contains(QStringLiteral("not an ONNX model")))
+        << junk.error().message.toStdString();
 
     const auto folder = OnnxPoseDetector::open(qdir(), QSize(64, 64));
     ASSERT_FALSE(folder);
@@ -120,8 +122,8 @@ TEST_F(OnnxPoseDetectorTest, ClearErrorsForAMissingFileANonModelAndAnotherShape)
     ASSERT_TRUE(other);
     const auto result = (*other)->detect(gt::test::hipPicture(QSize(64, 64), {}, {}));
     ASSERT_FALSE(result);
-    EXPECT_TRUE(result.error().message.contains(QStringLiteral("1×3×16×16"))) << result.error().message.toStdString();
-
+    EXPECT_TRUE(result.error().message.contains(QStringLiteral("1×3×16×16")))
+        << result.error().message.toStdString();
 }
 
 TEST(PoseInputSize, WidthByHeight) {

@@ -12,7 +12,8 @@ namespace gt::test {
 // The model's path, or an empty text with the reason in `error`.
 inline QString makeTinyPoseModel(const QString& folder, int height, int width, int joints = 17,
                                  QString* error = nullptr) {
-    const QString out = QDir(folder).filePath(QStringLiteral("tiny_pose_%1_%2x%3.onnx").arg(joints).arg(width).arg(height));
+    const QString out =
+        QDir(folder).filePath(QStringLiteral("tiny_pose_%1_%2x%3.onnx").arg(joints).arg(width).arg(height));
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(GT_TINY_POSE_SCRIPT), out, QString::number(height), QString::number(width),

@@ -40,7 +40,8 @@ struct MemberDropper {
                 }
                 return out + "]";
             }
-            default: return simdjson::minify(e);
+            default:
+                return simdjson::minify(e);
         }
     }
 };
@@ -114,8 +115,9 @@ TEST(AnalysisFile, RunsDecodedSideBySideGiveTheWholeDecodesRecordOrFailure) {
     for (std::size_t i = 0; i < counter.seen; ++i) {
         MemberDropper dropper(i);
         const std::string broken = padded(dropper.write(root));
-        EXPECT_EQ(describe(gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(broken, broken.capacity())),
-                  describe(gt::decodeDocument<gt::splittakerdata031>(broken)))
+        EXPECT_EQ(
+            describe(gt::coding::decodeDocumentSideBySide<gt::splittakerdata031>(broken, broken.capacity())),
+            describe(gt::decodeDocument<gt::splittakerdata031>(broken)))
             << "without member " << i << " (" << dropper.droppedKey << ")";
     }
 }
@@ -158,8 +160,9 @@ TEST(AnalysisFile, ListsOfAnotherLengthDecodeAndFeedTheRules) {
 
     std::vector<gt::analyzerdata> runs;
     for (std::size_t i = 0; i < file.athletes.size(); ++i)
-        runs.push_back(gt::makeAnalyzerdata(file.athletes[i], file.info,
-                                            {{}, {}, gt::Url{"file:///s/a.gkx"}, static_cast<std::int64_t>(i), {}}));
+        runs.push_back(
+            gt::makeAnalyzerdata(file.athletes[i], file.info,
+                                 {{}, {}, gt::Url{"file:///s/a.gkx"}, static_cast<std::int64_t>(i), {}}));
     gt::computeDerivedFields(runs, 20);
     EXPECT_EQ(runs[1].sectioninfo.pertimes.size(), 11u);
     EXPECT_EQ(runs[0].sectioninfo.pertimes.size(), 10u);
@@ -176,8 +179,8 @@ TEST(AnalysisFile, KayakCrossLayoutsAreToldApart) {
     EXPECT_FALSE(gt::decodeDocument<gt::generaldata028>(
         R"({"time":{"value":0,"timescale":1,"flags":1,"epoch":0},"gate":3,"gatenum":3,"order":[],"comments":""})"));
 
-    const std::string tt028 = R"({"athlete":"A","videoname":"v.mp4","time":60.5,"pos":2,"splittimes":[)" +
-                              gt::test::Z + "]}";
+    const std::string tt028 =
+        R"({"athlete":"A","videoname":"v.mp4","time":60.5,"pos":2,"splittimes":[)" + gt::test::Z + "]}";
     EXPECT_TRUE(gt::decodeDocument<gt::ttdata028>(tt028));
     EXPECT_FALSE(gt::decodeDocument<gt::ttdata030>(tt028));
 
@@ -193,8 +196,9 @@ TEST(AnalysisFile, KayakCrossLayoutsAreToldApart) {
 }
 
 TEST(AnalysisFile, TheEmptyKayakCrossBlocks) {
-    EXPECT_EQ(*gt::encodeDocument(gt::emptyCrossdata030()),
-              R"({"crossinfo":{"phase":"","cat":"","gates":[],"rollaftergate":3},"timetrials":[],"eliphase":[]})");
+    EXPECT_EQ(
+        *gt::encodeDocument(gt::emptyCrossdata030()),
+        R"({"crossinfo":{"phase":"","cat":"","gates":[],"rollaftergate":3},"timetrials":[],"eliphase":[]})");
     EXPECT_EQ(gt::emptyCrossdata030(gt::crossTimingRollAfterGate).crossinfo.rollaftergate, 6);
 }
 

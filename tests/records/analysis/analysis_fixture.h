@@ -46,55 +46,66 @@ inline std::string twoRunFile() {
         mark(18900, 600) + "," + mark(37650, 600) + "],[" + mark(37650, 600) + "," + mark(54900, 600) + "]," +
         repeat(ZZ, 7) +
         R"(],"comments":["clean start","late at 12","","","","","","","","","good run"],)"
-        R"("teamradio":["AAEC",)" + repeat(R"("")", 9) +
+        R"("teamradio":["AAEC",)" +
+        repeat(R"("")", 9) +
         R"(],"totaltime":90.5,"totalpen":2,"realtime":90.5,"realpen":2,"sprinttime":0,"xTime":87.25,"xPer":1,)"
         R"("splitnum":3,"isfullrun":true},"customData":[{"videoInt":0,"tags":["entry 5","hit"],"cmTimes":[)" +
         mark(3000, 600) + "," + mark(3300, 600) +
         R"(],"comments":"look at the paddle","fixInt":-1,"fixCMTimes":)" + ZZ +
         R"(}],"fixcameras":["Jiri_Fix_1.MOV"],"athletesscore":-1,"coachsscore":8.5,"strategies":[],)"
-        R"("bm":[{"timestamp":1714557600.125,)" + motion + R"(,{"timestamp":1714557600.135,)" + motion +
+        R"("bm":[{"timestamp":1714557600.125,)" +
+        motion + R"(,{"timestamp":1714557600.135,)" + motion +
         R"(],"hr":[{"date":736214400.5,"hr":172}],"gps":[{"date":736214401,"speed":4.5,"latitude":50.1166,)"
-        R"("longitude":14.4123}],"watchmotion":[{"timestamp":1714557600.5,)" + motion +
+        R"("longitude":14.4123}],"watchmotion":[{"timestamp":1714557600.5,)" +
+        motion +
         R"(],"fixMarkDates":[{"camNum":1,"fixMarkDates":[736214405.5,736214412]}],"timeslosses":[{"versus":"Joe Clarke",)"
         R"("gateCombination":0,"gateDetails":2,"style":1,"waterFeature":3,"reasons":["late line"],)"
-        R"("videos":["run1.mov","run2.mov"],"cmtimes":[[)" + mark(6000, 600) + "," + mark(8040, 600) + "],[" +
-        mark(6100, 600) + "," + mark(7960, 600) +
+        R"("videos":["run1.mov","run2.mov"],"cmtimes":[[)" +
+        mark(6000, 600) + "," + mark(8040, 600) + "],[" + mark(6100, 600) + "," + mark(7960, 600) +
         R"(]],"timeloss":0.3,"timelossper":0.3438,"comments":""}],"upstreams":[{"num":5,"direction":1,"style":2,)"
-        R"("cmtimes":[)" + mark(7200, 600) + "," + mark(8100, 600) + "," + mark(9120, 600) +
-        R"(],"time":3.2,"timeEntrace":1.5,"timeExit":1.7},{"num":12,"direction":0,"style":0,"cmtimes":[)" + Z + "," +
-        Z + "," + Z +
-        R"(],"time":0,"timeEntrace":0,"timeExit":0}],"microsplits":[{"cmtime":)" + mark(600, 600) +
-        R"(,"time":0},{"cmtime":)" + mark(3600, 600) + R"(,"time":5},{"cmtime":)" + mark(6300, 600) +
-        R"(,"time":4.5}],"strokes":[],"giveups":0})";
+        R"("cmtimes":[)" +
+        mark(7200, 600) + "," + mark(8100, 600) + "," + mark(9120, 600) +
+        R"(],"time":3.2,"timeEntrace":1.5,"timeExit":1.7},{"num":12,"direction":0,"style":0,"cmtimes":[)" +
+        Z + "," + Z + "," + Z + R"(],"time":0,"timeEntrace":0,"timeExit":0}],"microsplits":[{"cmtime":)" +
+        mark(600, 600) + R"(,"time":0},{"cmtime":)" + mark(3600, 600) + R"(,"time":5},{"cmtime":)" +
+        mark(6300, 600) + R"(,"time":4.5}],"strokes":[],"giveups":0})";
 
     const std::string run2 =
         R"({"names":["Joe Clarke","J. Clarke"],"hand":"L","phase":"H1","cat":"MK1","pos":2,)"
         R"("videoname":["run2.mov","run2b.mov"],"totaltouches":1,"totalfifties":1,"sectioninfo":{)"
-        R"("times":[31,30.25,30.5,0,0,0,0,0,0,0],"pens":[0,52,0,0,0,0,0,0,0,0],"pendetails":[)" + noPenalties +
+        R"("times":[31,30.25,30.5,0,0,0,0,0,0,0],"pens":[0,52,0,0,0,0,0,0,0,0],"pendetails":[)" +
+        noPenalties +
         R"(,{"gate":[9,12],"gatekind":[1,2],"penkind":[2,1],"polekind":[0,1],"penway":[4,6],"moment":[0,3],)"
-        R"("direction":[4,2],"style":[0,5],"eye":[0,2]},)" + repeat(noPenalties, 8) + R"(],"cmtimes":[)" +
-        repeat(ZZ, 10) + R"(],"comments":[)" + repeat(R"("")", 11) + R"(],"teamradio":[)" + repeat(R"("")", 10) +
+        R"("direction":[4,2],"style":[0,5],"eye":[0,2]},)" +
+        repeat(noPenalties, 8) + R"(],"cmtimes":[)" + repeat(ZZ, 10) + R"(],"comments":[)" +
+        repeat(R"("")", 11) + R"(],"teamradio":[)" + repeat(R"("")", 10) +
         R"(],"totaltime":91.75,"totalpen":52,"realtime":93.25,"realpen":52,"sprinttime":1.5,)"
         R"("xTime":89.123456789,"xPer":1.0214,"splitnum":3,"isfullrun":true},"customData":[],"fixcameras":[],)"
         R"("athletesscore":7,"coachsscore":-1,"strategies":[{"title":"Fast line at 12","times":[12.5,13],)"
         R"("options":["inside","outside"],"optionInt":1,"comments":"try outside"}],"bm":[],"hr":[],"gps":[],)"
         R"("watchmotion":[],"fixMarkDates":[],"timeslosses":[{"versus":"self","gateCombination":2,"gateDetails":0,)"
-        R"("style":0,"waterFeature":0,"reasons":[],"videos":["run2.mov"],"cmtimes":[[)" + mark(1200, 600) + "," + Z +
+        R"("style":0,"waterFeature":0,"reasons":[],"videos":["run2.mov"],"cmtimes":[[)" +
+        mark(1200, 600) + "," + Z +
         R"(]],"timeloss":0,"timelossper":0,"comments":"check"}],"upstreams":[],"microsplits":[],)"
-        R"("strokes":[{"cmtimes":[)" + mark(100, 600) + R"(],"time":0.75,"hand":1,"style":2}],"giveups":0})";
+        R"("strokes":[{"cmtimes":[)" +
+        mark(100, 600) + R"(],"time":0.75,"hand":1,"style":2}],"giveups":0})";
 
     const std::string cross =
         R"({"crossinfo":{"phase":"TT","cat":"MX1","gates":[1,2,3],"rollaftergate":6},"timetrials":[{)"
-        R"("athlete":"Vit Prindis","videoname":"","time":61.37,"pos":1,"splittimes":[[)" + mark(60, 60) + "],[" +
-        mark(300, 60) + "," + mark(360, 60) + R"(]],"upstreams":[{"gateNum":4,"cmtimes":[)" + mark(300, 60) + "," +
-        mark(360, 60) + R"(],"direction":0,"style":0}],"roll":{"cmtimes":[)" + mark(400, 60) + "," + mark(460, 60) +
+        R"("athlete":"Vit Prindis","videoname":"","time":61.37,"pos":1,"splittimes":[[)" +
+        mark(60, 60) + "],[" + mark(300, 60) + "," + mark(360, 60) +
+        R"(]],"upstreams":[{"gateNum":4,"cmtimes":[)" + mark(300, 60) + "," + mark(360, 60) +
+        R"(],"direction":0,"style":0}],"roll":{"cmtimes":[)" + mark(400, 60) + "," + mark(460, 60) +
         R"(],"direction":0,"style":0}}],"eliphase":[{"videoname":"heat1.mp4","athletes":["A","B","C","D"],)"
-        R"("generals":[{"time":)" + mark(120, 60) +
+        R"("generals":[{"time":)" +
+        mark(120, 60) +
         R"(,"gate":3,"gatenum":3,"order":["B","A","D","C"],"comments":"B leads"}],"actions":[{"time":[)" +
-        mark(130, 60) + R"(],"attacker":"A","defenders":["B"],"success":false,"side":"left","place":"gate 3",)"
+        mark(130, 60) +
+        R"(],"attacker":"A","defenders":["B"],"success":false,"side":"left","place":"gate 3",)"
         R"("comments":""}]}]})";
 
-    return R"({"info":)" + info + R"(,"athletes":[)" + run1 + "," + run2 + R"(],"crossracedata":)" + cross + "}";
+    return R"({"info":)" + info + R"(,"athletes":[)" + run1 + "," + run2 + R"(],"crossracedata":)" + cross +
+           "}";
 }
 
 }  // namespace gt::test

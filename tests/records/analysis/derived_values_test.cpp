@@ -7,7 +7,9 @@
 
 namespace {
 
-gt::CMTime at(double seconds) { return {static_cast<std::int64_t>(seconds * 600 + 0.5), 600, gt::CMTime::Valid, 0}; }
+gt::CMTime at(double seconds) {
+    return {static_cast<std::int64_t>(seconds * 600 + 0.5), 600, gt::CMTime::Valid, 0};
+}
 
 gt::athletedata031 runWith(std::vector<double> times, double sprinttime, std::int64_t pos = 0) {
     gt::athletedata031 run{};
@@ -81,8 +83,8 @@ TEST(DerivedValues, FiftiesAndTouchesFromPenaltySeconds) {
     struct Case {
         std::int64_t pen, fifties, touches;
     };
-    for (const Case c : {Case{54, 1, 2}, Case{100, 2, 0}, Case{3, 0, 1}, Case{0, 0, 0}, Case{49, 0, 24},
-                         Case{152, 3, 1}}) {
+    for (const Case c :
+         {Case{54, 1, 2}, Case{100, 2, 0}, Case{3, 0, 1}, Case{0, 0, 0}, Case{49, 0, 24}, Case{152, 3, 1}}) {
         const auto r = gt::countFiftiesAndTouches(c.pen);
         EXPECT_EQ(r.totalfifties, c.fifties) << c.pen;
         EXPECT_EQ(r.totaltouches, c.touches) << c.pen;
@@ -95,8 +97,8 @@ TEST(DerivedValues, SectionOfAGate) {
         std::int64_t gate;
         std::optional<std::size_t> slot;
     };
-    for (const Case c : {Case{0, 0}, Case{4, 0}, Case{5, 1}, Case{11, 3}, Case{12, 3}, Case{13, 3}, Case{14, 2},
-                         Case{24, std::nullopt}, Case{-1, std::nullopt}})
+    for (const Case c : {Case{0, 0}, Case{4, 0}, Case{5, 1}, Case{11, 3}, Case{12, 3}, Case{13, 3},
+                         Case{14, 2}, Case{24, std::nullopt}, Case{-1, std::nullopt}})
         EXPECT_EQ(gt::sectionOfGate(sections, c.gate), c.slot) << c.gate;
     EXPECT_EQ(gt::sectionOfGate({{3}}, 3), std::nullopt);  // a malformed pair qualifies for nothing
 }
@@ -220,8 +222,9 @@ TEST(DerivedValues, TimeLossAgainstAComparedRun) {
 }
 
 TEST(DerivedValues, TimeLossesAreOrderedByTheirStartMark) {
-    std::vector<gt::timeloss031> losses{gt::newTimeLoss("a", {"v"}, at(8)), gt::newTimeLoss("b", {"v"}, at(3)),
-                                        gt::newTimeLoss("c", {"v"}, at(8)), gt::newTimeLoss("d", {"v"}, at(1))};
+    std::vector<gt::timeloss031> losses{
+        gt::newTimeLoss("a", {"v"}, at(8)), gt::newTimeLoss("b", {"v"}, at(3)),
+        gt::newTimeLoss("c", {"v"}, at(8)), gt::newTimeLoss("d", {"v"}, at(1))};
     losses[3].cmtimes.clear();  // no usable mark: last
     losses.insert(losses.begin(), gt::newTimeLoss("e", {"v"}, gt::CMTime::invalid()));
     gt::sortTimeLosses(losses);
@@ -289,12 +292,12 @@ TEST(PodiumReference, MeansOfTheOwnCategoryAndPhasePodiumAtThePosition) {
     // The analysed athlete took 12.5 s at the second upstream (position 1).
     const std::vector<gt::athletedata031> race{
         podiumRun(1, {5.0, 11.0}),
-        podiumRun(4, {5.0, 9.0}),                 // fourth: no podium
+        podiumRun(4, {5.0, 9.0}),  // fourth: no podium
         podiumRun(2, {5.0, 12.0}),
-        podiumRun(3, {5.0, 8.0}, "C1W", "H1"),    // another category
-        podiumRun(3, {5.0, 7.0}, "K1M", "SF"),    // another phase
-        podiumRun(3, {5.0}),                      // holds no passage at position 1
-        podiumRun(0, {5.0, 1.0}),                 // unplaced
+        podiumRun(3, {5.0, 8.0}, "C1W", "H1"),  // another category
+        podiumRun(3, {5.0, 7.0}, "K1M", "SF"),  // another phase
+        podiumRun(3, {5.0}),                    // holds no passage at position 1
+        podiumRun(0, {5.0, 1.0}),               // unplaced
     };
     const gt::PodiumReference ref = gt::podiumReference(race, 1, "K1M", "H1");
     EXPECT_EQ(ref.count, 2u);
@@ -318,8 +321,9 @@ TEST(PodiumReference, RunsWithoutThePassageAreLeftOut) {
     EXPECT_EQ(ref.count, 1u);
     EXPECT_DOUBLE_EQ(ref.time, 11.0);
 
-    for (const auto& none : {gt::podiumReference({}, 0, "K1M", "H1"), gt::podiumReference(race, 7, "K1M", "H1"),
-                             gt::podiumReference(race, 1, "K1M", "FL")}) {
+    for (const auto& none :
+         {gt::podiumReference({}, 0, "K1M", "H1"), gt::podiumReference(race, 7, "K1M", "H1"),
+          gt::podiumReference(race, 1, "K1M", "FL")}) {
         EXPECT_EQ(none.count, 0u);
         EXPECT_EQ(none.time, 0.0);
         EXPECT_EQ(none.timeEntrace, 0.0);

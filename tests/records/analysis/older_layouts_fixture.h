@@ -107,7 +107,8 @@ private:
     template <class M>
     static void keepCountInRange(std::string_view name, M& value) {
         if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>)
-            if (name == "totalsplits" || name == "splitnum") value = static_cast<M>(1 + value % maxSessionSections);
+            if (name == "totalsplits" || name == "splitnum")
+                value = static_cast<M>(1 + value % maxSessionSections);
     }
     int count_ = 0;
 };

@@ -22,7 +22,8 @@ gt::analyzerdata analysed(std::vector<double> times, std::vector<std::int64_t> p
 
 void expectList(const std::vector<double>& actual, const std::vector<double>& expected, const char* what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << "[" << i << "]";
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << "[" << i << "]";
 }
 
 TEST(RunAnalysis, BuildingARecordStartsAtTheSentinels) {
@@ -36,7 +37,8 @@ TEST(RunAnalysis, BuildingARecordStartsAtTheSentinels) {
     gt::infodata031 info{};
     info.event = "WC2";
     info.place = "Tacen";
-    const auto a = gt::makeAnalyzerdata(run, info, {{gt::Url{"file:///s/r1.mov"}}, {}, gt::Url{"file:///s/a.gkx"}, 4, {}});
+    const auto a = gt::makeAnalyzerdata(
+        run, info, {{gt::Url{"file:///s/r1.mov"}}, {}, gt::Url{"file:///s/a.gkx"}, 4, {}});
     EXPECT_EQ(a.name, "??");
     EXPECT_EQ(a.pos, "12");
     EXPECT_EQ(a.event, "WC2");
@@ -93,7 +95,8 @@ TEST(RunAnalysis, ARunTakenOverGivesTheRecordThatCopyingGives) {
     gt::infodata031 info{};
     info.event = "an event name long enough for the heap";
     info.place = "Tacen";
-    const gt::RunSources sources{{gt::Url{"file:///s/r1.mov"}}, {gt::Url{"file:///s/f1.mov"}}, gt::Url{"file:///s/a.gkx"}, 4, {}};
+    const gt::RunSources sources{
+        {gt::Url{"file:///s/r1.mov"}}, {gt::Url{"file:///s/f1.mov"}}, gt::Url{"file:///s/a.gkx"}, 4, {}};
     for (const bool mixed : {false, true}) {
         const gt::athletedata031 before = run;
         const auto copied = gt::makeAnalyzerdata(run, info, sources, mixed);
@@ -122,7 +125,8 @@ TEST(RunAnalysis, SectionAndAccumulatedPercentages) {
 }
 
 TEST(RunAnalysis, AnUntimedSectionNeitherLowersTheReferenceNorGetsATotal) {
-    std::vector<gt::analyzerdata> runs{analysed({10, 0, 30}), analysed({12, 20, 33}), analysed({11, 22, 1200})};
+    std::vector<gt::analyzerdata> runs{analysed({10, 0, 30}), analysed({12, 20, 33}),
+                                       analysed({11, 22, 1200})};
     gt::computeDerivedFields(runs, 2);
     EXPECT_DOUBLE_EQ(runs[0].sectioninfo.pertimes[1], -100);
     EXPECT_DOUBLE_EQ(runs[1].sectioninfo.pertimes[1], 0);  // the reference is 20, not 0
@@ -195,11 +199,13 @@ TEST(RunAnalysis, MicroSplits) {
     expectList(runs[0].micropertimes, {0, 25, 0}, "micropertimes 0");
     expectList(runs[1].micropertimes, {0, 0, 25, 0, 0}, "micropertimes 1");
     expectList(runs[0].microaccupertimes, {0, 25, 12.5}, "microaccupertimes 0");
-    expectList(runs[1].microaccupertimes, {0, 0, 12.5, (12.0 / 11 - 1) * 100, (18.0 / 17 - 1) * 100}, "accu 1");
+    expectList(runs[1].microaccupertimes, {0, 0, 12.5, (12.0 / 11 - 1) * 100, (18.0 / 17 - 1) * 100},
+               "accu 1");
 }
 
 TEST(RunAnalysis, ComputingAgainGivesTheSameFigures) {
-    std::vector<gt::analyzerdata> runs{analysed({10, 20, 0}, {2, 0, 0}, 90, 3), analysed({11, 18, 7}, {}, 92, 4)};
+    std::vector<gt::analyzerdata> runs{analysed({10, 20, 0}, {2, 0, 0}, 90, 3),
+                                       analysed({11, 18, 7}, {}, 92, 4)};
     runs[0].microsplits = {{gt::CMTime::zero(), 0}, {gt::CMTime::zero(), 3}};
     gt::computeDerivedFields(runs, 2);
     const auto once = runs;
@@ -212,14 +218,16 @@ TEST(RunAnalysis, ComputingAgainGivesTheSameFigures) {
 // since the last computation get the figures a fresh list of the same times gets (a run left
 // without its first sections timed kept its old total percentage).
 TEST(RunAnalysis, ChangedTimesGiveTheFiguresOfAFreshList) {
-    std::vector<gt::analyzerdata> runs{analysed({10, 20, 0}, {2, 0, 0}, 90, 3), analysed({11, 18, 7}, {}, 92, 4),
+    std::vector<gt::analyzerdata> runs{analysed({10, 20, 0}, {2, 0, 0}, 90, 3),
+                                       analysed({11, 18, 7}, {}, 92, 4),
                                        analysed(std::vector<double>(13, 11))};
     gt::computeDerivedFields(runs, 2);
     const auto retimed = [](gt::analyzerdata& run, std::vector<double> times) {
         run.sectioninfo.pens.assign(times.size(), 1);
         run.sectioninfo.times = std::move(times);
     };
-    std::vector<gt::analyzerdata> fresh{analysed({10, 20, 0}, {2, 0, 0}, 90, 3), analysed({11, 18, 7}, {}, 92, 4),
+    std::vector<gt::analyzerdata> fresh{analysed({10, 20, 0}, {2, 0, 0}, 90, 3),
+                                        analysed({11, 18, 7}, {}, 92, 4),
                                         analysed(std::vector<double>(13, 11))};
     for (auto* list : {&runs, &fresh}) {
         retimed((*list)[0], {9, 21, 5, 6, 7});  // longer
@@ -243,12 +251,14 @@ TEST(RunAnalysis, ChangedTimesGiveTheFiguresOfAFreshList) {
 // A run longer than the twelve reference slots brings its own; runs of other lengths and
 // untimed sections take part only where they have times.
 TEST(RunAnalysis, ReferencesReachTheLongestRun) {
-    std::vector<gt::analyzerdata> runs{analysed({10, 0, 12}, {2, 0, 0}), analysed(std::vector<double>(13, 11)),
-                                       analysed({9})};
+    std::vector<gt::analyzerdata> runs{analysed({10, 0, 12}, {2, 0, 0}),
+                                       analysed(std::vector<double>(13, 11)), analysed({9})};
     gt::computeDerivedFields(runs, 0);
     ASSERT_EQ(runs[1].sectioninfo.pertimes.size(), 13u);
-    expectList(runs[0].sectioninfo.pertimes, {(10.0 / 9 - 1) * 100, -100, (12.0 / 11 - 1) * 100}, "pertimes 0");
-    expectList(runs[0].sectioninfo.pertimesandpen, {(12.0 / 9 - 1) * 100, -100, (12.0 / 11 - 1) * 100}, "pen 0");
+    expectList(runs[0].sectioninfo.pertimes, {(10.0 / 9 - 1) * 100, -100, (12.0 / 11 - 1) * 100},
+               "pertimes 0");
+    expectList(runs[0].sectioninfo.pertimesandpen, {(12.0 / 9 - 1) * 100, -100, (12.0 / 11 - 1) * 100},
+               "pen 0");
     expectList(runs[0].sectioninfo.peraccutimes, {(10.0 / 9 - 1) * 100, 0, 0}, "accu 0");
     EXPECT_NEAR(runs[1].sectioninfo.pertimes[12], 0, 1e-12);
     EXPECT_NEAR(runs[1].sectioninfo.peraccutimes[2], 50, 1e-9);

@@ -1,5 +1,5 @@
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "records/coding/coding.h"
 
@@ -13,9 +13,9 @@ TEST(CMTime, SecondsView) {
     const double nan = std::nan("");
     const double inf = INFINITY;
     const Case cases[] = {
-        {{1200, 600, 1, 0}, 2.0},       {{1, 3, 1, 0}, 1.0 / 3.0}, {{-30, 30, 3, 0}, -1.0},
-        {gt::CMTime::zero(), 0.0},      {gt::CMTime::invalid(), nan}, {{5, 1, 0, 0}, nan},
-        {{0, 0, 1 | 4, 0}, inf},        {{0, 0, 1 | 8, 0}, -inf},     {{0, 0, 1 | 16, 0}, nan},
+        {{1200, 600, 1, 0}, 2.0},  {{1, 3, 1, 0}, 1.0 / 3.0},    {{-30, 30, 3, 0}, -1.0},
+        {gt::CMTime::zero(), 0.0}, {gt::CMTime::invalid(), nan}, {{5, 1, 0, 0}, nan},
+        {{0, 0, 1 | 4, 0}, inf},   {{0, 0, 1 | 8, 0}, -inf},     {{0, 0, 1 | 16, 0}, nan},
     };
     for (const auto& c : cases) {
         const double s = c.t.seconds();
@@ -37,7 +37,8 @@ TEST(CMTime, CodingKeepsEveryValueAsRead) {
         EXPECT_EQ(*gt::encodeDocument(*back), *doc);
     }
     EXPECT_EQ(*gt::encodeDocument(gt::CMTime::invalid()), R"({"value":0,"timescale":0,"flags":0,"epoch":0})");
-    EXPECT_TRUE(std::isnan(gt::decodeDocument<gt::CMTime>(R"({"value":0,"timescale":0,"flags":0,"epoch":0})")->seconds()));
+    EXPECT_TRUE(std::isnan(
+        gt::decodeDocument<gt::CMTime>(R"({"value":0,"timescale":0,"flags":0,"epoch":0})")->seconds()));
 }
 
 TEST(CMTime, RefusesOutOfWidthAndMissingMembers) {
@@ -50,7 +51,8 @@ TEST(CMTime, RefusesOutOfWidthAndMissingMembers) {
         R"({"value":0,"timescale":1,"flags":null,"epoch":0})",
     };
     for (const char* doc : refused) EXPECT_FALSE(gt::decodeDocument<gt::CMTime>(doc)) << doc;
-    EXPECT_TRUE(gt::decodeDocument<gt::CMTime>(R"({"epoch":0,"extra":[1],"flags":1,"timescale":1,"value":0})"));
+    EXPECT_TRUE(
+        gt::decodeDocument<gt::CMTime>(R"({"epoch":0,"extra":[1],"flags":1,"timescale":1,"value":0})"));
 }
 
 }  // namespace

@@ -24,33 +24,72 @@ void checkTable(const char* word, std::initializer_list<Row> rows) {
 }
 
 TEST(DecodeRules, AcceptsAndRefusesByTypeWord) {
-    checkTable<std::string>("text", {{R"("abc")", true}, {R"("a\/b")", true}, {R"("")", true}, {"1", false},
-                                     {"null", false}, {"true", false}, {"[]", false}, {"{}", false}});
-    checkTable<std::int64_t>("integer", {{"12", true}, {"-12", true}, {"12.0", true}, {"1e2", true},
-                                         {"9223372036854775807", true}, {"-9223372036854775808", true},
-                                         {"9223372036854775808", false}, {"1.5", false}, {"1e19", false},
-                                         {R"("12")", false}, {"null", false}, {"true", false}});
-    checkTable<double>("real", {{"12", true}, {"-0.5", true}, {"1e-300", true}, {"18446744073709551615", true},
-                                {R"("1")", false}, {"null", false}, {"false", false}});
-    checkTable<float>("real32", {{"1.5", true}, {"3.4e38", true}, {"3.5e38", false}, {"-3.5e38", false},
-                                 {"null", false}});
-    checkTable<bool>("boolean", {{"true", true}, {"false", true}, {"1", false}, {"0", false},
-                                 {R"("true")", false}, {"null", false}});
-    checkTable<gt::Bytes>("bytes", {{R"("")", true}, {R"("AQID")", true}, {R"("AQ==")", true}, {R"("AQI=")", true},
-                                    {R"("AQ")", false}, {R"("AQ=")", false}, {R"("A===")", false},
-                                    {R"("AQ\nID")", false}, {R"("AQ-_")", false}, {R"("A Q==")", false},
-                                    {R"("=AQI")", false}, {"null", false}, {"[1,2]", false}});
+    checkTable<std::string>("text", {{R"("abc")", true},
+                                     {R"("a\/b")", true},
+                                     {R"("")", true},
+                                     {"1", false},
+                                     {"null", false},
+                                     {"true", false},
+                                     {"[]", false},
+                                     {"{}", false}});
+    checkTable<std::int64_t>("integer", {{"12", true},
+                                         {"-12", true},
+                                         {"12.0", true},
+                                         {"1e2", true},
+                                         {"9223372036854775807", true},
+                                         {"-9223372036854775808", true},
+                                         {"9223372036854775808", false},
+                                         {"1.5", false},
+                                         {"1e19", false},
+                                         {R"("12")", false},
+                                         {"null", false},
+                                         {"true", false}});
+    checkTable<double>("real", {{"12", true},
+                                {"-0.5", true},
+                                {"1e-300", true},
+                                {"18446744073709551615", true},
+                                {R"("1")", false},
+                                {"null", false},
+                                {"false", false}});
+    checkTable<float>(
+        "real32", {{"1.5", true}, {"3.4e38", true}, {"3.5e38", false}, {"-3.5e38", false}, {"null", false}});
+    checkTable<bool>(
+        "boolean",
+        {{"true", true}, {"false", true}, {"1", false}, {"0", false}, {R"("true")", false}, {"null", false}});
+    checkTable<gt::Bytes>("bytes", {{R"("")", true},
+                                    {R"("AQID")", true},
+                                    {R"("AQ==")", true},
+                                    {R"("AQI=")", true},
+                                    {R"("AQ")", false},
+                                    {R"("AQ=")", false},
+                                    {R"("A===")", false},
+                                    {R"("AQ\nID")", false},
+                                    {R"("AQ-_")", false},
+                                    {R"("A Q==")", false},
+                                    {R"("=AQI")", false},
+                                    {"null", false},
+                                    {"[1,2]", false}});
     checkTable<gt::Url>("URL", {{R"("file:\/\/\/Users\/coach\/run.mov")", true},
                                 {R"("https://example.org/a%20b")", true},
-                                {R"("")", false}, {R"("relative/path.mov")", false}, {R"("http://[::1")", false},
-                                {"null", false}, {"3", false}});
-    checkTable<std::vector<std::int64_t>>("list", {{"[]", true}, {"[1,2,3]", true}, {"[1,null]", false},
-                                                  {"[1,1.5]", false}, {"null", false}, {"{}", false}});
-    checkTable<std::vector<std::vector<double>>>("list of list", {{"[[]]", true}, {"[[1],[2,3]]", true},
-                                                                 {"[1]", false}, {"[[null]]", false}});
-    checkTable<gt::test::inner>("record", {{R"({"a":1,"b":""})", true}, {R"({"b":"","a":1})", true},
-                                           {R"({"a":1})", false}, {R"({"a":1,"b":null})", false},
-                                           {"[]", false}, {"null", false}});
+                                {R"("")", false},
+                                {R"("relative/path.mov")", false},
+                                {R"("http://[::1")", false},
+                                {"null", false},
+                                {"3", false}});
+    checkTable<std::vector<std::int64_t>>("list", {{"[]", true},
+                                                   {"[1,2,3]", true},
+                                                   {"[1,null]", false},
+                                                   {"[1,1.5]", false},
+                                                   {"null", false},
+                                                   {"{}", false}});
+    checkTable<std::vector<std::vector<double>>>(
+        "list of list", {{"[[]]", true}, {"[[1],[2,3]]", true}, {"[1]", false}, {"[[null]]", false}});
+    checkTable<gt::test::inner>("record", {{R"({"a":1,"b":""})", true},
+                                           {R"({"b":"","a":1})", true},
+                                           {R"({"a":1})", false},
+                                           {R"({"a":1,"b":null})", false},
+                                           {"[]", false},
+                                           {"null", false}});
 }
 
 TEST(DecodeRules, WholeValuesAndRounding) {
@@ -100,7 +139,8 @@ TEST(DecodeRules, NullFailsForEveryTypeWord) {
 }
 
 TEST(DecodeRules, UnknownMembersAreIgnoredAndOrderDoesNotMatter) {
-    const auto r = gt::decodeDocument<gt::test::inner>(R"({"zz":[1,{"q":null}],"b":"text","extra":null,"a":7})");
+    const auto r =
+        gt::decodeDocument<gt::test::inner>(R"({"zz":[1,{"q":null}],"b":"text","extra":null,"a":7})");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->a, 7);
     EXPECT_EQ(r->b, "text");

@@ -1,6 +1,6 @@
 // The writer's exact output: the document form every stored file has.
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 
 #include "probe_records.h"
@@ -71,8 +71,17 @@ TEST(EncodeRules, BytesListsAndEmptyValues) {
 }
 
 TEST(EncodeRules, EveryFieldInFieldOrderCompact) {
-    gt::test::probe p{"a/b", 3, 1.25, 0.5f, true, -3.5, gt::Bytes{1, 2}, gt::Url{"file:///x.mov"},
-                      gt::CMTime{600, 600, 1, 0}, {{1, "x"}, {2, "y"}}, {{}, {1.5}}};
+    gt::test::probe p{"a/b",
+                      3,
+                      1.25,
+                      0.5f,
+                      true,
+                      -3.5,
+                      gt::Bytes{1, 2},
+                      gt::Url{"file:///x.mov"},
+                      gt::CMTime{600, 600, 1, 0},
+                      {{1, "x"}, {2, "y"}},
+                      {{}, {1.5}}};
     const auto out = gt::encodeDocument(p);
     ASSERT_TRUE(out);
     EXPECT_EQ(*out,
@@ -91,7 +100,8 @@ TEST(EncodeRules, NonFiniteAnywhereFailsWithNoOutput) {
     for (double b : bad) {
         EXPECT_FALSE(gt::encodeDocument(one<double>{b}));
         EXPECT_FALSE(gt::encodeDocument(one<float>{static_cast<float>(b)}));
-        gt::test::probe p{"", 0, 0, 0, false, 0, {}, {"file:///x"}, gt::CMTime::zero(), {{1, ""}, {b, ""}}, {}};
+        gt::test::probe p{"", 0, 0, 0, false, 0, {}, {"file:///x"}, gt::CMTime::zero(), {{1, ""}, {b, ""}},
+                          {}};
         const auto r = gt::encodeDocument(p);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().path, "items[1].a");
@@ -105,7 +115,8 @@ TEST(EncodeRules, NonFiniteAnywhereFailsWithNoOutput) {
 
 namespace {
 TEST(RecordEquality, ComparesEveryFieldDeeply) {
-    gt::test::probe a{"a", 1, 1, 1, true, 0, gt::Bytes{1}, gt::Url{"file:///x"}, gt::CMTime::zero(), {{1, "x"}}, {{1}}};
+    gt::test::probe a{"a",        1,    1, 1, true, 0, gt::Bytes{1}, gt::Url{"file:///x"}, gt::CMTime::zero(),
+                      {{1, "x"}}, {{1}}};
     gt::test::probe b = a;
     EXPECT_TRUE(gt::sameRecord(a, b));
     b.items[0].b = "y";
@@ -129,7 +140,8 @@ TEST(EncodeRules, TextThatIsNotUTF8FailsWithItsPathSoNoUnreadableFileIsWritten) 
     EXPECT_EQ(r.error().path, "v");
     EXPECT_EQ(r.error().reason, "not valid UTF-8");
 
-    gt::test::probe p{"ok", 0, 0, 0, false, 0, {}, {"file:///x"}, gt::CMTime::zero(), {{1, "fine"}, {2, "\xff"}}, {}};
+    gt::test::probe p{
+        "ok", 0, 0, 0, false, 0, {}, {"file:///x"}, gt::CMTime::zero(), {{1, "fine"}, {2, "\xff"}}, {}};
     EXPECT_EQ(gt::encodeDocument(p).error().path, "items[1].b");
     p.items[1].b = "caf\xc3\xa9";
     p.url.text = "file:///caf\xe9.mov";

@@ -45,13 +45,15 @@ template <class F>
     char hex[48];
     std::snprintf(hex, sizeof hex, "%a", static_cast<double>(v));
     if (text != expected)
-        return ::testing::AssertionFailure() << hex << ": wrote \"" << text << "\", to_chars \"" << expected << '"';
+        return ::testing::AssertionFailure()
+               << hex << ": wrote \"" << text << "\", to_chars \"" << expected << '"';
     if (text.size() > kShortestRealMaxChars)
         return ::testing::AssertionFailure() << hex << ": " << text.size() << " characters";
     F back{};
     const auto r = std::from_chars(text.data(), text.data() + text.size(), back);
     using Bits = std::conditional_t<sizeof(F) == 8, std::uint64_t, std::uint32_t>;
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || std::bit_cast<Bits>(back) != std::bit_cast<Bits>(v))
+    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() ||
+        std::bit_cast<Bits>(back) != std::bit_cast<Bits>(v))
         return ::testing::AssertionFailure() << hex << ": \"" << text << "\" reads back as " << back;
     return ::testing::AssertionSuccess();
 }
@@ -72,7 +74,7 @@ TEST(ShortestReal, WritesTheFormsTheStoredFilesHave) {
         {1e-7, "1e-07"},
         {1.5e300, "1.5e+300"},
         {-2.5e-300, "-2.5e-300"},
-        {0.001, "0.001"},       // plain and exponent form equally long: plain
+        {0.001, "0.001"},  // plain and exponent form equally long: plain
         {0.0001, "1e-04"},
         {1.234e-4, "0.0001234"},
         {1.234e-5, "1.234e-05"},
@@ -120,7 +122,8 @@ TEST(ShortestReal, EdgesOfTheMethodMatchToChars) {
     for (int k = -325; k <= 309; ++k) {
         const double p = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
         if (p == 0 || !std::isfinite(p)) continue;
-        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), p * 1.5, p * 9.87654321})
+        for (const double v :
+             {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), p * 1.5, p * 9.87654321})
             if (std::isfinite(v)) values.push_back(v);
     }
     // The smallest subnormals, where the digits are few and the interval wide.
@@ -132,9 +135,16 @@ TEST(ShortestReal, EdgesOfTheMethodMatchToChars) {
         ASSERT_TRUE(likeToChars(-v));
     }
 
-    std::vector<float> floats = {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::epsilon(),
-                                 16777216.0f,  1e10f, 0x1p40f, 1e-3f, 1e-4f, 3.0e-5f};
+    std::vector<float> floats = {std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::epsilon(),
+                                 16777216.0f,
+                                 1e10f,
+                                 0x1p40f,
+                                 1e-3f,
+                                 1e-4f,
+                                 3.0e-5f};
     for (int q = -149; q <= 127; ++q) floats.push_back(std::ldexp(1.0f, q));
     for (std::uint32_t c = 1; c < 20000; ++c) floats.push_back(std::bit_cast<float>(c));
     for (const float v : floats) {

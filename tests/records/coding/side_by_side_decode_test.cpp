@@ -35,7 +35,9 @@ std::string describe(const gt::Expected<session, gt::DecodeError>& r) {
     return s;
 }
 
-std::string deep(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+std::string deep(int levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
 
 TEST(SideBySideDecode, GivesTheWholeDecodesRecordOrFailure) {
     const std::string runs = R"([{"a":1,"b":"x"},{"a":2,"b":"y"},{"a":3,"b":"z"}])";
@@ -47,20 +49,21 @@ TEST(SideBySideDecode, GivesTheWholeDecodesRecordOrFailure) {
     } cases[] = {
         {"in field order", "{" + head + R"(,"runs":)" + runs + R"(,"tail":"t",)" + marks + "}"},
         {"out of order, spaced",
-         "\n{ \"tail\" : \"t\" ,\n \"runs\" : [ {\"a\":1,\"b\":\"x\"} ,\n\t{\"a\":2,\"b\":\"y\"} ] , " + head + " , " +
-             marks + " }\n"},
+         "\n{ \"tail\" : \"t\" ,\n \"runs\" : [ {\"a\":1,\"b\":\"x\"} ,\n\t{\"a\":2,\"b\":\"y\"} ] , " +
+             head + " , " + marks + " }\n"},
         {"text that looks like structure",
          "{" + head + R"(,"runs":[{"a":1,"b":"],[{\"}"},{"b":"a,\\","a":2}],"tail":"t",)" + marks + "}"},
-        {"unknown members, lists among them",
-         "{" + head + R"(,"extra":[[1,2],{"runs":[]}],"runs":)" + runs + R"(,"tail":"t",)" + marks +
-             R"(,"more":[1,2,3]})"},
-        {"a byte-order mark", "\xEF\xBB\xBF{" + head + R"(,"runs":)" + runs + R"(,"tail":"t",)" + marks + "}"},
+        {"unknown members, lists among them", "{" + head + R"(,"extra":[[1,2],{"runs":[]}],"runs":)" + runs +
+                                                  R"(,"tail":"t",)" + marks + R"(,"more":[1,2,3]})"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF{" + head + R"(,"runs":)" + runs + R"(,"tail":"t",)" + marks + "}"},
         {"empty list", "{" + head + R"(,"runs":[],"tail":"t",)" + marks + "}"},
         {"one run", "{" + head + R"(,"runs":[{"a":1,"b":"x"}],"tail":"t",)" + marks + "}"},
         {"the other list is bigger",
          "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y"}],"tail":"t","marks":)" + runs + "}"},
         // Failures: the first one a whole decode meets, by field order then element order.
-        {"a failing run", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":3},{"a":null,"b":""}],"tail":"t",)" +
+        {"a failing run", "{" + head +
+                              R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":3},{"a":null,"b":""}],"tail":"t",)" +
                               marks + "}"},
         {"a failing field before the list",
          R"({"head":{"a":"0","b":"h"},"runs":[{"a":1,"b":1},{"a":2,"b":"y"}],"tail":"t",)" + marks + "}"},
@@ -70,27 +73,32 @@ TEST(SideBySideDecode, GivesTheWholeDecodesRecordOrFailure) {
         {"a missing field", "{" + head + R"(,"runs":)" + runs + "," + marks + "}"},
         {"runs that are not records", "{" + head + R"(,"runs":[1,2],"tail":"t",)" + marks + "}"},
         {"runs that are not a list", "{" + head + R"(,"runs":{"a":1},"tail":"t",)" + marks + "}"},
-        {"the list twice", "{" + head + R"(,"runs":)" + runs + R"(,"tail":"t","runs":[{"a":7,"b":"q"},{"a":8,"b":"r"}],)" +
-                               marks + "}"},
-        {"an escaped key", "{" + head + R"(,"r\u0075ns":)" + runs + R"(,"runs":[{"a":5,"b":"e"},{"a":6,"b":"f"}],"tail":"t",)" +
-                               marks + "}"},
+        {"the list twice", "{" + head + R"(,"runs":)" + runs +
+                               R"(,"tail":"t","runs":[{"a":7,"b":"q"},{"a":8,"b":"r"}],)" + marks + "}"},
+        {"an escaped key", "{" + head + R"(,"r\u0075ns":)" + runs +
+                               R"(,"runs":[{"a":5,"b":"e"},{"a":6,"b":"f"}],"tail":"t",)" + marks + "}"},
         // Bytes that are not one JSON document.
-        {"a run that is not JSON", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y"]],"tail":"t",)" + marks + "}"},
-        {"two values in one run", "{" + head + R"(,"runs":[{"a":1,"b":"x"} {"a":2,"b":"y"}],"tail":"t",)" + marks + "}"},
-        {"a bad number in a run", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":01,"b":"y"}],"tail":"t",)" + marks + "}"},
+        {"a run that is not JSON",
+         "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y"]],"tail":"t",)" + marks + "}"},
+        {"two values in one run",
+         "{" + head + R"(,"runs":[{"a":1,"b":"x"} {"a":2,"b":"y"}],"tail":"t",)" + marks + "}"},
+        {"a bad number in a run",
+         "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":01,"b":"y"}],"tail":"t",)" + marks + "}"},
         {"bytes after the root", "{" + head + R"(,"runs":)" + runs + R"(,"tail":"t",)" + marks + "} {}"},
-        {"an unclosed string", "{" + head + R"(,"runs":[{"a":1,"b":"x},{"a":2,"b":"y"}],"tail":"t",)" + marks + "}"},
-        {"not UTF-8 in a run", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"caf)" + std::string("\xE9") +
-                                   R"("}],"tail":"t",)" + marks + "}"},
-        {"nested too deep in a run",
-         "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y","deep":)" + deep(1030) + R"(}],"tail":"t",)" + marks + "}"},
+        {"an unclosed string",
+         "{" + head + R"(,"runs":[{"a":1,"b":"x},{"a":2,"b":"y"}],"tail":"t",)" + marks + "}"},
+        {"not UTF-8 in a run", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"caf)" +
+                                   std::string("\xE9") + R"("}],"tail":"t",)" + marks + "}"},
+        {"nested too deep in a run", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y","deep":)" +
+                                         deep(1030) + R"(}],"tail":"t",)" + marks + "}"},
         {"nested as deep as the parser allows, or one more",
-         "{" + head + R"(,"runs":[{"a":1,"b":"x","deep":)" + deep(1021) + R"(},{"a":2,"b":"y","deep":)" + deep(1022) +
-             R"(}],"tail":"t",)" + marks + "}"},
-        {"nested one more again",
-         "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y","deep":)" + deep(1023) + R"(}],"tail":"t",)" + marks + "}"},
+         "{" + head + R"(,"runs":[{"a":1,"b":"x","deep":)" + deep(1021) + R"(},{"a":2,"b":"y","deep":)" +
+             deep(1022) + R"(}],"tail":"t",)" + marks + "}"},
+        {"nested one more again", "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":"y","deep":)" +
+                                      deep(1023) + R"(}],"tail":"t",)" + marks + "}"},
         {"a root that is a list", "[" + runs + "]"},
-        {"a missing comma between members", "{" + head + R"( "runs":)" + runs + R"(,"tail":"t",)" + marks + "}"},
+        {"a missing comma between members",
+         "{" + head + R"( "runs":)" + runs + R"(,"tail":"t",)" + marks + "}"},
     };
     for (const Case& c : cases) {
         const std::string json = padded(c.json);
@@ -99,15 +107,17 @@ TEST(SideBySideDecode, GivesTheWholeDecodesRecordOrFailure) {
         EXPECT_EQ(describe(sideBySide), describe(whole)) << c.what;
     }
     // The failures are told with their paths, as the whole decode tells them.
-    const std::string failing = padded(
-        "{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":3},{"a":null,"b":""}],"tail":"t",)" + marks + "}");
+    const std::string failing =
+        padded("{" + head + R"(,"runs":[{"a":1,"b":"x"},{"a":2,"b":3},{"a":null,"b":""}],"tail":"t",)" +
+               marks + "}");
     const auto failed = gt::coding::decodeDocumentSideBySide<session>(failing, failing.capacity());
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().message(), "runs[1].b: expected a string");
 }
 
 TEST(SideBySideDecode, BytesWithoutPaddingAreDecodedWhole) {
-    const std::string json = R"({"head":{"a":0,"b":"h"},"runs":[{"a":1,"b":"x"},{"a":2,"b":"y"}],"tail":"t","marks":[]})";
+    const std::string json =
+        R"({"head":{"a":0,"b":"h"},"runs":[{"a":1,"b":"x"},{"a":2,"b":"y"}],"tail":"t","marks":[]})";
     const auto r = gt::coding::decodeDocumentSideBySide<session>(std::string_view(json), 0);
     ASSERT_TRUE(r) << r.error().message();
     EXPECT_EQ(describe(r), describe(gt::decodeDocument<session>(json)));
@@ -145,12 +155,16 @@ TEST(DocumentOutline, IsTheSameWhateverTheSegments) {
         R"({"a":"x\\\\\"y{[","list":[{"b":"\\\\"},{"b":"\\\"],["},-12.5e3,true,null],"z":{"q":[1,[2,[3]]]}})",
         R"({"s":"\"\"\"","n":[0.1234567,-9,1e-7],"deep":[[[[[["x"]]]]]],"t":"]]]}}}"})",
         // Refused whatever the segments: an unclosed string, an unclosed list, one close too many.
-        R"({"a":"open,"list":[1,2]})", R"({"a":[1,2})", R"({"a":[1,2]]})", "[1,2]",
+        R"({"a":"open,"list":[1,2]})",
+        R"({"a":[1,2})",
+        R"({"a":[1,2]]})",
+        "[1,2]",
     };
     auto text = [](const std::string& json, const gt::coding::DocumentOutline& o) {
         std::string t;
         for (const auto& m : o.members) {
-            t += std::string(m.key) + (m.isList ? " list " + json.substr(m.list.begin, m.list.end - m.list.begin) : "");
+            t += std::string(m.key) +
+                 (m.isList ? " list " + json.substr(m.list.begin, m.list.end - m.list.begin) : "");
             for (const auto& e : m.elements) t += " <" + json.substr(e.begin, e.end - e.begin) + ">";
             t += "\n";
         }

@@ -8,12 +8,13 @@ namespace {
 
 std::string gateJson(const std::string& point = "[120,340.5]", const std::string& image = "\"iVBORw==\"") {
     return R"({"cross":false,"tar":3,"gatePoint":)" + point +
-           R"(,"gateNumPoint":[1,2],"gateRotation":0.5,"gateScaledWidth":30,"gateDirection":0,"imageData":)" + image +
-           R"(,"numPoint":[90,340]})";
+           R"(,"gateNumPoint":[1,2],"gateRotation":0.5,"gateScaledWidth":30,"gateDirection":0,"imageData":)" +
+           image + R"(,"numPoint":[90,340]})";
 }
 
 std::string courseJson(const std::string& gates, const std::string& extra = {}, bool logos = true) {
-    std::string s = R"({"course":"Pau","pdfData":"","raceName":"WC 2","designersNames":["A","B"],"gates":[)" + gates + "]";
+    std::string s = R"({"course":"Pau","pdfData":"","raceName":"WC 2","designersNames":["A","B"],"gates":[)" +
+                    gates + "]";
     if (logos) s += R"(,"logoImagesData":[])";
     s += R"(,"phase":"Heats","event":"World Cup 2")" + extra + "}";
     return s;
@@ -30,13 +31,15 @@ TEST(CourseFileRecord, TopLevelKeys) {
     ASSERT_FALSE(noLogos);
     EXPECT_EQ(noLogos.error().path, "logoImagesData");
 
-    const auto extra = gt::decodeDocument<gt::courseDataStruct>(courseJson(gateJson(), R"(,"version":"2.1")"));
+    const auto extra =
+        gt::decodeDocument<gt::courseDataStruct>(courseJson(gateJson(), R"(,"version":"2.1")"));
     ASSERT_TRUE(extra) << extra.error().message();
     EXPECT_EQ(extra->gates.size(), 1u);
 }
 
 TEST(CourseFileRecord, GateFields) {
-    const auto c = gt::decodeDocument<gt::courseDataStruct>(courseJson(gateJson() + "," + gateJson("[1,2]", "\"\"")));
+    const auto c =
+        gt::decodeDocument<gt::courseDataStruct>(courseJson(gateJson() + "," + gateJson("[1,2]", "\"\"")));
     ASSERT_TRUE(c) << c.error().message();
     ASSERT_EQ(c->gates.size(), 2u);
     const auto& g = c->gates[0];

@@ -22,9 +22,12 @@ TEST(TeamLists, TheRosterRoundTripsWrappedInItsSaveRecord) {
 
     const auto stored = gt::encodeTeamRoster(roster);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->rfind(R"({"realMyTeam":[{"name":"Ana","birthYear":2004,"cats":[{"cat":"MC1","seasons":[)", 0), 0u);
+    EXPECT_EQ(
+        stored->rfind(R"({"realMyTeam":[{"name":"Ana","birthYear":2004,"cats":[{"cat":"MC1","seasons":[)", 0),
+        0u);
     EXPECT_NE(stored->find(R"("phases":[])"), std::string::npos);
-    EXPECT_NE(stored->find(R"({"name":"Bor","birthYear":1990,"cats":[],"isretired":true})"), std::string::npos);
+    EXPECT_NE(stored->find(R"({"name":"Bor","birthYear":1990,"cats":[],"isretired":true})"),
+              std::string::npos);
     const auto back = gt::decodeTeamRoster(*stored);
     ASSERT_TRUE(back) << back.error().message();
     ASSERT_EQ(back->size(), 2u);
@@ -68,8 +71,9 @@ TEST(TeamLists, AthletesOfInterestRoundTripAndCompareByNameAndRank) {
     poi.cats[2].athletes = {{"Jiří", 1}, {"Ana", 40}};
     const auto stored = gt::encodeAthletesOfInterest(poi);
     ASSERT_TRUE(stored);
-    EXPECT_NE(stored->find(R"({"cat":"MC1","athletes":[{"name":"Jiří","rankICF":1},{"name":"Ana","rankICF":40}]})"),
-              std::string::npos);
+    EXPECT_NE(
+        stored->find(R"({"cat":"MC1","athletes":[{"name":"Jiří","rankICF":1},{"name":"Ana","rankICF":40}]})"),
+        std::string::npos);
     const auto back = gt::decodeAthletesOfInterest(*stored);
     ASSERT_TRUE(back);
     EXPECT_TRUE(gt::sameRecord(*back, poi));

@@ -71,8 +71,8 @@ TEST(WeekCanvas, SlotsAndDayPositionsMapBothWays) {
         ASSERT_TRUE(slot);
         EXPECT_EQ(gt::canvasDayPosition(*slot), p);
     }
-    for (const gt::CanvasSlot off : {gt::CanvasSlot{0, 1}, gt::CanvasSlot{8, 1}, gt::CanvasSlot{1, 0},
-                                     gt::CanvasSlot{1, 7}})
+    for (const gt::CanvasSlot off :
+         {gt::CanvasSlot{0, 1}, gt::CanvasSlot{8, 1}, gt::CanvasSlot{1, 0}, gt::CanvasSlot{1, 7}})
         EXPECT_FALSE(gt::canvasDayPosition(off));
     EXPECT_FALSE(gt::canvasSlotOf(-1));
     EXPECT_FALSE(gt::canvasSlotOf(42));
@@ -81,10 +81,11 @@ TEST(WeekCanvas, SlotsAndDayPositionsMapBothWays) {
 TEST(WeekCanvas, ANewWeekHoldsTheDefaultsOfANewSeason) {
     const auto doc = gt::encodeDocument(gt::newWeek(52, 731203200));
     ASSERT_TRUE(doc);
-    EXPECT_EQ(*doc, R"({"number":52,"monday":731203200,"percentaje":50,"mesocycle":"","macrocycle":"",)"
-                    R"("event":"Home","place":"","watertest":"","endurancetest":"","bloodtest":"","health":0,)"
-                    R"("injurypart":"","healthdes":"","sessions":[],"total":[0,0,0,0],"totalq":[0,0,0,0,0,0],)"
-                    R"("goals":["","",""],"testdata":{"blood":[],"endurance":[],"water":[]}})");
+    EXPECT_EQ(*doc,
+              R"({"number":52,"monday":731203200,"percentaje":50,"mesocycle":"","macrocycle":"",)"
+              R"("event":"Home","place":"","watertest":"","endurancetest":"","bloodtest":"","health":0,)"
+              R"("injurypart":"","healthdes":"","sessions":[],"total":[0,0,0,0],"totalq":[0,0,0,0,0,0],)"
+              R"("goals":["","",""],"testdata":{"blood":[],"endurance":[],"water":[]}})");
 }
 
 }  // namespace

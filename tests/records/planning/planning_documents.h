@@ -7,13 +7,14 @@
 namespace gt::test {
 
 struct PlanningShape {
-    int version;                 // 1..6
-    bool withSeason = true;      // athletes hold a season
-    bool withWeek = true;        // seasons hold a week
-    bool withVariability = true; // heart data holds a variability value
+    int version;                  // 1..6
+    bool withSeason = true;       // athletes hold a season
+    bool withWeek = true;         // seasons hold a week
+    bool withVariability = true;  // heart data holds a variability value
 };
 
-inline const std::string kPenDetail = R"({"gate":[3,7],"gatekind":[1,2],"penkind":[1,2],"polekind":[2,0],"penway":[3,4]})";
+inline const std::string kPenDetail =
+    R"({"gate":[3,7],"gatekind":[1,2],"penkind":[1,2],"polekind":[2,0],"penway":[3,4]})";
 
 inline std::string sessionDoc() {
     std::string data = "[0,0,0";
@@ -21,7 +22,8 @@ inline std::string sessionDoc() {
     data += "]";
     return R"({"dateinInts":[2024,3,4],"trainingtimeInt":[7,0],"trainingtimezones":"Europe\/Ljubljana",)"
            R"("trainingtime":731224800,"trainingplace":"Gym","titleanddes":["Power","Heavy day","Explosive Strength"],)"
-           R"("data":)" + data + R"(,"dayPosition":0})";
+           R"("data":)" +
+           data + R"(,"dayPosition":0})";
 }
 
 inline std::string weekDoc(int version) {
@@ -30,8 +32,8 @@ inline std::string weekDoc(int version) {
         R"("percentaje":62.5,"mesocycle":"General","macrocycle":"Base","event":"Training Camp","place":"Tacen",)"
         R"("watertest":"","endurancetest":"3000 m","bloodtest":"",)";
     if (version >= 5)
-        return head + middle +
-               R"("health":2,"injurypart":"Wrist","healthdes":"sore","sessions":[)" + sessionDoc() +
+        return head + middle + R"("health":2,"injurypart":"Wrist","healthdes":"sore","sessions":[)" +
+               sessionDoc() +
                R"(],"total":[1,0,0,0],"totalq":[90,0,0,0,0,0.5],"goals":["edges","","calm"],)"
                R"("testdata":{"blood":["JVBERg=="],"endurance":[],"water":[]}})";
     // Older weeks keep the sessions as per-slot columns.
@@ -58,7 +60,8 @@ inline std::string seasonDoc(const PlanningShape& s) {
     if (v >= 3) out += R"(,"pos":[4],"time":[92.31],"timePen":[2],"bestTime":[90.02],"bestTimePen":[0])";
     out += R"(},"pendata":{"date":[731203200],"session":["Training"],"event":["Home"],"phase":["H1"],)"
            R"("water":["White Water"],"location":["Tacen"],"gates":[18],"touches":[2],"fifties":[1],)"
-           R"("pendetails":[[)" + kPenDetail + "]]}},";
+           R"("pendetails":[[)" +
+           kPenDetail + "]]}},";
     out += R"("icfdata":{"release":[202401],"points":[310.5],"pos":[12]},)";
     out += R"("gymdata":[{"date":731203200,"exercise":["Bench","Squats"],"sets":[3,4],"rep":[10,6],)"
            R"("weight":[60,100],"maxweight":[80,130]}])";
@@ -73,8 +76,9 @@ inline const std::string kFavourite =
     R"("worktime":60,"workrest":60,"description":"on flat water","volume":12,"intensity":0.75})";
 
 inline std::string planningDoc(const PlanningShape& s) {
-    std::string out = R"({"coach":"Coach","athletes":[{"name":"Ana","email":"ana@example.org","phone":"+386 1",)"
-                      R"("photo":"aGk=","categories":["WK1","-"],"year":[)";
+    std::string out =
+        R"({"coach":"Coach","athletes":[{"name":"Ana","email":"ana@example.org","phone":"+386 1",)"
+        R"("photo":"aGk=","categories":["WK1","-"],"year":[)";
     if (s.withSeason) out += seasonDoc(s);
     out += "]}]";
     if (s.version >= 2) out += R"(,"favintses":[)" + kFavourite + "]";

@@ -30,7 +30,8 @@ TEST(PlanningGroup, TheWrittenFileHoldsHashesThatAdmitOnlyTheRightSecret) {
     ASSERT_EQ(read->permissions.size(), 2u);
     EXPECT_EQ(read->permissions, (std::vector<std::string>{"edit", "view"}));
     EXPECT_EQ(read->savedDate, 731203200.5);
-    for (const std::string& entry : read->passwords) EXPECT_TRUE(gt::crypto::isHashedPassword(entry)) << entry;
+    for (const std::string& entry : read->passwords)
+        EXPECT_TRUE(gt::crypto::isHashedPassword(entry)) << entry;
 
     EXPECT_TRUE(gt::crypto::checkMemberSecret(read->people, read->passwords, "ana", "kayak-2024"));
     EXPECT_TRUE(gt::crypto::checkMemberSecret(read->people, read->passwords, "bor", "S3cret/äö"));

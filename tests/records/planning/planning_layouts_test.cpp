@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "records/planning/planning.h"
 #include "planning_documents.h"
+#include "records/planning/planning.h"
 
 namespace {
 
-using gt::test::PlanningShape;
 using gt::test::planningDoc;
+using gt::test::PlanningShape;
 
 // The layouts that decode the document, by version number.
 std::set<int> decodingLayouts(const std::string& doc) {
@@ -63,9 +63,9 @@ TEST(PlanningLayouts, EachFileDecodesExactlyAsTheLayoutsThatHoldAllItsKeys) {
     };
     for (const LayoutCase& c : cases) {
         const std::string doc = planningDoc(c.shape);
-        SCOPED_TRACE("version " + std::to_string(c.shape.version) + " season " + std::to_string(c.shape.withSeason) +
-                     " week " + std::to_string(c.shape.withWeek) + " variability " +
-                     std::to_string(c.shape.withVariability));
+        SCOPED_TRACE("version " + std::to_string(c.shape.version) + " season " +
+                     std::to_string(c.shape.withSeason) + " week " + std::to_string(c.shape.withWeek) +
+                     " variability " + std::to_string(c.shape.withVariability));
         EXPECT_EQ(decodingLayouts(doc), c.decodesAs);
         EXPECT_EQ(newestDecodingLayout(doc), c.newest);
     }
@@ -93,7 +93,8 @@ TEST(PlanningLayouts, EveryLayoutReadsItsOwnFileWhole) {
 
     const auto v4 = gt::decodeDocument<gt::planningdatac_v4>(planningDoc({4}));
     ASSERT_TRUE(v4) << v4.error().message();
-    EXPECT_EQ(v4->athletes[0].year[0].seasonsubgoalsstatus, (std::vector<std::vector<std::string>>{{"Pending"}}));
+    EXPECT_EQ(v4->athletes[0].year[0].seasonsubgoalsstatus,
+              (std::vector<std::vector<std::string>>{{"Pending"}}));
     EXPECT_EQ(v4->athletes[0].year[0].micros[0].health, 2);
 
     const auto v5 = gt::decodeDocument<gt::planningdatac_v5>(planningDoc({5}));
@@ -116,10 +117,18 @@ TEST(PlanningLayouts, TheFailureNamesTheKeyThatSeparatesTheLayouts) {
         std::string (*decodeAs)(const std::string&);
         std::string path;
     };
-    const auto pathAs6 = [](const std::string& d) { return gt::decodeDocument<gt::planningdatac_v6>(d).error().path; };
-    const auto pathAs5 = [](const std::string& d) { return gt::decodeDocument<gt::planningdatac_v5>(d).error().path; };
-    const auto pathAs4 = [](const std::string& d) { return gt::decodeDocument<gt::planningdatac_v4>(d).error().path; };
-    const auto pathAs3 = [](const std::string& d) { return gt::decodeDocument<gt::planningdatac_v3>(d).error().path; };
+    const auto pathAs6 = [](const std::string& d) {
+        return gt::decodeDocument<gt::planningdatac_v6>(d).error().path;
+    };
+    const auto pathAs5 = [](const std::string& d) {
+        return gt::decodeDocument<gt::planningdatac_v5>(d).error().path;
+    };
+    const auto pathAs4 = [](const std::string& d) {
+        return gt::decodeDocument<gt::planningdatac_v4>(d).error().path;
+    };
+    const auto pathAs3 = [](const std::string& d) {
+        return gt::decodeDocument<gt::planningdatac_v3>(d).error().path;
+    };
     const Case cases[] = {
         {planningDoc({1, false}), pathAs6, "favintses"},
         {planningDoc({1, false}), pathAs3, "favintses"},
@@ -138,7 +147,8 @@ TEST(PlanningLayouts, ReadingOldestFirstWouldLoseTheSeasonGoals) {
     const auto asV3 = gt::decodeDocument<gt::planningdatac_v3>(doc);
     ASSERT_TRUE(asV3);
     ASSERT_EQ(newestDecodingLayout(doc), 4);
-    EXPECT_EQ(gt::decodeDocument<gt::planningdatac_v4>(doc)->athletes[0].year[0].seasongoals[0][0], "Upstreams");
+    EXPECT_EQ(gt::decodeDocument<gt::planningdatac_v4>(doc)->athletes[0].year[0].seasongoals[0][0],
+              "Upstreams");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using gt::test::planningDoc;
 
 TEST(PlanningRecords, ACurrentFileRoundTripsByteForByte) {
     // The hand-made document is in the writer's own form, so this also pins every key and its order.
-    for (const gt::test::PlanningShape shape : {gt::test::PlanningShape{6}, gt::test::PlanningShape{6, false}}) {
+    for (const gt::test::PlanningShape shape :
+         {gt::test::PlanningShape{6}, gt::test::PlanningShape{6, false}}) {
         const std::string doc = planningDoc(shape);
         const auto planning = gt::decodeDocument<gt::planningdatac_v6>(doc);
         ASSERT_TRUE(planning) << planning.error().message();
@@ -26,8 +27,14 @@ TEST(PlanningRecords, ACurrentFileRoundTripsByteForByte) {
 }
 
 TEST(PlanningRecords, ABuiltPlanningComesBackUnchanged) {
-    gt::sessioninmicro_v5 session{{2024, 3, 10}, {22, 0}, "Europe/Ljubljana", -86400.25, "", {"", "", ""},
-                                  std::vector<double>(gt::sessionDataCount, 0.0), 41};
+    gt::sessioninmicro_v5 session{{2024, 3, 10},
+                                  {22, 0},
+                                  "Europe/Ljubljana",
+                                  -86400.25,
+                                  "",
+                                  {"", "", ""},
+                                  std::vector<double>(gt::sessionDataCount, 0.0),
+                                  41};
     gt::microsplanning_v5 week = gt::newWeek(1, 731203200);
     week.sessions.push_back(session);
     week.testdata.water = {gt::Bytes{0, 1, 2, 255}, gt::Bytes{}};
@@ -47,7 +54,8 @@ TEST(PlanningRecords, ABuiltPlanningComesBackUnchanged) {
     ASSERT_TRUE(doc) << doc.error().message();
     // An empty picture is an empty Base64 text; an empty penalty detail five empty arrays.
     EXPECT_NE(doc->find(R"("photo":"")"), std::string::npos);
-    EXPECT_NE(doc->find(R"({"gate":[],"gatekind":[],"penkind":[],"polekind":[],"penway":[]})"), std::string::npos);
+    EXPECT_NE(doc->find(R"({"gate":[],"gatekind":[],"penkind":[],"polekind":[],"penway":[]})"),
+              std::string::npos);
     const auto back = gt::decodeDocument<gt::planningdatac_v6>(*doc);
     ASSERT_TRUE(back) << back.error().message();
     EXPECT_TRUE(gt::sameRecord(*back, planning));
@@ -125,7 +133,8 @@ TEST(HeartDataFile, RoundTripsAndRefusesTheOldVariabilityValues) {
         R"({"resting":[],"variability":[{"date":0,"hrvmax":80,"hrvmin":40}]})");
     ASSERT_FALSE(old);
     EXPECT_EQ(old.error().path, "variability[0].AVNN");
-    EXPECT_TRUE(gt::decodeDocument<gt::heartdataplanning_v2>(R"({"resting":[{"date":-1,"rhr":50}],"variability":[]})"));
+    EXPECT_TRUE(gt::decodeDocument<gt::heartdataplanning_v2>(
+        R"({"resting":[{"date":-1,"rhr":50}],"variability":[]})"));
 }
 
 }  // namespace

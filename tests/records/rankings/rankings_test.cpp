@@ -22,11 +22,11 @@ TEST(RankingRecords, RoundTripInKeyOrder) {
     expectRoundTrip(gt::rankingCodable{"NOVAK Jan", "CZE", {3, 12}, {"MK1", "MC1"}, {1250.5f, 830}},
                     R"({"name":"NOVAK Jan","country":"CZE","pos":[3,12],"category":["MK1","MC1"],)"
                     R"("points":[1250.5,830]})");
-    expectRoundTrip(gt::allRankingsDataCodable{2024, 3, "WK1",
-                                               {{"SMITH Ann", "GBR", 1, 0.1f}, {"LEE Kim", "AUS", 2, 0}}},
-                    R"({"year":2024,"release":3,"category":"WK1","ranking":[)"
-                    R"({"name":"SMITH Ann","country":"GBR","pos":1,"points":0.1},)"
-                    R"({"name":"LEE Kim","country":"AUS","pos":2,"points":0}]})");
+    expectRoundTrip(
+        gt::allRankingsDataCodable{2024, 3, "WK1", {{"SMITH Ann", "GBR", 1, 0.1f}, {"LEE Kim", "AUS", 2, 0}}},
+        R"({"year":2024,"release":3,"category":"WK1","ranking":[)"
+        R"({"name":"SMITH Ann","country":"GBR","pos":1,"points":0.1},)"
+        R"({"name":"LEE Kim","country":"AUS","pos":2,"points":0}]})");
     expectRoundTrip(gt::allRankingsDataCodable{2023, 1, "MX1", {}},
                     R"({"year":2023,"release":1,"category":"MX1","ranking":[]})");
 }
@@ -51,7 +51,13 @@ TEST(RankingRecords, PointsMustFitThirtyTwoBitsAndPositionsBeWhole) {
 }
 
 TEST(ComparisonRecords, RoundTripWithAndWithoutUpstreams) {
-    expectRoundTrip(gt::compStruct{"NOVAK Jan", "Final", {10.25, 21.5}, 95.32, 97.32, 94.5, 11.75,
+    expectRoundTrip(gt::compStruct{"NOVAK Jan",
+                                   "Final",
+                                   {10.25, 21.5},
+                                   95.32,
+                                   97.32,
+                                   94.5,
+                                   11.75,
                                    {{12.5, 11.75, 13.25}, {40, 39.5, 41}}},
                     R"({"name":"NOVAK Jan","run":"Final","splits":[10.25,21.5],"totaltime":95.32,)"
                     R"("realtime":97.32,"xTime":94.5,"sprint":11.75,"ups":[)"

@@ -19,7 +19,9 @@ std::vector<gt::boatmotionrawdata> oldBoat() {
             {0.125, kAcc, kRot, kAtt, kGrav},
             {736250400.5, kAcc, kRot, kAtt, kGrav}};
 }
-std::vector<gt::watchmotiondata> oldWatch() { return {{-1.25, kAcc, kRot, kAtt, kGrav}}; }
+std::vector<gt::watchmotiondata> oldWatch() {
+    return {{-1.25, kAcc, kRot, kAtt, kGrav}};
+}
 const std::vector<gt::gpsrawdata> kGps{{736250400, 4.5, 50.0875, 14.4213}};
 const std::vector<gt::heartmotiondata> kHeart{{736250400.5, 172}, {736250401.5, 174}};
 
@@ -59,12 +61,15 @@ void expectUpgraded(const gt::bmrawdata_v5& r, const Expected& e, const char* wh
 
 TEST(BoatMotionUpgrade, EachOlderLayoutKeepsWhatItHasAndTakesTheDefaultsForTheRest) {
     const gt::bmrawdata_v4 v4{{736250400, "Troja", "Jan Novak", "Training", 68.5, 2.02, 0.6, 0.45, 0.28},
-                              oldBoat(), oldWatch(), kGps, kHeart};
+                              oldBoat(),
+                              oldWatch(),
+                              kGps,
+                              kHeart};
     expectUpgraded(gt::toCurrentRecording(v4),
                    {"Troja", "Training", "Jan Novak", 68.5, 2.02, 0.6, 0.45, 0.28, true}, "layout 4");
 
-    const gt::bmrawdata_v3 v3{{736250400, "Troja", 68.5, 2.02, 0.6, 0.45, 0.28},
-                              oldBoat(), oldWatch(), kGps, kHeart};
+    const gt::bmrawdata_v3 v3{
+        {736250400, "Troja", 68.5, 2.02, 0.6, 0.45, 0.28}, oldBoat(), oldWatch(), kGps, kHeart};
     expectUpgraded(gt::toCurrentRecording(v3, "Lake run 3"),
                    {"Troja", "Unknown", "Lake run 3", 68.5, 2.02, 0.6, 0.45, 0.28, true}, "layout 3");
 

@@ -26,26 +26,35 @@ const std::string kSetUp =
 // One hand-made document per layout, each as its writer left it.
 const std::string kLayout5 =
     R"({"info":{"date":736250400,"location":"Troja","sessionKind":"Brantel Test","subSessionKind":"Sprint"},)"
-    R"("athleteinfo":{"name":"Jan Novak","discipline":"Slalom","boat":2,"athletesinboat":1,)" + kSetUp + "},"
-    R"("boatmotion":[)" + kTimestampSample + R"(],"watchmotion":[)" + kTimestampSample + "],"
-    R"("gps":)" + kGps + R"(,"heart":)" + kHeart + "}";
+    R"("athleteinfo":{"name":"Jan Novak","discipline":"Slalom","boat":2,"athletesinboat":1,)" +
+    kSetUp +
+    "},"
+    R"("boatmotion":[)" +
+    kTimestampSample + R"(],"watchmotion":[)" + kTimestampSample +
+    "],"
+    R"("gps":)" +
+    kGps + R"(,"heart":)" + kHeart + "}";
 const std::string kLayout4 =
     R"({"info":{"date":736250400,"location":"Troja","name":"Jan Novak","sessionKind":"Training",)" + kSetUp +
     "},"
-    R"("boatmotion":[)" + kDateSample + R"(],"watchmotion":[)" + kDateSample + "],"
-    R"("gps":)" + kGps + R"(,"heart":)" + kHeart + "}";
-const std::string kLayout3 =
-    R"({"info":{"date":736250400,"location":"Troja",)" + kSetUp + "},"
-    R"("boatmotion":[)" + kDateSample + R"(],"watchmotion":[],"gps":)" + kGps + R"(,"heart":)" + kHeart + "}";
-const std::string kLayout2 =
-    R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample + R"(],"watchmotion":[],)"
-    R"("gps":)" + kGps + R"(,"heart":[]})";
-const std::string kLayout1 =
-    R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample + R"(],"watchmotion":[],"heart":)" + kHeart +
-    "}";
-const std::string kBmdata =
-    R"({"info":{"date":736250400},"boatmotion":[{"date":736250400.125,)" + kVectors + "," + kLocation +
-    R"(}],"watchmotion":[],"heart":)" + kHeart + "}";
+    R"("boatmotion":[)" +
+    kDateSample + R"(],"watchmotion":[)" + kDateSample +
+    "],"
+    R"("gps":)" +
+    kGps + R"(,"heart":)" + kHeart + "}";
+const std::string kLayout3 = R"({"info":{"date":736250400,"location":"Troja",)" + kSetUp +
+                             "},"
+                             R"("boatmotion":[)" +
+                             kDateSample + R"(],"watchmotion":[],"gps":)" + kGps + R"(,"heart":)" + kHeart +
+                             "}";
+const std::string kLayout2 = R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample +
+                             R"(],"watchmotion":[],)"
+                             R"("gps":)" +
+                             kGps + R"(,"heart":[]})";
+const std::string kLayout1 = R"({"info":{"date":736250400},"boatmotion":[)" + kDateSample +
+                             R"(],"watchmotion":[],"heart":)" + kHeart + "}";
+const std::string kBmdata = R"({"info":{"date":736250400},"boatmotion":[{"date":736250400.125,)" + kVectors +
+                            "," + kLocation + R"(}],"watchmotion":[],"heart":)" + kHeart + "}";
 
 // The order the versioned reader tries them in.
 int recordingLayout(const std::string& json) {
@@ -68,8 +77,8 @@ TEST(BoatMotionRecording, EveryLayoutIsToldByTheNewestLayoutThatDecodesIt) {
         // Layout 5 without samples still has no session name, so it is never taken for layout 4.
         {"layout 5, no samples",
          R"({"info":{"date":1,"location":"","sessionKind":"","subSessionKind":""},)"
-         R"("athleteinfo":{"name":"","discipline":"","boat":1,"athletesinboat":1,)" + kSetUp +
-             R"(},"boatmotion":[],"watchmotion":[],"gps":[],"heart":[]})",
+         R"("athleteinfo":{"name":"","discipline":"","boat":1,"athletesinboat":1,)" +
+             kSetUp + R"(},"boatmotion":[],"watchmotion":[],"gps":[],"heart":[]})",
          0},
         {"layout 1, no samples", R"({"info":{"date":1},"boatmotion":[],"watchmotion":[],"heart":[]})", 4},
         {"no heart", R"({"info":{"date":1},"boatmotion":[],"watchmotion":[],"gps":[]})", -1},

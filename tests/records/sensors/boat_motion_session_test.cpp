@@ -28,13 +28,14 @@ const std::string kLayout4 = "{" + kInfo + R"(,"strokesData":[{"timestamp":17145
                              "," + kStroke + R"(,"segment":1}],)" + kHeart + "," + kGps + "}";
 const std::string kLayout3 = "{" + kInfo + R"(,"strokesData":[{"date":736250400.25,)" + kNoRotation + "," +
                              kStroke + R"(,"segment":2}],)" + kHeart + "," + kGps + "}";
-const std::string kLayout5 = "{" + kInfo + R"(,"strokesData":[],"heart":[{"timestamp":1714557600.5,"hr":150,)"
-                             R"("speed":3.25}],)" + kGps + "}";
-const std::string kFirstLayout =
-    R"({"info":{"date":736250400},"boatdata":[)"
-    R"({"date":736250400.5,"kind":"Stroke","values":[61,2.5],"hr":170},)"
-    R"({"date":736250401.5,"kind":"Turn","values":[],"hr":171}],)"
-    R"("sprintdata":[{"date":736250400.25,"values":0.75,"hr":169}]})";
+const std::string kLayout5 = "{" + kInfo +
+                             R"(,"strokesData":[],"heart":[{"timestamp":1714557600.5,"hr":150,)"
+                             R"("speed":3.25}],)" +
+                             kGps + "}";
+const std::string kFirstLayout = R"({"info":{"date":736250400},"boatdata":[)"
+                                 R"({"date":736250400.5,"kind":"Stroke","values":[61,2.5],"hr":170},)"
+                                 R"({"date":736250401.5,"kind":"Turn","values":[],"hr":171}],)"
+                                 R"("sprintdata":[{"date":736250400.25,"values":0.75,"hr":169}]})";
 
 // Current layout first, then the sprint-test creator's, then the two that nothing uses.
 int sessionLayout(const std::string& json) {
@@ -129,8 +130,8 @@ TEST(TestSession, AttemptsDecodeWithTheirStrokesAndSprintSamples) {
     EXPECT_EQ(t->test[0].boatdata[0].values[1], 90);
     EXPECT_EQ(t->test[1].attempt, 2);
 
-    EXPECT_TRUE(
-        gt::decodeDocument<gt::vorlanTestAlldata>(R"({"info":{"date":0,"name":"","testkind":""},"test":[]})"));
+    EXPECT_TRUE(gt::decodeDocument<gt::vorlanTestAlldata>(
+        R"({"info":{"date":0,"name":"","testkind":""},"test":[]})"));
     const auto noAttempt = gt::decodeDocument<gt::vorlanTestAlldata>(
         R"({"info":{"date":0,"name":"","testkind":""},"test":[{"boatdata":[],"sprintdata":[]}]})");
     ASSERT_FALSE(noAttempt);

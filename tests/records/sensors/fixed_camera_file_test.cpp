@@ -84,9 +84,11 @@ TEST(FixedCameraFile, ModeAndSessionKindDecideTheUse) {
         std::int64_t mode;
         Use use;
     } rows[] = {
-        {"Race", 0, Use::AttachByName},  {"Race", 1, Use::AttachByName},  {"Race", 2, Use::AttachByName},
-        {"Training", 0, Use::AttachByStart}, {"Training", 1, Use::Cut},   {"Training", 2, Use::Nothing},
-        {"", -1, Use::Nothing},           {"race", 2, Use::Nothing},      {"race", 0, Use::AttachByStart},
+        {"Race", 0, Use::AttachByName},  {"Race", 1, Use::AttachByName},
+        {"Race", 2, Use::AttachByName},  {"Training", 0, Use::AttachByStart},
+        {"Training", 1, Use::Cut},       {"Training", 2, Use::Nothing},
+        {"", -1, Use::Nothing},          {"race", 2, Use::Nothing},
+        {"race", 0, Use::AttachByStart},
     };
     for (const Row& r : rows) EXPECT_EQ(gt::fixCameraUse(r.kind, r.mode), r.use) << r.kind << " " << r.mode;
 }

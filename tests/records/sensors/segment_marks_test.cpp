@@ -14,8 +14,11 @@ std::vector<Sample> samples(const std::string& pattern) {
     for (char c : pattern) {
         const bool mark = c == 'm';
         // Only the four fields that make a mark are zero in a marking sample.
-        out.push_back({t += 0.02, {mark ? 0.0 : 0.3, mark ? 0.0 : -0.1, 0.98}, {0.1, 0.2, 0.3},
-                       {0.05, mark ? 0.0 : 0.02, mark ? 0.0 : 1.1}, {0, 0, -1}});
+        out.push_back({t += 0.02,
+                       {mark ? 0.0 : 0.3, mark ? 0.0 : -0.1, 0.98},
+                       {0.1, 0.2, 0.3},
+                       {0.05, mark ? 0.0 : 0.02, mark ? 0.0 : 1.1},
+                       {0, 0, -1}});
     }
     return out;
 }
@@ -29,12 +32,12 @@ struct Row {
 const Row kRows[] = {
     {"", {}, {}},
     {"...", {}, {1, 1, 1}},
-    {".m.", {}, {1, 1, 1}},                  // a single zero sample is a measurement
+    {".m.", {}, {1, 1, 1}},  // a single zero sample is a measurement
     {"m", {}, {1}},
     {"..mm..", {2}, {1, 1, 0, 0, 2, 2}},
-    {"mm.", {0}, {0, 0, 2}},                 // nothing before the first mark: segment 1 is empty
+    {"mm.", {0}, {0, 0, 2}},  // nothing before the first mark: segment 1 is empty
     {"..mm", {2}, {1, 1, 0, 0}},
-    {"mmm.", {0}, {0, 0, 2, 2}},             // pairs do not overlap
+    {"mmm.", {0}, {0, 0, 2, 2}},  // pairs do not overlap
     {"mmmm.", {0, 2}, {0, 0, 0, 0, 3}},
     {".mm.m.mm.", {1, 6}, {1, 0, 0, 2, 2, 2, 0, 0, 3}},
 };
@@ -64,8 +67,16 @@ TEST(SegmentMarks, OnlyTheFourMarkingFieldsCount) {
         {"negative zero", [](gt::boatmotionrawdata_v5& s) { s.attitude.yaw = -0.0; }, true},
         {"acceleration.z", [](gt::boatmotionrawdata_v5& s) { s.acceleration.z = 0.7; }, true},
         {"attitude.pitch", [](gt::boatmotionrawdata_v5& s) { s.attitude.pitch = 0.7; }, true},
-        {"rotation rate", [](gt::boatmotionrawdata_v5& s) { s.rotationRate = {1, 1, 1}; }, true},
-        {"gravity", [](gt::boatmotionrawdata_v5& s) { s.gravity = {1, 1, 1}; }, true},
+        {"rotation rate",
+         [](gt::boatmotionrawdata_v5& s) {
+             s.rotationRate = {1, 1, 1};
+         },
+         true},
+        {"gravity",
+         [](gt::boatmotionrawdata_v5& s) {
+             s.gravity = {1, 1, 1};
+         },
+         true},
     };
     for (const Spoil& sp : spoils) {
         gt::boatmotionrawdata_v5 s = mark;

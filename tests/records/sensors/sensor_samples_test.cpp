@@ -15,13 +15,15 @@ void expectRoundTrip(const T& record, const std::string& expected) {
 }
 
 TEST(SensorSamples, EveryRecordRoundTripsInItsKeyOrder) {
-    expectRoundTrip(gt::boatmotionrawdata_v5{1714557600.125, {0.1, -0.2, 1}, {2, 3, 4}, {0.5, 0.25, -1}, {0, 0, -1}},
-                    R"({"timestamp":1714557600.125,"acceleration":{"x":0.1,"y":-0.2,"z":1},)"
-                    R"("rotationRate":{"x":2,"y":3,"z":4},"attitude":{"pitch":0.5,"roll":0.25,"yaw":-1},)"
-                    R"("gravity":{"x":0,"y":0,"z":-1}})");
-    expectRoundTrip(gt::watchmotiondata_v5{1.5, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
-                    R"({"timestamp":1.5,"acceleration":{"x":1,"y":2,"z":3},"rotationRate":{"x":4,"y":5,"z":6},)"
-                    R"("attitude":{"pitch":7,"roll":8,"yaw":9},"gravity":{"x":10,"y":11,"z":12}})");
+    expectRoundTrip(
+        gt::boatmotionrawdata_v5{1714557600.125, {0.1, -0.2, 1}, {2, 3, 4}, {0.5, 0.25, -1}, {0, 0, -1}},
+        R"({"timestamp":1714557600.125,"acceleration":{"x":0.1,"y":-0.2,"z":1},)"
+        R"("rotationRate":{"x":2,"y":3,"z":4},"attitude":{"pitch":0.5,"roll":0.25,"yaw":-1},)"
+        R"("gravity":{"x":0,"y":0,"z":-1}})");
+    expectRoundTrip(
+        gt::watchmotiondata_v5{1.5, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
+        R"({"timestamp":1.5,"acceleration":{"x":1,"y":2,"z":3},"rotationRate":{"x":4,"y":5,"z":6},)"
+        R"("attitude":{"pitch":7,"roll":8,"yaw":9},"gravity":{"x":10,"y":11,"z":12}})");
     expectRoundTrip(gt::boatmotionrawdata{-2.5, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}},
                     R"({"date":-2.5,"acceleration":{"x":1,"y":2,"z":3},"rotationRate":{"x":4,"y":5,"z":6},)"
                     R"("attitude":{"pitch":7,"roll":8,"yaw":9},"gravity":{"x":10,"y":11,"z":12}})");
@@ -29,7 +31,8 @@ TEST(SensorSamples, EveryRecordRoundTripsInItsKeyOrder) {
                     R"({"date":0,"acceleration":{"x":0,"y":0,"z":0},"rotationRate":{"x":0,"y":0,"z":0},)"
                     R"("attitude":{"pitch":0,"roll":0,"yaw":0},"gravity":{"x":0,"y":0,"z":0}})");
     expectRoundTrip(gt::heartmotiondata{736214400.5, 172}, R"({"date":736214400.5,"hr":172})");
-    expectRoundTrip(gt::heartmotiondata_v5{1714557600.5, 150, 3.25}, R"({"timestamp":1714557600.5,"hr":150,"speed":3.25})");
+    expectRoundTrip(gt::heartmotiondata_v5{1714557600.5, 150, 3.25},
+                    R"({"timestamp":1714557600.5,"hr":150,"speed":3.25})");
     expectRoundTrip(gt::gpsrawdata{736214400, 4.5, 50.0875, 14.4213},
                     R"({"date":736214400,"speed":4.5,"latitude":50.0875,"longitude":14.4213})");
     expectRoundTrip(gt::locationCodable{50.1, 14.4, 200, 5, 3, 4.25, 90, 736214400},
@@ -53,7 +56,8 @@ TEST(SensorSamples, TheTwoClocksTellTheLayoutsApart) {
     // A vector that lacks one of its keys fails the whole sample.
     std::string broken = withTimestamp;
     broken.replace(broken.find(R"(,"yaw":9)"), 8, "");
-    const auto r = gt::decodeDocument<std::vector<gt::boatmotionrawdata_v5>>("[" + withTimestamp + "," + broken + "]");
+    const auto r =
+        gt::decodeDocument<std::vector<gt::boatmotionrawdata_v5>>("[" + withTimestamp + "," + broken + "]");
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().path, "[1].attitude.yaw");
 }

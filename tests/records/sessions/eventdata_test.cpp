@@ -16,9 +16,9 @@ eventdata sampleRow() {
                      QStringLiteral("White Water"), QStringLiteral("Tacen"), QStringLiteral("windy"),
                      {QStringLiteral("selection")}, true, false, QStringLiteral("Race"),
                      QStringLiteral("World Cup"), QStringLiteral("C1"), QStringLiteral("Heats"),
-                     {QStringLiteral("Ana"), QStringLiteral("Eva")},
-                     {{QStringLiteral("gate 5")}, {}}, {92.5, 95.25}, {2, 50}, {4, 17}, 22,
-                     QStringLiteral("WK1"), QByteArray("PNG"), QByteArray("%PDF"), QStringLiteral("No"));
+                     {QStringLiteral("Ana"), QStringLiteral("Eva")}, {{QStringLiteral("gate 5")}, {}},
+                     {92.5, 95.25}, {2, 50}, {4, 17}, 22, QStringLiteral("WK1"), QByteArray("PNG"),
+                     QByteArray("%PDF"), QStringLiteral("No"));
 }
 
 TEST(EventdataTest, ConstructorStoresEveryArgumentInItsOwnField) {

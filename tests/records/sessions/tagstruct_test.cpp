@@ -4,9 +4,15 @@
 
 namespace {
 
-gt::tagStruct plain(const char* t) { return {QString::fromUtf8(t), false, false}; }
-gt::tagStruct required(const char* t) { return {QString::fromUtf8(t), true, false}; }
-gt::tagStruct excluded(const char* t) { return {QString::fromUtf8(t), false, true}; }
+gt::tagStruct plain(const char* t) {
+    return {QString::fromUtf8(t), false, false};
+}
+gt::tagStruct required(const char* t) {
+    return {QString::fromUtf8(t), true, false};
+}
+gt::tagStruct excluded(const char* t) {
+    return {QString::fromUtf8(t), false, true};
+}
 
 struct Case {
     const char* what;
@@ -27,8 +33,14 @@ TEST(TagRule, OneRuleForEverySearch) {
         {"exclude only: holding both rejects", xY, {"Y", "X"}, false},
         {"exclude only: anything else is chosen", xY, {"Z"}, true},
         {"exclude only: no tags at all is chosen", xY, {}, true},
-        {"an excluded tag outweighs a plain one, wherever it stands", {plain("A"), excluded("X")}, {"X", "A"}, false},
-        {"an excluded tag outweighs every must-contain tag", {required("B"), excluded("X")}, {"B", "X"}, false},
+        {"an excluded tag outweighs a plain one, wherever it stands",
+         {plain("A"), excluded("X")},
+         {"X", "A"},
+         false},
+        {"an excluded tag outweighs every must-contain tag",
+         {required("B"), excluded("X")},
+         {"B", "X"},
+         false},
         {"plain and exclude: the plain tag is still needed", {plain("A"), excluded("X")}, {"Z"}, false},
         {"both flags set count as must contain", {{QStringLiteral("B"), true, true}}, {"B"}, true},
         {"both flags set never exclude", {{QStringLiteral("B"), true, true}, plain("A")}, {"A"}, true},

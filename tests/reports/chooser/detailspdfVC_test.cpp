@@ -2,13 +2,13 @@
 // in stored order, the four sections, nothing checked, nothing selectable; an empty planning.
 #include "reports/chooser/detailspdfVC.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "log_capture.h"

@@ -12,8 +12,8 @@
 namespace {
 
 using gt::RaceRankingState;
-using gt::test::RunSpec;
 using gt::test::rankingRace;
+using gt::test::RunSpec;
 
 TEST(RaceScore, KeepsTheNSmallestValidPercentagesAndDividesByTheNumberKept) {
     const std::vector<double> seven = {9.9, 0, 3.5, 1.2, 6.3, 2.0, 4.1};
@@ -37,8 +37,8 @@ TEST(RaceScore, KeepsTheNSmallestValidPercentagesAndDividesByTheNumberKept) {
 }
 
 TEST(BestRankingTimes, TheSmallestNonZeroTimeNeverAbove200Seconds) {
-    const auto file = rankingRace("Cup", "MK1",
-                                  {{"A", {20, 0, 250, 12}}, {"B", {0, 30, 260}}, {"C", {25, 35, 270, 11, 40}}});
+    const auto file = rankingRace(
+        "Cup", "MK1", {{"A", {20, 0, 250, 12}}, {"B", {0, 30, 260}}, {"C", {25, 35, 270, 11, 40}}});
     EXPECT_EQ(gt::bestRankingTimes(file), (std::vector<double>{20, 30, 200, 11, 40}));
 
     // An untimed run scores -100 in that section and leaves the others' percentages alone.
@@ -61,12 +61,14 @@ TEST(ComputeRaceRanking, AveragesTheRacesOfEachAthleteOfTheCategory) {
     RaceRankingState state;
     // Race 1: "Jan" 0, 1.2, 2.0, 3.5, 4.1, 6.3, 9.9 behind "Best", who holds every best.
     gt::addRaceFile(state, "/races/one.gkx",
-                    rankingRace("One", "MK1", {{"Best", behindTen({0, 0, 0, 0, 0, 0, 0})},
-                                               {"Jan", behindTen({0, 1.2, 2.0, 3.5, 4.1, 6.3, 9.9})}}));
+                    rankingRace("One", "MK1",
+                                {{"Best", behindTen({0, 0, 0, 0, 0, 0, 0})},
+                                 {"Jan", behindTen({0, 1.2, 2.0, 3.5, 4.1, 6.3, 9.9})}}));
     // Race 2: "Jan" 3 behind in five sections, far behind in two that n 5 drops.
     gt::addRaceFile(state, "/races/two.gkx",
-                    rankingRace("Two", "MK1", {{"Best", behindTen({0, 0, 0, 0, 0, 0, 0})},
-                                               {"Jan", behindTen({3, 3, 3, 3, 3, 50, 60})}}));
+                    rankingRace("Two", "MK1",
+                                {{"Best", behindTen({0, 0, 0, 0, 0, 0, 0})},
+                                 {"Jan", behindTen({3, 3, 3, 3, 3, 50, 60})}}));
     gt::computeRaceRanking(state, "MK1", 5);
     ASSERT_EQ(state.tabledata.size(), 2u);
     EXPECT_EQ(state.tabledata[0].name, "Best");
@@ -83,7 +85,8 @@ TEST(ComputeRaceRanking, AveragesTheRacesOfEachAthleteOfTheCategory) {
 
 TEST(ComputeRaceRanking, OneRowPerAthleteAndCategoryEqualTotalsInOrderOfCreation) {
     RaceRankingState state;
-    gt::addRaceFile(state, "/r/k1.gkx", rankingRace("Cup", "MK1", {{"Zed", {10, 10}}, {"Amy", {10, 10}}, {"", {9, 9}}}));
+    gt::addRaceFile(state, "/r/k1.gkx",
+                    rankingRace("Cup", "MK1", {{"Zed", {10, 10}}, {"Amy", {10, 10}}, {"", {9, 9}}}));
     gt::addRaceFile(state, "/r/c1.gkx", rankingRace("Cup", "MC1", {{"Zed", {20, 20}}, {"Bob", {22, 22}}}));
     ASSERT_EQ(state.alldata.size(), 4u) << "the unnamed run is skipped";
     EXPECT_EQ(state.categories, (std::vector<std::string>{"MK1", "MC1"}));
@@ -103,7 +106,8 @@ TEST(ComputeRaceRanking, OneRowPerAthleteAndCategoryEqualTotalsInOrderOfCreation
 TEST(ComputeRaceRanking, AnUntimedRunKeepsTheSectionForEveryoneElse) {
     RaceRankingState state;
     // "Gap" has no time in section 0: that section's best stays 10 s, not 0.
-    gt::addRaceFile(state, "/r/a.gkx", rankingRace("Cup", "MK1", {{"Gap", {0, 10}}, {"Fast", {10, 10}}, {"Slow", {12, 11}}}));
+    gt::addRaceFile(state, "/r/a.gkx",
+                    rankingRace("Cup", "MK1", {{"Gap", {0, 10}}, {"Fast", {10, 10}}, {"Slow", {12, 11}}}));
     gt::computeRaceRanking(state, "MK1", 3);
     ASSERT_EQ(state.tabledata.size(), 3u);
     EXPECT_EQ(state.tabledata[2].name, "Slow");
@@ -144,7 +148,8 @@ TEST_F(RaceImport, ReadsCurrentFilesWithSamplesOldFilesAndNamesTheUnreadable) {
     current.athletes[1].watchmotion.push_back(gt::test::full<gt::watchmotiondata_v5>());
     current.crossracedata.timetrials.push_back(gt::test::full<gt::ttdata030>());
     gt::test::writeRecord(file("current.gkx"), current);
-    gt::test::writeRecord(file("old.gkx"), gt::test::rankingRace024("Europeans", "MK1", {{"Amy", {20, 20}}, {"Bob", {21, 22}}}));
+    gt::test::writeRecord(file("old.gkx"), gt::test::rankingRace024("Europeans", "MK1",
+                                                                    {{"Amy", {20, 20}}, {"Bob", {21, 22}}}));
     gt::test::writeFile(file("broken.gkx"), "{ not an analysis");
 
     RaceRankingState state;

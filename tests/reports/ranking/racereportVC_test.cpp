@@ -2,11 +2,11 @@
 // the pop-ups ranking again, the header clicks, and the alert for unreadable files.
 #include "reports/ranking/racereportVC.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
@@ -75,7 +75,8 @@ TEST_F(RaceReportScreen, SetUpBuildsTheRankingColumnsAndStartsEmpty) {
     ASSERT_EQ(model->columnCount(), 4);
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]);
-        EXPECT_EQ(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+        EXPECT_EQ(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                  Qt::AlignCenter);
         EXPECT_EQ(vc->analysisTV->columnWidth(c), widths[c]) << c;
     }
     EXPECT_EQ(RaceRankingModel::columnIdentifiers(), (QStringList{"idPos", "idName", "idTotal", "idRaces"}));
@@ -88,16 +89,19 @@ TEST_F(RaceReportScreen, SetUpBuildsTheRankingColumnsAndStartsEmpty) {
     EXPECT_EQ(vc->countedSectionsPUB->itemText(4), "7");
     EXPECT_EQ(vc->countedSections(), 3);
     EXPECT_EQ(vc->countedRacesSC->selectedSegment(), 0);
-    for (const char* name : {"categoryPUB", "countedSectionsPUB", "countedRacesSC", "analysisTV", "racesTV", "importRacesIV"})
+    for (const char* name :
+         {"categoryPUB", "countedSectionsPUB", "countedRacesSC", "analysisTV", "racesTV", "importRacesIV"})
         EXPECT_NE(vc->findChild<QWidget*>(name), nullptr) << name;
 }
 
 TEST_F(RaceReportScreen, DropsOfFilesAndFoldersRankTheCategory) {
     // A folder tree: a current file with samples, a 0.24 file, a broken file, a text file.
-    auto cup = rankingRace("Cup", "MK1", {{"Amy", {10, 10, 10, 10}}, {"Bob", {11, 10, 10, 13}}, {"Cid", {10, 13, 10, 10}}});
+    auto cup = rankingRace("Cup", "MK1",
+                           {{"Amy", {10, 10, 10, 10}}, {"Bob", {11, 10, 10, 13}}, {"Cid", {10, 13, 10, 10}}});
     cup.athletes[1].bm.push_back(full<boatmotionrawdata_v5>());
     writeRecord(file("season/spring/cup.gkx"), cup);
-    writeRecord(file("season/euro.gkx"), rankingRace024("Euro", "MK1", {{"Bob", {20, 20}}, {"Amy", {22, 21}}}));
+    writeRecord(file("season/euro.gkx"),
+                rankingRace024("Euro", "MK1", {{"Bob", {20, 20}}, {"Amy", {22, 21}}}));
     writeRecord(file("season/x1.gkx"), rankingRace("Cup", "MC1", {{"Amy", {30, 30}}, {"Dan", {33, 30}}}));
     writeFile(file("season/spring/broken.gkx"), "{\"info\":");
     writeFile(file("season/notes.txt"), "not a race");
@@ -114,7 +118,8 @@ TEST_F(RaceReportScreen, DropsOfFilesAndFoldersRankTheCategory) {
     EXPECT_EQ(column(vc, 2), (QStringList{"0.00", "1.67", "3.75"}));
     EXPECT_EQ(column(vc, 3), (QStringList{"1", "2", "2"}));
     EXPECT_EQ(column(vc, 0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(vc->analysisTV->model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    EXPECT_EQ(vc->analysisTV->model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignCenter);
 
     ASSERT_EQ(dialogs->alerts.size(), 1u) << "one alert for the unreadable files of the drop";
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("broken.gkx"));
@@ -150,7 +155,9 @@ TEST_F(RaceReportScreen, AnAnalysisFileInCapitalsIsImportedAndOtherFilesRefused)
 TEST_F(RaceReportScreen, OnlyTheTotalHeaderSorts) {
     racereportVC* vc = open();
     // Totals 0, 10 and 5 in that order of creation.
-    writeRecord(file("a.gkx"), rankingRace("Cup", "MK1", {{"Amy", {10, 10, 10}}, {"Bob", {11, 11, 11}}, {"Cid", {10.5, 10.5, 10.5}}}));
+    writeRecord(file("a.gkx"),
+                rankingRace("Cup", "MK1",
+                            {{"Amy", {10, 10, 10}}, {"Bob", {11, 11, 11}}, {"Cid", {10.5, 10.5, 10.5}}}));
     vc->importRaceFiles({file("a.gkx")});
     EXPECT_EQ(column(vc, 1), (QStringList{"Amy", "Cid", "Bob"}));
     for (int c : {0, 1, 3}) {

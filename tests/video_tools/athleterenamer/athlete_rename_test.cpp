@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rename_tree.h"
 #include "records/analysis/layouts_028_030.h"
+#include "rename_tree.h"
 #include "support/log_capture.h"
 #include "video_tools/athleterenamer/athlete_rename_apply.h"
 
@@ -30,15 +30,15 @@ TEST(AthleteVideoNames, TheOldNameIsAPrefixFollowedByUnderscoreAndAtMostTwoPiece
              {"OLD_R2_S1_b.MOV", "OLD", K, ""},
              {"OLDER_R1.MOV", "OLD", N, ""},  // another athlete
              {"XOLD_R1.MOV", "OLD", N, ""},
-             {"old_R1.MOV", "OLD", N, ""},    // case-sensitive
-             {"OLD_R1.mts", "OLD", N, ""},    // not one of the six
+             {"old_R1.MOV", "OLD", N, ""},  // case-sensitive
+             {"OLD_R1.mts", "OLD", N, ""},  // not one of the six
              {"OLD_R1.mpg", "OLD", N, ""},
              {"OLD_R1.Mov", "OLD", N, ""},
              {"OLD_R1.gkx", "OLD", N, ""},
              {"OLD_X_R1.MOV", "OLD_X", R, "NEW_R1.MOV"},  // the old name is taken whole
              {"OLD_X_R1.MOV", "OLD", R, "NEW_X_R1.MOV"},
              {"OLD_R1_caf\xe9.MOV", "OLD", R, "NEW_R1_caf\xe9.MOV"},
-             {"OLD_R1.MOV", "", N, ""},       // an empty old name matches nothing
+             {"OLD_R1.MOV", "", N, ""},  // an empty old name matches nothing
          }) {
         const VideoNameOutcome out = athleteVideoName(c.file, c.oldName, "NEW");
         EXPECT_EQ(out.match, c.match) << c.file << " / " << c.oldName;
@@ -74,11 +74,13 @@ TEST(AthleteVideoNames, OnlyTheRecordingNamedExactlyAfterTheAthleteIsRenamed) {
 class AthleteRenameTree : public TempDirTest {
 protected:
     void SetUp() override {
-        writeFile(file("A/a.gkx"), analysisDocument({{"OLD", {"OLD_R2_S1.MOV", "OLD_R2.mp4"}, {"OLD_Fix_1.MOV"}},
-                                                     {"OLDER", {"OLDER_R1.MOV"}}}));
+        writeFile(file("A/a.gkx"),
+                  analysisDocument({{"OLD", {"OLD_R2_S1.MOV", "OLD_R2.mp4"}, {"OLD_Fix_1.MOV"}},
+                                    {"OLDER", {"OLDER_R1.MOV"}}}));
         writeFile(file("A/b.gkx"), analysisDocument({{"Zed", {"Zed_R1.MOV"}}}));
-        for (const char* v : {"OLD_R2_S1.MOV", "OLD_R2.mp4", "OLD__R2_.mov", "OLD.MOV", "OLD_R2_S1_b.MOV", "OLD.gkb",
-                              "OLD_2.gkb", "OLDER_R1.MOV", "OLD_R1.mts", "OLD_Fix_1.MOV", "Zed_R1.MOV"})
+        for (const char* v :
+             {"OLD_R2_S1.MOV", "OLD_R2.mp4", "OLD__R2_.mov", "OLD.MOV", "OLD_R2_S1_b.MOV", "OLD.gkb",
+              "OLD_2.gkb", "OLDER_R1.MOV", "OLD_R1.mts", "OLD_Fix_1.MOV", "Zed_R1.MOV"})
             writeFile(file(std::string("A/") + v), std::string("video ") + v);
         writeFile(file("C/d.gkx"), analysisDocument({{"Ivo", {}}}));
         writeFile(file("B/c.gkx"), analysisDocument({{"OLD", {"OLD_R1.MOV"}}}));
@@ -91,7 +93,8 @@ protected:
     }
     std::vector<std::string> namesIn(const std::string& folder) const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(file(folder))) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(file(folder)))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -101,7 +104,8 @@ protected:
 TEST_F(AthleteRenameTree, RenamesRecordsVideosAndTheRecordingAndLeavesEverythingElseAsItWas) {
     const TreeState before = treeState(dir());
     std::vector<PlanProgress> progress;
-    const AthleteRenamePlan plan = planAthleteRename(request(), [&](const PlanProgress& p) { progress.push_back(p); });
+    const AthleteRenamePlan plan =
+        planAthleteRename(request(), [&](const PlanProgress& p) { progress.push_back(p); });
     ASSERT_TRUE(plan.problems.empty()) << describeProblems(plan.problems);
     EXPECT_EQ(plan.videosMatched, 8u);
     EXPECT_EQ(plan.videosKept, 2u);
@@ -118,9 +122,10 @@ TEST_F(AthleteRenameTree, RenamesRecordsVideosAndTheRecordingAndLeavesEverything
     const ApplyOutcome out = applyAthleteRename(plan);
     ASSERT_TRUE(out.complete) << describeOutcome(out);
 
-    EXPECT_EQ(namesIn("A"), (std::vector<std::string>{"NEW.gkb", "NEW_Fix_1.MOV", "NEW_R2.mov", "NEW_R2.mp4",
-                                                      "NEW_R2_S1.MOV", "OLD.MOV", "OLDER_R1.MOV", "OLD_2.gkb",
-                                                      "OLD_R1.mts", "OLD_R2_S1_b.MOV", "Zed_R1.MOV", "a.gkx", "b.gkx"}));
+    EXPECT_EQ(namesIn("A"),
+              (std::vector<std::string>{"NEW.gkb", "NEW_Fix_1.MOV", "NEW_R2.mov", "NEW_R2.mp4",
+                                        "NEW_R2_S1.MOV", "OLD.MOV", "OLDER_R1.MOV", "OLD_2.gkb", "OLD_R1.mts",
+                                        "OLD_R2_S1_b.MOV", "Zed_R1.MOV", "a.gkx", "b.gkx"}));
     EXPECT_EQ(namesIn("B"), (std::vector<std::string>{"NEW_R1.MOV", "NEW_R1_caf\xe9.MOV", "c.gkx"}));
     EXPECT_EQ(readFile(file("B/NEW_R1_caf\xe9.MOV")), "latin");
     EXPECT_EQ(readFile(file("A/NEW_R2.mov")), "video OLD__R2_.mov");
@@ -136,7 +141,8 @@ TEST_F(AthleteRenameTree, RenamesRecordsVideosAndTheRecordingAndLeavesEverything
 
     // Files that did not change keep their bytes and times.
     const TreeState after = treeState(dir());
-    for (const char* same : {"A/b.gkx", "C/d.gkx", "A/OLD.MOV", "A/OLDER_R1.MOV", "A/OLD_2.gkb", "A/Zed_R1.MOV"})
+    for (const char* same :
+         {"A/b.gkx", "C/d.gkx", "A/OLD.MOV", "A/OLDER_R1.MOV", "A/OLD_2.gkb", "A/Zed_R1.MOV"})
         EXPECT_EQ(after.at(same), before.at(same)) << same;
     EXPECT_EQ(after.at("A/NEW_R2_S1.MOV"), before.at("A/OLD_R2_S1.MOV"));  // a move keeps bytes and time
 }
@@ -178,7 +184,8 @@ TEST_F(AthleteRenameTree, ProblemsFoundFirstLeaveEveryFileUntouched) {
          "OLD_R2.mp4, OLD__R2.mp4: all would become NEW_R2.mp4"},
         {"name too long", [&] { writeFile(file("A/OLD_" + longPiece + ".MOV"), "long"); }, "NEWER",
          "has 257 bytes, more than the 255 this folder takes"},
-        {"recording target exists", [&] { writeFile(file("A/NEW.gkb"), "other"); }, "NEW", "OLD.gkb: NEW.gkb exists"},
+        {"recording target exists", [&] { writeFile(file("A/NEW.gkb"), "other"); }, "NEW",
+         "OLD.gkb: NEW.gkb exists"},
     };
     for (const Case& c : cases) {
         fs::remove_all(file("A"));
@@ -238,8 +245,8 @@ TEST_F(AthleteRenameTree, AnUndoThatFailsIsToldWithTheFileLeftWhereItIs) {
     EXPECT_EQ(out.steps[0].state, StepState::left);
     EXPECT_EQ(out.steps[1].state, StepState::restored);
     const std::string told = describeOutcome(out);
-    EXPECT_NE(told.find(plan.moves[0].from.filename().string() + ": left as " + plan.moves[0].to.filename().string() +
-                        " (stuck)"),
+    EXPECT_NE(told.find(plan.moves[0].from.filename().string() + ": left as " +
+                        plan.moves[0].to.filename().string() + " (stuck)"),
               std::string::npos)
         << told;
     EXPECT_TRUE(fs::exists(plan.moves[0].to));  // nothing is deleted: the file is there under its new name
@@ -253,7 +260,8 @@ TEST_F(AthleteRenameTree, AnAnalysisFileChangedAfterThePlanIsNotOverwritten) {
     const ApplyOutcome out = applyAthleteRename(plan);
     EXPECT_FALSE(out.complete);
     EXPECT_TRUE(out.allRestored);
-    EXPECT_NE(describeOutcome(out).find("c.gkx: not rewritten (it changed after it was read)"), std::string::npos)
+    EXPECT_NE(describeOutcome(out).find("c.gkx: not rewritten (it changed after it was read)"),
+              std::string::npos)
         << describeOutcome(out);
     EXPECT_EQ(treeContents(dir()), before);
 }

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
-#include "rename_tree.h"
 #include "records/analysis/layouts_028_030.h"
+#include "rename_tree.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
@@ -25,8 +25,8 @@ protected:
         ASSERT_NE(made, nullptr);
         vc.reset(static_cast<athleterenamerVC*>(made.release()));
         vc->show();
-        tester = std::make_unique<QAbstractItemModelTester>(vc->athleteTV->pickModel(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            vc->athleteTV->pickModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override {
         tester.reset();
@@ -171,7 +171,8 @@ TEST_F(AthleteRenamerScreen, ARenameShowsItsProgressFileByFileAndEndsDone) {
     choose("OLD");
     vc->newnameTF->setText("NEW");
     std::vector<std::pair<QString, QString>> shown;
-    QObject::connect(vc.get(), &athleterenamerVC::progressShown, [&](const QString& f, const QString& v) { shown.emplace_back(f, v); });
+    QObject::connect(vc.get(), &athleterenamerVC::progressShown,
+                     [&](const QString& f, const QString& v) { shown.emplace_back(f, v); });
     QSignalSpy finished(vc.get(), &athleterenamerVC::renameFinished);
     vc->changeB->click();
     EXPECT_TRUE(vc->isRenaming());

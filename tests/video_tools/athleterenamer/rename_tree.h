@@ -58,7 +58,9 @@ inline TreeState treeState(const std::filesystem::path& root) {
         if (!e.is_regular_file()) continue;
         const std::string bytes = readFile(e.path());
         out[e.path().lexically_relative(root).string()] = {
-            QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString(),
+            QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+                .toHex()
+                .toStdString(),
             e.last_write_time()};
     }
     return out;

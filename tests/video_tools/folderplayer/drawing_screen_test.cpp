@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "support/drag_and_drop.h"
-#include "support/scripted_app_state.h"
 #include "support/screen_probes.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -53,7 +53,8 @@ TEST_F(DrawingScreen, EveryStrokeTakesTheColourChosenLast) {
     EXPECT_GT(pixelsNear(both, Qt::red), 120);  // both strokes
     // The first stroke's row is red too.
     int firstRowRed = 0;
-    for (int x = 20; x < 80; ++x) firstRowRed += both.pixelColor(x, 10).red() > 200 && both.pixelColor(x, 10).green() < 60;
+    for (int x = 20; x < 80; ++x)
+        firstRowRed += both.pixelColor(x, 10).red() > 200 && both.pixelColor(x, 10).green() < 60;
     EXPECT_GT(firstRowRed, 50);
 
     vc->cleanB->click();
@@ -73,7 +74,8 @@ TEST_F(DrawingScreen, TheDropZoneTakesMovInAnyCaseOnly) {
         const char* name;
         bool accepted;
     };
-    for (const Case& c : std::vector<Case>{{"clip.mov", true}, {"CLIP.MOV", true}, {"clip.Mov", true}, {"clip.mp4", false}}) {
+    for (const Case& c :
+         std::vector<Case>{{"clip.mov", true}, {"CLIP.MOV", true}, {"clip.Mov", true}, {"clip.mp4", false}}) {
         const DropOutcome out = dragAndDrop(vc->dragV, std::vector<std::filesystem::path>{file(c.name)});
         EXPECT_EQ(out.entered, c.accepted) << c.name;
         EXPECT_EQ(out.taken, c.accepted) << c.name;

@@ -21,7 +21,8 @@ TEST(FolderPlayerRules, ChronometerText) {
                                            {1.0, 1.0, true, "0.0"},
                                            {1.004, 1.0, true, "0.0"},
                                            {0.994, 1.0, true, "-0.01"}})
-        EXPECT_EQ(chronometerText(c.now, c.start, c.running), QString::fromLatin1(c.text)) << c.now << " " << c.start;
+        EXPECT_EQ(chronometerText(c.now, c.start, c.running), QString::fromLatin1(c.text))
+            << c.now << " " << c.start;
 }
 
 TEST(FolderPlayerRules, RatesAndSliderText) {

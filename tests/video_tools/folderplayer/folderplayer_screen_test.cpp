@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
-#include "support/log_capture.h"
 #include "support/active_screen.h"
-#include "support/scripted_app_state.h"
+#include "support/log_capture.h"
 #include "support/screen_probes.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -19,9 +19,13 @@ namespace {
 using namespace gt::test;
 namespace fs = std::filesystem;
 
-int frameNumber(media::Player* p) { return readFrameNumber(p->currentFrame().image); }
+int frameNumber(media::Player* p) {
+    return readFrameNumber(p->currentFrame().image);
+}
 
-bool settled(media::Player* p) { return p->hasItem() && !p->isBusy() && p->currentFrame().isValid(); }
+bool settled(media::Player* p) {
+    return p->hasItem() && !p->isBusy() && p->currentFrame().isValid();
+}
 
 class FolderPlayerScreen : public TempDirTest {
 protected:
@@ -73,7 +77,8 @@ TEST_F(FolderPlayerScreen, ListsTheFoldersVideosByNameWithoutOpeningOne) {
     EXPECT_TRUE(vc->timer1.isActive());
     vc->butfunc(1);  // not a video after all: the view says so
     EXPECT_FALSE(vc->mainPlayer()->hasItem());
-    EXPECT_TRUE(vc->folderP->message().startsWith("Cannot play a.MOV: ")) << vc->folderP->message().toStdString();
+    EXPECT_TRUE(vc->folderP->message().startsWith("Cannot play a.MOV: "))
+        << vc->folderP->message().toStdString();
 
     // A folder that cannot be listed: its console line and an empty list, never the old names.
     LogCapture log;
@@ -81,7 +86,8 @@ TEST_F(FolderPlayerScreen, ListsTheFoldersVideosByNameWithoutOpeningOne) {
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(vc->fileURLs.empty());
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].rfind("Error while enumerating files " + file("f/notes.txt").string() + ": ", 0), 0u);
+    EXPECT_EQ(log.lines()[0].rfind("Error while enumerating files " + file("f/notes.txt").string() + ": ", 0),
+              0u);
 
     dialogs->cancelOpenPanel();
     LogCapture cancelled;

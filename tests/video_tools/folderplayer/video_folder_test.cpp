@@ -19,14 +19,15 @@ protected:
 };
 
 TEST_F(VideoFolderTest, TakesTheSixExtensionsExactlyInByteOrder) {
-    for (const char* n : {"a.MOV", "B.mp4", "c.mts", "d.Mov", "e.MPG", "notes.txt", "f.mpg", "g.MP4", "h.mov", "i.MTS",
-                          "j.MOV.txt", "MOV", ".MOV", ".hidden.mp4"})
+    for (const char* n : {"a.MOV", "B.mp4", "c.mts", "d.Mov", "e.MPG", "notes.txt", "f.mpg", "g.MP4", "h.mov",
+                          "i.MTS", "j.MOV.txt", "MOV", ".MOV", ".hidden.mp4"})
         writeFile(file(n), "x");
     fs::create_directory(file("folder.MOV"));  // a folder is no video
-    writeFile(file("sub/k.MOV"), "x");        // subfolders are not listed
+    writeFile(file("sub/k.MOV"), "x");         // subfolders are not listed
     const VideoFolder v = listVideoFolder(dir());
     EXPECT_TRUE(v.listed());
-    EXPECT_EQ(names(v), (std::vector<std::string>{".hidden.mp4", "B.mp4", "a.MOV", "e.MPG", "g.MP4", "h.mov", "i.MTS"}));
+    EXPECT_EQ(names(v), (std::vector<std::string>{".hidden.mp4", "B.mp4", "a.MOV", "e.MPG", "g.MP4", "h.mov",
+                                                  "i.MTS"}));
     for (const fs::path& p : v.files) EXPECT_EQ(p.parent_path(), dir());
 }
 

@@ -33,9 +33,9 @@ TEST(MeasurementBoats, OnlyFiniteTypedLengthsAboveZeroCount) {
         const char* text;
         std::optional<double> length;
     } cases[] = {
-        {"4.75", 4.75}, {"12", 12.0}, {"0", std::nullopt}, {"-1", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"", std::nullopt}, {" 4.5", std::nullopt}, {"4,5", std::nullopt},
-        {"4.5m", std::nullopt},
+        {"4.75", 4.75},        {"12", 12.0},           {"0", std::nullopt}, {"-1", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt},  {"", std::nullopt},  {" 4.5", std::nullopt},
+        {"4,5", std::nullopt}, {"4.5m", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(typedBoatLength(c.text), c.length) << c.text;
 }
@@ -43,7 +43,7 @@ TEST(MeasurementBoats, OnlyFiniteTypedLengthsAboveZeroCount) {
 TEST(MeasurementRules, FactorDistanceAndAngle) {
     EXPECT_EQ(calibrationFactor({0, 0}, {350, 0}, 3.5), 100.0);
     EXPECT_EQ(measuredMetres({10, 10}, {133, 10}, 100.0), 1.23);
-    EXPECT_EQ(measuredMetres({0, 0}, {3, 4}, 1.0), 5.0);  // before calibration: points as metres
+    EXPECT_EQ(measuredMetres({0, 0}, {3, 4}, 1.0), 5.0);       // before calibration: points as metres
     EXPECT_EQ(measuredMetres({0, 0}, {0.5, 0}, 100.0), 0.01);  // halves away from zero
 
     // Under one point a calibration or an angle would be 0, infinite or undefined.
@@ -56,7 +56,8 @@ TEST(MeasurementRules, FactorDistanceAndAngle) {
     const struct {
         QPointF end;
         double degrees;
-    } angles[] = {{{200, 100}, 90.0}, {{100, 0}, 0.0}, {{100, 200}, 180.0}, {{0, 200}, 135.0}, {{130, 60}, 36.87}};
+    } angles[] = {
+        {{200, 100}, 90.0}, {{100, 0}, 0.0}, {{100, 200}, 180.0}, {{0, 200}, 135.0}, {{130, 60}, 36.87}};
     for (const auto& c : angles) {
         const auto a = verticalAngleDegrees({100, 100}, c.end);
         ASSERT_TRUE(a);
@@ -103,11 +104,11 @@ TEST(MeasurementSessionTest, CalibrateThenMeasureDistances) {
     s.setMode(MeasurementMode::distance);
     EXPECT_TRUE(s.marks().isEmpty());
     EXPECT_TRUE(s.strokes().isEmpty());
-    click(s, {0, 0});      // A
+    click(s, {0, 0});  // A
     EXPECT_TRUE(labels(s).isEmpty());
-    click(s, {123, 0});    // B
+    click(s, {123, 0});  // B
     EXPECT_EQ(labels(s), QStringList{"1.23m"});
-    click(s, {0, 250});    // C: still from A
+    click(s, {0, 250});  // C: still from A
     EXPECT_EQ(labels(s), QStringList{"2.5m"});
     ASSERT_EQ(s.strokes().size(), 1);
     EXPECT_EQ(s.strokes().first().from, QPointF(0, 0));

@@ -37,8 +37,8 @@ protected:
     QPoint qt(QPointF p) const { return vc->theview->toQt(p).toPoint(); }
     void press(QPointF p) { QTest::mousePress(vc->theview, Qt::LeftButton, {}, qt(p)); }
     void moveTo(QPointF p) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(qt(p)), vc->theview->mapToGlobal(QPointF(qt(p))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(qt(p)), vc->theview->mapToGlobal(QPointF(qt(p))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vc->theview, &move);
     }
     void release(QPointF p) { QTest::mouseRelease(vc->theview, Qt::LeftButton, {}, qt(p)); }
@@ -94,10 +94,10 @@ TEST_F(MeasurementScreen, CalibrateOnASlalomBoatThenMeasureDistancesFromOneStart
     vc->drawchoicesSC->clickSegment(1);
     EXPECT_EQ(vc->calibrationsettingsV->x(), 865);
     EXPECT_TRUE(labels().isEmpty());
-    click({100, 200});          // A
-    click({223, 200});          // B: 123 points
+    click({100, 200});  // A
+    click({223, 200});  // B: 123 points
     EXPECT_EQ(labels(), QStringList{"1.23m"});
-    click({100, 450});          // C: 250 points from A; the press clears the marks of A → B
+    click({100, 450});  // C: 250 points from A; the press clears the marks of A → B
     EXPECT_EQ(labels(), QStringList{"2.5m"});
     EXPECT_EQ(vc->session().strokes().size(), 1);
     EXPECT_EQ(vc->session().strokes().first().to, QPointF(100, 450));

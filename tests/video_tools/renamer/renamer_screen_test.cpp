@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLayout>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../athleterenamer/rename_tree.h"
 #include "app/app_state.h"
-#include "support/log_capture.h"
 #include "support/active_screen.h"
+#include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -22,7 +22,8 @@ class RenamerScreen : public TempDirTest {
 protected:
     void SetUp() override {
         dialogs = installScriptedState(state);
-        state->icfRankingList = {{"Ann Paddle", "SLO", {3}, {"K1W"}, {1}}, {"Paddler", "FRA", {1}, {"K1M"}, {1}}};
+        state->icfRankingList = {{"Ann Paddle", "SLO", {3}, {"K1W"}, {1}},
+                                 {"Paddler", "FRA", {1}, {"K1M"}, {1}}};
         registerRenamerScreens();
         ASSERT_NO_FATAL_FAILURE(showActiveScreen(QStringLiteral("renamer"), vc));
     }
@@ -70,7 +71,8 @@ TEST_F(RenamerScreen, SetUpFillsTheChoices) {
 }
 
 TEST_F(RenamerScreen, SaveGivesTheChosenVideoItsStandardNameInPlace) {
-    for (const char* n : {"clip.MOV", "b.mp4", "c.MTS", "z.mp4", "notes.txt"}) writeFile(file(std::string("s/") + n), n);
+    for (const char* n : {"clip.MOV", "b.mp4", "c.MTS", "z.mp4", "notes.txt"})
+        writeFile(file(std::string("s/") + n), n);
     load(file("s"));
     EXPECT_EQ(rows(), (QStringList{"b", "c", "clip", "z"}));
     struct Case {
@@ -122,7 +124,8 @@ TEST_F(RenamerScreen, ANameTakenAlreadyIsRefusedAndBothFilesStay) {
     vc->saveB->click();
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("clip.MOV could not be renamed Paddler_R3_S2.MOV: "))
+    EXPECT_TRUE(
+        dialogs->alerts[0].informativeText.startsWith("clip.MOV could not be renamed Paddler_R3_S2.MOV: "))
         << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(readFile(file("s/clip.MOV")), "mine");
     EXPECT_EQ(readFile(file("s/Paddler_R3_S2.MOV")), "someone else's");
@@ -143,7 +146,8 @@ TEST_F(RenamerScreen, AFolderThatRefusesTheRenameSaysWhy) {
     }
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Careful!"));
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.endsWith("could not be renamed Paddler_R1_S1.MOV: Operation not permitted"))
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.endsWith(
+        "could not be renamed Paddler_R1_S1.MOV: Operation not permitted"))
         << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(namesIn(file("s")), (std::vector<std::string>{"caf\xe9 clip.MOV"}));
     // Once the folder takes it, the same file (a name that is not UTF-8) is renamed.

@@ -9,7 +9,9 @@ namespace gt::video_tools {
 namespace {
 using namespace gt::video_tools::test;
 
-QColor rgbOf(double r, double g, double b) { return QColor::fromRgbF(float(r / 255), float(g / 255), float(b / 255)); }
+QColor rgbOf(double r, double g, double b) {
+    return QColor::fromRgbF(float(r / 255), float(g / 255), float(b / 255));
+}
 
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.redF() - b.redF()) < 1e-3 && std::abs(a.greenF() - b.greenF()) < 1e-3 &&
@@ -105,7 +107,8 @@ TEST(SplitCells, IdentityCellsMarksAndMissingValues) {
     EXPECT_EQ(splitCell(st, 0, "idHand", {}).text, "R");
     EXPECT_EQ(splitCell(st, 0, "idPhase", {}).text, "1");
     EXPECT_EQ(splitCell(st, 0, "idName", {}).textColour, QColor(Qt::black));
-    EXPECT_TRUE(near(splitCell(st, 0, "idName", {false, false, true}).textColour, QColor::fromRgbF(0.9, 0.9, 0.9)));
+    EXPECT_TRUE(
+        near(splitCell(st, 0, "idName", {false, false, true}).textColour, QColor::fromRgbF(0.9, 0.9, 0.9)));
     EXPECT_FALSE(splitCell(st, 0, "idName", {}).background.isValid());
     st.selectedAthlete = 0;
     EXPECT_EQ(splitCell(st, 0, "idPhase", {}).background, selectedRunColour());
@@ -129,7 +132,8 @@ TEST(ComparisonCells, RowsValuesAndDifferences) {
     TableAnalyzerState st;
     appendFileRuns(st, "/f/a.gkx",
                    fileOf("Race", 3,
-                          {RunSpec{"A", {20, 25.6, 30}, {}, 75.6, 0, 3, 80}, RunSpec{"B", {20, 26, 31}, {}, 77, 0, 2, 83}}));
+                          {RunSpec{"A", {20, 25.6, 30}, {}, 75.6, 0, 3, 80},
+                           RunSpec{"B", {20, 26, 31}, {}, 77, 0, 2, 83}}));
     // A run of another file with fewer sections and no total among them.
     appendFileRuns(st, "/f/b.gkx", fileOf("Training", 2, {RunSpec{"C", {21, 24}, {}, 45, 0, 5, 50}}));
     st.selectedAthlete = 0;

@@ -25,13 +25,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CMTime at(double seconds) { return CMTime{std::int64_t(seconds * 600), 600, CMTime::Valid, 0}; }
+CMTime at(double seconds) {
+    return CMTime{std::int64_t(seconds * 600), 600, CMTime::Valid, 0};
+}
 
 // Twelve runs of an eight-section race; the first three have videos.
 splittakerdata031 race() {
-    const char* names[] = {"Jessica Fox", "Ricarda Funk", "Mallory Franklin", "Klaudia Zwolinska", "Eva Tercelj",
-                           "Camille Prigent", "Elena Lilik", "Marta Bertoncelj", "Kimberley Woods", "Stefanie Horn",
-                           "Evy Leibfarth", "Noemie Fox"};
+    const char* names[] = {"Jessica Fox",     "Ricarda Funk",    "Mallory Franklin", "Klaudia Zwolinska",
+                           "Eva Tercelj",     "Camille Prigent", "Elena Lilik",      "Marta Bertoncelj",
+                           "Kimberley Woods", "Stefanie Horn",   "Evy Leibfarth",    "Noemie Fox"};
     splittakerdata031 s{};
     s.info.session = "Race";
     s.info.event = "World Cup";
@@ -56,7 +58,8 @@ splittakerdata031 race() {
         a.sectioninfo.realtime = total + 3.1 + r * 0.05;
         a.sectioninfo.sprinttime = a.sectioninfo.realtime - total;
         if (r < 3)
-            for (int k = 1; k <= 8; ++k) a.videoname.push_back("R" + std::to_string(r + 1) + "_S" + std::to_string(k) + ".mov");
+            for (int k = 1; k <= 8; ++k)
+                a.videoname.push_back("R" + std::to_string(r + 1) + "_S" + std::to_string(k) + ".mov");
         s.athletes.push_back(a);
     }
     return s;
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(mode, "read") == 0 && argc > 2) {  // the shared reader alone, to compare with
         std::size_t runs = 0;
-        readAnalysisFiles({fs::path(argv[2])}, {}, [&](AnalysisFileResult& r) { runs += r.record ? r.record->athletes.size() : 0; });
+        readAnalysisFiles({fs::path(argv[2])}, {},
+                          [&](AnalysisFileResult& r) { runs += r.record ? r.record->athletes.size() : 0; });
         return runs > 0 ? 0 : 1;
     }
     QApplication app(argc, argv);

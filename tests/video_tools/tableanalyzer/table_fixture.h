@@ -8,10 +8,15 @@
 namespace gt::video_tools::test {
 
 struct RunSpec {
-    RunSpec(std::string n = "Ann", std::vector<double> t = {}, std::vector<std::int64_t> p = {}, double total_ = 0,
-            std::int64_t totalpen_ = 0, double sprint_ = 0, double real_ = 0)
-        : name(std::move(n)), times(std::move(t)), pens(std::move(p)), total(total_), totalpen(totalpen_),
-          sprint(sprint_), real(real_) {}
+    RunSpec(std::string n = "Ann", std::vector<double> t = {}, std::vector<std::int64_t> p = {},
+            double total_ = 0, std::int64_t totalpen_ = 0, double sprint_ = 0, double real_ = 0)
+        : name(std::move(n)),
+          times(std::move(t)),
+          pens(std::move(p)),
+          total(total_),
+          totalpen(totalpen_),
+          sprint(sprint_),
+          real(real_) {}
     std::string name;
     std::vector<double> times;
     std::vector<std::int64_t> pens;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kit/input/chronometer.h"
 #include "analyzer/sessions/session_open.h"
+#include "kit/input/chronometer.h"
 #include "support/temp_dir.h"
 #include "video_tools/tableanalyzer/table_player_rules.h"
 
@@ -19,7 +19,8 @@ protected:
     }
     QString found(const std::string& stored) {
         const auto v = sectionVideo(runWith({stored}), 1);
-        return v && v->found ? QString::fromStdString(fs::path(v->found->toStdString()).filename().string()) : QString();
+        return v && v->found ? QString::fromStdString(fs::path(v->found->toStdString()).filename().string())
+                             : QString();
     }
 };
 

@@ -1,5 +1,5 @@
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include "table_fixture.h"
 #include "video_tools/tableanalyzer/split_columns.h"
@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 const fs::path fileA = "/data/cup/race.gkx";
 const fs::path fileB = "/data/cup/more/second.gkx";
 
-const sectionmaindata& sectionsOf(const TableAnalyzerState& st, std::size_t row) { return st.alldata.at(row).sectioninfo; }
+const sectionmaindata& sectionsOf(const TableAnalyzerState& st, std::size_t row) {
+    return st.alldata.at(row).sectioninfo;
+}
 
 // --- runs by session kind ---------------------------------------------------------------------
 
@@ -122,7 +124,8 @@ TEST(TableDerived, RunningSumsAndPercentagesBehindEachColumnsBest) {
 TEST(TableDerived, ColumnsWithoutAnyTimeKeepTheirReferences) {
     TableAnalyzerState st;
     appendFileRuns(st, fileA,
-                   fileOf("Training", 2, {RunSpec{"A", {0, 10}, {}, 10, 0, 0, 0}, RunSpec{"B", {0, 11}, {}, 11, 0, 0, 0}}));
+                   fileOf("Training", 2,
+                          {RunSpec{"A", {0, 10}, {}, 10, 0, 0, 0}, RunSpec{"B", {0, 11}, {}, 11, 0, 0, 0}}));
     for (std::size_t row : {0u, 1u}) {
         EXPECT_NEAR(sectionsOf(st, row).sprintpertime, -100.0, 1e-9);
         EXPECT_NEAR(sectionsOf(st, row).pertimes[0], -100.0, 1e-9);
@@ -209,8 +212,8 @@ QStringList idsOf(const SplitLayout& l) {
 
 TEST(SplitColumns, TrainingLayout) {
     const SplitLayout l = buildSplitColumns(7, {}, false, nullptr);
-    EXPECT_EQ(idsOf(l), (QStringList{"idName", "idHand", "idPhase", "idS1", "idS2", "idS3", "idS4", "idS5", "idS6",
-                                     "idS7", "idTotal"}));
+    EXPECT_EQ(idsOf(l), (QStringList{"idName", "idHand", "idPhase", "idS1", "idS2", "idS3", "idS4", "idS5",
+                                     "idS6", "idS7", "idTotal"}));
     EXPECT_TRUE(l.columns[1].hidden);
     EXPECT_EQ(l.columns[3].title, "S1");
     EXPECT_EQ(l.columns.back().width, 80);

@@ -25,8 +25,8 @@ TEST(TableSelection, ACellChoosesItsRunAndSection) {
         int section;
     };
     const std::vector<Case> cases = {
-        {2, "idName", 1}, {2, "idHand", 1},  {2, "idPhase", 1},    {0, "idTotal", 1}, {0, "idSprint", 1},
-        {0, "idRealTime", 1}, {4, "idS10", 10}, {3, "idS3", 3}, {1, "idFake", 1},
+        {2, "idName", 1},     {2, "idHand", 1}, {2, "idPhase", 1}, {0, "idTotal", 1}, {0, "idSprint", 1},
+        {0, "idRealTime", 1}, {4, "idS10", 10}, {3, "idS3", 3},    {1, "idFake", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column.toStdString());
@@ -64,7 +64,8 @@ TEST(TableSelection, ArrowsStopAtTheEnds) {
         int step;
         int to;
     };
-    for (const RunCase& c : std::vector<RunCase>{{-1, +1, 0}, {-1, -1, 0}, {4, +1, 4}, {0, -1, 0}, {2, +1, 3}}) {
+    for (const RunCase& c :
+         std::vector<RunCase>{{-1, +1, 0}, {-1, -1, 0}, {4, +1, 4}, {0, -1, 0}, {2, +1, 3}}) {
         TableAnalyzerState st = fiveRuns();
         st.selectedAthlete = c.from;
         ASSERT_TRUE(moveSelectedRun(st, c.step));

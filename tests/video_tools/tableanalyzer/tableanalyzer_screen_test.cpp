@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -7,8 +9,6 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "../../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
@@ -17,9 +17,9 @@
 #include "app/preferences/preferences.h"
 #include "core/file_urls.h"
 #include "formats/analysis/analysis.h"
+#include "support/active_screen.h"
 #include "support/drag_and_drop.h"
 #include "support/log_capture.h"
-#include "support/active_screen.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/settings_fixture.h"
@@ -36,10 +36,16 @@ using namespace gt::test;
 using namespace gt::video_tools::test;
 namespace fs = std::filesystem;
 
-int frameNumber(media::Player* p) { return readFrameNumber(p->currentFrame().image); }
-bool settled(media::Player* p) { return p->hasItem() && !p->isBusy() && p->currentFrame().isValid(); }
+int frameNumber(media::Player* p) {
+    return readFrameNumber(p->currentFrame().image);
+}
+bool settled(media::Player* p) {
+    return p->hasItem() && !p->isBusy() && p->currentFrame().isValid();
+}
 
-CMTime at(double seconds) { return CMTime{std::int64_t(std::llround(seconds * 600)), 600, CMTime::Valid, 0}; }
+CMTime at(double seconds) {
+    return CMTime{std::int64_t(std::llround(seconds * 600)), 600, CMTime::Valid, 0};
+}
 
 void writeAnalysisFile(const fs::path& path, const splittakerdata031& record) {
     auto bytes = encodeDocument(record);
@@ -59,7 +65,9 @@ protected:
         installAppState(nullptr);
         state.reset();
     }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(vc.get(), Qt::Key(k), mods); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(vc.get(), Qt::Key(k), mods);
+    }
     QStringList names() const {
         QStringList out;
         for (const analyzerdata& r : vc->st.alldata) out << QString::fromStdString(r.name);
@@ -74,7 +82,8 @@ protected:
         std::vector<RunSpec> runs;
         for (int r = 1; r <= 3; ++r) {
             RunSpec spec(std::string(1, char('A' + r - 1)), {20.0 + r, 25, 30}, {0, 0, 0}, 75.0 + r, 0);
-            for (int k = 1; k <= 3; ++k) spec.videos.push_back("R" + std::to_string(r) + "_S" + std::to_string(k) + ".MOV");
+            for (int k = 1; k <= 3; ++k)
+                spec.videos.push_back("R" + std::to_string(r) + "_S" + std::to_string(k) + ".MOV");
             runs.push_back(spec);
         }
         auto file = fileOf("Race", 3, runs);
@@ -105,10 +114,12 @@ protected:
 };
 
 TEST_F(TableAnalyzerScreen, ADroppedFolderLoadsEveryAnalysisFileInOrderAndTellsOfTheUnreadable) {
-    writeAnalysisFile(file("season/sub/a.gkx"),
-                      fileOf("Training", 3, {RunSpec("Ann", {20, 21, 22}, {}, 63), RunSpec("Bea", {22, 21, 23}, {}, 66)}));
+    writeAnalysisFile(
+        file("season/sub/a.gkx"),
+        fileOf("Training", 3, {RunSpec("Ann", {20, 21, 22}, {}, 63), RunSpec("Bea", {22, 21, 23}, {}, 66)}));
     writeAnalysisFile(file("season/sub/b.gkx"), fileOf("Race", 2, {RunSpec("Cid", {30, 31}, {}, 61)}));
-    writeFile(file("season/sub/.a.gkxautosave"), encoded(fileOf("Race", 2, {RunSpec("Autosaved", {1, 2}, {}, 3)})));
+    writeFile(file("season/sub/.a.gkxautosave"),
+              encoded(fileOf("Race", 2, {RunSpec("Autosaved", {1, 2}, {}, 3)})));
     const auto older = full<splittakerdata022>();
     writeFile(file("season/c_old.gkx"), encoded(older));
     writeFile(file("season/junk.gkx"), "not an analysis file");
@@ -117,7 +128,8 @@ TEST_F(TableAnalyzerScreen, ADroppedFolderLoadsEveryAnalysisFileInOrderAndTellsO
     const fs::path odd = file("season/sub/caf\xe9.gkx");
     writeAnalysisFile(odd, fileOf("Race", 2, {RunSpec("Dan", {30, 32}, {}, 62)}));
 
-    EXPECT_TRUE(dragAndDrop(vc->splitsTV->viewport(), QStringList{QString::fromStdString(file("season/x.mov").string())})
+    EXPECT_TRUE(dragAndDrop(vc->splitsTV->viewport(),
+                            QStringList{QString::fromStdString(file("season/x.mov").string())})
                     .taken == false);
     LogCapture log;
     const DropOutcome drop = dragAndDrop(vc->splitsTV->viewport(), std::vector<fs::path>{file("season")});
@@ -134,14 +146,17 @@ TEST_F(TableAnalyzerScreen, ADroppedFolderLoadsEveryAnalysisFileInOrderAndTellsO
     EXPECT_TRUE(readAnalysisFile(file("season/c_old.gkx")).has_value());
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "The file could not be read.");
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("junk.gkx: ")) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("junk.gkx: "))
+        << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(readFile(file("season/junk.gkx")), "not an analysis file");
     EXPECT_TRUE(log.contains("Trying version 0.30"));
 
     // The first file read laid out the columns; the rows show every run.
     EXPECT_EQ(vc->splitsModel()->rowCount(), int(oldRuns) + 4);
     EXPECT_EQ(vc->splitsModel()->columnId(0), "idName");
-    EXPECT_EQ(vc->splitsModel()->data(vc->splitsModel()->index(int(oldRuns) + 2, 0), Qt::DisplayRole).toString(), "Cid");
+    EXPECT_EQ(
+        vc->splitsModel()->data(vc->splitsModel()->index(int(oldRuns) + 2, 0), Qt::DisplayRole).toString(),
+        "Cid");
 }
 
 TEST_F(TableAnalyzerScreen, EveryDroppedFileLoadsOnceAndEachRowNamesItsRace) {
@@ -150,7 +165,9 @@ TEST_F(TableAnalyzerScreen, EveryDroppedFileLoadsOnceAndEachRowNamesItsRace) {
         const char* file;
         const char* event;
         const char* place;
-    } races[] = {{"cup1.gkx", "World Cup", "Tacen"}, {"cup2.gkx", "World Cup", "Pau"}, {"euros.gkx", "European Championship", "Ivrea"}};
+    } races[] = {{"cup1.gkx", "World Cup", "Tacen"},
+                 {"cup2.gkx", "World Cup", "Pau"},
+                 {"euros.gkx", "European Championship", "Ivrea"}};
     std::vector<fs::path> files;
     for (const Race& r : races) {
         auto race = fileOf("Race", 2, {RunSpec("Ana Novak", {30, 31}, {}, 61)});
@@ -181,7 +198,8 @@ TEST_F(TableAnalyzerScreen, EveryDroppedFileLoadsOnceAndEachRowNamesItsRace) {
     for (const Race& r : races) EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(r.file)) << r.file;
     EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("cup3.gkx"));
     // The same file by another path, and through the open panel, is not added again either.
-    dialogs->answerOpenPanel({QString::fromStdString((dir() / "races" / ".." / "races" / "cup1.gkx").string())});
+    dialogs->answerOpenPanel(
+        {QString::fromStdString((dir() / "races" / ".." / "races" / "cup1.gkx").string())});
     vc->loadAnalysisFile();
     EXPECT_EQ(vc->st.alldata.size(), 4u);
     EXPECT_EQ(dialogs->alerts.size(), 2u);
@@ -206,7 +224,8 @@ TEST_F(TableAnalyzerScreen, AReadOnlyFolderOfOlderFilesLoadsFromMemoryAndAnUnrea
 }
 
 TEST_F(TableAnalyzerScreen, CtrlIOpensOneFileAndTheModelsHoldUnderTheTester) {
-    writeAnalysisFile(file("t.gkx"), fileOf("Training", 7, {RunSpec("Ann", {20, 21, 22, 23, 24, 25, 26}, {}, 161)}));
+    writeAnalysisFile(file("t.gkx"),
+                      fileOf("Training", 7, {RunSpec("Ann", {20, 21, 22, 23, 24, 25, 26}, {}, 161)}));
     dialogs->cancelOpenPanel();
     key(Qt::Key_I, Qt::ControlModifier);
     ASSERT_EQ(dialogs->openPanels.size(), 1u);
@@ -217,7 +236,8 @@ TEST_F(TableAnalyzerScreen, CtrlIOpensOneFileAndTheModelsHoldUnderTheTester) {
     EXPECT_EQ(dialogs->openPanels.size(), 1u);
 
     QAbstractItemModelTester splits(vc->splitsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester comparison(vc->comparisonModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester comparison(vc->comparisonModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
     dialogs->answerOpenPanel({QString::fromStdString(file("t.gkx").string())});
     key(Qt::Key_I, Qt::ControlModifier);
     ASSERT_EQ(vc->st.alldata.size(), 1u);
@@ -233,7 +253,8 @@ TEST_F(TableAnalyzerScreen, CtrlIOpensOneFileAndTheModelsHoldUnderTheTester) {
     Preferences().setBool(pref::penaltiesVisible, true);
     vc->tableclickaction();
     EXPECT_EQ(vc->splitsTV->columnWidth(3), 90);
-    EXPECT_EQ(vc->splitsModel()->data(vc->splitsModel()->index(0, 3), Qt::DisplayRole).toString(), "20.00 (0)");
+    EXPECT_EQ(vc->splitsModel()->data(vc->splitsModel()->index(0, 3), Qt::DisplayRole).toString(),
+              "20.00 (0)");
 }
 
 TEST_F(TableAnalyzerScreen, AClickedSplitShowsItsMarksFrameAndTheKeysStepIt) {
@@ -319,8 +340,10 @@ TEST_F(TableAnalyzerScreen, ComparisonStacksTwoPlayersThatPlayAndPauseTogether) 
     key(Qt::Key_Down);
     EXPECT_EQ(vc->st.compIndex2, 1);
     EXPECT_EQ(vc->comparisonModel()->rowCount(), 3);
-    EXPECT_EQ(vc->comparisonModel()->data(vc->comparisonModel()->index(2, 0), Qt::DisplayRole).toString(), "Difference");
-    EXPECT_EQ(vc->comparisonModel()->data(vc->comparisonModel()->index(2, 3), Qt::DisplayRole).toString(), "-1.00");
+    EXPECT_EQ(vc->comparisonModel()->data(vc->comparisonModel()->index(2, 0), Qt::DisplayRole).toString(),
+              "Difference");
+    EXPECT_EQ(vc->comparisonModel()->data(vc->comparisonModel()->index(2, 3), Qt::DisplayRole).toString(),
+              "-1.00");
 
     media::Player* main = player()->mainPlayer();
     media::Player* comp = player()->compPlayer();
@@ -435,7 +458,8 @@ TEST_F(TableAnalyzerScreen, ThePictureOfTheSplitAreaIsSharedFromAPrivateFolderOr
         ASSERT_EQ(dialogs->alerts.size(), 3u);
         EXPECT_EQ(dialogs->alerts[2].message, "The picture could not be saved.");
         const auto lines = log.lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("save file error: ", 0) == 0; }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("save file error: ", 0) == 0; }));
     }
 }
 

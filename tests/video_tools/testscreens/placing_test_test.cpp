@@ -28,7 +28,8 @@ splittakerdata031 session(std::int64_t splits, std::vector<athletedata031> athle
 
 TEST(PlacingTest, PercentBehindTheIdealRunPerSplit) {
     // Best splits 10 and 20: the ideal run is 10, then 30.
-    const FilePlacing p = placingOf(session(2, {run(2, {10, 22}), run(1, {10.2, 20}, {0, 2}), run(3, {11, 21})}));
+    const FilePlacing p =
+        placingOf(session(2, {run(2, {10, 22}), run(1, {10.2, 20}, {0, 2}), run(3, {11, 21})}));
     ASSERT_TRUE(p.counted);
     ASSERT_EQ(p.first.size(), 2u);
     EXPECT_NEAR(p.first[0], 2.0, 1e-9);                    // 10.2 / 10

@@ -8,8 +8,8 @@
 
 #include "../../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
-#include "core/colors.h"
 #include "app/helpers/view_helpers.h"
+#include "core/colors.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
@@ -100,8 +100,8 @@ TEST_F(TestScreens, TheSingleRecordingWindowOpensWithEveryControlOff) {
     auto vc = make<singlerecordingVC>("singlerecording");
     vc->show();
     QApplication::processEvents();
-    for (QWidget* w : std::initializer_list<QWidget*>{vc->devicePUB, vc->catCB, vc->bibCB, vc->nameCB, vc->folderB,
-                                                      vc->recordB, vc->videonameTF})
+    for (QWidget* w : std::initializer_list<QWidget*>{vc->devicePUB, vc->catCB, vc->bibCB, vc->nameCB,
+                                                      vc->folderB, vc->recordB, vc->videonameTF})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(vc->folderURL);
     const QColor expected = isDarkAppearance(vc.get()) ? darkGrayColor() : QColor(Qt::white);

@@ -9,7 +9,9 @@
 namespace gt::tracking {
 namespace {
 
-cv::Mat blackFrame() { return cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(0)); }
+cv::Mat blackFrame() {
+    return cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(0));
+}
 
 void box(cv::Mat& frame, int x, int y, int w, int h) {
     cv::rectangle(frame, cv::Rect(x, y, w, h), cv::Scalar::all(255), cv::FILLED);
@@ -17,7 +19,7 @@ void box(cv::Mat& frame, int x, int y, int w, int h) {
 
 TEST(RectangleDetector, LargestFirstNormalisedWithYUp) {
     cv::Mat frame = blackFrame();
-    box(frame, 40, 40, 100, 80);    // small
+    box(frame, 40, 40, 100, 80);     // small
     box(frame, 300, 200, 200, 150);  // largest
     box(frame, 60, 300, 150, 120);   // middle
     const auto found = detectRectangles(frame);
@@ -40,10 +42,10 @@ TEST(RectangleDetector, LargestFirstNormalisedWithYUp) {
 
 TEST(RectangleDetector, ShapeAndSizeLimits) {
     cv::Mat frame = blackFrame();
-    box(frame, 20, 20, 300, 40);    // 0.13: too thin
-    box(frame, 400, 20, 30, 30);    // 30 < 48, a tenth of the shorter side: too small
+    box(frame, 20, 20, 300, 40);  // 0.13: too thin
+    box(frame, 400, 20, 30, 30);  // 30 < 48, a tenth of the shorter side: too small
     cv::circle(frame, cv::Point(500, 300), 60, cv::Scalar::all(255), cv::FILLED);  // no corners
-    box(frame, 60, 200, 120, 120);  // a square: kept
+    box(frame, 60, 200, 120, 120);                                                 // a square: kept
     const auto found = detectRectangles(frame);
     ASSERT_EQ(found.size(), 1);
     EXPECT_NEAR(found[0].topLeft.x(), 60.0 / 640, 0.02);

@@ -42,7 +42,8 @@ TEST(TrackedTypes, CornersFromABoxAndTheirBoundingBox) {
     EXPECT_DOUBLE_EQ(b.height(), 0.4);
 
     // A skewed quadrilateral: the box holds every corner.
-    const TrackedPolyRect q{{0.2, 0.9}, {0.8, 0.7}, {0.1, 0.3}, {0.7, 0.1}, Qt::red, TrackedPolyRectStyle::dashed};
+    const TrackedPolyRect q{{0.2, 0.9}, {0.8, 0.7}, {0.1, 0.3},
+                            {0.7, 0.1}, Qt::red,    TrackedPolyRectStyle::dashed};
     EXPECT_EQ(q.boundingBox(), QRectF(0.1, 0.1, 0.7, 0.8));
 }
 
@@ -63,7 +64,8 @@ TEST(TrackedTypes, PaletteAndRandomColoursBeyondIt) {
 
 TEST(TrackedTypes, ErrorMessages) {
     using E = VisionTrackerProcessorError;
-    EXPECT_EQ(errorMessage(E::readerInitializationFailed), "Cannot create a Video Reader for selected video.");
+    EXPECT_EQ(errorMessage(E::readerInitializationFailed),
+              "Cannot create a Video Reader for selected video.");
     EXPECT_EQ(errorMessage(E::firstFrameReadFailed), "Cannot read the first frame from selected video.");
     EXPECT_EQ(errorMessage(E::objectTrackingFailed), "Tracking of one or more objects failed.");
     EXPECT_EQ(errorMessage(E::rectangleDetectionFailed),

@@ -11,15 +11,20 @@ namespace gt::tracking::test {
 inline bool runFfmpeg(const QStringList& args) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+           ffmpeg.exitCode() == 0;
 }
 
-inline QString pathText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+inline QString pathText(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // The moving box: 320 × 240 at 25 fps, a 60 × 60 white square whose left edge is at
 // 40 + 40·t pixels (t in seconds) and top edge at 80.
 constexpr int kMovingFps = 25;
-inline double movingBoxLeft(int frameIndex) { return 40 + 40.0 * frameIndex / kMovingFps; }
+inline double movingBoxLeft(int frameIndex) {
+    return 40 + 40.0 * frameIndex / kMovingFps;
+}
 constexpr double kMovingBoxTop = 80, kMovingBoxSide = 60;
 
 inline std::filesystem::path movingBoxClip(const std::filesystem::path& folder, double seconds = 2.0,
@@ -27,8 +32,9 @@ inline std::filesystem::path movingBoxClip(const std::filesystem::path& folder, 
     const auto out = folder / name;
     const QString d = QString::number(seconds);
     if (!runFfmpeg({"-f", "lavfi", "-i", "color=black:s=320x240:r=25:d=" + d, "-f", "lavfi", "-i",
-                    "color=white:s=60x60:r=25:d=" + d, "-filter_complex", "[0][1]overlay=x='40+40*t':y=80:shortest=1",
-                    "-c:v", "libx264", "-preset", "ultrafast", "-crf", "12", "-pix_fmt", "yuv420p", pathText(out)}))
+                    "color=white:s=60x60:r=25:d=" + d, "-filter_complex",
+                    "[0][1]overlay=x='40+40*t':y=80:shortest=1", "-c:v", "libx264", "-preset", "ultrafast",
+                    "-crf", "12", "-pix_fmt", "yuv420p", pathText(out)}))
         return {};
     return out;
 }
@@ -39,12 +45,13 @@ inline std::filesystem::path boxesClip(const std::filesystem::path& folder, cons
     QStringList filters;
     for (const QString& b : boxes) {
         const QStringList v = b.split(':');
-        filters << QStringLiteral("drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill").arg(v[0], v[1], v[2], v[3]);
+        filters
+            << QStringLiteral("drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill").arg(v[0], v[1], v[2], v[3]);
     }
     const auto out = folder / name;
     if (!runFfmpeg({"-f", "lavfi", "-i", "color=black:s=640x480:r=10:d=" + QString::number(seconds), "-vf",
-                    filters.join(','), "-c:v", "libx264", "-preset", "ultrafast", "-crf", "12", "-pix_fmt", "yuv420p",
-                    pathText(out)}))
+                    filters.join(','), "-c:v", "libx264", "-preset", "ultrafast", "-crf", "12", "-pix_fmt",
+                    "yuv420p", pathText(out)}))
         return {};
     return out;
 }
@@ -54,8 +61,8 @@ inline std::filesystem::path turnedClip(const std::filesystem::path& flat, int d
     auto out = flat;
     out.replace_filename("turned_" + flat.filename().string());
     out.replace_extension(".mov");
-    if (!runFfmpeg({"-i", pathText(flat), "-c", "copy", "-metadata:s:v:0", "rotate=" + QString::number(degrees),
-                    pathText(out)}))
+    if (!runFfmpeg({"-i", pathText(flat), "-c", "copy", "-metadata:s:v:0",
+                    "rotate=" + QString::number(degrees), pathText(out)}))
         return {};
     return out;
 }

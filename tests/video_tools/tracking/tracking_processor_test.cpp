@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTransform>
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 #include "platform/media/media_asset.h"
@@ -84,7 +84,9 @@ TEST_F(TrackingProcessor, RectanglesFoundOnTheFirstFrameTakeThePaletteInOrder) {
         int expected;
     };
     QStringList twelve;
-    for (int i = 0; i < 12; ++i) twelve << QStringLiteral("%1:%2:%3:%3").arg(10 + (i % 4) * 160).arg(10 + (i / 4) * 160).arg(60 + i * 5);
+    for (int i = 0; i < 12; ++i)
+        twelve
+            << QStringLiteral("%1:%2:%3:%3").arg(10 + (i % 4) * 160).arg(10 + (i / 4) * 160).arg(60 + i * 5);
     const Case cases[] = {{{"20:20:300:200", "380:40:200:150", "60:300:120:100"}, 3}, {twelve, 10}};
     int k = 0;
     for (const Case& c : cases) {
@@ -110,9 +112,10 @@ TEST_F(TrackingProcessor, ADrawnBoxIsFollowedFromFrameOneWithinTenPixels) {
         auto p = open(clip);
         p->trackingLevel = level;
         ASSERT_TRUE(p->showFirstFrame(false));  // frame 0, on which the box is drawn
-        p->objectsToTrack = {TrackedPolyRect::fromBox(
-            normalised(movingBoxLeft(0) - 4, kMovingBoxTop - 4, kMovingBoxSide + 8, kMovingBoxSide + 8, 320, 240),
-            paletteColor(0))};
+        p->objectsToTrack = {
+            TrackedPolyRect::fromBox(normalised(movingBoxLeft(0) - 4, kMovingBoxTop - 4, kMovingBoxSide + 8,
+                                                kMovingBoxSide + 8, 320, 240),
+                                     paletteColor(0))};
         recorder.clear();
         ASSERT_TRUE(p->trackObjects(TrackedObjectType::object));
 
@@ -133,10 +136,13 @@ TEST_F(TrackingProcessor, ADrawnBoxIsFollowedFromFrameOneWithinTenPixels) {
             const TrackedPolyRect& r = shown[k].rects->front();
             EXPECT_EQ(r.color, paletteColor(0));
             const QRectF b = r.boundingBox();
-            const double centreX = (b.x() + b.width() / 2) * 320, centreY = (1 - b.y() - b.height() / 2) * 240;
+            const double centreX = (b.x() + b.width() / 2) * 320,
+                         centreY = (1 - b.y() - b.height() / 2) * 240;
             const int frameIndex = int(k) + 2;
-            EXPECT_NEAR(centreX, movingBoxLeft(frameIndex) + kMovingBoxSide / 2, 10) << int(level) << " frame " << frameIndex;
-            EXPECT_NEAR(centreY, kMovingBoxTop + kMovingBoxSide / 2, 10) << int(level) << " frame " << frameIndex;
+            EXPECT_NEAR(centreX, movingBoxLeft(frameIndex) + kMovingBoxSide / 2, 10)
+                << int(level) << " frame " << frameIndex;
+            EXPECT_NEAR(centreY, kMovingBoxTop + kMovingBoxSide / 2, 10)
+                << int(level) << " frame " << frameIndex;
         }
     }
 }
@@ -224,9 +230,11 @@ TEST_F(TrackingProcessor, WithoutAReaderEveryOperationFailsAndSaysWhy) {
         auto p = open(file);
         EXPECT_FALSE(p->hasReader());
         bool said = false;
-        for (const std::string& line : log.lines()) said |= line.rfind("Failed to create AVAssetReader object: ", 0) == 0;
+        for (const std::string& line : log.lines())
+            said |= line.rfind("Failed to create AVAssetReader object: ", 0) == 0;
         EXPECT_TRUE(said) << file;
-        for (const TrackerResult& r : {p->showFirstFrame(true), p->stepFrame(+1), p->trackObjects(TrackedObjectType::rectangle)}) {
+        for (const TrackerResult& r :
+             {p->showFirstFrame(true), p->stepFrame(+1), p->trackObjects(TrackedObjectType::rectangle)}) {
             ASSERT_FALSE(r);
             EXPECT_EQ(r.error(), VisionTrackerProcessorError::readerInitializationFailed);
         }
@@ -286,14 +294,16 @@ TEST_F(TrackingProcessor, ATurnedClipIsTrackedUpright) {
     EXPECT_GT(qGray(shown[0].image.pixel(start.center().toPoint())), 200);  // the box, upright
 
     p->objectsToTrack = {TrackedPolyRect::fromBox(
-        normalised(start.x() - 4, start.y() - 4, start.width() + 8, start.height() + 8, 240, 320), paletteColor(0))};
+        normalised(start.x() - 4, start.y() - 4, start.width() + 8, start.height() + 8, 240, 320),
+        paletteColor(0))};
     recorder.clear();
     ASSERT_TRUE(p->trackObjects(TrackedObjectType::object));
     shown = recorder.shown();
     ASSERT_EQ(shown.size(), 23u);
     const QRectF b = shown.back().rects->front().boundingBox();
     const QPointF centre((b.x() + b.width() / 2) * 240, (1 - b.y() - b.height() / 2) * 320);
-    const QPointF expected = upright({movingBoxLeft(24), kMovingBoxTop, kMovingBoxSide, kMovingBoxSide}).center();
+    const QPointF expected =
+        upright({movingBoxLeft(24), kMovingBoxTop, kMovingBoxSide, kMovingBoxSide}).center();
     EXPECT_NEAR(centre.x(), expected.x(), 10);
     EXPECT_NEAR(centre.y(), expected.y(), 10);
 }

@@ -8,8 +8,8 @@
 
 #include "app/app_state.h"
 #include "support/log_capture.h"
-#include "support/scripted_app_state.h"
 #include "support/screen_probes.h"
+#include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
@@ -111,7 +111,8 @@ TEST_F(TrackingScreen, TwoBoxesAreTrackedUntilStopAndTheEndIsReported) {
     EXPECT_FALSE(vc->frameCounterLabelBackplate->isHidden());
     EXPECT_EQ(vc->startStopButton->text(), "Stop");
     const auto shownNumber = [&] { return vc->frameCounterLabel->text().mid(7).toInt(); };
-    QTRY_VERIFY_WITH_TIMEOUT(vc->frameCounterLabel->text().startsWith("Frame: ") && shownNumber() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(vc->frameCounterLabel->text().startsWith("Frame: ") && shownNumber() >= 5,
+                             10000);
     EXPECT_EQ(vc->trackingView->polyRects.size(), 2);
     // The right arrow waits for no one while the run reads the video.
     QTest::keyClick(vc.get(), Qt::Key_Right);
@@ -175,7 +176,8 @@ TEST_F(TrackingScreen, ATrackedBoxIsDrawnWhereItWasDrawn) {
         vc->trackingView->repaint();
         const QImage picture = vc->trackingView->grab().toImage();
         const QColor colour = vc->trackingView->polyRects[0].color;
-        const QPoint topLeft = at(0, 1), objectTopLeft = at(40 / W, 1 - 160 / H), objectEnd = at(200 / W, 1 - 300 / H);
+        const QPoint topLeft = at(0, 1), objectTopLeft = at(40 / W, 1 - 160 / H),
+                     objectEnd = at(200 / W, 1 - 300 / H);
         EXPECT_GT(pixelsNear(picture.copy(QRect(objectTopLeft, objectEnd)), colour), 50);
         EXPECT_EQ(pixelsNear(picture.copy(QRect(topLeft, objectTopLeft - QPoint(2, 2))), colour), 0);
         vc->startStopButton->click();
@@ -242,7 +244,8 @@ TEST_F(TrackingScreen, StopBeforeTheQueuedRunStartsMeansNoRun) {
     // The next Start runs as usual.
     vc->startStopButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(vc->state == videotrackingtestVC::State::stopped &&
-                                 vc->frameCounterLabel->text().startsWith("Frame: "), 20000);
+                                 vc->frameCounterLabel->text().startsWith("Frame: "),
+                             20000);
     EXPECT_TRUE(log.contains("inputObservations 0"));
 }
 

@@ -56,7 +56,8 @@ TEST_F(TrackingWorkerRun, AScreenThatIsBehindGetsTheNewestFrameOnceAndEveryNumbe
     TrackerResult result;
     worker.post([&] { (void)p->showFirstFrame(false); });
     worker.post([&] {
-        p->objectsToTrack = {TrackedPolyRect::fromBox({36.0 / 320, 1 - 144.0 / 240, 68.0 / 320, 68.0 / 240}, paletteColor(3))};
+        p->objectsToTrack = {
+            TrackedPolyRect::fromBox({36.0 / 320, 1 - 144.0 / 240, 68.0 / 320, 68.0 / 240}, paletteColor(3))};
         result = p->trackObjects(TrackedObjectType::object);
         done.release();
     });

@@ -48,10 +48,28 @@ void drag(QWidget* w, QPointF from, QPointF to) {
 
 fs::path sceneClip(const fs::path& folder) {
     const auto out = folder / "scene.mp4";
-    tracking::test::runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=12", "-f", "lavfi", "-i",
-                     "color=white:s=120x120:r=25:d=12", "-f", "lavfi", "-i", "color=0x2040ff:s=90x140:r=25:d=12",
-                     "-filter_complex", "[0][1]overlay=x='150+40*t':y=260[a];[a][2]overlay=x=900:y='420-15*t':shortest=1",
-                     "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", tracking::test::pathText(out)});
+    tracking::test::runFfmpeg(
+        {"-f",
+         "lavfi",
+         "-i",
+         "testsrc2=size=1280x720:rate=25:duration=12",
+         "-f",
+         "lavfi",
+         "-i",
+         "color=white:s=120x120:r=25:d=12",
+         "-f",
+         "lavfi",
+         "-i",
+         "color=0x2040ff:s=90x140:r=25:d=12",
+         "-filter_complex",
+         "[0][1]overlay=x='150+40*t':y=260[a];[a][2]overlay=x=900:y='420-15*t':shortest=1",
+         "-c:v",
+         "libx264",
+         "-preset",
+         "veryfast",
+         "-pix_fmt",
+         "yuv420p",
+         tracking::test::pathText(out)});
     return out;
 }
 
@@ -121,15 +139,19 @@ int main(int argc, char** argv) {
         QTimer::singleShot(800, vc, [vc] {
             vc->trackingView->repaint();
             const QRectF a = vc->trackingView->imageAreaRect;
-            const auto at = [a](double x, double y) { return QPointF(a.x() + x / 1280 * a.width(), a.y() + y / 720 * a.height()); };
+            const auto at = [a](double x, double y) {
+                return QPointF(a.x() + x / 1280 * a.width(), a.y() + y / 720 * a.height());
+            };
             drag(vc->trackingView, at(140, 250), at(280, 390));
             drag(vc->trackingView, at(890, 410), at(1000, 570));
             vc->haddleStartStopButton();
         });
     } else if (what == "testclass") {
-        std::ofstream(root / "a.gkx") << session({{1, {10.2, 20.5, 18, 22, 15, 30}}, {2, {10, 20, 17.5, 21.6, 15.2, 29}},
+        std::ofstream(root / "a.gkx") << session({{1, {10.2, 20.5, 18, 22, 15, 30}},
+                                                  {2, {10, 20, 17.5, 21.6, 15.2, 29}},
                                                   {3, {10.8, 21, 18.4, 22.9, 15.8, 31}}});
-        std::ofstream(root / "b.gkx") << session({{1, {11.1, 20, 17.9, 21, 16, 29.5}}, {2, {10.7, 20.6, 17.2, 21.9, 15.4, 29.9}}});
+        std::ofstream(root / "b.gkx")
+            << session({{1, {11.1, 20, 17.9, 21, 16, 29.5}}, {2, {10.7, 20.6, 17.2, 21.9, 15.4, 29.9}}});
         auto* vc = new video_tools::testclassVC;
         screen.reset(vc);
         vc->presentInNewWindow();
