@@ -16,7 +16,7 @@ packages=(
   qtkeychain-qt6-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick
-  clang-16 libclang-rt-16-dev
+  clang-16 libclang-rt-16-dev clang-format
 )
 
 missing=()
