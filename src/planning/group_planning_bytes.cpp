@@ -252,13 +252,13 @@ std::optional<DecodeError> check(const Part& part) {
     auto note = [&](const DecodeError& e) { failed = DecodeError{joinPath(part.where, e.path), e.reason}; };
     switch (part.type) {
         case Part::Type::Planning:
-            if (auto r = readGroupPlanning(part.bytes()); !r) note(r.error());
+            if (auto r = checkGroupPlanning(part.bytes()); !r) note(r.error());
             break;
         case Part::Type::Athlete:
-            if (auto r = readGroupPlanningAthlete(part.bytes()); !r) note(r.error());
+            if (auto r = checkGroupPlanningAthlete(part.bytes()); !r) note(r.error());
             break;
         case Part::Type::Season:
-            if (auto r = readGroupPlanningSeason(part.bytes()); !r) note(r.error());
+            if (auto r = checkGroupPlanningSeason(part.bytes()); !r) note(r.error());
             break;
     }
     return failed;

@@ -5,8 +5,9 @@
 // one athlete's change was most of an athlete's online save.
 //
 // The downloaded file must still be a valid planning: its parts (the document without its
-// athletes, each athlete without its seasons, each season) are decoded side by side, strictly,
-// as the whole file would be. Bytes whose parts cannot be told apart are decoded whole.
+// athletes, each athlete without its seasons, each season) are checked side by side, strictly,
+// as the whole file would be decoded, without making their records. Bytes whose parts cannot be
+// told apart are decoded whole.
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "formats/planning/planning_server_files.h"
 
+#include "records/coding/check.h"
+
 namespace gt {
 
 Expected<planninginfo_v1, DecodeError> readPlanningGroupFile(std::string_view bytes) {
@@ -20,6 +22,18 @@ Expected<athletesplanning_v6, DecodeError> readGroupPlanningAthlete(std::string_
 
 Expected<yearsplannings_v6, DecodeError> readGroupPlanningSeason(std::string_view bytes) {
     return decodeDocument<yearsplannings_v6>(bytes);
+}
+
+Expected<void, DecodeError> checkGroupPlanning(std::string_view bytes) {
+    return checkDocument<planningdatac_v6>(bytes);
+}
+
+Expected<void, DecodeError> checkGroupPlanningAthlete(std::string_view bytes) {
+    return checkDocument<athletesplanning_v6>(bytes);
+}
+
+Expected<void, DecodeError> checkGroupPlanningSeason(std::string_view bytes) {
+    return checkDocument<yearsplannings_v6>(bytes);
 }
 
 }  // namespace gt

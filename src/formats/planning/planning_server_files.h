@@ -19,5 +19,9 @@ Expected<planningdatac_v6, DecodeError> readGroupPlanning(std::string_view bytes
 Expected<planningdatac_v5, DecodeError> readGroupPlanningV5(std::string_view bytes);
 Expected<athletesplanning_v6, DecodeError> readGroupPlanningAthlete(std::string_view bytes);
 Expected<yearsplannings_v6, DecodeError> readGroupPlanningSeason(std::string_view bytes);
+// The same verdicts as the three readers above, without making the records.
+Expected<void, DecodeError> checkGroupPlanning(std::string_view bytes);
+Expected<void, DecodeError> checkGroupPlanningAthlete(std::string_view bytes);
+Expected<void, DecodeError> checkGroupPlanningSeason(std::string_view bytes);
 
 }  // namespace gt
