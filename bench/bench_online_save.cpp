@@ -24,6 +24,8 @@
 #include "core/atomic_file.h"
 #include "ftp_server.h"
 #include "large_planning.h"
+#include "planning/online/online_save_server.h"
+#include "planning/online/planning_server.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "platform/crypto/password_hash.h"
@@ -100,7 +102,7 @@ double onlineSaveSeconds(bool athlete) {
     request.loadedSavedDate = 1.0;
     request.seenPlanningModified = 0;  // as seen at the load: the check asks the server each time
     request.localPlanningFile = f.local;
-    auto client = std::make_shared<gt::net::FtpClient>(f.account());
+    auto client = std::make_shared<gt::PlanningServer>(f.account());
     const auto t0 = Clock::now();
     const auto out =
         gt::planning::saveOnline(request, gt::planning::ftpOnlineSaveServer(client, [] { return true; }));

@@ -484,47 +484,4 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     return out;
 }
 
-OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client,
-                                     std::function<bool()> askOverwrite) {
-    using ReadError = OnlineSaveServer::ReadError;
-    auto readError = [](const net::FtpError& e) {
-        return ReadError{e.message, e.kind == net::FtpErrorKind::Absent};
-    };
-    OnlineSaveServer server;
-    server.fetch = [client, readError](const QString& path) -> Expected<QByteArray, ReadError> {
-        auto bytes = client->download(path);
-        if (!bytes) return Unexpected(readError(bytes.error()));
-        return std::move(*bytes);
-    };
-    server.fetchArriving = [client, readError](const QString& path,
-                                               const net::DownloadSink& sink) -> Expected<void, ReadError> {
-        auto done = client->downloadInto(path, sink);
-        if (!done) return Unexpected(readError(done.error()));
-        return {};
-    };
-    server.list = [client](const QString& folder) -> Expected<QStringList, QString> {
-        auto names = client->list(folder);
-        if (!names) return Unexpected(names.error().message);
-        return std::move(*names);
-    };
-    server.modificationTime = [client](const QString& path) -> Expected<std::optional<qint64>, QString> {
-        auto time = client->modificationTime(path);
-        if (!time) return Unexpected(time.error().message);
-        return *time;
-    };
-    server.uploadAndMove = [client](const QString& local, const net::GrowingFile* growing,
-                                    const QString& temporary, const QString& remote,
-                                    const net::BeforeMove& beforeMove)
-        -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
-        auto moved = client->uploadFileAndMove(local, temporary, remote, growing, beforeMove);
-        if (!moved)
-            return Unexpected(
-                OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().declined});
-        return *moved;
-    };
-    server.sweep = [client](const QString& folder) { client->sweepTemporaries(folder); };
-    server.askOverwrite = std::move(askOverwrite);
-    return server;
-}
-
 }  // namespace gt::planning

@@ -86,8 +86,4 @@ inline constexpr char uploadCopyName[] = "savetest.planning";
 
 OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveServer& server);
 
-// The save's server over our FTP client (calls from several threads at once).
-OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<net::FtpClient> client,
-                                     std::function<bool()> askOverwrite);
-
 }  // namespace gt::planning

@@ -5,7 +5,7 @@
 
 #include "ftp_server.h"
 #include "log_capture.h"
-#include "planning/season_tools/ftp_upload.h"
+#include "planning/online/ftp_upload.h"
 #include "temp_dir.h"
 
 namespace {

@@ -12,11 +12,13 @@
 
 #include "app/installation/installation_settings.h"
 #include "log_capture.h"
-#include "planning/online/online_planning_setup.h"
+#include "planning/online/online_save_server.h"
+#include "planning/online/planning_server.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "planning_server.h"
 #include "platform/crypto/password_hash.h"
+#include "platform/keychain/secret_store.h"
 #include "platform/net/ftp_client.h"
 #include "records/planning/planning_group.h"
 
@@ -67,7 +69,7 @@ protected:
         request.athleteIndex = athleteIndex;
         request.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
         return saveOnline(request,
-                          ftpOnlineSaveServer(std::make_shared<net::FtpClient>(a), [] { return true; }));
+                          ftpOnlineSaveServer(std::make_shared<PlanningServer>(a), [] { return true; }));
     }
     std::size_t athletesOnServer() const {
         auto p = decodeDocument<planningdatac_v6>(onServer());
@@ -196,7 +198,7 @@ TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallat
     put("slalom.planning", *encodeDocument(bigGroupPlanning("Coach Vale", "Server ")));
     const std::string before = onServer();
     planningdatac_v6 mine = bigGroupPlanning("Coach Local", "Mine ");
-    keychain::MemorySecretStore secrets;
+    auto secrets = std::make_shared<keychain::MemorySecretStore>();
     struct Case {
         const char* why;
         std::optional<bool> requireTls;  // none: the installation does not say
@@ -216,10 +218,10 @@ TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallat
             if (c.requireTls) s.setValue("planningServer/requireTls", *c.requireTls);
         }
         const InstallationSettings installation = loadInstallationSettings(ini);
-        (void)secrets.write(QLatin1String(planningServerSecretService),
-                            planningServerSecretAccount(installation), test::kServerPassword);
+        (void)secrets->write(QLatin1String(planningServerSecretService),
+                             planningServerSecretAccount(installation), test::kServerPassword);
         QFile::remove(commands);
-        net::FtpAccount a = planningServerAccount(installation, secrets);
+        net::FtpAccount a = PlanningServer(installation, secrets).account();
         a.connectTimeoutSeconds = 5;
         const auto out = save(mine, -1, a);
         EXPECT_EQ(out.result, c.result) << c.why << ": " << out.reason.toStdString();

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "log_capture.h"
-#include "planning/online/online_planning_setup.h"
+#include "planning/online/online_save_server.h"
+#include "planning/online/planning_server.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "planning_server.h"
@@ -65,7 +66,7 @@ protected:
     }
     OnlineSaveOutcome save(bool answer = true, bool requireTls = false,
                            const std::function<void(OnlineSaveServer&)>& change = {}) {
-        auto client = std::make_shared<net::FtpClient>(account(requireTls));
+        auto client = std::make_shared<PlanningServer>(account(requireTls));
         OnlineSaveServer s = ftpOnlineSaveServer(client, [this, answer] {
             ++asked;
             return answer;
@@ -488,7 +489,7 @@ TEST_F(OnlineSaveTls, AServerRequiringTlsTakesTheUploadAndRequireTlsRefusesAPlai
     auto run = [&](const test::PlanningServer& s, bool requireTls, int athlete = -1) {
         net::FtpAccount a{s.address(), test::kServerUser, test::kServerPassword, requireTls, 5,
                           30,          cert.caFile};
-        auto client = std::make_shared<net::FtpClient>(a);
+        auto client = std::make_shared<PlanningServer>(a);
         const OnlineSaveServer srv = ftpOnlineSaveServer(client, {});
         OnlineSaveRequest req;
         req.group = "Slalom";

@@ -3,7 +3,8 @@
 #include <QDir>
 
 #include "ftp_server.h"
-#include "planning/ranking_ftp.h"
+#include "planning/online/planning_server.h"
+#include "planning/online/ranking_ftp.h"
 #include "planning/ranking_read.h"
 #include "temp_dir.h"
 
@@ -27,7 +28,7 @@ TEST_F(RankingFtpTest, ReadsTheSeasonsFilesOfTheCategory) {
     gt::test::writeFile(file("root/ranking/2025x/MK1.gkc"), "1;Ana;1\r\n");
     gt::test::writeFile(file("root/ranking/2024/MK1.gkc"), "1;Ana;1\r\n");
 
-    gt::net::FtpClient client(account());
+    gt::PlanningServer client(account());
     const auto result = gt::planning::readRankingRecords(client, 2025, "Ana", "MK1");
     EXPECT_TRUE(result.problems.isEmpty()) << result.problems.join(";").toStdString();
     ASSERT_EQ(result.folders.size(), 1u);
@@ -50,7 +51,7 @@ TEST_F(RankingFtpTest, ReadsTheSeasonsFilesOfTheCategory) {
 TEST_F(RankingFtpTest, AServerThatRefusesGivesNoRecordsAndAReason) {
     auto wrong = account();
     wrong.password = "nope";
-    gt::net::FtpClient client(wrong);
+    gt::PlanningServer client(wrong);
     const auto result = gt::planning::readRankingRecords(client, 2025, "Ana", "MK1");
     EXPECT_TRUE(result.folders.empty());
     ASSERT_FALSE(result.problems.isEmpty());

@@ -6,10 +6,8 @@
 #include "core/log.h"
 #include "formats/planning/planning_server_files.h"
 #include "planning/group_membership.h"
-#include "planning/online/online_planning_setup.h"
-#include "planning/online/planning_server_password.h"
+#include "planning/online/planning_server.h"
 #include "platform/keychain/secret_store.h"
-#include "platform/net/ftp_client.h"
 #include "records/planning/planning_old_layouts.h"
 
 namespace gt {
@@ -69,7 +67,7 @@ Expected<QStringList, QString> checkOnlineGroup(const PlanningFetch& fetch, cons
     if (group.trimmed().isEmpty()) return Unexpected(QStringLiteral("No planning group name"));
     if (!fetch) return Unexpected(QStringLiteral("No planning server"));
     if (!planning::isPlainGroupName(group)) return Unexpected(QStringLiteral("Not a plain group name"));
-    auto bytes = fetch(planningGroupRemotePath(group, QStringLiteral("planning")));
+    auto bytes = fetch(PlanningServer::groupPlanningPath(group));
     if (!bytes) return Unexpected(bytes.error());
     return planningAthleteNames(*bytes);
 }
@@ -78,33 +76,20 @@ OnlineGroupCheckResult checkOnlineGroupOnServer(const InstallationSettings& inst
                                                 const std::shared_ptr<keychain::SecretStore>& secrets,
                                                 const QString& typed, const QString& group) {
     OnlineGroupCheckResult out;
-    const ServerPassword known = readPlanningServerPassword(installation, *secrets);
-    QString password = typed.isEmpty() ? known.password : typed;
-    bool typedThisRun = typed.isEmpty() && known.typedThisRun;
-    if (password.isEmpty())
-        if (auto asked = askPlanningServerPassword(installation, secrets, known)) {
-            password = *asked;
-            typedThisRun = true;
-        }
-    if (password.isEmpty()) {
-        out.problem = known.storeProblem.isEmpty() ? QStringLiteral("No password for the planning server.")
-                                                   : known.storeProblem;
+    PlanningServer server(installation, secrets);
+    server.usePassword(typed);
+    if (server.account().password.isEmpty()) {
+        out.problem = server.missingPasswordReason();
         return out;
     }
-    net::FtpAccount account = planningServerAccount(installation, *secrets);
-    account.password = password;
-    net::FtpClient client(account);
-    auto names = client.list(QStringLiteral("plannings"));
+    auto names = server.list(PlanningServer::groupFolder());
     if (!names) {
         out.problem = names.error().message;
-        // A password kept for this run that the server refuses is asked for again next time.
-        if (names.error().kind == net::FtpErrorKind::LoginRefused && typedThisRun)
-            forgetTypedPlanningServerPassword(installation);
         return out;
     }
     out.listed = true;
-    const PlanningFetch fetch = [&client](const QString& path) -> Expected<QByteArray, QString> {
-        auto bytes = client.download(path);
+    const PlanningFetch fetch = [&server](const QString& path) -> Expected<QByteArray, QString> {
+        auto bytes = server.fetch(path);
         if (!bytes) return Unexpected(bytes.error().message);
         return std::move(*bytes);
     };

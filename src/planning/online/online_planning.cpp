@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "formats/planning/planning_server_files.h"
 #include "planning/group_membership.h"
+#include "planning/online/planning_server.h"
 #include "records/planning/planning_group.h"
 
 namespace gt {
@@ -16,10 +17,6 @@ Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& byte
     auto planning = readGroupPlanning(view(bytes));
     if (!planning) return Unexpected(QString::fromStdString(planning.error().message()));
     return std::move(*planning);
-}
-
-QString planningGroupRemotePath(const QString& group, const QString& extension) {
-    return planning::groupRemotePath(group, extension);
 }
 
 OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const QString& group,
@@ -37,7 +34,7 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
         fail(QStringLiteral("Not a plain group name: \"%1\"").arg(group));
         return out;
     }
-    const auto groupBytes = fetch(planningGroupRemotePath(group, QStringLiteral("planinfo")));
+    const auto groupBytes = fetch(PlanningServer::groupFilePath(group));
     if (!groupBytes) {
         fail(groupBytes.error());
         return out;
@@ -52,7 +49,7 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
     const auto admitted = planning::admitMember(*info, user, password);
     if (admitted) {
         log("you should load everythign");
-        const QString planningPath = planningGroupRemotePath(group, QStringLiteral("planning"));
+        const QString planningPath = PlanningServer::groupPlanningPath(group);
         // Read before the planning itself: an upload in between then shows as newer at the next
         // save, never as already seen.
         std::optional<qint64> modified;

@@ -16,10 +16,6 @@
 
 namespace gt {
 
-namespace net {
-class FtpClient;
-}
-
 using PlanningFetch = std::function<Expected<QByteArray, QString>(const QString& remotePath)>;
 using PlanningDecoder = std::function<Expected<planningdatac_v6, QString>(const QByteArray& bytes)>;
 // Seconds since 1970 of a server file's last change; none when the server does not tell.
@@ -28,10 +24,6 @@ using PlanningModificationTime =
 
 // The planning layout of the files in the group folder, today planningdatac_v6.
 Expected<planningdatac_v6, QString> decodeCurrentPlanning(const QByteArray& bytes);
-
-// The remote file of a group: "plannings/" + the group's name in lower case + ext; empty for a
-// name that is not a plain file-name stem (it is refused, never cleaned into another name).
-QString planningGroupRemotePath(const QString& group, const QString& extension);
 
 // `groupFileRead` runs once the group file has decoded (the launcher shows "Importing online
 // planning file(s)..." then). Prints "JSONDecoder YES" or "JSONDecoder NO" (after the error) as the product

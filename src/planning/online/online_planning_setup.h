@@ -10,23 +10,6 @@ namespace gt {
 
 class AppState;
 class Preferences;
-namespace keychain {
-class SecretStore;
-}
-namespace net {
-struct FtpAccount;
-}
-
-// The planning server's account: address, user, TLS rule and certificate from the
-// installation settings, the password from the secure store or typed in this run (empty when
-// neither holds one; a store error is printed without any secret). May block: call it off the
-// main thread.
-net::FtpAccount planningServerAccount(const InstallationSettings& installation,
-                                      keychain::SecretStore& secrets);
-// The same, asking the coach for the password when neither the store nor this run knows one
-// (the question waits on the main thread). Call it off the main thread.
-net::FtpAccount planningServerAccountAsking(const InstallationSettings& installation,
-                                            const std::shared_ptr<keychain::SecretStore>& secrets);
 
 // The member's password: the secure store's item for the group and user, else a non-empty
 // third entry of "planningOnline" (kept there by older versions). The server's password: the

@@ -19,8 +19,8 @@
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "planning/heart_csv.h"
-#include "planning/online/online_planning_setup.h"
-#include "planning/ranking_ftp.h"
+#include "planning/online/planning_server.h"
+#include "planning/online/ranking_ftp.h"
 #include "planning/ranking_read.h"
 #include "planning/season_view.h"
 #include "planning/statistics_import.h"
@@ -216,9 +216,9 @@ void adddataVC::readRankings() {
     QPointer<adddataVC> screen(this);
     progressInd->show();
     QThreadPool::globalInstance()->start([=] {
-        net::FtpClient client(planningServerAccount(installation, *secrets));
+        PlanningServer server(installation, secrets, PlanningServer::MissingPassword::DoNotAsk);
         auto result = std::make_shared<planning::RankingReadResult>(
-            planning::readRankingRecords(client, year, name, category));
+            planning::readRankingRecords(server, year, name, category));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [=] {

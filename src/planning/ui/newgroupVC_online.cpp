@@ -18,11 +18,9 @@
 #include "app/reachability/reachability.h"
 #include "core/log.h"
 #include "formats/planning/planning_server_files.h"
-#include "planning/online/online_planning_setup.h"
-#include "planning/online/planning_server_password.h"
-#include "planning/season_tools/ftp_upload.h"
+#include "planning/online/ftp_upload.h"
+#include "planning/online/planning_server.h"
 #include "planning/ui/newgroupVC.h"
-#include "platform/net/ftp_client.h"
 #include "records/coding/coding.h"
 
 namespace gt {
@@ -39,15 +37,9 @@ private:
     Reachability reachability_;
 };
 
-// What a worker needs to reach the planning server; the secure store is read on the worker.
-struct ServerContext {
-    InstallationSettings installation;
-    std::shared_ptr<keychain::SecretStore> secrets;
-    net::FtpAccount account() const { return planningServerAccountAsking(installation, secrets); }
-};
-
-ServerContext serverContext() {
-    return {loadInstallationSettings(), appState().sharedSecrets()};
+// The planning server for a worker; its account and the secure store are read on the worker.
+std::shared_ptr<PlanningServer> planningServer() {
+    return std::make_shared<PlanningServer>(loadInstallationSettings(), appState().sharedSecrets());
 }
 
 // Runs `work` on a worker and `done` with its result on the main thread while the editor lives.
@@ -102,7 +94,7 @@ void newgroupVC::prepareMembers() {
 
 void newgroupVC::readGroupMembers() {
     const QString group = Preferences().textList(pref::planningOnline).value(0);
-    const QString path = planning::groupRemotePath(group, QStringLiteral("planinfo"));
+    const QString path = PlanningServer::groupFilePath(group);
     if (path.isEmpty()) {
         log(QStringLiteral("Not a plain group name: \"%1\"").arg(group));
         log("JSONDecoder NO");
@@ -112,9 +104,8 @@ void newgroupVC::readGroupMembers() {
     const int editsAtStart = memberEdits_;
     onWorker(
         this,
-        [context = serverContext(), path]() -> Expected<planninginfo_v1, QString> {
-            net::FtpClient client(context.account());
-            auto bytes = client.download(path);
+        [server = planningServer(), path]() -> Expected<planninginfo_v1, QString> {
+            auto bytes = server->fetch(path);
             if (!bytes) return Unexpected(bytes.error().message);
             auto info = readPlanningGroupFile(
                 std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
@@ -207,13 +198,8 @@ void newgroupVC::runNameCheck(const QString& name, std::function<void(int)> then
     }
     onWorker(
         this,
-        [context = serverContext()]() -> Expected<QStringList, net::FtpError> {
-            net::FtpClient client(context.account());
-            auto listing = client.list(QStringLiteral("plannings"));
-            // A password typed this run that the server refuses is asked for again next time.
-            if (!listing && listing.error().kind == net::FtpErrorKind::LoginRefused)
-                forgetTypedPlanningServerPassword(context.installation);
-            return listing;
+        [server = planningServer()]() -> Expected<QStringList, net::FtpError> {
+            return server->list(PlanningServer::groupFolder());
         },
         [this, name, finish](Expected<QStringList, net::FtpError> listing) {
             checkProblem_ = listing ? QString() : listing.error().message;
@@ -315,13 +301,8 @@ void newgroupVC::uploadGroupBytes(const QByteArray& bytes, const QString& fileNa
     busy_ = true;
     onWorker(
         this,
-        [context = serverContext(), bytes, fileName]() -> Expected<void, net::FtpError> {
-            const net::FtpAccount account = context.account();
-            planning::FTPUpload upload(account.server, account.user, account.password,
-                                       QStringLiteral("plannings/"), account.requireTls);
-            upload.caFile = account.caFile;
-            upload.requireTlsSetting = account.requireTlsSetting;
-            return upload.uploadFile(bytes, fileName);
+        [server = planningServer(), bytes, fileName]() -> Expected<void, net::FtpError> {
+            return server->groupFolderUpload().uploadFile(bytes, fileName);
         },
         [this, closeAfter](Expected<void, net::FtpError> stored) {
             if (!stored) appState().dialogs().message(publishFailed, stored.error().message);

@@ -14,12 +14,12 @@
 #include "app/stored_planning.h"
 #include "core/log.h"
 #include "planning/online/online_group_settings.h"
-#include "planning/online/online_planning_setup.h"
+#include "planning/online/online_save_server.h"
+#include "planning/online/planning_server.h"
 #include "planning/online_save.h"
 #include "planning/planning_files.h"
 #include "planning/ui/planningVC.h"
 #include "platform/keychain/secret_store.h"
-#include "platform/net/ftp_client.h"
 
 namespace gt {
 
@@ -60,7 +60,7 @@ void planningVC::saveOnline() {
             job->password = *password;
         else
             log(QStringLiteral("Secure store: ") + password.error());
-        auto client = std::make_shared<net::FtpClient>(planningServerAccountAsking(installation, secrets));
+        auto server = std::make_shared<PlanningServer>(installation, secrets);
         // The question waits on the main thread; the worker goes on with its answer.
         auto ask = [screen] {
             bool overwrite = false;
@@ -71,7 +71,7 @@ void planningVC::saveOnline() {
             return overwrite;
         };
         auto outcome = std::make_shared<planning::OnlineSaveOutcome>(
-            planning::saveOnline(*job, planning::ftpOnlineSaveServer(client, ask)));
+            planning::saveOnline(*job, planning::ftpOnlineSaveServer(server, ask)));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [screen, outcome, copy, group = job->group, user = job->user] {

@@ -11,6 +11,7 @@
 #include "ftp_server.h"
 #include "log_capture.h"
 #include "planning/online/online_planning_setup.h"
+#include "planning/online/planning_server.h"
 #include "planning/online/planning_server_password.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/keychain/secret_store.h"
@@ -214,10 +215,10 @@ TEST_F(OnlinePlanning, WithoutAStoredServerPasswordTheStartUpAsksForItOnce) {
 }
 
 TEST(OnlinePlanningPaths, GroupNamesAreLowerCasedAndOnlyPlainStemsArePaths) {
-    EXPECT_EQ(gt::planningGroupRemotePath("Slalom", "planinfo"), "plannings/slalom.planinfo");
+    EXPECT_EQ(gt::PlanningServer::groupPath("Slalom", "planinfo"), "plannings/slalom.planinfo");
     // Never cleaned into another group's name ("a/b" is not the group "a_b"): no path at all.
     for (const char* evil : {"../../etc/Passwd", "a/b", "..", ".", ".slalom", ""})
-        EXPECT_TRUE(gt::planningGroupRemotePath(evil, "planning").isEmpty()) << evil;
+        EXPECT_TRUE(gt::PlanningServer::groupPath(evil, "planning").isEmpty()) << evil;
 }
 
 TEST_F(OnlinePlanning, AGroupNameThatIsNoPlainStemReadsNothing) {

@@ -1,6 +1,7 @@
-#include "planning/season_tools/ftp_upload.h"
+#include "planning/online/ftp_upload.h"
 
 #include "core/log.h"
+#include "planning/online/planning_server.h"
 
 namespace gt::planning {
 
@@ -69,12 +70,12 @@ Expected<void, net::FtpError> FTPUpload::uploadFile(const QByteArray& bytes, con
     account.requireTlsSetting = requireTlsSetting;
     account.connectTimeoutSeconds = connectTimeoutSeconds;
     account.transferTimeoutSeconds = transferTimeoutSeconds;
-    net::FtpClient client(std::move(account));
+    PlanningServer server(std::move(account));
     // Replaced in one step: a reader sees the old file or the new one, never a part, and a failed
     // upload leaves the old one in place.
     const QString target = remotePath(name);
-    client.sweepTemporaries(trimmedSlashes(directoryPath_));
-    auto result = client.uploadAndMove(bytes, net::temporaryPathBeside(target), target);
+    server.sweepTemporaries(trimmedSlashes(directoryPath_));
+    auto result = server.uploadAndMove(bytes, net::temporaryPathBeside(target), target);
     if (result) {
         log("FTPUpload - Completed!!");
         return {};

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/ftp_client.h"
+namespace gt {
+class PlanningServer;
+}
 
 namespace gt::planning {
 
@@ -24,7 +26,7 @@ struct RankingReadResult {
 
 // `athleteName` and `category` are taken once, when the read starts. An empty category
 // reads no file.
-RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year,
+RankingReadResult readRankingRecords(PlanningServer& server, std::int64_t year,
                                      const std::string& athleteName, const std::string& category);
 
 }  // namespace gt::planning

@@ -1,8 +1,9 @@
 #pragma once
-// Stores one file in a folder of the planning server (the group editor's member files). The
-// password goes only to the FTP client's own login option, never into a URL, a message or a
-// log line. The outcome comes back to the caller, who must not treat a failed publish as
-// stored. Blocks for the whole transfer: callers run it on a worker.
+// Stores one file in a folder of the planning server (the group editor's member files), made
+// by PlanningServer::groupFolderUpload with its account. The password goes only to the FTP
+// client's own login option, never into a URL, a message or a log line. The outcome comes back
+// to the caller, who must not treat a failed publish as stored. Blocks for the whole transfer: callers run it
+// on a worker.
 #include <QByteArray>
 #include <QString>
 

@@ -1,13 +1,14 @@
-#include "planning/ranking_ftp.h"
+#include "planning/online/ranking_ftp.h"
 
+#include "planning/online/planning_server.h"
 #include "planning/ranking_read.h"
 
 namespace gt::planning {
 
-RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year,
+RankingReadResult readRankingRecords(PlanningServer& server, std::int64_t year,
                                      const std::string& athleteName, const std::string& category) {
     RankingReadResult result;
-    auto seasons = client.list(QStringLiteral("ranking"));
+    auto seasons = server.list(QStringLiteral("ranking"));
     if (!seasons) {
         result.problems << seasons.error().message;
         return result;
@@ -18,14 +19,14 @@ RankingReadResult readRankingRecords(net::FtpClient& client, std::int64_t year,
     for (const QString& entry : *seasons) {
         if (!isRankingYearFolder(entry.toStdString(), year)) continue;
         RankingFolderRecords folder{QStringLiteral("ranking/") + entry, {}};
-        auto files = client.list(folder.folder);
+        auto files = server.list(folder.folder);
         if (!files) {
             result.problems << files.error().message;
             continue;
         }
         for (const QString& name : *files) {
             if (!isRankingFileFor(name.toStdString(), athlete)) continue;
-            auto text = client.download(folder.folder + QLatin1Char('/') + name);
+            auto text = server.fetch(folder.folder + QLatin1Char('/') + name);
             if (!text) {
                 result.problems << text.error().message;
                 continue;

@@ -1,0 +1,52 @@
+#include "planning/online/online_save_server.h"
+
+#include "planning/online/planning_server.h"
+
+namespace gt::planning {
+
+OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<PlanningServer> planningServer,
+                                     std::function<bool()> askOverwrite) {
+    using ReadError = OnlineSaveServer::ReadError;
+    auto readError = [](const net::FtpError& e) {
+        return ReadError{e.message, e.kind == net::FtpErrorKind::Absent};
+    };
+    OnlineSaveServer server;
+    server.fetch = [planningServer, readError](const QString& path) -> Expected<QByteArray, ReadError> {
+        auto bytes = planningServer->fetch(path);
+        if (!bytes) return Unexpected(readError(bytes.error()));
+        return std::move(*bytes);
+    };
+    server.fetchArriving = [planningServer, readError](
+                               const QString& path,
+                               const net::DownloadSink& sink) -> Expected<void, ReadError> {
+        auto done = planningServer->fetchInto(path, sink);
+        if (!done) return Unexpected(readError(done.error()));
+        return {};
+    };
+    server.list = [planningServer](const QString& folder) -> Expected<QStringList, QString> {
+        auto names = planningServer->list(folder);
+        if (!names) return Unexpected(names.error().message);
+        return std::move(*names);
+    };
+    server.modificationTime =
+        [planningServer](const QString& path) -> Expected<std::optional<qint64>, QString> {
+        auto time = planningServer->modificationTime(path);
+        if (!time) return Unexpected(time.error().message);
+        return *time;
+    };
+    server.uploadAndMove = [planningServer](const QString& local, const net::GrowingFile* growing,
+                                            const QString& temporary, const QString& remote,
+                                            const net::BeforeMove& beforeMove)
+        -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
+        auto moved = planningServer->uploadFileAndMove(local, temporary, remote, growing, beforeMove);
+        if (!moved)
+            return Unexpected(
+                OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().declined});
+        return *moved;
+    };
+    server.sweep = [planningServer](const QString& folder) { planningServer->sweepTemporaries(folder); };
+    server.askOverwrite = std::move(askOverwrite);
+    return server;
+}
+
+}  // namespace gt::planning
