@@ -120,9 +120,10 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
     if (!w) return ViewControllerBase::eventFilter(watched, event);
     if (event->type() == QEvent::Resize) {
         resizeChildren(w);
-        if (w == comAndTagV)
+        if (w == comAndTagV) {
             placeComAndTagBar();
-        else if (w == controlV)
+            placeMarkingPages();
+        } else if (w == controlV)
             placeControlBar();
         else if (w == backgroundV) {
             placePlayers();

@@ -622,6 +622,11 @@ private:
     // The comments, tags and time-loss pane's bottom bar, by the pane's width: Save and its
     // status keep to the right edge when the pane is narrower than it was drawn for.
     void placeComAndTagBar();
+    // The pane's three pages by the pane's size: the comments fill theirs, the tags and the time
+    // losses keep every control whole and reachable in a narrow or low pane.
+    void placeMarkingPages();
+    // A side table narrower than drawn narrows its columns in the same proportion.
+    void fitSideColumns(QTableView* table, double drawnWidth);
     // The control bar above the splits table, by its width: its controls wrap onto more rows
     // when the bar is narrower than they need side by side.
     void placeControlBar();

@@ -2,6 +2,7 @@
 // kayak-cross table, the table zoom, the watched mark, and the resizing of panes with the window.
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -12,8 +13,10 @@
 #include "analyzer/gauge2_view.h"
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/screen/gauge_geometry.h"
+#include "analyzer/screen/marking_pages.h"
 #include "analyzer/screen/screen_rules.h"
 #include "analyzer/sessions/session_open.h"
+#include "analyzer/tables/table_models.h"
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "app/preferences/preferences.h"
@@ -119,6 +122,51 @@ void mainAnalyzerVC::placeComAndTagBar() {
     const double titleWidth = saveX - gap - titleX;
     comAndTagL->setVisible(titleWidth >= 60);
     if (titleWidth >= 60) place(comAndTagL, titleX, titleWidth);
+}
+
+void mainAnalyzerVC::placeMarkingPages() {
+    const QSizeF page = markingPageSize(QSizeF(comAndTagV->size()));
+    setFrame(commentsV, {0, 10, page.width(), page.height()});
+    setFrame(commentsTextV, {0, 0, page.width(), page.height()});
+    setFrame(tagV, {0, 10, page.width(), page.height()});
+    setFrame(timelossV, {10, 10, page.width(), page.height()});
+
+    const TagPageFrames tags = tagPageFrames(page);
+    setFrame(tagsCB, tags.tagWord);
+    setFrame(tagsTV, tags.words);
+    setFrame(tagTV, tags.tags);
+    setFrame(tagCommentTextView, tags.comment);
+    fitSideColumns(tagsTV, 250);
+    fitSideColumns(tagTV, 500);
+
+    // The mark label's longest text: a loss of two digits at a percentage of three.
+    const QFontMetrics fm(timelossTextL->font());
+    const double labelWidth =
+        fm.horizontalAdvance(QStringLiteral("Time loss: 00.00   -   Percentage: 100.00%")) + 4;
+    const TimeLossPageFrames losses = timeLossPageFrames(page, labelWidth, fm.lineSpacing());
+    setFrame(timelossGateCombPUB, losses.gateCombination);
+    setFrame(timelossGateDetailsPUB, losses.gateDetails);
+    setFrame(timelossStylePUB, losses.style);
+    setFrame(timelossWaterFeatPUB, losses.waterFeature);
+    setFrame(timelossReasonCB, losses.reason);
+    if (newTimeLossB) setFrame(newTimeLossB, losses.newTimeLoss);
+    setFrame(timelossTV, losses.losses);
+    setFrame(timelossmarkTV, losses.marks);
+    setFrame(timelossReasonTV, losses.reasons);
+    timelossTextL->setWordWrap(losses.markLabel.h > 22);
+    setFrame(timelossTextL, losses.markLabel);
+    setFrame(timelossTextV, losses.comment);
+    fitSideColumns(timelossTV, 380);
+    fitSideColumns(timelossmarkTV, 370);
+    fitSideColumns(timelossReasonTV, 380);
+}
+
+void mainAnalyzerVC::fitSideColumns(QTableView* table, double drawnWidth) {
+    const RunTableModel* model = tableModel(table);
+    if (!model) return;
+    const double scale = std::min(1.0, table->width() / drawnWidth);
+    for (int c = 0; c < model->columnCount(); ++c)
+        table->setColumnWidth(c, int(model->columns()[std::size_t(c)].width * scale));
 }
 
 void mainAnalyzerVC::placeControlBar() {

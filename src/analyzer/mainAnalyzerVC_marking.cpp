@@ -68,7 +68,6 @@ void mainAnalyzerVC::setUpMarking() {
     newTimeLossB = new QPushButton(QStringLiteral("New time loss"), timelossV);
     newTimeLossB->setObjectName(QStringLiteral("newTimeLossB"));
     newTimeLossB->setFocusPolicy(Qt::NoFocus);
-    placeWidget(newTimeLossB, {400, 460 - 34, 130, 28});
     connect(newTimeLossB, &QPushButton::clicked, this, [this] { createTimeLoss(); });
     connect(comAndTagSavedB, &QPushButton::clicked, this, [this] { autosaveMarks(); });
     connect(comAndTagSavedStatusB, &QPushButton::clicked, this, [this] { autosaveMarks(); });

@@ -489,6 +489,9 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
         setFrame(comAndTagV, {s.x, m.y, s.w, m.h});
         comAndTagV->installEventFilter(this);
         placeComAndTagBar();
+        // The comments and tags at the pane's left edge, the time losses inset; every control
+        // placed for the pane's size.
+        placeMarkingPages();
         comAndTagV->hide();
         comAndTagV->setAttribute(Qt::WA_StyledBackground, true);
         const QColor c = analyzerPaleGoldColor();
@@ -498,14 +501,6 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
                 .arg(c.red())
                 .arg(c.green())
                 .arg(c.blue()));
-    }
-    {
-        Frame c = frameOf(commentsV);
-        c.x = 0;
-        setFrame(commentsV, c);
-        Frame t = frameOf(tagV);
-        t.x = c.x;
-        setFrame(tagV, t);
     }
 
     comAndTagSC->setSelectedSegment(prefs.intValue(pref::comtagIndex));

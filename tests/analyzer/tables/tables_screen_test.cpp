@@ -2,10 +2,12 @@
 // driven by cell clicks and the operations the keys call; every mark reaches the run's own
 // file on disk.
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/colour_scales.h"
 #include "analyzer/tables/table_models.h"
+#include "app/helpers/segmented_control.h"
+#include "app/preferences/preferences.h"
 #include "formats/analysis/analysis.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
@@ -212,6 +216,84 @@ TEST_F(TablesScreenTest, ATwoRunTimeLossMeasuresTheMarkedFrames) {
     EXPECT_EQ(vc->timelossGateDetailsPUB->itemText(0), "Forward");
     waitForSaves();
     EXPECT_EQ(onDisk(file, 0).timeslosses[0].gateCombination, 1);
+}
+
+// What lies outside one of its panels cannot be seen or clicked.
+bool wholeInWindow(const QWidget* w) {
+    const QRect own(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    for (const QWidget* at = w->parentWidget(); at; at = at->parentWidget())
+        if (!QRect(at->mapTo(w->window(), QPoint(0, 0)), at->size()).contains(own)) return false;
+    return true;
+}
+
+TEST_F(TablesScreenTest, OnALaptopScreenTheCoachAddsATimeLossWithItsReason) {
+    {
+        Preferences prefs;
+        prefs.setTextList(pref::savedTLreasons, {"Late on the gate", "Missed stroke"});
+        prefs.sync();
+    }
+    const auto file = writeSession("day", {"A", "B", "C"});
+    openScreenWith(file);
+    vc->resize(1280, 800);
+    QApplication::processEvents();
+    click(vc->splitsTV, 0, "idS1");
+    // Two runs compared, as a loss is measured against another run.
+    Player* mainPlayer = load(vc->mainPV, 0, 1);
+    Player* compPlayer = load(vc->compPV, 1, 1);
+    ASSERT_TRUE(mainPlayer && compPlayer);
+    auto& st = vc->state();
+    st.iscomparing = true;
+    st.compIndex1 = 0;
+    st.compIndex2 = 1;
+    vc->toggleTimeLossView();
+    vc->comAndTagSC->setSelectedSegment(1);
+    vc->comAndTagSCA();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->timelossV->isVisible());
+    ASSERT_LT(vc->comAndTagV->width(), 500);  // the pane right of the 800-wide player
+
+    for (QWidget* w : vc->timelossV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(vc->timelossV)) continue;
+        EXPECT_TRUE(wholeInWindow(w)) << w->objectName().toStdString();
+    }
+    QPushButton* add = vc->newTimeLossB;
+    EXPECT_GE(add->width(), add->fontMetrics().horizontalAdvance(add->text()) + 12);
+
+    frame(*mainPlayer, 5);
+    frame(*compPlayer, 8);
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(st.curtimelosses.size(), 1u);
+    ASSERT_EQ(st.selectedTimeLoss, 0);
+    ASSERT_TRUE(vc->timelossReasonCB->isEnabled());
+
+    // A saved reason picked from the box's list, then a new one typed.
+    QComboBox* reasons = vc->timelossReasonCB;
+    reasons->showPopup();
+    QAbstractItemView* list = reasons->view();
+    const QModelIndex second = reasons->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    QTest::mouseClick(reasons->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(reasons->lineEdit(), "Wide line");
+    QTest::keyClick(reasons->lineEdit(), Qt::Key_Return);
+    waitForSaves();
+    EXPECT_EQ(st.curtimelosses[0].reasons, (std::vector<std::string>{"Missed stroke", "Wide line"}));
+    EXPECT_EQ(onDisk(file, 0).timeslosses.at(0).reasons,
+              (std::vector<std::string>{"Missed stroke", "Wide line"}));
+
+    // The measured loss reads whole in the narrow column.
+    frame(*mainPlayer, 30);
+    frame(*compPlayer, 25);
+    vc->markTimeLoss();
+    waitForSaves();
+    const QLabel* measured = vc->timelossTextL;
+    ASSERT_TRUE(measured->text().startsWith("Time loss: "));
+    EXPECT_TRUE(wholeInWindow(measured));
+    const int needed =
+        measured->wordWrap() ? measured->heightForWidth(measured->width()) : measured->fontMetrics().height();
+    EXPECT_LE(needed, measured->height());
+    if (!measured->wordWrap()) {
+        EXPECT_LE(measured->sizeHint().width(), measured->width());
+    }
 }
 
 TEST_F(TablesScreenTest, ASectionCommentSurvivesReopening) {

@@ -219,6 +219,15 @@ private:
 
     void checkTexts(QWidget* w) {
         const QRect seenRect = visibleRect(w, window_);
+        // A table or text view its panel cuts: its rows' ends and its scroll bar are out of reach.
+        if (qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QHeaderView*>(w) && !internal(w) &&
+            seenRect.size() != w->size())
+            add("cut", w,
+                QStringLiteral("%1x%2 of %3x%4 shown")
+                    .arg(seenRect.width())
+                    .arg(seenRect.height())
+                    .arg(w->width())
+                    .arg(w->height()));
         if (auto* label = qobject_cast<QLabel*>(w)) return checkLabel(label, seenRect);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) return checkButton(button, seenRect);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) return checkLineEdit(edit, seenRect);

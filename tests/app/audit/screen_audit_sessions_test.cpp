@@ -1,5 +1,5 @@
 // The screens that take a session, audited with one open as a coach has it: the run analysis
-// with a five-split race, then its comparison, time-loss and fixed-camera views and a kept line.
+// with a five-split race, then its comparison, time-loss, tag and fixed-camera views and a kept line.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](mainAnalyzerVC& vc) {
                                       vc.toggleTimeLossView();
                                       vc.comAndTagSC->setSelectedSegment(1);
+                                      vc.comAndTagSCA();
+                                  }},
+                      SessionView{"tags",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleTimeLossView();
+                                      vc.comAndTagSC->setSelectedSegment(0);
                                       vc.comAndTagSCA();
                                   }},
                       SessionView{"fixcameras", [](mainAnalyzerVC& vc) { vc.selectFixCamerasSection(); }},
