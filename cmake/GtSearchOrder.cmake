@@ -23,14 +23,12 @@ set(GT_SEARCH_FIRST
   libpulse.so.0 libQt6DBus.so.6 libnspr4.so liblcms2.so.2 libX11.so.6 libhogweed.so.6
   libzvbi.so.0 libmount.so.1 libssl.so.3 libopencv_features2d.so.406 libsystemd.so.0)
 
-# The linker's names of the libraries the program links directly: what they need is what the
-# program loads.
+# The linker's names of the libraries the program's shared part (gt_shell) links directly: what
+# they need is what the program loads before its first paint. The tools module loads the rest
+# (OpenCV, FFmpeg, poppler, Qt Multimedia and PDF) when the launcher opens it, after the
+# executable's list is built, so naming them here would only load them at start again.
 set(GT_SEARCH_ANCHORS
-  libQt6Widgets.so libQt6Charts.so libQt6Multimedia.so libQt6PdfWidgets.so libQt6Svg.so
-  libQt6Network.so libQt6DBus.so libQt6Concurrent.so libQt6OpenGLWidgets.so libqt6keychain.so
-  libopencv_tracking.so libopencv_video.so libopencv_dnn.so libopencv_calib3d.so libavformat.so
-  libavcodec.so libswscale.so libavutil.so libpoppler-cpp.so libcurl.so libcrypto.so libical.so
-  libplist-2.0.so libsimdjson.so)
+  libQt6Widgets.so libQt6Svg.so libQt6Network.so libQt6DBus.so libqt6keychain.so libsimdjson.so)
 
 function(gt_search_first target)
   find_program(GT_LDD ldd)

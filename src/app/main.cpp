@@ -1,7 +1,5 @@
-#include "app/all_screens.h"
-#include "app/application.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
-    gt::registerAllScreens();
-    return gt::runApplication(argc, argv);
+    return gt::runProgram(argc, argv);
 }

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/window_fit.h"
+#include "app/tools_module.h"
 #include "app/update/update_checker.h"
 #include "core/log.h"
 
@@ -110,7 +111,8 @@ QStringList registeredControllerIdentifiers() {
 }
 
 std::unique_ptr<ViewControllerBase> instantiateController(const QString& identifier) {
-    const auto it = registry().find(identifier);
+    auto it = registry().find(identifier);
+    if (it == registry().end() && loadToolScreens()) it = registry().find(identifier);
     if (it == registry().end()) {
         log(QStringLiteral("No screen with the identifier ") + identifier);
         return nullptr;

@@ -14,6 +14,7 @@
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "app/menu/main_menu_bar.h"
+#include "app/tools_module.h"
 #include "core/colors.h"
 #include "core/log.h"
 #include "core/version.h"
@@ -152,6 +153,9 @@ void ViewController::viewWillAppear() {
 
 void ViewController::startStartupSequence() {
     if (sequence_) return;
+    // The tools come first: the planning's step of the sequence and the settings' online group
+    // are registered with their screens.
+    loadToolScreens();
     sequence_ = std::make_unique<StartupSequence>(appState(), *this, environment_);
     sequence_->start();
 }

@@ -1,0 +1,140 @@
+// The program's start to the launcher's first paint, against a bare Qt window of the same size
+// started the same way: each a new process on the offscreen platform with one fresh home folder
+// for the whole run, the same preloaded watch (first_paint_probe.cpp) ending it at its first
+// paint. The two are started in turns, the order swapped each time; the medians, their ratio
+// (limit 2.0) and how many shared objects each had mapped at its first paint are reported.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench_stats.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct FirstPaint {
+    double ms = 0;
+    int sharedObjects = 0;
+    std::string error;
+};
+
+// The environment of every start: this one's, on the offscreen platform, in the given home,
+// with the watch preloaded.
+std::vector<std::string> startEnvironment(const std::string& home) {
+    std::vector<std::string> env;
+    const char* replaced[] = {
+        "LD_PRELOAD=", "QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME="};
+    for (char** e = environ; *e; ++e) {
+        bool keep = true;
+        for (const char* r : replaced) keep = keep && std::strncmp(*e, r, std::strlen(r)) != 0;
+        if (keep) env.emplace_back(*e);
+    }
+    env.push_back(std::string("LD_PRELOAD=") + GT_FIRST_PAINT_PROBE);
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("HOME=" + home);
+    env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+    env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
+    env.push_back("XDG_CACHE_HOME=" + home + "/.cache");
+    return env;
+}
+
+FirstPaint timeFirstPaint(const char* program, const std::vector<std::string>& env) {
+    FirstPaint result;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        result.error = "no pipe";
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program), nullptr};
+
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        result.error = std::string("cannot start ") + program;
+        return result;
+    }
+    pollfd ready{fds[0], POLLIN, 0};
+    char line[32] = {};
+    ssize_t got = 0;
+    if (poll(&ready, 1, 30000) == 1) got = read(fds[0], line, sizeof line - 1);
+    result.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    close(fds[0]);
+    if (got <= 0) {
+        kill(pid, SIGKILL);
+        result.error = std::string(program) + " ended or hung before its first paint";
+    } else {
+        result.sharedObjects = std::atoi(line);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return result;
+}
+
+void BM_LauncherFirstPaintAgainstBareWindow(benchmark::State& state) {
+    QTemporaryDir home;
+    const std::vector<std::string> env = startEnvironment(home.path().toStdString());
+    // Not counted: the first starts read the libraries from disk.
+    timeFirstPaint(GT_PROGRAM, env);
+    timeFirstPaint(GT_BARE_WINDOW, env);
+    std::vector<double> launcher, bare;
+    int launcherObjects = 0, bareObjects = 0;
+    bool launcherFirst = true;
+    for (auto _ : state) {
+        for (int half = 0; half < 2; ++half) {
+            const bool isLauncher = (half == 0) == launcherFirst;
+            const FirstPaint paint = timeFirstPaint(isLauncher ? GT_PROGRAM : GT_BARE_WINDOW, env);
+            if (!paint.error.empty()) {
+                state.SkipWithError(paint.error.c_str());
+                return;
+            }
+            (isLauncher ? launcher : bare).push_back(paint.ms);
+            (isLauncher ? launcherObjects : bareObjects) = paint.sharedObjects;
+        }
+        launcherFirst = !launcherFirst;
+    }
+    const double mine = gt::bench::median(launcher), peer = gt::bench::median(bare);
+    constexpr double limit = 2.0;
+    state.counters["launcher_median_ms"] = mine;
+    state.counters["bare_median_ms"] = peer;
+    state.counters["ratio"] = peer > 0 ? mine / peer : 0;
+    state.counters["limit"] = limit;
+    state.counters["within_limit"] = peer > 0 && mine / peer <= limit ? 1 : 0;
+    state.counters["launcher_shared_objects"] = launcherObjects;
+    state.counters["bare_shared_objects"] = bareObjects;
+    std::cout << "first paint: launcher " << mine << " ms (" << launcherObjects
+              << " shared objects), bare window " << peer << " ms (" << bareObjects << "), ratio "
+              << (peer > 0 ? mine / peer : 0) << ", limit " << limit << "\n";
+}
+BENCHMARK(BM_LauncherFirstPaintAgainstBareWindow)
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
