@@ -123,6 +123,11 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
         if (w == comAndTagV) {
             placeComAndTagBar();
             placeMarkingPages();
+        } else if (w == lowcontrolV && !bmcontrolBs.empty() &&
+                   static_cast<QResizeEvent*>(event)->oldSize().width() != w->width()) {
+            // Once the window's panes have all followed its new size.
+            QMetaObject::invokeMethod(
+                this, [this] { placeChannelButtonRows(); }, Qt::QueuedConnection);
         } else if (w == controlV)
             placeControlBar();
         else if (w == backgroundV) {

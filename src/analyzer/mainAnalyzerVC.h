@@ -639,6 +639,10 @@ private:
     void placeDropTarget(const analyzer::Frame& frame);
     // charts
     void removeChannelButtons();
+    // The channel buttons in rows by the bottom bar's width; the bar grows for a third row and
+    // the panes above it give up that height.
+    void placeChannelButtonRows();
+    void setBottomBarHeight(double height);
     void refreshSessionBrowserWatchedMarks();
 
     analyzer::AnalyzerState state_;

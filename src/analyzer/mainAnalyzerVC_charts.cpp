@@ -89,8 +89,6 @@ void mainAnalyzerVC::buildSensorChannelButtons() {
     // A chart choice applied again replaces the row instead of piling a new one on it.
     removeChannelButtons();
 
-    std::vector<QPushButton*> row;
-    std::vector<double> widths;
     for (int tag = 0; tag < sensorChannelCount; ++tag) {
         auto* b = new QPushButton(channelTitle(tag), lowcontrolV);
         b->setObjectName(QStringLiteral("bmcontrolB%1").arg(tag));
@@ -99,22 +97,52 @@ void mainAnalyzerVC::buildSensorChannelButtons() {
         colourChannelButton(b,
                             channelColor(tag, state_.bmcontrolBsState[static_cast<std::size_t>(tag)], false));
         b->adjustSize();
-        widths.push_back(b->width());
         connect(b, &QPushButton::clicked, this, [this, b] { bmbutfunc(b); });
-        row.push_back(b);
+        bmcontrolBs.emplace_back(b);
     }
-    const auto places = placeChannelButtons(widths, lowcontrolV->width());
-    for (std::size_t k = 0; k < row.size(); ++k) {
-        setFrame(row[k], {places[k].x, places[k].y, widths[k], 22});
-        row[k]->show();
-        bmcontrolBs.emplace_back(row[k]);
+    placeChannelButtonRows();
+    for (const auto& b : bmcontrolBs) b->show();
+}
+
+void mainAnalyzerVC::placeChannelButtonRows() {
+    std::vector<double> widths;
+    for (const auto& b : bmcontrolBs)
+        if (b) widths.push_back(b->width());
+    if (widths.size() != bmcontrolBs.size()) return;
+    const ChannelRows rows = placeChannelButtons(widths, lowcontrolV->width());
+    setBottomBarHeight(rows.barHeight);
+    for (std::size_t k = 0; k < widths.size(); ++k)
+        setFrame(bmcontrolBs[k], {rows.places[k].x, rows.places[k].y, widths[k], 22});
+}
+
+void mainAnalyzerVC::setBottomBarHeight(double height) {
+    Frame bar = frameOf(lowcontrolV);
+    const double grown = height - bar.h;
+    if (grown == 0) return;
+    bar.h = height;
+    setFrame(lowcontrolV, bar);
+    // The bars and tables above keep their top edges: they start where the bar now ends.
+    for (QWidget* above : {comparisonSV, fixcamerasSV, controlV}) {
+        Frame f = frameOf(above);
+        f.y += grown;
+        setFrame(above, f);
     }
+    const double splitsBottom = frameOf(splitsSV).y;
+    for (QWidget* table : {splitsSV, kayakCrossSV}) {
+        Frame f = frameOf(table);
+        if (table != splitsSV && (table->isHidden() || f.y != splitsBottom)) continue;
+        f.y += grown;
+        f.h = std::max(0.0, f.h - grown);
+        setFrame(table, f);
+    }
+    placeDropTarget(frameOf(splitsSV));
 }
 
 void mainAnalyzerVC::removeChannelButtons() {
     // Never called from a channel button's own click, so they can go at once.
     for (const auto& b : bmcontrolBs) delete b.data();
     bmcontrolBs.clear();
+    setBottomBarHeight(50);
 }
 
 void mainAnalyzerVC::bmbutfunc(QPushButton* b) {

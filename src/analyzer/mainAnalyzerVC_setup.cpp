@@ -405,6 +405,7 @@ void mainAnalyzerVC::setUpAnalyzerViews() {
     setFrame(splitsSV, bars.splits);
     placeControlBar();
     controlV->installEventFilter(this);
+    lowcontrolV->installEventFilter(this);
 
     exportV->hide();
     setFrame(drawingV, frameOf(mainPV));

@@ -78,6 +78,42 @@ TEST_P(ScreenFit, TheControlBarKeepsEveryControlWholeAndTheSplitsTableOnIt) {
     EXPECT_EQ(Screen::frameOf(vc->splitsSV).maxY(), vc->backgroundV->height());
 }
 
+TEST_P(ScreenFit, TheSensorChannelButtonsLieWholeAndApartInTheBottomBar) {
+    openRace();
+    vc->graphchoicePUB->setCurrentIndex(1);
+    vc->graphchoicePUBA();
+    QApplication::processEvents();
+    const auto expectWholeAndApart = [&](const char* when) {
+        const auto buttons = vc->lowcontrolV->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(buttons.size(), 13) << when;
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QPushButton* b = buttons[i];
+            EXPECT_TRUE(vc->lowcontrolV->rect().contains(b->geometry()))
+                << b->text().toStdString() << " " << when;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << " " << when;
+            for (int j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(b->geometry().intersects(buttons[j]->geometry()))
+                    << b->text().toStdString() << " over " << buttons[j]->text().toStdString() << " " << when;
+        }
+        expectInsideWindow(vc->lowcontrolV);
+        // The bars are stacked edge to edge under the splits table.
+        EXPECT_EQ(Screen::frameOf(vc->controlV).y, Screen::frameOf(vc->lowcontrolV).maxY()) << when;
+        EXPECT_EQ(Screen::frameOf(vc->splitsSV).y, Screen::frameOf(vc->controlV).maxY()) << when;
+    };
+    expectWholeAndApart("as built");
+    // The window made narrower and wider again: the rows follow the bar.
+    vc->resize(1100, GetParam().height());
+    QApplication::processEvents();
+    expectWholeAndApart("narrower");
+    vc->resize(GetParam());
+    QApplication::processEvents();
+    expectWholeAndApart("back");
+    // The times chart takes the buttons away and gives the bar its height back.
+    vc->graphchoicePUB->setCurrentIndex(0);
+    vc->graphchoicePUBA();
+    EXPECT_EQ(vc->lowcontrolV->height(), 50);
+}
+
 TEST_P(ScreenFit, TheLinesPanelLiesInTheWindowUnderThePlayerAndNamesItsRunsWhole) {
     openRace();
     vc->selectFixCamerasSection();

@@ -43,7 +43,9 @@ TEST(ChannelButtons, ColoursAlongThreeClicks) {
 }
 
 TEST(ChannelButtons, RowsWrapWhenTheBarIsFull) {
-    const auto places = placeChannelButtons({60, 60, 60}, 300);
+    const auto rows = placeChannelButtons({60, 60, 60}, 300);
+    const auto& places = rows.places;
+    EXPECT_EQ(rows.barHeight, 50);
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].x, 100);
     EXPECT_EQ(places[0].y, 23);
@@ -52,6 +54,38 @@ TEST(ChannelButtons, RowsWrapWhenTheBarIsFull) {
     // 300 < 170 + 60 + 130: the third starts the next row.
     EXPECT_EQ(places[2].x, 100);
     EXPECT_EQ(places[2].y, 0);
+}
+
+TEST(ChannelButtons, ANarrowBarTakesMoreRowsAndKeepsEveryButtonWholeAndApart) {
+    const std::vector<double> widths = {58, 58, 58, 50, 50, 50, 52, 46, 44, 44, 38, 38, 36};
+    struct Case {
+        double barWidth;
+        double barHeight;
+        double firstX;
+    } cases[] = {
+        {760, 50, 100},  // the bar as drawn: two rows from x 100
+        {440, 50, 10},   // a 1280-wide screen: the two rows from the left edge
+        {250, 96, 10},   // four rows, the bar grown for two
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.barWidth);
+        const auto rows = placeChannelButtons(widths, c.barWidth);
+        ASSERT_EQ(rows.places.size(), widths.size());
+        EXPECT_EQ(rows.barHeight, c.barHeight);
+        EXPECT_EQ(rows.places[0].x, c.firstX);
+        EXPECT_EQ(rows.places[0].y, c.barHeight - 27);  // the first row at the top
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            const auto& p = rows.places[i];
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y + 22, rows.barHeight);
+            EXPECT_LE(p.x + widths[i], c.barWidth) << i;
+            for (std::size_t j = i + 1; j < widths.size(); ++j) {
+                const auto& q = rows.places[j];
+                const bool apart = p.y != q.y || p.x + widths[i] <= q.x || q.x + widths[j] <= p.x;
+                EXPECT_TRUE(apart) << i << " over " << j;
+            }
+        }
+    }
 }
 
 TEST(DataType, IndexesAndTheDetailsRule) {

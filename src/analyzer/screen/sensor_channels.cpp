@@ -1,5 +1,6 @@
 #include "analyzer/screen/sensor_channels.h"
 
+#include <algorithm>
 #include <array>
 
 namespace gt::analyzer {
@@ -34,19 +35,45 @@ int nextChannelState(int state) {
     return 0;
 }
 
-std::vector<ChannelPlace> placeChannelButtons(const std::vector<double>& fittedWidths, double rowWidth) {
-    std::vector<ChannelPlace> places;
-    double x = 100, y = 23;
-    for (double w : fittedWidths) {
-        places.push_back({x, y});
-        if (rowWidth < x + w + 130) {
-            x = 100;
-            y = 0;
-        } else {
-            x += w + 10;
+ChannelRows placeChannelButtons(const std::vector<double>& fittedWidths, double rowWidth) {
+    constexpr double rowStep = 23, gap = 10;
+    // Each button's row and x; `wide`: as drawn, a row full when the next would come within 130
+    // of its end; else from the bar's left edge, a row full when the next would not fit whole.
+    const auto flow = [&](bool wide, std::vector<int>& rows, std::vector<double>& xs) {
+        const double indent = wide ? 100 : gap;
+        double x = indent;
+        int row = 0;
+        for (std::size_t k = 0; k < fittedWidths.size(); ++k) {
+            const double w = fittedWidths[k];
+            if (!wide && x > indent && x + w > rowWidth - gap) {
+                ++row;
+                x = indent;
+            }
+            rows.push_back(row);
+            xs.push_back(x);
+            if (wide && rowWidth < x + w + 130) {
+                if (k + 1 < fittedWidths.size()) ++row;
+                x = indent;
+            } else {
+                x += w + gap;
+            }
         }
+        return row + 1;
+    };
+    std::vector<int> rows;
+    std::vector<double> xs;
+    int count = flow(true, rows, xs);
+    if (count > 2) {
+        rows.clear();
+        xs.clear();
+        count = flow(false, rows, xs);
     }
-    return places;
+    const int shown = std::max(2, count);
+    ChannelRows out;
+    out.barHeight = 4 + rowStep * shown;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        out.places.push_back({xs[k], rowStep * (shown - 1 - rows[k])});
+    return out;
 }
 
 std::vector<double> normalizedMaxima() {

@@ -17,12 +17,19 @@ QColor channelColor(int tag, int state, bool clicked);
 // 0 -> 1 -> 2 -> 0.
 int nextChannelState(int state);
 
-// Places buttons of the given fitted widths in `rowWidth`: the first at (100, 23), each next one
-// 10 to the right, or at (100, 0) when the row has no room for it (bottom-left coordinates).
+// Places buttons of the given fitted widths in a bar `rowWidth` wide: the first at (100, 23),
+// each next one 10 to the right, or at (100, 0) when the row has no room for it (bottom-left
+// coordinates of a bar 50 high). A bar too narrow for two such rows (a 1280-wide screen gives it
+// about 440) fills its rows from its left edge, each button whole, and grows by 23 for each row
+// more, the first row still at the top.
 struct ChannelPlace {
     double x, y;
 };
-std::vector<ChannelPlace> placeChannelButtons(const std::vector<double>& fittedWidths, double rowWidth);
+struct ChannelRows {
+    std::vector<ChannelPlace> places;
+    double barHeight = 50;
+};
+ChannelRows placeChannelButtons(const std::vector<double>& fittedWidths, double rowWidth);
 
 // The nine per-channel maxima of the normalised sensor display.
 std::vector<double> normalizedMaxima();

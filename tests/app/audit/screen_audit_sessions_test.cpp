@@ -2,6 +2,7 @@
 // with a five-split race, then its comparison, time-loss, tag and fixed-camera views and a kept line.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -103,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       vc.toggleTimeLossView();
                                       vc.comAndTagSC->setSelectedSegment(0);
                                       vc.comAndTagSCA();
+                                  }},
+                      // The sensor chart's row of channel buttons in the bottom bar.
+                      SessionView{"sensorChannels",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.graphchoicePUB->setCurrentIndex(1);
+                                      vc.graphchoicePUBA();
                                   }},
                       SessionView{"fixcameras", [](mainAnalyzerVC& vc) { vc.selectFixCamerasSection(); }},
                       // A line kept for the second run: its row names the athlete and the run.
