@@ -12,7 +12,8 @@
 //    about 20 Mbit/s; libx264, crf 18, preset medium) against the ffmpeg command line making
 //    the same clips. Target: at least 0.8 of its speed (the median of the clips' ratios). Each clip
 //    is made by both in turn (ours_speed_ratio_in_turn); BM_FfmpegCutTenClips then makes all
-//    ten again on their own.
+//    ten again on their own. The threads each keeps at work are printed beside: the limit needs
+//    idle cores.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -36,6 +37,7 @@
 #include "records/coding/coding.h"
 #include "records/sensors/boat_motion_defaults.h"
 #include "records/sensors/fixed_camera_file.h"
+#include "thread_work.h"
 
 namespace {
 
@@ -48,10 +50,15 @@ double seconds(Clock::duration d) {
 constexpr double t0 = 1714557600;  // 2024-05-01 10:00:00 UTC
 constexpr int athletes = 20, runsPerAthlete = 2, clipsPerRun = 7;
 
-bool ffmpeg(const QStringList& args) {
+// `threadsAtWork`, when given, takes the threads the command line kept at work on average.
+bool ffmpeg(const QStringList& args, double* threadsAtWork = nullptr) {
     QProcess p;
     p.start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!p.waitForStarted(600000)) return false;
+    gt::bench::ThreadWork work(pid_t(p.processId()));
+    const bool ok = p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (threadsAtWork) *threadsAtWork = work.stop();
+    return ok;
 }
 
 QString q(const fs::path& p) {
@@ -353,6 +360,7 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         fs::create_directories(theirs);
         int m = 0;
         std::vector<double> ratios;  // ffmpeg's time over ours, clip by clip
+        std::vector<double> oursAtWork, theirsAtWork;
         for (const auto& job : plan.jobs) {
             const auto oursStart = Clock::now();
             gt::media::ClipRequest request;
@@ -362,7 +370,9 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
             request.destination = q(job.saveTo);
             request.description = job.description;
             request.copyrights = job.copyrights;
+            gt::bench::ThreadWork work;
             auto cut = gt::media::ClipCutter::cut(request);
+            oursAtWork.push_back(work.stop());
             if (!cut) return state.SkipWithError(cut.error().message().c_str());
             const double oursClip = seconds(Clock::now() - oursStart);
             oursTotal += oursClip;
@@ -370,7 +380,8 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
             if (!ffmpeg({"-ss", QString::number(job.startSeconds, 'f', 3), "-i", q(r.file), "-t",
                          QString::number(job.endSeconds - job.startSeconds, 'f', 3), "-an", "-c:v", "libx264",
                          "-preset", "medium", "-crf", "18", "-pix_fmt", "yuv420p",
-                         q(theirs / ("c" + std::to_string(m++) + ".mov"))}))
+                         q(theirs / ("c" + std::to_string(m++) + ".mov"))},
+                        &theirsAtWork.emplace_back()))
                 return state.SkipWithError("ffmpeg failed");
             const double theirClip = seconds(Clock::now() - ffmpegStart);
             ffmpegTotal += theirClip;
@@ -379,11 +390,19 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         std::sort(ratios.begin(), ratios.end());
         const double medianRatio = (ratios[4] + ratios[5]) / 2;
         state.counters["ours_speed_ratio_median"] = medianRatio;
+        const double oursThreads = median(oursAtWork), theirThreads = median(theirsAtWork);
+        state.counters["ours_threads_at_work"] = oursThreads;
+        state.counters["ffmpeg_threads_at_work"] = theirThreads;
+        double load[1] = {0};
+        getloadavg(load, 1);
+        state.counters["load_1min"] = load[0];
+        state.SetLabel("limit needs idle cores");
         std::fprintf(
             stderr,
             "ten clips: ours %.1f s, ffmpeg in turn %.1f s; speed %.2f of ffmpeg (median of the ten clips; "
-            "limit 0.8)\n",
-            oursTotal, ffmpegTotal, medianRatio);
+            "limit 0.8); threads at work ours %.1f, ffmpeg %.1f (medians; the speed on idle cores follows "
+            "them); load %.1f\n",
+            oursTotal, ffmpegTotal, medianRatio, oursThreads, theirThreads, load[0]);
         oursCutSeconds = oursTotal;
         state.counters["ours_s"] = oursTotal;
         state.counters["ffmpeg_in_turn_s"] = ffmpegTotal;

@@ -11,7 +11,9 @@
 //    doing the same cut and encode. Targets: peak memory <= 300 MB, speed >= 0.7 of ffmpeg's.
 //  - The same cut from a clip made like a phone's (1080p50, GOP 250, sensor noise, about
 //    20 Mbit/s), ours and the ffmpeg command line taken in turns and compared by their medians
-//    (BM_CutPhoneClipInTurns). Targets: speed >= 0.8 of ffmpeg's, peak memory <= 300 MB.
+//    (BM_CutPhoneClipInTurns). Targets: speed >= 0.8 of ffmpeg's, peak memory <= 300 MB. Both
+//    do the same CPU work; the speed then follows the threads each keeps at work (printed,
+//    whatever the load), so the limit needs idle cores.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -29,6 +31,7 @@ extern "C" {
 #include "bench_media_common.h"
 #include "platform/media/clip_cutter.h"
 #include "platform/media/frame_reader.h"
+#include "thread_work.h"
 
 using namespace gt::media;
 
@@ -303,12 +306,38 @@ MediaResult<ClipResult> timedCut(const QString& source, const QString& outName, 
 }
 
 // The same two seconds cut by the ffmpeg command line; its time in seconds, 0 when it failed.
-double ffmpegCut(const QString& source, const QString& outName) {
+// `threadsAtWork`, when given, takes the threads it kept at work on average.
+double ffmpegCut(const QString& source, const QString& outName, double* threadsAtWork = nullptr) {
+    QProcess p;
     const auto t0 = Clock::now();
-    const bool ok =
-        ffmpeg({"-ss", "2", "-i", source, "-t", "2", "-an", "-c:v", "libx264", "-preset", "medium", "-crf",
-                "18", "-bf", "0", "-pix_fmt", "yuv420p", folder->filePath(outName)});
-    return ok ? ms(Clock::now() - t0) / 1000 : 0;
+    p.start(QStringLiteral("ffmpeg"), {"-hide_banner",
+                                       "-loglevel",
+                                       "error",
+                                       "-y",
+                                       "-ss",
+                                       "2",
+                                       "-i",
+                                       source,
+                                       "-t",
+                                       "2",
+                                       "-an",
+                                       "-c:v",
+                                       "libx264",
+                                       "-preset",
+                                       "medium",
+                                       "-crf",
+                                       "18",
+                                       "-bf",
+                                       "0",
+                                       "-pix_fmt",
+                                       "yuv420p",
+                                       folder->filePath(outName)});
+    if (!p.waitForStarted(-1)) return 0;
+    gt::bench::ThreadWork work(pid_t(p.processId()));
+    const bool ok = p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const double seconds = ms(Clock::now() - t0) / 1000;
+    if (threadsAtWork) *threadsAtWork = work.stop();
+    return ok ? seconds : 0;
 }
 
 void BM_CutTwoSeconds(benchmark::State& state) {
@@ -336,28 +365,33 @@ BENCHMARK(BM_FfmpegCutTwoSeconds)->Iterations(1)->UseManualTime()->Unit(benchmar
 QString phoneClip;
 
 // One cut of the phone clip: its time in seconds (0 when it failed or lost frames), the highest
-// peak memory so far in `peak`.
-double cutPhoneClip(double* peak) {
+// peak memory so far in `peak`, the threads it kept at work added to `threadsAtWork`.
+double cutPhoneClip(double* peak, std::vector<double>* threadsAtWork) {
     double seconds = 0, above = 0;
+    gt::bench::ThreadWork work;
     auto done = timedCut(phoneClip, "cut_phone_ours.mov", &seconds, &above);
+    threadsAtWork->push_back(work.stop());
     *peak = std::max(*peak, above);
     return done && done->frames == 100 ? seconds : 0;
 }
 
-double ffmpegCutPhoneClip() {
-    return ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov");
+double ffmpegCutPhoneClip(std::vector<double>* threadsAtWork) {
+    double threads = 0;
+    const double seconds = ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov", &threads);
+    threadsAtWork->push_back(threads);
+    return seconds;
 }
 
 void BM_CutPhoneClipInTurns(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<double> ours, theirs;
+        std::vector<double> ours, theirs, oursAtWork, theirsAtWork;
         double peak = 0;
         const double cpu0 = cpuSeconds(RUSAGE_SELF), children0 = cpuSeconds(RUSAGE_CHILDREN);
         for (int round = 0; round < 5; ++round) {
             // Who goes first alternates, so neither always starts on a cooler machine.
             const bool oursFirst = round % 2 == 0;
-            const double a = oursFirst ? cutPhoneClip(&peak) : ffmpegCutPhoneClip();
-            const double b = oursFirst ? ffmpegCutPhoneClip() : cutPhoneClip(&peak);
+            const double a = oursFirst ? cutPhoneClip(&peak, &oursAtWork) : ffmpegCutPhoneClip(&theirsAtWork);
+            const double b = oursFirst ? ffmpegCutPhoneClip(&theirsAtWork) : cutPhoneClip(&peak, &oursAtWork);
             const double mine = oursFirst ? a : b, other = oursFirst ? b : a;
             if (mine <= 0) return state.SkipWithError("the cut failed or lost frames");
             if (other <= 0) return state.SkipWithError("ffmpeg failed");
@@ -373,12 +407,19 @@ void BM_CutPhoneClipInTurns(benchmark::State& state) {
         state.counters["ffmpeg_median_s"] = median(theirs);
         state.counters["ours_speed_ratio"] = ratio;
         state.counters["peak_mb"] = peak;
+        state.counters["ours_threads_at_work"] = median(oursAtWork);
+        state.counters["ffmpeg_threads_at_work"] = median(theirsAtWork);
+        noteIdleCores(state);
         state.SetIterationTime(median(ours));
+        double load[1] = {0};
+        getloadavg(load, 1);
         std::fprintf(
             stderr,
             "phone clip cut: ours %.3f s, ffmpeg %.3f s (medians of 5), speed %.2f of ffmpeg (limit 0.8), "
-            "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s\n",
-            median(ours), median(theirs), ratio, peak, oursCpu, theirCpu);
+            "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s; threads at work ours %.1f, "
+            "ffmpeg %.1f (the speed on idle cores follows them); load %.1f\n",
+            median(ours), median(theirs), ratio, peak, oursCpu, theirCpu, median(oursAtWork),
+            median(theirsAtWork), load[0]);
         if (ratio < 0.8)
             state.SkipWithError("the cut is slower than 0.8 of the ffmpeg command line");
         else if (peak > 300)
