@@ -11,8 +11,11 @@ namespace gt::media {
 
 namespace {
 // Each encoder thread holds pictures of its own (about 24 MB at 1080p). libx264's frame threads
-// wait on the rows of the picture before, so six use barely four and a half cores; seven are
-// as many as a 1080p cut can take within the bound stated in the header.
+// wait on the rows of the picture before, so seven keep about six cores at work; seven are as
+// many as a 1080p cut can take within the bound stated in the header (a first cut in a process
+// reaches it). Slice threads cost little memory but encode one picture at a time and keep fewer
+// cores at work than the frame threads; a shorter sync look-ahead saves one picture and slows
+// the encoder.
 const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 7);
 // An eighth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
 constexpr int cutLookahead = 6;
@@ -24,8 +27,11 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     FrameReader::Options options;
     options.cacheBytes = 0;
     options.decodeAhead = false;
-    options.decoderThreads = 2;  // far faster than the encoder already; each holds a picture
-    options.rgbImages = false;   // the decoder's pictures go to the encoder as they are
+    // Far faster than the encoder already. More would shorten the stretch decoded before the
+    // start, but each holds about 10 MB at 1080p for the whole cut; slice threads decode a
+    // 1080p H.264 stream of four slices no faster.
+    options.decoderThreads = 2;
+    options.rgbImages = false;  // the decoder's pictures go to the encoder as they are
     auto opened = FrameReader::open(request.source, options);
     if (!opened) return gt::Unexpected(opened.error());
     FrameReader& reader = **opened;
