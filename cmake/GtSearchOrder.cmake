@@ -2,10 +2,11 @@
 # The shared libraries most bindings resolve to, put first in the executable's search order.
 #
 # The system's libraries are linked with immediate binding, so before main() the loader binds
-# some 58,000 symbols, and each lookup walks the global search list (the executable's direct
-# libraries, then theirs, breadth first; some 200 objects) until it meets the definition. As
-# linked, libc, Qt Core and the C++ library stood about thirty entries deep and most others
-# far deeper: the walks took most of the loader's time, itself most of the time before main().
+# some 58,000 symbols (some 21,000 since the tools moved into a module of their own), and each
+# lookup walks the global search list (the executable's direct libraries, then theirs, breadth
+# first; some 200 objects then, some 60 now) until it meets the definition. As linked, libc, Qt
+# Core and the C++ library stood about thirty entries deep and most others far deeper: the walks
+# took most of the loader's time, itself most of the time before main().
 # Named here, in the order of how many bindings each receives at start-up, they head the list.
 #
 # Only a library that the program's own libraries load anyway is named (what the linker's

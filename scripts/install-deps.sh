@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev qt6-pdf-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev
   libqt6svg6 qt6-qpa-plugins
   libsimdjson-dev poppler-utils libpoppler-cpp-dev
-  fonts-liberation fonts-liberation2 fonts-dejavu-core
+  fonts-liberation fonts-liberation2 fonts-dejavu-core libfontconfig-dev
   ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libavfilter-dev libx264-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libcurl4-openssl-dev python3 python3-pyftpdlib python3-onnx

@@ -1,7 +1,10 @@
 #include "app/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QTimer>
+#include <thread>
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
@@ -50,9 +53,26 @@ public:
     }
 };
 
+// fontconfig reads the system's font configuration (dozens of XML files and the font caches) at
+// the first text laid out: about a quarter of the work before the launcher's first paint. It is
+// read on a worker while the application object and the program state are made; fontconfig
+// keeps one configuration per process, so Qt's own start of it takes this one.
+class FontConfigurationRead {
+public:
+    FontConfigurationRead() : worker_([] { FcInit(); }) {}
+    ~FontConfigurationRead() { wait(); }
+    void wait() {
+        if (worker_.joinable()) worker_.join();
+    }
+
+private:
+    std::thread worker_;
+};
+
 }  // namespace
 
 int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
+    FontConfigurationRead fontConfiguration;
     GuardedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
     QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
@@ -78,6 +98,7 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     int status = 0;
     {
         LauncherWindow launcher(delegate, std::move(environment));
+        fontConfiguration.wait();  // showing lays out the launcher's texts
         launcher.show();
         if (hooks.onMainLoopStarted) QTimer::singleShot(0, &app, hooks.onMainLoopStarted);
         status = app.exec();

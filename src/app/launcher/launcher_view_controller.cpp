@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "core/colors.h"
 #include "core/log.h"
 #include "core/version.h"
+#include "kit/product_image.h"
 
 namespace gt {
 namespace {
@@ -49,7 +51,6 @@ ViewController::ViewController(StartupEnvironment environment, QWidget* parent)
     setObjectName(QStringLiteral("ViewController"));
     backgroundV = makeLabel("backgroundV", this);
     backgroundV->setScaledContents(true);
-    opacityOf(backgroundV, 0.75);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
@@ -246,9 +247,19 @@ void ViewController::applyLauncherTheme() {
 // The picture is drawn from its vector form, a few milliseconds each time: the palette set
 // while the view loads asks for it before the first show does, and the start-up paint waited
 // for both.
+// It shows at three quarters' opacity, drawn so once: an opacity effect on the label drew it
+// into a picture of its own and again at every paint.
 void ViewController::showBackground(const QString& name) {
     if (name == backgroundShown_) return;
-    backgroundV->setPixmap(productPixmap(name));
+    const QImage picture = productImage(name);
+    QImage faded(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    {
+        QPainter painter(&faded);
+        painter.setOpacity(0.75);
+        painter.drawImage(0, 0, picture);
+    }
+    backgroundV->setPixmap(QPixmap::fromImage(std::move(faded)));
     backgroundShown_ = name;
 }
 
