@@ -261,7 +261,7 @@ void mainAnalyzerVC::layoutPanes() {
     in.control = frameOf(controlV);
     in.splits = frameOf(splitsSV);
     in.chartHeight = chartView->height();
-    in.comAndTagHeight = comAndTagV->height();
+    in.comAndTagHeight = mainPlayerFrame(in.H).h;  // drawn as high as the player alone
     in.iscomparing = state_.iscomparing;
     in.ischartvisible = state_.ischartvisible;
     in.chartShown = !chartView->isHidden();
@@ -276,6 +276,12 @@ void mainAnalyzerVC::layoutPanes() {
     setFrame(fixcamerasSV, out.fixcameras);
     setFrame(controlV, out.control);
     setFrame(splitsSV, out.splits);
+    if (out.comAndTagHeight) {
+        Frame pane = frameOf(comAndTagV);
+        pane.h = *out.comAndTagHeight;
+        pane.y = in.H - pane.h;
+        setFrame(comAndTagV, pane);
+    }
     comparisonSV->setVisible(out.comparisonVisible);
     if (out.leaveFullView) toggleFullScreenSensorMode();
     compPV->setVisible(out.compPVVisible);

@@ -3,6 +3,7 @@
 // two players of a comparison side by side in height, the lines panel inside the window.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -112,6 +113,27 @@ TEST_P(ScreenFit, TheSensorChannelButtonsLieWholeAndApartInTheBottomBar) {
     vc->graphchoicePUB->setCurrentIndex(0);
     vc->graphchoicePUBA();
     EXPECT_EQ(vc->lowcontrolV->height(), 50);
+}
+
+TEST_P(ScreenFit, ComparingUnderTheCommentsPaneKeepsRowsOfTheSplitsTableInSight) {
+    openRace();
+    vc->toggleComparison();
+    vc->toggleTimeLossView();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->comAndTagV->isVisible());
+    ASSERT_TRUE(vc->comparisonSV->isVisible());
+    // Header and two rows, nothing of the pane or the bars over them.
+    EXPECT_GE(vc->splitsSV->height(), vc->splitsTV->horizontalHeader()->height() + 2 * 22);
+    for (const QWidget* w : {vc->comAndTagV, vc->controlV, vc->comparisonSV, vc->lowcontrolV}) {
+        expectInsideWindow(w);
+        EXPECT_FALSE(inWindow(w).intersects(inWindow(vc->splitsSV))) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(inWindow(vc->comAndTagV).intersects(inWindow(vc->controlV)));
+    EXPECT_EQ(inWindow(vc->comAndTagV).top(), 0);
+    // Alone again, the pane has its drawn height back.
+    vc->toggleComparison();
+    QApplication::processEvents();
+    EXPECT_EQ(vc->comAndTagV->height(), 550);
 }
 
 TEST_P(ScreenFit, TheLinesPanelLiesInTheWindowUnderThePlayerAndNamesItsRunsWhole) {

@@ -99,6 +99,33 @@ TEST_F(Stacking, TheFourCases) {
     }
 }
 
+TEST_F(Stacking, OnALowScreenTheComparedPaneGivesUpHeightToTheSplitsTable) {
+    // A 1280 x 800 screen: a two-row control bar, the pane drawn 550 high.
+    PaneInput in = base();
+    in.H = 800;
+    in.control.h = 74;
+    in.comAndTagHeight = 550;
+    in.comAndTagShown = true;
+    in.iscomparing = true;
+    auto out = layoutPanes(in);
+    ASSERT_TRUE(out.comAndTagHeight.has_value());
+    EXPECT_EQ(*out.comAndTagHeight, 800 - (50 + 74 + 160) - minSplitsUnderPane);
+    EXPECT_EQ(out.splits.y, 50 + 160 + 74);
+    EXPECT_EQ(out.splits.h, minSplitsUnderPane);
+    EXPECT_EQ(out.splits.maxY() + *out.comAndTagHeight, 800);  // edge to edge, nothing over the table
+    // Alone again, the pane has its drawn height back.
+    in.iscomparing = false;
+    out = layoutPanes(in);
+    ASSERT_TRUE(out.comAndTagHeight.has_value());
+    EXPECT_EQ(*out.comAndTagHeight, 550);
+    // A high screen keeps the drawn height while comparing.
+    in.iscomparing = true;
+    in.H = 1080;
+    out = layoutPanes(in);
+    EXPECT_EQ(*out.comAndTagHeight, 550);
+    EXPECT_EQ(out.splits.h, 1080 - (50 + 74 + 160 + 550));
+}
+
 TEST_F(Stacking, MultiTwentyOneKeepsTheComparisonRoom) {
     PaneInput in = base();
     in.isMulti21 = true;

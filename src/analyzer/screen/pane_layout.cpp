@@ -68,11 +68,13 @@ PaneOutput layoutPanes(const PaneInput& in) {
         out.fixcameras.y = L;
         out.control.y = L + K;
         out.splits.y = L + C + K;
-        if (in.ischartvisible)
+        if (in.ischartvisible) {
             out.splits.h = H - (L + C + G + K);
-        else if (in.comAndTagShown)
-            out.splits.h = H - (L + C + T + K);
-        else
+        } else if (in.comAndTagShown) {
+            // The pane gives up height before the table under it goes below its header and two rows.
+            out.comAndTagHeight = std::clamp(H - (L + C + K) - minSplitsUnderPane, std::min(T, 250.0), T);
+            out.splits.h = H - (L + C + *out.comAndTagHeight + K);
+        } else
             out.splits.h = H - (L + C + K);
     };
 
@@ -85,6 +87,7 @@ PaneOutput layoutPanes(const PaneInput& in) {
         out.splits.y = L + C;
         // The chart's height is taken whichever of the chart and the pane is shown.
         out.splits.h = (in.chartShown || in.comAndTagShown) ? H - (L + C + G) : H - (L + C);
+        if (in.comAndTagShown) out.comAndTagHeight = T;
     } else {
         out.comparisonVisible = true;
         stackComparing();

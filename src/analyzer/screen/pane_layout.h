@@ -42,7 +42,7 @@ struct PaneInput {
     double H = 0;  // height of the screen
     Frame lowcontrol, comparison, fixcameras, control, splits;
     double chartHeight = 0;      // G
-    double comAndTagHeight = 0;  // T
+    double comAndTagHeight = 0;  // T, the pane's drawn height
     bool iscomparing = false;
     bool ischartvisible = false;
     bool chartShown = false;  // the chart view itself is visible
@@ -62,7 +62,13 @@ struct PaneOutput {
     std::optional<bool> compchartVisible;  // unchanged when empty
     bool comparisonSliderVisible = false;
     bool leaveFullView = false;  // comparing switches the full-screen sensor display off
+    // The comments-and-tags pane's height when it is shown: its drawn height, lower when a
+    // comparison would leave the splits table under it less than its header and two rows (an
+    // 800 high screen), its top kept at the screen's top.
+    std::optional<double> comAndTagHeight;
 };
+// The height the splits table keeps under the comments-and-tags pane.
+inline constexpr double minSplitsUnderPane = 90;
 PaneOutput layoutPanes(const PaneInput& in);
 
 // The gauges and the two panels of the full-screen sensor display, from the screen's width.

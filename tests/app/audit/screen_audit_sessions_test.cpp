@@ -105,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                                       vc.comAndTagSC->setSelectedSegment(0);
                                       vc.comAndTagSCA();
                                   }},
+                      // Two players and the comparison table under the comments pane.
+                      SessionView{"comparisonComments",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleComparison();
+                                      vc.toggleTimeLossView();
+                                      vc.comAndTagSC->setSelectedSegment(2);
+                                      vc.comAndTagSCA();
+                                  }},
+                      SessionView{"comparisonTimelosses",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleComparison();
+                                      vc.toggleTimeLossView();
+                                      vc.comAndTagSC->setSelectedSegment(1);
+                                      vc.comAndTagSCA();
+                                  }},
                       // The sensor chart's row of channel buttons in the bottom bar.
                       SessionView{"sensorChannels",
                                   [](mainAnalyzerVC& vc) {
