@@ -9,7 +9,10 @@
 // On a clip made like a phone's (4K30, GOP 60, sensor noise, about 20 Mbit/s, 20 s), whose
 // pictures take longer to decode: one player p99 <= 40 ms and no step over 50 ms, and so for a
 // group of four stepping together (reported beside the one player's figures of the same run),
-// peak memory of the four <= 2.5 GB.
+// peak memory of the four <= 2.5 GB. Four 4K players cannot each hold a group of pictures within
+// that: their group steps the first player while the key is held (its steps are the ones timed)
+// and the others catch up after the last step (caught_up_ms: from the lead's last frame until
+// every player shows its own, each checked to be the frame its steps lead to).
 // Every step time depends on idle cores: under load the decode-ahead falls behind.
 #include <benchmark/benchmark.h>
 
@@ -141,8 +144,35 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
             players.push_back(p);
         }
         if (!settleAll(players)) return state.SkipWithError("the seeks did not end");
-        const auto r = hold(
-            players, [&] { group.stepBackward(); }, steps, base);
+        // A budget too short for every player's group of pictures: the group serves the first
+        // player while the key is held, and the others catch up after it (timed apart).
+        const bool leadFirst = group.frameBudget()->isShort();
+        std::vector<MediaTime> expected;
+        for (Player* p : players) {
+            const MediaTime frame = p->currentFrame().duration;
+            expected.push_back(std::max(MediaTime::zero(frame.timescale),
+                                        p->currentTime() - MediaTime{frame.value * steps, frame.timescale}));
+        }
+        auto r = hold(
+            leadFirst ? std::vector<Player*>{players.front()} : players, [&] { group.stepBackward(); }, steps,
+            base);
+        const auto shown = Clock::now();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!group.servedFirst() &&
+                std::none_of(players.begin(), players.end(), [](Player* p) { return p->isBusy(); }))
+                loop.quit();
+        });
+        poll.start(2);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        r.peakMb = peakMb() - base;
+        state.counters["lead_first"] = leadFirst;
+        state.counters["caught_up_ms"] = ms(Clock::now() - shown);
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (players[i]->currentTime() != expected[i])
+                return state.SkipWithError("a player ended on another frame");
         report(state, r, steps, double(group.frameBudget()->limit() >> 20));
     }
 }

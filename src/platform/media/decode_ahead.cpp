@@ -83,9 +83,19 @@ void FrameReader::Impl::runWorker() {
     if (needsIndex) scanner = std::make_unique<IndexScanner>(path, keyIndex);
     std::unique_lock lock(mutex);
     for (;;) {
-        changed.wait(lock,
-                     [&] { return quit || job.kind != JobKind::None || (scanner && !scanner->done()); });
+        changed.wait(lock, [&] {
+            return quit || job.kind != JobKind::None || (scanner && !scanner->done()) ||
+                   (standingBy() && ahead);
+        });
         if (quit) break;
+        if (job.kind == JobKind::None && standingBy() && ahead) {
+            // Standing by for another reader: its decoder's pictures go until it is needed.
+            lock.unlock();
+            ahead.reset();
+            lock.lock();
+            aheadThreads = 0;
+            continue;
+        }
         if (job.kind == JobKind::None) {
             lock.unlock();
             scanner->slice(2000);
@@ -104,6 +114,7 @@ void FrameReader::Impl::runWorker() {
             decodeForward(mine);
         }
         lock.lock();
+        aheadThreads = ahead ? ahead->threads() : 0;
         jobRunning = false;
         if (job.generation == mine.generation && job.kind == mine.kind && job.boundary == mine.boundary)
             job = {};
@@ -113,6 +124,7 @@ void FrameReader::Impl::runWorker() {
             lock.unlock();
             ahead.reset();
             lock.lock();
+            aheadThreads = 0;
         }
     }
     lock.unlock();
@@ -128,6 +140,12 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
         if (!opened) return;
         ahead = std::move(*opened);
         if (needsIndex) ahead->setKeyIndex(&keyIndex);
+    }
+    {
+        std::lock_guard lock(mutex);
+        // The playhead's decoder idles while the coach steps back: this one takes its threads,
+        // and those of every other reader when they stand by for this one.
+        ahead->setThreadShares(servedFirstNow() ? openReaders() : 2);
     }
     std::deque<DecodedFrame> kept;
     // Only the last part of the stretch can be kept: at most the budget's worth of frames
@@ -162,9 +180,10 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
         failedBoundary = job.boundary;
         return;
     }
-    if (ahead->seekedFromStart()) {
+    {
         std::lock_guard lock(mutex);
-        streamFirst = (*first)->pts;
+        aheadThreads = ahead->threads();
+        if (ahead->seekedFromStart()) streamFirst = (*first)->pts;
     }
     std::optional<DecodedFrame> f = std::move(*first);
     bool reached = false;
@@ -243,7 +262,7 @@ void FrameReader::Impl::decodeForward(const Job& job) {
 // After a step: gives the worker its next stretch when the cached frames in the stepping
 // direction run low.
 void FrameReader::Impl::scheduleLocked() {
-    if (!options.decodeAhead || streaming || quit || !current) return;
+    if (!options.decodeAhead || streaming || quit || !current || standingBy()) return;
     const int direction = cache.direction();
     if (direction == 0 || job.kind != JobKind::None || jobRunning) return;
     const auto run = cache.runAround(*current);

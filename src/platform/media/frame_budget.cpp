@@ -39,13 +39,33 @@ std::int64_t FrameBudget::hiddenShare() const {
     return limit() / hiddenParts;
 }
 
-std::int64_t FrameBudget::share(bool shown) const {
+std::int64_t FrameBudget::share(bool shown, bool first) const {
     const std::int64_t all = limit();
     std::lock_guard lock(mutex_);
     if (shown_ == 0) return all / std::max(1, hidden_);
     const std::int64_t hidden = all / hiddenParts;
     if (!shown) return hidden;
+    if (servedFirst_ && shown_ > 1) return first ? all - (shown_ + hidden_ - 1) * hidden : hidden;
     return (all - hidden_ * hidden) / shown_;
+}
+
+bool FrameBudget::isShort() const {
+    const std::int64_t all = limit();
+    std::lock_guard lock(mutex_);
+    if (shown_ < 2 || extra_ <= 0) return false;
+    const std::int64_t asked = defaultReaderBytes + extra_ / shown_;
+    const std::int64_t equal = (all - hidden_ * (all / hiddenParts)) / shown_;
+    return equal * 10 < asked * 9;
+}
+
+void FrameBudget::setServedFirst(bool on) {
+    std::lock_guard lock(mutex_);
+    servedFirst_ = on;
+}
+
+bool FrameBudget::servesFirst() const {
+    std::lock_guard lock(mutex_);
+    return servedFirst_;
 }
 
 void FrameBudget::join(std::int64_t extraBytes, bool shown) {

@@ -13,6 +13,10 @@
 // keep a small share, and only the users shown ask for room beyond the default; the shown share
 // the rest evenly. With none shown, every user has an equal share.
 //
+// When the users shown ask for more than the ceiling gives (four 4K players each wanting a
+// whole group of pictures), the budget is short: a player group then serves one player first
+// (setServedFirst), which takes all of it but the others' small shares while they stand by.
+//
 // Decoder threads are shared the same way across every reader of the process: a reader asks
 // decoderThreads() whenever its decoder restarts, so readers opened later make the earlier ones
 // shrink at their next seek instead of all of them running a thread per core.
@@ -42,8 +46,16 @@ public:
     int shownUsers() const;
     // The bytes one user may hold: a shown one an equal part of what the hidden leave, a
     // hidden one hiddenShare() (the whole limit when there is no user yet).
-    std::int64_t share(bool shown = true) const;
+    std::int64_t share(bool shown = true, bool first = false) const;
     std::int64_t hiddenShare() const;
+
+    // Whether an equal share leaves the users shown clearly less than they asked for (with
+    // two or more of them shown and some asking for more than the default).
+    bool isShort() const;
+    // While on, the shown user marked first takes all but a small share of every other user,
+    // and the other users shown keep a small share each.
+    void setServedFirst(bool on);
+    bool servesFirst() const;
 
     // Readers register while they use the budget (the reader does this itself), with the bytes
     // they need beyond the default share while shown.
@@ -57,6 +69,7 @@ private:
     std::int64_t ceiling_;
     std::int64_t extra_ = 0;  // asked for by the shown users
     int shown_ = 0, hidden_ = 0;
+    bool servedFirst_ = false;
 };
 
 // Threads for one decoder: the machine's cores spread over every open reader, at least 2. A

@@ -26,10 +26,20 @@ std::int64_t reserveBytes(std::int64_t frameBytes, int threads, QSize size) {
 }
 }  // namespace
 
+// The reader served first takes no more than it would alone (a group of pictures), with the
+// pictures of the threads it takes from the others.
+std::int64_t FrameReader::Impl::shareLocked() const {
+    const std::int64_t share = budget->share(shown, servedFirst);
+    if (!servedFirstNow()) return share;
+    const int moreThreads = std::max(0, aheadThreads - main->wantedThreads());
+    return std::min(share, ownBudgetBytes() + moreThreads * cache.frameBytes());
+}
+
 std::int64_t FrameReader::Impl::limitLocked() const {
     if (streaming) return 0;
-    const std::int64_t share = budget->share(shown);
-    return std::max(share / 2, share - reserveBytes(cache.frameBytes(), main->wantedThreads(), info.size));
+    const std::int64_t share = shareLocked();
+    const int threads = std::max(main->wantedThreads(), aheadThreads);
+    return std::max(share / 2, share - reserveBytes(cache.frameBytes(), threads, info.size));
 }
 
 std::int64_t FrameReader::Impl::bytesForOneGop() const {
@@ -522,6 +532,20 @@ void FrameReader::setShown(bool shown) {
     d->cache.fit(d->playhead);
 }
 
+void FrameReader::setServedFirst(bool first) {
+    std::unique_lock lock(d->mutex);
+    d->servedFirst = first;
+    d->cache.setLimit(d->limitLocked());
+    d->cache.fit(d->playhead);
+    if (!d->standingBy()) return;
+    // Standing by: nothing decoded ahead, and the decoders' own pictures go until it is needed.
+    d->cancelJobLocked();
+    d->changed.notify_all();
+    lock.unlock();
+    Impl::MainLock hold(*d);
+    d->main->release();
+}
+
 std::int64_t FrameReader::cachedBytes() const {
     std::lock_guard lock(d->mutex);
     return d->cache.bytes() + d->pendingBytes;
@@ -534,7 +558,7 @@ int FrameReader::cachedFrameCount() const {
 
 std::int64_t FrameReader::cacheLimit() const {
     std::lock_guard lock(d->mutex);
-    return d->budget->share(d->shown);
+    return d->shareLocked();
 }
 
 bool FrameReader::isDecodingAhead() const {

@@ -122,6 +122,9 @@ public:
     // Whether the reader's pictures are on screen: a hidden one keeps a small share of its
     // budget and lets go of the rest at once, for the readers shown.
     void setShown(bool shown);
+    // Whether this reader is the one its budget serves first when short (FrameBudget::
+    // setServedFirst); also takes the budget's present split at once (the others let go).
+    void setServedFirst(bool first);
 
     // Test hooks: the frames held now (the cache and the worker's stretch), in bytes and
     // frames; the bytes the reader keeps within (its share of the budget); whether the worker

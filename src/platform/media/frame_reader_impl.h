@@ -36,6 +36,7 @@ struct FrameReader::Impl {
     std::int64_t extraBytes = 0;  // what this reader asked of the budget beyond the default share
     bool joined = false;          // counted among the budget's users (once open)
     bool shown = true;
+    bool servedFirst = false;  // the one a short budget serves first
     std::int64_t playhead = 0;
     std::int64_t pendingBytes = 0;  // frames the worker holds for its stretch
     int pendingFrames = 0;
@@ -51,6 +52,7 @@ struct FrameReader::Impl {
     Job job;
     bool jobRunning = false;
     std::optional<std::int64_t> failedBoundary;  // a stretch the worker could not join up
+    int aheadThreads = 0;                        // of the worker's decoder, while it has one
     bool quit = false;
     std::atomic<std::uint64_t> generation{0};  // a new one cancels the worker's job
     KeyFrameIndex keyIndex;
@@ -79,6 +81,11 @@ struct FrameReader::Impl {
     }
 
     // Under `mutex`.
+    // While the budget serves another reader first, this one decodes nothing ahead; the one
+    // served first takes the room and threads the others leave.
+    bool standingBy() const { return shown && !servedFirst && budget->servesFirst(); }
+    bool servedFirstNow() const { return shown && servedFirst && budget->servesFirst(); }
+    std::int64_t shareLocked() const;
     // The bytes the cache may take: the reader's share less the pictures the working decoder
     // holds itself (one per thread, and two more) and the RGB ones being shown, at least half
     // the share.

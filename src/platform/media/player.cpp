@@ -180,6 +180,7 @@ MediaResult<void> Player::openReader(const QString& path, MediaTime start, Media
         delete worker_;
         delete thread_;
     }
+    if (servedFirst_) (*reader)->setServedFirst(true);
     thread_ = new QThread(this);
     worker_ = new PlayerWorker(std::move(*reader), stretchStart_, stretchEnd_, &stepsServedAhead_);
     aheadDirection_ = 0;
@@ -207,6 +208,16 @@ void Player::setShown(bool shown) {
     PlayerWorker* worker = worker_;
     QMetaObject::invokeMethod(
         worker, [worker, shown] { worker->reader->setShown(shown); }, Qt::QueuedConnection);
+}
+
+void Player::setServedFirst(bool first) {
+    servedFirst_ = first;
+    if (!worker_) return;
+    PlayerWorker* worker = worker_;
+    // Standing by for another: what it reads ahead is of no use until it catches up.
+    if (!first && budget_ && budget_->servesFirst()) worker->cancelAhead.store(true);
+    QMetaObject::invokeMethod(
+        worker, [worker, first] { worker->reader->setServedFirst(first); }, Qt::QueuedConnection);
 }
 
 std::optional<RecordingStart> Player::recordingStart() const {

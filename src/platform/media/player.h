@@ -47,6 +47,9 @@ public:
     // small share of the budget, and a group does not wait for it. Shown until told otherwise.
     void setShown(bool shown);
     bool isShown() const { return shown_; }
+    // Whether a group whose budget is short serves this player first (FrameReader::
+    // setServedFirst); tells the reader to take the budget's present split at once.
+    void setServedFirst(bool first);
 
     // Opens a video and shows its first frame. On failure the player holds no item and shows
     // nothing; the error says why.
@@ -136,6 +139,7 @@ private:
     MediaTime stretchEnd_;    // in the source: where the item ends
     std::shared_ptr<FrameBudget> budget_;
     bool shown_ = true;
+    bool servedFirst_ = false;
     QThread* thread_ = nullptr;
     PlayerWorker* worker_ = nullptr;
     std::atomic<int> stepsServedAhead_{0};

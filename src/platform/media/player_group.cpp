@@ -6,6 +6,9 @@ namespace gt::media {
 
 PlayerGroup::PlayerGroup()
     : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes)) {
+    catchUpTimer_.setSingleShot(true);
+    catchUpTimer_.setInterval(catchUpMs);
+    QObject::connect(&catchUpTimer_, &QTimer::timeout, &context_, [this] { catchUp(); });
 }
 
 PlayerGroup::~PlayerGroup() {
@@ -14,6 +17,7 @@ PlayerGroup::~PlayerGroup() {
 
 void PlayerGroup::add(Player* player) {
     if (!player || std::find(players_.begin(), players_.end(), player) != players_.end()) return;
+    catchUp(true);
     players_.emplace_back(player);
     player->setFrameBudget(budget_);
     QObject::connect(player, &Player::settled, &context_, [this] { stepWhenSettled(); });
@@ -24,7 +28,9 @@ void PlayerGroup::remove(Player* player) {
     const auto before = players_.size();
     std::erase_if(players_, [player](const QPointer<Player>& p) { return p == player; });
     if (players_.size() == before) return;
+    catchUp(true);
     QObject::disconnect(player, nullptr, &context_, nullptr);
+    player->setServedFirst(false);
     player->setFrameBudget(nullptr);
     stepWhenSettled();
 }
@@ -37,6 +43,7 @@ std::vector<Player*> PlayerGroup::players() const {
 }
 
 void PlayerGroup::setRate(double rate) {
+    if (rate > 0) catchUp(true);
     const auto anchor = Player::Clock::now();
     for (Player* p : players()) {
         if (rate <= 0)
@@ -55,11 +62,13 @@ double PlayerGroup::rate() const {
 
 void PlayerGroup::seek(MediaTime time) {
     waitingSteps_ = 0;
+    if (leadFirst_) shareAgain();  // all to one time: nothing to catch up
     for (Player* p : players()) p->seek(time);
 }
 
 void PlayerGroup::seekBy(MediaTime delta) {
     waitingSteps_ = 0;
+    catchUp(true);
     // Every target from the times before any player moves.
     std::vector<std::pair<Player*, MediaTime>> targets;
     for (Player* p : players())
@@ -70,13 +79,70 @@ void PlayerGroup::seekBy(MediaTime delta) {
 // The players on screen are served first: a hidden one carries out its steps as it can, and
 // the next step waits only for those shown (for all of them when none is).
 bool PlayerGroup::anyBusy() const {
+    if (leadFirst_) return lead_ && lead_->isBusy();
     const auto all = players();
     const bool anyShown = std::any_of(all.begin(), all.end(), [](Player* p) { return p->isShown(); });
     return std::any_of(all.begin(), all.end(),
                        [anyShown](Player* p) { return p->isBusy() && (p->isShown() || !anyShown); });
 }
 
+bool PlayerGroup::allSettled() const {
+    const auto all = players();
+    return std::none_of(all.begin(), all.end(), [](Player* p) { return p->isBusy(); });
+}
+
+void PlayerGroup::serveLeadFirst() {
+    const auto all = players();
+    const auto shown = std::find_if(all.begin(), all.end(), [](Player* p) { return p->isShown(); });
+    Player* first = shown != all.end() ? *shown : nullptr;
+    if (!first || !first->hasItem()) return;
+    leadFirst_ = true;
+    lead_ = first;
+    leadFrom_ = first->currentTime();
+    budget_->setServedFirst(true);
+    for (Player* p : all) p->setServedFirst(p == first);
+}
+
+void PlayerGroup::catchUp(bool now) {
+    if (!leadFirst_) return;
+    if (!lead_) return shareAgain();
+    if (!now && (waitingSteps_ != 0 || lead_->isBusy())) {
+        catchUpTimer_.start();  // again once the lead has settled
+        return;
+    }
+    catchUpTimer_.stop();
+    // By as much as the lead moved since they last stood with it (the frame it shows: steps not
+    // shown yet are dropped, as a seek drops them for the lead).
+    const MediaTime moved = lead_->currentTime() - leadFrom_;
+    if (moved.isValid() && moved.value != 0) {
+        for (Player* p : players())
+            if (p != lead_ && p->hasItem()) p->seek(p->currentTime() + moved);
+    }
+    leadFrom_ = lead_->currentTime();
+    // The budget is shared again once their seeks are done (within their small shares, so that
+    // their frames and the lead's never add up to more than the budget), or at once.
+    if (now || allSettled()) shareAgain();
+}
+
+void PlayerGroup::shareAgain() {
+    catchUpTimer_.stop();
+    leadFirst_ = false;
+    lead_.clear();
+    budget_->setServedFirst(false);
+    for (Player* p : players()) p->setServedFirst(false);
+}
+
 void PlayerGroup::step(int direction) {
+    if (leadFirst_) {
+        if (lead_) {
+            if (direction > 0)
+                lead_->stepForward();
+            else
+                lead_->stepBackward();
+        }
+        catchUpTimer_.start();
+        return;
+    }
     for (Player* p : players()) {
         if (direction > 0)
             p->stepForward();
@@ -87,6 +153,7 @@ void PlayerGroup::step(int direction) {
 
 void PlayerGroup::stepForward() {
     setRate(0);
+    if (!leadFirst_ && budget_->isShort()) serveLeadFirst();
     if (anyBusy())
         ++waitingSteps_;
     else
@@ -95,6 +162,7 @@ void PlayerGroup::stepForward() {
 
 void PlayerGroup::stepBackward() {
     setRate(0);
+    if (!leadFirst_ && budget_->isShort()) serveLeadFirst();
     if (anyBusy())
         --waitingSteps_;
     else
@@ -102,6 +170,10 @@ void PlayerGroup::stepBackward() {
 }
 
 void PlayerGroup::stepWhenSettled() {
+    // Caught up: the budget is shared again.
+    if (leadFirst_ && waitingSteps_ == 0 && !catchUpTimer_.isActive() &&
+        (!lead_ || lead_->currentTime() == leadFrom_) && allSettled())
+        return shareAgain();
     if (waitingSteps_ == 0 || anyBusy()) return;
     const int direction = waitingSteps_ > 0 ? 1 : -1;
     waitingSteps_ -= direction;
@@ -109,6 +181,7 @@ void PlayerGroup::stepWhenSettled() {
 }
 
 int PlayerGroup::placeAtRecordingMoment(double secondsSince1970) {
+    catchUp(true);
     int moved = 0;
     for (Player* p : players()) {
         const auto start = p->recordingStart();

@@ -8,8 +8,15 @@
 // given to every player only once each one on screen has shown the frame of the step before:
 // steps asked for meanwhile wait in the group, so the pictures never drift apart while a key is
 // held; a hidden player carries out the steps given as it can.
+//
+// When the budget is short (FrameBudget::isShort: four 4K players cannot each hold a group of
+// pictures, and would decode each group several times over), the group steps one player first:
+// the first one shown (the lead) gets the steps, and all of the budget but the others' small
+// shares; the others stand by, and once no step has come for catchUpMs they catch up with one
+// seek each, by as much as the lead moved, and the budget is shared again when they have.
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -45,15 +52,31 @@ public:
     // Steps asked for that wait for a player still showing the step before (+ forward, - back).
     int waitingSteps() const { return waitingSteps_; }
 
+    // After the last step, how long the lead stays alone before the others catch up.
+    static constexpr int catchUpMs = 250;
+    // The player stepped first while the budget is short and a key is held (until the others
+    // have caught up), else null.
+    Player* servedFirst() const { return leadFirst_ ? lead_.data() : nullptr; }
+
 private:
     void step(int direction);
     void stepWhenSettled();
     bool anyBusy() const;
+    bool allSettled() const;
+    void serveLeadFirst();
+    // Moves the others by the steps they missed (when they and the lead have settled, or at
+    // once with `now`) and shares the budget again.
+    void catchUp(bool now = false);
+    void shareAgain();
 
     std::vector<QPointer<Player>> players_;
     std::shared_ptr<FrameBudget> budget_;
     QObject context_;  // owns the connections to the players
     int waitingSteps_ = 0;
+    bool leadFirst_ = false;
+    QPointer<Player> lead_;
+    MediaTime leadFrom_;  // the lead's time when the others last stood with it
+    QTimer catchUpTimer_;
 };
 
 }  // namespace gt::media

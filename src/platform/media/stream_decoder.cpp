@@ -1,5 +1,7 @@
 #include "platform/media/stream_decoder.h"
 
+#include <QThread>
+
 #include "platform/media/frame_budget.h"
 
 extern "C" {
@@ -157,7 +159,9 @@ int StreamDecoder::wantedThreads() const {
     const std::int64_t picture = std::int64_t(st_->codecpar->width) * st_->codecpar->height * 3 / 2;
     const int byMemory =
         picture > 0 ? int(std::clamp<std::int64_t>(threadPictureBytes_ / picture, 2, 16)) : 16;
-    return std::min(decoderThreads(), byMemory);
+    const int share = decoderThreads();
+    const int cores = std::max(share, QThread::idealThreadCount());
+    return std::min(std::min(threadShares_ * share, cores), byMemory);
 }
 
 void StreamDecoder::release() {

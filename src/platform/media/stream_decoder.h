@@ -56,6 +56,10 @@ public:
     // Frees the decoder and its threads' pictures while the reader does not need it; the next
     // seek starts it again.
     void release();
+    // A decoder that works while others idle takes their shares of the threads too (at most one
+    // per core): the one ahead, stepping back, takes the playhead decoder's; the one of a player
+    // served first takes those of the players standing by. Applies from the next seek.
+    void setThreadShares(int shares) { threadShares_ = std::max(1, shares); }
 
     void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }
     // Seeks at or before `pts` go to the very start of the data.
@@ -79,6 +83,7 @@ private:
     AVStream* st_ = nullptr;
     int stream_ = -1;
     int fixedThreads_ = 0;
+    int threadShares_ = 1;
     std::int64_t threadPictureBytes_ = defaultThreadPictureBytes;
     std::int64_t startPts_ = 0;
     ff::Packet pkt_ = ff::makePacket();

@@ -78,6 +78,43 @@ TEST(FrameBudget, IsSharedByTheUsersShownAndGrowsForThemWithinItsCeiling) {
     EXPECT_EQ(budget.users(), 0);
 }
 
+TEST(FrameBudget, IsShortWhenTheShownGetClearlyLessThanTheyAskedAndThenServesOneFirst) {
+    struct Case {
+        int shown, hidden;
+        std::int64_t extraEach;
+        bool isShort;
+    };
+    const Case cases[] = {
+        {4, 0, 0, false},                                 // no one asks for more than the default
+        {1, 3, 500 * MB, false},                          // one shown: it has what it asked for
+        {2, 0, 500 * MB, false},                          // two 4K players: a whole GOP each
+        {3, 0, 500 * MB, true},  {4, 0, 500 * MB, true},  // four 4K players
+        {3, 1, 500 * MB, true},
+    };
+    for (const Case& c : cases) {
+        FrameBudget b(1536 * MB, 2240 * MB);
+        for (int i = 0; i < c.shown; ++i) b.join(c.extraEach, true);
+        for (int i = 0; i < c.hidden; ++i) b.join(c.extraEach, false);
+        SCOPED_TRACE(testing::Message() << c.shown << " shown, " << c.hidden << " hidden");
+        EXPECT_EQ(b.isShort(), c.isShort);
+        const std::int64_t equal = b.share(true);
+        // Served first: the one marked first takes all but a hidden share of every other user, and
+        // the other users shown keep as much as the hidden.
+        b.setServedFirst(true);
+        EXPECT_TRUE(b.servesFirst());
+        if (c.shown > 1) {
+            EXPECT_EQ(b.share(true, true), b.limit() - (c.shown + c.hidden - 1) * b.hiddenShare());
+            EXPECT_EQ(b.share(true, false), b.hiddenShare());
+        } else {
+            EXPECT_EQ(b.share(true, true), equal);  // nobody to serve before
+        }
+        EXPECT_EQ(b.share(false), b.hiddenShare());
+        EXPECT_LE(b.share(true, true) + (c.shown + c.hidden - 1) * b.hiddenShare(), b.limit());
+        b.setServedFirst(false);
+        EXPECT_EQ(b.share(true, true), equal);
+    }
+}
+
 TEST(FrameBudget, A4KReaderHoldsAWholeGopAndStepsBackOverItInOneStretch) {
     const QString path = gop60Clip4K();
     ASSERT_FALSE(path.isEmpty());
@@ -143,6 +180,114 @@ TEST(FrameBudget, FourReadersOf4KShareAGrownBudgetAndTheHiddenLetGoAtOnce) {
     EXPECT_EQ(group->limit(), FrameBudget::defaultGroupBytes);  // only hidden ones left
     readers.clear();
     EXPECT_EQ(group->users(), 0);
+}
+
+TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
+    const QString path = gop60Clip4K();
+    ASSERT_FALSE(path.isEmpty());
+    auto group =
+        std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
+    FrameReader::Options options;
+    options.budget = group;
+    std::vector<std::unique_ptr<FrameReader>> readers;
+    for (int i = 0; i < 4; ++i) {
+        auto r = FrameReader::open(path, options);
+        ASSERT_TRUE(r) << r.error().message();
+        ASSERT_TRUE((*r)->frameAt({62, 30}));
+        readers.push_back(std::move(*r));
+    }
+    ASSERT_TRUE(group->isShort());
+    EXPECT_LT(readers.front()->cacheLimit(), gop4K);  // an equal share holds less than a GOP
+
+    group->setServedFirst(true);
+    for (std::size_t i = 0; i < readers.size(); ++i) readers[i]->setServedFirst(i == 0);
+    FrameReader& first = *readers.front();
+    EXPECT_GE(first.cacheLimit(), gop4K);
+    for (std::size_t i = 1; i < readers.size(); ++i) {
+        EXPECT_EQ(readers[i]->cacheLimit(), group->hiddenShare());
+        EXPECT_LE(readers[i]->cachedBytes(), readers[i]->cacheLimit());  // let go at once
+    }
+
+    // The one served first decodes ahead and keeps all of the first GOP: no later step waits
+    // for it to be decoded again.
+    for (int n = 61; n >= 55; --n) {
+        auto f = first.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isDecodingAhead(); }, 60000));
+    EXPECT_GE(first.cachedFrameCount(), 55);
+    const int seeks = first.seekCount();
+    for (int n = 54; n >= 0; --n) {
+        auto f = first.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+    EXPECT_EQ(first.seekCount(), seeks);
+
+    // One standing by still gives the frames asked of it, exact, but decodes nothing ahead.
+    FrameReader& other = *readers[1];
+    for (int n = 61; n >= 58; --n) {
+        auto f = other.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+        EXPECT_FALSE(other.isDecodingAhead());
+    }
+    EXPECT_LE(other.cachedBytes(), other.cacheLimit());
+    std::int64_t held = 0;
+    for (const auto& r : readers) held += r->cachedBytes();
+    EXPECT_LE(held, group->limit());
+
+    // Shared again: equal shares, and the one served first lets go of the rest at once.
+    group->setServedFirst(false);
+    for (const auto& r : readers) r->setServedFirst(false);
+    EXPECT_EQ(first.cacheLimit(), other.cacheLimit());
+    EXPECT_LE(first.cachedBytes(), first.cacheLimit());
+}
+
+// Four 4K players: the group steps the first one while the key is held, the others catch up
+// with it afterwards, each on the frame its own steps would have reached.
+TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
+    const QString path = gop60Clip4K();
+    ASSERT_FALSE(path.isEmpty());
+    std::vector<std::unique_ptr<Player>> owned;
+    PlayerGroup group;
+    const int starts[] = {70, 69, 68, 67};
+    for (int start : starts) {
+        owned.push_back(std::make_unique<Player>());
+        ASSERT_TRUE(owned.back()->open(path));
+        group.add(owned.back().get());
+        owned.back()->seek({start, 30});
+    }
+    const auto settled = [&] {
+        return std::none_of(owned.begin(), owned.end(), [](const auto& p) { return p->isBusy(); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+    ASSERT_TRUE(group.frameBudget()->isShort());
+    EXPECT_EQ(group.servedFirst(), nullptr);
+
+    // Three steps asked at once: the first player takes them, the others stand by.
+    for (int i = 0; i < 3; ++i) group.stepBackward();
+    EXPECT_EQ(group.servedFirst(), owned[0].get());
+    EXPECT_TRUE(group.frameBudget()->servesFirst());
+    EXPECT_EQ(group.waitingSteps(), -2);  // waiting for the first player only
+    for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_FALSE(owned[i]->isBusy());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !group.servedFirst() && settled(); }, 60000));
+    EXPECT_FALSE(group.frameBudget()->servesFirst());
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 3, 30)) << "player " << i;
+
+    // A move of the whole group while the others stand by takes them along from where the first
+    // player stands: the steps it has shown, and the move.
+    group.stepBackward();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, 60000));
+    ASSERT_EQ(group.servedFirst(), owned[0].get());
+    group.seekBy(MediaTime(-10, 30));
+    EXPECT_EQ(group.servedFirst(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 14, 30)) << "player " << i;
 }
 
 TEST(PlayerGroup, ServesThePlayersShownFirst) {
