@@ -637,6 +637,8 @@ private:
     void placePlayers();
     analyzer::PlayerFrames homePlayerFrames() const;
     void placeDropTarget(const analyzer::Frame& frame);
+    // The help button in the bottom bar's right corner, wherever the bar is.
+    void placeHelpButton();
     // charts
     void removeChannelButtons();
     // The channel buttons in rows by the bottom bar's width; the bar grows for a third row and

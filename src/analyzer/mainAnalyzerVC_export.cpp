@@ -139,8 +139,13 @@ void mainAnalyzerVC::updateExportPanel() {
         exportV->show();
         clearExportPanel();
         const QWidget* parent = exportV->parentWidget();
+        const double screenWidth = parent ? parent->width() : width();
         Frame f = frameOf(exportV);
-        f.x = (parent ? parent->width() : width()) - f.w;
+        // Under the right column's bars, never over the players: as drawn where the column has
+        // room for it, else the column's width, as high as its rows of buttons need.
+        f.w = std::min(exportPanelDrawnWidth, std::max(300.0, screenWidth - frameOf(splitsSV).x));
+        f.h = st.iscomparing ? comparisonPanelHeight(int(st.totalsplits), f.w) : exportPanelDrawnHeight;
+        f.x = screenWidth - f.w;
         f.y = 0;
         setFrame(exportV, f);
         for (QWidget* pane : {lowcontrolV, comparisonSV, fixcamerasSV, controlV, splitsSV}) {
@@ -151,6 +156,7 @@ void mainAnalyzerVC::updateExportPanel() {
         Frame s = frameOf(splitsSV);
         s.h -= f.h;
         setFrame(splitsSV, s);
+        placeHelpButton();
         exportV->raise();
         if (st.iscomparing)
             buildComparisonExportPanel();
@@ -175,8 +181,8 @@ void mainAnalyzerVC::buildComparisonExportPanel() {
     clearExportPanel();
     st.viewchoice = 0;
     const double H = frameOf(exportV).h;
-    for (const PanelControl& c :
-         comparisonPanelControls(int(st.totalsplits), st.sectiontitles, st.selectedSection, H)) {
+    for (const PanelControl& c : comparisonPanelControls(int(st.totalsplits), st.sectiontitles,
+                                                         st.selectedSection, H, frameOf(exportV).w)) {
         QWidget* w = nullptr;
         switch (c.kind) {
             case PanelControl::Kind::Label:

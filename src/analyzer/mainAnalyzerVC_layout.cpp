@@ -296,6 +296,13 @@ void mainAnalyzerVC::layoutPanes() {
     }
     placeDropTarget(out.importIm);
     placeDrawingArea();
+    placeHelpButton();
+}
+
+void mainAnalyzerVC::placeHelpButton() {
+    Frame f = frameOf(helpB);
+    f.y = frameOf(lowcontrolV).y + 11;
+    setFrame(helpB, f);
 }
 
 void mainAnalyzerVC::layoutGauges() {

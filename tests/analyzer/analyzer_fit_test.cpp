@@ -136,6 +136,31 @@ TEST_P(ScreenFit, ComparingUnderTheCommentsPaneKeepsRowsOfTheSplitsTableInSight)
     EXPECT_EQ(vc->comAndTagV->height(), 550);
 }
 
+TEST_P(ScreenFit, TheComparisonExportPanelLiesBesideThePlayersWithEveryControlInside) {
+    openRace();
+    vc->toggleComparison();
+    const QRect helpAtRest = inWindow(vc->helpB);
+    vc->updateExportPanel();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->exportV->isVisible());
+    expectInsideWindow(vc->exportV);
+    for (const QWidget* player : {static_cast<QWidget*>(vc->mainPV), static_cast<QWidget*>(vc->compPV)})
+        EXPECT_FALSE(inWindow(vc->exportV).intersects(inWindow(player)))
+            << player->objectName().toStdString();
+    EXPECT_FALSE(inWindow(vc->exportV).intersects(inWindow(vc->helpB)));
+    EXPECT_LE(vc->exportV->width(), 800);
+    const auto controls = vc->exportV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(controls.isEmpty());
+    for (const QWidget* c : controls) {
+        if (c->isHidden()) continue;
+        EXPECT_TRUE(vc->exportV->rect().contains(c->geometry())) << c->objectName().toStdString();
+    }
+    // Closed, the help button is back in its corner.
+    vc->updateExportPanel();
+    QApplication::processEvents();
+    EXPECT_EQ(inWindow(vc->helpB), helpAtRest);
+}
+
 TEST_P(ScreenFit, TheLinesPanelLiesInTheWindowUnderThePlayerAndNamesItsRunsWhole) {
     openRace();
     vc->selectFixCamerasSection();

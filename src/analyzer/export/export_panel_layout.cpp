@@ -37,8 +37,39 @@ PanelControl make(Kind kind, const QString& title, const Frame& frame, PanelActi
     return c;
 }
 
+// The section buttons' places: x and row (0 the first). As drawn, seven on the first row and
+// every later one on the second; in a narrower panel each row takes the buttons that fit whole.
+struct ButtonPlace {
+    double x;
+    int row;
+};
+std::vector<ButtonPlace> sectionButtonPlaces(int count, double W) {
+    std::vector<ButtonPlace> places;
+    double x = 25;
+    int row = 0;
+    for (int i = 0; i < count; ++i) {
+        const double w = i == count - 1 ? 150 : 70;  // "Full extended" comes last
+        if (W < exportPanelDrawnWidth && x > 25 && x + w > W - 10) {
+            ++row;
+            x = 25;
+        }
+        places.push_back({x, row});
+        x += 75;
+        if (W >= exportPanelDrawnWidth && i == 6) {
+            row = 1;
+            x = 25;
+        }
+    }
+    return places;
+}
+
+int buttonCount(int totalsplits) {
+    return std::max(0, totalsplits) + 2;
+}
+
 void addLayoutChoice(std::vector<PanelControl>& out, const QStringList& layouts, double H) {
-    out.push_back(make(Kind::Label, QStringLiteral("Export mode:"), {25, H - 35, 120, 22}));
+    // The label ends where the pop-up begins.
+    out.push_back(make(Kind::Label, QStringLiteral("Export mode:"), {25, H - 35, 105, 22}));
     PanelControl popUp = make(Kind::PopUp, {}, {130, H - 35, 120, 22}, PanelAction::Layout);
     popUp.items = layouts;
     out.push_back(popUp);
@@ -46,15 +77,23 @@ void addLayoutChoice(std::vector<PanelControl>& out, const QStringList& layouts,
 
 }  // namespace
 
+double comparisonPanelHeight(int totalsplits, double W) {
+    const auto places = sectionButtonPlaces(buttonCount(totalsplits), W);
+    return exportPanelDrawnHeight + 40.0 * std::max(0, places.back().row - 1);
+}
+
 std::vector<PanelControl> comparisonPanelControls(int totalsplits, const std::vector<QString>& sectiontitles,
-                                                  int selectedSection, double H) {
+                                                  int selectedSection, double H, double W) {
     std::vector<PanelControl> out;
     addLayoutChoice(out, comparisonLayouts(), H);
     out.push_back(make(Kind::Label, QStringLiteral("Fast export"), {25, H - 85, 120, 22}));
-    const int count = std::max(0, totalsplits) + 2;
-    double x = 25, y = H - 115;
+    const int count = buttonCount(totalsplits);
+    const auto places = sectionButtonPlaces(count, W);
+    double y = H - 115;
     for (int i = 0; i < count; ++i) {
-        PanelControl b = make(Kind::Button, {}, {x, y, 70, 22}, PanelAction::SectionExport);
+        y = H - 115 - 40.0 * places[std::size_t(i)].row;
+        PanelControl b =
+            make(Kind::Button, {}, {places[std::size_t(i)].x, y, 70, 22}, PanelAction::SectionExport);
         if (i < totalsplits) {
             b.title = std::size_t(i) < sectiontitles.size() ? sectiontitles[std::size_t(i)] : QString();
             b.tag = i + 1;
@@ -68,12 +107,9 @@ std::vector<PanelControl> comparisonPanelControls(int totalsplits, const std::ve
         }
         b.enabled = totalsplits > 0;
         out.push_back(b);
-        x += 75;
-        if (i == 6) {
-            y -= 40;
-            x = 25;
-        }
     }
+    // As drawn, the row after a seventh button is the custom row's reference even when empty.
+    if (W >= exportPanelDrawnWidth && count == 7) y -= 40;
     out.push_back(make(Kind::Label, QStringLiteral("Custom export"), {25, y - 50, 120, 22}));
     out.push_back(make(Kind::Button, QStringLiteral("Set start"), {25, y - 80, 100, 22},
                        PanelAction::CustomExport, selectedSection));

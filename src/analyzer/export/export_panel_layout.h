@@ -32,8 +32,14 @@ const QStringList& comparisonLayouts();  // "Vertical", "Horizontal", "Overlay"
 const QStringList& sensorLayouts();      // "Horizontal", "Vertical"
 const QStringList& sensorOptions();      // "HR", "Roll", "Pitch", "Rotations", "Strokes", "Acceleration"
 
+// The panel is drawn 800 wide; a narrower one (a 1280-wide screen leaves it 480 beside the
+// players) puts on each row of buttons as many as fit whole, and is 40 higher for each row past
+// the second.
+inline constexpr double exportPanelDrawnWidth = 800, exportPanelDrawnHeight = 250;
 std::vector<PanelControl> comparisonPanelControls(int totalsplits, const std::vector<QString>& sectiontitles,
-                                                  int selectedSection, double H);
+                                                  int selectedSection, double H,
+                                                  double W = exportPanelDrawnWidth);
+double comparisonPanelHeight(int totalsplits, double W);
 std::vector<PanelControl> sensorPanelControls(int selectedSection, double H);
 
 struct OptionBox {

@@ -108,6 +108,34 @@ TEST(ExportPanelLayout, ComparisonFormRowsAndTheCustomRowBelowThem) {
     EXPECT_EQ(pop[1].items, (QStringList{"Vertical", "Horizontal", "Overlay"}));
 }
 
+TEST(ExportPanelLayout, ANarrowPanelKeepsEveryControlWholeApartAndInside) {
+    std::vector<QString> titles;
+    for (int i = 1; i <= 10; ++i) titles.push_back(QStringLiteral("Split %1").arg(i));
+    const auto overlap = [](const Frame& a, const Frame& b) {
+        return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+    };
+    struct Case {
+        int sections;
+        double W, H;
+    } cases[] = {{0, 480, 250},  {5, 480, 250},  {10, 480, 290},
+                 {10, 400, 330}, {10, 800, 250}, {10, 1000, 250}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(std::to_string(c.sections) + " sections in " + std::to_string(int(c.W)));
+        EXPECT_EQ(comparisonPanelHeight(c.sections, c.W), c.H);
+        const auto controls = comparisonPanelControls(c.sections, titles, 1, c.H, c.W);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Frame& f = controls[i].frame;
+            EXPECT_GE(f.x, 0) << controls[i].title.toStdString();
+            EXPECT_GE(f.y, 0) << controls[i].title.toStdString();
+            EXPECT_LE(f.maxX(), c.W) << controls[i].title.toStdString();
+            EXPECT_LE(f.maxY(), c.H) << controls[i].title.toStdString();
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(overlap(f, controls[j].frame))
+                    << controls[i].title.toStdString() << " over " << controls[j].title.toStdString();
+        }
+    }
+}
+
 TEST(ExportPanelLayout, SensorFormHasSixOptionsOnUnderTestExport) {
     const auto controls = sensorPanelControls(3, 250);
     EXPECT_EQ(controls[1].items, (QStringList{"Horizontal", "Vertical"}));

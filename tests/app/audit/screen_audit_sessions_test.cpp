@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                                       vc.comAndTagSC->setSelectedSegment(1);
                                       vc.comAndTagSCA();
                                   }},
+                      SessionView{"comparisonExport",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleComparison();
+                                      vc.updateExportPanel();
+                                  }},
                       // The sensor chart's row of channel buttons in the bottom bar.
                       SessionView{"sensorChannels",
                                   [](mainAnalyzerVC& vc) {
