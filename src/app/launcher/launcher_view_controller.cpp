@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/app_state.h"
 #include "app/helpers/view_helpers.h"
@@ -38,6 +39,23 @@ QGraphicsOpacityEffect* opacityOf(QWidget* w, double opacity) {
     return fx;
 }
 
+// The background shows at three quarters' opacity, drawn so once: an opacity effect on the
+// label drew it into a picture of its own and again at every paint. Safe off the main thread.
+QImage backgroundPicture(const QString& name) {
+    const QImage picture = productImage(name);
+    QImage faded(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.75);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return faded;
+}
+
+QString backgroundName() {
+    return isDarkDesktopAppearance() ? QStringLiteral("background_dark") : QStringLiteral("background_light");
+}
+
 }  // namespace
 
 ParsedVersion parseShortVersion(const QString& text) {
@@ -51,6 +69,10 @@ ViewController::ViewController(StartupEnvironment environment, QWidget* parent)
     setObjectName(QStringLiteral("ViewController"));
     backgroundV = makeLabel("backgroundV", this);
     backgroundV->setScaledContents(true);
+    // Drawn while the window is built and laid out: the palette set while the view loads asks
+    // for it before the first paint.
+    backgroundDrawn_ = backgroundName();
+    backgroundDrawing_ = QtConcurrent::run([name = backgroundDrawn_] { return backgroundPicture(name); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
@@ -134,8 +156,7 @@ void ViewController::viewDidLoad() {
 }
 
 void ViewController::viewWillAppear() {
-    showBackground(isDarkDesktopAppearance() ? QStringLiteral("background_dark")
-                                             : QStringLiteral("background_light"));
+    showBackground(backgroundName());
     startLoadPI->setRange(0, 8000);
     startLoadPI->setValue(0);
     progress_ = 0;
@@ -247,19 +268,13 @@ void ViewController::applyLauncherTheme() {
 // The picture is drawn from its vector form, a few milliseconds each time: the palette set
 // while the view loads asks for it before the first show does, and the start-up paint waited
 // for both.
-// It shows at three quarters' opacity, drawn so once: an opacity effect on the label drew it
-// into a picture of its own and again at every paint.
+// Drawn once per picture: the palette set while the view loads and the first show both ask for
+// it. The one the desktop's appearance called for at the start has been drawn on a worker.
 void ViewController::showBackground(const QString& name) {
     if (name == backgroundShown_) return;
-    const QImage picture = productImage(name);
-    QImage faded(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    faded.fill(Qt::transparent);
-    {
-        QPainter painter(&faded);
-        painter.setOpacity(0.75);
-        painter.drawImage(0, 0, picture);
-    }
-    backgroundV->setPixmap(QPixmap::fromImage(std::move(faded)));
+    const bool drawn = backgroundDrawing_.isValid() && name == backgroundDrawn_;
+    backgroundV->setPixmap(QPixmap::fromImage(drawn ? backgroundDrawing_.result() : backgroundPicture(name)));
+    backgroundDrawing_ = {};
     backgroundShown_ = name;
 }
 

@@ -2,6 +2,8 @@
 // The launcher's content: background, logo, the version line, the loading panel that follows the
 // start-up sequence, the panel shown once it has completed, and the intro lines. It runs the
 // start-up sequence one second after it has loaded.
+#include <QFuture>
+#include <QImage>
 #include <QPointer>
 #include <memory>
 
@@ -62,6 +64,8 @@ private:
 
     QLabel* backgroundV;
     QString backgroundShown_;  // the picture backgroundV holds
+    QString backgroundDrawn_;  // the one drawn on a worker from the start, until it is taken
+    QFuture<QImage> backgroundDrawing_;
     QLabel* logoImageView;
     QLabel* gktopL;
     QWidget* loggingV;
