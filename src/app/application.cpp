@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
+#include <future>
 #include <thread>
 
 #include "app/app_delegate.h"
@@ -53,27 +55,42 @@ public:
     }
 };
 
-// fontconfig reads the system's font configuration (dozens of XML files and the font caches) at
-// the first text laid out: about a quarter of the work before the launcher's first paint. It is
-// read on a worker while the application object and the program state are made; fontconfig
-// keeps one configuration per process, so Qt's own start of it takes this one.
-class FontConfigurationRead {
+// The fonts are read at the first text laid out: fontconfig's configuration (dozens of XML files
+// and the font caches) and Qt's list of the installed fonts made from it, about a third of the
+// work before the launcher's first paint. A worker reads them while the application object and
+// the program state are made. fontconfig keeps one configuration per process, so Qt's own start
+// of it takes this one; Qt makes its font list once, under its lock, for every thread.
+class FontsRead {
 public:
-    FontConfigurationRead() : worker_([] { FcInit(); }) {}
-    ~FontConfigurationRead() { wait(); }
+    FontsRead()
+        : worker_([made = made_.get_future()]() mutable {
+              FcInit();
+              if (made.get()) QFontDatabase::families();  // Qt's list needs the application object
+          }) {}
+    ~FontsRead() { wait(); }
+    void applicationMade() { tell(true); }
     void wait() {
+        tell(false);
         if (worker_.joinable()) worker_.join();
     }
 
 private:
+    void tell(bool made) {
+        if (told_) return;
+        told_ = true;
+        made_.set_value(made);
+    }
+    std::promise<bool> made_;
+    bool told_ = false;
     std::thread worker_;
 };
 
 }  // namespace
 
 int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
-    FontConfigurationRead fontConfiguration;
+    FontsRead fonts;
     GuardedApplication app(argc, argv);
+    fonts.applicationMade();
     QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
     QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
 
@@ -98,7 +115,7 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     int status = 0;
     {
         LauncherWindow launcher(delegate, std::move(environment));
-        fontConfiguration.wait();  // showing lays out the launcher's texts
+        fonts.wait();  // showing lays out the launcher's texts
         launcher.show();
         if (hooks.onMainLoopStarted) QTimer::singleShot(0, &app, hooks.onMainLoopStarted);
         status = app.exec();
