@@ -160,7 +160,7 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!group.servedFirst() &&
+            if (!group.othersBehind() &&
                 std::none_of(players.begin(), players.end(), [](Player* p) { return p->isBusy(); }))
                 loop.quit();
         });

@@ -143,9 +143,10 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
     }
     {
         std::lock_guard lock(mutex);
-        // The playhead's decoder idles while the coach steps back: this one takes its threads,
-        // and those of every other reader when they stand by for this one.
-        ahead->setThreadShares(servedFirstNow() ? openReaders() : 2);
+        // Served first, it takes the threads of every reader standing by for it. Else one share:
+        // more threads would hold more pictures of their own, which two 4K players sharing a
+        // budget need for a whole group of pictures each.
+        ahead->setThreadShares(servedFirstNow() ? openReaders() : 1);
     }
     std::deque<DecodedFrame> kept;
     // Only the last part of the stretch can be kept: at most the budget's worth of frames

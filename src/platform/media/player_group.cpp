@@ -17,7 +17,7 @@ PlayerGroup::~PlayerGroup() {
 
 void PlayerGroup::add(Player* player) {
     if (!player || std::find(players_.begin(), players_.end(), player) != players_.end()) return;
-    catchUp(true);
+    shareAgain();
     players_.emplace_back(player);
     player->setFrameBudget(budget_);
     QObject::connect(player, &Player::settled, &context_, [this] { stepWhenSettled(); });
@@ -28,7 +28,7 @@ void PlayerGroup::remove(Player* player) {
     const auto before = players_.size();
     std::erase_if(players_, [player](const QPointer<Player>& p) { return p == player; });
     if (players_.size() == before) return;
-    catchUp(true);
+    shareAgain();
     QObject::disconnect(player, nullptr, &context_, nullptr);
     player->setServedFirst(false);
     player->setFrameBudget(nullptr);
@@ -43,7 +43,7 @@ std::vector<Player*> PlayerGroup::players() const {
 }
 
 void PlayerGroup::setRate(double rate) {
-    if (rate > 0) catchUp(true);
+    if (rate > 0) shareAgain();  // playing, every player reads on a few frames ahead
     const auto anchor = Player::Clock::now();
     for (Player* p : players()) {
         if (rate <= 0)
@@ -62,8 +62,8 @@ double PlayerGroup::rate() const {
 
 void PlayerGroup::seek(MediaTime time) {
     waitingSteps_ = 0;
-    if (leadFirst_) shareAgain();  // all to one time: nothing to catch up
     for (Player* p : players()) p->seek(time);
+    if (lead_) leadFrom_ = lead_->currentTime();  // all to one time: nothing to catch up
 }
 
 void PlayerGroup::seekBy(MediaTime delta) {
@@ -74,6 +74,7 @@ void PlayerGroup::seekBy(MediaTime delta) {
     for (Player* p : players())
         if (p->hasItem()) targets.emplace_back(p, p->currentTime() + delta);
     for (auto& [p, t] : targets) p->seek(t);
+    if (lead_) leadFrom_ = lead_->currentTime();
 }
 
 // The players on screen are served first: a hidden one carries out its steps as it can, and
@@ -84,11 +85,6 @@ bool PlayerGroup::anyBusy() const {
     const bool anyShown = std::any_of(all.begin(), all.end(), [](Player* p) { return p->isShown(); });
     return std::any_of(all.begin(), all.end(),
                        [anyShown](Player* p) { return p->isBusy() && (p->isShown() || !anyShown); });
-}
-
-bool PlayerGroup::allSettled() const {
-    const auto all = players();
-    return std::none_of(all.begin(), all.end(), [](Player* p) { return p->isBusy(); });
 }
 
 void PlayerGroup::serveLeadFirst() {
@@ -104,8 +100,7 @@ void PlayerGroup::serveLeadFirst() {
 }
 
 void PlayerGroup::catchUp(bool now) {
-    if (!leadFirst_) return;
-    if (!lead_) return shareAgain();
+    if (!leadFirst_ || !lead_) return;
     if (!now && (waitingSteps_ != 0 || lead_->isBusy())) {
         catchUpTimer_.start();  // again once the lead has settled
         return;
@@ -119,17 +114,19 @@ void PlayerGroup::catchUp(bool now) {
             if (p != lead_ && p->hasItem()) p->seek(p->currentTime() + moved);
     }
     leadFrom_ = lead_->currentTime();
-    // The budget is shared again once their seeks are done (within their small shares, so that
-    // their frames and the lead's never add up to more than the budget), or at once.
-    if (now || allSettled()) shareAgain();
 }
 
 void PlayerGroup::shareAgain() {
-    catchUpTimer_.stop();
+    if (!leadFirst_) return;
+    catchUp(true);
     leadFirst_ = false;
     lead_.clear();
     budget_->setServedFirst(false);
     for (Player* p : players()) p->setServedFirst(false);
+}
+
+bool PlayerGroup::othersBehind() const {
+    return leadFirst_ && lead_ && (catchUpTimer_.isActive() || lead_->currentTime() != leadFrom_);
 }
 
 void PlayerGroup::step(int direction) {
@@ -153,7 +150,7 @@ void PlayerGroup::step(int direction) {
 
 void PlayerGroup::stepForward() {
     setRate(0);
-    if (!leadFirst_ && budget_->isShort()) serveLeadFirst();
+    chooseService();
     if (anyBusy())
         ++waitingSteps_;
     else
@@ -162,18 +159,23 @@ void PlayerGroup::stepForward() {
 
 void PlayerGroup::stepBackward() {
     setRate(0);
-    if (!leadFirst_ && budget_->isShort()) serveLeadFirst();
+    chooseService();
     if (anyBusy())
         --waitingSteps_;
     else
         step(-1);
 }
 
+// A short budget steps the first player shown first (a new one when it is hidden); one that is
+// no longer short (players hidden or gone) steps them all together again.
+void PlayerGroup::chooseService() {
+    if (!budget_->isShort()) return shareAgain();
+    if (leadFirst_ && lead_ && lead_->isShown()) return;
+    shareAgain();
+    serveLeadFirst();
+}
+
 void PlayerGroup::stepWhenSettled() {
-    // Caught up: the budget is shared again.
-    if (leadFirst_ && waitingSteps_ == 0 && !catchUpTimer_.isActive() &&
-        (!lead_ || lead_->currentTime() == leadFrom_) && allSettled())
-        return shareAgain();
     if (waitingSteps_ == 0 || anyBusy()) return;
     const int direction = waitingSteps_ > 0 ? 1 : -1;
     waitingSteps_ -= direction;
@@ -181,7 +183,7 @@ void PlayerGroup::stepWhenSettled() {
 }
 
 int PlayerGroup::placeAtRecordingMoment(double secondsSince1970) {
-    catchUp(true);
+    catchUp(true);  // each to its own moment
     int moved = 0;
     for (Player* p : players()) {
         const auto start = p->recordingStart();
@@ -191,6 +193,7 @@ int PlayerGroup::placeAtRecordingMoment(double secondsSince1970) {
         p->seek(MediaTime::fromSeconds(offset, p->asset()->timescale));
         ++moved;
     }
+    if (lead_) leadFrom_ = lead_->currentTime();
     return moved;
 }
 

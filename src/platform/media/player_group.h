@@ -13,7 +13,8 @@
 // pictures, and would decode each group several times over), the group steps one player first:
 // the first one shown (the lead) gets the steps, and all of the budget but the others' small
 // shares; the others stand by, and once no step has come for catchUpMs they catch up with one
-// seek each, by as much as the lead moved, and the budget is shared again when they have.
+// seek each, by as much as the lead moved. The lead keeps its room (the next held key is
+// answered at once) until the group plays, its players change or the budget is no longer short.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -54,19 +55,20 @@ public:
 
     // After the last step, how long the lead stays alone before the others catch up.
     static constexpr int catchUpMs = 250;
-    // The player stepped first while the budget is short and a key is held (until the others
-    // have caught up), else null.
+    // The player stepped first while the budget is short, else null.
     Player* servedFirst() const { return leadFirst_ ? lead_.data() : nullptr; }
+    // Whether the others have still to catch up with the steps of the one stepped first.
+    bool othersBehind() const;
 
 private:
     void step(int direction);
     void stepWhenSettled();
     bool anyBusy() const;
-    bool allSettled() const;
+    void chooseService();
     void serveLeadFirst();
-    // Moves the others by the steps they missed (when they and the lead have settled, or at
-    // once with `now`) and shares the budget again.
+    // Moves the others by as much as the lead moved (once it has settled, or at once with `now`).
     void catchUp(bool now = false);
+    // Catches up at once and shares the budget equally again.
     void shareAgain();
 
     std::vector<QPointer<Player>> players_;

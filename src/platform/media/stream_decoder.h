@@ -57,8 +57,8 @@ public:
     // seek starts it again.
     void release();
     // A decoder that works while others idle takes their shares of the threads too (at most one
-    // per core): the one ahead, stepping back, takes the playhead decoder's; the one of a player
-    // served first takes those of the players standing by. Applies from the next seek.
+    // per core): the one ahead of a player served first takes those of the players standing by.
+    // Applies from the next seek.
     void setThreadShares(int shares) { threadShares_ = std::max(1, shares); }
 
     void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }

@@ -182,6 +182,34 @@ TEST(FrameBudget, FourReadersOf4KShareAGrownBudgetAndTheHiddenLetGoAtOnce) {
     EXPECT_EQ(group->users(), 0);
 }
 
+// Two 4K players (the run analysis comparing two runs) are not short: each still holds a whole
+// GOP of its own and steps back over it in one stretch.
+TEST(FrameBudget, TwoReadersOf4KEachHoldAWholeGop) {
+    const QString path = gop60Clip4K();
+    ASSERT_FALSE(path.isEmpty());
+    auto group =
+        std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
+    FrameReader::Options options;
+    options.budget = group;
+    std::vector<std::unique_ptr<FrameReader>> readers;
+    for (int i = 0; i < 2; ++i) {
+        auto r = FrameReader::open(path, options);
+        ASSERT_TRUE(r) << r.error().message();
+        ASSERT_TRUE((*r)->frameAt({62, 30}));
+        readers.push_back(std::move(*r));
+    }
+    EXPECT_FALSE(group->isShort());
+    FrameReader& reader = *readers.front();
+    for (int n = 61; n >= 55; --n) {
+        auto f = reader.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.isDecodingAhead(); }, 60000));
+    EXPECT_GE(reader.cachedFrameCount(), 60);
+    EXPECT_LE(reader.cachedBytes(), reader.cacheLimit());
+}
+
 TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     const QString path = gop60Clip4K();
     ASSERT_FALSE(path.isEmpty());
@@ -273,21 +301,28 @@ TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
     EXPECT_EQ(group.waitingSteps(), -2);  // waiting for the first player only
     for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_FALSE(owned[i]->isBusy());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !group.servedFirst() && settled(); }, 60000));
-    EXPECT_FALSE(group.frameBudget()->servesFirst());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !group.othersBehind() && settled(); }, 60000));
     for (std::size_t i = 0; i < owned.size(); ++i)
         EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 3, 30)) << "player " << i;
+    // The first keeps its room for the next held key.
+    EXPECT_EQ(group.servedFirst(), owned[0].get());
+    EXPECT_TRUE(group.frameBudget()->servesFirst());
 
     // A move of the whole group while the others stand by takes them along from where the first
     // player stands: the steps it has shown, and the move.
     group.stepBackward();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, 60000));
-    ASSERT_EQ(group.servedFirst(), owned[0].get());
     group.seekBy(MediaTime(-10, 30));
-    EXPECT_EQ(group.servedFirst(), nullptr);
+    EXPECT_FALSE(group.othersBehind());
     ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
     for (std::size_t i = 0; i < owned.size(); ++i)
         EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 14, 30)) << "player " << i;
+
+    // Playing, every player reads ahead: the budget is shared equally again.
+    group.setRate(1.0);
+    EXPECT_EQ(group.servedFirst(), nullptr);
+    EXPECT_FALSE(group.frameBudget()->servesFirst());
+    group.setRate(0);
 }
 
 TEST(PlayerGroup, ServesThePlayersShownFirst) {
