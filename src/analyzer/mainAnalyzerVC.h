@@ -645,6 +645,8 @@ private:
     // the panes above it give up that height.
     void placeChannelButtonRows();
     void setBottomBarHeight(double height);
+    // The splits and kayak-cross tables' bottom edges up by `by` (down when negative), their tops kept.
+    void raiseRunTablesBottom(double by);
     void refreshSessionBrowserWatchedMarks();
 
     analyzer::AnalyzerState state_;

@@ -121,21 +121,13 @@ void mainAnalyzerVC::setBottomBarHeight(double height) {
     if (grown == 0) return;
     bar.h = height;
     setFrame(lowcontrolV, bar);
-    // The bars and tables above keep their top edges: they start where the bar now ends.
+    // The bars above start where the bar now ends; the tables above them keep their top edges.
     for (QWidget* above : {comparisonSV, fixcamerasSV, controlV}) {
         Frame f = frameOf(above);
         f.y += grown;
         setFrame(above, f);
     }
-    const double splitsBottom = frameOf(splitsSV).y;
-    for (QWidget* table : {splitsSV, kayakCrossSV}) {
-        Frame f = frameOf(table);
-        if (table != splitsSV && (table->isHidden() || f.y != splitsBottom)) continue;
-        f.y += grown;
-        f.h = std::max(0.0, f.h - grown);
-        setFrame(table, f);
-    }
-    placeDropTarget(frameOf(splitsSV));
+    raiseRunTablesBottom(grown);
 }
 
 void mainAnalyzerVC::removeChannelButtons() {

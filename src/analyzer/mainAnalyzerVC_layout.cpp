@@ -218,14 +218,18 @@ void mainAnalyzerVC::placeControlBar() {
     if (grown == 0) return;
     bar.h = height;
     setFrame(controlV, bar);
-    // The tables above keep their top edges: they start where the bar now ends.
+    raiseRunTablesBottom(grown);
+}
+
+void mainAnalyzerVC::raiseRunTablesBottom(double by) {
+    // The tables keep their top edges: they start where the bars under them now end.
     const double splitsBottom = frameOf(splitsSV).y;
-    for (QWidget* above : {splitsSV, kayakCrossSV}) {
-        Frame f = frameOf(above);
-        if (above != splitsSV && (above->isHidden() || f.y != splitsBottom)) continue;
-        f.y += grown;
-        f.h = std::max(0.0, f.h - grown);
-        setFrame(above, f);
+    for (QWidget* table : {splitsSV, kayakCrossSV}) {
+        Frame f = frameOf(table);
+        if (table != splitsSV && (table->isHidden() || f.y != splitsBottom)) continue;
+        f.y += by;
+        f.h = std::max(0.0, f.h - by);
+        setFrame(table, f);
     }
     placeDropTarget(frameOf(splitsSV));
 }

@@ -106,6 +106,16 @@ protected:
         p.seek(MediaTime{n, 20});
         settle(p);
     }
+    // The first run's first section in the main player against the second run's in the other.
+    void compareFirstTwoRuns(Player*& mainPlayer, Player*& compPlayer) {
+        mainPlayer = load(vc->mainPV, 0, 1);
+        compPlayer = load(vc->compPV, 1, 1);
+        ASSERT_TRUE(mainPlayer && compPlayer);
+        auto& st = vc->state();
+        st.iscomparing = true;
+        st.compIndex1 = 0;
+        st.compIndex2 = 1;
+    }
     athletedata031 onDisk(const std::filesystem::path& file, std::size_t athlete) {
         auto record = readAnalysisFile(file);
         EXPECT_TRUE(record);
@@ -173,13 +183,11 @@ TEST_F(TablesScreenTest, ATwoRunTimeLossMeasuresTheMarkedFrames) {
     const auto file = writeSession("day", {"A", "B", "C"});
     openScreenWith(file);
     click(vc->splitsTV, 0, "idS1");
-    Player* mainPlayer = load(vc->mainPV, 0, 1);
-    Player* compPlayer = load(vc->compPV, 1, 1);
-    ASSERT_TRUE(mainPlayer && compPlayer);
+    Player* mainPlayer = nullptr;
+    Player* compPlayer = nullptr;
+    compareFirstTwoRuns(mainPlayer, compPlayer);
+    ASSERT_FALSE(HasFatalFailure());
     auto& st = vc->state();
-    st.iscomparing = true;
-    st.compIndex1 = 0;
-    st.compIndex2 = 1;
     frame(*mainPlayer, 5);
     frame(*compPlayer, 8);
     vc->createTimeLoss();
@@ -238,13 +246,11 @@ TEST_F(TablesScreenTest, OnALaptopScreenTheCoachAddsATimeLossWithItsReason) {
     QApplication::processEvents();
     click(vc->splitsTV, 0, "idS1");
     // Two runs compared, as a loss is measured against another run.
-    Player* mainPlayer = load(vc->mainPV, 0, 1);
-    Player* compPlayer = load(vc->compPV, 1, 1);
-    ASSERT_TRUE(mainPlayer && compPlayer);
+    Player* mainPlayer = nullptr;
+    Player* compPlayer = nullptr;
+    compareFirstTwoRuns(mainPlayer, compPlayer);
+    ASSERT_FALSE(HasFatalFailure());
     auto& st = vc->state();
-    st.iscomparing = true;
-    st.compIndex1 = 0;
-    st.compIndex2 = 1;
     vc->toggleTimeLossView();
     vc->comAndTagSC->setSelectedSegment(1);
     vc->comAndTagSCA();
