@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -183,7 +184,11 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QRectF textRect = r;
         if (!c.microBoxes.empty()) textRect.setBottom(r.top() + r.height() / 2);
         if (!c.icons.isEmpty()) textRect.setLeft(std::min(x, r.right()));
-        painter->drawText(textRect, Qt::AlignCenter, c.text);
+        // A text wider than its cell ("Semifinal" in the 40-point phase column) ends in an
+        // ellipsis, its start kept; the tooltip shows it whole.
+        const QString shown = QFontMetricsF(f, painter->device())
+                                  .elidedText(c.text, Qt::ElideRight, std::max(0.0, textRect.width() - 4));
+        painter->drawText(textRect, Qt::AlignCenter, shown);
     }
     painter->restore();
 }

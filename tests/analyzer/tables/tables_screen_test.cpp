@@ -457,5 +457,45 @@ TEST(CellPainting, NoRaceColourLeavesTheCellUnpainted) {
     }
 }
 
+// A phase too long for its 40-point column is drawn inside the cell, its start kept, never cut
+// at both edges ("emifin"); a text that fits is drawn whole and centred.
+TEST(CellPainting, ATextWiderThanItsCellStaysInsideIt) {
+    struct Case {
+        const char* text;
+        int width;
+    };
+    for (const Case& k :
+         {Case{"Semifinal", 40}, Case{"Semifinal", 30}, Case{"Multiple atheltes", 60}, Case{"Final", 120}}) {
+        SCOPED_TRACE(k.text);
+        RunTableModel model([] { return 1; },
+                            [&k](int, const QString&) {
+                                CellSpec c;
+                                c.kind = CellKind::text;
+                                c.text = QString::fromUtf8(k.text);
+                                c.textColour = QColor(Qt::black);
+                                return c;
+                            });
+        model.setColumns({{QStringLiteral("idPhase"), QStringLiteral("Phase"), double(k.width)}});
+        CellDelegate delegate;
+        QImage image(k.width, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        int left = k.width, right = -1;
+        for (int x = 0; x < k.width; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "no text drawn";
+        EXPECT_GT(left, 0);
+        EXPECT_LT(right, k.width - 1);
+    }
+}
+
 }  // namespace
 }  // namespace gt::analyzer
