@@ -70,7 +70,7 @@ public:
     ParsedAnalysis& operator=(const ParsedAnalysis&) = delete;
 
     bool parsed() const { return parsed_; }
-    const coding::element& root() const { return root_; }
+    const coding::TapeValue& root() const { return root_; }
     const AnalysisReadError& failure() const { return failure_; }
     // The failure as a value for the console: "FileError(...)" or "DecodeError(...)".
     const std::string& failureValue() const { return failureValue_; }
@@ -93,7 +93,7 @@ public:
 
 private:
     std::string bytes_;
-    coding::element root_;
+    coding::TapeValue root_;
     bool parsed_ = false;
     AnalysisReadError failure_;
     std::string failureValue_;

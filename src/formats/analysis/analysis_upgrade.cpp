@@ -188,7 +188,7 @@ ParsedAnalysis::~ParsedAnalysis() {
 
 void ParsedAnalysis::release() {
     parsed_ = false;
-    root_ = coding::element();
+    root_ = coding::TapeValue();
     bytes_ = std::string();
     coding::releaseLargeParserMemory();
 }

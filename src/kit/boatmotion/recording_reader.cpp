@@ -34,7 +34,7 @@ namespace {
 // One parsed document decoded as a layout: the parse is the costly part, so every layout tried
 // reads the same parse.
 template <class T>
-std::optional<T> decodeParsed(coding::element root, std::string& failure) {
+std::optional<T> decodeParsed(coding::TapeValue root, std::string& failure) {
     coding::FailureTrail trail;
     T out{};
     bool ok = false;
@@ -53,7 +53,7 @@ std::optional<T> decodeParsed(coding::element root, std::string& failure) {
 Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesystem::path& path) {
     {
         const auto bytes = readWholeFile(path, boatMotionFileKind);
-        coding::element root;
+        coding::TapeValue root;
         coding::FailureTrail parse;
         if (bytes && coding::parseDocument(*bytes, root, parse, bytes->capacity())) {
             std::string why;

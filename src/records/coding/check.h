@@ -13,23 +13,23 @@ namespace gt {
 namespace coding {
 
 template <class T>
-bool checkValue(element v, FailureTrail& trail);
+bool checkValue(TapeValue v, FailureTrail& trail);
 
 template <Record R>
-bool checkRecord(element v, FailureTrail& trail) {
+bool checkRecord(TapeValue v, FailureTrail& trail) {
     if constexpr (CheckedRecord<R>) {
         // Its own check reads the decoded fields: such records are small, decoded as they are.
         R out{};
         return decodeRecord(v, out, trail);
     } else {
-        if (v.type() != element_type::OBJECT) {
-            trail.fail(v.is_null() ? "null" : "expected an object");
+        if (!v.isObject()) {
+            trail.fail(v.isNull() ? "null" : "expected an object");
             return false;
         }
-        MemberCursor members(v.get_object().value_unsafe());
+        MemberCursor members(v);
         return forEachField<R>([&](const auto& fd) {
             using M = std::remove_cvref_t<decltype(std::declval<R&>().*fd.member)>;
-            element member;
+            TapeValue member;
             if (!members.find(fd.name, member)) {
                 trail.fail("missing member");
                 trail.pushKey(fd.name);
@@ -45,7 +45,7 @@ bool checkRecord(element v, FailureTrail& trail) {
 }
 
 template <class T>
-bool checkValue(element v, FailureTrail& trail) {
+bool checkValue(TapeValue v, FailureTrail& trail) {
     if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Url>) {
         if constexpr (std::is_same_v<T, Url>) {
             std::string_view s;
@@ -68,13 +68,12 @@ bool checkValue(element v, FailureTrail& trail) {
     } else if constexpr (IsSharedList<T>::value) {
         return checkValue<std::vector<typename T::value_type>>(v, trail);
     } else if constexpr (IsVector<T>::value) {
-        if (v.type() != element_type::ARRAY) {
-            trail.fail(v.is_null() ? "null" : "expected an array");
+        if (!v.isArray()) {
+            trail.fail(v.isNull() ? "null" : "expected an array");
             return false;
         }
-        const auto array = v.get_array().value_unsafe();
         std::size_t index = 0;
-        for (element item : array) {
+        for (TapeValue item = v.first(); item.within(v); item = item.next()) {
             if (!checkValue<typename T::value_type>(item, trail)) {
                 trail.pushIndex(index);
                 return false;
@@ -100,7 +99,7 @@ Expected<void, DecodeError> checkDocument(std::string_view json, std::size_t cap
     coding::FailureTrail trail;
     bool ok = false;
     try {
-        coding::element root;
+        coding::TapeValue root;
         ok = coding::parseDocument(json, root, trail, capacity) && coding::checkValue<T>(root, trail);
     } catch (const std::bad_alloc&) {
         trail = coding::FailureTrail();

@@ -81,23 +81,25 @@ bool paddedInPlace(std::string_view json, std::size_t capacity) {
     return capacity >= json.size() + simdjson::SIMDJSON_PADDING;
 }
 
-StretchParse parseStretch(std::string_view json, element& root, std::size_t capacity) {
-    auto result = parserFor(json.size()).parse(json.data(), json.size(), !paddedInPlace(json, capacity));
+StretchParse parseStretch(std::string_view json, TapeValue& root, std::size_t capacity) {
+    simdjson::dom::parser& parser = parserFor(json.size());
+    auto result = parser.parse(json.data(), json.size(), !paddedInPlace(json, capacity));
     if (result.error() == simdjson::MEMALLOC) return StretchParse::noMemory;
     if (result.error()) return StretchParse::invalid;
-    root = result.value_unsafe();
+    root = TapeValue(parser.doc);
     return StretchParse::parsed;
 }
 
-bool parseDocument(std::string_view json, element& root, FailureTrail& trail, std::size_t capacity) {
+bool parseDocument(std::string_view json, TapeValue& root, FailureTrail& trail, std::size_t capacity) {
     json = skipByteOrderMark(json, capacity);
-    auto result = parserFor(json.size()).parse(json.data(), json.size(), !paddedInPlace(json, capacity));
+    simdjson::dom::parser& parser = parserFor(json.size());
+    auto result = parser.parse(json.data(), json.size(), !paddedInPlace(json, capacity));
     if (result.error()) {
         if (!memoryFailure(result.error(), trail))
             trail.failDocument(std::string("not valid JSON: ") + simdjson::error_message(result.error()));
         return false;
     }
-    root = result.value_unsafe();
+    root = TapeValue(parser.doc);
     return true;
 }
 

@@ -68,11 +68,11 @@ namespace coding {
 // `capacity` is the size of the buffer holding the bytes: with simdjson's padding beyond the
 // bytes (readWholeFile leaves it) they are parsed in place, otherwise copied first. A leading
 // UTF-8 byte-order mark is skipped.
-bool parseDocument(std::string_view json, element& root, FailureTrail& trail, std::size_t capacity = 0);
+bool parseDocument(std::string_view json, TapeValue& root, FailureTrail& trail, std::size_t capacity = 0);
 // Gives back the per-thread parser's buffers when they grew for a large document, so a thread
 // that met one large file does not hold its memory for good; the readers of stored files call
 // it after each file (a thread decoding one document again and again keeps them). Invalidates
-// the elements of the last parseDocument: call it once they are no longer used.
+// the values of the last parseDocument: call it once they are no longer used.
 void releaseLargeParserMemory();
 }  // namespace coding
 
@@ -89,7 +89,7 @@ Expected<T, DecodeError> decodeGuarded(std::string_view json, std::size_t capaci
         if (outcome == side_by_side_detail::Outcome::decodeWhole) {
             out = T{};
             trail = FailureTrail();
-            element root;
+            TapeValue root;
             ok = parseDocument(json, root, trail, capacity) && decodeValue(root, out, trail);
         } else {
             ok = outcome == side_by_side_detail::Outcome::decoded;

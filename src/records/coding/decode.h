@@ -1,7 +1,7 @@
 #pragma once
-// The reading side of the record coding rule, over a simdjson DOM. Strict: a member that is
-// missing, null, of the wrong JSON type or out of range fails the whole decode; members a
-// record does not know are skipped.
+// The reading side of the record coding rule, over a parsed document's tape (tape_value.h).
+// Strict: a member that is missing, null, of the wrong JSON type or out of range fails the whole
+// decode; members a record does not know are skipped.
 #include <simdjson.h>
 
 #include <cmath>
@@ -11,74 +11,75 @@
 
 #include "records/coding/coding_path.h"
 #include "records/coding/record_checks.h"
+#include "records/coding/tape_value.h"
 #include "records/coding/traits.h"
 #include "records/coding/value_types.h"
 
 namespace gt::coding {
 
-using simdjson::dom::element;
-using simdjson::dom::element_type;
-
-// Finds members by name, expecting them in field order: the search starts after the last hit
-// and wraps round, so a document in field order is read in one pass.
+// Finds members by name, expecting them in field order: the member after the last hit is
+// tried first, inline, then the search goes on from there and wraps round, so a document in
+// field order is read in one pass.
 class MemberCursor {
 public:
-    explicit MemberCursor(simdjson::dom::object obj) : begin_(obj.begin()), end_(obj.end()), at_(begin_) {}
+    explicit MemberCursor(TapeValue object) : object_(object), begin_(object.first()), at_(begin_) {}
 
-    bool find(std::string_view key, element& value) {
-        for (auto it = at_; it != end_; ++it)
-            if (it.key() == key) return hit(it, value);
-        for (auto it = begin_; it != at_; ++it)
-            if (it.key() == key) return hit(it, value);
-        return false;
+    [[gnu::always_inline]] bool find(std::string_view key, TapeValue& value) {
+        if (at_.within(object_) && at_.keyText() == key) return hit(at_, value);
+        return search(key, value);
     }
 
 private:
-    bool hit(simdjson::dom::object::iterator it, element& value) {
-        value = it.value();
-        at_ = it;
-        ++at_;
+    [[gnu::noinline]] bool search(std::string_view key, TapeValue& value) {
+        for (TapeValue k = at_; k.within(object_); k = k.afterMember())
+            if (k.keyText() == key) return hit(k, value);
+        for (TapeValue k = begin_; !(k == at_); k = k.afterMember())
+            if (k.keyText() == key) return hit(k, value);
+        return false;
+    }
+    [[gnu::always_inline]] bool hit(TapeValue key, TapeValue& value) {
+        value = key.keyValue();
+        at_ = key.afterMember();
         return true;
     }
-    simdjson::dom::object::iterator begin_, end_, at_;
+    TapeValue object_, begin_, at_;
 };
 
-inline bool decodeWhole(element v, std::int64_t& out, FailureTrail& trail) {
-    switch (v.type()) {
-        case element_type::INT64:
-            out = v.get_int64().value_unsafe();
-            return true;
-        case element_type::UINT64:
+inline bool decodeWhole(TapeValue v, std::int64_t& out, FailureTrail& trail) {
+    if (v.isInt64()) {
+        out = v.int64Value();
+        return true;
+    }
+    if (v.isUint64()) {
+        trail.fail("integer out of range");
+        return false;
+    }
+    if (v.isDouble()) {
+        const double d = v.doubleValue();
+        if (std::trunc(d) != d) {
+            trail.fail("expected a whole number");
+            return false;
+        }
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) {
             trail.fail("integer out of range");
             return false;
-        case element_type::DOUBLE: {
-            const double d = v.get_double().value_unsafe();
-            if (std::trunc(d) != d) {
-                trail.fail("expected a whole number");
-                return false;
-            }
-            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) {
-                trail.fail("integer out of range");
-                return false;
-            }
-            out = static_cast<std::int64_t>(d);
-            return true;
         }
-        default:
-            trail.fail(v.is_null() ? "null" : "expected a number");
-            return false;
+        out = static_cast<std::int64_t>(d);
+        return true;
     }
+    trail.fail(v.isNull() ? "null" : "expected a number");
+    return false;
 }
 
 template <class T>
-bool decodeValue(element v, T& out, FailureTrail& trail);
+bool decodeValue(TapeValue v, T& out, FailureTrail& trail);
 
 template <class I>
 requires std::is_integral_v<I> &&
-    (!std::is_same_v<I, bool>)bool decodeInteger(element v, I& out, FailureTrail& trail) {
+    (!std::is_same_v<I, bool>)bool decodeInteger(TapeValue v, I& out, FailureTrail& trail) {
     std::int64_t wide;
-    if (v.type() == element_type::UINT64 && std::is_same_v<I, std::uint64_t>) {
-        out = static_cast<I>(v.get_uint64().value_unsafe());
+    if (std::is_same_v<I, std::uint64_t> && v.isUint64()) {
+        out = static_cast<I>(v.uint64Value());
         return true;
     }
     if (!decodeWhole(v, wide, trail)) return false;
@@ -90,46 +91,45 @@ requires std::is_integral_v<I> &&
     return true;
 }
 
-inline bool decodeNumber(element v, double& out, FailureTrail& trail) {
-    switch (v.type()) {
-        case element_type::DOUBLE:
-            out = v.get_double().value_unsafe();
-            return true;
-        case element_type::INT64:
-            out = static_cast<double>(v.get_int64().value_unsafe());
-            return true;
-        case element_type::UINT64:
-            out = static_cast<double>(v.get_uint64().value_unsafe());
-            return true;
-        default:
-            trail.fail(v.is_null() ? "null" : "expected a number");
-            return false;
+inline bool decodeNumber(TapeValue v, double& out, FailureTrail& trail) {
+    if (v.isDouble()) {
+        out = v.doubleValue();
+        return true;
     }
+    if (v.isInt64()) {
+        out = static_cast<double>(v.int64Value());
+        return true;
+    }
+    if (v.isUint64()) {
+        out = static_cast<double>(v.uint64Value());
+        return true;
+    }
+    trail.fail(v.isNull() ? "null" : "expected a number");
+    return false;
 }
 
-inline bool decodeString(element v, std::string_view& out, FailureTrail& trail) {
-    if (v.type() != element_type::STRING) {
-        trail.fail(v.is_null() ? "null" : "expected a string");
+inline bool decodeString(TapeValue v, std::string_view& out, FailureTrail& trail) {
+    if (!v.isString()) {
+        trail.fail(v.isNull() ? "null" : "expected a string");
         return false;
     }
-    out = v.get_string().value_unsafe();
+    out = v.stringValue();
     return true;
 }
 
 // [x, y]: exactly two numbers; an object {"x":..,"y":..} or any other length fails.
-inline bool decodePoint(element v, CGPoint& out, FailureTrail& trail) {
-    if (v.type() != element_type::ARRAY) {
-        trail.fail(v.is_null() ? "null" : "expected an array of two numbers");
+inline bool decodePoint(TapeValue v, CGPoint& out, FailureTrail& trail) {
+    if (!v.isArray()) {
+        trail.fail(v.isNull() ? "null" : "expected an array of two numbers");
         return false;
     }
-    const auto array = v.get_array().value_unsafe();
-    if (array.size() != 2) {
+    if (v.count() != 2) {
         trail.fail("expected an array of two numbers");
         return false;
     }
     double* coordinates[2] = {&out.x, &out.y};
     std::size_t index = 0;
-    for (element item : array) {
+    for (TapeValue item = v.first(); item.within(v); item = item.next()) {
         if (!decodeNumber(item, *coordinates[index], trail)) {
             trail.pushIndex(index);
             return false;
@@ -140,14 +140,14 @@ inline bool decodePoint(element v, CGPoint& out, FailureTrail& trail) {
 }
 
 template <Record R>
-bool decodeRecord(element v, R& out, FailureTrail& trail) {
-    if (v.type() != element_type::OBJECT) {
-        trail.fail(v.is_null() ? "null" : "expected an object");
+bool decodeRecord(TapeValue v, R& out, FailureTrail& trail) {
+    if (!v.isObject()) {
+        trail.fail(v.isNull() ? "null" : "expected an object");
         return false;
     }
-    MemberCursor members(v.get_object().value_unsafe());
+    MemberCursor members(v);
     const bool decoded = forEachField<R>([&](const auto& fd) {
-        element member;
+        TapeValue member;
         if (!members.find(fd.name, member)) {
             trail.fail("missing member");
             trail.pushKey(fd.name);
@@ -166,13 +166,13 @@ bool decodeRecord(element v, R& out, FailureTrail& trail) {
 }
 
 template <class T>
-bool decodeValue(element v, T& out, FailureTrail& trail) {
+bool decodeValue(TapeValue v, T& out, FailureTrail& trail) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (v.type() != element_type::BOOL) {
-            trail.fail(v.is_null() ? "null" : "expected true or false");
+        if (!v.isBool()) {
+            trail.fail(v.isNull() ? "null" : "expected true or false");
             return false;
         }
-        out = v.get_bool().value_unsafe();
+        out = v.boolValue();
         return true;
     } else if constexpr (std::is_same_v<T, double>) {
         return decodeNumber(v, out, trail);
@@ -217,15 +217,14 @@ bool decodeValue(element v, T& out, FailureTrail& trail) {
         out = T(std::move(items));
         return true;
     } else if constexpr (IsVector<T>::value) {
-        if (v.type() != element_type::ARRAY) {
-            trail.fail(v.is_null() ? "null" : "expected an array");
+        if (!v.isArray()) {
+            trail.fail(v.isNull() ? "null" : "expected an array");
             return false;
         }
-        const auto array = v.get_array().value_unsafe();
         out.clear();
-        out.reserve(array.size());
+        out.reserve(v.count());
         std::size_t index = 0;
-        for (element item : array) {
+        for (TapeValue item = v.first(); item.within(v); item = item.next()) {
             bool decoded;
             if constexpr (std::is_same_v<T, std::vector<bool>>) {  // packed: no element reference
                 bool flag = false;

@@ -29,7 +29,7 @@ inline constexpr std::size_t kSideBySideThreads = 16;
 enum class StretchParse { parsed, invalid, noMemory };
 // Parses one stretch of a document with the calling thread's parser, in place when `capacity`
 // (the bytes readable from its start) holds simdjson's padding beyond it.
-StretchParse parseStretch(std::string_view json, element& root, std::size_t capacity);
+StretchParse parseStretch(std::string_view json, TapeValue& root, std::size_t capacity);
 // The bytes after one leading UTF-8 byte-order mark (capacity reduced to match).
 std::string_view skipByteOrderMark(std::string_view json, std::size_t& capacity);
 bool paddedInPlace(std::string_view json, std::size_t capacity);
@@ -79,12 +79,12 @@ std::size_t fieldToCut(const DocumentOutline& outline, const TopLevelMember*& ch
 // as a whole decode would (the member cursor steps over the cut one too). The index of the
 // failing field, or none.
 template <Record T>
-std::size_t decodeShell(element root, std::size_t cut, T& out, FailureTrail& trail) {
-    if (root.type() != element_type::OBJECT) return 0;  // cannot be: the outline saw an object
-    MemberCursor members(root.get_object().value_unsafe());
+std::size_t decodeShell(TapeValue root, std::size_t cut, T& out, FailureTrail& trail) {
+    if (!root.isObject()) return 0;  // cannot be: the outline saw an object
+    MemberCursor members(root);
     std::size_t index = 0, failed = none;
     forEachField<T>([&](const auto& fd) {
-        element member;
+        TapeValue member;
         if (!members.find(fd.name, member)) {
             trail.fail("missing member");
             trail.pushKey(fd.name);
@@ -122,7 +122,7 @@ Outcome decode(std::string_view json, std::size_t capacity, T& out, FailureTrail
         shell.reserve(json.size() - (list->list.end - list->list.begin) + 2 + simdjson::SIMDJSON_PADDING);
         shell.append(json.substr(0, list->list.begin + 1));
         shell.append(json.substr(list->list.end - 1));
-        element root;
+        TapeValue root;
         switch (parseStretch(shell, root, shell.capacity())) {
             case StretchParse::parsed:
                 break;
@@ -153,7 +153,7 @@ Outcome decode(std::string_view json, std::size_t capacity, T& out, FailureTrail
                         if (invalid || noMemory) return;
                         const ByteSpan span = list->elements[i];
                         try {
-                            element root;
+                            TapeValue root;
                             switch (parseStretch(json.substr(span.begin, span.end - span.begin), root,
                                                  capacity - span.begin)) {
                                 case StretchParse::parsed:

@@ -12,11 +12,11 @@
 namespace gt::coding {
 
 template <class T>
-bool hasShapeOf(element v);
+bool hasShapeOf(TapeValue v);
 
 namespace shape_detail {
 template <class M>
-bool memberHasShape(element v) {
+bool memberHasShape(TapeValue v) {
     if constexpr (Record<M>) {
         return hasShapeOf<M>(v);
     } else if constexpr (IsSharedList<M>::value) {
@@ -24,12 +24,11 @@ bool memberHasShape(element v) {
     } else if constexpr (IsVector<M>::value) {
         using E = typename M::value_type;
         if constexpr (Record<E> || IsVector<E>::value) {
-            if (v.type() != element_type::ARRAY) return false;
-            const auto array = v.get_array().value_unsafe();
-            for (element first : array) return memberHasShape<E>(first);
+            if (!v.isArray()) return false;
+            if (v.first().within(v)) return memberHasShape<E>(v.first());
             return true;  // an empty list fits any element
         } else {
-            return v.type() == element_type::ARRAY;
+            return v.isArray();
         }
     } else {
         return true;  // a value: its type is the typed decode's business
@@ -38,19 +37,18 @@ bool memberHasShape(element v) {
 }  // namespace shape_detail
 
 template <class T>
-bool hasShapeOf(element v) {
+bool hasShapeOf(TapeValue v) {
     static_assert(Record<T>);
-    if (v.type() != element_type::OBJECT) return false;
-    const auto object = v.get_object().value_unsafe();
+    if (!v.isObject()) return false;
     std::size_t fields = 0;
-    MemberCursor members(object);
+    MemberCursor members(v);
     const bool all = forEachField<T>([&](const auto& fd) {
         using M = std::remove_cvref_t<decltype(std::declval<T&>().*fd.member)>;
         ++fields;
-        element member;
+        TapeValue member;
         return members.find(fd.name, member) && shape_detail::memberHasShape<M>(member);
     });
-    return all && object.size() == fields;
+    return all && v.count() == fields;
 }
 
 }  // namespace gt::coding

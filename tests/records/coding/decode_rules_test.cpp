@@ -186,7 +186,7 @@ TEST(DecodeRules, OneLeadingByteOrderMarkIsSkipped) {
     EXPECT_FALSE(gt::decodeDocument<gt::test::inner>("\xEF\xBB\xBF\xEF\xBB\xBF" + doc));
     EXPECT_FALSE(gt::decodeDocument<gt::test::inner>("\xEF\xBB" + doc));
     gt::coding::FailureTrail trail;
-    gt::coding::element root;
+    gt::coding::TapeValue root;
     EXPECT_TRUE(gt::coding::parseDocument("\xEF\xBB\xBF" + doc, root, trail));
 }
 
