@@ -84,16 +84,22 @@ void FrameReader::Impl::runWorker() {
     std::unique_lock lock(mutex);
     for (;;) {
         changed.wait(lock, [&] {
-            return quit || job.kind != JobKind::None || (scanner && !scanner->done()) ||
-                   (standingBy() && ahead);
+            return quit || job.kind != JobKind::None || (scanner && !scanner->done()) || refit;
         });
         if (quit) break;
-        if (job.kind == JobKind::None && standingBy() && ahead) {
-            // Standing by for another reader: its decoder's pictures go until it is needed.
-            lock.unlock();
-            ahead.reset();
-            lock.lock();
-            aheadThreads = 0;
+        if (refit) {
+            refit = false;
+            cache.setLimit(limitLocked());
+            cache.fit(playhead);
+            if (standingBy() && job.kind == JobKind::None) {
+                // Standing by for another reader: the decoders' pictures go until it is needed
+                // (the playhead's only while the caller does not decode on it).
+                lock.unlock();
+                ahead.reset();
+                if (std::unique_lock hold(mainMutex, std::try_to_lock); hold.owns_lock()) main->release();
+                lock.lock();
+                aheadThreads = 0;
+            }
             continue;
         }
         if (job.kind == JobKind::None) {

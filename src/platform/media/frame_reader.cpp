@@ -533,17 +533,18 @@ void FrameReader::setShown(bool shown) {
 }
 
 void FrameReader::setServedFirst(bool first) {
-    std::unique_lock lock(d->mutex);
+    std::lock_guard lock(d->mutex);
     d->servedFirst = first;
-    d->cache.setLimit(d->limitLocked());
-    d->cache.fit(d->playhead);
-    if (!d->standingBy()) return;
-    // Standing by: nothing decoded ahead, and the decoders' own pictures go until it is needed.
-    d->cancelJobLocked();
+    if (d->standingBy()) d->cancelJobLocked();  // nothing decoded ahead while standing by
+    if (!d->worker.joinable()) {
+        d->cache.setLimit(d->limitLocked());
+        return d->cache.fit(d->playhead);
+    }
+    // The worker lets go of the frames beyond the new share and, standing by, of the decoders'
+    // pictures: freeing them takes a while (a decoder waits for its threads), which the caller
+    // (a player group on the screen's thread) must not wait for.
+    d->refit = true;
     d->changed.notify_all();
-    lock.unlock();
-    Impl::MainLock hold(*d);
-    d->main->release();
 }
 
 std::int64_t FrameReader::cachedBytes() const {

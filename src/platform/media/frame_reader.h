@@ -123,7 +123,8 @@ public:
     // budget and lets go of the rest at once, for the readers shown.
     void setShown(bool shown);
     // Whether this reader is the one its budget serves first when short (FrameBudget::
-    // setServedFirst); also takes the budget's present split at once (the others let go).
+    // setServedFirst); also takes the budget's present split at once (the others let go). May be
+    // called from any thread, so that a group can mark its readers in the order it chooses.
     void setServedFirst(bool first);
 
     // Test hooks: the frames held now (the cache and the worker's stretch), in bytes and

@@ -52,7 +52,9 @@ struct FrameReader::Impl {
     Job job;
     bool jobRunning = false;
     std::optional<std::int64_t> failedBoundary;  // a stretch the worker could not join up
-    int aheadThreads = 0;                        // of the worker's decoder, while it has one
+    int aheadThreads = 0;
+    bool refit = false;  // the worker fits the cache to a new share (and frees decoders standing by) // of
+                         // the worker's decoder, while it has one
     bool quit = false;
     std::atomic<std::uint64_t> generation{0};  // a new one cancels the worker's job
     KeyFrameIndex keyIndex;

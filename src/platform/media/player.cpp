@@ -216,8 +216,9 @@ void Player::setServedFirst(bool first) {
     PlayerWorker* worker = worker_;
     // Standing by for another: what it reads ahead is of no use until it catches up.
     if (!first && budget_ && budget_->servesFirst()) worker->cancelAhead.store(true);
-    QMetaObject::invokeMethod(
-        worker, [worker, first] { worker->reader->setServedFirst(first); }, Qt::QueuedConnection);
+    // At once, not on the player's thread: the group marks the one served first before the budget
+    // serves it, so that no reader ever counts with a share it is not given.
+    worker->reader->setServedFirst(first);
 }
 
 std::optional<RecordingStart> Player::recordingStart() const {

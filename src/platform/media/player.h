@@ -48,7 +48,7 @@ public:
     void setShown(bool shown);
     bool isShown() const { return shown_; }
     // Whether a group whose budget is short serves this player first (FrameReader::
-    // setServedFirst); tells the reader to take the budget's present split at once.
+    // setServedFirst); the reader takes the budget's present split at once.
     void setServedFirst(bool first);
 
     // Opens a video and shows its first frame. On failure the player holds no item and shows

@@ -95,8 +95,12 @@ void PlayerGroup::serveLeadFirst() {
     leadFirst_ = true;
     lead_ = first;
     leadFrom_ = first->currentTime();
+    // In this order, so that no reader holds more than the budget gives it meanwhile: the lead
+    // told first (it keeps an equal share until the budget serves it), the others once it does.
+    first->setServedFirst(true);
     budget_->setServedFirst(true);
-    for (Player* p : all) p->setServedFirst(p == first);
+    for (Player* p : all)
+        if (p != first) p->setServedFirst(false);
 }
 
 void PlayerGroup::catchUp(bool now) {
@@ -121,7 +125,7 @@ void PlayerGroup::shareAgain() {
     catchUp(true);
     leadFirst_ = false;
     lead_.clear();
-    budget_->setServedFirst(false);
+    budget_->setServedFirst(false);  // first: the lead's share shrinks before the others grow
     for (Player* p : players()) p->setServedFirst(false);
 }
 

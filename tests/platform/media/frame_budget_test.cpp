@@ -233,7 +233,9 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     EXPECT_GE(first.cacheLimit(), gop4K);
     for (std::size_t i = 1; i < readers.size(); ++i) {
         EXPECT_EQ(readers[i]->cacheLimit(), group->hiddenShare());
-        EXPECT_LE(readers[i]->cachedBytes(), readers[i]->cacheLimit());  // let go at once
+        // Their workers let go of the rest.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return readers[i]->cachedBytes() <= readers[i]->cacheLimit(); }, 10000));
     }
 
     // The one served first decodes ahead and keeps all of the first GOP: no later step waits
@@ -270,7 +272,7 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     group->setServedFirst(false);
     for (const auto& r : readers) r->setServedFirst(false);
     EXPECT_EQ(first.cacheLimit(), other.cacheLimit());
-    EXPECT_LE(first.cachedBytes(), first.cacheLimit());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.cachedBytes() <= first.cacheLimit(); }, 10000));
 }
 
 // Four 4K players: the group steps the first one while the key is held, the others catch up
