@@ -264,7 +264,7 @@ void mainAnalyzerVC::layoutPanes() {
     in.fixcameras = frameOf(fixcamerasSV);
     in.control = frameOf(controlV);
     in.splits = frameOf(splitsSV);
-    in.chartHeight = chartView->height();
+    in.chartHeight = chartDrawnHeight_;
     in.comAndTagHeight = mainPlayerFrame(in.H).h;  // drawn as high as the player alone
     in.iscomparing = state_.iscomparing;
     in.ischartvisible = state_.ischartvisible;
@@ -280,6 +280,12 @@ void mainAnalyzerVC::layoutPanes() {
     setFrame(fixcamerasSV, out.fixcameras);
     setFrame(controlV, out.control);
     setFrame(splitsSV, out.splits);
+    if (std::abs(frameOf(chartView).h - out.chartHeight) > 0.5) {
+        Frame chart = frameOf(chartView);
+        chart.h = out.chartHeight;
+        chart.y = in.H - chart.h;
+        setFrame(chartView, chart);
+    }
     if (out.comAndTagHeight) {
         Frame pane = frameOf(comAndTagV);
         pane.h = *out.comAndTagHeight;

@@ -13,6 +13,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/helpers/key_event_views.h"
 #include "formats/analysis/analysis.h"
+#include "platform/charts/chart_render.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
@@ -134,6 +135,25 @@ TEST_P(ScreenFit, ComparingUnderTheCommentsPaneKeepsRowsOfTheSplitsTableInSight)
     vc->toggleComparison();
     QApplication::processEvents();
     EXPECT_EQ(vc->comAndTagV->height(), 550);
+}
+
+TEST_P(ScreenFit, ComparingWithTheChartKeepsRowsOfTheSplitsTableInSight) {
+    openRace();
+    vc->toggleComparison();
+    vc->toggleSensorChart();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->chartView->isVisible());
+    EXPECT_GE(vc->splitsSV->height(), vc->splitsTV->horizontalHeader()->height() + 2 * 22);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{vc->chartView, vc->controlV,
+                                                                  vc->comparisonSV, vc->lowcontrolV}) {
+        expectInsideWindow(w);
+        EXPECT_FALSE(inWindow(w).intersects(inWindow(vc->splitsSV))) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(inWindow(vc->chartView).top(), 0);
+    // Alone again, the chart has its drawn height back.
+    vc->toggleComparison();
+    QApplication::processEvents();
+    EXPECT_EQ(vc->chartView->height(), 550);
 }
 
 TEST_P(ScreenFit, TheComparisonExportPanelLiesBesideThePlayersWithEveryControlInside) {

@@ -126,6 +126,27 @@ TEST_F(Stacking, OnALowScreenTheComparedPaneGivesUpHeightToTheSplitsTable) {
     EXPECT_EQ(out.splits.h, 1080 - (50 + 74 + 160 + 550));
 }
 
+TEST_F(Stacking, OnALowScreenTheComparedChartGivesUpHeightToTheSplitsTable) {
+    // 1280 x 800 with the chart drawn 550 high: the table would be 34 below nothing.
+    PaneInput in = base();
+    in.H = 800;
+    in.control.h = 74;
+    in.ischartvisible = in.chartShown = true;
+    in.iscomparing = true;
+    auto out = layoutPanes(in);
+    EXPECT_EQ(out.chartHeight, 800 - (50 + 74 + 160) - minSplitsUnderPane);
+    EXPECT_EQ(out.splits.h, minSplitsUnderPane);
+    EXPECT_EQ(out.splits.maxY() + out.chartHeight, 800);
+    // Alone again, or on a high screen, the chart has its drawn height.
+    in.iscomparing = false;
+    EXPECT_EQ(layoutPanes(in).chartHeight, 550);
+    in.iscomparing = true;
+    in.H = 1080;
+    out = layoutPanes(in);
+    EXPECT_EQ(out.chartHeight, 550);
+    EXPECT_EQ(out.splits.h, 1080 - (50 + 74 + 160 + 550));
+}
+
 TEST_F(Stacking, MultiTwentyOneKeepsTheComparisonRoom) {
     PaneInput in = base();
     in.isMulti21 = true;

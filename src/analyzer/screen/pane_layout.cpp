@@ -54,6 +54,7 @@ unsigned backgroundMask(const std::optional<QString>& model) {
 
 PaneOutput layoutPanes(const PaneInput& in) {
     PaneOutput out;
+    out.chartHeight = in.chartHeight;
     out.lowcontrol = in.lowcontrol;
     out.comparison = in.comparison;
     out.fixcameras = in.fixcameras;
@@ -68,11 +69,16 @@ PaneOutput layoutPanes(const PaneInput& in) {
         out.fixcameras.y = L;
         out.control.y = L + K;
         out.splits.y = L + C + K;
+        // The chart or the pane gives up height before the table above it goes below its header
+        // and two rows.
+        auto yielding = [&](double drawn) {
+            return std::clamp(H - (L + C + K) - minSplitsUnderPane, std::min(drawn, 250.0), drawn);
+        };
         if (in.ischartvisible) {
-            out.splits.h = H - (L + C + G + K);
+            out.chartHeight = yielding(G);
+            out.splits.h = H - (L + C + out.chartHeight + K);
         } else if (in.comAndTagShown) {
-            // The pane gives up height before the table under it goes below its header and two rows.
-            out.comAndTagHeight = std::clamp(H - (L + C + K) - minSplitsUnderPane, std::min(T, 250.0), T);
+            out.comAndTagHeight = yielding(T);
             out.splits.h = H - (L + C + *out.comAndTagHeight + K);
         } else
             out.splits.h = H - (L + C + K);

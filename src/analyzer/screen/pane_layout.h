@@ -41,7 +41,7 @@ unsigned backgroundMask(const std::optional<QString>& model);
 struct PaneInput {
     double H = 0;  // height of the screen
     Frame lowcontrol, comparison, fixcameras, control, splits;
-    double chartHeight = 0;      // G
+    double chartHeight = 0;      // G, the chart's drawn height
     double comAndTagHeight = 0;  // T, the pane's drawn height
     bool iscomparing = false;
     bool ischartvisible = false;
@@ -66,8 +66,11 @@ struct PaneOutput {
     // comparison would leave the splits table under it less than its header and two rows (an
     // 800 high screen), its top kept at the screen's top.
     std::optional<double> comAndTagHeight;
+    // The chart's height by the same rule while comparing with the chart shown; its drawn height
+    // otherwise.
+    double chartHeight = 0;
 };
-// The height the splits table keeps under the comments-and-tags pane.
+// The height the splits table keeps under the comments-and-tags pane or the chart.
 inline constexpr double minSplitsUnderPane = 90;
 PaneOutput layoutPanes(const PaneInput& in);
 
