@@ -1,37 +1,15 @@
-// Any bytes given to the course-file decoder either decode, and then encode and decode again
-// to the same record, or fail cleanly, and
-// the check without records gives the same verdict, with the same path and reason.
+// Any bytes given to the course-file decoder keep the round-trip property of round_trip.h.
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-#include "records/coding/check.h"
 #include "records/course/course_records.h"
-
-namespace {
-
-template <class T>
-void roundTrip(std::string_view bytes) {
-    const auto decoded = gt::decodeDocument<T>(bytes);
-    const auto checked = gt::checkDocument<T>(bytes);
-    if (checked.has_value() != decoded.has_value()) std::abort();
-    if (!decoded) {
-        if (checked.error().path != decoded.error().path || checked.error().reason != decoded.error().reason)
-            std::abort();
-        return;
-    }
-    const auto encoded = gt::encodeDocument(*decoded);
-    if (!encoded) std::abort();  // JSON holds no NaN or infinity, so a decoded record always encodes
-    const auto again = gt::decodeDocument<T>(*encoded);
-    if (!again || !gt::sameRecord(*decoded, *again)) std::abort();
-}
-
-}  // namespace
+#include "round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    roundTrip<gt::courseDataStruct>(bytes);
-    roundTrip<gt::gateStructToSave>(bytes);
-    roundTrip<gt::CGPoint>(bytes);
+    gt::fuzz::roundTrip<gt::courseDataStruct>(bytes);
+    gt::fuzz::roundTrip<gt::gateStructToSave>(bytes);
+    gt::fuzz::roundTrip<gt::CGPoint>(bytes);
     return 0;
 }
