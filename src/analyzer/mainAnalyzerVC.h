@@ -767,7 +767,6 @@ public:
     QLabel* fujiV = nullptr;
     // Charts.
     charts::ChartCanvas* chartView = nullptr;
-    double chartDrawnHeight_ = 0;  // lowered while comparing on a low screen, then given back
     charts::ChartCanvas* compchartView = nullptr;
     charts::ChartCanvas* fullscreenbmchartView1 = nullptr;
     // The hand scene, the line-detection progress.

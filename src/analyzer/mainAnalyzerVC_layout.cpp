@@ -264,8 +264,8 @@ void mainAnalyzerVC::layoutPanes() {
     in.fixcameras = frameOf(fixcamerasSV);
     in.control = frameOf(controlV);
     in.splits = frameOf(splitsSV);
-    in.chartHeight = chartDrawnHeight_;
-    in.comAndTagHeight = mainPlayerFrame(in.H).h;  // drawn as high as the player alone
+    // The chart and the pane are drawn as high as the player alone.
+    in.chartHeight = in.comAndTagHeight = mainPlayerFrame(in.H).h;
     in.iscomparing = state_.iscomparing;
     in.ischartvisible = state_.ischartvisible;
     in.chartShown = !chartView->isHidden();

@@ -601,7 +601,6 @@ void mainAnalyzerVC::setUpCharts() {
     };
     chartView = lineChart("chartView");
     setFrame(chartView, {s.x, m.y, s.w, m.h});
-    chartDrawnHeight_ = m.h;
     chartView->hide();
     chartView->chart()->setBackgroundBrush(Qt::white);
     setResizing(chartView, widthSizable | minYMargin);
