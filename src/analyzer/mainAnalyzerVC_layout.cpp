@@ -14,6 +14,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/screen/gauge_geometry.h"
 #include "analyzer/screen/marking_pages.h"
+#include "analyzer/screen/row_wrap.h"
 #include "analyzer/screen/screen_rules.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/table_models.h"
@@ -200,19 +201,16 @@ void mainAnalyzerVC::placeControlBar() {
         {dateInfoL, dateWidth + 4, 20},
     };
     constexpr double margin = 10, gap = 8, rowHeight = 28, rowGap = 6;
-    const double width = controlV->width();
-    double x = margin;
-    int row = 0;
-    for (const Item& item : items) {
-        if (x > margin && x + item.width > width - margin) {
-            ++row;
-            x = margin;
-        }
-        const double top = rowGap + row * (rowHeight + rowGap) + (rowHeight - item.height) / 2;
-        item.control->setGeometry(QRect(int(x), int(top), int(std::ceil(item.width)), int(item.height)));
-        x += item.width + gap;
+    std::vector<double> widths;
+    for (const Item& item : items) widths.push_back(item.width);
+    const auto places = analyzer::wrapIntoRows(widths, controlV->width(), margin, margin, gap);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const Item& item = items[k];
+        const double top = rowGap + places[k].row * (rowHeight + rowGap) + (rowHeight - item.height) / 2;
+        item.control->setGeometry(
+            QRect(int(places[k].x), int(top), int(std::ceil(item.width)), int(item.height)));
     }
-    const double height = rowGap + (row + 1) * (rowHeight + rowGap);
+    const double height = rowGap + (places.back().row + 1) * (rowHeight + rowGap);
     Frame bar = frameOf(controlV);
     const double grown = height - bar.h;
     if (grown == 0) return;

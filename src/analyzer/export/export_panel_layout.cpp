@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analyzer/screen/row_wrap.h"
+
 namespace gt::analyzer {
 
 const QStringList& comparisonLayouts() {
@@ -39,27 +41,14 @@ PanelControl make(Kind kind, const QString& title, const Frame& frame, PanelActi
 
 // The section buttons' places: x and row (0 the first). As drawn, seven on the first row and
 // every later one on the second; in a narrower panel each row takes the buttons that fit whole.
-struct ButtonPlace {
-    double x;
-    int row;
-};
-std::vector<ButtonPlace> sectionButtonPlaces(int count, double W) {
-    std::vector<ButtonPlace> places;
-    double x = 25;
-    int row = 0;
-    for (int i = 0; i < count; ++i) {
-        const double w = i == count - 1 ? 150 : 70;  // "Full extended" comes last
-        if (W < exportPanelDrawnWidth && x > 25 && x + w > W - 10) {
-            ++row;
-            x = 25;
-        }
-        places.push_back({x, row});
-        x += 75;
-        if (W >= exportPanelDrawnWidth && i == 6) {
-            row = 1;
-            x = 25;
-        }
+std::vector<RowPlace> sectionButtonPlaces(int count, double W) {
+    if (W < exportPanelDrawnWidth) {
+        std::vector<double> widths(std::size_t(std::max(0, count)), 70.0);
+        if (!widths.empty()) widths.back() = 150;  // "Full extended" comes last
+        return wrapIntoRows(widths, W, 25, 10, 5);
     }
+    std::vector<RowPlace> places;
+    for (int i = 0; i < count; ++i) places.push_back({25.0 + 75 * (i < 7 ? i : i - 7), i < 7 ? 0 : 1});
     return places;
 }
 

@@ -1,6 +1,9 @@
 #include "analyzer/screen/marking_pages.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "analyzer/screen/row_wrap.h"
 
 namespace gt::analyzer {
 
@@ -26,17 +29,13 @@ TimeLossPageFrames timeLossPageFrames(QSizeF page, double markLabelWidth, double
     TimeLossPageFrames f;
     // The pop-ups side by side from the top left, onto a new row when the next does not fit.
     Frame* popUps[] = {&f.gateCombination, &f.gateDetails, &f.style, &f.waterFeature, &f.reason};
-    const double widths[] = {140, 120, 120, 120, 240};
-    double x = margin, rowY = H - 7 - popUpHeight;
-    for (int k = 0; k < 5; ++k) {
-        const double w = std::min(widths[k], std::max(0.0, W - 2 * margin));
-        if (x > margin && x + w > W - margin) {
-            x = margin;
-            rowY -= popUpHeight + rowGap;
-        }
-        *popUps[k] = {x, rowY, w, popUpHeight};
-        x += w + popUpGap;
-    }
+    std::vector<double> widths = {140, 120, 120, 120, 240};
+    for (double& w : widths) w = std::min(w, std::max(0.0, W - 2 * margin));
+    const auto places = wrapIntoRows(widths, W, margin, margin, popUpGap);
+    const auto rowTop = [&](int row) { return H - 7 - popUpHeight - row * (popUpHeight + rowGap); };
+    for (std::size_t k = 0; k < places.size(); ++k)
+        *popUps[k] = {places[k].x, rowTop(places[k].row), widths[k], popUpHeight};
+    const double rowY = rowTop(places.back().row);
 
     const double left = leftColumnWidth(W, 380);
     const double rightX = 2 * margin + left;

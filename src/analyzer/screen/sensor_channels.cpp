@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "analyzer/screen/row_wrap.h"
+
 namespace gt::analyzer {
 
 namespace {
@@ -36,43 +38,31 @@ int nextChannelState(int state) {
 }
 
 ChannelRows placeChannelButtons(const std::vector<double>& fittedWidths, double rowWidth) {
-    constexpr double rowStep = 23, gap = 10;
-    // Each button's row and x; `wide`: as drawn, a row full when the next would come within 130
-    // of its end; else from the bar's left edge, a row full when the next would not fit whole.
-    const auto flow = [&](bool wide, std::vector<int>& rows, std::vector<double>& xs) {
-        const double indent = wide ? 100 : gap;
-        double x = indent;
-        int row = 0;
-        for (std::size_t k = 0; k < fittedWidths.size(); ++k) {
-            const double w = fittedWidths[k];
-            if (!wide && x > indent && x + w > rowWidth - gap) {
-                ++row;
-                x = indent;
-            }
-            rows.push_back(row);
-            xs.push_back(x);
-            if (wide && rowWidth < x + w + 130) {
-                if (k + 1 < fittedWidths.size()) ++row;
-                x = indent;
-            } else {
-                x += w + gap;
-            }
+    constexpr double rowStep = 23, gap = 10, drawnIndent = 100;
+    // As drawn: from x 100, a row full when the next button would come within 130 of its end.
+    std::vector<RowPlace> places;
+    double x = drawnIndent;
+    int row = 0;
+    for (std::size_t k = 0; k < fittedWidths.size(); ++k) {
+        const double w = fittedWidths[k];
+        places.push_back({x, row});
+        if (rowWidth < x + w + 130) {
+            if (k + 1 < fittedWidths.size()) ++row;
+            x = drawnIndent;
+        } else {
+            x += w + gap;
         }
-        return row + 1;
-    };
-    std::vector<int> rows;
-    std::vector<double> xs;
-    int count = flow(true, rows, xs);
+    }
+    int count = row + 1;
+    // More than two rows so: from the bar's left edge, each row taking the buttons that fit whole.
     if (count > 2) {
-        rows.clear();
-        xs.clear();
-        count = flow(false, rows, xs);
+        places = wrapIntoRows(fittedWidths, rowWidth, gap, gap, gap);
+        count = places.back().row + 1;
     }
     const int shown = std::max(2, count);
     ChannelRows out;
     out.barHeight = 4 + rowStep * shown;
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        out.places.push_back({xs[k], rowStep * (shown - 1 - rows[k])});
+    for (const RowPlace& p : places) out.places.push_back({p.x, rowStep * (shown - 1 - p.row)});
     return out;
 }
 
