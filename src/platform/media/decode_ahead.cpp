@@ -89,8 +89,7 @@ void FrameReader::Impl::runWorker() {
         if (quit) break;
         if (refit) {
             refit = false;
-            cache.setLimit(limitLocked());
-            cache.fit(playhead);
+            fitLocked();
             if (standingBy() && job.kind == JobKind::None) {
                 // Standing by for another reader: the decoders' pictures go until it is needed
                 // (the playhead's only while the caller does not decode on it).

@@ -48,14 +48,21 @@ std::int64_t FrameReader::Impl::bytesForOneGop() const {
     const std::int64_t frameBytes = cache.frameBytes();
     const int count = avformat_index_get_entries_count(s);
     if (count < 2 || rate.num <= 0 || rate.den <= 0 || frameBytes <= 0) return 0;
-    std::int64_t longest = 0;
-    std::optional<std::int64_t> key;
-    for (int i = 0; i < count; ++i) {
-        const AVIndexEntry* e = avformat_index_get_entry(s, i);
-        if (!e) continue;
-        if (key) longest = std::max(longest, e->timestamp - *key);
-        if (e->flags & AVINDEX_KEYFRAME) key = e->timestamp;
+    // Asked for every frame kept while a player is served first: the index is walked again only
+    // when the demuxer has added to it.
+    if (count != gopIndexEntries) {
+        std::int64_t longest = 0;
+        std::optional<std::int64_t> key;
+        for (int i = 0; i < count; ++i) {
+            const AVIndexEntry* e = avformat_index_get_entry(s, i);
+            if (!e) continue;
+            if (key) longest = std::max(longest, e->timestamp - *key);
+            if (e->flags & AVINDEX_KEYFRAME) key = e->timestamp;
+        }
+        gopIndexEntries = count;
+        longestGop = longest;
     }
+    const std::int64_t longest = longestGop;
     const std::int64_t twoSeconds = av_rescale(2, rate.num, rate.den);
     const std::int64_t frames = std::min(twoSeconds, av_rescale_q(longest, s->time_base, av_inv_q(rate)) + 1);
     // A few frames more: the one on screen and those passed on the other side.
@@ -72,6 +79,11 @@ std::int64_t FrameReader::Impl::ownBudgetBytes() const {
     if (!options.decodeAhead || options.cacheBytes != FrameBudget::defaultReaderBytes)
         return options.cacheBytes;
     return std::clamp(bytesForOneGop(), options.cacheBytes, FrameBudget::readerCeilingBytes);
+}
+
+void FrameReader::Impl::fitLocked() {
+    cache.setLimit(limitLocked());
+    cache.fit(playhead);
 }
 
 void FrameReader::Impl::keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous) {
@@ -518,8 +530,7 @@ void FrameReader::setFrameBudget(std::shared_ptr<FrameBudget> budget) {
     d->budget = std::move(budget);
     d->extraBytes = own ? 0 : d->extraForGop();
     d->budget->join(d->extraBytes, d->shown);
-    d->cache.setLimit(d->limitLocked());
-    d->cache.fit(d->playhead);
+    d->fitLocked();
 }
 
 void FrameReader::setShown(bool shown) {
@@ -528,8 +539,7 @@ void FrameReader::setShown(bool shown) {
     d->shown = shown;
     if (!d->joined) return;
     d->budget->setShown(d->extraBytes, shown);
-    d->cache.setLimit(d->limitLocked());
-    d->cache.fit(d->playhead);
+    d->fitLocked();
 }
 
 void FrameReader::setServedFirst(bool first) {
@@ -537,8 +547,7 @@ void FrameReader::setServedFirst(bool first) {
     d->servedFirst = first;
     if (d->standingBy()) d->cancelJobLocked();  // nothing decoded ahead while standing by
     if (!d->worker.joinable()) {
-        d->cache.setLimit(d->limitLocked());
-        return d->cache.fit(d->playhead);
+        return d->fitLocked();
     }
     // The worker lets go of the frames beyond the new share and, standing by, of the decoders'
     // pictures: freeing them takes a while (a decoder waits for its threads), which the caller

@@ -52,9 +52,8 @@ struct FrameReader::Impl {
     Job job;
     bool jobRunning = false;
     std::optional<std::int64_t> failedBoundary;  // a stretch the worker could not join up
-    int aheadThreads = 0;
-    bool refit = false;  // the worker fits the cache to a new share (and frees decoders standing by) // of
-                         // the worker's decoder, while it has one
+    int aheadThreads = 0;                        // of the worker's decoder, while it has one
+    bool refit = false;  // the worker fits the cache to a new share (and frees decoders standing by)
     bool quit = false;
     std::atomic<std::uint64_t> generation{0};  // a new one cancels the worker's job
     KeyFrameIndex keyIndex;
@@ -109,8 +108,13 @@ struct FrameReader::Impl {
     // The share that holds one group of pictures (at most two seconds of them) decoded, with
     // the decoder's own pictures; 0 when the index does not tell.
     std::int64_t bytesForOneGop() const;
+    // The longest keyframe interval of the index as it was at `gopIndexEntries` entries (under
+    // the lock, as every caller is).
+    mutable int gopIndexEntries = -1;
+    mutable std::int64_t longestGop = 0;
     std::int64_t ownBudgetBytes() const;
     std::int64_t extraForGop() const;  // beyond the default share, for a shared budget
+    void fitLocked();                  // the cache to the reader's share now
     MediaResult<void> findEnd();
 
     // The worker (decode_ahead.cpp).
