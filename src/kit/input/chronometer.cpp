@@ -1,14 +1,9 @@
 #include "kit/input/chronometer.h"
 
-#include <cmath>
-
+#include "core/numbers.h"
 #include "core/values.h"
 
 namespace gt::analyzer {
-
-double roundToHundredths(double x) {
-    return std::round(x * 100.0) / 100.0;
-}
 
 QString chronometerText(double elapsedSeconds) {
     return shortestDecimalString(roundToHundredths(elapsedSeconds));

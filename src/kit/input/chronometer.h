@@ -7,9 +7,6 @@
 
 namespace gt::analyzer {
 
-// x rounded to hundredths, halves away from zero (0.125 -> 0.13, -0.125 -> -0.13).
-double roundToHundredths(double x);
-
 // An elapsed time as a label shows it: rounded to hundredths, then the shortest decimal that
 // reads back as that number, always with a fraction digit: 3.1, 3.14, 2.0, -0.4. A time that
 // rounds to zero from below keeps its sign ("-0.0"): the video is just behind where it was.
