@@ -259,15 +259,10 @@ void ViewController::applyLauncherTheme() {
             p.setColor(QPalette::Window, darkGrayColor());
             setPalette(p);
         }
-        showBackground(QStringLiteral("background_dark"));
-    } else {
-        showBackground(QStringLiteral("background_light"));
     }
+    showBackground(backgroundName());
 }
 
-// The picture is drawn from its vector form, a few milliseconds each time: the palette set
-// while the view loads asks for it before the first show does, and the start-up paint waited
-// for both.
 // Drawn once per picture: the palette set while the view loads and the first show both ask for
 // it. The one the desktop's appearance called for at the start has been drawn on a worker.
 void ViewController::showBackground(const QString& name) {
