@@ -22,43 +22,21 @@ bool checkRecord(TapeValue v, FailureTrail& trail) {
         R out{};
         return decodeRecord(v, out, trail);
     } else {
-        if (!v.isObject()) {
-            trail.fail(v.isNull() ? "null" : "expected an object");
-            return false;
-        }
-        MemberCursor members(v);
-        return forEachField<R>([&](const auto& fd) {
+        return forEachMember<R>(v, trail, [&](const auto& fd, TapeValue member) {
             using M = std::remove_cvref_t<decltype(std::declval<R&>().*fd.member)>;
-            TapeValue member;
-            if (!members.find(fd.name, member)) {
-                trail.fail("missing member");
-                trail.pushKey(fd.name);
-                return false;
-            }
-            if (!checkValue<M>(member, trail)) {
-                trail.pushKey(fd.name);
-                return false;
-            }
-            return true;
+            return checkValue<M>(member, trail);
         });
     }
 }
 
 template <class T>
 bool checkValue(TapeValue v, FailureTrail& trail) {
-    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Url>) {
-        if constexpr (std::is_same_v<T, Url>) {
-            std::string_view s;
-            if (!decodeString(v, s, trail)) return false;
-            if (!isValidAbsoluteUrl(s)) {
-                trail.fail("not an absolute URL");
-                return false;
-            }
-            return true;
-        } else {
-            std::string_view s;
-            return decodeString(v, s, trail);
-        }
+    if constexpr (std::is_same_v<T, std::string>) {
+        std::string_view s;
+        return decodeString(v, s, trail);
+    } else if constexpr (std::is_same_v<T, Url>) {
+        std::string_view s;
+        return decodeUrlText(v, s, trail);
     } else if constexpr (std::is_same_v<T, Bytes>) {
         // The Base64 rule is the decoder's own; its buffer is kept for the next one.
         thread_local Bytes scratch;

@@ -139,25 +139,45 @@ inline bool decodePoint(TapeValue v, CGPoint& out, FailureTrail& trail) {
     return true;
 }
 
-template <Record R>
-bool decodeRecord(TapeValue v, R& out, FailureTrail& trail) {
+// The members of a record of type R, in field order, each found by name and handed to
+// `each(fd, member)`: the walk the decode and the check without records share, so their reasons
+// and paths are one. A missing member, or one `each` refuses, fails it with the member's name.
+template <Record R, class Each>
+bool forEachMember(TapeValue v, FailureTrail& trail, Each&& each) {
     if (!v.isObject()) {
         trail.fail(v.isNull() ? "null" : "expected an object");
         return false;
     }
     MemberCursor members(v);
-    const bool decoded = forEachField<R>([&](const auto& fd) {
+    return forEachField<R>([&](const auto& fd) {
         TapeValue member;
         if (!members.find(fd.name, member)) {
             trail.fail("missing member");
             trail.pushKey(fd.name);
             return false;
         }
-        if (!decodeValue(member, out.*fd.member, trail)) {
+        if (!each(fd, member)) {
             trail.pushKey(fd.name);
             return false;
         }
         return true;
+    });
+}
+
+// A URL member's text: a string that is an absolute URL.
+inline bool decodeUrlText(TapeValue v, std::string_view& s, FailureTrail& trail) {
+    if (!decodeString(v, s, trail)) return false;
+    if (!isValidAbsoluteUrl(s)) {
+        trail.fail("not an absolute URL");
+        return false;
+    }
+    return true;
+}
+
+template <Record R>
+bool decodeRecord(TapeValue v, R& out, FailureTrail& trail) {
+    const bool decoded = forEachMember<R>(v, trail, [&](const auto& fd, TapeValue member) {
+        return decodeValue(member, out.*fd.member, trail);
     });
     if constexpr (CheckedRecord<R>)
         return decoded && gtRecordCheck(static_cast<const R&>(out), trail);
@@ -202,11 +222,7 @@ bool decodeValue(TapeValue v, T& out, FailureTrail& trail) {
         return true;
     } else if constexpr (std::is_same_v<T, Url>) {
         std::string_view s;
-        if (!decodeString(v, s, trail)) return false;
-        if (!isValidAbsoluteUrl(s)) {
-            trail.fail("not an absolute URL");
-            return false;
-        }
+        if (!decodeUrlText(v, s, trail)) return false;
         out.text.assign(s);
         return true;
     } else if constexpr (std::is_same_v<T, CGPoint>) {
