@@ -11,6 +11,7 @@
 #include "app/app_delegate.h"
 #include "app/app_state.h"
 #include "app/helpers/coach_action.h"
+#include "app/helpers/deferred_icons_style.h"
 #include "app/installation/installation_settings.h"
 #include "app/launcher/launcher_window.h"
 #include "app/preferences/preferences.h"
@@ -91,6 +92,9 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     FontsRead fonts;
     GuardedApplication app(argc, argv);
     fonts.applicationMade();
+    // The style the application chose (the platform's, or the one asked for), its overflow icons
+    // read when first drawn.
+    QApplication::setStyle(new DeferredIconsStyle(QApplication::style()->name()));
     QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
     QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
 
