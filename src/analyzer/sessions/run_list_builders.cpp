@@ -141,6 +141,8 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
         std::size_t runs = 0;
         RunReferences references;
     };
+    // Without helpers the calling thread does every item in order.
+    const std::size_t helpers = sideBySide && files.size() >= minFilesSideBySide ? defaultHelpers : 0;
     std::vector<FileRead> perFile(files.size());
     std::vector<std::vector<analyzerdata>> runsOf(files.size());
     MixedBuild build;
@@ -150,15 +152,22 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
         if (auto record = readAnalysisFile(files[i], &f.note)) {
             const std::size_t taken = takenRuns(*record, athletes, positions);
             f.mixedSession = taken > 0 && record->info.session == "Mixed session";
-            auto& runs = runsOf[i];
-            runs.reserve(taken);
+            // Read in order on this thread alone, the runs are made in their place in the list,
+            // not moved there afterwards (a run is a large record); side by side, into the
+            // file's own part.
+            auto& runs = helpers == 0 ? build.runs : runsOf[i];
+            const std::size_t first = runs.size();
+            if (helpers > 0)
+                runs.reserve(taken);
+            else if (runs.capacity() < first + taken)  // the list sized by its first file, as joined
+                runs.reserve(first == 0 ? taken * files.size() : 2 * (first + taken));
             makeMixedSessionRuns(std::move(*record), files[i], athletes, positions, sessionDate, runs);
-            f.runs = runs.size();
-            if (wholeListSections) accumulateRuns(runs, f.references);
+            f.runs = runs.size() - first;
+            if (wholeListSections) accumulateRuns(std::span(runs).subspan(first), f.references);
         } else {
             f.error = std::move(record.error());
         }
-        join.finished(i);
+        if (helpers > 0) join.finished(i);
     };
     RunReferences references;
     std::vector<std::size_t> firstRunOf(files.size());
@@ -180,8 +189,6 @@ MixedBuild readMixedSession(const std::vector<fs::path>& files, const std::vecto
         std::lock_guard lock(maximaMutex);
         build.maxima->raise(part);
     };
-    // Without helpers the calling thread does every item in order.
-    const std::size_t helpers = sideBySide && files.size() >= minFilesSideBySide ? defaultHelpers : 0;
     if (wholeListSections)
         shareOutInTwoRounds(files.size(), readOne, mergeReferences, percentagesOf, helpers);
     else

@@ -7,11 +7,6 @@
 
 namespace gt {
 
-double percentBehind(double value, double reference) {
-    if (reference == 0) return 0;
-    return (value / reference - 1) * 100;
-}
-
 namespace {
 
 constexpr std::size_t referenceSlots = 12;

@@ -12,8 +12,12 @@
 namespace gt {
 
 // (value / reference - 1) x 100. A reference of 0 (a micro split that some run marks at 0 s)
-// is no reference: the answer is then 0 rather than a NaN or an infinity in the tables.
-double percentBehind(double value, double reference);
+// is no reference: the answer is then 0 rather than a NaN or an infinity in the tables. Inline:
+// a list's percentages take it a few dozen times a run.
+inline double percentBehind(double value, double reference) {
+    if (reference == 0) return 0;
+    return (value / reference - 1) * 100;
+}
 
 // The copied fields of the run's section block, the percentages at their sentinels and eleven
 // zeros in each derived list.
