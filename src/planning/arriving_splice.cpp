@@ -11,6 +11,15 @@ namespace {
 // The writer wakes for this much more at a time, not for every piece the network hands over.
 constexpr std::size_t kStep = 256 * 1024;
 
+// How our encoder lays out an athlete's seasons: each opens with its year, "}," before it when
+// another season ends there; an athlete's last season ends before the next athlete, or before
+// the end of the athletes' list.
+constexpr std::string_view kSeasonOpens = "{\"year\":";
+constexpr std::string_view kLastSeasonBeforeAthlete = "}]},{\"name\":";
+constexpr std::string_view kLastSeasonOfAll = "}]}],\"favintses\":";
+// Threads that check the seasons while they arrive: about as fast as 15 MB come over loopback.
+constexpr unsigned kSeasonCheckers = 4;
+
 // Where a search for `what` goes on once `have` bytes were searched without finding it.
 std::size_t resumeAt(std::size_t from, std::size_t have, std::string_view what) {
     return std::max(from, have >= what.size() ? have - what.size() + 1 : 0);
@@ -30,6 +39,9 @@ void ArrivingSplice::expect(qint64 size) {
     bytes_.reserve(static_cast<qsizetype>(size));
     base_ = bytes_.constData();
     writer_ = std::thread([this] { write(); });
+    const unsigned checkers =
+        std::min(kSeasonCheckers, std::max(1u, std::thread::hardware_concurrency() / 2));
+    for (unsigned i = 0; i < checkers; ++i) checkers_.emplace_back([this] { checkSeasons(); });
 }
 
 void ArrivingSplice::receive(const char* data, std::size_t size) {
@@ -42,7 +54,7 @@ void ArrivingSplice::receive(const char* data, std::size_t size) {
         std::unique_lock lock(m_);
         stopped_ = true;
         cv_.notify_all();
-        cv_.wait(lock, [this] { return !reading_; });
+        cv_.wait(lock, [this] { return !reading_ && checking_ == 0; });
     }
     bytes_.append(data, static_cast<qsizetype>(size));
     bool wake = false;
@@ -60,8 +72,62 @@ QByteArray ArrivingSplice::finish() {
         over_ = true;
     }
     cv_.notify_all();
-    if (writer_.joinable()) writer_.join();
+    if (writer_.joinable()) {
+        writer_.join();
+        checkSeasons();  // the last ones found, with one more thread
+    }
+    for (std::thread& checker : checkers_) checker.join();
+    checkers_.clear();
     return std::move(bytes_);
+}
+
+void ArrivingSplice::findSeasons(std::size_t have, bool ended) {
+    const std::string_view text(base_, have);
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (;;) {
+        const std::size_t at = findBytes(text, kSeasonOpens, seasonSearched_);
+        if (at == std::string_view::npos) break;
+        seasonSearched_ = at + 1;
+        if (seasonOpen_) {
+            const std::size_t open = *seasonOpen_;
+            if (at >= 2 && text.substr(at - 2, 2) == "},") {
+                found.emplace_back(open, at - 1);
+            } else {  // an athlete's first season: the one open was the last of the athlete before
+                const std::size_t end = text.substr(open, at - open).rfind(kLastSeasonBeforeAthlete);
+                if (end != std::string_view::npos) found.emplace_back(open, open + end + 1);
+            }
+        }
+        seasonOpen_ = at;
+    }
+    seasonSearched_ = resumeAt(seasonSearched_, have, kSeasonOpens);
+    if (ended && seasonOpen_) {
+        const std::size_t end = text.substr(*seasonOpen_).rfind(kLastSeasonOfAll);
+        if (end != std::string_view::npos) found.emplace_back(*seasonOpen_, *seasonOpen_ + end + 1);
+        seasonOpen_.reset();
+    }
+    if (found.empty()) return;
+    {
+        std::lock_guard lock(m_);
+        seasons_.insert(seasons_.end(), found.begin(), found.end());
+    }
+    cv_.notify_all();
+}
+
+// A season found is only a guess at one: the check of the whole file takes a verdict only for a
+// part at exactly its place.
+void ArrivingSplice::checkSeasons() {
+    std::unique_lock lock(m_);
+    for (;;) {
+        cv_.wait(lock, [this] { return stopped_ || writerDone_ || seasonsTaken_ < seasons_.size(); });
+        if (stopped_ || seasonsTaken_ >= seasons_.size()) return;
+        const auto [begin, end] = seasons_[seasonsTaken_++];
+        ++checking_;
+        lock.unlock();
+        seasonsChecked_.check(begin, std::string_view(base_ + begin, end - begin));
+        lock.lock();
+        --checking_;
+        if (stopped_ && checking_ == 0) cv_.notify_all();
+    }
 }
 
 bool ArrivingSplice::wrote(const std::vector<std::string_view>& pieces) const {
@@ -84,9 +150,18 @@ void ArrivingSplice::write() {
         wanted_ = have + step;
         cv_.notify_all();
         cv_.wait(lock, [&] { return arrived_ >= wanted_ || over_ || stopped_; });
-        if (stopped_ || arrived_ <= have) return false;
+        if (stopped_ || arrived_ <= have) {
+            // Over: no more bytes come, and those there stay where they are.
+            if (!stopped_) {
+                lock.unlock();
+                findSeasons(have, true);
+            }
+            return false;
+        }
         reading_ = true;
         have = arrived_;
+        lock.unlock();
+        findSeasons(have, false);
         return true;
     };
     std::size_t written = 0;
@@ -156,6 +231,7 @@ void ArrivingSplice::write() {
     }
     std::lock_guard lock(m_);
     reading_ = false;
+    writerDone_ = true;
     cv_.notify_all();
     complete_ = ok && whole;
     if (complete_) {

@@ -4,6 +4,10 @@
 // the old entry. The entry is found the way the check first looks for it (our encoder puts
 // "},{"name":" between two athletes); whether the copy holds what the save sends is decided
 // afterwards against the pieces of the checked splice, and a copy that does not is written again.
+//
+// The seasons are checked as they arrive, on a few threads beside the writer: the check of the
+// whole file then finds most of them done (`seasonsChecked`), and what is left after the last
+// byte is a small part of the work.
 #include <QByteArray>
 #include <QtGlobal>
 #include <condition_variable>
@@ -13,7 +17,10 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "planning/group_planning_bytes.h"
 
 namespace gt::planning {
 
@@ -39,12 +46,18 @@ public:
     // After `finish`: whether the copy holds all the bytes laid out as `pieces` (a prefix and a
     // suffix of the bytes handed over, the entry between them).
     bool wrote(const std::vector<std::string_view>& pieces) const;
+    // After `finish`: the verdicts on the seasons checked while the bytes arrived, by their place
+    // in the bytes handed over.
+    const SeasonsCheckedAhead& seasonsChecked() const { return seasonsChecked_; }
 
 private:
     void write();
     bool append(std::size_t from, std::size_t to);
     // Waits until `to` bytes arrived or the download ended; false when it ended before.
     bool arrivedUpTo(std::size_t to);
+    // The seasons found in the first `have` bytes go to the checkers; `ended`: no more come.
+    void findSeasons(std::size_t have, bool ended);
+    void checkSeasons();
 
     std::size_t index_;
     Entry entry_;
@@ -59,8 +72,19 @@ private:
     bool over_ = false;       // no more bytes come
     bool stopped_ = false;    // the writer reads no more (the buffer may move)
     bool reading_ = false;    // the writer is reading the buffer
+    bool writerDone_ = false;
+    std::size_t checking_ = 0;  // checkers reading the buffer
+
+    // The seasons found so far, [begin, end) in the bytes, and how many went to a checker.
+    std::vector<std::pair<std::size_t, std::size_t>> seasons_;
+    std::size_t seasonsTaken_ = 0;
+    // The writer's search for them: how far it looked, where the season it is in began.
+    std::size_t seasonSearched_ = 0;
+    std::optional<std::size_t> seasonOpen_;
+    SeasonsCheckedAhead seasonsChecked_;
 
     std::thread writer_;
+    std::vector<std::thread> checkers_;
     // The writer's result, read after it is joined.
     bool complete_ = false;
     std::size_t prefixEnd_ = 0;

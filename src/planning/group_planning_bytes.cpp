@@ -247,9 +247,16 @@ struct Part {
     std::string_view bytes() const { return madeHere ? std::string_view(shell) : text; }
 };
 
-std::optional<DecodeError> check(const Part& part) {
+// `file`: the first byte of the file the part lies in, whose seasons `ahead` may have checked.
+std::optional<DecodeError> check(const Part& part, const char* file, const SeasonsCheckedAhead* ahead) {
     std::optional<DecodeError> failed;
     auto note = [&](const DecodeError& e) { failed = DecodeError{joinPath(part.where, e.path), e.reason}; };
+    if (ahead && part.type == Part::Type::Season && !part.madeHere)
+        if (const auto known =
+                ahead->verdict(static_cast<std::size_t>(part.text.data() - file), part.text.size())) {
+            if (*known) note(DecodeError{(*known)->path, (*known)->reason});
+            return failed;
+        }
     switch (part.type) {
         case Part::Type::Planning:
             if (auto r = checkGroupPlanning(part.bytes()); !r) note(r.error());
@@ -331,7 +338,8 @@ namespace {
 // parts found by guessing.
 Expected<SplicedPlanning, AthleteSwapError> spliceChecked(
     std::string_view body, const std::vector<Span>& athletes, bool guess, std::size_t index,
-    std::string_view athleteJson, const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
+    std::string_view athleteJson, const std::function<void(const SplicedPlanning&)>& besideTheCheck,
+    const char* file, const SeasonsCheckedAhead* ahead) {
     using Kind = AthleteSwapError::Kind;
     SplicedPlanning out;
     const bool held = index < athletes.size();
@@ -346,7 +354,7 @@ Expected<SplicedPlanning, AthleteSwapError> spliceChecked(
         failures.resize(parts.size());
         // The coach waits for this: as many threads as the machine has, up to 16.
         forEachSideBySide(
-            parts.size(), [&](std::size_t p) { failures[p] = check(parts[p]); }, 16);
+            parts.size(), [&](std::size_t p) { failures[p] = check(parts[p], file, ahead); }, 16);
     });
     if (besideTheCheck && held) besideTheCheck(out);
     checking.join();
@@ -359,19 +367,37 @@ Expected<SplicedPlanning, AthleteSwapError> spliceChecked(
 
 }  // namespace
 
+void SeasonsCheckedAhead::check(std::size_t offset, std::string_view season) {
+    std::optional<Failure> failure;
+    if (auto checked = checkGroupPlanningSeason(season); !checked)
+        failure = Failure{checked.error().path, checked.error().reason};
+    std::lock_guard lock(m_);
+    verdicts_[{offset, season.size()}] = std::move(failure);
+}
+
+std::optional<std::optional<SeasonsCheckedAhead::Failure>> SeasonsCheckedAhead::verdict(
+    std::size_t offset, std::size_t size) const {
+    std::lock_guard lock(m_);
+    const auto found = verdicts_.find({offset, size});
+    if (found == verdicts_.end()) return std::nullopt;
+    return found->second;
+}
+
 Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(
     std::string_view groupPlanning, std::size_t index, std::string_view athleteJson,
-    const std::function<void(const SplicedPlanning&)>& besideTheCheck) {
+    const std::function<void(const SplicedPlanning&)>& besideTheCheck, const SeasonsCheckedAhead* ahead) {
     std::string_view body = groupPlanning;
     if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) body.remove_prefix(kByteOrderMark.size());
     // A part that fails after a guess may only be a wrong guess: the document is followed then.
     if (const auto guessed = guessAthletes(body)) {
-        auto out = spliceChecked(body, *guessed, true, index, athleteJson, besideTheCheck);
+        auto out = spliceChecked(body, *guessed, true, index, athleteJson, besideTheCheck,
+                                 groupPlanning.data(), ahead);
         if (out || out.error().kind != AthleteSwapError::Kind::NotAPlanning) return out;
     }
     const auto athletes = listElements(body, "athletes");
     if (!athletes) return replaceByDecoding(body, index, athleteJson);
-    return spliceChecked(body, athletes->elements, false, index, athleteJson, besideTheCheck);
+    return spliceChecked(body, athletes->elements, false, index, athleteJson, besideTheCheck,
+                         groupPlanning.data(), ahead);
 }
 
 }  // namespace gt::planning

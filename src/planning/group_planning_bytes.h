@@ -10,8 +10,12 @@
 // told apart are decoded whole.
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/expected.h"
@@ -47,6 +51,26 @@ struct SplicedPlanning {
     std::string joined() const;
 };
 
+// The strict check's verdicts on seasons of a planning file, made while its bytes were still
+// arriving, by where each season lies: its first byte's offset from the file's first byte and its
+// length. The check of the whole file takes the verdict of a season at exactly that place instead
+// of checking it again, the bytes there being the same. Used from any thread.
+class SeasonsCheckedAhead {
+public:
+    struct Failure {
+        std::string path;  // inside the season
+        std::string reason;
+    };
+    // Checks `season`, the bytes at `offset` of the file, and keeps the verdict.
+    void check(std::size_t offset, std::string_view season);
+    // None when the season at that place was not checked; else its failure (none: it passed).
+    std::optional<std::optional<Failure>> verdict(std::size_t offset, std::size_t size) const;
+
+private:
+    mutable std::mutex m_;
+    std::map<std::pair<std::size_t, std::size_t>, std::optional<Failure>> verdicts_;
+};
+
 // `groupPlanning` (a planning file's bytes) with athlete `index` replaced by `athleteJson` (an
 // encoded athletesplanning_v6, from our encoder: not checked). For a file our encoder wrote,
 // the result is byte for byte the encoding of the decoded planning with that athlete replaced;
@@ -54,8 +78,10 @@ struct SplicedPlanning {
 //
 // `besideTheCheck`, when given, gets the result on the calling thread while the check runs, so
 // work on it (writing it out) overlaps the check; the result counts only when the call succeeds.
+// `ahead`, when given, holds verdicts on seasons of these very bytes.
 Expected<SplicedPlanning, AthleteSwapError> replaceEncodedAthlete(
     std::string_view groupPlanning, std::size_t index, std::string_view athleteJson,
-    const std::function<void(const SplicedPlanning&)>& besideTheCheck = {});
+    const std::function<void(const SplicedPlanning&)>& besideTheCheck = {},
+    const SeasonsCheckedAhead* ahead = nullptr);
 
 }  // namespace gt::planning

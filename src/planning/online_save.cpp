@@ -251,10 +251,12 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
             written = pieces;
             if (send && copy.written()) replacement.start(copy.partPath(), copy.growing());
         };
-        auto swapped = replaceEncodedAthlete(view(*bytes), static_cast<std::size_t>(request.athleteIndex),
-                                             *json, [&](const SplicedPlanning& b) {
-                                                 if (!holds(b.pieces)) writeAndSend(b.pieces, true);
-                                             });
+        auto swapped = replaceEncodedAthlete(
+            view(*bytes), static_cast<std::size_t>(request.athleteIndex), *json,
+            [&](const SplicedPlanning& b) {
+                if (!holds(b.pieces)) writeAndSend(b.pieces, true);
+            },
+            arriving ? &arriving->seasonsChecked() : nullptr);
         if (swapped) {
             log(QStringLiteral("Replacing athlete %1 (%2)")
                     .arg(request.athleteIndex)

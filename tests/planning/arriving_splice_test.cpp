@@ -23,11 +23,19 @@ struct Arrival {
     bool completed = false;
     bool matches = false;  // the copy's layout is the checked splice's
     std::string splice;    // the checked splice, joined
+    // The check of the received bytes with the seasons' verdicts made while they arrived, and
+    // without them: the two must agree.
+    std::string withVerdicts, withoutVerdicts;   // "" when the splice passed, else the reason
+    std::vector<std::size_t> seasonsNotChecked;  // encoded seasons of `seasons` without a verdict
 };
+
+std::string verdictOf(const Expected<SplicedPlanning, AthleteSwapError>& out) {
+    return out ? std::string() : out.error().reason + "/" + std::to_string(out.error().athletes);
+}
 
 // `bytes` handed to a splice in pieces of `piece` bytes, the server having told `told`.
 Arrival arrive(const std::string& bytes, std::size_t index, const std::string& entry, std::size_t piece,
-               qint64 told, bool entryFails = false) {
+               qint64 told, bool entryFails = false, const std::vector<yearsplannings_v6>& seasons = {}) {
     Arrival a;
     {
         ArrivingSplice splice(
@@ -48,6 +56,18 @@ Arrival arrive(const std::string& bytes, std::size_t index, const std::string& e
         if (auto checked = replaceEncodedAthlete(received, index, entry)) {
             a.matches = splice.wrote(checked->pieces);
             a.splice = checked->joined();
+        }
+        a.withoutVerdicts = verdictOf(replaceEncodedAthlete(received, index, entry));
+        a.withVerdicts =
+            verdictOf(replaceEncodedAthlete(received, index, entry, {}, &splice.seasonsChecked()));
+        // Our encoder writes a season the same inside the planning as alone.
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < seasons.size(); ++i) {
+            const std::string season = *encodeDocument(seasons[i]);
+            const std::size_t at = received.find(season, from);
+            if (at == std::string_view::npos || !splice.seasonsChecked().verdict(at, season.size()))
+                a.seasonsNotChecked.push_back(i);
+            if (at != std::string_view::npos) from = at + season.size();
         }
     }
     return a;
@@ -119,6 +139,54 @@ TEST(ArrivingSplice, ACopyThatCannotBeTrustedDoesNotCountAndEveryByteArrives) {
         if (std::string_view(c.why) != "less than told arrives") {
             EXPECT_FALSE(got.matches) << c.why;
         }
+    }
+}
+
+// The seasons are checked while they arrive; the check of the whole file takes those verdicts.
+// It must come to the same verdict as the check alone, for good files and for a fault in any
+// season, and it must have found every season of our encoder's files.
+TEST(ArrivingSplice, SeasonsCheckedWhileArrivingGiveTheWholeChecksVerdict) {
+    const auto a = test::plannedAthlete("A }]},{\"name\": {\"year\":", {2023, 2024, 2025});
+    const auto b = test::plannedAthlete("B", {2025});
+    athletesplanning_v6 bare{};
+    bare.name = "C";
+    const auto d = test::plannedAthlete("D", {2024, 2025});
+    const std::vector<athletesplanning_v6> athletes{a, b, bare, d};
+    std::vector<yearsplannings_v6> seasons;
+    for (const auto& athlete : athletes)
+        seasons.insert(seasons.end(), athlete.year.begin(), athlete.year.end());
+    const std::string good = *encodeDocument(groupPlanning(athletes));
+    const std::string entry = *encodeDocument(test::plannedAthlete("Mine", {2026}));
+    // A fault in the n-th season (counted over all athletes): a week's load as text.
+    auto faultInSeason = [&](std::size_t n) {
+        std::string bytes = good;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i <= n; ++i) at = bytes.find("{\"year\":", at + 1);
+        const std::size_t load = bytes.find("\"percentaje\":", at);
+        return bytes.replace(load, 14, "\"percentaje\":\"x\",\"was\":");
+    };
+    struct Case {
+        const char* why;
+        std::string bytes;
+        std::size_t piece;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"good, odd pieces", good, 4099, true},
+        {"good, byte by byte", good, 1, true},
+        {"good, in one piece", good, std::size_t{1} << 30, true},
+        {"the first season", faultInSeason(0), 4099, false},
+        {"a middle season", faultInSeason(1), 7, false},
+        {"an athlete's last season", faultInSeason(2), 4099, false},
+        {"the first season after an athlete without seasons", faultInSeason(4), 65536, false},
+        {"the last season of all", faultInSeason(seasons.size() - 1), 4099, false},
+    };
+    for (const Case& c : cases) {
+        const Arrival got = arrive(c.bytes, 1, entry, c.piece, static_cast<qint64>(c.bytes.size()), false,
+                                   c.passes ? seasons : std::vector<yearsplannings_v6>{});
+        EXPECT_EQ(got.withVerdicts.empty(), c.passes) << c.why << ": " << got.withVerdicts;
+        EXPECT_EQ(got.withVerdicts, got.withoutVerdicts) << c.why;
+        EXPECT_TRUE(got.seasonsNotChecked.empty()) << c.why << ": " << got.seasonsNotChecked.size();
     }
 }
 
