@@ -149,6 +149,11 @@ TEST_F(SessionFilesTest, FilesWithCountsNoWriterWritesAreRefusedNamingTheMember)
 
 TEST(FolderUrls, TheSameUrlsAsOneAtATime) {
     // Folders the URL is written for directly and folders it takes QUrl for alike.
+    // Besides, names kept as they stand (plain ones, one at the length limit) and the nearest
+    // that are not (a leading dot, a byte over the limit).
+    const std::string atLimit = std::string(251, 'n') + ".mov";
+    const std::vector<std::string> plain = {"run0.mov", "A-1_b.MOV", ".hidden.mov", "..mov",
+                                            "a.",       atLimit,     "n" + atLimit, std::string(300, 'n')};
     for (const std::filesystem::path folder :
          {"/tmp/Sessions 2024/Pau #1", "/", "/a", "/a/", "/tmp/100%/[x]{y}", "/a b/c+d;e=f/g@h:i", "/a//b",
           "//host/share", "/a/./b", "/a/../b", "/.hidden/x", "/a\\b/tab\there", "/caf\xc3\xa9/x",
@@ -159,9 +164,11 @@ TEST(FolderUrls, TheSameUrlsAsOneAtATime) {
               "a+b&c=d;e,f!$'()*@:.mov", "~tilde-_.mov", "../up.mov", "back\\slash.mov", "",
               "tab\tand\x7f.mov", "\"quoted\" <a|b> ^`.mov", "not utf8 \xff\xfe.mov", "\xc3"})
             EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << folder << " " << name;
+        for (const std::string& name : plain)
+            EXPECT_EQ(urls.in(name).text, fileUrlIn(folder, name).text) << folder << " " << name;
         // A file of the folder: the URL of its own path, whether its name is a safe one or not.
         for (const std::string name : {"splits.gkx", "a #1?.gkx", "caf\xc3\xa9.gkx", "back\\slash.gkx",
-                                       ".hidden.gkx", "not utf8 \xff.gkx"})
+                                       ".hidden.gkx", "not utf8 \xff.gkx", "s~1(2)_x-y.gkx"})
             EXPECT_EQ(urls.ofFile(folder / name).text, fileUrl(folder / name).text) << folder << " " << name;
     }
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -83,9 +84,27 @@ namespace {
 // writes it fully encoded.
 constexpr std::string_view kKeptInUrlPath = "!$&'()*+,;=:@[]";
 
+// Looked up for every byte of every video name of a session: a table.
+constexpr std::array<bool, 256> kKeptBytes = [] {
+    std::array<bool, 256> kept{};
+    for (int c = 0; c < 256; ++c)
+        kept[static_cast<std::size_t>(c)] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~' ||
+            kKeptInUrlPath.find(static_cast<char>(c)) != std::string_view::npos;
+    return kept;
+}();
+
 bool keptInUrlPath(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~' || kKeptInUrlPath.find(c) != std::string_view::npos;
+    return kKeptBytes[static_cast<unsigned char>(c)];
+}
+
+// A name that sanitizeFileName leaves as it is (not empty, no leading dot, within the length
+// limit, no byte it replaces) and whose every byte a URL keeps: most video names. Its URL is the
+// folder's followed by the name.
+bool keptAsItStands(std::string_view name) {
+    return !name.empty() && name.size() <= maxFileNameBytes && name.front() != '.' &&
+           std::all_of(name.begin(), name.end(), keptInUrlPath);
 }
 
 bool plainAscii(std::string_view text) {
@@ -138,6 +157,12 @@ FolderUrls::FolderUrls(const fs::path& folder) {
 }
 
 Url FolderUrls::in(const std::string& name) const {
+    if (keptAsItStands(name)) {
+        std::string text;
+        text.reserve(prefix_.size() + name.size());
+        text.append(prefix_).append(name);
+        return Url{std::move(text)};
+    }
     const std::string safe = sanitizeFileName(name);
     if (!plainAscii(safe)) {
         // Through QString, as fileUrlIn: text that is not UTF-8 is written as its replacements.
@@ -155,7 +180,7 @@ Url FolderUrls::in(const std::string& name) const {
 
 Url FolderUrls::ofFile(const fs::path& file) const {
     const std::string name = file.filename().string();
-    if (name.empty() || sanitizeFileName(name) != name) return fileUrl(file);
+    if (!keptAsItStands(name) && (name.empty() || sanitizeFileName(name) != name)) return fileUrl(file);
     return in(name);
 }
 
