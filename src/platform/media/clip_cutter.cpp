@@ -10,13 +10,14 @@
 namespace gt::media {
 
 namespace {
-// Each encoder thread holds pictures of its own (about 24 MB at 1080p). libx264's frame threads
-// wait on the rows of the picture before, so seven keep about six cores at work; seven are as
-// many as a 1080p cut can take within the bound stated in the header (a first cut in a process
-// reaches it). Slice threads cost little memory but encode one picture at a time and keep fewer
-// cores at work than the frame threads; a shorter sync look-ahead saves one picture and slows
-// the encoder.
-const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 7);
+// Each encoder thread holds pictures of its own (about 21 MB at 1080p: the picture it encodes,
+// its reconstruction with the half-pixel planes, two weighting buffers). libx264's frame threads
+// wait on the rows of the picture before, so eight keep about six and a half cores at work;
+// eight are as many as a 1080p cut can take within the bound stated in the header (a first cut
+// in a process comes to 296 MB, the encoder's buffers in ordinary pages). Slice threads cost
+// little memory but encode one picture at a time and keep fewer cores at work than the frame
+// threads; a shorter sync look-ahead saves one picture and slows the encoder.
+const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 8);
 // An eighth of a second at 50 fps instead of the preset's 40 pictures: each is a full picture.
 constexpr int cutLookahead = 6;
 }  // namespace

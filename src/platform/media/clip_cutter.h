@@ -8,8 +8,8 @@
 // Memory: bounded by the clip's resolution, not its length. The cut holds the decoder's
 // pictures (one per decoder thread, two, and the pictures it refers to), the decoded picture
 // being encoded and the next one (handed to the encoder as they are, with no RGB copy), and the
-// encoder's own look-ahead and reference pictures: libx264 with at most 7 threads and a
-// look-ahead of 6 pictures, each thread about 24 MB at 1080p and each picture looked ahead
+// encoder's own look-ahead and reference pictures: libx264 with at most 8 threads and a
+// look-ahead of 6 pictures, each thread about 21 MB at 1080p and each picture looked ahead
 // about 6 MB. At most 300 MB at 1080p (the ffmpeg command line takes 1.1 GB for the same cut).
 #include <QString>
 #include <atomic>

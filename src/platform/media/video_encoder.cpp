@@ -12,10 +12,54 @@ extern "C" {
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
+
+#include <sys/prctl.h>
 
 namespace gt::media {
 
+namespace {
+// libx264 asks for transparent huge pages on each buffer of 2 MB or more, and a huge page is
+// resident as soon as one byte of it is touched: every thread's output buffer, sized for the
+// largest picture and mostly unused, then costs 2 MB, as do buffers touched in part. While an
+// encoder is open the process takes ordinary pages (about 25 MB less at 1080p with seven
+// threads, no slower); the process's setting comes back when the last encoder closes. Only new
+// mappings are concerned, and no other code of ours asks for huge pages.
+class OrdinaryPagesWhileEncoding {
+public:
+    OrdinaryPagesWhileEncoding() {
+        std::lock_guard lock(mutex());
+        if (open()++ == 0) {
+            previous() = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0);
+            if (previous() == 0) prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+        }
+    }
+    ~OrdinaryPagesWhileEncoding() {
+        std::lock_guard lock(mutex());
+        if (--open() == 0 && previous() == 0) prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+    }
+    OrdinaryPagesWhileEncoding(const OrdinaryPagesWhileEncoding&) = delete;
+    OrdinaryPagesWhileEncoding& operator=(const OrdinaryPagesWhileEncoding&) = delete;
+
+private:
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static int& open() {
+        static int n = 0;
+        return n;
+    }
+    static int& previous() {
+        static int p = 0;
+        return p;
+    }
+};
+}  // namespace
+
 struct VideoEncoder::Impl {
+    // First, so that it ends after the encoder has given back its memory.
+    OrdinaryPagesWhileEncoding pages;
     std::string destination, temporary;
     bool replaceExisting = false;
     ff::OutputContext out;

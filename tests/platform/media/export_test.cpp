@@ -10,7 +10,10 @@
 #include "platform/media/frame_reader.h"
 #include "platform/media/media_task.h"
 #include "platform/media/recording_start.h"
+#include "platform/media/video_encoder.h"
 #include "temp_dir.h"
+
+#include <sys/prctl.h>
 
 using namespace gt::media;
 namespace clips = gt::test::media;
@@ -224,6 +227,33 @@ TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
     }
     EXPECT_EQ(gt::test::readFile(file("taken.mov")), "keep me");
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The encoder's buffers are resident only where touched: no huge pages while any encoder is
+// open, and the process's own setting is back once the last one has closed (finished or not).
+TEST_F(MediaExport, EncodersTakeOrdinaryPagesOnlyWhileOpen) {
+    const auto hugePagesOff = [] { return prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0); };
+    for (const int before : {0, 1}) {
+        ASSERT_EQ(prctl(PR_SET_THP_DISABLE, before, 0, 0, 0), 0);
+        EncoderSettings settings;
+        settings.size = {64, 48};
+        settings.destination = out("first.mov");
+        auto first = VideoEncoder::create(settings);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(hugePagesOff(), 1);
+        settings.destination = out("second.mov");
+        auto second = VideoEncoder::create(settings);
+        ASSERT_TRUE(second);
+        first->reset();  // abandoned while the second is still open
+        EXPECT_EQ(hugePagesOff(), 1) << before;
+        ASSERT_TRUE((*second)->write(QImage(64, 48, QImage::Format_RGB32), 0, 1));
+        ASSERT_TRUE((*second)->finish());
+        EXPECT_EQ(hugePagesOff(), 1) << "finished but not closed";
+        second->reset();
+        EXPECT_EQ(hugePagesOff(), before);
+        QFile::remove(out("second.mov"));
+    }
+    prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
 }
 
 TEST_F(MediaExport, ReplacesAnExistingFileOnlyWhenAsked) {
