@@ -127,14 +127,7 @@ double bareParse(const std::vector<fs::path>& files, benchmark::State& state) {
 void BM_BareSimdjsonParseSingleThread(benchmark::State& state) {
     ensureTree();
     const auto files = treeFiles();
-    double seconds = 0, cpu = 0;
-    for (auto _ : state) {
-        const double c0 = processCpuSeconds();
-        seconds += bareParse(files, state);
-        cpu += processCpuSeconds() - c0;
-    }
-    bareSeconds = seconds / static_cast<double>(state.iterations());
-    bareCpuSeconds = cpu / static_cast<double>(state.iterations());
+    for (auto _ : state) bareParse(files, state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
 }
 BENCHMARK(BM_BareSimdjsonParseSingleThread)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
@@ -165,37 +158,62 @@ void BM_BareSimdjsonParseOnlySingleThread(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSimdjsonParseOnlySingleThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-void BM_SessionImport(benchmark::State& state) {
-    ensureTree();
-    double seconds = 0, cpu = 0;
-    for (auto _ : state) {
-        const double c0 = processCpuSeconds();
-        const auto t0 = std::chrono::steady_clock::now();
-        const gt::SessionImport index = gt::importSessions(treeRoot());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        cpu += processCpuSeconds() - c0;
-        if (index.rows.size() != static_cast<std::size_t>(folderCount * filesPerFolder)) {
-            state.SkipWithError("not every file was indexed");
-            return;
-        }
-        benchmark::DoNotOptimize(index);
-    }
-    importSeconds = seconds / static_cast<double>(state.iterations());
-    importCpuSeconds = cpu / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
-    if (bareSeconds > 0) state.counters["vs_bare_parse"] = importSeconds / bareSeconds;
-    // The import's work, every thread's CPU time, against the bare parse's: the wall-clock ratio
-    // is at best this divided by the cores the import gets.
-    if (bareCpuSeconds > 0) state.counters["cpu_vs_bare_parse_cpu"] = importCpuSeconds / bareCpuSeconds;
-    if (parseOnlySeconds > 0) state.counters["vs_parse_only"] = importSeconds / parseOnlySeconds;
-}
-BENCHMARK(BM_SessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+// The import against the single-threaded bare parse of the same files, both halves in every
+// iteration, their order swapped each time so neither always meets the warmer or the quieter
+// machine; the ratios are of the medians. Limit: the import's wall clock at most 0.2 of the
+// bare parse's. A wall clock of all workers against one thread: it holds only while the import
+// finds idle cores, so its CPU time over every thread is reported beside it.
+void BM_SessionImport(benchmark::State& state) {
+    ensureTree();
+    const auto files = treeFiles();
+    std::vector<double> bare, bareCpu, import, importCpu;
+    auto runImport = [&] {
+        const double c0 = processCpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        const gt::SessionImport index = gt::importSessions(treeRoot());
+        import.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        importCpu.push_back(processCpuSeconds() - c0);
+        benchmark::DoNotOptimize(index);
+        return index.rows.size() == static_cast<std::size_t>(folderCount * filesPerFolder);
+    };
+    auto runBare = [&] {
+        const double c0 = processCpuSeconds();
+        bare.push_back(bareParse(files, state));
+        bareCpu.push_back(processCpuSeconds() - c0);
+    };
+    bool importFirst = false;
+    for (auto _ : state) {
+        bool indexed = true;
+        if (importFirst) indexed = runImport();
+        runBare();
+        if (!importFirst) indexed = runImport();
+        importFirst = !importFirst;
+        if (!indexed) {
+            state.SkipWithError("not every file was indexed");
+            return;
+        }
+    }
+    bareSeconds = median(bare);
+    bareCpuSeconds = median(bareCpu);
+    importSeconds = median(import);
+    importCpuSeconds = median(importCpu);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
+    state.counters["bare_parse_ms"] = bareSeconds * 1000.0;
+    state.counters["import_ms"] = importSeconds * 1000.0;
+    state.counters["vs_bare_parse"] = importSeconds / bareSeconds;
+    // The import's work, every thread's CPU time, against the bare parse's: the wall-clock ratio
+    // is at best this divided by the cores the import gets.
+    state.counters["cpu_vs_bare_parse_cpu"] = importCpuSeconds / bareCpuSeconds;
+    if (parseOnlySeconds > 0) state.counters["vs_parse_only"] = importSeconds / parseOnlySeconds;
+    state.counters["within_limit"] = importSeconds <= 0.2 * bareSeconds ? 1 : 0;
+}
+BENCHMARK(BM_SessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 // Both halves in the same run, taken in turns, compared by their medians: the shared machine's
 // load falls on both alike.
@@ -543,13 +561,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    if (bareSeconds > 0 && importSeconds > 0)
-        std::cout << "import / single-threaded bare parse (read and parse): " << importSeconds / bareSeconds
-                  << ", against the parse alone: " << importSeconds / parseOnlySeconds
-                  << " (target at most 0.2; a wall clock against one thread: it depends on the idle cores, "
+    if (bareSeconds > 0 && importSeconds > 0) {
+        std::cout << "import / single-threaded bare parse (read and parse, medians of runs in turns): "
+                  << importSeconds / bareSeconds;
+        if (parseOnlySeconds > 0)
+            std::cout << ", against the parse alone: " << importSeconds / parseOnlySeconds;
+        std::cout << " (target at most 0.2; a wall clock against one thread: it depends on the idle cores, "
                   << std::thread::hardware_concurrency()
                   << " here); its CPU time against the bare parse's: " << importCpuSeconds / bareCpuSeconds
                   << "\n";
+    }
     if (largeBareSeconds > 0 && largeImportSeconds > 0)
         std::cout << "large tree: import / single-threaded bare parse (medians of runs in turns): "
                   << largeImportSeconds / largeBareSeconds << " (target at most 0.5)\n";
