@@ -50,17 +50,21 @@ fs::path largeRoot() {
     const char* env = std::getenv("GT_BENCH_LARGE_TREE");
     return env ? fs::path(env) : fs::temp_directory_path() / "gt_bench_large_tree";
 }
+// The folder the large tree's import reads: the hostile tree lies beside it, not below it.
+fs::path largeSeason() {
+    return largeRoot() / "season";
+}
 fs::path largestFile() {
-    return largeRoot() / "season" / "big camp.gkx";
+    return largeSeason() / "big camp.gkx";
 }
 fs::path sparseFile() {
-    return largeRoot() / "season" / "not really.gkx";
+    return largeSeason() / "not really.gkx";
 }
 
 std::vector<fs::path> largeFiles() {
     std::vector<fs::path> files;
     for (int i = 0; i < largeFileCount; ++i)
-        files.push_back(largeRoot() / "season" / ("race " + std::to_string(i) + ".gkx"));
+        files.push_back(largeSeason() / ("race " + std::to_string(i) + ".gkx"));
     files.push_back(largestFile());
     return files;
 }
@@ -68,7 +72,7 @@ std::vector<fs::path> largeFiles() {
 void ensureLargeTree() {
     if (fs::exists(largeRoot() / largeStamp)) return;
     fs::remove_all(largeRoot());
-    fs::create_directories(largeRoot() / "season");
+    fs::create_directories(largeSeason());
     const auto files = largeFiles();
     std::vector<std::jthread> pool;
     for (std::size_t i = 0; i < files.size(); ++i)
@@ -101,7 +105,7 @@ std::uintmax_t bytesOf(const std::vector<fs::path>& files, std::uintmax_t* large
 // --- timing ----------------------------------------------------------------------------------
 
 double bareSeconds = 0, parseOnlySeconds = 0, importSeconds = 0;
-double bareCpuSeconds = 0, importCpuSeconds = 0;
+double bareCpuSeconds = 0, importCpuSeconds = 0, importVsBare = 0;
 
 // The CPU time of every thread of the process, in seconds: the work, whatever the idle cores.
 double processCpuSeconds() {
@@ -166,9 +170,11 @@ double median(std::vector<double> v) {
 
 // The import against the single-threaded bare parse of the same files, both halves in every
 // iteration, their order swapped each time so neither always meets the warmer or the quieter
-// machine; the ratios are of the medians. Limit: the import's wall clock at most 0.2 of the
-// bare parse's. A wall clock of all workers against one thread: it holds only while the import
-// finds idle cores, so its CPU time over every thread is reported beside it.
+// machine. The ratio is the median of each turn's import over the bare parse beside it: the
+// machine's load changes over seconds, and a turn's two halves meet the same. Limit: the
+// import's wall clock at most 0.2 of the bare parse's. A wall clock of all workers against one
+// thread: it holds only while the import finds idle cores, so its CPU time over every thread is
+// reported beside it.
 void BM_SessionImport(benchmark::State& state) {
     ensureTree();
     const auto files = treeFiles();
@@ -206,12 +212,15 @@ void BM_SessionImport(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * treeBytes()));
     state.counters["bare_parse_ms"] = bareSeconds * 1000.0;
     state.counters["import_ms"] = importSeconds * 1000.0;
-    state.counters["vs_bare_parse"] = importSeconds / bareSeconds;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < import.size(); ++i) ratios.push_back(import[i] / bare[i]);
+    importVsBare = median(ratios);
+    state.counters["vs_bare_parse"] = importVsBare;
     // The import's work, every thread's CPU time, against the bare parse's: the wall-clock ratio
     // is at best this divided by the cores the import gets.
     state.counters["cpu_vs_bare_parse_cpu"] = importCpuSeconds / bareCpuSeconds;
     if (parseOnlySeconds > 0) state.counters["vs_parse_only"] = importSeconds / parseOnlySeconds;
-    state.counters["within_limit"] = importSeconds <= 0.2 * bareSeconds ? 1 : 0;
+    state.counters["within_limit"] = importVsBare <= 0.2 ? 1 : 0;
 }
 BENCHMARK(BM_SessionImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
@@ -224,7 +233,7 @@ void BM_LargeTreeImportAgainstBareParse(benchmark::State& state) {
     for (auto _ : state) {
         bare.push_back(bareParse(files, state));
         const auto t0 = std::chrono::steady_clock::now();
-        const gt::SessionImport index = gt::importSessions(largeRoot());
+        const gt::SessionImport index = gt::importSessions(largeSeason());
         import.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         if (index.rows.size() != files.size() || index.skipped != 1) {
             state.SkipWithError("the large files were not indexed, or the sparse one not skipped");
@@ -415,7 +424,7 @@ void BM_LargeTreePeakMemory(benchmark::State& state) {
         state.counters["largest_file_MB"] = static_cast<double>(largest) / (1024.0 * 1024.0);
         state.counters["largest_alone_MB"] = alone.peakAboveMB;
         state.counters["limit_MB"] = limit;
-        measurePeaksAgainst(state, largeRoot(), largeFiles().size(), 1, limit);
+        measurePeaksAgainst(state, largeSeason(), largeFiles().size(), 1, limit);
     }
 }
 BENCHMARK(BM_LargeTreePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -561,9 +570,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
-    if (bareSeconds > 0 && importSeconds > 0) {
-        std::cout << "import / single-threaded bare parse (read and parse, medians of runs in turns): "
-                  << importSeconds / bareSeconds;
+    if (importVsBare > 0) {
+        std::cout << "import / single-threaded bare parse (read and parse, median of runs in turns): "
+                  << importVsBare;
         if (parseOnlySeconds > 0)
             std::cout << ", against the parse alone: " << importSeconds / parseOnlySeconds;
         std::cout << " (target at most 0.2; a wall clock against one thread: it depends on the idle cores, "
