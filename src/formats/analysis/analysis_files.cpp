@@ -53,10 +53,17 @@ Expected<splittakerdata031, AnalysisReadError> readOne(const AnalysisFileReader&
 // File buffers, parser buffers and sample vectors of large files are megabytes each. Served
 // from mmap they go back to the system when freed; glibc would otherwise raise its mmap
 // threshold after the first ones and serve the next from the workers' heaps, where they stay
-// resident after the import. Fixed once for the process.
+// resident after the import. Fixing the threshold also stops glibc from raising its trim
+// threshold with it, which would then stay at 128 KB: every file's bytes and records, freed at
+// the top of a worker's heap, would go back to the system and be faulted in (and zeroed) again
+// for the next file, each give-back stalling every core the process runs on. The trim
+// threshold glibc itself pairs with a 1 MB mmap threshold is twice that. Fixed once for the
+// process.
 void largeBlocksFromMmap() {
 #if defined(__GLIBC__)
-    static const bool once = [] { return ::mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1; }();
+    static const bool once = [] {
+        return ::mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1 && ::mallopt(M_TRIM_THRESHOLD, 2 << 20) == 1;
+    }();
     (void)once;
 #endif
 }
