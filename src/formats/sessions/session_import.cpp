@@ -164,7 +164,6 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
                                  const SessionImportOptions& options) {
     const std::size_t total = files.size();
     std::vector<eventdataRef> rows(total);
-    std::size_t skipped = 0;
     ReadAnalysisFilesOptions reading;
     reading.workers = options.workers;
     reading.bytesInFlight = options.bytesInFlight;
@@ -179,39 +178,25 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
         }
         return record;
     };
-    readAnalysisFiles(files, reading, [&](AnalysisFileResult& r) {
-        if (r.record) {
-            if (!rows[r.index])
-                rows[r.index] = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
-        } else {
-            // One bad file must not hide the sessions after it.
-            log(r.record.error().message);
-            log("Skipping " + fileUrlText(*r.file));
-            ++skipped;
-        }
-        if (options.progress) options.progress(r.index + 1, total);
-    });
-
+    // The names and the boat-motion folders are gathered as each row is handed over, in the
+    // order of the files, while the workers read the files after it: nothing is left to do once
+    // the last file is read.
     SessionImport out;
-    out.skipped = skipped;
     QSet<QString> athleteSeen, tagSeen;
-    for (eventdataRef& row : rows) {
-        if (!row) continue;
-        for (const QString& name : row->athletes)
+    auto gatherNames = [&](const eventdata& row) {
+        for (const QString& name : row.athletes)
             if (!athleteSeen.contains(name)) {
                 athleteSeen.insert(name);
                 out.athleteNames << name;
             }
-        for (const QStringList& runTags : row->tags)
+        for (const QStringList& runTags : row.tags)
             for (const QString& tag : runTags)
                 if (!tagSeen.contains(tag)) {
                     tagSeen.insert(tag);
                     out.tagNames << tag;
                 }
-        out.rows.push_back(std::move(row));
-    }
-
-    // Boat-motion pass: a recording anywhere below a session's folder marks every session of it.
+    };
+    // A recording anywhere below a session's folder marks every session of it.
     std::map<fs::path, bool> walked;
     auto holds = [&](const fs::path& file) {
         const fs::path folder = fs::absolute(file).parent_path();
@@ -222,8 +207,21 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
         }
         return it->second;
     };
-    for (const eventdataRef& row : out.rows)
-        if (holds(localPathOf(row->fileurl))) row->hasboatmotion = true;
+    readAnalysisFiles(files, reading, [&](AnalysisFileResult& r) {
+        if (r.record) {
+            eventdataRef& row = rows[r.index];
+            if (!row) row = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
+            out.rows.push_back(std::move(row));
+            gatherNames(*out.rows.back());
+            if (holds(*r.file)) out.rows.back()->hasboatmotion = true;
+        } else {
+            // One bad file must not hide the sessions after it.
+            log(r.record.error().message);
+            log("Skipping " + fileUrlText(*r.file));
+            ++out.skipped;
+        }
+        if (options.progress) options.progress(r.index + 1, total);
+    });
     for (const fs::path& file : existingRowFiles) holds(file);
     return out;
 }
