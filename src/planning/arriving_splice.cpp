@@ -50,11 +50,18 @@ void ArrivingSplice::receive(const char* data, std::size_t size) {
         return;
     }
     if (static_cast<std::size_t>(bytes_.size()) + size > static_cast<std::size_t>(bytes_.capacity())) {
-        // More than the server told: the buffer grows and moves, so the writer lets go of it.
-        std::unique_lock lock(m_);
-        stopped_ = true;
-        cv_.notify_all();
-        cv_.wait(lock, [this] { return !reading_ && checking_ == 0; });
+        // More than the server told: the buffer grows and moves, so the writer and the
+        // checkers let go of it.
+        {
+            std::unique_lock lock(m_);
+            stopped_ = true;
+            cv_.notify_all();
+            cv_.wait(lock, [this] { return !reading_; });
+        }
+        std::unique_lock lock(seasonsMutex_);
+        seasonsStopped_ = true;
+        seasonsCv_.notify_all();
+        seasonsCv_.wait(lock, [this] { return checking_ == 0; });
     }
     bytes_.append(data, static_cast<qsizetype>(size));
     bool wake = false;
@@ -72,24 +79,26 @@ QByteArray ArrivingSplice::finish() {
         over_ = true;
     }
     cv_.notify_all();
-    if (writer_.joinable()) {
-        writer_.join();
-        checkSeasons();  // the last ones found, with one more thread
+    if (writer_.joinable()) writer_.join();
+    {
+        // The seasons not taken yet are left to the check of the whole file, on more threads.
+        std::lock_guard lock(seasonsMutex_);
+        seasonsStopped_ = true;
     }
+    seasonsCv_.notify_all();
     for (std::thread& checker : checkers_) checker.join();
     checkers_.clear();
     return std::move(bytes_);
 }
 
-void ArrivingSplice::findSeasons(std::size_t have, bool ended) {
-    const std::string_view text(base_, have);
-    std::vector<std::pair<std::size_t, std::size_t>> found;
+SeasonFinder::Places SeasonFinder::more(std::string_view text, bool ended) {
+    Places found;
     for (;;) {
-        const std::size_t at = findBytes(text, kSeasonOpens, seasonSearched_);
+        const std::size_t at = findBytes(text, kSeasonOpens, searched_);
         if (at == std::string_view::npos) break;
-        seasonSearched_ = at + 1;
-        if (seasonOpen_) {
-            const std::size_t open = *seasonOpen_;
+        searched_ = at + 1;
+        if (open_) {
+            const std::size_t open = *open_;
             if (at >= 2 && text.substr(at - 2, 2) == "},") {
                 found.emplace_back(open, at - 1);
             } else {  // an athlete's first season: the one open was the last of the athlete before
@@ -97,36 +106,41 @@ void ArrivingSplice::findSeasons(std::size_t have, bool ended) {
                 if (end != std::string_view::npos) found.emplace_back(open, open + end + 1);
             }
         }
-        seasonOpen_ = at;
+        open_ = at;
     }
-    seasonSearched_ = resumeAt(seasonSearched_, have, kSeasonOpens);
-    if (ended && seasonOpen_) {
-        const std::size_t end = text.substr(*seasonOpen_).rfind(kLastSeasonOfAll);
-        if (end != std::string_view::npos) found.emplace_back(*seasonOpen_, *seasonOpen_ + end + 1);
-        seasonOpen_.reset();
+    searched_ = resumeAt(searched_, text.size(), kSeasonOpens);
+    if (ended && open_) {
+        const std::size_t end = text.substr(*open_).rfind(kLastSeasonOfAll);
+        if (end != std::string_view::npos) found.emplace_back(*open_, *open_ + end + 1);
+        open_.reset();
     }
+    return found;
+}
+
+void ArrivingSplice::findSeasons(std::size_t have, bool ended) {
+    const SeasonFinder::Places found = seasonFinder_.more(std::string_view(base_, have), ended);
     if (found.empty()) return;
     {
-        std::lock_guard lock(m_);
+        std::lock_guard lock(seasonsMutex_);
         seasons_.insert(seasons_.end(), found.begin(), found.end());
     }
-    cv_.notify_all();
+    seasonsCv_.notify_all();
 }
 
 // A season found is only a guess at one: the check of the whole file takes a verdict only for a
 // part at exactly its place.
 void ArrivingSplice::checkSeasons() {
-    std::unique_lock lock(m_);
+    std::unique_lock lock(seasonsMutex_);
     for (;;) {
-        cv_.wait(lock, [this] { return stopped_ || writerDone_ || seasonsTaken_ < seasons_.size(); });
-        if (stopped_ || seasonsTaken_ >= seasons_.size()) return;
+        seasonsCv_.wait(lock, [this] { return seasonsStopped_ || seasonsTaken_ < seasons_.size(); });
+        if (seasonsStopped_) return;
         const auto [begin, end] = seasons_[seasonsTaken_++];
         ++checking_;
         lock.unlock();
         seasonsChecked_.check(begin, std::string_view(base_ + begin, end - begin));
         lock.lock();
         --checking_;
-        if (stopped_ && checking_ == 0) cv_.notify_all();
+        if (seasonsStopped_ && checking_ == 0) seasonsCv_.notify_all();
     }
 }
 
@@ -231,7 +245,6 @@ void ArrivingSplice::write() {
     }
     std::lock_guard lock(m_);
     reading_ = false;
-    writerDone_ = true;
     cv_.notify_all();
     complete_ = ok && whole;
     if (complete_) {

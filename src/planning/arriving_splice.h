@@ -7,7 +7,7 @@
 //
 // The seasons are checked as they arrive, on a few threads beside the writer: the check of the
 // whole file then finds most of them done (`seasonsChecked`), and what is left after the last
-// byte is a small part of the work.
+// byte (the seasons not taken up by then) is a small part of the work.
 #include <QByteArray>
 #include <QtGlobal>
 #include <condition_variable>
@@ -23,6 +23,21 @@
 #include "planning/group_planning_bytes.h"
 
 namespace gt::planning {
+
+// Where the seasons of a planning's bytes lie, found while the bytes arrive, as our encoder lays
+// them out: each opens with its year; "}," stands before the next one of the same athlete, an
+// athlete's last one ends before the next athlete or before the end of the athletes' list.
+class SeasonFinder {
+public:
+    using Places = std::vector<std::pair<std::size_t, std::size_t>>;  // [begin, end) in the bytes
+    // The seasons found in `arrived`, the bytes so far (each call's the earlier ones and more),
+    // that were not told before; `ended`: no more bytes come.
+    Places more(std::string_view arrived, bool ended);
+
+private:
+    std::size_t searched_ = 0;
+    std::optional<std::size_t> open_;  // where the season being read began
+};
 
 class ArrivingSplice {
 public:
@@ -72,15 +87,17 @@ private:
     bool over_ = false;       // no more bytes come
     bool stopped_ = false;    // the writer reads no more (the buffer may move)
     bool reading_ = false;    // the writer is reading the buffer
-    bool writerDone_ = false;
-    std::size_t checking_ = 0;  // checkers reading the buffer
 
+    // The checkers have a lock of their own: one that waits for work, or that the system puts
+    // aside while it holds the lock, never holds up the bytes arriving.
+    std::mutex seasonsMutex_;
+    std::condition_variable seasonsCv_;
     // The seasons found so far, [begin, end) in the bytes, and how many went to a checker.
     std::vector<std::pair<std::size_t, std::size_t>> seasons_;
     std::size_t seasonsTaken_ = 0;
-    // The writer's search for them: how far it looked, where the season it is in began.
-    std::size_t seasonSearched_ = 0;
-    std::optional<std::size_t> seasonOpen_;
+    bool seasonsStopped_ = false;  // the buffer may move, or it is handed over: no more is read
+    std::size_t checking_ = 0;     // checkers reading the buffer
+    SeasonFinder seasonFinder_;    // the writer's
     SeasonsCheckedAhead seasonsChecked_;
 
     std::thread writer_;

@@ -25,8 +25,7 @@ struct Arrival {
     std::string splice;    // the checked splice, joined
     // The check of the received bytes with the seasons' verdicts made while they arrived, and
     // without them: the two must agree.
-    std::string withVerdicts, withoutVerdicts;   // "" when the splice passed, else the reason
-    std::vector<std::size_t> seasonsNotChecked;  // encoded seasons of `seasons` without a verdict
+    std::string withVerdicts, withoutVerdicts;  // "" when the splice passed, else the reason
 };
 
 std::string verdictOf(const Expected<SplicedPlanning, AthleteSwapError>& out) {
@@ -35,7 +34,7 @@ std::string verdictOf(const Expected<SplicedPlanning, AthleteSwapError>& out) {
 
 // `bytes` handed to a splice in pieces of `piece` bytes, the server having told `told`.
 Arrival arrive(const std::string& bytes, std::size_t index, const std::string& entry, std::size_t piece,
-               qint64 told, bool entryFails = false, const std::vector<yearsplannings_v6>& seasons = {}) {
+               qint64 told, bool entryFails = false) {
     Arrival a;
     {
         ArrivingSplice splice(
@@ -60,15 +59,6 @@ Arrival arrive(const std::string& bytes, std::size_t index, const std::string& e
         a.withoutVerdicts = verdictOf(replaceEncodedAthlete(received, index, entry));
         a.withVerdicts =
             verdictOf(replaceEncodedAthlete(received, index, entry, {}, &splice.seasonsChecked()));
-        // Our encoder writes a season the same inside the planning as alone.
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < seasons.size(); ++i) {
-            const std::string season = *encodeDocument(seasons[i]);
-            const std::size_t at = received.find(season, from);
-            if (at == std::string_view::npos || !splice.seasonsChecked().verdict(at, season.size()))
-                a.seasonsNotChecked.push_back(i);
-            if (at != std::string_view::npos) from = at + season.size();
-        }
     }
     return a;
 }
@@ -142,20 +132,58 @@ TEST(ArrivingSplice, ACopyThatCannotBeTrustedDoesNotCountAndEveryByteArrives) {
     }
 }
 
-// The seasons are checked while they arrive; the check of the whole file takes those verdicts.
-// It must come to the same verdict as the check alone, for good files and for a fault in any
-// season, and it must have found every season of our encoder's files.
-TEST(ArrivingSplice, SeasonsCheckedWhileArrivingGiveTheWholeChecksVerdict) {
-    const auto a = test::plannedAthlete("A }]},{\"name\": {\"year\":", {2023, 2024, 2025});
-    const auto b = test::plannedAthlete("B", {2025});
+// A group planning whose athletes have names holding the searched marks, one of them without
+// seasons, and its seasons in order.
+struct Seasoned {
+    std::vector<athletesplanning_v6> athletes;
+    std::vector<yearsplannings_v6> seasons;
+    std::string bytes;
+};
+Seasoned seasoned() {
+    Seasoned s;
     athletesplanning_v6 bare{};
     bare.name = "C";
-    const auto d = test::plannedAthlete("D", {2024, 2025});
-    const std::vector<athletesplanning_v6> athletes{a, b, bare, d};
-    std::vector<yearsplannings_v6> seasons;
-    for (const auto& athlete : athletes)
-        seasons.insert(seasons.end(), athlete.year.begin(), athlete.year.end());
-    const std::string good = *encodeDocument(groupPlanning(athletes));
+    s.athletes = {test::plannedAthlete("A }]},{\"name\": {\"year\":", {2023, 2024, 2025}),
+                  test::plannedAthlete("B", {2025}), bare, test::plannedAthlete("D", {2024, 2025})};
+    for (const auto& athlete : s.athletes)
+        s.seasons.insert(s.seasons.end(), athlete.year.begin(), athlete.year.end());
+    s.bytes = *encodeDocument(groupPlanning(s.athletes));
+    return s;
+}
+
+// The finder must find every season of our encoder's files at exactly its place, however the
+// bytes come, or the check of the whole file does that season's work again after the last byte.
+TEST(ArrivingSplice, TheSeasonsAreFoundAtTheirPlacesAsTheBytesArrive) {
+    const Seasoned planning = seasoned();
+    SeasonFinder::Places expected;
+    std::size_t from = 0;
+    for (const auto& season : planning.seasons) {
+        const std::string bytes = *encodeDocument(season);  // the same inside the planning as alone
+        const std::size_t at = planning.bytes.find(bytes, from);
+        ASSERT_NE(at, std::string::npos);
+        expected.emplace_back(at, at + bytes.size());
+        from = at + bytes.size();
+    }
+    for (std::size_t piece : {std::size_t{1}, std::size_t{9}, std::size_t{4099}, planning.bytes.size()}) {
+        SeasonFinder finder;
+        SeasonFinder::Places found;
+        for (std::size_t have = 0; have < planning.bytes.size();) {
+            have = std::min(planning.bytes.size(), have + piece);
+            const auto more = finder.more(std::string_view(planning.bytes).substr(0, have), false);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        const auto last = finder.more(planning.bytes, true);
+        found.insert(found.end(), last.begin(), last.end());
+        EXPECT_EQ(found, expected) << "pieces of " << piece;
+    }
+}
+
+// The seasons are checked while they arrive; the check of the whole file takes those verdicts.
+// It must come to the same verdict as the check alone, for good files and for a fault in any
+// season.
+TEST(ArrivingSplice, SeasonsCheckedWhileArrivingGiveTheWholeChecksVerdict) {
+    const Seasoned planning = seasoned();
+    const std::string& good = planning.bytes;
     const std::string entry = *encodeDocument(test::plannedAthlete("Mine", {2026}));
     // A fault in the n-th season (counted over all athletes): a week's load as text.
     auto faultInSeason = [&](std::size_t n) {
@@ -179,14 +207,12 @@ TEST(ArrivingSplice, SeasonsCheckedWhileArrivingGiveTheWholeChecksVerdict) {
         {"a middle season", faultInSeason(1), 7, false},
         {"an athlete's last season", faultInSeason(2), 4099, false},
         {"the first season after an athlete without seasons", faultInSeason(4), 65536, false},
-        {"the last season of all", faultInSeason(seasons.size() - 1), 4099, false},
+        {"the last season of all", faultInSeason(planning.seasons.size() - 1), 4099, false},
     };
     for (const Case& c : cases) {
-        const Arrival got = arrive(c.bytes, 1, entry, c.piece, static_cast<qint64>(c.bytes.size()), false,
-                                   c.passes ? seasons : std::vector<yearsplannings_v6>{});
+        const Arrival got = arrive(c.bytes, 1, entry, c.piece, static_cast<qint64>(c.bytes.size()));
         EXPECT_EQ(got.withVerdicts.empty(), c.passes) << c.why << ": " << got.withVerdicts;
         EXPECT_EQ(got.withVerdicts, got.withoutVerdicts) << c.why;
-        EXPECT_TRUE(got.seasonsNotChecked.empty()) << c.why << ": " << got.seasonsNotChecked.size();
     }
 }
 
