@@ -83,22 +83,23 @@ void readAnalysisFiles(const std::vector<fs::path>& files, const ReadAnalysisFil
     const std::uint64_t budget = options.bytesInFlight ? options.bytesInFlight : defaultAnalysisBytesInFlight;
     largeBlocksFromMmap();
     std::vector<Slot> slots(total);
-    for (std::size_t i = 0; i < total; ++i) slots[i].charge = chargeOf(files[i], budget);
 
     std::mutex mutex;
     std::condition_variable changed;
+    std::size_t charged = 0;  // the slots before it have their charge
     std::size_t nextToStart = 0;
     std::uint64_t inFlight = 0;
     bool stop = false;
 
-    // Files start in list order: the next one waits until it fits beside those in flight, or
-    // until nothing is in flight when it is larger than the budget.
+    // Files start in list order: the next one waits for its charge, then until it fits beside
+    // those in flight, or until nothing is in flight when it is larger than the budget.
     auto work = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
             changed.wait(lock, [&] {
-                return stop || nextToStart >= total || inFlight == 0 ||
-                       inFlight + slots[nextToStart].charge <= budget;
+                return stop || nextToStart >= total ||
+                       (nextToStart < charged &&
+                        (inFlight == 0 || inFlight + slots[nextToStart].charge <= budget));
             });
             if (stop || nextToStart >= total) return;
             const std::size_t i = nextToStart++;
@@ -131,6 +132,21 @@ void readAnalysisFiles(const std::vector<fs::path>& files, const ReadAnalysisFil
         std::vector<std::jthread> pool;
         pool.reserve(workers);
         for (std::size_t w = 0; w < workers; ++w) pool.emplace_back(work);
+
+        // A charge is a lookup of the file's size: thousands of them take milliseconds, so they
+        // are made here in batches while the workers already read the first files. A slot's
+        // charge is written before `charged` passes it, and read only after.
+        constexpr std::size_t chargeBatch = 16;
+        for (std::size_t from = 0; from < total;) {
+            const std::size_t to = std::min(total, from + chargeBatch);
+            for (std::size_t i = from; i < to; ++i) slots[i].charge = chargeOf(files[i], budget);
+            {
+                std::lock_guard lock(mutex);
+                charged = to;
+            }
+            changed.notify_all();
+            from = to;
+        }
 
         for (std::size_t i = 0; i < total; ++i) {
             AnalysisFileResult result;

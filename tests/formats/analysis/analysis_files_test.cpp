@@ -81,8 +81,10 @@ TEST_F(ReadAnalysisFilesTest, ResultsComeInListOrderOnTheCallersThreadWithEachFi
 }
 
 TEST_F(ReadAnalysisFilesTest, BytesInFlightNeverExceedTheBudgetWhateverTheWorkers) {
-    // Sizes in bytes against a budget of 100: the 150 one is read alone.
-    const std::vector<std::size_t> sizes{30, 60, 20, 150, 40, 40, 40, 10, 90, 5, 5, 5, 5, 99, 1};
+    // Sizes in bytes against a budget of 100: the 150 ones are read alone. The list is longer
+    // than one batch of the sizes looked up while the first files are read.
+    const std::vector<std::size_t> sizes{30, 60, 20, 150, 40, 40, 40,  10, 90, 5,   5, 5,  5,
+                                         99, 1,  50, 50,  70, 30, 150, 20, 80, 100, 3, 60, 40};
     const auto files = filesOfSizes(sizes);
     for (const std::size_t workers : {4u, 16u}) {
         SCOPED_TRACE(workers);
