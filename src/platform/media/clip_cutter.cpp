@@ -58,6 +58,7 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     settings.replaceExisting = request.replaceExisting;
     settings.threads = cutEncoderThreads;
     settings.lookahead = cutLookahead;
+    settings.ordinaryPages = true;
     if (request.description)
         settings.metadata.emplace_back(QStringLiteral("description"), *request.description);
     if (request.copyrights) settings.metadata.emplace_back(QStringLiteral("copyright"), *request.copyrights);

@@ -13,6 +13,7 @@ extern "C" {
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <sys/prctl.h>
 
@@ -21,25 +22,25 @@ namespace gt::media {
 namespace {
 // libx264 asks for transparent huge pages on each buffer of 2 MB or more, and a huge page is
 // resident as soon as one byte of it is touched: every thread's output buffer, sized for the
-// largest picture and mostly unused, then costs 2 MB, as do buffers touched in part. While an
-// encoder is open the process takes ordinary pages (about 25 MB less at 1080p with seven
-// threads, no slower); the process's setting comes back when the last encoder closes. Only new
-// mappings are concerned, and no other code of ours asks for huge pages.
-class OrdinaryPagesWhileEncoding {
+// largest picture and mostly unused, then costs 2 MB, as do buffers touched in part (29 MB at
+// 1080p with eight threads). While such an encoder is open the process takes ordinary pages;
+// its own setting comes back when the last one closes. Only new mappings are concerned, and no
+// other code of ours asks for huge pages.
+class OrdinaryPages {
 public:
-    OrdinaryPagesWhileEncoding() {
+    OrdinaryPages() {
         std::lock_guard lock(mutex());
         if (open()++ == 0) {
             previous() = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0);
             if (previous() == 0) prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
         }
     }
-    ~OrdinaryPagesWhileEncoding() {
+    ~OrdinaryPages() {
         std::lock_guard lock(mutex());
         if (--open() == 0 && previous() == 0) prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
     }
-    OrdinaryPagesWhileEncoding(const OrdinaryPagesWhileEncoding&) = delete;
-    OrdinaryPagesWhileEncoding& operator=(const OrdinaryPagesWhileEncoding&) = delete;
+    OrdinaryPages(const OrdinaryPages&) = delete;
+    OrdinaryPages& operator=(const OrdinaryPages&) = delete;
 
 private:
     static std::mutex& mutex() {
@@ -59,7 +60,7 @@ private:
 
 struct VideoEncoder::Impl {
     // First, so that it ends after the encoder has given back its memory.
-    OrdinaryPagesWhileEncoding pages;
+    std::optional<OrdinaryPages> pages;
     std::string destination, temporary;
     bool replaceExisting = false;
     ff::OutputContext out;
@@ -115,6 +116,7 @@ VideoEncoder::~VideoEncoder() = default;
 MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSettings& s) {
     ff::quietLogs();
     auto d = std::make_unique<Impl>();
+    if (s.ordinaryPages) d->pages.emplace();
     d->destination = s.destination.toStdString();
     const QFileInfo target(s.destination);
     const QString suffix = target.suffix().toLower();

@@ -32,6 +32,9 @@ struct EncoderSettings {
     // a cut or an export caps them to bound its memory.
     int threads = 0;
     int lookahead = -1;  // pictures libx264 looks ahead for rate control (-1: the preset's)
+    // The process takes no transparent huge pages while this encoder is open: libx264's buffers
+    // are then resident only where touched (for a cut within a memory bound).
+    bool ordinaryPages = false;
 };
 
 class VideoEncoder {

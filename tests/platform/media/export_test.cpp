@@ -229,14 +229,22 @@ TEST_F(MediaExport, RefusesToWriteOverAFileOrIntoAMissingFolder) {
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
-// The encoder's buffers are resident only where touched: no huge pages while any encoder is
-// open, and the process's own setting is back once the last one has closed (finished or not).
+// An encoder asked for ordinary pages keeps the process from huge pages while it is open, and
+// the process's own setting is back once the last such encoder has closed (finished or not);
+// other encoders leave the setting alone.
 TEST_F(MediaExport, EncodersTakeOrdinaryPagesOnlyWhileOpen) {
     const auto hugePagesOff = [] { return prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0); };
     for (const int before : {0, 1}) {
         ASSERT_EQ(prctl(PR_SET_THP_DISABLE, before, 0, 0, 0), 0);
         EncoderSettings settings;
         settings.size = {64, 48};
+        settings.destination = out("plain.mov");
+        auto plain = VideoEncoder::create(settings);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(hugePagesOff(), before);
+        plain->reset();
+
+        settings.ordinaryPages = true;
         settings.destination = out("first.mov");
         auto first = VideoEncoder::create(settings);
         ASSERT_TRUE(first);
