@@ -5,8 +5,10 @@
 // athlete's save (one athlete put into the server's planning) are both measured. Both saves
 // replace the server's file in one step (an upload under a name of its own, the file's time asked
 // again, then a move) and sweep the folder for temporaries left by earlier attempts, which the
-// reference's plain upload over the file does not. Each side opens a connection (and logs in) per
-// operation, as the FTP client does: the reference three, the coach's save four, an athlete's five.
+// reference's plain upload over the file does not. The reference logs in for each operation, as a
+// bare FTP client does (three times); the saves go through the planning server's gateway, which
+// keeps a connection for the save's next operation: two logins each (an athlete's group planning
+// comes on one of its own beside the group file's).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -106,6 +108,7 @@ double onlineSaveSeconds(bool athlete) {
     const auto t0 = Clock::now();
     const auto out =
         gt::planning::saveOnline(request, gt::planning::ftpOnlineSaveServer(client, [] { return true; }));
+    client.reset();  // its connections close (QUIT) within the save's time
     const double s = since(t0);
     if (out.result != gt::planning::OnlineSaveResult::Saved) std::cerr << "online save failed\n";
     return s;
