@@ -172,6 +172,10 @@ public:
     ServerReplacement& operator=(const ServerReplacement&) = delete;
 
     bool started() const { return sending_.valid(); }
+    // Whether the upload ahead follows `written`, so that `finish` needs no file by its name.
+    bool follows(const std::shared_ptr<net::GrowingFile>& written) const {
+        return sending_.valid() && growing_ == written;
+    }
     // Sends `localFile` under a temporary name, on a thread of its own, following `growing`
     // while it is written; it ends (and is moved) only at `finish`.
     void start(const QString& localFile, std::shared_ptr<net::GrowingFile> growing) {
@@ -333,8 +337,12 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // another upload since then is asked about again right before the move.
     const bool seenAtLoad = request.seenPlanningModified.has_value();
     std::optional<qint64> seen = request.seenPlanningModified;
+    // The upload copy may take its name while the upload ahead ends: the move waits for it and
+    // does not go when it failed.
+    std::shared_future<Expected<void, QString>> committing;
     ServerReplacement replacement(server, planningPath,
-                                  [&server, &seen, seenAtLoad](std::optional<qint64> now) {
+                                  [&server, &seen, seenAtLoad, &committing](std::optional<qint64> now) {
+                                      if (committing.valid() && !committing.get()) return false;
                                       if (!seenAtLoad || now == seen) return true;
                                       if (!server.askOverwrite || !server.askOverwrite()) return false;
                                       log("overwriting");
@@ -461,14 +469,22 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
                                          arriving ? &*arriving : nullptr);
         if (!member) return member.error();
     }
-    if (auto committed = copy.commit(); !committed) {
+    auto copyFailed = [](const QString& why) {
         log("Failed to create file");
-        log(committed.error());
-        return outcome(OnlineSaveResult::UploadCopyFailed, committed.error());
-    }
+        log(why);
+        return outcome(OnlineSaveResult::UploadCopyFailed, why);
+    };
+    // Its old copy removed (15 MB given back to the file system) while the server takes the end
+    // of the upload, when the upload does not read it by its name.
+    if (replacement.follows(copy.growing()))
+        committing = std::async(std::launch::async, [&copy] { return copy.commit(); }).share();
+    else if (auto committed = copy.commit(); !committed)
+        return copyFailed(committed.error());
 
     // 7, 8. The upload, moved into the group planning's place.
     auto placed = replacement.finish(copyPath, copy.growing());
+    if (committing.valid())
+        if (const auto& committed = committing.get(); !committed) return copyFailed(committed.error());
     if (!placed) {
         log(placed.error().reason);
         if (placed.error().declined) return outcome(OnlineSaveResult::Cancelled);

@@ -311,6 +311,22 @@ TEST_F(OnlineSave, FailuresSayWhyAndWriteNothingTheyShouldNot) {
     request.planning = &mine;
     std::filesystem::remove(server->path("slalom.planning"));
 
+    // The upload copy cannot take its name (a folder holds it) while the upload that went ahead
+    // of it ends: that upload is not moved, for the coach nor for an athlete.
+    server->put("slalom.planning", groupPlanning(5));
+    std::filesystem::remove(file("local/savetest.planning"));
+    std::filesystem::create_directories(file("local/savetest.planning/held"));
+    for (const int athleteIndex : {-1, 1}) {
+        writeGroup(std::to_string(athleteIndex));
+        request.athleteIndex = athleteIndex;
+        out = save();
+        EXPECT_EQ(out.result, OnlineSaveResult::UploadCopyFailed) << athleteIndex;
+        EXPECT_EQ(server->read("slalom.planning"), five) << athleteIndex;
+        EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"})) << athleteIndex;
+    }
+    std::filesystem::remove_all(file("local/savetest.planning"));
+    std::filesystem::remove(server->path("slalom.planning"));
+
     // The upload copy cannot be written (its folder is gone): nothing uploaded.
     request.localPlanningFile = QString::fromStdString(file("gone/season.planning").string());
     out = save();
