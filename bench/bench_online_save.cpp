@@ -183,15 +183,17 @@ int main(int argc, char** argv) {
     fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The save's extra commands (the file's time, the move, the folder's listing, their logins)
-    // take well under a millisecond each against the Python server. What the extra time is made
-    // of is the save's own work, which the bare transfers do not have: the coach's encoding of
-    // 15 MB (the upload follows it as it is written), an athlete's strict check of the downloaded
-    // planning (every season decoded, on every core, before the move may go), and the server's
-    // move over a 15 MB file, at which ext4 writes the new file out (about what the reference's
-    // upload pays when it truncates the old file). That work is CPU on the machine the server runs
-    // on, so the ratio grows with the machine's load; over a real network the transfers take
-    // seconds and the same extra time is a few percent.
+    // The save's extra commands (the file's time, the move, the folder's listing) take well under
+    // a millisecond each against the Python server, and it logs in less often than the reference.
+    // What the extra time is made of is the save's own work, which the bare transfers do not
+    // have: the coach's encoding of 15 MB (the upload follows it as it is written), an athlete's
+    // strict check of the downloaded planning (its seasons checked on a few threads as they
+    // arrive, the rest on every core once the last byte is there, before the move may go), and
+    // the server's move over a 15 MB file, at which ext4 writes the new file out (about what the
+    // reference's upload pays when it truncates the old file). That work is CPU on the machine
+    // the server runs on, so the ratio grows with the machine's load (the checks beside the
+    // download then take the server's time); over a real network the transfers take seconds and
+    // the same extra time is a few percent.
     for (const auto& [name, ratio, extra] :
          {std::tuple{"coach", coachRatio, coachExtraMs}, std::tuple{"athlete", athleteRatio, athleteExtraMs}})
         if (ratio > 0)
