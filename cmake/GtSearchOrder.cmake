@@ -29,7 +29,7 @@ set(GT_SEARCH_FIRST
 # (OpenCV, FFmpeg, poppler, Qt Multimedia and PDF) when the launcher opens it, after the
 # executable's list is built, so naming them here would only load them at start again.
 set(GT_SEARCH_ANCHORS
-  libQt6Widgets.so libQt6Svg.so libQt6Network.so libQt6DBus.so libqt6keychain.so libsimdjson.so)
+  libQt6Widgets.so libQt6Svg.so libQt6DBus.so libsimdjson.so)
 
 function(gt_search_first target)
   find_program(GT_LDD ldd)

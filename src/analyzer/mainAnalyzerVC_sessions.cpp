@@ -15,7 +15,7 @@
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
-#include "app/update/update_checker.h"
+#include "app/update/update_service.h"
 #include "core/log.h"
 #include "records/analysis/run_analysis.h"
 

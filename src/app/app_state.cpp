@@ -1,11 +1,12 @@
 #include "app/app_state.h"
 
+#include <QCoreApplication>
 #include <cassert>
 
-#include "app/installation/installation_settings.h"
 #include "app/object_store.h"
 #include "app/stored_planning.h"
-#include "app/update/update_checker.h"
+#include "app/tools_module.h"
+#include "app/update/update_service.h"
 #include "core/version.h"
 #include "platform/keychain/secret_store.h"
 
@@ -38,19 +39,33 @@ std::shared_ptr<keychain::SecretStore> AppState::sharedSecrets() {
 void AppState::setSecrets(std::shared_ptr<keychain::SecretStore> store) {
     secrets_ = std::move(store);
 }
+void AppState::useDesktopSecrets(std::unique_ptr<keychain::SecretStore> desktop) {
+    setSecrets(std::make_shared<keychain::FallbackSecretStore>(std::move(desktop), [](const QString& notice) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QMetaObject::invokeMethod(
+            app,
+            [notice] {
+                if (hasAppState()) appState().dialogs().message(notice);
+            },
+            Qt::QueuedConnection);
+    }));
+}
 
 AppState::~AppState() {
     forgetStoredPlanning(this);
 }
 
-UpdateChecker& AppState::updateChecker() {
-    if (!updateChecker_)
-        updateChecker_ = std::make_unique<UpdateChecker>(
-            UpdateEnvironment{loadInstallationSettings(), {}, {}, currentProcessorText});
+UpdateService& AppState::updateChecker() {
+    if (!updateChecker_) {
+        loadToolScreens();  // registers the maker
+        const UpdateCheckerMaker& make = registeredUpdateCheckerMaker();
+        updateChecker_ = make ? make() : makeUnavailableUpdateService();
+    }
     return *updateChecker_;
 }
 
-void AppState::setUpdateChecker(std::unique_ptr<UpdateChecker> checker) {
+void AppState::setUpdateChecker(std::unique_ptr<UpdateService> checker) {
     updateChecker_ = std::move(checker);
 }
 

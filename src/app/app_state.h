@@ -23,7 +23,7 @@
 namespace gt {
 
 class ObjectStore;
-class UpdateChecker;
+class UpdateService;
 namespace keychain {
 class SecretStore;
 }
@@ -112,15 +112,19 @@ public:
 
     CurrentScreens screens;
 
-    // The secure password store of this run (an in-memory one until the application installs
+    // The secure password store of this run (an in-memory one until the tools module installs
     // the desktop's).
     keychain::SecretStore& secrets();
     std::shared_ptr<keychain::SecretStore> sharedSecrets();
     void setSecrets(std::shared_ptr<keychain::SecretStore> store);
+    // The desktop's store, used until it says the desktop has no secure store; from then on this
+    // run's memory, which the user is told once, on the main thread.
+    void useDesktopSecrets(std::unique_ptr<keychain::SecretStore> desktop);
 
-    // The update check of this run, made with the installation settings at first use.
-    UpdateChecker& updateChecker();
-    void setUpdateChecker(std::unique_ptr<UpdateChecker> checker);
+    // The update check of this run, made at first use by the maker the tools module registers
+    // (the module is loaded first if it is not yet).
+    UpdateService& updateChecker();
+    void setUpdateChecker(std::unique_ptr<UpdateService> checker);
 
     // Opens a URL with the desktop (browser, mail program); tests replace it. Empty: the desktop.
     std::function<bool(const QUrl&)> openURL;
@@ -134,7 +138,7 @@ public:
 
 private:
     std::unique_ptr<Dialogs> dialogs_;
-    std::unique_ptr<UpdateChecker> updateChecker_;
+    std::unique_ptr<UpdateService> updateChecker_;
     std::unique_ptr<ObjectStore> objectStore_;
     std::shared_ptr<keychain::SecretStore> secrets_;
 };

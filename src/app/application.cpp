@@ -19,8 +19,7 @@
 #include "app/rankings/ranking_lists.h"
 #include "app/shell_screens.h"
 #include "app/startup/online_planning_step.h"
-#include "app/update/update_checker.h"
-#include "platform/keychain/secret_store.h"
+#include "app/update/update_service.h"
 
 namespace gt {
 
@@ -101,12 +100,7 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     AppState state;
     installAppState(&state);
     state.setDialogs(std::make_unique<QtDialogs>());
-    // Told once, on the main thread, when the desktop turns out to have no secure store.
-    state.setSecrets(std::make_shared<keychain::FallbackSecretStore>(
-        keychain::makeDesktopSecretStore(), [&app](const QString& notice) {
-            QMetaObject::invokeMethod(
-                &app, [notice] { appState().dialogs().message(notice); }, Qt::QueuedConnection);
-        }));
+    // The desktop's password store and the update check come with the tools module.
 
     registerShellScreens();
     AppDelegate delegate(state);

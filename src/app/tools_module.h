@@ -9,7 +9,8 @@
 namespace gt {
 
 // The module's one entry, called once it is open: registers every tool's screens and what they
-// give the program (the report pages' chart painter, the planning's start-up step and settings).
+// give the program (the report pages' chart painter, the planning's start-up step and settings),
+// and installs the update check and the desktop's password store (app/online_services.h).
 using RegisterToolScreens = void (*)();
 inline constexpr char registerToolScreensEntry[] = "gt_register_tool_screens";
 

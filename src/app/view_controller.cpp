@@ -7,7 +7,7 @@
 #include "app/app_state.h"
 #include "app/helpers/window_fit.h"
 #include "app/tools_module.h"
-#include "app/update/update_checker.h"
+#include "app/update/update_service.h"
 #include "core/log.h"
 
 namespace gt {

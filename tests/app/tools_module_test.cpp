@@ -10,7 +10,9 @@
 #include "app/dialogs.h"
 #include "app/startup/online_planning_step.h"
 #include "app/tools_module.h"
+#include "app/update/update_service.h"
 #include "app/view_controller.h"
+#include "platform/keychain/secret_store.h"
 
 namespace {
 
@@ -92,6 +94,16 @@ TEST_F(ToolsModule, AMissingModuleOrOneWithoutTheEntryIsToldAndLoadsNothing) {
             << dialogs_->alerts[0].message.toStdString();
         EXPECT_FALSE(gt::isControllerRegistered(QStringLiteral("mainAnalyzer")));
     }
+    // Without the tools the update check does nothing (the coach was told once) and the
+    // passwords stay in this run's memory.
+    dialogs_->alerts.clear();
+    gt::setToolScreensLoader(
+        [] { return gt::openToolScreensModule(QStringLiteral("/nonexistent/gatetracer_tools.so")); });
+    gt::UpdateService& check = state_.updateChecker();
+    check.checkForUpdates(true);
+    EXPECT_EQ(dynamic_cast<QObject*>(&check), nullptr);
+    EXPECT_EQ(dialogs_->alerts.size(), 1u);
+    EXPECT_EQ(dynamic_cast<gt::keychain::FallbackSecretStore*>(&state_.secrets()), nullptr);
 }
 
 // The last case: once open the module stays in the process.
@@ -113,6 +125,25 @@ TEST_F(ToolsModule, TheFirstScreenAskedForLoadsTheToolsOnceAndOpens) {
     EXPECT_EQ(loads, 1);
     // What the tools give the program beside their screens.
     EXPECT_TRUE(gt::registeredOnlinePlanningStep());
+    EXPECT_TRUE(dialogs_->alerts.empty());
+}
+
+// The update check asked for before the launcher opened the tools (its menu item works from the
+// start) opens them first; with them come the desktop's password store and the real check.
+TEST_F(ToolsModule, TheUpdateCheckAskedForFirstLoadsTheToolsAndTheDesktopsPasswordStore) {
+    int loads = 0;
+    gt::setToolScreensLoader([&loads] {
+        ++loads;
+        return gt::openToolScreensModule(QStringLiteral(GT_TOOLS_MODULE_PATH));
+    });
+    gt::UpdateService& check = state_.updateChecker();
+    EXPECT_EQ(loads, 1);
+    const auto* object = dynamic_cast<QObject*>(&check);
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->metaObject()->className(), "gt::UpdateChecker");
+    EXPECT_TRUE(gt::registeredUpdateCheckerMaker());
+    EXPECT_NE(dynamic_cast<gt::keychain::FallbackSecretStore*>(&state_.secrets()), nullptr);
+    EXPECT_TRUE(gt::isControllerRegistered(QStringLiteral("mainAnalyzer")));
     EXPECT_TRUE(dialogs_->alerts.empty());
 }
 

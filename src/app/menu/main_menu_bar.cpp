@@ -8,7 +8,7 @@
 #include "app/app_delegate.h"
 #include "app/app_state.h"
 #include "app/menu/main_menu.h"
-#include "app/update/update_checker.h"
+#include "app/update/update_service.h"
 #include "app/view_controller.h"
 
 namespace gt {

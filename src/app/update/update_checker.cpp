@@ -177,23 +177,4 @@ void UpdateChecker::checkForUpdatesIfDue() {
     }
 }
 
-void UpdateChecker::showIncompatibleFileAlert() {
-    const int choice =
-        appState().dialogs().alert({QString::fromUtf8(updatetext::incompatibleMessage),
-                                    QString::fromUtf8(updatetext::incompatibleInformative),
-                                    {QStringLiteral("Check version"), QStringLiteral("Cancel")}});
-    if (choice == 0)
-        checkForUpdates(true);
-    else
-        log("default");
-}
-
-void UpdateChecker::correoA() {
-    if (env_.installation.supportMail.isEmpty()) {
-        log(QStringLiteral("No support address in the installation settings"));
-        return;
-    }
-    openWithWorkspace(QUrl(QStringLiteral("mailto:") + env_.installation.supportMail));
-}
-
 }  // namespace gt

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/installation/installation_settings.h"
+#include "app/update/update_service.h"
 #include "app/update/version_check.h"
 
 class QNetworkAccessManager;
@@ -26,21 +27,14 @@ struct UpdateEnvironment {
     std::function<QString()> processorText = currentProcessorText;
 };
 
-class UpdateChecker : public QObject {
+class UpdateChecker : public QObject, public UpdateService {
     Q_OBJECT
 public:
     explicit UpdateChecker(UpdateEnvironment environment, QObject* parent = nullptr);
     ~UpdateChecker() override;
 
-    // Returns at once. reportIfCurrent: say so when this version is the newest (a check asked
-    // for by the user); the automatic check stays silent then.
-    void checkForUpdates(bool reportIfCurrent);
-    // The start-up check: runs when seven or more calendar days have passed since the last one.
-    void checkForUpdatesIfDue();
-    // The alert of a file that cannot be read: offers a check.
-    void showIncompatibleFileAlert();
-    // Opens a new e-mail to the support address.
-    void correoA();
+    void checkForUpdates(bool reportIfCurrent) override;
+    void checkForUpdatesIfDue() override;
 
     const UpdateEnvironment& environment() const { return env_; }
 
@@ -51,6 +45,7 @@ signals:
     void downloadFinished();
 
 private:
+    QString supportMail() const override { return env_.installation.supportMail; }
     void handleVersionReply(QNetworkReply* reply, bool reportIfCurrent);
     void showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent);
     void downloadInstaller(const VersionNumber& newest);

@@ -1,7 +1,7 @@
 #include <QFile>
 
 #include "app/app_state.h"
-#include "app/update/update_checker.h"
+#include "app/update/update_service.h"
 #include "boatmotion/sessioncreator/creator_chart.h"
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
 #include "core/atomic_file.h"
