@@ -3,6 +3,8 @@
 // for the whole run, the same preloaded watch (first_paint_probe.cpp) ending it at its first
 // paint. The two are started in turns, the order swapped each time; the medians, their ratio
 // (limit 2.0) and how many shared objects each had mapped at its first paint are reported.
+// The launcher reads the fonts and draws its pictures on workers while its window is built, so
+// its limit needs idle cores: the load average is printed beside the figures.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +14,7 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -126,9 +129,14 @@ void BM_LauncherFirstPaintAgainstBareWindow(benchmark::State& state) {
     state.counters["within_limit"] = peer > 0 && mine / peer <= limit ? 1 : 0;
     state.counters["launcher_shared_objects"] = launcherObjects;
     state.counters["bare_shared_objects"] = bareObjects;
+    double load[1] = {0};
+    getloadavg(load, 1);
+    state.counters["load_1min"] = load[0];
+    state.SetLabel("limit needs idle cores");
     std::cout << "first paint: launcher " << mine << " ms (" << launcherObjects
               << " shared objects), bare window " << peer << " ms (" << bareObjects << "), ratio "
-              << (peer > 0 ? mine / peer : 0) << ", limit " << limit << "\n";
+              << (peer > 0 ? mine / peer : 0) << ", limit " << limit
+              << " (medians; the launcher's workers need idle cores), load " << load[0] << "\n";
 }
 BENCHMARK(BM_LauncherFirstPaintAgainstBareWindow)
     ->Iterations(21)
