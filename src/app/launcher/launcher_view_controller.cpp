@@ -14,7 +14,6 @@
 
 #include "app/app_state.h"
 #include "app/helpers/view_helpers.h"
-#include "app/images.h"
 #include "app/menu/main_menu_bar.h"
 #include "app/tools_module.h"
 #include "core/colors.h"
@@ -52,6 +51,12 @@ QImage backgroundPicture(const QString& name) {
     return faded;
 }
 
+// The logo of the build's major version.
+QString logoName() {
+    return QStringLiteral("logo") +
+           QString::number(parseShortVersion(QString::fromLatin1(buildinfo::versionString)).major);
+}
+
 QString backgroundName() {
     return isDarkDesktopAppearance() ? QStringLiteral("background_dark") : QStringLiteral("background_light");
 }
@@ -73,6 +78,7 @@ ViewController::ViewController(StartupEnvironment environment, QWidget* parent)
     // for it before the first paint.
     backgroundDrawn_ = backgroundName();
     backgroundDrawing_ = QtConcurrent::run([name = backgroundDrawn_] { return backgroundPicture(name); });
+    logoDrawing_ = QtConcurrent::run([name = logoName()] { return productImage(name, {160, 160}); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
@@ -144,7 +150,8 @@ void ViewController::viewDidLoad() {
     setPalette(p);
     state.screens.curViewController = this;
 
-    logoImageView->setPixmap(productPixmap(QStringLiteral("logo") + QString::number(v.major), {160, 160}));
+    logoImageView->setPixmap(QPixmap::fromImage(logoDrawing_.result()));
+    logoDrawing_ = {};
     logoImageView->adjustSize();
     gktopL->setText(QStringLiteral("Gate Tracer %1 v%2.%3").arg(v.major).arg(v.minor).arg(v.patch));
     QFont small = gktopL->font();

@@ -66,6 +66,7 @@ private:
     QString backgroundShown_;  // the picture backgroundV holds
     QString backgroundDrawn_;  // the one drawn on a worker from the start, until it is taken
     QFuture<QImage> backgroundDrawing_;
+    QFuture<QImage> logoDrawing_;  // drawn on a worker from the start, taken when the view loads
     QLabel* logoImageView;
     QLabel* gktopL;
     QWidget* loggingV;
