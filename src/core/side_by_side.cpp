@@ -6,12 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/usable_cores.h"
+
 namespace gt {
 
 void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work,
                        std::size_t maxThreads) {
-    const std::size_t threads =
-        std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), maxThreads});
+    const std::size_t threads = std::min<std::size_t>({count, usableCores(), maxThreads});
     if (threads <= 1) {
         for (std::size_t i = 0; i < count; ++i) work(i);
         return;

@@ -6,8 +6,8 @@
 
 namespace gt {
 
-// Runs work(0) ... work(count - 1) on up to `maxThreads` threads (at most one per hardware
-// thread) and waits for all of them. When no thread can be started the caller does the work.
+// Runs work(0) ... work(count - 1) on up to `maxThreads` threads (at most one per usable
+// core) and waits for all of them. When no thread can be started the caller does the work.
 void forEachSideBySide(std::size_t count, const std::function<void(std::size_t)>& work,
                        std::size_t maxThreads = 8);
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/log.h"
+#include "core/usable_cores.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -125,8 +126,7 @@ void readAnalysisFiles(const std::vector<fs::path>& files, const ReadAnalysisFil
         }
     };
 
-    std::size_t workers =
-        options.workers ? options.workers : std::max(1u, std::thread::hardware_concurrency());
+    std::size_t workers = options.workers ? options.workers : usableCores();
     workers = std::min(workers, total);
     {
         std::vector<std::jthread> pool;

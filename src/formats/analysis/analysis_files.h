@@ -46,7 +46,7 @@ using AnalysisFileReader =
     std::function<Expected<splittakerdata031, AnalysisReadError>(const std::filesystem::path&, UpgradeNote&)>;
 
 struct ReadAnalysisFilesOptions {
-    std::size_t workers = 0;          // reading threads; 0: one per hardware thread
+    std::size_t workers = 0;          // reading threads; 0: one per usable core (usableCores)
     std::uint64_t bytesInFlight = 0;  // 0: defaultAnalysisBytesInFlight
     AnalysisFileReader read;          // by default readAnalysisFile; given the list's own path (files[i])
     // Asked after each hand-over; true stops the reading: no file is started after it, and no

@@ -44,7 +44,7 @@ struct SessionImport {
 };
 
 struct SessionImportOptions {
-    std::size_t workers = 0;          // reading threads; 0: one per hardware thread
+    std::size_t workers = 0;          // reading threads; 0: one per usable core (usableCores)
     std::uint64_t bytesInFlight = 0;  // the memory rule of readAnalysisFiles; 0: its default
     // Reads one file; by default readAnalysisFile (decode, else upgrade, from memory when the
     // file cannot be rewritten).

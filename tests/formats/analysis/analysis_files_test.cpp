@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -122,6 +123,40 @@ TEST_F(ReadAnalysisFilesTest, BytesInFlightNeverExceedTheBudgetWhateverTheWorker
         EXPECT_GE(mostReads, 2u);  // small files do go together
         EXPECT_LE(mostReads, workers);
     }
+}
+
+// Without a worker count the workers are the cores the process may run on (a program started
+// with taskset gets no more readers than its cores), not every core of the machine.
+TEST_F(ReadAnalysisFilesTest, WithoutAWorkerCountNoMoreFilesAreReadAtOnceThanTheUsableCores) {
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu)
+        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two);
+    if (CPU_COUNT(&two) < 2 || std::thread::hardware_concurrency() <= 2)
+        GTEST_SKIP() << "needs more than two cores";
+    ASSERT_EQ(::sched_setaffinity(0, sizeof two, &two), 0);  // the workers inherit it
+
+    const auto files = filesOfSizes(std::vector<std::size_t>(12, 10));
+    std::mutex m;
+    std::size_t concurrentReads = 0, mostReads = 0;
+    ReadAnalysisFilesOptions options;
+    options.read = [&](const fs::path&, UpgradeNote&) -> Expected<splittakerdata031, AnalysisReadError> {
+        {
+            std::lock_guard lock(m);
+            mostReads = std::max(mostReads, ++concurrentReads);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::lock_guard lock(m);
+        --concurrentReads;
+        return full<splittakerdata031>();
+    };
+    std::size_t handed = 0;
+    readAnalysisFiles(files, options, [&](AnalysisFileResult&) { ++handed; });
+    ::sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(handed, files.size());
+    EXPECT_LE(mostReads, 2u);
 }
 
 TEST_F(ReadAnalysisFilesTest, OversizedFilesAndFailingReadersAreErrorsNotTheEnd) {
