@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -85,6 +88,16 @@ private:
     std::thread worker_;
 };
 
+// Qt splits the scaling and filling of large pictures over its global thread pool and waits for
+// the parts: at the launcher's first paint (its background scaled to the window, the menu bar's
+// lines) the pool's threads were still being made and started while the paint waited, about two
+// milliseconds. They are made here instead, while the main thread waits for the fonts; an idle
+// thread is woken at once. Qt's rule: a part per 64K pixels.
+void warmImageWorkers(QSize window) {
+    const int parts = std::min(window.width() * window.height() / (1 << 16), QThread::idealThreadCount());
+    for (int i = 0; i < parts; ++i) QThreadPool::globalInstance()->start([] {});
+}
+
 }  // namespace
 
 int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
@@ -113,6 +126,7 @@ int runApplication(int& argc, char** argv, const ApplicationHooks& hooks) {
     int status = 0;
     {
         LauncherWindow launcher(delegate, std::move(environment));
+        warmImageWorkers(launcher.size());
         fonts.wait();  // showing lays out the launcher's texts
         launcher.show();
         if (hooks.onMainLoopStarted) QTimer::singleShot(0, &app, hooks.onMainLoopStarted);
