@@ -5,10 +5,8 @@
 // athlete's save (one athlete put into the server's planning) are both measured. Both saves
 // replace the server's file in one step (an upload under a name of its own, the file's time asked
 // again, then a move) and sweep the folder for temporaries left by earlier attempts, which the
-// reference's plain upload over the file does not. The reference logs in for each operation, as a
-// bare FTP client does (three times); the saves go through the planning server's gateway, which
-// keeps a connection for the save's next operation: two logins each (an athlete's group planning
-// comes on one of its own beside the group file's).
+// reference's plain upload over the file does not. Each side opens a connection (and logs in) per
+// operation, as the FTP client does: the reference three, the coach's save four, an athlete's five.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -108,7 +106,6 @@ double onlineSaveSeconds(bool athlete) {
     const auto t0 = Clock::now();
     const auto out =
         gt::planning::saveOnline(request, gt::planning::ftpOnlineSaveServer(client, [] { return true; }));
-    client.reset();  // its connections close (QUIT) within the save's time
     const double s = since(t0);
     if (out.result != gt::planning::OnlineSaveResult::Saved) std::cerr << "online save failed\n";
     return s;
@@ -183,17 +180,17 @@ int main(int argc, char** argv) {
     fixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The save's extra commands (the file's time, the move, the folder's listing) take well under
-    // a millisecond each against the Python server, and it logs in less often than the reference.
-    // What the extra time is made of is the save's own work, which the bare transfers do not
-    // have: the coach's encoding of 15 MB (the upload follows it as it is written), an athlete's
-    // strict check of the downloaded planning (its seasons checked on a few threads as they
-    // arrive, the rest on every core once the last byte is there, before the move may go), and
-    // the server's move over a 15 MB file, at which ext4 writes the new file out (about what the
-    // reference's upload pays when it truncates the old file). That work is CPU on the machine
-    // the server runs on, so the ratio grows with the machine's load (the checks beside the
-    // download then take the server's time); over a real network the transfers take seconds and
-    // the same extra time is a few percent.
+    // The save's extra commands (the file's time, the move, the folder's listing, their logins)
+    // take well under a millisecond each against the Python server. What the extra time is made
+    // of is the save's own work, which the bare transfers do not have: the coach's encoding of
+    // 15 MB (the upload follows it as it is written), an athlete's strict check of the downloaded
+    // planning (its seasons checked on a few threads as they arrive, the rest on every core once
+    // the last byte is there, before the move may go), and the server's move over a 15 MB file,
+    // at which ext4 writes the new file out (about what the reference's upload pays when it
+    // truncates the old file). That work is CPU on the machine the server runs on, so the ratio
+    // grows with the machine's load (the checks beside the download then take the server's
+    // time); over a real network the transfers take seconds and the same extra time is a few
+    // percent.
     for (const auto& [name, ratio, extra] :
          {std::tuple{"coach", coachRatio, coachExtraMs}, std::tuple{"athlete", athleteRatio, athleteExtraMs}})
         if (ratio > 0)

@@ -364,10 +364,16 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         payload.emplace([planning] { return encodeDocument(planning->athletes.front()); });
     }
 
-    // For an athlete the group planning is fetched side by side with the group file and the
-    // membership check (dropped when the save goes no further). A future of std::async waits
-    // for its answer when it goes, whatever way the save ends.
+    // The server is asked side by side: the group planning's time while the group file comes,
+    // and for an athlete the group planning itself while the membership is checked (dropped
+    // when the save goes no further). A future of std::async waits for its answer when it goes,
+    // whatever way the save ends.
     using Fetched = Expected<QByteArray, OnlineSaveServer::ReadError>;
+    using Time = Expected<std::optional<qint64>, QString>;
+    std::future<Time> timeAhead;
+    if (request.seenPlanningModified && server.modificationTime)
+        timeAhead = std::async(std::launch::async,
+                               [&server, &planningPath] { return server.modificationTime(planningPath); });
     // The upload copy is written while the group planning arrives.
     std::optional<ArrivingSplice> arriving;
     if (!whole && payload && server.fetchArriving) {
@@ -418,10 +424,8 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     // 2. Newer than what was loaded: the group file saved again by its editor, or the group
     // planning uploaded by another member since the load or the last save.
     bool newer = request.loadedSavedDate && *request.loadedSavedDate < info->savedDate;
-    // The group planning's time is asked after the group file, on the connection it came on: a
-    // login of its own beside the group file's held both up.
-    if (request.seenPlanningModified && server.modificationTime) {
-        auto now = server.modificationTime(planningPath);
+    if (timeAhead.valid()) {
+        auto now = timeAhead.get();
         if (!now) {
             log(now.error());
         } else if (*now != seen) {

@@ -44,8 +44,6 @@ void PlanningServer::settle() {
             }
         }
         client_.emplace(account_);
-        // One login for the operations of a load or a save that follow each other.
-        client_->keepConnections();
     });
 }
 

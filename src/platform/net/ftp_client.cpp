@@ -11,9 +11,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <mutex>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,9 +28,11 @@ void initCurlOnce() {
 
 struct CurlHandle {
     CURL* h = curl_easy_init();
+    curl_slist* quote = nullptr;
     curl_slist* postquote = nullptr;
     curl_slist* prequote = nullptr;
     ~CurlHandle() {
+        if (quote) curl_slist_free_all(quote);
         if (prequote) curl_slist_free_all(prequote);
         if (postquote) curl_slist_free_all(postquote);
         if (h) curl_easy_cleanup(h);
@@ -150,40 +150,9 @@ bool isSafeRemotePath(const QString& remotePath) {
     return !remotePath.isEmpty();
 }
 
-// The connections a client keeps open between its operations: libcurl keeps an easy handle's
-// connection (logged in) for the next operation on that handle.
-struct FtpClient::Connections {
-    std::mutex m;
-    std::vector<std::unique_ptr<CurlHandle>> idle;
-};
-
-// One easy handle for one or several operations, given back to the client's kept connections
-// when it goes (when the client keeps them).
+// One easy handle for several operations: libcurl keeps its connection open between them.
 struct FtpClient::Session {
-    explicit Session(std::shared_ptr<Connections> kept) : home(std::move(kept)) {
-        if (home) {
-            std::lock_guard lock(home->m);
-            if (!home->idle.empty()) {
-                curl = std::move(home->idle.back());
-                home->idle.pop_back();
-                reused = true;
-            }
-        }
-        if (!curl) curl = std::make_unique<CurlHandle>();
-    }
-    ~Session() {
-        if (!home || !curl || !curl->h) return;
-        curl_easy_reset(curl->h);  // nothing points into the last operation's data any more
-        std::lock_guard lock(home->m);
-        home->idle.push_back(std::move(curl));
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    std::shared_ptr<Connections> home;
-    std::unique_ptr<CurlHandle> curl;
-    // The handle served an operation before: the server may have closed its connection since.
-    bool reused = false;
+    CurlHandle curl;
 };
 
 struct FtpClient::Transfer {
@@ -195,6 +164,7 @@ struct FtpClient::Transfer {
     bool fileTime = false;
     curl_off_t remoteTime = -1;
     bool missing = false;
+    std::vector<QByteArray> commands;  // sent before the operation, on its connection
     const DownloadSink* sink = nullptr;
     // An upload read from a file, which may still be being written.
     QFile* source = nullptr;
@@ -206,8 +176,6 @@ struct FtpClient::Transfer {
     bool infoOnly = false;      // no transfer: only the commands
     QByteArray lastRefusal;     // the server's last 4xx/5xx reply, for the message
     qint64 announcedSize = -1;  // a download's SIZE answer, when the server gave one
-    int answered = 0;           // the server's replies in this operation, but a closing 421
-    bool closing = false;       // the server said it closes the connection (421)
 };
 
 namespace {
@@ -258,25 +226,16 @@ Expected<QUrl, FtpError> FtpClient::urlFor(const QString& remotePath, bool folde
     return url;
 }
 
-Expected<QUrl, FtpError> FtpClient::folderUrlFor(const QString& remotePath) const {
-    const QString folder = folderOf(remotePath);
-    if (folder.isEmpty()) {
-        auto url = urlFor(remotePath);
-        if (!url) return Unexpected(url.error());
-        return url->resolved(QUrl(QStringLiteral("/")));
-    }
-    return urlFor(folder, true);
-}
-
 Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t, Session* session) {
-    std::optional<Session> own;
-    if (!session) session = &own.emplace(connections_);
-    CurlHandle& curl = *session->curl;
+    CurlHandle own;
+    if (session) {
+        curl_easy_reset(session->curl.h);  // the connection stays open
+        if (session->curl.quote) curl_slist_free_all(std::exchange(session->curl.quote, nullptr));
+        if (session->curl.postquote) curl_slist_free_all(std::exchange(session->curl.postquote, nullptr));
+        if (session->curl.prequote) curl_slist_free_all(std::exchange(session->curl.prequote, nullptr));
+    }
+    CurlHandle& curl = session ? session->curl : own;
     if (!curl.h) return Unexpected(FtpError{QStringLiteral("FTP client could not start")});
-    curl_easy_reset(curl.h);  // the connection stays open
-    if (curl.postquote) curl_slist_free_all(std::exchange(curl.postquote, nullptr));
-    if (curl.prequote) curl_slist_free_all(std::exchange(curl.prequote, nullptr));
-    const bool reused = std::exchange(session->reused, true);
     // An upload goes to the operation's destination; everything else reads its source.
     const QByteArray urlText = t.upload ? op.destination.toUtf8() : op.source.toUtf8();
     const QByteArray user = account_.user.toUtf8();
@@ -370,12 +329,6 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             }
             if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300)
                 tr->lastRefusal = line;
-            if (line.size() >= 4 && line[3] == ' ') {
-                if (line.startsWith("421"))
-                    tr->closing = true;
-                else
-                    ++tr->answered;
-            }
             return size * count;
         });
     if (!t.after.empty()) {
@@ -387,7 +340,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     // A download asks the size itself, just before its RETR. Left to curl, the SIZE answer also
     // ends the transfer at that many bytes: a file replaced between the two commands by a longer
     // one came as a cut copy of the new file, of the old one's length, and passed for whole.
-    const bool plainDownload = !t.upload && !t.listOnly && !t.infoOnly && !t.fileTime;
+    const bool plainDownload = !t.upload && !t.listOnly && !t.infoOnly && !t.fileTime && t.commands.empty();
     if (plainDownload) {
         curl_easy_setopt(curl.h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         const QByteArray name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toUtf8();
@@ -397,24 +350,19 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             curl_easy_setopt(curl.h, CURLOPT_PREQUOTE, curl.prequote);
         }
     }
+    if (!t.commands.empty()) {
+        for (const QByteArray& command : t.commands)
+            curl.quote = curl_slist_append(curl.quote, command.constData());
+        curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
+        curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
+    }
 
     if (t.fileTime) {
         curl_easy_setopt(curl.h, CURLOPT_FILETIME, 1L);
         curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
     }
 
-    CURLcode code = curl_easy_perform(curl.h);
-    // A kept connection that the server closed since its last operation is opened again: nothing
-    // of this operation was answered, so at most its first command arrived.
-    const bool connectionGone =
-        code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING || t.closing;
-    if (code != CURLE_OK && reused && t.answered == 0 && connectionGone) {
-        t.closing = false;
-        t.lastRefusal.clear();
-        errorBuffer[0] = 0;
-        curl_easy_setopt(curl.h, CURLOPT_FRESH_CONNECT, 1L);
-        code = curl_easy_perform(curl.h);
-    }
+    const CURLcode code = curl_easy_perform(curl.h);
     if (t.fileTime && code == CURLE_OK) curl_easy_getinfo(curl.h, CURLINFO_FILETIME_T, &t.remoteTime);
     if (t.fileTime && code == CURLE_REMOTE_FILE_NOT_FOUND) {
         t.missing = true;
@@ -586,14 +534,12 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Remove, url->toString(), {}};
-    auto folder = folderUrlFor(remotePath);
-    if (!folder) return Unexpected(folder.error());
-    // Sent in the file's folder: a command before the transfer would go to the folder a kept
-    // connection was left in.
     Transfer t;
-    t.infoOnly = true;
-    t.after = {"DELE " + nameOf(remotePath).toUtf8()};
-    auto done = perform({FtpOperationKind::Remove, folder->toString(), {}}, t);
+    t.commands = {"DELE " + remotePath.toUtf8()};
+    QUrl rootUrl = *url;
+    rootUrl.setPath(QStringLiteral("/"));
+    const FtpOperation session{FtpOperationKind::Remove, rootUrl.toString(), {}};
+    auto done = perform(session, t);
     Expected<void, FtpError> result;
     if (!done) result = Unexpected(done.error());
     return report(op, std::move(result));
@@ -607,7 +553,9 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
     auto to = urlFor(remotePath);
     if (!temporary) return Unexpected(UploadMoveError{temporary.error()});
     if (!to) return Unexpected(UploadMoveError{to.error()});
-    auto folder = folderUrlFor(remotePath);
+    auto folder = folderOf(remotePath).isEmpty()
+                      ? Expected<QUrl, FtpError>(to->resolved(QUrl(QStringLiteral("/"))))
+                      : urlFor(folderOf(remotePath), true);
     if (!folder) return Unexpected(UploadMoveError{folder.error()});
     // The commands after the upload are sent in the folder the upload went to.
     if (folderOf(temporaryPath) != folderOf(remotePath) || !isTemporaryName(nameOf(temporaryPath)))
@@ -616,7 +564,7 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
     const QByteArray temporaryName = nameOf(temporaryPath).toUtf8();
     const QByteArray name = nameOf(remotePath).toUtf8();
 
-    Session session(connections_);
+    Session session;
     const InFlight inFlight(temporaryPath);
     // What arrived under the temporary name goes, on the same connection when it still stands.
     auto dropTemporary = [&](UploadMoveError error) -> Expected<std::optional<qint64>, UploadMoveError> {
@@ -745,27 +693,9 @@ Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QStr
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::ModificationTime, url->toString(), {}};
     Transfer t;
-    if (!connections_) {
-        t.fileTime = true;
-        auto done = perform(op, t);
-        return report(op, fileTimeOf(done, t.missing, t.remoteTime));
-    }
-    // On a kept connection libcurl does not ask the file's time again: asked as a command in the
-    // folder. "*": no answer when the file is absent.
-    auto folder = folderUrlFor(remotePath);
-    if (!folder) return Unexpected(folder.error());
-    t.infoOnly = true;
-    t.afterStarted = true;
-    t.after = {"*MDTM " + nameOf(remotePath).toUtf8()};
-    auto done = perform({FtpOperationKind::ModificationTime, folder->toString(), {}}, t);
-    Expected<std::optional<qint64>, FtpError> result =
-        done ? Expected<std::optional<qint64>, FtpError>(secondsOfFileTime(t.afterTime))
-             : Expected<std::optional<qint64>, FtpError>(Unexpected(done.error()));
-    return report(op, std::move(result));
-}
-
-void FtpClient::keepConnections() {
-    if (!connections_) connections_ = std::make_shared<Connections>();
+    t.fileTime = true;
+    auto done = perform(op, t);
+    return report(op, fileTimeOf(done, t.missing, t.remoteTime));
 }
 
 }  // namespace gt::net

@@ -10,7 +10,6 @@
 #include <QUrl>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "core/expected.h"
@@ -130,15 +129,8 @@ public:
     // The URL of a remote path, for messages: no user information in it.
     Expected<QUrl, FtpError> urlFor(const QString& remotePath, bool folder = false) const;
 
-    // From now on an operation takes a connection that an earlier one left open (logged in)
-    // instead of opening its own; operations running at once each have one. An operation whose
-    // kept connection the server closed meanwhile runs on a new one. Call it before the first
-    // operation; the connections close with the client.
-    void keepConnections();
-
 private:
     struct Transfer;
-    struct Connections;
     struct Session;
     // On `session`'s connection when given (kept open between its operations).
     Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer,
@@ -149,12 +141,9 @@ private:
                                                              const BeforeMove& beforeMove);
     template <class T>
     T report(const FtpOperation& op, T result);
-    // The URL of the folder a remote path lies in (the account's home for a bare name).
-    Expected<QUrl, FtpError> folderUrlFor(const QString& remotePath) const;
 
     FtpAccount account_;
     FtpObserver* observer_;
-    std::shared_ptr<Connections> connections_;  // none: a connection per operation
 };
 
 // True when the path can be sent: no control characters, no empty or ".." parts.

@@ -309,63 +309,6 @@ TEST_F(FtpClient, AFileReplacedBetweenItsSizeAndItsBytesIsRefusedNeverCut) {
     }
 }
 
-TEST_F(FtpClient, KeptConnectionsServeTheNextOperationsAndOneClosedMeanwhileIsOpenedAgain) {
-    const QString control = qdir() + "/faults.json", commands = qdir() + "/commands.log";
-    gt::test::LocalFtpServer faulty(qdir() + "/root", kUser, kPassword, {control, commands});
-    ASSERT_TRUE(faulty.running()) << faulty.output().toStdString();
-    gt::net::FtpClient client({faulty.address(), kUser, kPassword, false, 5, 20});
-    client.keepConnections();
-    auto logins = [&] {
-        QFile log(commands);
-        return log.open(QIODevice::ReadOnly) ? log.readAll().split('\n').count("PASS") : -1;
-    };
-    // Operations one after the other, each in the folder it names whatever folder the connection
-    // was left in: one login.
-    const QByteArray planning(150000, 'p'), other(1000, 'o');
-    ASSERT_TRUE(client.upload(planning, "plannings/slalom.planning"));
-    ASSERT_TRUE(client.upload(other, "other.bin"));
-    QFile f(qdir() + "/root/plannings/slalom.planning");
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QDateTime when(QDate(2025, 3, 30), QTime(1, 59, 58), QTimeZone::utc());
-    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
-    f.close();
-    auto time = client.modificationTime("plannings/slalom.planning");
-    ASSERT_TRUE(time) << time.error().message.toStdString();
-    EXPECT_EQ(*time, when.toSecsSinceEpoch());
-    auto missing = client.modificationTime("plannings/none.planning");
-    ASSERT_TRUE(missing) << missing.error().message.toStdString();
-    EXPECT_FALSE(*missing);
-    auto down = client.download("plannings/slalom.planning");
-    ASSERT_TRUE(down) << down.error().message.toStdString();
-    EXPECT_EQ(*down, planning);
-    ASSERT_TRUE(client.remove("other.bin"));
-    EXPECT_FALSE(QFileInfo::exists(qdir() + "/root/other.bin"));
-    auto moved =
-        client.uploadAndMove(other, gt::net::temporaryPathBeside("plannings/slalom.planning"),
-                             "plannings/slalom.planning", [](std::optional<qint64>) { return true; });
-    ASSERT_TRUE(moved) << moved.error().error.message.toStdString();
-    auto names = client.list("plannings");
-    ASSERT_TRUE(names);
-    EXPECT_EQ(*names, QStringList{"slalom.planning"});
-    EXPECT_EQ(logins(), 1);
-
-    // The server closes the connection after a transfer (as one that drops idle connections):
-    // the next operations open a new one, and none of them fails for it.
-    gt::test::FtpFaults closing;
-    closing.file = "slalom.planning";
-    closing.closeAfterTransfer = true;
-    gt::test::setFtpFaults(control, closing);
-    for (int round = 0; round < 3; ++round) {
-        auto again = client.download("plannings/slalom.planning");
-        ASSERT_TRUE(again) << round << ": " << again.error().message.toStdString();
-        EXPECT_EQ(*again, other);
-        auto timeAgain = client.modificationTime("plannings/slalom.planning");
-        ASSERT_TRUE(timeAgain) << round << ": " << timeAgain.error().message.toStdString();
-        EXPECT_TRUE(*timeAgain);
-    }
-    EXPECT_EQ(logins(), 4);
-}
-
 TEST_F(FtpClient, AServerWithItsOwnCertificateIsTrustedThroughTheCaFile) {
     const auto cert = gt::test::makeTestCertificate(qdir());
     ASSERT_FALSE(cert.serverPem.isEmpty());

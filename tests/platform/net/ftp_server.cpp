@@ -122,11 +122,6 @@ class Handler(FTPHandler):
         if f.get("replaceAfterSize") and concerns(f, path):
             os.replace(os.path.join(folder, f["replaceAfterSize"]), path)
         return result
-    def on_file_sent(self, file):
-        f = faults()
-        if f.get("closeAfterTransfer") and concerns(f, file):
-            self.close_when_done()
-    on_file_received = on_file_sent
     def push_dtp_data(self, data, isproducer=False, file=None, cmd=None):
         f = faults()
         if cmd == "RETR" and file is not None and concerns(f, file.name):
@@ -156,7 +151,6 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
     o["refuseLogin"] = f.refuseLogin;
     o["garbageOn"] = QJsonArray::fromStringList(f.garbageOn);
     o["replaceAfterSize"] = f.replaceAfterSize;
-    o["closeAfterTransfer"] = f.closeAfterTransfer;
     QSaveFile out(controlFile);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(QJsonDocument(o).toJson());

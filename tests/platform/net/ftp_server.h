@@ -53,16 +53,15 @@ private:
 // "<file>.<anything>"); read again for every transfer and command.
 struct FtpFaults {
     QString file;
-    qint64 dropUploadAfter = -1;      // closes both connections once this many bytes arrived
-    qint64 dropDownloadAfter = -1;    // closes both connections once this many bytes were sent
-    qint64 shortDownloadAfter = -1;   // ends the transfer as if whole after this many bytes
-    int stallDownloadSeconds = 0;     // waits this long before sending the file
-    int stallUploadSeconds = 0;       // stops reading the upload this long
-    bool refuseRename = false;        // "550" to RNTO onto the file
-    bool refuseLogin = false;         // "530" to every PASS
-    QStringList garbageOn;            // commands on the file answered with a line that is no reply
-    QString replaceAfterSize;         // a server file moved onto the file once SIZE on it is answered
-    bool closeAfterTransfer = false;  // closes the control connection once a transfer of it ended
+    qint64 dropUploadAfter = -1;     // closes both connections once this many bytes arrived
+    qint64 dropDownloadAfter = -1;   // closes both connections once this many bytes were sent
+    qint64 shortDownloadAfter = -1;  // ends the transfer as if whole after this many bytes
+    int stallDownloadSeconds = 0;    // waits this long before sending the file
+    int stallUploadSeconds = 0;      // stops reading the upload this long
+    bool refuseRename = false;       // "550" to RNTO onto the file
+    bool refuseLogin = false;        // "530" to every PASS
+    QStringList garbageOn;           // commands on the file answered with a line that is no reply
+    QString replaceAfterSize;        // a server file moved onto the file once SIZE on it is answered
 };
 // Writes `faults` where the server reads them; default faults: none.
 void setFtpFaults(const QString& controlFile, const FtpFaults& faults);
