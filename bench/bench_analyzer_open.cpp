@@ -30,6 +30,7 @@
 #include "analyzer/sessions/fix_clip_extraction.h"
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
+#include "bench_stats.h"
 #include "core/atomic_file.h"
 #include "platform/media/clip_cutter.h"
 #include "platform/media/media_asset.h"
@@ -393,16 +394,13 @@ void BM_CutTenFixCameraClips(benchmark::State& state) {
         const double oursThreads = median(oursAtWork), theirThreads = median(theirsAtWork);
         state.counters["ours_threads_at_work"] = oursThreads;
         state.counters["ffmpeg_threads_at_work"] = theirThreads;
-        double load[1] = {0};
-        getloadavg(load, 1);
-        state.counters["load_1min"] = load[0];
-        state.SetLabel("limit needs idle cores");
+        const double load = gt::bench::noteIdleCores(state);
         std::fprintf(
             stderr,
             "ten clips: ours %.1f s, ffmpeg in turn %.1f s; speed %.2f of ffmpeg (median of the ten clips; "
             "limit 0.8); threads at work ours %.1f, ffmpeg %.1f (medians; the speed on idle cores follows "
             "them); load %.1f\n",
-            oursTotal, ffmpegTotal, medianRatio, oursThreads, theirThreads, load[0]);
+            oursTotal, ffmpegTotal, medianRatio, oursThreads, theirThreads, load);
         oursCutSeconds = oursTotal;
         state.counters["ours_s"] = oursTotal;
         state.counters["ffmpeg_in_turn_s"] = ffmpegTotal;

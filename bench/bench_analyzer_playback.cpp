@@ -32,6 +32,7 @@
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/app_state.h"
+#include "bench_stats.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
 
@@ -53,11 +54,7 @@ public:
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using gt::bench::median;
 
 bool makeClip(const QString& path) {
     QProcess p;
@@ -240,14 +237,12 @@ void stepScreens(benchmark::State& state, int screenCount, int direction, double
             }
         }
         const double m = median(t), bareMs = median(bareTimes);
-        double load[1] = {0};
-        getloadavg(load, 1);
         state.counters["median_ms"] = m;
         state.counters["bare_ms"] = bareMs;
         state.counters["ratio"] = bareMs > 0 ? m / bareMs : 0;
         state.counters["limit_ms"] = bareMs * factor;
         state.counters["within_limit"] = m <= bareMs * factor ? 1 : 0;
-        state.counters["load_1min"] = load[0];
+        state.counters["load_1min"] = gt::bench::oneMinuteLoad();
     }
 }
 

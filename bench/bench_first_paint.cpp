@@ -129,14 +129,11 @@ void BM_LauncherFirstPaintAgainstBareWindow(benchmark::State& state) {
     state.counters["within_limit"] = peer > 0 && mine / peer <= limit ? 1 : 0;
     state.counters["launcher_shared_objects"] = launcherObjects;
     state.counters["bare_shared_objects"] = bareObjects;
-    double load[1] = {0};
-    getloadavg(load, 1);
-    state.counters["load_1min"] = load[0];
-    state.SetLabel("limit needs idle cores");
+    const double load = gt::bench::noteIdleCores(state);
     std::cout << "first paint: launcher " << mine << " ms (" << launcherObjects
               << " shared objects), bare window " << peer << " ms (" << bareObjects << "), ratio "
               << (peer > 0 ? mine / peer : 0) << ", limit " << limit
-              << " (medians; the launcher's workers need idle cores), load " << load[0] << "\n";
+              << " (medians; the launcher's workers need idle cores), load " << load << "\n";
 }
 BENCHMARK(BM_LauncherFirstPaintAgainstBareWindow)
     ->Iterations(21)

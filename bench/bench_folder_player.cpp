@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "bench_stats.h"
 #include "platform/media/player.h"
 #include "video_tools/folderplayer/folderplayerVC.h"
 
@@ -44,10 +45,7 @@ public:
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
+using gt::bench::median;
 
 bool makeFolder(const QString& path) {
     QDir().mkpath(path);

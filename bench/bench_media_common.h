@@ -57,14 +57,8 @@ inline double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-// For a limit that holds only while cores are idle: says so in the output, with the load.
-inline void noteIdleCores(benchmark::State& state) {
-    double load[1] = {0};
-    if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
-    state.SetLabel("limit needs idle cores");
-}
-
 using gt::bench::memoryMb;
+using gt::bench::noteIdleCores;
 using gt::bench::peakMb;
 using gt::bench::resetPeakMemory;
 using gt::bench::residentMb;

@@ -409,17 +409,15 @@ void BM_CutPhoneClipInTurns(benchmark::State& state) {
         state.counters["peak_mb"] = peak;
         state.counters["ours_threads_at_work"] = median(oursAtWork);
         state.counters["ffmpeg_threads_at_work"] = median(theirsAtWork);
-        noteIdleCores(state);
+        const double load = noteIdleCores(state);
         state.SetIterationTime(median(ours));
-        double load[1] = {0};
-        getloadavg(load, 1);
         std::fprintf(
             stderr,
             "phone clip cut: ours %.3f s, ffmpeg %.3f s (medians of 5), speed %.2f of ffmpeg (limit 0.8), "
             "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s; threads at work ours %.1f, "
             "ffmpeg %.1f (the speed on idle cores follows them); load %.1f\n",
             median(ours), median(theirs), ratio, peak, oursCpu, theirCpu, median(oursAtWork),
-            median(theirsAtWork), load[0]);
+            median(theirsAtWork), load);
         if (ratio < 0.8)
             state.SkipWithError("the cut is slower than 0.8 of the ffmpeg command line");
         else if (peak > 300)

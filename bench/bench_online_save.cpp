@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_stats.h"
 #include "core/atomic_file.h"
 #include "ftp_server.h"
 #include "large_planning.h"
@@ -111,11 +112,7 @@ double onlineSaveSeconds(bool athlete) {
     return s;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
+using gt::bench::median;
 
 // The save may take at most this much longer than the reference.
 constexpr double ratioLimit = 1.3;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "analysis_tree.h"
+#include "bench_stats.h"
 #include "core/log.h"
 #include "formats/sessions/sessions.h"
 
@@ -162,11 +163,7 @@ void BM_BareSimdjsonParseOnlySingleThread(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSimdjsonParseOnlySingleThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using gt::bench::median;
 
 // The import against the single-threaded bare parse of the same files, both halves in every
 // iteration, their order swapped each time so neither always meets the warmer or the quieter
