@@ -29,31 +29,31 @@ namespace {
 class OrdinaryPages {
 public:
     OrdinaryPages() {
-        std::lock_guard lock(mutex());
-        if (open()++ == 0) {
-            previous() = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0);
-            if (previous() == 0) prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+        Shared& s = shared();
+        std::lock_guard lock(s.mutex);
+        if (s.open++ == 0) {
+            s.previous = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0);
+            if (s.previous == 0) prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
         }
     }
     ~OrdinaryPages() {
-        std::lock_guard lock(mutex());
-        if (--open() == 0 && previous() == 0) prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+        Shared& s = shared();
+        std::lock_guard lock(s.mutex);
+        if (--s.open == 0 && s.previous == 0) prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
     }
     OrdinaryPages(const OrdinaryPages&) = delete;
     OrdinaryPages& operator=(const OrdinaryPages&) = delete;
 
 private:
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static int& open() {
-        static int n = 0;
-        return n;
-    }
-    static int& previous() {
-        static int p = 0;
-        return p;
+    // The encoders open in the process, and its own setting from before the first of them.
+    struct Shared {
+        std::mutex mutex;
+        int open = 0;
+        int previous = 0;
+    };
+    static Shared& shared() {
+        static Shared s;
+        return s;
     }
 };
 }  // namespace
