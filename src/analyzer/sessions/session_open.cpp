@@ -107,6 +107,14 @@ bool keptAsItStands(std::string_view name) {
            std::all_of(name.begin(), name.end(), keptInUrlPath);
 }
 
+// The URL of such a name in the folder whose URL (with its closing slash) is `folder`.
+Url appendedTo(const std::string& folder, std::string_view name) {
+    std::string text;
+    text.reserve(folder.size() + name.size());
+    text.append(folder).append(name);
+    return Url{std::move(text)};
+}
+
 bool plainAscii(std::string_view text) {
     return std::none_of(text.begin(), text.end(),
                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -157,12 +165,7 @@ FolderUrls::FolderUrls(const fs::path& folder) {
 }
 
 Url FolderUrls::in(const std::string& name) const {
-    if (keptAsItStands(name)) {
-        std::string text;
-        text.reserve(prefix_.size() + name.size());
-        text.append(prefix_).append(name);
-        return Url{std::move(text)};
-    }
+    if (keptAsItStands(name)) return appendedTo(prefix_, name);
     const std::string safe = sanitizeFileName(name);
     if (!plainAscii(safe)) {
         // Through QString, as fileUrlIn: text that is not UTF-8 is written as its replacements.
@@ -180,7 +183,8 @@ Url FolderUrls::in(const std::string& name) const {
 
 Url FolderUrls::ofFile(const fs::path& file) const {
     const std::string name = file.filename().string();
-    if (!keptAsItStands(name) && (name.empty() || sanitizeFileName(name) != name)) return fileUrl(file);
+    if (keptAsItStands(name)) return appendedTo(prefix_, name);
+    if (name.empty() || sanitizeFileName(name) != name) return fileUrl(file);
     return in(name);
 }
 
