@@ -5,7 +5,10 @@
 // reads the files side by side with the pool's idle threads, and on the load job's thread alone
 // for reference. The two halves are taken in turns in the same run and compared by their
 // medians, so the shared machine's load falls on both alike. The wall-clock ratio is printed
-// beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit.
+// beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit. So
+// is, taken in the same turns, the CPU time of reading the files and checking them as strictly as
+// the typed decode does without making any record: the floor of any build that keeps the files'
+// strict reading.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -24,6 +27,7 @@
 #include "core/atomic_file.h"
 #include "mixed_session_file.h"
 #include "records/analysis/run_analysis.h"
+#include "records/coding/check.h"
 #include "records/coding/coding.h"
 
 namespace {
@@ -86,6 +90,18 @@ Took bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser
     });
 }
 
+// The floor under any build that keeps the files' strict reading: each file read, parsed and
+// checked member by member as the typed decode checks it, with no record made.
+Took strictCheck(const std::vector<fs::path>& paths) {
+    return timed([&] {
+        for (const auto& p : paths) {
+            auto bytes = gt::readWholeFile(p);
+            auto checked = gt::checkDocument<gt::splittakerdata031>(*bytes, bytes->capacity());
+            benchmark::DoNotOptimize(checked);
+        }
+    });
+}
+
 // The screen's build of a new list: a load job on the pool reads the files (side by side, or on
 // the job's thread alone) and computes the list's percentages and maxima; the screen's thread
 // takes the result. The build ends there: the screen keeps the list, and letting it go is the
@@ -115,24 +131,31 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     const auto& paths = files(static_cast<int>(state.range(1)));
     const bool sideBySide = state.range(0) != 0;
     simdjson::dom::parser parser;
-    std::vector<double> bareWall, bareCpu, buildWall, buildCpu, releaseCpu;
-    bool buildFirst = false;
+    std::vector<double> bareWall, bareCpu, buildWall, buildCpu, releaseCpu, checkCpu;
+    int turn = 0;
     for (auto _ : state) {
-        Took b, m;
-        if (buildFirst) {
-            m = mixedBuild(paths, sideBySide);
-            b = bareParse(paths, parser);
-        } else {
-            b = bareParse(paths, parser);
-            m = mixedBuild(paths, sideBySide);
+        Took b, m, c;
+        // Who goes first turns round, so none always starts on a cooler cache.
+        for (int leg = 0; leg < 3; ++leg) {
+            switch ((turn + leg) % 3) {
+                case 0:
+                    b = bareParse(paths, parser);
+                    break;
+                case 1:
+                    m = mixedBuild(paths, sideBySide);
+                    break;
+                default:
+                    c = strictCheck(paths);
+            }
         }
         if (m.wall < 0) return state.SkipWithError("the build did not make every run");
-        buildFirst = !buildFirst;
+        ++turn;
         bareWall.push_back(b.wall);
         bareCpu.push_back(b.cpu);
         buildWall.push_back(m.wall);
         buildCpu.push_back(m.cpu);
         releaseCpu.push_back(m.releaseCpu);
+        checkCpu.push_back(c.cpu);
         state.SetIterationTime(m.wall);
     }
     const double cpuRatio = median(buildCpu) / median(bareCpu);
@@ -140,6 +163,8 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     state.counters["build_cpu_ms"] = median(buildCpu) * 1e3;
     state.counters["release_cpu_ms"] = median(releaseCpu) * 1e3;  // not in the build's time
     state.counters["cpu_times_bare_parse"] = cpuRatio;            // at most 2.0
+    // What the strict reading alone costs, whatever is built on it.
+    state.counters["strict_check_cpu_times_bare_parse"] = median(checkCpu) / median(bareCpu);
     state.counters["bare_ms"] = median(bareWall) * 1e3;
     state.counters["build_ms"] = median(buildWall) * 1e3;
     // The wall clock's ratio: with the files side by side it depends on idle cores waking.
@@ -150,7 +175,9 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
                                     " times the bare parse's, more than 2.0 (" +
                                     std::to_string(median(buildCpu) * 1e3) + " ms against " +
                                     std::to_string(median(bareCpu) * 1e3) + " ms; wall clock " +
-                                    std::to_string(median(buildWall) / median(bareWall)) + ")";
+                                    std::to_string(median(buildWall) / median(bareWall)) +
+                                    "; reading, parsing and checking the files alone " +
+                                    std::to_string(median(checkCpu) / median(bareCpu)) + ")";
         state.SkipWithError(failure.c_str());
     }
 }

@@ -4,7 +4,9 @@
 // paint. The two are started in turns, the order swapped each time; the medians, their ratio
 // (limit 2.0) and how many shared objects each had mapped at its first paint are reported.
 // The launcher reads the fonts and draws its pictures on workers while its window is built, so
-// its limit needs idle cores: the load average is printed beside the figures.
+// its limit needs idle cores: the load average is printed beside the figures. The bare window
+// draws no text and so never reads the fonts; the same window showing one line, started in the
+// same turns, is reported beside (no limit): the part of the start that is the fonts' alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -54,7 +56,9 @@ std::vector<std::string> startEnvironment(const std::string& home) {
     return env;
 }
 
-FirstPaint timeFirstPaint(const char* program, const std::vector<std::string>& env) {
+// `argument`, when given, is the program's one argument.
+FirstPaint timeFirstPaint(const char* program, const std::vector<std::string>& env,
+                          const char* argument = nullptr) {
     FirstPaint result;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -69,7 +73,7 @@ FirstPaint timeFirstPaint(const char* program, const std::vector<std::string>& e
     std::vector<char*> envp;
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
 
     const auto start = Clock::now();
     pid_t pid = 0;
@@ -101,26 +105,35 @@ FirstPaint timeFirstPaint(const char* program, const std::vector<std::string>& e
 void BM_LauncherFirstPaintAgainstBareWindow(benchmark::State& state) {
     QTemporaryDir home;
     const std::vector<std::string> env = startEnvironment(home.path().toStdString());
-    // Not counted: the first starts read the libraries from disk.
-    timeFirstPaint(GT_PROGRAM, env);
-    timeFirstPaint(GT_BARE_WINDOW, env);
-    std::vector<double> launcher, bare;
-    int launcherObjects = 0, bareObjects = 0;
-    bool launcherFirst = true;
+    // The launcher, the bare window, and the bare window showing a line of text.
+    struct Start {
+        const char* program;
+        const char* argument;
+        std::vector<double> ms;
+        int sharedObjects = 0;
+    };
+    std::vector<Start> starts{
+        {GT_PROGRAM, nullptr, {}}, {GT_BARE_WINDOW, nullptr, {}}, {GT_BARE_WINDOW, "--text", {}}};
+    // Not counted: the first starts read the libraries and the fonts from disk.
+    for (const Start& s : starts) timeFirstPaint(s.program, env, s.argument);
+    int turn = 0;
     for (auto _ : state) {
-        for (int half = 0; half < 2; ++half) {
-            const bool isLauncher = (half == 0) == launcherFirst;
-            const FirstPaint paint = timeFirstPaint(isLauncher ? GT_PROGRAM : GT_BARE_WINDOW, env);
+        // Who goes first turns round, so none always starts on a cooler machine.
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            Start& s = starts[(turn + k) % starts.size()];
+            const FirstPaint paint = timeFirstPaint(s.program, env, s.argument);
             if (!paint.error.empty()) {
                 state.SkipWithError(paint.error.c_str());
                 return;
             }
-            (isLauncher ? launcher : bare).push_back(paint.ms);
-            (isLauncher ? launcherObjects : bareObjects) = paint.sharedObjects;
+            s.ms.push_back(paint.ms);
+            s.sharedObjects = paint.sharedObjects;
         }
-        launcherFirst = !launcherFirst;
+        ++turn;
     }
-    const double mine = gt::bench::median(launcher), peer = gt::bench::median(bare);
+    const int launcherObjects = starts[0].sharedObjects, bareObjects = starts[1].sharedObjects;
+    const double mine = gt::bench::median(starts[0].ms), peer = gt::bench::median(starts[1].ms);
+    const double withText = gt::bench::median(starts[2].ms);
     constexpr double limit = 2.0;
     state.counters["launcher_median_ms"] = mine;
     state.counters["bare_median_ms"] = peer;
@@ -129,11 +142,16 @@ void BM_LauncherFirstPaintAgainstBareWindow(benchmark::State& state) {
     state.counters["within_limit"] = peer > 0 && mine / peer <= limit ? 1 : 0;
     state.counters["launcher_shared_objects"] = launcherObjects;
     state.counters["bare_shared_objects"] = bareObjects;
+    // Reported beside: what reading the fonts for one line costs a bare window.
+    state.counters["bare_text_median_ms"] = withText;
+    state.counters["ratio_to_bare_text"] = withText > 0 ? mine / withText : 0;
     const double load = gt::bench::noteIdleCores(state);
     std::cout << "first paint: launcher " << mine << " ms (" << launcherObjects
               << " shared objects), bare window " << peer << " ms (" << bareObjects << "), ratio "
               << (peer > 0 ? mine / peer : 0) << ", limit " << limit
-              << " (medians; the launcher's workers need idle cores), load " << load << "\n";
+              << " (medians; the launcher's workers need idle cores); the bare window with a line of text "
+              << withText << " ms, the launcher " << (withText > 0 ? mine / withText : 0) << " of it; load "
+              << load << "\n";
 }
 BENCHMARK(BM_LauncherFirstPaintAgainstBareWindow)
     ->Iterations(21)

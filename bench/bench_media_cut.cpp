@@ -13,7 +13,9 @@
 //    20 Mbit/s), ours and the ffmpeg command line taken in turns and compared by their medians
 //    (BM_CutPhoneClipInTurns). Targets: speed >= 0.8 of ffmpeg's, peak memory <= 300 MB. Both
 //    do the same CPU work; the speed then follows the threads each keeps at work (printed,
-//    whatever the load), so the limit needs idle cores.
+//    whatever the load), so the limit needs idle cores. Beside it, in the same turns, the
+//    command line held to the cut's encoder threads and look-ahead (the pictures that fit the
+//    bound): the speed the bound itself allows, reported, not held to a limit.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -306,32 +308,18 @@ MediaResult<ClipResult> timedCut(const QString& source, const QString& outName, 
 }
 
 // The same two seconds cut by the ffmpeg command line; its time in seconds, 0 when it failed.
-// `threadsAtWork`, when given, takes the threads it kept at work on average.
-double ffmpegCut(const QString& source, const QString& outName, double* threadsAtWork = nullptr) {
+// `threadsAtWork`, when given, takes the threads it kept at work on average; `encoderOptions` go
+// to the encoder beside the command line's usual ones.
+double ffmpegCut(const QString& source, const QString& outName, double* threadsAtWork = nullptr,
+                 const QStringList& encoderOptions = {}) {
     QProcess p;
     const auto t0 = Clock::now();
-    p.start(QStringLiteral("ffmpeg"), {"-hide_banner",
-                                       "-loglevel",
-                                       "error",
-                                       "-y",
-                                       "-ss",
-                                       "2",
-                                       "-i",
-                                       source,
-                                       "-t",
-                                       "2",
-                                       "-an",
-                                       "-c:v",
-                                       "libx264",
-                                       "-preset",
-                                       "medium",
-                                       "-crf",
-                                       "18",
-                                       "-bf",
-                                       "0",
-                                       "-pix_fmt",
-                                       "yuv420p",
-                                       folder->filePath(outName)});
+    const QStringList arguments =
+        QStringList{"-hide_banner", "-loglevel", "error", "-y",  "-ss",  "2",        "-i",
+                    source,         "-t",        "2",     "-an", "-c:v", "libx264",  "-preset",
+                    "medium",       "-crf",      "18",    "-bf", "0",    "-pix_fmt", "yuv420p"} +
+        encoderOptions + QStringList{folder->filePath(outName)};
+    p.start(QStringLiteral("ffmpeg"), arguments);
     if (!p.waitForStarted(-1)) return 0;
     gt::bench::ThreadWork work(pid_t(p.processId()));
     const bool ok = p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -375,32 +363,52 @@ double cutPhoneClip(double* peak, std::vector<double>* threadsAtWork) {
     return done && done->frames == 100 ? seconds : 0;
 }
 
-double ffmpegCutPhoneClip(std::vector<double>* threadsAtWork) {
+// `encoderOptions` as for ffmpegCut.
+double ffmpegCutPhoneClip(std::vector<double>* threadsAtWork, const QStringList& encoderOptions = {}) {
     double threads = 0;
-    const double seconds = ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov", &threads);
+    const double seconds = ffmpegCut(phoneClip, "cut_phone_ffmpeg.mov", &threads, encoderOptions);
     threadsAtWork->push_back(threads);
     return seconds;
 }
 
+// The command line held to the cut's own encoder threads and look-ahead: what the speed comes to
+// when both keep the same pictures in memory (the plain command line takes about 1 GB here).
+QStringList cutEncoderOptions() {
+    return {"-threads", QString::number(ClipCutter::encoderThreads()), "-rc-lookahead",
+            QString::number(ClipCutter::encoderLookahead())};
+}
+
 void BM_CutPhoneClipInTurns(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<double> ours, theirs, oursAtWork, theirsAtWork;
-        double peak = 0;
-        const double cpu0 = cpuSeconds(RUSAGE_SELF), children0 = cpuSeconds(RUSAGE_CHILDREN);
+        std::vector<double> ours, theirs, held, oursAtWork, theirsAtWork, heldAtWork;
+        double peak = 0, oursCpuTotal = 0, theirCpuTotal = 0;
         for (int round = 0; round < 5; ++round) {
-            // Who goes first alternates, so neither always starts on a cooler machine.
-            const bool oursFirst = round % 2 == 0;
-            const double a = oursFirst ? cutPhoneClip(&peak, &oursAtWork) : ffmpegCutPhoneClip(&theirsAtWork);
-            const double b = oursFirst ? ffmpegCutPhoneClip(&theirsAtWork) : cutPhoneClip(&peak, &oursAtWork);
-            const double mine = oursFirst ? a : b, other = oursFirst ? b : a;
-            if (mine <= 0) return state.SkipWithError("the cut failed or lost frames");
-            if (other <= 0) return state.SkipWithError("ffmpeg failed");
-            ours.push_back(mine);
-            theirs.push_back(other);
+            // Who goes first turns round, so none always starts on a cooler machine.
+            for (int leg = 0; leg < 3; ++leg) {
+                switch ((round + leg) % 3) {
+                    case 0: {
+                        const double cpu0 = cpuSeconds(RUSAGE_SELF);
+                        ours.push_back(cutPhoneClip(&peak, &oursAtWork));
+                        oursCpuTotal += cpuSeconds(RUSAGE_SELF) - cpu0;
+                        if (ours.back() <= 0) return state.SkipWithError("the cut failed or lost frames");
+                        break;
+                    }
+                    case 1: {
+                        const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
+                        theirs.push_back(ffmpegCutPhoneClip(&theirsAtWork));
+                        theirCpuTotal += cpuSeconds(RUSAGE_CHILDREN) - cpu0;
+                        if (theirs.back() <= 0) return state.SkipWithError("ffmpeg failed");
+                        break;
+                    }
+                    default:
+                        held.push_back(ffmpegCutPhoneClip(&heldAtWork, cutEncoderOptions()));
+                        if (held.back() <= 0) return state.SkipWithError("ffmpeg failed");
+                }
+            }
         }
         const double ratio = median(theirs) / median(ours);
-        const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpu0) / 5,
-                     theirCpu = (cpuSeconds(RUSAGE_CHILDREN) - children0) / 5;
+        const double heldRatio = median(held) / median(ours);
+        const double oursCpu = oursCpuTotal / 5, theirCpu = theirCpuTotal / 5;
         state.counters["ours_cpu_s"] = oursCpu;
         state.counters["ffmpeg_cpu_s"] = theirCpu;
         state.counters["ours_median_s"] = median(ours);
@@ -409,15 +417,19 @@ void BM_CutPhoneClipInTurns(benchmark::State& state) {
         state.counters["peak_mb"] = peak;
         state.counters["ours_threads_at_work"] = median(oursAtWork);
         state.counters["ffmpeg_threads_at_work"] = median(theirsAtWork);
+        state.counters["ffmpeg_same_threads_median_s"] = median(held);
+        state.counters["ours_speed_ratio_same_threads"] = heldRatio;
         const double load = noteIdleCores(state);
         state.SetIterationTime(median(ours));
         std::fprintf(
             stderr,
             "phone clip cut: ours %.3f s, ffmpeg %.3f s (medians of 5), speed %.2f of ffmpeg (limit 0.8), "
             "peak %.0f MB (limit 300); CPU per cut ours %.1f s, ffmpeg %.1f s; threads at work ours %.1f, "
-            "ffmpeg %.1f (the speed on idle cores follows them); load %.1f\n",
+            "ffmpeg %.1f (the speed on idle cores follows them); ffmpeg with the cut's %d encoder threads "
+            "and look-ahead of %d %.3f s, ours %.2f of it (threads at work %.1f); load %.1f\n",
             median(ours), median(theirs), ratio, peak, oursCpu, theirCpu, median(oursAtWork),
-            median(theirsAtWork), load);
+            median(theirsAtWork), ClipCutter::encoderThreads(), ClipCutter::encoderLookahead(), median(held),
+            heldRatio, median(heldAtWork), load);
         if (ratio < 0.8)
             state.SkipWithError("the cut is slower than 0.8 of the ffmpeg command line");
         else if (peak > 300)

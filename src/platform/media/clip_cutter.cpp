@@ -22,6 +22,14 @@ const int cutEncoderThreads = std::clamp(QThread::idealThreadCount(), 2, 8);
 constexpr int cutLookahead = 6;
 }  // namespace
 
+int ClipCutter::encoderThreads() {
+    return cutEncoderThreads;
+}
+
+int ClipCutter::encoderLookahead() {
+    return cutLookahead;
+}
+
 MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::atomic<bool>* cancel,
                                         const ProgressFn& progress) {
     // Nothing cached, no decode-ahead: the cut holds the frame it encodes and the one after.

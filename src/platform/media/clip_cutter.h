@@ -46,6 +46,9 @@ public:
     // Runs on the calling thread; meant for a worker (see MediaTask).
     static MediaResult<ClipResult> cut(const ClipRequest& request, const std::atomic<bool>* cancel = nullptr,
                                        const ProgressFn& progress = {});
+    // The encoder threads and look-ahead pictures a cut takes on this machine (within the bound above).
+    static int encoderThreads();
+    static int encoderLookahead();
 };
 
 }  // namespace gt::media
