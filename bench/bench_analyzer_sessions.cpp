@@ -3,8 +3,8 @@
 // measured by its work: the process's CPU time of the build (every thread's) against that of the
 // bare parse, limit 2.0. The build runs as the screen runs it, a load job on the thread pool that
 // reads the files side by side with the pool's idle threads, and on the load job's thread alone
-// for reference. The two halves are taken in turns in the same run and compared by their
-// medians, so the shared machine's load falls on both alike. The wall-clock ratio is printed
+// for reference. The build and the bare parse are taken in turns in the same run and compared by
+// their medians, so the shared machine's load falls on both alike. The wall-clock ratio is printed
 // beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit. So
 // is, taken in the same turns, the CPU time of reading the files and checking them as strictly as
 // the typed decode does without making any record: the floor of any build that keeps the files'
@@ -125,8 +125,8 @@ double median(std::vector<double> v) {
 }
 
 // Arguments: 1 the files read side by side (the screen's way), 0 on the load job's thread alone;
-// the number of files. Each iteration times the build and the bare parse, in alternating order;
-// the reported time is the build's.
+// the number of files. Each iteration times the build, the bare parse and the strict check, the
+// first of them changing from one iteration to the next; the reported time is the build's.
 void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     const auto& paths = files(static_cast<int>(state.range(1)));
     const bool sideBySide = state.range(0) != 0;

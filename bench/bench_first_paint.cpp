@@ -1,7 +1,7 @@
 // The program's start to the launcher's first paint, against a bare Qt window of the same size
 // started the same way: each a new process on the offscreen platform with one fresh home folder
 // for the whole run, the same preloaded watch (first_paint_probe.cpp) ending it at its first
-// paint. The two are started in turns, the order swapped each time; the medians, their ratio
+// paint. They are started in turns, the first of each turn changing; the medians, their ratio
 // (limit 2.0) and how many shared objects each had mapped at its first paint are reported.
 // The launcher reads the fonts and draws its pictures on workers while its window is built, so
 // its limit needs idle cores: the load average is printed beside the figures. The bare window
