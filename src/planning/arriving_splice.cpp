@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/usable_cores.h"
 #include "planning/group_planning_bytes.h"
 
 namespace gt::planning {
@@ -39,9 +40,9 @@ void ArrivingSplice::expect(qint64 size) {
     bytes_.reserve(static_cast<qsizetype>(size));
     base_ = bytes_.constData();
     writer_ = std::thread([this] { write(); });
-    const unsigned checkers =
-        std::min(kSeasonCheckers, std::max(1u, std::thread::hardware_concurrency() / 2));
-    for (unsigned i = 0; i < checkers; ++i) checkers_.emplace_back([this] { checkSeasons(); });
+    const std::size_t checkers =
+        std::min<std::size_t>(kSeasonCheckers, std::max<std::size_t>(1, usableCores() / 2));
+    for (std::size_t i = 0; i < checkers; ++i) checkers_.emplace_back([this] { checkSeasons(); });
 }
 
 void ArrivingSplice::receive(const char* data, std::size_t size) {

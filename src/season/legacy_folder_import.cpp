@@ -6,6 +6,8 @@
 #include <optional>
 #include <thread>
 
+#include "core/usable_cores.h"
+
 namespace gt::season {
 
 namespace fs = std::filesystem;
@@ -31,7 +33,7 @@ std::vector<fs::path> findLegacyFiles(const fs::path& folder, const std::vector<
 void readLegacyFiles(const std::vector<fs::path>& files, const std::function<void(LegacyFile&&)>& take,
                      std::size_t threads, std::size_t inFlight) {
     if (files.empty()) return;
-    if (threads == 0) threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    if (threads == 0) threads = std::min<std::size_t>(usableCores(), 4);
     threads = std::min(threads, files.size());
     inFlight = std::max<std::size_t>(inFlight, threads);
 
