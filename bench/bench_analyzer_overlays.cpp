@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/overlays/hip_lines.h"
 #include "app/app_state.h"
+#include "bench_stats.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
@@ -49,9 +49,7 @@ double ms(Clock::duration d) {
 // The CPU time of every thread of this process so far, in ms: beside the wall times it tells
 // whether a half does more work or only waited longer for a loaded machine's cores.
 double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    return gt::bench::processCpuSeconds() * 1e3;
 }
 
 bool run(const QString& program, const QStringList& args) {

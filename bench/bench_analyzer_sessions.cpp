@@ -17,13 +17,13 @@
 #include <QtConcurrent>
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "analyzer/sessions/run_list_builders.h"
+#include "bench_stats.h"
 #include "core/atomic_file.h"
 #include "mixed_session_file.h"
 #include "records/analysis/run_analysis.h"
@@ -58,12 +58,7 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// The CPU time of every thread of the process, in seconds.
-double processCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using gt::bench::processCpuSeconds;
 
 struct Took {
     double wall = 0;

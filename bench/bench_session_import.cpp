@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -108,12 +107,7 @@ std::uintmax_t bytesOf(const std::vector<fs::path>& files, std::uintmax_t* large
 double bareSeconds = 0, parseOnlySeconds = 0, importSeconds = 0;
 double bareCpuSeconds = 0, importCpuSeconds = 0, importVsBare = 0;
 
-// The CPU time of every thread of the process, in seconds: the work, whatever the idle cores.
-double processCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using gt::bench::processCpuSeconds;
 double largeBareSeconds = 0, largeImportSeconds = 0;
 
 double bareParse(const std::vector<fs::path>& files, benchmark::State& state) {

@@ -1,10 +1,11 @@
 #pragma once
-// The middle of a run's timings, for the benchmarks that compare medians, and the machine's
-// load printed beside them.
+// The middle of a run's timings, for the benchmarks that compare medians, the process's CPU
+// time and the machine's load printed beside them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace gt::bench {
@@ -12,6 +13,14 @@ namespace gt::bench {
 inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+// The CPU time of every thread of this process so far, in seconds: the work done, whatever the
+// idle cores.
+inline double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 // The machine's load average over the last minute; 0 when it cannot be read.
