@@ -77,6 +77,7 @@ class MediaTask;
 class Player;
 class PlayerGroup;
 class PlayerView;
+class TaskProgressPanel;
 class Transport;
 }  // namespace gt::media
 
@@ -544,6 +545,8 @@ public:
     QImage athleteBoatImage(int run);
     // Video exports still running; each ends in its alert.
     int runningExports() const { return int(exportTasks_.size()); }
+    // The exports' and cuts' progress with their "Cancel", at the screen's lower edge.
+    media::TaskProgressPanel* taskProgress();
     QComboBox* exportPUB = nullptr;  // the layout choice of the open form
 
 private:
@@ -554,6 +557,7 @@ private:
     void exportOverlayTask(bool horizontal, const QString& destination, bool replaceExisting);
     void clearExportPanel();
     std::vector<media::MediaTask*> exportTasks_;
+    media::TaskProgressPanel* taskProgress_ = nullptr;
 
 public:
     // ===================================================================================

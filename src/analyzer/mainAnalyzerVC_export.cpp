@@ -24,6 +24,7 @@
 #include "platform/fonts/font_table.h"
 #include "platform/media/media_task.h"
 #include "platform/media/player.h"
+#include "platform/media/task_progress_panel.h"
 
 namespace gt {
 
@@ -487,8 +488,14 @@ void mainAnalyzerVC::exportOverlayTask(bool horizontal, const QString& destinati
         destination, false);
 }
 
+media::TaskProgressPanel* mainAnalyzerVC::taskProgress() {
+    if (!taskProgress_) taskProgress_ = new media::TaskProgressPanel(this);
+    return taskProgress_;
+}
+
 void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destination, bool fullComparison) {
     exportTasks_.push_back(task);
+    taskProgress()->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName());
     connect(task, &media::MediaTask::finished, this, [this, task, destination, fullComparison] {
         std::erase(exportTasks_, task);
         const media::MediaResult<void> result = task->result().value_or(media::MediaResult<void>());

@@ -8,6 +8,7 @@
 #include "app/dialogs.h"
 #include "core/log.h"
 #include "platform/media/media_task.h"
+#include "platform/media/task_progress_panel.h"
 
 namespace gt {
 
@@ -57,10 +58,21 @@ void mainAnalyzerVC::cutNextFixClip() {
     connect(clipTask_, &media::MediaTask::progressChanged, this, [this, done, total](double p) {
         exportProgressI->setValue(static_cast<int>(1000.0 * (done + p) / total));
     });
+    // The series as one bar; its row stays on screen from one clip to the next.
+    const QString title = QStringLiteral("Cutting clip %1 of %2: %3")
+                              .arg(clipsDone_ + 1)
+                              .arg(std::max(clipsPlanned_, clipsDone_ + 1))
+                              .arg(QString::fromStdString(job.saveTo.filename().string()));
+    taskProgress()->follow(clipTask_, title,
+                           {[done, total](double p) { return (done + p) / total; }, clipsDone_ > 0});
     connect(clipTask_, &media::MediaTask::finished, this, [this, job] {
         media::MediaTask* task = clipTask_;
         const auto& result = task->result();
-        if (result && *result) {
+        if (result && !*result && result->error().kind == media::MediaError::Kind::Cancelled) {
+            // Cancelled by the coach: the clips still to cut are dropped too.
+            log(QStringLiteral("Clip cutting cancelled: %1 clips not cut").arg(clipJobs_.size() + 1));
+            clipJobs_.clear();
+        } else if (result && *result) {
             fixClipCut(job);
         } else {
             const QString why = result ? QString::fromStdString(result->error().message()) : QString();

@@ -21,6 +21,7 @@
 #include "kit/playback/pp_player_view.h"
 #include "platform/media/media_task.h"
 #include "platform/media/player.h"
+#include "platform/media/task_progress_panel.h"
 
 namespace gt {
 
@@ -281,6 +282,8 @@ void videocreatorVC::startExport(const QString& title) {
         },
         this);
     running_.push_back(task);
+    if (!taskProgress_) taskProgress_ = new media::TaskProgressPanel(this);
+    taskProgress_->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName());
     exporter = task;
     progressI->setValue(0);
     connect(task, &media::MediaTask::finished, this,
@@ -303,6 +306,7 @@ void videocreatorVC::exportEnded(media::MediaTask* task, const QString& destinat
     if (task == exporter) {
         progressupdate();
         if (result) progressI->setValue(progressSteps);
+        if (statusOf(result) == ExportStatus::cancelled) progressI->setValue(0);
     }
     // The timer reads the latest export; it stops once no export runs.
     if (running_.empty()) timer.stop();

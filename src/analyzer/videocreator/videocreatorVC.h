@@ -25,6 +25,7 @@ class SegmentedControl;
 namespace media {
 class MediaTask;
 class Player;
+class TaskProgressPanel;
 }  // namespace media
 namespace analyzer {
 class PPPlayerView;
@@ -93,6 +94,7 @@ private:
 
     std::unique_ptr<media::Player> players_[2];
     std::vector<media::MediaTask*> running_;
+    media::TaskProgressPanel* taskProgress_ = nullptr;  // the exports' rows with their "Cancel"
 };
 
 void registerVideoCreatorScreens();

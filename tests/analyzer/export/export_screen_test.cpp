@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "export_clips.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
+#include "platform/media/task_progress_panel.h"
 
 namespace gt::test {
 namespace {
@@ -34,6 +36,16 @@ QString secondClip() {
     spec.name = "second.mov";
     spec.seconds = 3;
     spec.gop = 20;
+    return clips::clip(spec);
+}
+// Long enough at this size that its comparison export runs for seconds.
+QString longClip() {
+    VideoSpec spec;
+    spec.name = "long.mov";
+    spec.seconds = 20;
+    spec.width = 1280;
+    spec.height = 720;
+    spec.gop = 40;
     return clips::clip(spec);
 }
 QString thirdClip() {
@@ -351,6 +363,49 @@ TEST_F(ExportScreenTest, SensorExportIntoADownloadsFolderAndElsewhere) {
     EXPECT_EQ(clips::probe(out("mine.MOV")).height, 1920);
     EXPECT_EQ(revealed, QUrl::fromLocalFile(out("mine.MOV")));
     EXPECT_EQ(filesInFolder(), QStringList{"mine.MOV"});
+}
+
+TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
+    const QString clip = longClip();
+    ASSERT_FALSE(clip.isEmpty());
+    for (auto& run : vc->state().alldata) {
+        run.videoname[0] = urlOf(clip);
+        run.sectioninfo.cmtimes[0] = {at(0.5), at(19.5)};
+    }
+    compare();
+    vc->updateExportPanel();
+    dialogs->answerSavePanel(out("long.MOV"));
+    const std::size_t alerts = dialogs->alerts.size();
+    press("exportS1B");
+    auto* panel = vc->findChild<media::TaskProgressPanel*>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 1; }, 10000));
+    EXPECT_EQ(panel->titleLabel(0)->text(), "Exporting long.MOV");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(vc->rect().contains(panel->geometry())) << "the panel lies on the screen";
+    // The bar moves while the export runs.
+    QProgressBar* bar = panel->bar(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 20000));
+    EXPECT_EQ(vc->runningExports(), 1);
+
+    QTest::mouseClick(panel->cancelButton(0), Qt::LeftButton);
+    ASSERT_TRUE(waitForExports());
+    // Nothing written, not even the hidden file the export was writing, and no "Exported!".
+    EXPECT_EQ(filesInFolder(), QStringList{});
+    EXPECT_EQ(dialogs->alerts.size(), alerts);
+    ASSERT_EQ(panel->shownRows(), 1);
+    EXPECT_TRUE(panel->titleLabel(0)->text().startsWith("Cancelled: no file was written"))
+        << panel->titleLabel(0)->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 0; }, 10000));
+    EXPECT_TRUE(panel->isHidden());
+
+    // The next export runs to its end as before: the row goes and "Exported!" says it.
+    vc->updateExportPanel();
+    dialogs->answerSavePanel(out("s2.MOV"));
+    press("exportS2B");
+    ASSERT_TRUE(waitForExports());
+    EXPECT_EQ(lastAlert().message, "Exported!");
+    EXPECT_EQ(panel->shownRows(), 0);
 }
 
 TEST_F(ExportScreenTest, FailuresGiveAClearAlertAndCostNothing) {
