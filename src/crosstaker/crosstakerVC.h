@@ -125,6 +125,7 @@ public:
     // time-trial list and saving (crosstakerVC_list.cpp)
     void rebuildSplitColumns(bool show);
     void setSaveStatus(const QString& status);
+    void clearSaveStatus();
     void addTimeTrialRun();
     // Saves the list into the chosen analysis file; asks for one first when none is chosen or
     // when `chooseAgain`. True when the file was written.

@@ -67,6 +67,15 @@ void crosstakerVC::setSaveStatus(const QString& status) {
     savefileB->adjustSize();
 }
 
+// Nothing has been timed yet: there is nothing to save, so the lamp tells nothing either.
+void crosstakerVC::clearSaveStatus() {
+    savefilestatusB->setProperty("tintColor", QVariant());
+    savefilestatusB->setIcon(QIcon());
+    savefileB->setChecked(false);
+    savefileB->setText(QString());
+    savefileB->adjustSize();
+}
+
 void crosstakerVC::addTimeTrialRun() {
     ttdata030& run = *curCrossTTAthlete;
     // A typed value that is not a number is refused whole: storing the run with the previous

@@ -80,7 +80,7 @@ void crosstakerVC::viewDidLoad() {
     curCrossRoundData = rounddata030{};
     model_->setRuns(&curCrossData->timetrials);
     setUpCrossScreen();
-    setSaveStatus(QStringLiteral("Not saved"));
+    clearSaveStatus();
     new KeyCommandFilter(this, [this](QKeyEvent* event) { return handleKey(event); });
     // In full screen the player is a window of its own: the same keys time the run there.
     new KeyCommandFilter(crossPlayerV, [this](QKeyEvent* event) {

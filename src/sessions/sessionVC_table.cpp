@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -90,6 +91,12 @@ void sessionVC::setUpTable() {
     connect(infoTV->horizontalHeader(), &QHeaderView::sectionClicked, this, &sessionVC::headerClicked);
     connect(infoTV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &sessionVC::selectionChanged);
+    // The export takes every session the table shows, so the counter follows the shown list
+    // until an export plans its files and counts those.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (exportquantityL && !isExporting())
+            exportquantityL->setText(QStringLiteral("Files to export: %1").arg(alldata.size()));
+    });
     connect(infoTV, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.data(SessionTableModel::HasCourseRole).toBool()) pdfshow(index.row());
     });

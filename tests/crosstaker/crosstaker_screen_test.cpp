@@ -76,12 +76,28 @@ TEST_F(CrossTakerScreen, SetUpShowsTheTimeTrialPanelWithTheDefaultRow) {
     }
 
     EXPECT_EQ(items(vc->locationCB), crosstaker::crossVenues());
-    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
-    EXPECT_TRUE(vc->savefileB->isChecked());
-    EXPECT_EQ(vc->savefilestatusB->property("tintColor").value<QColor>(), QColor(255, 149, 0));
     EXPECT_EQ(vc->curCrossData->crossinfo.rollaftergate, 6);
     EXPECT_TRUE(runs().empty());
     EXPECT_TRUE(vc->curCrossRoundData && vc->curCrossRoundData->athletes.empty());
+}
+
+// Nothing is unsaved before the coach changes anything; the first change of each kind lights it.
+TEST_F(CrossTakerScreen, SaveStatusStaysBlankUntilTheFirstChange) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"gate stepper", [this] { vc->gatesS->stepBy(1); }},
+        {"roll stepper", [this] { vc->rollAfterS->stepBy(-1); }},
+        {"gate button", [this] { click(gate("3")); }},
+    };
+    for (const auto& [what, change] : changes) {
+        vc = openScreen();
+        EXPECT_TRUE(vc->savefileB->text().isEmpty()) << what << ": " << vc->savefileB->text().toStdString();
+        EXPECT_FALSE(vc->savefileB->isChecked()) << what;
+        EXPECT_FALSE(vc->savefilestatusB->property("tintColor").value<QColor>().isValid()) << what;
+        change();
+        EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved")) << what;
+        EXPECT_TRUE(vc->savefileB->isChecked()) << what;
+        EXPECT_EQ(vc->savefilestatusB->property("tintColor").value<QColor>(), QColor(255, 149, 0)) << what;
+    }
 }
 
 TEST_F(CrossTakerScreen, CategoryFillsTheFourAthleteBoxesInRankingOrder) {

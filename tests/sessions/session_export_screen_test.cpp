@@ -179,6 +179,25 @@ TEST_F(SessionExportScreenTest, CopiesRunOnTheWorkerAndASecondExportAsksOnce) {
     EXPECT_EQ(readFile(mirrored / "R1.mov"), "video R1.mov");
 }
 
+// The export takes the sessions the table shows: the counter says how many before any export,
+// follows a search, and counts the planned files once an export runs.
+TEST_F(SessionExportScreenTest, CounterFollowsTheShownSessionsBeforeAnExport) {
+    addSession("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana", {"R1.mov"})}), {"R1.mov"});
+    addSession("2024/Race/b.gkx", session("Augsburg", "Race", "K1W", {run("Bo")}), {});
+    open();
+    auto* table = child<QTableView>("infoTV");
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+    auto* counter = child<QLineEdit>("exportquantityL");
+    EXPECT_EQ(counter->text(), "Files to export: 2");
+    QTest::keyClicks(child<QLineEdit>("locationsearchTF"), "tacen");
+    EXPECT_EQ(counter->text(), "Files to export: 1");
+
+    chooseDestination(dir() / "out");
+    ASSERT_TRUE(exportAndWait());
+    EXPECT_EQ(counter->text(), "Files to export: 2") << "the session's file and its video";
+}
+
 TEST_F(SessionExportScreenTest, FilesOnlyNeedsAFolderToPlaceBy) {
     addSession("2024/Race/a.gkx", session("Tacen", "Race", "K1W", {run("Ana")}), {});
     open();

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -195,6 +196,36 @@ TEST_F(TeamScreen, SaveStoresTheRosterUnderMt) {
     EXPECT_EQ((*decoded)[0].cats[0].seasons[0].year, 2024);
     EXPECT_EQ((*decoded)[0].cats[0].seasons[0].icfrankingpos, 0);
     EXPECT_DOUBLE_EQ((*decoded)[0].cats[0].seasons[0].icfrankingpoints, 3.5);
+}
+
+// The Save button tells what it did, and the line goes with the next change; a refused save
+// leaves it empty beside its alert.
+TEST_F(TeamScreen, SaveButtonSaysItSavedUntilTheNextChange) {
+    open();
+    auto* status = vc->findChild<QLabel*>(QStringLiteral("saveStatusL"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().isEmpty());
+    vc->chooseAthlete(0);
+    vc->icfRankPointsTF->setText("3.5");
+    vc->storeICFRankFields();
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_EQ(status->text(), QStringLiteral("The team was saved (2 athletes)."));
+    EXPECT_TRUE(status->isVisible());
+
+    vc->icfRankPointsTF->setText("4.5");
+    vc->storeICFRankFields();
+    EXPECT_TRUE(status->text().isEmpty()) << "a change since makes the line untrue";
+
+    state->myTeamListUnreadable = true;
+    {
+        QSettings settings(QStringLiteral("GateTracer"), QStringLiteral("GateTracer"));
+        settings.setValue("mt", QByteArray("garbled"));
+    }
+    vc->discardChanges();
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_TRUE(status->text().isEmpty());
 }
 
 TEST_F(TeamScreen, SaveKeepsAnUnreadableStoredTeamUntilItIsChanged) {

@@ -100,6 +100,9 @@ void myTeamVC::buildControls() {
     actions->addWidget(addRaceB);
     actions->addWidget(testB);
     actions->addWidget(saveB);
+    saveStatusL = new QLabel;
+    saveStatusL->setObjectName(QStringLiteral("saveStatusL"));
+    actions->addWidget(saveStatusL, 1);
 
     importRacesMyTeamDragImageView =
         new AnalysisDropTarget(this, [this](const AnalysisDrop& drop) { importRacesFromFiles(drop.files); });

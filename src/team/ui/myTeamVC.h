@@ -15,6 +15,7 @@
 class QComboBox;
 class QDateEdit;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -60,7 +61,7 @@ public:
 
     // The roster was changed on this screen since it was loaded or saved.
     bool teamChanged() const { return teamChanged_; }
-    void markTeamChanged() { teamChanged_ = true; }
+    void markTeamChanged();
     // The unsaved-changes rule: Save is the team's Save; the roster is the program's, so Don't
     // Save at the close puts back the stored one.
     bool hasUnsavedChanges() const override { return teamChanged_; }
@@ -102,6 +103,7 @@ public:
     QPushButton* savePhasesB = nullptr;
     QPushButton* testB = nullptr;
     QPushButton* saveB = nullptr;
+    QLabel* saveStatusL = nullptr;  // what the last Save did, until the next change
     QWidget* exportV = nullptr;
     AnalysisDropTarget* importRacesMyTeamDragImageView = nullptr;
     QDateTime exportstartdate = QDateTime::currentDateTime();

@@ -1,6 +1,7 @@
 // What takes the roster out of the team screen: the CSV of the chosen athlete, the medal counts
 // on the console, and the roster's save.
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 
 #include "app/app_state.h"
@@ -56,6 +57,14 @@ void myTeamVC::saveTeam() {
     }
     state.myTeamListUnreadable = false;
     teamChanged_ = false;
+    const auto count = static_cast<int>(state.myTeamList.size());
+    saveStatusL->setText(count == 1 ? QStringLiteral("The team was saved (1 athlete).")
+                                    : QStringLiteral("The team was saved (%1 athletes).").arg(count));
+}
+
+void myTeamVC::markTeamChanged() {
+    teamChanged_ = true;
+    if (saveStatusL) saveStatusL->clear();
 }
 
 bool myTeamVC::saveChanges() {
