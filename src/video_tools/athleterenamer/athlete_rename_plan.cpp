@@ -59,7 +59,14 @@ struct FolderMoves {
     std::size_t matched = 0, kept = 0;
 };
 
-FolderMoves scanFolder(const fs::path& folder, std::string_view oldName, std::string_view newPart) {
+// True when `stem` is `name` whole or `name`, "_" and more.
+bool namedAfter(std::string_view stem, std::string_view name) {
+    return !name.empty() && stem.substr(0, name.size()) == name &&
+           (stem.size() == name.size() || stem[name.size()] == '_');
+}
+
+FolderMoves scanFolder(const fs::path& folder, std::string_view oldName, std::string_view newPart,
+                       const std::vector<std::string>& otherAthletes) {
     FolderMoves out;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -72,7 +79,7 @@ FolderMoves scanFolder(const fs::path& folder, std::string_view oldName, std::st
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        const VideoNameOutcome video = athleteVideoName(name, oldName, newPart);
+        const VideoNameOutcome video = athleteVideoName(name, oldName, newPart, otherAthletes);
         if (video.match != VideoMatch::notMatched) {
             ++out.matched;
             if (video.match == VideoMatch::kept || video.newName == name) {
@@ -140,17 +147,22 @@ void restoreUpgradedFiles(AthleteRenamePlan& plan, const std::map<fs::path, std:
 }  // namespace
 
 VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName,
-                                  std::string_view newNamePart) {
+                                  std::string_view newNamePart,
+                                  const std::vector<std::string>& otherAthletes) {
     if (oldName.empty() || !hasFolderVideoExtension(fs::path(std::string(fileName)))) return {};
     const Split s = splitName(fileName);
     if (s.stem.substr(0, oldName.size()) != oldName) return {};
     const std::string_view rest = s.stem.substr(oldName.size());
     if (!rest.empty() && rest.front() != '_') return {};  // "OLDER_R1" is another athlete
     // Renaming OLD to OLD_B: OLD_B_R1 is already the new athlete's video, not OLD's with a "B".
-    if (newNamePart.size() > oldName.size() && newNamePart.substr(0, oldName.size()) == oldName &&
-        s.stem.substr(0, newNamePart.size()) == newNamePart &&
-        (s.stem.size() == newNamePart.size() || s.stem[newNamePart.size()] == '_'))
-        return {};
+    const auto longer = [&](std::string_view name) {
+        return name.size() > oldName.size() && name.substr(0, oldName.size()) == oldName &&
+               namedAfter(s.stem, name);
+    };
+    if (longer(newNamePart)) return {};
+    // Another athlete whose name extends the old one: OLD_B_R1 is OLD_B's video.
+    for (const std::string& other : otherAthletes)
+        if (longer(other) || longer(sanitizeFileName(other))) return {};
     const auto pieces = piecesAfter(rest);
     if (pieces.empty() || pieces.size() > 2) return {VideoMatch::kept, {}};
     std::string name(newNamePart);
@@ -180,6 +192,9 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
             if (seen.insert(f.lexically_normal()).second) plan.files.push_back(f);
     }
     const std::string newPart = sanitizeFileName(request.newName);
+    std::vector<std::string> others;
+    for (const std::string& n : request.knownAthletes)
+        if (n != request.selectedName && n != request.oldName) others.push_back(n);
     std::map<fs::path, FolderMoves> folders;
     PlanProgress shownProgress;
     shownProgress.files = plan.files.size();
@@ -211,7 +226,8 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
             const fs::path folder = file.parent_path().lexically_normal();
             auto [at, fresh] = folders.try_emplace(folder);
             if (fresh) {
-                at->second = scanFolder(folder.empty() ? fs::path(".") : folder, request.oldName, newPart);
+                at->second =
+                    scanFolder(folder.empty() ? fs::path(".") : folder, request.oldName, newPart, others);
                 if (folder.empty()) {
                     // A bare file name lies in the working folder; keep its moves relative.
                     for (auto* list : {&at->second.videos, &at->second.recordings})

@@ -7,8 +7,9 @@
 //
 // Names on disk are bytes and matched as bytes, case-sensitive. A video belongs to the athlete
 // when its name before the extension is the old name, or the old name, "_" and more: another
-// athlete "OLDER" is never taken for "OLD". What follows the old name is cut at "_" (empty
-// pieces dropped); one or two pieces give the new name, "_", the pieces joined by "_" and the
+// athlete "OLDER" is never taken for "OLD", and neither is an athlete the files name whose name
+// extends the old one at a "_" ("OLD_B_R1.MOV" is OLD_B's, not OLD's). What follows the old name is cut at
+// "_" (empty pieces dropped); one or two pieces give the new name, "_", the pieces joined by "_" and the
 // video's own extension; no piece or three and more keep the name (counted all the same).
 // "<old>.gkb" becomes "<new>.gkb". The new name's part of a file name is sanitizeFileName of it;
 // the run records take the new name as typed.
@@ -33,9 +34,11 @@ struct VideoNameOutcome {
     std::string newName;  // for renamed
 };
 
-// The six video extensions exactly; `newNamePart` is the sanitised new name.
+// The six video extensions exactly; `newNamePart` is the sanitised new name; `otherAthletes` the
+// names of the other athletes the folder's files know (as typed; their file-name form is matched too).
 VideoNameOutcome athleteVideoName(std::string_view fileName, std::string_view oldName,
-                                  std::string_view newNamePart);
+                                  std::string_view newNamePart,
+                                  const std::vector<std::string>& otherAthletes = {});
 // "<old>.gkb" gives "<newNamePart>.gkb"; anything else nothing.
 std::optional<std::string> athleteRecordingName(std::string_view fileName, std::string_view oldName,
                                                 std::string_view newNamePart);
@@ -56,6 +59,8 @@ struct AthleteRenameRequest {
     std::string selectedName;                  // run records whose first name is this
     std::string oldName;                       // videos and recordings named after this
     std::string newName;                       // as typed
+    // Every athlete the analysis files name: a video named after a longer one is that athlete's.
+    std::vector<std::string> knownAthletes;
 };
 
 struct PlanProblem {

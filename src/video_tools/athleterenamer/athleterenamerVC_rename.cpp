@@ -51,6 +51,7 @@ void athleterenamerVC::changeA() {
     request.selectedName = names[std::size_t(selectedAthelte)];
     request.oldName = oldnameTF->text().toStdString();
     request.newName = newnameTF->text().toStdString();
+    request.knownAthletes = names;
 
     setWorking(true);
     noffilesL->setText(pair(0, filesURL.size()));

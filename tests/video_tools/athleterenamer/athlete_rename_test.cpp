@@ -64,6 +64,30 @@ TEST(AthleteVideoNames, VideosOfANewNameThatExtendsTheOldOneAreNotTheOldAthletes
     }
 }
 
+// The other athletes the files name: a video named after a longer one of them is theirs.
+TEST(AthleteVideoNames, AVideoOfAnotherAthleteWhoseNameExtendsTheOldOneIsLeftAlone) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> others;
+        VideoMatch match;
+        const char* newName;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"OLD_B_R1.MOV", {"OLD_B"}, VideoMatch::notMatched, ""},
+             {"OLD_B.MOV", {"OLD_B"}, VideoMatch::notMatched, ""},
+             {"OLD_B_R1_S2.MOV", {"Ann", "OLD_B"}, VideoMatch::notMatched, ""},
+             {"OLD_B_R1.MOV", {}, VideoMatch::renamed, "NEW_B_R1.MOV"},           // no such athlete
+             {"OLD_BX_R1.MOV", {"OLD_B"}, VideoMatch::renamed, "NEW_BX_R1.MOV"},  // not OLD_B's
+             {"OLD_R1.MOV", {"OLD_B"}, VideoMatch::renamed, "NEW_R1.MOV"},
+             {"OLD_B_R1.MOV", {"OLDB"}, VideoMatch::renamed, "NEW_B_R1.MOV"},
+             {"OLD_J_R1.MOV", {"OLD/J"}, VideoMatch::notMatched, ""},  // its file-name form
+         }) {
+        const VideoNameOutcome out = athleteVideoName(c.file, "OLD", "NEW", c.others);
+        EXPECT_EQ(out.match, c.match) << c.file;
+        EXPECT_EQ(out.newName, c.newName) << c.file;
+    }
+}
+
 TEST(AthleteVideoNames, OnlyTheRecordingNamedExactlyAfterTheAthleteIsRenamed) {
     EXPECT_EQ(athleteRecordingName("OLD.gkb", "OLD", "NEW"), std::optional<std::string>("NEW.gkb"));
     for (const char* other : {"OLD_2.gkb", "OLDER.gkb", "old.gkb", "OLD.GKB", "OLD.gkx", "OLD"})

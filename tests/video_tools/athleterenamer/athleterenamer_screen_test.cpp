@@ -195,6 +195,30 @@ TEST_F(AthleteRenamerScreen, ARenameShowsItsProgressFileByFileAndEndsDone) {
     EXPECT_EQ(vc->selectedAthelte, 0);
 }
 
+// OLD_B is another athlete of the folder: renaming OLD leaves OLD_B's video and run alone.
+TEST_F(AthleteRenamerScreen, ARenameTouchesOnlyItsAthleteNotOneWhoseNameExtendsIt) {
+    writeFile(file("F/a.gkx"), analysisDocument({{"OLD", {"OLD_R1.MOV"}}, {"OLD_B", {"OLD_B_R1.MOV"}}}));
+    writeFile(file("F/OLD_R1.MOV"), "old");
+    writeFile(file("F/OLD_B_R1.MOV"), "old b");
+    import(file("F"));
+    choose("OLD");
+    vc->newnameTF->setText("NEW");
+    ASSERT_TRUE(renameAndWait());
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Done!"));
+    EXPECT_EQ(vc->nofvideosL->text(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(readFile(file("F/NEW_R1.MOV")), "old");
+    EXPECT_EQ(readFile(file("F/OLD_B_R1.MOV")), "old b");
+    EXPECT_FALSE(fs::exists(file("F/NEW_B_R1.MOV")));
+    const splittakerdata031 back = readRecord(file("F/a.gkx"));
+    ASSERT_EQ(back.athletes.size(), 2u);
+    EXPECT_EQ(back.athletes[0].names[0], "NEW");
+    EXPECT_EQ(back.athletes[0].videoname, std::vector<std::string>{"NEW_R1.MOV"});
+    EXPECT_EQ(back.athletes[1].names[0], "OLD_B");
+    EXPECT_EQ(back.athletes[1].videoname, std::vector<std::string>{"OLD_B_R1.MOV"});
+    EXPECT_EQ(rows(), (QStringList{"NEW", "OLD_B"}));
+}
+
 TEST_F(AthleteRenamerScreen, ARefusedRenameListsTheClashesAndChangesNothing) {
     threeFolders();
     writeFile(file("F/C/NEW_R3_S2.MOV"), "another clip");
