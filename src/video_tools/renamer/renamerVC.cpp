@@ -110,6 +110,11 @@ void renamerVC::viewDidLoad() {
         nameCB->clear();
         for (const rankingCodable& r : appState().icfRankingList)
             nameCB->addItem(QString::fromStdString(r.name));
+        // The names are choices, not a value: the box starts empty, its hint says what goes in.
+        nameCB->setCurrentIndex(-1);
+        nameCB->setEditText(QString());
+        nameCB->lineEdit()->setPlaceholderText(QStringLiteral("Athlete's name"));
+        nameTF->setPlaceholderText(QStringLiteral("Name"));
         runCB->clear();
         sectionCB->clear();
         sessiontypeCB->addItems({QStringLiteral("Technique"), QStringLiteral("By sections"),
@@ -195,10 +200,18 @@ void renamerVC::saveA() {
                                      QStringLiteral("No video has been selected!"));
         return;
     }
+    const RunVideoChoice choice = currentChoice();
+    if ((choice.kind == RunNameKind::athlete ? choice.athlete : choice.freeName).empty()) {
+        appState().dialogs().message(QStringLiteral("Careful!"),
+                                     choice.kind == RunNameKind::athlete
+                                         ? QStringLiteral("Choose or type the athlete's name first.")
+                                         : QStringLiteral("Type a name first."));
+        return;
+    }
     const fs::path from = fileURLs[std::size_t(n)];
     std::string ext = from.filename().extension().string();
     if (!ext.empty()) ext.erase(0, 1);
-    const fs::path to = from.parent_path() / runVideoFileName(currentChoice(), ext);
+    const fs::path to = from.parent_path() / runVideoFileName(choice, ext);
     if (to != from) {
         auto moved = renameNoReplace(from, to);
         if (!moved) {

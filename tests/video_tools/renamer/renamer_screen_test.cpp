@@ -165,6 +165,24 @@ TEST_F(RenamerScreen, TypedNamesStayInTheirFolder) {
     EXPECT_EQ(namesIn(file("s")), (std::vector<std::string>{"_.._Paddler_R1_S1.MOV"}));
 }
 
+// The ranking names are choices: the box starts empty with a hint, and an empty name is refused.
+TEST_F(RenamerScreen, TheNameBoxStartsEmptyAndAnEmptyNameRenamesNothing) {
+    EXPECT_TRUE(vc->nameCB->currentText().isEmpty()) << vc->nameCB->currentText().toStdString();
+    EXPECT_EQ(vc->nameCB->lineEdit()->placeholderText(), QStringLiteral("Athlete's name"));
+    writeFile(file("s/clip.MOV"), "mine");
+    load(file("s"));
+    vc->butfunc(0);
+    vc->saveB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, QStringLiteral("Choose or type the athlete's name first."));
+    EXPECT_EQ(namesIn(file("s")), (std::vector<std::string>{"clip.MOV"}));
+    // Chosen from the list, the name is a value.
+    vc->nameCB->setCurrentIndex(1);
+    vc->saveB->click();
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(namesIn(file("s")), (std::vector<std::string>{"Paddler_R1_S1.MOV"}));
+}
+
 TEST_F(RenamerScreen, SaveAndPlayWithoutAVideoAreRefused) {
     vc->saveB->click();
     key(Qt::Key_Space);
