@@ -190,10 +190,10 @@ void newsessionVC::viewDidLoad() {
                      static_cast<int>(planning::sessionTimePart(s, 1)));
     const QDateTime shown = zone.isValid() ? QDateTime(day, time, zone) : QDateTime(day, time);
     if (shown.isValid())
-        timeDP->setDateTime(shown.toLocalTime());
+        showPickerDateTime(shown.toLocalTime());
     else
-        timeDP->setDateTime(planning::localDateTime(s.trainingtime));
-    s.trainingtime = planning::secondsSince2001(timeDP->dateTime());
+        showPickerDateTime(planning::localDateTime(s.trainingtime));
+    s.trainingtime = planning::secondsSince2001(pickerDateTime());
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) gmtPUB->addItem(QString::fromLatin1(id));
     selectTimeZone(QString::fromLatin1(QTimeZone::systemTimeZoneId()));
     titleTF->setPlaceholderText(typeCB->currentText());
@@ -210,6 +210,11 @@ void newsessionVC::viewDidLoad() {
     for (QSpinBox* stepper : {btS, ttfS, rpS})
         connect(stepper, &QSpinBox::valueChanged, this, [this, stepper] { steperA(stepper); });
     connect(timeplusB, &QPushButton::clicked, this, [this] { timeplusA(); });
+    // The coach's change, by key or mouse, of what the picker shows.
+    connect(timeDP, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
+        if (timeDP->displayedSections() & QDateTimeEdit::DateSections_Mask) pickerDate_ = value.date();
+        if (timeDP->displayedSections() & QDateTimeEdit::TimeSections_Mask) pickerTime_ = value.time();
+    });
     connect(volumeTF, &QLineEdit::editingFinished, this, [this] { quantitiesA(volumeTF); });
     connect(intensityTF, &QLineEdit::editingFinished, this, [this] { quantitiesA(intensityTF); });
     connect(saveB, &QPushButton::clicked, this, [this] {
@@ -295,7 +300,7 @@ void newsessionVC::fillFormFromSession() {
     if (!week || index < 0) return;
     const sessioninmicro_v5& stored = week->sessions[static_cast<std::size_t>(index)];
     const planning::SessionForm form = planning::formFromSession(stored);
-    timeDP->setDateTime(planning::localDateTime(stored.trainingtime));
+    showPickerDateTime(planning::localDateTime(stored.trainingtime));
     if (!stored.trainingtimezones.empty()) selectTimeZone(QString::fromStdString(stored.trainingtimezones));
     locationTF->setText(QString::fromStdString(stored.trainingplace));
     if (form.environment != 2) rhythmPUB->setCurrentIndex(form.rhythm);
@@ -387,8 +392,24 @@ void newsessionVC::steperA(QSpinBox* sender) {
 
 void newsessionVC::timeplusA() {
     const bool timeOnly = timeDP->displayFormat() == QLatin1String("HH:mm");
+    const QDateTime kept = pickerDateTime();
     timeDP->setDisplayFormat(timeOnly ? QStringLiteral("d MMM yyyy") : QStringLiteral("HH:mm"));
+    showPickerDateTime(kept);
     timeDP->adjustSize();
+}
+
+void newsessionVC::showPickerDateTime(const QDateTime& value) {
+    pickerDate_ = value.date();
+    pickerTime_ = value.time();
+    const QSignalBlocker quiet(timeDP);
+    // A time-only format pins the picker to one day: any day may be shown.
+    timeDP->clearMinimumDateTime();
+    timeDP->clearMaximumDateTime();
+    timeDP->setDateTime(value);
+}
+
+QDateTime newsessionVC::pickerDateTime() const {
+    return QDateTime(pickerDate_, pickerTime_);
 }
 
 void newsessionVC::quantitiesA(QLineEdit* sender) {
@@ -429,7 +450,7 @@ planning::SessionForm newsessionVC::formValues() const {
     const bool shownAsComputed =
         tsBehindText_ && tsTF->text() == shortestDecimalString(roundToHundredths(*tsBehindText_));
     f.ts = (shownAsComputed ? shortestDecimalString(*tsBehindText_) : tsTF->text()).toStdString();
-    f.time = planning::secondsSince2001(timeDP->dateTime());
+    f.time = planning::secondsSince2001(pickerDateTime());
     f.timeZone = gmtPUB->currentText().toStdString();
     return f;
 }

@@ -7,6 +7,7 @@
 // One class over three files: the form (newsessionVC.cpp), the gym panel (newsessionVC_gym.cpp)
 // and the buttons (newsessionVC_actions.cpp). The favourites window fills the form through the
 // public controls and `quantitiesA` (it reaches the editor through screens.curNewsessionVC).
+#include <QDateTime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,13 @@ private:
     void resizeWindowBy(int height);
     void selectTimeZone(const QString& zone);
     void buildGymPanel();
+    // The picker shows the time or the date, and a picker left with one kind of section alone
+    // locks or drops the other: the day and the time shown are kept here, each taken from the
+    // picker while it shows it.
+    QDate pickerDate_;
+    QTime pickerTime_;
+    void showPickerDateTime(const QDateTime& value);
+    QDateTime pickerDateTime() const;
     // The trainingtime the edited session had when the editor opened (its gym record's date).
     std::optional<double> storedTime_;
     // TS is shown to two decimals; the value behind the shown text is stored as it was computed

@@ -85,7 +85,7 @@ void newsessionVC::lookUpGymRecord() {
         log(QStringLiteral("%1 %2 exercises")
                 .arg(planning::localDateTime(record.date).toString(Qt::ISODate))
                 .arg(record.exercise.size()));
-    const double date = storedTime_.value_or(planning::secondsSince2001(timeDP->dateTime()));
+    const double date = storedTime_.value_or(planning::secondsSince2001(pickerDateTime()));
     if (std::optional<gymdataplanning_v1> found = planning::gymRecordAt(*season, date))
         xgymdata = std::move(found);
 }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -192,6 +194,58 @@ TEST_F(SessionEditor, GymWorkoutIsOneRecordOfTheSession) {
     EXPECT_EQ(season.gymdata[0].date, week().sessions[0].trainingtime);
     EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{14, 0}));
     EXPECT_EQ(week().sessions[0].dayPosition, 14);
+}
+
+// A day stepped with the Date / time picker, by key or by the mouse on its arrow, is what Save
+// stores; the hour stays the one shown. Read back from the planning file.
+TEST_F(SessionEditor, TheDateAndTimeChangedInThePickerAreWhatSaveStores) {
+    struct Case {
+        const char* how;
+        bool mouse;
+    };
+    for (const Case& c : {Case{"key", false}, Case{"mouse", true}}) {
+        SCOPED_TRACE(c.how);
+        week().sessions = {plannedSession(monday.addDays(1), 7, 6, "Tue tech")};
+        newsessionVC* editor = openEditor(21);  // Tuesday 24 March 07:00
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->timeDP->dateTime(), QDateTime(monday.addDays(1), QTime(7, 0)));
+        editor->timeplusB->click();  // the picker shows the date
+        QApplication::processEvents();
+        QDateTimeEdit* picker = editor->timeDP;
+        picker->setFocus();
+        picker->setCurrentSection(QDateTimeEdit::DaySection);
+        if (c.mouse) {
+            QStyleOptionSpinBox option;
+            option.initFrom(picker);
+            option.subControls = QStyle::SC_SpinBoxDown;
+            const QRect down =
+                picker->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, picker);
+            QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, down.center());
+        } else {
+            QTest::keyClick(picker, Qt::Key_Down);
+        }
+        EXPECT_EQ(picker->date(), monday);
+        editor->timeplusB->click();  // back to the time
+        QApplication::processEvents();
+        EXPECT_EQ(picker->dateTime(), QDateTime(monday, QTime(7, 0)));
+        editor->saveB->click();
+        QApplication::processEvents();
+
+        const auto file = this->file("season.planning");
+        ASSERT_TRUE(planning::writePlanningFile(file, state->curPlanning));
+        auto back = planning::openPlanningFile(file);
+        ASSERT_TRUE(back);
+        const auto& sessions = back->athletes[0].year[0].micros[shownWeek].sessions;
+        ASSERT_EQ(sessions.size(), 1u);
+        EXPECT_EQ(planning::localDateTime(sessions[0].trainingtime), QDateTime(monday, QTime(7, 0)));
+        EXPECT_EQ(sessions[0].trainingtimeInt, (std::vector<std::int64_t>{7, 0}));
+        // The day on the canvas is the canvas's: its day list and slot stay.
+        EXPECT_EQ(sessions[0].dateinInts, (std::vector<std::int64_t>{2026, 3, 24}));
+        EXPECT_EQ(sessions[0].dayPosition, 6);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<newsessionVC*>(w)) w->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(SessionEditor, TypingIntoAFieldIsText) {
