@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -109,6 +110,23 @@ TEST_F(PlanningScreen, AnEmptyPlanningShowsDashesZerosAndTakesNoClicks) {
     EXPECT_EQ(vc->selectedMicro, -1);
     key(Qt::Key_E);
     EXPECT_FALSE(child<QFrame>("editingV")->isVisible());
+    // The empty screen says what to do first, and how a planning comes back at the next start.
+    auto* hint = child<QLabel>("startHintL");
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().startsWith("Start with New group, or open a planning with Ctrl+I."))
+        << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains("Load planning at start-up")) << hint->text().toStdString();
+
+    // A planning opened: the hint goes.
+    const auto opened = file("team.planning");
+    planningdatac_v6 team;
+    team.coach = "Coach";
+    team.athletes.push_back(test::plannedAthlete("Ana", {2026}));
+    test::writeFile(opened, *encodeDocument(team));
+    dialogs->answerOpenPanel({QString::fromStdString(opened.string())});
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(child<QWidget>("athletePUB")->isEnabled());
+    EXPECT_FALSE(hint->isVisible());
 }
 
 TEST_F(PlanningScreen, OpensAnOlderLayoutAndSaysWhyAJunkFileDoesNotOpen) {
@@ -260,6 +278,51 @@ TEST_F(PlanningScreen, SavesOnAWorkerAndSaveAsKeepsTheCurrentFile) {
     EXPECT_TRUE(dialogs->alerts.empty());
 }
 
+// A planning without a file: the first Ctrl+S asks where (from the main folder), the next ones
+// and the quit's Save write that same file; Save as still asks, from that file's folder.
+TEST_F(PlanningScreen, OnceSavedCtrlSWritesTheSameFileAgain) {
+    const auto main = file("main");
+    std::filesystem::create_directories(main);
+    state->mainFolderURL = QUrl::fromLocalFile(QString::fromStdString(main.string()));
+    withPlanning();
+    const auto chosen = file("plans/season2027.planning");
+    std::filesystem::create_directories(chosen.parent_path());
+    dialogs->answerSavePanel(QString::fromStdString(chosen.string()));
+    key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QString("Saved"), 30000);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels[0].directory, QString::fromStdString(main.string()));
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "planning.planning");
+    EXPECT_EQ(state->planningFileURL, QUrl::fromLocalFile(QString::fromStdString(chosen.string())));
+
+    for (const char* place : {"Ivrea", "Tacen"}) {
+        week(7).place = place;
+        planningEdited();
+        key(Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QString("Saved"), 30000);
+        auto back = decodeDocument<planningdatac_v6>(test::readFile(chosen));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->athletes[0].year[0].micros[7].place, place);
+    }
+    week(7).place = "Bratislava";
+    planningEdited();
+    ASSERT_TRUE(vc->saveChanges());  // the quit's Save
+    EXPECT_EQ(decodeDocument<planningdatac_v6>(test::readFile(chosen))->athletes[0].year[0].micros[7].place,
+              "Bratislava");
+    EXPECT_EQ(dialogs->savePanels.size(), 1u);  // no second panel
+    std::vector<std::string> plannings;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir()))
+        if (e.path().extension() == ".planning")
+            plannings.push_back(e.path().lexically_relative(dir()).string());
+    EXPECT_EQ(plannings, std::vector<std::string>{"plans/season2027.planning"});
+
+    dialogs->cancelSavePanel();
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs->savePanels.size(), 2u);
+    EXPECT_EQ(dialogs->savePanels[1].directory, QString::fromStdString(chosen.parent_path().string()));
+    EXPECT_EQ(dialogs->savePanels[1].suggestedName, "season2027.planning");
+}
+
 TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
     struct Case {
         const char* typed;
@@ -307,6 +370,15 @@ TEST_F(PlanningScreen, TheWeekPlannerOpenedWithoutAWeekSaysWhy) {
     auto* shown = planner.findChild<QLabel*>("microDP");
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->text().startsWith("No week to plan")) << shown->text().toStdString();
+    // No week, no week number; ">" has none to step to.
+    auto* number = planner.findChild<QLineEdit*>("selectedmicroTF");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->text().isEmpty()) << number->text().toStdString();
+    auto* next = planner.findChild<QPushButton*>("nextB");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isEnabled());
+    planner.changeWeek(">");
+    EXPECT_TRUE(number->text().isEmpty()) << number->text().toStdString();
 }
 
 TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {

@@ -101,8 +101,9 @@ public:
     void discardChanges() override;
     void showSavingStatus();
     // Writes the planning as it is now to `file` on the save worker; the status and any alert
-    // follow on the main thread.
-    void writePlanningInBackground(const QString& file);
+    // follow on the main thread. `becomesFileInUse`: a planning without a file takes this one
+    // once it is written.
+    void writePlanningInBackground(const QString& file, bool becomesFileInUse = false);
 
     // ---- Week editing, keys, openers (planningVC_editing.cpp) --------------------------------
     void selectWeekForDate(const QDate& day);
@@ -180,6 +181,7 @@ private:
     QWidget* scrollsubview = nullptr;
     QScrollArea* scrollview = nullptr;
     QLabel* microciclesTF = nullptr;
+    QLabel* startHintL = nullptr;  // what to do first, while the planning holds no athlete
     QCalendarWidget* microDP = nullptr;
     planning_ui::LoadChartView* chartView = nullptr;
     charts::ChartCanvas* combinedChartView = nullptr;

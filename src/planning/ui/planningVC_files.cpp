@@ -41,6 +41,12 @@ QString planningFolder() {
     return url && url->isLocalFile() ? QFileInfo(url->toLocalFile()).absolutePath() : QString();
 }
 
+// Where a panel proposing a new planning file starts: the main folder, when there is one.
+QString mainFolder() {
+    const auto& url = appState().mainFolderURL;
+    return url && url->isLocalFile() ? url->toLocalFile() : QString();
+}
+
 }  // namespace
 
 void planningVC::openPlanningFile() {
@@ -133,9 +139,10 @@ void planningVC::savePlanning(bool toCurrentFile) {
     }
     SavePanelRequest request;
     request.title = QStringLiteral("Save the planning");
-    request.directory = planningFolder();
+    const bool inUse = url && url->isLocalFile();
+    request.directory = inUse ? planningFolder() : mainFolder();
     request.suggestedName =
-        url ? QFileInfo(url->toLocalFile()).fileName() : QStringLiteral("planning.planning");
+        inUse ? QFileInfo(url->toLocalFile()).fileName() : QStringLiteral("planning.planning");
     request.extensions = {QStringLiteral("planning")};
     auto target = appState().dialogs().savePanel(request);
     if (!target) {
@@ -146,21 +153,24 @@ void planningVC::savePlanning(bool toCurrentFile) {
     // Only a ".planning" file can be opened again, so any other name gets the extension too.
     if (QFileInfo(*target).suffix().compare(QLatin1String("planning"), Qt::CaseInsensitive) != 0)
         *target += QStringLiteral(".planning");
-    // Save as leaves the current planning file where it was.
-    writePlanningInBackground(*target);
+    // Save as leaves the current planning file where it was; a planning that had none takes the
+    // file it was first saved to, so the next Ctrl+S writes there again.
+    writePlanningInBackground(*target, !inUse);
 }
 
-void planningVC::writePlanningInBackground(const QString& file) {
+void planningVC::writePlanningInBackground(const QString& file, bool becomesFileInUse) {
     // The copy is taken here, so edits made while the worker encodes never race with it.
     auto copy = std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(appState().curPlanning));
     QPointer<planningVC> screen(this);
-    planningSavePool().start([copy, file, screen] {
+    planningSavePool().start([copy, file, screen, becomesFileInUse] {
         auto written = planning::writePlanningFile(localPath(file), *copy);
         const QString failure = written ? QString() : QString::fromStdString(written.error().reason);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [screen, file, failure, copy] {
+            [screen, file, failure, copy, becomesFileInUse] {
                 if (failure.isEmpty()) setStoredPlanning(appState(), copy);
+                if (failure.isEmpty() && becomesFileInUse && !appState().planningFileURL)
+                    appState().planningFileURL = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
                 if (screen)
                     screen->saveFinished(file, failure);
                 else if (!failure.isEmpty())

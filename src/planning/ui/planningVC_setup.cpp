@@ -178,6 +178,16 @@ void planningVC::buildViews() {
     microciclesTF = named(new QLabel(this), "microciclesTF");
     microciclesTF->setWordWrap(true);
     side->addWidget(microciclesTF);
+    startHintL = named(new QLabel(QStringLiteral("Start with New group, or open a planning with Ctrl+I.\n\n"
+                                                 "To have a planning loaded at every start, turn on "
+                                                 "Load planning at start-up in Settings... and choose "
+                                                 "its file."),
+                                  this),
+                       "startHintL");
+    startHintL->setWordWrap(true);
+    startHintL->setFixedWidth(260);
+    startHintL->hide();
+    side->addWidget(startHintL);
     side->addStretch(1);
     body->addLayout(side);
 
@@ -342,6 +352,8 @@ void planningVC::setUpPlanningScreen() {
 }
 
 void planningVC::setTopControlsEnabled(bool enabled) {
+    // Pop-ups with nothing to choose say where a planning comes from.
+    startHintL->setVisible(!enabled);
     athletePUB->setEnabled(enabled);
     yearPUB->setEnabled(enabled);
     detailsB->setEnabled(enabled && isControllerRegistered(QStringLiteral("detailsID")));

@@ -178,8 +178,10 @@ const yearsplannings_v6* microcreatorVC::shownSeason() const {
 }
 
 void microcreatorVC::fillHeader(int m) {
-    selectedmicroTF->setText(QString::number(m + 1));
     const microsplanning_v5* week = planning::weekAt(shownSeason(), m);
+    // Without a week there is no week number, nor one to step to.
+    selectedmicroTF->setText(week ? QString::number(m + 1) : QString());
+    for (QPushButton* b : {previousB, nextB}) b->setEnabled(shownSeason() != nullptr);
     if (!week) {
         for (QLineEdit* f : {mesoTF, macroTF, placeTF}) f->clear();
         eventPUB->setCurrentIndex(-1);
@@ -236,6 +238,7 @@ void microcreatorVC::switchViewMode() {
 }
 
 void microcreatorVC::changeWeek(const QString& title) {
+    if (!shownSeason()) return;  // no season: no week to step to
     if (title == QLatin1String(">"))
         selectedMicro = std::min(selectedMicro + 1, planning::weeksPerSeason - 1);
     if (title == QLatin1String("<")) selectedMicro = std::max(selectedMicro - 1, 0);
