@@ -28,6 +28,13 @@ namespace {
 const char* const columnIds[] = {"exportID", "titleID", "dateID", "statusID"};
 const char* const columnTitles[] = {"Export", "Title", "Date", "Status"};
 
+// The calendar file as the finishing line names it: its folder and name ("…/calendars/ICF.ics").
+QString shortCalendarPath(const std::filesystem::path& file) {
+    const QString folder = QString::fromStdString(file.parent_path().filename().string());
+    const QString name = QString::fromStdString(file.filename().string());
+    return folder.isEmpty() ? name : QStringLiteral("\u2026/") + folder + QStringLiteral("/") + name;
+}
+
 QColor statusColor(const std::string& status) {
     if (status == "Success") return QColor(120, 200, 120);
     if (status == "Failed") return QColor(230, 110, 110);
@@ -215,19 +222,34 @@ void exportcalendarVC::startCalendarExport() {
                 toexportdata[static_cast<std::size_t>(r)].row.status = saved ? "Success" : "Failed";
         reloadTable();
     });
-    connect(relay_.get(), &CalendarExportRelay::finished, this, [this] {
-        running_ = false;
-        // A run with nothing to send is complete, not busy.
-        if (exportPI->maximum() == 0) {
-            exportPI->setRange(0, 1);
-            exportPI->setValue(1);
-        }
-        reloadTable();
-        exportL->setText(QStringLiteral("Exporting task finished!"));
-        updateExportButton();
-    });
-
     const std::filesystem::path file = calensID[static_cast<std::size_t>(calendarindex)];
+    connect(
+        relay_.get(), &CalendarExportRelay::finished, this,
+        [this, file](int written, const QString& failure) {
+            running_ = false;
+            // A run with nothing to send is complete, not busy.
+            if (exportPI->maximum() == 0) {
+                exportPI->setRange(0, 1);
+                exportPI->setValue(1);
+            }
+            reloadTable();
+            // The line says where the events went (Show file opens that file) or why they did not.
+            const QString where = shortCalendarPath(file);
+            QString done = QStringLiteral("Exporting task finished!");
+            if (!failure.isEmpty())
+                done += QStringLiteral(" Nothing was written to ") + where + QStringLiteral(": ") + failure;
+            else if (written == 0)
+                done += QStringLiteral(" No session to export; ") + where + QStringLiteral(" is unchanged.");
+            else
+                done += QStringLiteral(" %1 written to ")
+                            .arg(written == 1 ? QStringLiteral("1 session")
+                                              : QStringLiteral("%1 sessions").arg(written)) +
+                        where;
+            exportL->setText(done);
+            exportL->setToolTip(QString::fromStdString(file.string()));
+            updateExportButton();
+        });
+
     const std::string zone = QTimeZone::systemTimeZoneId().toStdString();
     run_ = QtConcurrent::run([relay = relay_, positions, events = std::move(events), file, zone] {
         QStringList shown;
@@ -235,6 +257,7 @@ void exportcalendarVC::startCalendarExport() {
         log(QStringLiteral("Indexes [") + shown.join(QStringLiteral(", ")) + QStringLiteral("]"));
         const int n = static_cast<int>(positions.size());
         for (int k = 1; k <= n; ++k) emit relay->progress(k, n);
+        QString failure;
         if (n > 0) {
             // One rewrite of the calendar for the whole run: its events succeed or fail together.
             const auto written = planning::appendEventsToCalendar(file, events, zone);
@@ -242,9 +265,10 @@ void exportcalendarVC::startCalendarExport() {
                 log("Saved Event");
             else
                 log("failed to save event with error : " + written.error());
+            if (!written) failure = QString::fromStdString(written.error());
             emit relay->statuses(positions, static_cast<bool>(written));
         }
-        emit relay->finished();
+        emit relay->finished(failure.isEmpty() ? n : 0, failure);
     });
 }
 

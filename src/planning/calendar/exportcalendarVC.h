@@ -31,7 +31,8 @@ class CalendarExportRelay : public QObject {
 signals:
     void progress(int k, int n);
     void statuses(QList<int> positions, bool saved);
-    void finished();
+    // `failure` is empty when the events were written (or there were none to write).
+    void finished(int written, QString failure);
 };
 
 struct exportStruct {

@@ -62,7 +62,7 @@ protected:
     }
     static bool finish(exportcalendarVC* w) {
         return QTest::qWaitFor(
-            [w] { return w->exportL->text() == QLatin1String("Exporting task finished!"); }, 10000);
+            [w] { return w->exportL->text().startsWith(QLatin1String("Exporting task finished!")); }, 10000);
     }
     static QString status(exportcalendarVC* w, int row) { return w->toexportTV->item(row, 3)->text(); }
     static QStringList titles(const QComboBox* box) {
@@ -109,6 +109,8 @@ TEST_F(CalendarExport, ExportsTheTickedSessionsIntoTheChosenCalendar) {
     EXPECT_EQ(w->exportL->text(), "Preparing to export...");
     EXPECT_FALSE(w->exportB->isEnabled());
     ASSERT_TRUE(finish(w));
+    EXPECT_EQ(w->exportL->text(),
+              QStringLiteral("Exporting task finished! 2 sessions written to \u2026/calendars/ICF.ics"));
     EXPECT_EQ(w->exportPI->maximum(), 2);
     EXPECT_EQ(w->exportPI->value(), 2);
     EXPECT_EQ(status(w, 0), "Success");
@@ -167,6 +169,9 @@ TEST_F(CalendarExport, AFailedWriteMarksTheRowsAndExportComesBack) {
     ASSERT_TRUE(w->exportB->isEnabled());
     w->exportB->click();
     ASSERT_TRUE(finish(w));
+    EXPECT_TRUE(w->exportL->text().startsWith(
+        QStringLiteral("Exporting task finished! Nothing was written to \u2026/calendars/Gate Tracer.ics: ")))
+        << w->exportL->text().toStdString();
     EXPECT_EQ(status(w, 0), "Failed");
     EXPECT_EQ(status(w, 1), "Failed");
     EXPECT_TRUE(w->exportB->isEnabled());
@@ -175,9 +180,21 @@ TEST_F(CalendarExport, AFailedWriteMarksTheRowsAndExportComesBack) {
     test::writeFile(made, before);
     w->exportB->click();
     ASSERT_TRUE(finish(w));
+    EXPECT_EQ(
+        w->exportL->text(),
+        QStringLiteral("Exporting task finished! 2 sessions written to \u2026/calendars/Gate Tracer.ics"));
     EXPECT_EQ(status(w, 0), "Success");
     EXPECT_EQ(status(w, 1), "Success");
     EXPECT_EQ(Calendar(test::readFile(made)).events().size(), 2u);
+    // Show file opens the file the line names.
+    std::optional<QUrl> revealed;
+    state->revealURL = [&](const QUrl& url) {
+        revealed = url;
+        return true;
+    };
+    w->showfileB->click();
+    ASSERT_TRUE(revealed);
+    EXPECT_EQ(revealed->toLocalFile(), QString::fromStdString(made.string()));
 }
 
 TEST_F(CalendarExport, NoAccessNoSessionsOrNothingTicked) {
@@ -207,6 +224,8 @@ TEST_F(CalendarExport, NoAccessNoSessionsOrNothingTicked) {
         EXPECT_EQ(w->exportL->text(), "Preparing to export...");
         EXPECT_EQ(w->exportPI->maximum(), 0);
         ASSERT_TRUE(finish(w));
+        EXPECT_EQ(w->exportL->text(), QStringLiteral("Exporting task finished! No session to export; "
+                                                     "\u2026/calendars/Gate Tracer.ics is unchanged."));
         EXPECT_EQ(test::readFile(folder() / "Gate Tracer.ics"), before);
         w->close();
     }
