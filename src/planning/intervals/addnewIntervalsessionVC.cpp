@@ -294,7 +294,8 @@ void addnewIntervalsessionVC::applyStepperValue(QAbstractSpinBox* sender) {
     in.lactate = str(lactateTF->text());
     in.vo2 = str(vo2maxTF->text());
     descriptionTextV->setPlainText(QString::fromStdString(planning::intervalDescription(in)));
-    volumeTF->setPlaceholderText(QString::fromStdString(planning::floatText(planning::intervalVolume(in))));
+    volumeTF->setPlaceholderText(
+        QString::fromStdString(planning::volumeEstimateText(planning::intervalVolume(in))));
 }
 
 void addnewIntervalsessionVC::applyTypedValue(QLineEdit* sender) {

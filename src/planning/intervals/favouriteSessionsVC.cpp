@@ -240,7 +240,8 @@ bool favouriteSessionsVC::useFavouriteInSession() {
         editor->environmentPUB->setCurrentIndex(
             editor->environmentPUB->findText(QStringLiteral("Flat Water")));
         editor->typeCB->setCurrentText(QStringLiteral("Intervalic"));
-        editor->titleTF->setText(q(f.title));
+        // A title the coach typed is theirs: the template's title fills an empty one only.
+        if (editor->titleTF->text().isEmpty()) editor->titleTF->setText(q(f.title));
         editor->descriptionTextV->setPlainText(q(f.description));
         editor->volumeTF->setText(shortestDecimalString(f.volume));
         editor->intensityTF->setText(shortestDecimalString(f.intensity));

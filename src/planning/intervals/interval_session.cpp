@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/numbers.h"
@@ -78,6 +79,14 @@ std::optional<double> storedVolume(std::string_view typed, std::string_view plac
     const std::optional<double> estimate = parseDecimalNumber(placeholder);
     if (!estimate) return 1.0;
     return static_cast<double>(roundHalfAway(*estimate * 100.0)) / 100.0;
+}
+
+std::string volumeEstimateText(float estimate) {
+    // Rounded as storedVolume rounds the float's own text, so the shown hours are the stored ones.
+    const std::optional<double> hours = storedVolume("", floatText(estimate));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", hours && std::isfinite(*hours) ? *hours : 0.0);
+    return buffer;
 }
 
 favInvervalSessions_v2 intervalRecord(const IntervalChoices& c, const IntervalInputs& in) {

@@ -46,6 +46,9 @@ float intervalVolume(const IntervalInputs& in);
 // The stored volume. A typed text is used as it is and must be a number (nothing otherwise);
 // an empty field takes the estimate in its placeholder to two decimals, or 1.0 without one.
 std::optional<double> storedVolume(std::string_view typed, std::string_view placeholder);
+// The volume estimate as the window shows it: the hours an empty volume field stores (the
+// estimate to two decimals), written with two decimals ("0.70", "2.29", "1.00").
+std::string volumeEstimateText(float estimate);
 
 struct IntervalChoices {
     std::string title;   // the typed title, else the zone's name

@@ -30,27 +30,29 @@ IntervalInputs inputs(const Durations& d, std::string lactate = "4-7 mmol/l", st
 struct TemplateCase {
     Durations d;
     std::string firstLine;
-    std::string placeholder;
+    std::string estimate;  // the float as computed
+    std::string shown;     // the placeholder: the hours an empty field stores
     double stored;
 };
 
 TEST(IntervalTemplate, DescriptionVolumeAndStoredVolume) {
     const std::vector<TemplateCase> cases = {
-        {{3, 8, 3, 0, 15, 0, 0, 40, 0, 20}, "3 x (8 x (40'' / 20'')) / 3'", "0.70000005", 0.7},
+        {{3, 8, 3, 0, 15, 0, 0, 40, 0, 20}, "3 x (8 x (40'' / 20'')) / 3'", "0.70000005", "0.70", 0.7},
         // Work above three minutes is written in minutes, halves away from zero.
-        {{4, 5, 2, 30, 15, 0, 4, 30, 1, 30}, "4 x (5 x (5' / 2')) / 3'", "2.2916667", 2.29},
-        {{1, 1, 0, 0, 7, 30, 0, 0, 0, 0}, "1 x (1 x (0'' / 0'')) / 0'", "0.125", 0.13},
-        {{2, 6, 4, 0, 20, 0, 1, 30, 1, 30}, "2 x (6 x (90'' / 90'')) / 4'", "1.0", 1.0},
+        {{4, 5, 2, 30, 15, 0, 4, 30, 1, 30}, "4 x (5 x (5' / 2')) / 3'", "2.2916667", "2.29", 2.29},
+        {{1, 1, 0, 0, 7, 30, 0, 0, 0, 0}, "1 x (1 x (0'' / 0'')) / 0'", "0.125", "0.13", 0.13},
+        {{2, 6, 4, 0, 20, 0, 1, 30, 1, 30}, "2 x (6 x (90'' / 90'')) / 4'", "1.0", "1.00", 1.0},
         // Exactly three minutes of work stays in seconds; a second more goes to minutes.
-        {{1, 1, 0, 0, 0, 0, 3, 0, 0, 30}, "1 x (1 x (180'' / 30'')) / 0'", "0.058333334", 0.06},
-        {{1, 1, 0, 0, 0, 0, 3, 1, 0, 30}, "1 x (1 x (3' / 1')) / 0'", "0.05861111", 0.06},
+        {{1, 1, 0, 0, 0, 0, 3, 0, 0, 30}, "1 x (1 x (180'' / 30'')) / 0'", "0.058333334", "0.06", 0.06},
+        {{1, 1, 0, 0, 0, 0, 3, 1, 0, 30}, "1 x (1 x (3' / 1')) / 0'", "0.05861111", "0.06", 0.06},
     };
     for (const TemplateCase& c : cases) {
         SCOPED_TRACE(c.firstLine);
         const IntervalInputs in = inputs(c.d);
         EXPECT_EQ(intervalDescription(in), c.firstLine + "\n\n4-7 mmol/l\n\n70-80%");
-        const std::string placeholder = floatText(intervalVolume(in));
-        EXPECT_EQ(placeholder, c.placeholder);
+        EXPECT_EQ(floatText(intervalVolume(in)), c.estimate);
+        const std::string placeholder = volumeEstimateText(intervalVolume(in));
+        EXPECT_EQ(placeholder, c.shown);
         EXPECT_EQ(storedVolume("", placeholder), std::optional<double>(c.stored));
     }
 }

@@ -99,7 +99,7 @@ TEST_F(IntervalWindows, DefinitionComposesAndAddsATemplate) {
     EXPECT_EQ(d->setsRestMinTF->text(), "3'");
     EXPECT_EQ(d->wtSecTF->text(), "40''");
     EXPECT_EQ(d->descriptionTextV->toPlainText(), "3 x (8 x (40'' / 20'')) / 3'\n\n4-7 mmol/l\n\n70-80%");
-    EXPECT_EQ(d->volumeTF->placeholderText(), "0.70000005");
+    EXPECT_EQ(d->volumeTF->placeholderText(), "0.70");
 
     // Typed minutes: a whole number only, shown with its mark.
     type(d->wupMinTF, "20");
@@ -299,7 +299,8 @@ TEST_F(IntervalWindows, TemplateGoesIntoTheOpenEditorAndIsSaved) {
         EXPECT_EQ(editor->environmentPUB->currentText(), "Flat Water");
         EXPECT_EQ(editor->typeCB->currentText(), "Intervalic");
     }
-    EXPECT_EQ(editor->titleTF->text(), "Power");
+    // The first template filled the empty title; the later ones kept it.
+    EXPECT_EQ(editor->titleTF->text(), "Sprint");
     EXPECT_EQ(editor->tsTF->text(), "10.5");  // 1.5 h at intensity 7
     editor->saveB->click();
     ASSERT_EQ(week().sessions.size(), 1u);
@@ -307,10 +308,31 @@ TEST_F(IntervalWindows, TemplateGoesIntoTheOpenEditorAndIsSaved) {
     EXPECT_EQ(s.data[12], 1);  // flat water
     EXPECT_EQ(s.data[11], 0);
     EXPECT_EQ(s.data[3 + 4], 1);  // R4
-    EXPECT_EQ(s.titleanddes[0], "Power");
+    EXPECT_EQ(s.titleanddes[0], "Sprint");
     EXPECT_EQ(s.titleanddes[2], "Intervalic");
     // Neither sets nor repetitions nor times go into the session.
     EXPECT_EQ(s.data[28], 1.5);
+}
+
+TEST_F(IntervalWindows, ATitleTheCoachTypedStaysWhenATemplateIsUsed) {
+    state->curPlanning.favintses = {fav("Aerobic power", "R4", 8)};
+    openCanvas();
+    doubleClick(22);
+    auto editors = windows<newsessionVC>();
+    ASSERT_EQ(editors.size(), 1u);
+    newsessionVC* editor = editors[0];
+    editor->titleTF->setFocus();
+    QTest::keyClicks(editor->titleTF, "6x1 min R4 intervals");
+    auto* w = open<favouriteSessionsVC>("favouriteSessionsID");
+    selectRow(w, 0);
+    w->selectSessionB->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->titleTF->text(), "6x1 min R4 intervals");
+    EXPECT_EQ(editor->rhythmPUB->currentText(), "R4");
+    editor->saveB->click();
+    ASSERT_EQ(week().sessions.size(), 1u);
+    EXPECT_EQ(week().sessions[0].titleanddes[0], "6x1 min R4 intervals");
+    EXPECT_EQ(week().sessions[0].titleanddes[2], "Intervalic");
 }
 
 TEST_F(IntervalWindows, TsOfAFavouriteIsShownToTwoDecimalsAndStoredAsComputed) {
