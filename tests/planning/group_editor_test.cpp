@@ -246,6 +246,54 @@ TEST_F(GroupEditor, FieldsAreFlaggedAndNothingIsAdded) {
     EXPECT_EQ(dialogs->alerts[0].informativeText, "The first day of a season must be a Monday.");
 }
 
+// A refusal says why on the line under its field, and neither the flag nor the line moves the form.
+TEST_F(GroupEditor, ARefusedFieldSaysWhyUnderItWithoutMovingTheForm) {
+    open();
+    vc->resize(820, 560);
+    QApplication::processEvents();
+    auto* day = child<QDateEdit>("startdayDP");
+    auto* coach = child<QLineEdit>("coachnameTF");
+    auto* dayReason = child<QLabel>("startdayReasonL");
+    auto* coachReason = child<QLabel>("coachReasonL");
+    const auto geometries = [&] {
+        std::vector<QRect> out;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{coach, child<QTableWidget>("athletesTV"), day,
+                                             child<QPushButton>("editB"), dayReason, coachReason})
+            out.push_back(w->geometry());
+        return out;
+    };
+    const auto before = geometries();
+    EXPECT_TRUE(dayReason->text().isEmpty());
+    EXPECT_TRUE(coachReason->text().isEmpty());
+
+    day->setDate(QDate(2026, 10, 8));  // a Thursday picked
+    QApplication::processEvents();
+    EXPECT_TRUE(day->property("flagged").toBool());
+    EXPECT_EQ(dayReason->text(), "The first day of a season must be a Monday.");
+    EXPECT_TRUE(dayReason->isVisible());
+    EXPECT_EQ(geometries(), before);
+
+    click("editB");  // Edit -> Add
+    coach->clear();
+    child<QComboBox>("athletenameCB")->setEditText("Ana");
+    child<QComboBox>("cat1PUB")->setCurrentText("MK1");
+    click("editB");
+    QApplication::processEvents();
+    EXPECT_TRUE(vc->thedata.athletes.empty());
+    EXPECT_EQ(coachReason->text(), "Enter the coach's name.");
+    EXPECT_TRUE(coachReason->isVisible());
+    EXPECT_EQ(geometries(), before);
+
+    // Answered: the lines empty again.
+    coach->setFocus();
+    QTest::keyClicks(coach, "Coach Vale");
+    EXPECT_TRUE(coachReason->text().isEmpty());
+    day->setDate(QDate(2026, 10, 5));
+    EXPECT_TRUE(dayReason->text().isEmpty());
+    EXPECT_EQ(geometries(), before);
+}
+
 TEST_F(GroupEditor, TheNameFieldIsFlaggedOnlyByTheCoachsOwnEdit) {
     open();
     auto* name = child<QComboBox>("athletenameCB");
@@ -260,12 +308,22 @@ TEST_F(GroupEditor, TheNameFieldIsFlaggedOnlyByTheCoachsOwnEdit) {
 
 TEST_F(GroupEditor, TheStepperMovesTheStartDayIntoTheYearBefore) {
     open();
-    child<QDateEdit>("startdayDP")->setDate(QDate(2024, 10, 7));
-    child<QSpinBox>("seasonyearStepper")->setValue(2026);
-    EXPECT_EQ(child<QLineEdit>("seasonyearTF")->text(), "2026");
-    EXPECT_EQ(child<QDateEdit>("startdayDP")->date(), QDate(2025, 10, 7));
-    child<QSpinBox>("seasonyearStepper")->setValue(2025);
-    EXPECT_EQ(child<QDateEdit>("startdayDP")->date(), QDate(2024, 10, 7));
+    auto* day = child<QDateEdit>("startdayDP");
+    auto* stepper = child<QSpinBox>("seasonyearStepper");
+    stepper->setValue(2027);
+    day->setDate(QDate(2026, 10, 5));  // a Monday
+    // Stepped with the arrow key as the coach does: the first day stays a Monday, unflagged.
+    stepper->setFocus();
+    QTest::keyClick(stepper, Qt::Key_Up);
+    EXPECT_EQ(child<QLineEdit>("seasonyearTF")->text(), "2028");
+    EXPECT_EQ(day->date(), QDate(2027, 10, 4));
+    EXPECT_FALSE(day->property("flagged").toBool());
+    QTest::keyClick(stepper, Qt::Key_Down);
+    EXPECT_EQ(day->date(), QDate(2026, 10, 5));
+    // A day that is no Monday keeps its day and month.
+    day->setDate(QDate(2024, 10, 10));
+    stepper->setValue(2026);
+    EXPECT_EQ(day->date(), QDate(2025, 10, 10));
 }
 
 TEST_F(GroupEditor, NameButtonsSelectAndDeselectAndDeleteRenumbersTheMembers) {

@@ -202,12 +202,23 @@ TEST(SeasonRules, TheStartDayMovesWithTheSeasonYear) {
         int season;
         QDate chosen, expected;
     } cases[] = {
-        {2025, QDate(2023, 10, 1), QDate(2024, 10, 1)},   {2024, QDate(2024, 10, 1), QDate(2023, 10, 1)},
-        {2026, QDate(2024, 2, 29), QDate(2025, 2, 28)},   {2025, QDate(2023, 2, 28), QDate(2024, 2, 28)},
+        {2025, QDate(2023, 10, 1), QDate(2024, 10, 1)},
+        {2024, QDate(2024, 10, 1), QDate(2023, 10, 1)},
+        {2026, QDate(2024, 2, 29), QDate(2025, 2, 28)},
+        {2025, QDate(2023, 2, 28), QDate(2024, 2, 28)},
         {2025, QDate(2023, 12, 31), QDate(2024, 12, 31)},
+        // A Monday stays a Monday, the nearest one: Tuesday 5 October 2027 gives the 4th, a
+        // Sunday the next day, and stepping back returns to the day it came from.
+        {2028, QDate(2026, 10, 5), QDate(2027, 10, 4)},
+        {2027, QDate(2027, 10, 4), QDate(2026, 10, 5)},
+        {2025, QDate(2023, 10, 2), QDate(2024, 9, 30)},
+        {2026, QDate(2024, 10, 7), QDate(2025, 10, 6)},
+        {2025, QDate(2025, 10, 6), QDate(2024, 10, 7)},
+        {2028, QDate(2024, 1, 1), QDate(2027, 1, 4)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(planning::seasonStartDay(c.season, c.chosen), c.expected) << c.season;
+        EXPECT_EQ(planning::seasonStartDay(c.season, c.chosen), c.expected)
+            << c.season << " " << c.chosen.toString().toStdString();
         const QDateTime start = planning::seasonStart(c.season, c.chosen);
         EXPECT_EQ(start.date(), c.expected);
         EXPECT_EQ(start.time(), QTime(0, 0));

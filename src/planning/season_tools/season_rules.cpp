@@ -11,7 +11,10 @@ QDate seasonStartDay(int seasonYear, QDate startDay) {
     const int year = seasonYear - 1;
     int day = startDay.day();
     if (startDay.month() == 2 && day == 29 && !QDate::isLeapYear(year)) day = 28;
-    return QDate(year, startDay.month(), day);
+    const QDate moved(year, startDay.month(), day);
+    if (startDay.dayOfWeek() != Qt::Monday) return moved;
+    const int fromMonday = moved.dayOfWeek() - Qt::Monday;  // 0..6
+    return moved.addDays(fromMonday <= 3 ? -fromMonday : 7 - fromMonday);
 }
 
 QDateTime seasonStart(int seasonYear, QDate startDay) {

@@ -11,7 +11,9 @@
 namespace gt::planning {
 
 // The start day's day and month in the year seasonYear - 1; 29 February becomes 28 February
-// in a year without it. An invalid start day gives an invalid date.
+// in a year without it. A Monday stays a Monday: the Monday nearest that day (the Monday of its
+// week, Friday to Sunday the next one), so stepping a year on and back returns to the same day.
+// An invalid start day gives an invalid date.
 QDate seasonStartDay(int seasonYear, QDate startDay);
 
 // The same day at local midnight (the first instant of the day where midnight is skipped).

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/view_controller.h"
 #include "planning/group_members.h"
@@ -93,8 +95,12 @@ private:
     void buildViews();
     void fillCategoryPopUps();
     void rebuildAthletePopUp();
-    void flag(QWidget* field, int red, int green, int blue);
+    // A refused field turns the Part's colour and the line under it says why; the line keeps its
+    // room when empty, so neither a flag nor its reason moves the form.
+    void flag(QWidget* field, int red, int green, int blue, const QString& reason);
     void unflag(QWidget* field);
+    QLabel* addReasonLine(QWidget* field, const char* name);
+    std::vector<std::pair<QWidget*, QLabel*>> reasonLines_;
     // The start day of the season the stepper names, when the group already holds that season.
     void showStoredSeasonStart();
     void closeEditor();

@@ -48,6 +48,8 @@ private:
     QLineEdit* field_;
 };
 const QString addNewAthlete = QStringLiteral("Add new athlete");
+const QString mustBeMonday = QStringLiteral("The first day of a season must be a Monday.");
+const QString enterAthleteName = QStringLiteral("Enter the athlete's name.");
 
 QTableWidgetItem* label(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -80,6 +82,7 @@ void newgroupVC::buildViews() {
     coachnameTF->installEventFilter(new SelectAllOnFocus(coachnameTF));
     coachRow->addWidget(coachnameTF, 1);
     left->addLayout(coachRow);
+    left->addWidget(addReasonLine(coachnameTF, "coachReasonL"));
     athletesTV = named(new QTableWidget(0, 2, this), "athletesTV");
     athletesTV->setHorizontalHeaderLabels({QStringLiteral("Athlete"), QStringLiteral("Seasons")});
     athletesTV->horizontalHeaderItem(0)->setData(Qt::UserRole, QStringLiteral("idAthlete"));
@@ -119,11 +122,13 @@ void newgroupVC::buildViews() {
     form->addWidget(athletesPUB, row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("Name"), this), row, 0);
     form->addWidget(athletenameCB, row++, 1, 1, 2);
+    form->addWidget(addReasonLine(athletenameCB, "nameReasonL"), row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("E-mail"), this), row, 0);
     form->addWidget(emailTF, row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("Categories"), this), row, 0);
     form->addWidget(cat1PUB, row, 1);
     form->addWidget(cat2PUB, row++, 2);
+    form->addWidget(addReasonLine(cat1PUB, "categoryReasonL"), row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("Season"), this), row, 0);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(seasonyearTF);
@@ -132,6 +137,7 @@ void newgroupVC::buildViews() {
     form->addLayout(yearRow, row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("First Monday"), this), row, 0);
     form->addWidget(startdayDP, row++, 1, 1, 2);
+    form->addWidget(addReasonLine(startdayDP, "startdayReasonL"), row++, 1, 1, 2);
     form->addWidget(editB, row++, 2);
     yearsTV = named(new QTableWidget(0, 1, this), "yearsTV");
     yearsTV->setHorizontalHeaderLabels({QStringLiteral("Seasons")});
@@ -197,6 +203,10 @@ void newgroupVC::buildViews() {
     // The coach's own edits only: the form clearing the field is no mistake to show.
     connect(athletenameCB->lineEdit(), &QLineEdit::textEdited, this, [this] { nameCBA(); });
     connect(cat1PUB, &QComboBox::activated, this, [this] { cat1PUBA(); });
+    // A name typed into a refused coach field answers the refusal.
+    connect(coachnameTF, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty()) unflag(coachnameTF);
+    });
     connect(startdayDP, &QDateEdit::dateChanged, this, [this] { startdayDPA(); });
     connect(onlineS, &QCheckBox::toggled, this, [this](bool on) { onlineSwitchA(on); });
     connect(onlineCheckB, &QPushButton::clicked, this, [this] { checkOnline(); });
@@ -261,17 +271,33 @@ void newgroupVC::rebuildAthletePopUp() {
     athletesPUB->setEnabled(false);
 }
 
-void newgroupVC::flag(QWidget* field, int red, int green, int blue) {
+QLabel* newgroupVC::addReasonLine(QWidget* field, const char* name) {
+    auto* line = named(new QLabel(this), name);
+    line->setStyleSheet(QStringLiteral("color: #c81e1e;"));
+    line->setFixedHeight(line->fontMetrics().height());
+    // Its text takes the field's width and never widens the column.
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A styled field takes another height than a plain one: held at the plain one.
+    field->setFixedHeight(field->sizeHint().height());
+    reasonLines_.emplace_back(field, line);
+    return line;
+}
+
+void newgroupVC::flag(QWidget* field, int red, int green, int blue, const QString& reason) {
     field->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 2px;")
                              .arg(red)
                              .arg(green)
                              .arg(blue));
     field->setProperty("flagged", true);
+    for (auto& [flagged, line] : reasonLines_)
+        if (flagged == field) line->setText(reason);
 }
 
 void newgroupVC::unflag(QWidget* field) {
     field->setStyleSheet(QString());
     field->setProperty("flagged", false);
+    for (auto& [flagged, line] : reasonLines_)
+        if (flagged == field) line->clear();
 }
 
 void newgroupVC::reloadTables() {
@@ -351,7 +377,7 @@ void newgroupVC::showStoredSeasonStart() {
 
 void newgroupVC::nameCBA() {
     if (athletenameCB->currentText().isEmpty())
-        flag(athletenameCB, 255, 130, 130);
+        flag(athletenameCB, 255, 130, 130, enterAthleteName);
     else
         unflag(athletenameCB);
 }
@@ -364,7 +390,7 @@ void newgroupVC::startdayDPA() {
     if (startdayDP->date().dayOfWeek() == Qt::Monday)
         unflag(startdayDP);
     else
-        flag(startdayDP, 255, 40, 40);
+        flag(startdayDP, 255, 40, 40, mustBeMonday);
 }
 
 void newgroupVC::addA() {
@@ -386,24 +412,23 @@ void newgroupVC::addA() {
     form.startDay = startdayDP->date();
     const auto problem = planning::checkGroupForm(form);
     if (problem == planning::FormProblem::CoachName) {
-        flag(coachnameTF, 255, 130, 130);
+        flag(coachnameTF, 255, 130, 130, QStringLiteral("Enter the coach's name."));
         return;
     }
     unflag(coachnameTF);
     if (problem == planning::FormProblem::AthleteName) {
-        flag(athletenameCB, 255, 130, 130);
+        flag(athletenameCB, 255, 130, 130, enterAthleteName);
         return;
     }
     unflag(athletenameCB);
     if (problem == planning::FormProblem::SeasonYearEmpty) return;
     if (problem == planning::FormProblem::Category) {
-        flag(cat1PUB, 255, 130, 130);
+        flag(cat1PUB, 255, 130, 130, QStringLiteral("Choose the first category."));
         return;
     }
     if (problem == planning::FormProblem::StartDay) {
-        flag(startdayDP, 255, 40, 40);
-        appState().dialogs().message(QStringLiteral("Careful!"),
-                                     QStringLiteral("The first day of a season must be a Monday."));
+        flag(startdayDP, 255, 40, 40, mustBeMonday);
+        appState().dialogs().message(QStringLiteral("Careful!"), mustBeMonday);
         return;
     }
     unflag(startdayDP);
