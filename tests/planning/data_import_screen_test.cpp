@@ -52,6 +52,11 @@ protected:
         auto* label = qobject_cast<QLabel*>(table->cellWidget(row, 1));
         return label ? label->text() : QString();
     }
+    QString lastUpdate(int row) const {
+        auto* table = vc->findChild<QTableWidget*>(QStringLiteral("adddataTV"));
+        auto* label = qobject_cast<QLabel*>(table->cellWidget(row, 2));
+        return label ? label->text() : QString();
+    }
     void press(const char* column, int row) {
         auto* table = vc->findChild<QTableWidget*>(QStringLiteral("adddataTV"));
         const int c = column == std::string("idAction") ? 3 : 4;
@@ -123,12 +128,23 @@ TEST_F(DataImportScreen, StatisticsFromAFolderAndTheAthleteChange) {
     test::writeFile(file("sessions/r.gkx"), *encodeDocument(race));
     race.info.session = "Training";
     test::writeFile(file("sessions/t.gkx"), *encodeDocument(race));
+    EXPECT_EQ(lastUpdate(1), "Unknown");
+    const QDateTime before = QDateTime::currentDateTime();
     for (int i = 0; i < 2; ++i) {
         dialogs->answerOpenPanel({QString::fromStdString(file("sessions").string())});
         press("idAction", 1);
     }
     ASSERT_TRUE(dialogs->openPanels.back().chooseDirectories);
     EXPECT_EQ(count(1), "2");
+    // The import's date and time, as the coach's locale writes them; a kind not imported stays unknown.
+    const QString shown = lastUpdate(1);
+    EXPECT_TRUE(shown == QLocale().toString(before, QLocale::ShortFormat) ||
+                shown == QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
+        << shown.toStdString();
+    EXPECT_EQ(lastUpdate(2), "Unknown");
+    // The window opened again shows it too.
+    open();
+    EXPECT_EQ(lastUpdate(1), shown);
     press("idRemoveAction", 1);
     EXPECT_EQ(count(1), "0");
     EXPECT_TRUE(season().statisticsdata.pendata.date.empty());

@@ -139,6 +139,7 @@ void adddataVC::importHeartFile(const std::filesystem::path& file) {
         return;
     }
     season->heartdata = std::move(*heart);
+    if (const athletesplanning_v6* athlete = chosenAthlete()) noteDataUpdate(athlete->name, season->year, 0);
 }
 
 void adddataVC::importHeartCSV(const std::filesystem::path& file) {
@@ -149,7 +150,9 @@ void adddataVC::importHeartCSV(const std::filesystem::path& file) {
         log("Heart CSV: " + taken.error());
         appState().dialogs().message(QStringLiteral("No heart data was imported."),
                                      QString::fromStdString(taken.error()));
+        return;
     }
+    if (const athletesplanning_v6* athlete = chosenAthlete()) noteDataUpdate(athlete->name, season->year, 0);
 }
 
 void adddataVC::importData(int kind) {
@@ -181,6 +184,7 @@ void adddataVC::importData(int kind) {
             log(QStringLiteral("Imported %1 races and %2 training sessions")
                     .arg(count.races)
                     .arg(count.trainings));
+            noteDataUpdate(name, season->year, 1);
         }
     } else if (kind == 2) {
         log("Health data are not imported here");
@@ -192,12 +196,14 @@ void adddataVC::importData(int kind) {
 
 void adddataVC::removeData(int kind) {
     yearsplannings_v6* season = chosenSeason();
+    const athletesplanning_v6* athlete = chosenAthlete();
     if (season && kind == 0)
         season->heartdata = {};
     else if (season && kind == 1)
         season->statisticsdata = {};
     else
         log(QStringLiteral("Nothing removed for %1").arg(dataStrings.value(kind)));
+    if (season && athlete && (kind == 0 || kind == 1)) noteDataUpdate(athlete->name, season->year, kind);
     reloadDataTable();
 }
 
@@ -234,6 +240,7 @@ void adddataVC::readRankings() {
                     for (const auto& folder : result->folders)
                         added += planning::appendRankings(target->icfdata, folder.records);
                     if (added > 0) planningEdited();
+                    if (result->problems.isEmpty() || added > 0) noteDataUpdate(name, year, 3);
                 } else {
                     log("Ranking read: the athlete or season is gone; nothing added");
                 }

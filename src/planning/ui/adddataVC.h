@@ -3,8 +3,12 @@
 // training statistics from a folder of analysis files, and the ranking history from the
 // planning server. Every import and removal changes the current planning in memory at once;
 // the planning screen saves it.
+#include <QDateTime>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/view_controller.h"
 #include "records/planning/planning_records.h"
@@ -60,5 +64,10 @@ private:
 // The cell of a column ("idData", "idAction", "idRemoveAction", "idLastUpdate", or the count)
 // in a row (the data kind).
 QWidget* dataImportCell(adddataVC& screen, const QString& column, int row);
+
+// When this run of the program last imported or removed a kind of data (a table row) of an
+// athlete's season; the season records keep no such date, so an earlier one is unknown.
+std::optional<QDateTime> dataLastUpdate(const std::string& athlete, std::int64_t season, int row);
+void noteDataUpdate(const std::string& athlete, std::int64_t season, int row);
 
 }  // namespace gt
