@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "core/side_by_side.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
@@ -187,23 +188,31 @@ void AnalysisFileWriter::waitForDone() {
 
 WriteOutcome AnalysisFileWriter::applyNow(const std::filesystem::path& file,
                                           const std::optional<AthleteKey>& athlete, const Change& change) {
-    auto record = readAnalysisFile(file);
-    if (!record) return {false, QString::fromStdString(record.error().message)};
-    athletedata031* target = nullptr;
-    if (athlete) {
-        const auto i = athlete->index;
-        if (i < 0 || i >= static_cast<std::int64_t>(record->athletes.size()))
-            return {false, QStringLiteral("The run is no longer in the file.")};
-        auto& a = record->athletes[static_cast<std::size_t>(i)];
-        const std::string name = a.names.empty() ? "??" : a.names.front();
-        if (name != athlete->name || a.phase != athlete->phase)
-            return {false, QStringLiteral("The run is no longer at its place in the file.")};
-        target = &a;
+    // Another window or program may write the file between this read and the write: the change
+    // is then made again on what it wrote, never written over it from the older read.
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const auto before = identityOf(file);
+        auto record = readAnalysisFile(file);
+        if (!record) return {false, QString::fromStdString(record.error().message)};
+        athletedata031* target = nullptr;
+        if (athlete) {
+            const auto i = athlete->index;
+            if (i < 0 || i >= static_cast<std::int64_t>(record->athletes.size()))
+                return {false, QStringLiteral("The run is no longer in the file.")};
+            auto& a = record->athletes[static_cast<std::size_t>(i)];
+            const std::string name = a.names.empty() ? "??" : a.names.front();
+            if (name != athlete->name || a.phase != athlete->phase)
+                return {false, QStringLiteral("The run is no longer at its place in the file.")};
+            target = &a;
+        }
+        if (auto refused = change(*record, target)) return {false, QString::fromStdString(*refused)};
+        if (identityOf(file) != before) continue;
+        if (auto written = writeAnalysisFile(file, *record); !written)
+            return {false, QString::fromStdString(written.error())};
+        return {true, {}};
     }
-    if (auto refused = change(*record, target)) return {false, QString::fromStdString(*refused)};
-    if (auto written = writeAnalysisFile(file, *record); !written)
-        return {false, QString::fromStdString(written.error())};
-    return {true, {}};
+    return {false, QStringLiteral("The file kept changing in another window.")};
 }
 
 AnalysisFileWriter::Change AnalysisFileWriter::replaceAthlete(athletedata031 replacement) {

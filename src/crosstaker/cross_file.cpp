@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "formats/analysis/analysis.h"
 
 namespace gt::crosstaker {
@@ -35,22 +36,30 @@ splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, 
 
 Expected<void, CrossSaveError> saveCrossFile(const std::filesystem::path& file, const crossdata030& block,
                                              const QString& place, const QString& category, double now) {
-    splittakerdata031 record;
-    std::error_code ec;
-    // A path that cannot even be looked at is not there: the write then says why it fails.
-    if (std::filesystem::exists(file, ec) && !ec) {
-        auto read = readAnalysisFile(file);
-        if (!read) return Unexpected(CrossSaveError{CrossSaveError::unreadable, read.error().message});
-        record = std::move(*read);
-        record.crossracedata = block;
-    } else {
-        record = newCrossFile(block, place, category, now);
+    // The block goes into the file as it is now; when another window or program writes the file
+    // between the read and the write, it goes into what that one wrote instead.
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        splittakerdata031 record;
+        std::error_code ec;
+        const auto before = identityOf(file);
+        // A path that cannot even be looked at is not there: the write then says why it fails.
+        if (std::filesystem::exists(file, ec) && !ec) {
+            auto read = readAnalysisFile(file);
+            if (!read) return Unexpected(CrossSaveError{CrossSaveError::unreadable, read.error().message});
+            record = std::move(*read);
+            record.crossracedata = block;
+        } else {
+            record = newCrossFile(block, place, category, now);
+        }
+        auto bytes = encodeDocument(record);
+        if (!bytes) return Unexpected(CrossSaveError{CrossSaveError::unencodable, bytes.error().message()});
+        if (identityOf(file) != before) continue;
+        auto written = writeFileAtomically(file, *bytes);
+        if (!written) return Unexpected(CrossSaveError{CrossSaveError::unwritable, written.error().reason});
+        return {};
     }
-    auto bytes = encodeDocument(record);
-    if (!bytes) return Unexpected(CrossSaveError{CrossSaveError::unencodable, bytes.error().message()});
-    auto written = writeFileAtomically(file, *bytes);
-    if (!written) return Unexpected(CrossSaveError{CrossSaveError::unwritable, written.error().reason});
-    return {};
+    return Unexpected(CrossSaveError{CrossSaveError::unwritable, "the file kept changing in another window"});
 }
 
 }  // namespace gt::crosstaker

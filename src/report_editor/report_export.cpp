@@ -34,6 +34,24 @@ Expected<void, ExportError> writeReport(const std::filesystem::path& file, const
     return {};
 }
 
+Expected<GuardedSave, ExportError> exportOverRead(
+    ReportState& state, const splittakerdata031& record,
+    const std::function<ConflictAnswer(const std::vector<MergeConflict>&)>& ask) {
+    GuardedSaveRequest request;
+    request.target = state.choosenFile;
+    request.known = state.snapshot ? &*state.snapshot : nullptr;
+    request.mine = record;
+    request.ask = ask;
+    auto saved = saveOverRead(request);
+    if (!saved) {
+        log("Could not write " + state.choosenFile.string() + ": " + saved.error());
+        return Unexpected(ExportError{saved.error()});
+    }
+    if (saved->outcome != GuardedSave::Outcome::cancelled)
+        state.snapshot = snapshotAfterSave(state.choosenFile, *saved, saved->record);
+    return std::move(*saved);
+}
+
 double nowSince2001() {
     constexpr qint64 epoch2001 = 978307200000;  // 2001-01-01 00:00 UTC in ms since 1970
     return double(QDateTime::currentMSecsSinceEpoch() - epoch2001) / 1000.0;

@@ -2,12 +2,14 @@
 // Export: the header shown on the screen and the tag list go into the record, which is written
 // over the file it was read from in the current layout, atomically.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/expected.h"
 #include "records/analysis/splittakerdata031.h"
+#include "report_editor/report_state.h"
 
 namespace gt::report {
 
@@ -26,6 +28,13 @@ struct ExportError {
 // Encodes the record and replaces `file` with it in one rename; the file keeps its bytes when
 // anything fails.
 Expected<void, ExportError> writeReport(const std::filesystem::path& file, const splittakerdata031& record);
+
+// Export through the save guard: `record` written only over the file that was read, the changes
+// made to that file meanwhile kept; the snapshot follows the written file. The outcome, or why
+// nothing was written.
+Expected<GuardedSave, ExportError> exportOverRead(
+    ReportState& state, const splittakerdata031& record,
+    const std::function<ConflictAnswer(const std::vector<MergeConflict>&)>& ask);
 
 // Now, in seconds since 2001.
 double nowSince2001();

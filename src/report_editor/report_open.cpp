@@ -195,8 +195,12 @@ Expected<OpenedReport, OpenError> openReportFile(const std::filesystem::path& fi
             s.isfrom = "gkp";
             break;
         case ReportKind::Analysis: {
+            // Taken before the read, or after the rewrite when the read upgraded the file.
+            auto identity = identityOf(file);
             auto record = readAnalysisFile(file, &opened.note);
             if (!record) return refuse(record.error().message);
+            if (opened.note.upgraded && opened.note.notRewritten.empty()) identity = identityOf(file);
+            s.snapshot = snapshotOfRead(file, identity, *record, *record);
             s.toexport = std::move(*record);
             s.tags = s.toexport->info.tags;
             std::string line = "Tags:";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/analysis/analysis_save_guard.h"
 #include "formats/legacy/keyed_archive.h"
 #include "records/analysis/splittakerdata031.h"
 
@@ -39,6 +40,8 @@ struct ReportColumns {
 struct ReportState {
     // The open analysis record; absent after a legacy archive.
     std::optional<splittakerdata031> toexport;
+    // The analysis file as read or last exported: Export writes only over that file.
+    std::optional<AnalysisSnapshot> snapshot;
 
     // The opened file.
     std::filesystem::path choosenFile;

@@ -62,6 +62,28 @@ QString autosavePath(const QString& splitsfile) {
     return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("autosave");
 }
 
+bool autosaveBelongsTo(const splittakerdata031& autosave, const splittakerdata031& file) {
+    auto nameOf = [](const splittakerdata031& r) {
+        return analysisFileName(r.info.category,
+                                r.athletes.empty() ? std::string() : r.athletes.front().phase);
+    };
+    return nameOf(autosave) == nameOf(file);
+}
+
+QString autosaveQuestion(const splittakerdata031& autosave) {
+    const auto runs = autosave.athletes.size();
+    QString what = QString::fromStdString(autosave.info.category);
+    if (!autosave.athletes.empty() && !autosave.athletes.front().phase.empty())
+        what += (what.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QString::fromStdString(autosave.athletes.front().phase);
+    const QString count = runs == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(runs);
+    const QString when =
+        dateFromSeconds2001(autosave.info.lastSavedDate).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return QStringLiteral(
+               "It looks like there is autovased data. Do you want to load it?\n%1%2, autosaved %3")
+        .arg(count, what.isEmpty() ? QString() : QStringLiteral(" of ") + what, when);
+}
+
 QString renamedSplitsFile(const QString& splitsfile, const std::string& category,
                           const std::string& firstPhase) {
     return QFileInfo(splitsfile).path() + QLatin1Char('/') +

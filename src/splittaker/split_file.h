@@ -16,6 +16,14 @@ namespace gt::splittaker {
 // ".<name>autosave" beside the file.
 QString autosavePath(const QString& splitsfile);
 
+// An autosave copy belongs to a file when it holds the same session: its category and its first
+// run's phase give the file's name. A copy left by another session under that name does not.
+bool autosaveBelongsTo(const splittakerdata031& autosave, const splittakerdata031& file);
+
+// The question that offers an autosave copy back, saying what it holds: "... 3 runs of WC1 H1,
+// autosaved 29/12/2026 07:40".
+QString autosaveQuestion(const splittakerdata031& autosave);
+
 // The file's folder with the name built from the category and the first run's phase.
 QString renamedSplitsFile(const QString& splitsfile, const std::string& category,
                           const std::string& firstPhase);

@@ -8,10 +8,12 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/session_index/splits_file_target.h"
 #include "app/view_controller.h"
+#include "formats/analysis/analysis_save_guard.h"
 #include "kit/official_results/official_documents.h"
 #include "records/analysis/splittakerdata031.h"
 #include "splittaker/split_modes.h"
@@ -177,6 +179,14 @@ private:
     void autosaveSplits();
     bool checkGates();
     bool writeAnalysisFile(const QString& path, const splittakerdata031& record, bool showFailure);
+    // The save of the session's own file: only over the file it read, the changes of other
+    // windows kept (analysis_save_guard.h).
+    enum class SessionWrite { written, failed, cancelled };
+    SessionWrite writeSessionFile(const QString& path, const splittakerdata031& record);
+    // The record the screen would write now, collected without renaming the session's file.
+    splittakerdata031 screenRecord() const;
+    void rememberWritten(const QString& path, const splittakerdata031& record);
+    void adoptRuns(const std::vector<athletedata031>& runs);
     void writeExtras(const QString& analysisPath);
     void writeSplitsCSV(const QString& path);
     void writeSplitsPDF(const QString& path);
@@ -213,6 +223,7 @@ private:
     std::unique_ptr<media::Player> fixPlayer_;
     std::unique_ptr<QTemporaryDir> exportDir_;  // the custom export's own folder
     QString lastAutosaveFailure_;
+    std::optional<AnalysisSnapshot> snapshot_;  // the analysis file as last read or written
 
 public:
     // Outlets (named as the controls are named).

@@ -102,6 +102,10 @@ void splittakerVC::forgetAllData() {
     session_.athletesdata.clear();
     session_.customExport.clear();
     session_.selectedAthlete = -1;
+    // What follows is a new session: it no longer belongs to the file it was read from, so no
+    // save or autosave of it goes there; the next save asks for its folder.
+    session_.splitsfile.reset();
+    snapshot_.reset();
     saveB->setText(QStringLiteral("Save"));
     resetB->setText(QStringLiteral("Reset"));
     reloadRunsTable();

@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/current_analysis_file.h"
 #include "kit/official_results/results_matching.h"
+#include "records/analysis/analysis_file_rules.h"
+#include "records/analysis/derived_values.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
 #include "splittaker/split_file.h"
@@ -92,6 +95,82 @@ bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata03
     return true;
 }
 
+splittakerdata031 splittakerVC::screenRecord() const {
+    Session copy = session_;
+    return collectSplitsData(copy, sessionHeader(), nowSince2001());
+}
+
+void splittakerVC::rememberWritten(const QString& path, const splittakerdata031& record) {
+    const std::filesystem::path file = path.toStdString();
+    snapshot_ = snapshotOfRead(file, identityOf(file), record, screenRecord());
+}
+
+void splittakerVC::adoptRuns(const std::vector<athletedata031>& runs) {
+    std::vector<ExportRow> rows;
+    for (const auto& run : runs) {
+        const std::string name = run.names.empty() ? std::string() : run.names.front();
+        // A run that was ticked for the custom export stays ticked.
+        const auto was = std::find_if(session_.customExport.begin(), session_.customExport.end(),
+                                      [&](const ExportRow& r) { return r.name == name && r.pos == run.pos; });
+        rows.push_back({was != session_.customExport.end() && was->checked, name, run.pos});
+    }
+    // A stored run being edited stays the one edited; the run being timed is left as it is.
+    std::int64_t selected = -1;
+    if (session_.selectedAthlete >= 0 &&
+        std::size_t(session_.selectedAthlete) < session_.athletesdata.size()) {
+        const std::string label = runLabel(session_.athletesdata[std::size_t(session_.selectedAthlete)]);
+        for (std::size_t i = 0; i < runs.size() && selected < 0; ++i)
+            if (runLabel(runs[i]) == label) selected = std::int64_t(i);
+    }
+    session_.athletesdata = runs;
+    session_.customExport = std::move(rows);
+    session_.selectedAthlete = selected;
+    if (selected < 0) {
+        saveB->setText(QStringLiteral("Save"));
+        resetB->setText(QStringLiteral("Reset"));
+    }
+    computePerfectTime(session_);
+    reloadRunsTable();
+    reloadCustomExportTable();
+}
+
+splittakerVC::SessionWrite splittakerVC::writeSessionFile(const QString& path,
+                                                          const splittakerdata031& record) {
+    GuardedSaveRequest request;
+    request.target = path.toStdString();
+    request.known = snapshot_ ? &*snapshot_ : nullptr;
+    request.mine = record;
+    request.ask = [&](const std::vector<MergeConflict>& conflicts) {
+        const int answer = dialogs().alert(
+            {QStringLiteral("Careful!"),
+             q(conflictQuestion(request.target, conflicts)),
+             {QStringLiteral("Keep mine"), QStringLiteral("Keep the file's"), QStringLiteral("Cancel")}});
+        return answer == 0   ? ConflictAnswer::keepMine
+               : answer == 1 ? ConflictAnswer::keepFile
+                             : ConflictAnswer::cancel;
+    };
+    // As collectSplitsData leaves its record: positions first, expected times over these runs.
+    request.finish = [](splittakerdata031& merged) {
+        orderRunsForWriting(merged.athletes);
+        merged.info.perfectRun = computeExpectedTimes(merged.athletes);
+    };
+    const auto saved = saveOverRead(request);
+    if (!saved) {
+        showFailure(QStringLiteral("The file could not be written: ") + path, q(saved.error()));
+        return SessionWrite::failed;
+    }
+    if (saved->outcome == GuardedSave::Outcome::cancelled) {
+        setSaveStatus(QStringLiteral("Not saved"));
+        return SessionWrite::cancelled;
+    }
+    if (saved->outcome == GuardedSave::Outcome::merged) {
+        adoptRuns(saved->record.athletes);
+        dialogs().message(q(mergedMessage(request.target, "runs")));
+    }
+    snapshot_ = snapshotAfterSave(request.target, *saved, screenRecord());
+    return SessionWrite::written;
+}
+
 bool splittakerVC::hasUnsavedChanges() const {
     return savefileB && savefileB->text() != QLatin1String("Saved") && !session_.athletesdata.empty();
 }
@@ -109,8 +188,10 @@ QString splittakerVC::unsavedChangesSubject() const {
 void splittakerVC::autosaveSplits() {
     if (!session_.splitsfile || session_.athletesdata.empty()) return;
     gt::log("AUTOSAVING");
-    const QString path = autosavePath(*session_.splitsfile);
+    // Collected first: the copy is named after the file the save will write, after a change of
+    // category or of the first run's phase too.
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
+    const QString path = autosavePath(*session_.splitsfile);
     // A failing autosave is told once per location, not after every stored run.
     const bool tell = lastAutosaveFailure_ != path;
     if (writeAnalysisFile(path, record, tell)) {
@@ -142,7 +223,9 @@ void splittakerVC::saveSplitsFile() {
     }
     if (!checkGates()) return;
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
-    if (writeAnalysisFile(*session_.splitsfile, record, true)) {
+    const SessionWrite written = writeSessionFile(*session_.splitsfile, record);
+    if (written == SessionWrite::cancelled) return;
+    if (written == SessionWrite::written) {
         setSaveStatus(QStringLiteral("Saved"));
         if (SessionBrowser* browser = currentSessionBrowser()) browser->refreshAfterAnalysisFileSaved();
     }
@@ -188,7 +271,9 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     }
     session_.splitsfile = target;
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
+    // The coach chose this folder and agreed to replace a file there: the session's copy is written.
     if (writeAnalysisFile(*session_.splitsfile, record, true)) {
+        rememberWritten(*session_.splitsfile, record);
         setSaveStatus(QStringLiteral("Saved"));
         if (SessionBrowser* browser = currentSessionBrowser()) browser->refreshAfterAnalysisFileSaved();
     }
@@ -274,29 +359,40 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
              {}});
     };
     const QString autosave = autosavePath(file);
+    // Taken before the read: a file changed while it is read is not the one remembered.
+    const auto identity = identityOf(file.toStdString());
     auto main = read(file);
     if (!main) return fail(main.error());
-    if (!QFileInfo::exists(autosave)) {
+    auto takeFile = [&] {
         fillFromRecord(*main);
+        snapshot_ = snapshotOfRead(file.toStdString(), identity, *main, screenRecord());
+    };
+    if (!QFileInfo::exists(autosave)) {
+        takeFile();
         setSaveStatus(QStringLiteral("Saved"));  // what the file holds, until the coach changes it
         return;
     }
     gt::log("there is autosaved file");
     auto copy = read(autosave);
     if (!copy) return fail(copy.error());
-    if (copy->info.lastSavedDate > main->info.lastSavedDate) {
-        const int answer =
-            dialogs().alert({QStringLiteral("Careful!"),
-                             QStringLiteral("It looks like there is autovased data. Do you want to load it?"),
-                             {QStringLiteral("Yes"), QStringLiteral("No")}});
+    // Only the file's own copy is offered: one another session left under its name is not.
+    if (copy->info.lastSavedDate > main->info.lastSavedDate && autosaveBelongsTo(*copy, *main)) {
+        const int answer = dialogs().alert({QStringLiteral("Careful!"),
+                                            autosaveQuestion(*copy),
+                                            {QStringLiteral("Load"), QStringLiteral("Discard")}});
         if (answer == 0) {
             gt::log("Load autosaved");
+            // The save still merges against the file as it was read.
+            takeFile();
             fillFromRecord(*copy);
+            setSaveStatus(QStringLiteral("Not saved"));  // the copy holds what the file does not
             return;
         }
+        gt::log("Discard autosaved");
+        QFile::remove(autosave);
     }
     gt::log("Load normal");
-    fillFromRecord(*main);
+    takeFile();
     setSaveStatus(QStringLiteral("Saved"));
 }
 
@@ -341,6 +437,7 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
 
 void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     session_.folderURL = folder;
+    snapshot_.reset();
     QString error;
     const QStringList videos = videoFilesIn(folder, &error);
     if (!error.isEmpty())
@@ -382,7 +479,10 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     }
     const auto record = folderSessionRecord(session_, sessionHeader(), nowSince2001());
     session_.splitsfile = target;
-    if (writeAnalysisFile(target, record, true)) setSaveStatus(QStringLiteral("Saved"));
+    if (writeAnalysisFile(target, record, true)) {
+        rememberWritten(target, record);
+        setSaveStatus(QStringLiteral("Saved"));
+    }
 }
 
 void splittakerVC::toggleCustomExportPane() {

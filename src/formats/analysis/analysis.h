@@ -76,6 +76,8 @@ public:
     const std::string& failureValue() const { return failureValue_; }
     // Frees the bytes and the parser's buffers now (the root is then gone).
     void release();
+    // The bytes read, until release.
+    std::string_view bytes() const { return bytes_; }
 
     // Decodes the document as `Layout`; a failure, and running out of memory, as the error.
     template <class Layout>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
@@ -219,13 +220,23 @@ std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, 
         record.reset();
         log("not enough memory to convert " + fileUrlText(file));
     }
+    const std::string readHash = record ? hashOfBytes(doc.bytes()) : std::string();
     doc.release();
     if (!record) {
         log("I have no more options, sorry");
         log("I could not do " + fileUrlText(file));
         return std::nullopt;
     }
-    std::string notRewritten = writeBack(file, *record);
+    // Another window or program may have written the file since it was read: its bytes are
+    // never replaced by the conversion of the older ones.
+    std::string notRewritten;
+    const auto now = identityOf(file);
+    if (!now || now->hash != readHash) {
+        notRewritten = "it changed while it was converted";
+        logKeptOlderLayout(file, notRewritten);
+    } else {
+        notRewritten = writeBack(file, *record);
+    }
     return AnalysisUpgrade{std::move(*record), std::move(notRewritten)};
 }
 

@@ -65,15 +65,35 @@ bool reportmodifier::exportA() {
     h.comments = pick(commentsTV->toPlainText(), shownHeader.comments, info.comments);
     h.tags = state.tags;
     splittakerdata031 record = report::withHeader(*state.toexport, h, report::nowSince2001());
-    if (auto written = report::writeReport(state.choosenFile, record); !written) {
-        appState().dialogs().message(QStringLiteral("The report could not be saved."),
-                                     QString::fromStdString(written.error().reason));
+    Dialogs& dialogs = appState().dialogs();
+    const auto ask = [&](const std::vector<MergeConflict>& conflicts) {
+        const int answer = dialogs.alert(
+            {QStringLiteral("Careful!"),
+             QString::fromStdString(conflictQuestion(state.choosenFile, conflicts)),
+             {QStringLiteral("Keep mine"), QStringLiteral("Keep the file's"), QStringLiteral("Cancel")}});
+        return answer == 0   ? ConflictAnswer::keepMine
+               : answer == 1 ? ConflictAnswer::keepFile
+                             : ConflictAnswer::cancel;
+    };
+    auto saved = report::exportOverRead(state, record, ask);
+    if (!saved) {
+        dialogs.message(QStringLiteral("The report could not be saved."),
+                        QString::fromStdString(saved.error().reason));
         return false;
     }
+    if (saved->outcome == GuardedSave::Outcome::cancelled) return false;
     log("Report written to " + state.choosenFile.string());
-    state.toexport = std::move(record);
+    const bool merged = saved->outcome == GuardedSave::Outcome::merged;
+    state.toexport = std::move(saved->record);
     recordChanged = false;
     dateEdited = false;
+    if (merged) {
+        // What the other window wrote is shown too, so the next export starts from it.
+        state.tags = state.toexport->info.tags;
+        showReport();
+        reloadRuns();
+        dialogs.message(QString::fromStdString(mergedMessage(state.choosenFile, "changes")));
+    }
     rememberShownHeader();
     return true;
 }
