@@ -88,8 +88,11 @@ void exportcalendarVC::viewDidLoad() {
     top->addWidget(calendarOptionSC);
     root->addLayout(top);
     root->addWidget(toexportTV, 1);
+    // The progress line has the window's width: its last words name the calendar file.
+    exportL->setWordWrap(true);
+    root->addWidget(exportL);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(exportL, 1);
+    bottom->addStretch(1);
     bottom->addWidget(exportPI);
     bottom->addWidget(exportB);
     root->addLayout(bottom);
