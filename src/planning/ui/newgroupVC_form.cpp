@@ -122,13 +122,13 @@ void newgroupVC::buildViews() {
     form->addWidget(athletesPUB, row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("Name"), this), row, 0);
     form->addWidget(athletenameCB, row++, 1, 1, 2);
-    form->addWidget(addReasonLine(athletenameCB, "nameReasonL"), row++, 1, 1, 2);
+    form->addWidget(addReasonLine(athletenameCB, "nameReasonL"), row++, 0, 1, 3);
     form->addWidget(new QLabel(QStringLiteral("E-mail"), this), row, 0);
     form->addWidget(emailTF, row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("Categories"), this), row, 0);
     form->addWidget(cat1PUB, row, 1);
     form->addWidget(cat2PUB, row++, 2);
-    form->addWidget(addReasonLine(cat1PUB, "categoryReasonL"), row++, 1, 1, 2);
+    form->addWidget(addReasonLine(cat1PUB, "categoryReasonL"), row++, 0, 1, 3);
     form->addWidget(new QLabel(QStringLiteral("Season"), this), row, 0);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(seasonyearTF);
@@ -137,7 +137,7 @@ void newgroupVC::buildViews() {
     form->addLayout(yearRow, row++, 1, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("First Monday"), this), row, 0);
     form->addWidget(startdayDP, row++, 1, 1, 2);
-    form->addWidget(addReasonLine(startdayDP, "startdayReasonL"), row++, 1, 1, 2);
+    form->addWidget(addReasonLine(startdayDP, "startdayReasonL"), row++, 0, 1, 3);
     form->addWidget(editB, row++, 2);
     yearsTV = named(new QTableWidget(0, 1, this), "yearsTV");
     yearsTV->setHorizontalHeaderLabels({QStringLiteral("Seasons")});
@@ -275,8 +275,9 @@ QLabel* newgroupVC::addReasonLine(QWidget* field, const char* name) {
     auto* line = named(new QLabel(this), name);
     line->setStyleSheet(QStringLiteral("color: #c81e1e;"));
     line->setFixedHeight(line->fontMetrics().height());
-    // Its text takes the field's width and never widens the column.
+    // Its text never widens the column; it ends where its field ends.
     line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A styled field takes another height than a plain one: held at the plain one.
     field->setFixedHeight(field->sizeHint().height());
     reasonLines_.emplace_back(field, line);
