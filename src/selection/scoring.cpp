@@ -134,7 +134,10 @@ QString raceTotalText(double time, std::int64_t pen) {
 }
 
 QString racePercentText(double time, double percent) {
-    return isMissingTime(time) ? QStringLiteral("-") : twoDecimalString(percent) + QLatin1Char('%');
+    if (isMissingTime(time)) return QStringLiteral("-");
+    // A result entered since the last scoring still holds a marker, not a percentage.
+    if (percent >= notScoredPercentage) return QString();
+    return twoDecimalString(percent) + QLatin1Char('%');
 }
 
 QString scoreText(const srAthleteStruct_v3& athlete, int g) {

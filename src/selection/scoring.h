@@ -21,6 +21,8 @@ struct ScoringOptions {
 // A time that counts as no result: 999.9 (never run) and 0 (nothing recorded).
 bool isMissingTime(double time);
 inline constexpr double missingPercentage = 999.99;
+// A new result's percentage until it is scored (and anything above it) is no percentage.
+inline constexpr double notScoredPercentage = 999.0;
 
 // Best times, percentages and scores in place, then the order, then the junior removal.
 // Entries a hand-written file lacks count as missing results and are never read.
@@ -36,7 +38,8 @@ void sortStandings(selectionracesStruct_v3& series, const ScoringOptions& option
 int worstRace(const srAthleteStruct_v3& athlete);
 
 // The texts of the standings, one for the screen and the PDFs. A missing result reads "-", so
-// neither the no-result marker 999.9 (plus penalty) nor its 999.99 % is shown as a value.
+// neither the no-result marker 999.9 (plus penalty) nor its 999.99 % is shown as a value; a
+// result not yet scored has an empty percentage.
 QString raceTotalText(double time, std::int64_t pen);
 QString racePercentText(double time, double percent);
 // "*" for an athlete preselected for group g, "-" for one without any result.

@@ -164,12 +164,15 @@ TEST_F(SelectionScreen, HandEnteredRaceRanksAlikeOnScreenAndInThePdf) {
         child<QLineEdit>("racePenTF")->setText(QString::fromLatin1(e.pen));
         QTest::mouseClick(child<QPushButton>("acceptTimeChangeB"), Qt::LeftButton);
     }
-    QTest::mouseClick(child<QPushButton>("updateB"), Qt::LeftButton);
     auto row = [&](int r) {
         QStringList cells;
         for (int c = 0; c < table->columnCount(); ++c) cells << cellText(r, c);
         return cells.join(QLatin1Char('|'));
     };
+    // Accepted but not scored yet: the percentages are empty, never the marker.
+    EXPECT_EQ(row(0), QStringLiteral("1|Smith John|94.45||-|-"));
+    EXPECT_EQ(row(1), QStringLiteral("2|Bozic Luka|90.10||-|-"));
+    QTest::mouseClick(child<QPushButton>("updateB"), Qt::LeftButton);
     EXPECT_EQ(row(0), QStringLiteral("1|Bozic Luka|90.10|0.00%|-|-"));
     EXPECT_EQ(row(1), QStringLiteral("2|Smith John|94.45|4.83%|-|-"));
     EXPECT_EQ(row(2), QStringLiteral("3|Kauzer Peter|-|-|-|-"));
