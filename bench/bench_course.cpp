@@ -89,7 +89,7 @@ void BM_DesignerPdfAgainstPicturePdf(benchmark::State& state) {
     in.event = "World Championships";
     in.phase = "Heats";
     in.designer1 = "Ann Example";
-    in.placeholder2 = "Bo Example";
+    in.designer2 = "Bo Example";
     in.upstream = 10;
     in.downstream = 30;
     in.year = 2026;

@@ -252,7 +252,12 @@ void mainAnalyzerVC::saveTrackDominance() {
         return;
     }
     if (!state_.currentGKXdata) return;
-    const auto destination = pngSavePanel({}, defaultReportName(*state_.currentGKXdata));
+    // The picture is the course's, not the session report's: the panel names it after its file.
+    const auto destination = appState().dialogs().savePanel(
+        {QStringLiteral("Save the course picture"),
+         {},
+         QFileInfo(chosen->front()).completeBaseName() + QStringLiteral(".png"),
+         {QStringLiteral("png")}});
     if (!destination) return;
     if (const auto written = course::renderCourseToPNG(pathOf(*destination), *course); !written)
         showExportFailureAlert(QString::fromStdString(written.error().reason));

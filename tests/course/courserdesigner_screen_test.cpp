@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -194,11 +195,10 @@ TEST_F(DesignerScreen, CtrlSExportsThePdfAndNothingElseDoes) {
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(vc.get(), Qt::Key_S);
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(dialogs->openPanels.empty());
+    EXPECT_TRUE(dialogs->savePanels.empty());
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(dialogs->openPanels.size(), 1u);
-    EXPECT_TRUE(dialogs->openPanels[0].chooseDirectories);
-    EXPECT_FALSE(dialogs->openPanels[0].chooseFiles);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels[0].extensions, QStringList{"pdf"});
     EXPECT_TRUE(log.contains("NO"));
 
     // Typed into a field, "s" is the field's; Ctrl+S still saves from there.
@@ -206,9 +206,9 @@ TEST_F(DesignerScreen, CtrlSExportsThePdfAndNothingElseDoes) {
     designer->setFocus();
     QTest::keyClicks(designer, "Ss");
     EXPECT_EQ(designer->text(), "Ss");
-    EXPECT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_EQ(dialogs->savePanels.size(), 1u);
     QTest::keyClick(designer, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dialogs->openPanels.size(), 2u);
+    EXPECT_EQ(dialogs->savePanels.size(), 2u);
     EXPECT_EQ(designer->text(), "Ss");
 }
 
@@ -225,15 +225,19 @@ TEST_F(DesignerScreen, ExportsBothPages) {
     leftClick(100, 300);
     leftClick(200, 300);
 
-    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerSavePanel(qdir() + "/Pau_design.png");
     ASSERT_TRUE(vc->exportCoursePNG());
+    EXPECT_EQ(dialogs->savePanels.back().suggestedName, "Pau_design.png");
     const QString png = qdir() + "/Pau_design.png";
     const QImage page(png);
     EXPECT_EQ(page.size(), QSize(1190, 1684));
 
-    dialogs->answerOpenPanel({qdir()});
+    // The next panel starts where the last page went; a name typed without its extension gets it.
+    dialogs->answerSavePanel(qdir() + "/Pau heats");
     ASSERT_TRUE(vc->exportCoursePDF());
-    const QString pdf = qdir() + "/Pau_design_Heats.pdf";
+    EXPECT_EQ(dialogs->savePanels.back().suggestedName, "Pau_design_Heats.pdf");
+    EXPECT_EQ(dialogs->savePanels.back().directory, QFileInfo(qdir()).absoluteFilePath());
+    const QString pdf = qdir() + "/Pau heats.pdf";
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
     const QString info = pdfinfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
@@ -241,35 +245,77 @@ TEST_F(DesignerScreen, ExportsBothPages) {
     EXPECT_TRUE(dialogs->alerts.empty());
 }
 
-TEST_F(DesignerScreen, AnExistingPageIsReplacedOnlyAfterAsking) {
+// The save panel asks before replacing a file; a cancelled panel leaves it as it was.
+TEST_F(DesignerScreen, AnExistingPageIsReplacedOnlyThroughThePanel) {
     child<QComboBox>("coursenameCB")->setCurrentText("Pau");
     gt::test::writeFile(file("Pau_design.png"), "keep me");
-    dialogs->answerOpenPanel({qdir()});
-    dialogs->answerAlert(1);  // Cancel
+    dialogs->cancelSavePanel();
     EXPECT_FALSE(vc->exportCoursePNG());
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Replace", "Cancel"}));
     EXPECT_EQ(gt::test::readFile(file("Pau_design.png")), "keep me");
 
-    dialogs->answerOpenPanel({qdir()});
-    dialogs->answerAlert(0);  // Replace
+    dialogs->answerSavePanel(qdir() + "/Pau_design.png");
     EXPECT_TRUE(vc->exportCoursePNG());
+    EXPECT_TRUE(dialogs->alerts.empty()) << "the panel asked already";
     EXPECT_EQ(QImage(qdir() + "/Pau_design.png").size(), QSize(1190, 1684));
 }
 
 TEST_F(DesignerScreen, TypedNamesStayInTheFolderAndFailuresAreShown) {
     child<QComboBox>("coursenameCB")->setEditText("../x/Pau");
-    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerSavePanel(qdir() + "/" + "_x_Pau_design.png");
     ASSERT_TRUE(vc->exportCoursePNG());
+    EXPECT_EQ(dialogs->savePanels.back().suggestedName, "_x_Pau_design.png");
     EXPECT_TRUE(std::filesystem::exists(file("_x_Pau_design.png")));
 
     gt::test::LogCapture log;
-    dialogs->answerOpenPanel({qdir() + "/missing folder"});
+    dialogs->answerSavePanel(qdir() + "/missing folder/Pau.pdf");
     EXPECT_FALSE(vc->exportCoursePDF());
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].rfind("save file error: ", 0), 0u);
+}
+
+// Ink in a page rectangle (points, origin bottom-left) of a page rendered at two pixels a point.
+bool inkIn(const QImage& page, QRectF points) {
+    const double scale = page.width() / 595.0;
+    for (int y = int((842 - points.bottom()) * scale); y < int((842 - points.top()) * scale); ++y)
+        for (int x = int(points.left() * scale); x < int(points.right() * scale); ++x)
+            if (qGray(page.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+QImage pdfPicture(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {"-png", "-r", "144", "-singlefile", pdf, pdf + "-page"});
+    p.waitForFinished(30000);
+    return QImage(pdf + "-page.png");
+}
+
+// The fields' grey hints are examples: left empty, the pages print no designer at all.
+TEST_F(DesignerScreen, EmptyDesignerFieldsPrintNoNames) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    auto* first = child<QLineEdit>("designer1TF");
+    EXPECT_TRUE(first->text().isEmpty());
+    EXPECT_FALSE(first->placeholderText().isEmpty());
+    const QRectF pngNames(30, 50, 18, 60);   // left of the course picture, where the names go
+    const QRectF pdfNames(30, 22, 150, 40);  // under the picture
+
+    dialogs->answerSavePanel(qdir() + "/empty.png");
+    QTest::mouseClick(child<QPushButton>("saveB"), Qt::LeftButton);
+    dialogs->answerSavePanel(qdir() + "/empty.pdf");
+    QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(inkIn(QImage(qdir() + "/empty.png"), pngNames));
+    EXPECT_FALSE(inkIn(pdfPicture(qdir() + "/empty.pdf"), pdfNames));
+
+    // The same probe sees a typed name.
+    QTest::keyClicks(first, "Ann Weber");
+    dialogs->answerSavePanel(qdir() + "/named.png");
+    QTest::mouseClick(child<QPushButton>("saveB"), Qt::LeftButton);
+    dialogs->answerSavePanel(qdir() + "/named.pdf");
+    QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(inkIn(QImage(qdir() + "/named.png"), pngNames));
+    EXPECT_TRUE(inkIn(pdfPicture(qdir() + "/named.pdf"), pdfNames));
+    EXPECT_TRUE(dialogs->alerts.empty());
 }
 
 gt::test::DropOutcome dropOn(QWidget* target, const QString& path) {
@@ -305,7 +351,7 @@ TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {
     EXPECT_FALSE(second.organizerLogo());
 
     // The PDF page shows it at the top right.
-    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerSavePanel(qdir() + "/Augsburg_design_Semifinal.pdf");
     ASSERT_TRUE(vc->exportCoursePDF());
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
     const QString pdf = qdir() + "/Augsburg_design_Semifinal.pdf";

@@ -17,8 +17,6 @@ DesignerPageInput input() {
     in.venue = "Pau";
     in.event = "World Championships";
     in.phase = "Heats";
-    in.placeholder1 = "Marta Lindqvist";
-    in.placeholder2 = "Tomas Berger";
     in.upstream = 2;
     in.downstream = 4;
     in.year = 2026;
@@ -47,24 +45,24 @@ TEST(DesignerPages, TitleAndDesignerLines) {
         const char* d2;
         QStringList lines;
     };
+    // Empty fields print nothing: their hints are never names.
     const Case cases[] = {
-        {"", "", {"Designer 1: P1", "Designer 2: P2"}},
+        {"", "", {}},
         {"Ann", "", {"Designer: Ann"}},
         {"Ann", "Bo", {"Designer 1: Ann", "Designer 2: Bo"}},
-        {"", "Bo", {"Designer 1: P1", "Designer 2: Bo"}},
+        {"", "Bo", {"Designer: Bo"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(gt::course::pdfDesignerLines(c.d1, c.d2, "P1", "P2"), c.lines) << c.d1 << "/" << c.d2;
+        EXPECT_EQ(gt::course::pdfDesignerLines(c.d1, c.d2), c.lines) << c.d1 << "/" << c.d2;
 }
 
 TEST(DesignerPages, PngPage) {
     auto in = input();
     in.designer1 = "Ann";
     const auto page = gt::course::designerPngPage(in);
-    for (const char* text :
-         {"Course designers", "Ann", "Tomas Berger", "Number of gates", "Upstream: 2", "Downstream: 4"})
+    for (const char* text : {"Course designers", "Ann", "Number of gates", "Upstream: 2", "Downstream: 4"})
         EXPECT_NE(page.findText(text), nullptr) << text;
-    EXPECT_EQ(page.findText("Marta Lindqvist"), nullptr);
+    EXPECT_EQ(page.findText("Ann")->frame.y, 70);
     const auto* heading = page.findText("Course designers");
     EXPECT_EQ(heading->frame.x, 30);
     EXPECT_EQ(heading->frame.y, 90);
@@ -97,7 +95,6 @@ TEST(DesignerPages, PdfPage) {
     for (const char* text : {"2026 WCH - Pau", "Heats", "Designer: Ann", "Number of gates", "Upstream: 2",
                              "Downstream: 4", "Designed with Gate Tracer"})
         EXPECT_NE(page.findText(text), nullptr) << text;
-    EXPECT_EQ(page.findText("Designer 2: Tomas Berger"), nullptr);
     EXPECT_EQ(page.findText("2026 WCH - Pau")->frame, (gt::pdf::PageRect{595.0 / 2 - 200, 770, 400, 60}));
     EXPECT_EQ(page.findText("Upstream: 2")->frame.y, 30);
     EXPECT_EQ(page.findText("Designer: Ann")->frame.y, 45);

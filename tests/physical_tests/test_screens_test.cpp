@@ -130,12 +130,20 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
     QTest::keyClick(vc.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_FALSE(fs::exists(file("Mario_Sprint.pdf")));
     EXPECT_TRUE(console.contains("No report for Mario: per-stroke lists of unequal lengths"));
+    ASSERT_EQ(dialogs->alerts.size(), 2u) << "the skipped reports are said on screen too";
+    EXPECT_EQ(dialogs->alerts[1].message, "No report was written.");
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("No report for Mario"))
+        << dialogs->alerts[1].informativeText.toStdString();
 
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(waitForFile(file("ARI_8test.pdf")));
     for (const char* name : {"Mario_8test.pdf", "Clara_8test.pdf"})
         EXPECT_TRUE(fs::exists(file(name))) << name;
-    EXPECT_EQ(dialogs->alerts.size(), 1u) << "no failure to tell";
+    // The files went where no panel showed them: the message names each and their folder.
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts[2].message, "3 reports written.");
+    EXPECT_EQ(dialogs->alerts[2].informativeText, "In " + QString::fromStdString(dir().string()) +
+                                                      ":\nMario_8test.pdf\nClara_8test.pdf\nARI_8test.pdf");
 }
 
 TEST_F(TestScreens, TheImportWarningCanBeCancelled) {

@@ -99,7 +99,7 @@ public:
     void redoLastElement();
     void clearCourse();
 
-    // Exports into a folder chosen in an open panel; false when nothing was written.
+    // Exports into a file chosen in a save panel; false when nothing was written.
     bool exportCoursePNG();
     bool exportCoursePDF();
     // The course lives only in the designer: drawn since the last export is unsaved, and Save
@@ -128,12 +128,13 @@ private:
     void syncFromModel();
     void highlightToolButton(QPushButton* button, double alpha);
     course::DesignerPageInput pageInput() const;
-    std::optional<QString> chooseFolder();
-    bool writePage(const QString& folder, const QString& fileName, bool pdf);
+    std::optional<QString> choosePageFile(const QString& suggestedName, const QString& extension);
+    bool writePage(const QString& path, bool pdf);
 
     course::DesignerModel model_;
     QUndoStack undoStack_;
     std::optional<QImage> organizerLogo_;
+    std::optional<QString> lastPageFolder_;  // where the last page went: the next panel starts there
 
     QScrollArea* mainSV = nullptr;
     CourseAreaView* courseView = nullptr;

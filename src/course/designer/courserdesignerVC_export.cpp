@@ -34,8 +34,6 @@ course::DesignerPageInput courserdesignerVC::pageInput() const {
     in.phase = phasePUB->currentText();
     in.designer1 = designer1TF->text();
     in.designer2 = designer2TF->text();
-    in.placeholder1 = designer1TF->placeholderText();
-    in.placeholder2 = designer2TF->placeholderText();
     in.upstream = model_.upstreamCount();
     in.downstream = model_.downstreamCount();
     in.year = QDate::currentDate().year();
@@ -44,28 +42,28 @@ course::DesignerPageInput courserdesignerVC::pageInput() const {
     return in;
 }
 
-std::optional<QString> courserdesignerVC::chooseFolder() {
-    OpenPanelRequest request;
-    request.chooseFiles = false;
-    request.chooseDirectories = true;
-    request.allowsMultipleSelection = false;
-    const auto chosen = appState().dialogs().openPanel(request);
+std::optional<QString> courserdesignerVC::choosePageFile(const QString& suggestedName,
+                                                         const QString& extension) {
+    // A save panel: a name typed into it is the file, and the panel asks before replacing one.
+    SavePanelRequest request;
+    request.title = extension == QLatin1String("pdf") ? QStringLiteral("Save the course as PDF")
+                                                      : QStringLiteral("Save the course as PNG");
+    request.suggestedName = suggestedName;
+    request.extensions = {extension};
+    if (lastPageFolder_) request.directory = *lastPageFolder_;
+    const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen || chosen->isEmpty()) {
         log("NO");
         return std::nullopt;
     }
-    return chosen->front();
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + extension;
+    lastPageFolder_ = QFileInfo(path).absolutePath();
+    return path;
 }
 
-bool courserdesignerVC::writePage(const QString& folder, const QString& fileName, bool pdf) {
-    const QString path = QDir(folder).filePath(fileName);
-    if (QFileInfo::exists(path)) {
-        const int answer =
-            appState().dialogs().alert({QStringLiteral("\"%1\" already exists.").arg(fileName),
-                                        QStringLiteral("Do you want to replace it?"),
-                                        {QStringLiteral("Replace"), QStringLiteral("Cancel")}});
-        if (answer != 0) return false;
-    }
+bool courserdesignerVC::writePage(const QString& path, bool pdf) {
     const course::DesignerPageInput input = pageInput();
     QString failure;
     if (pdf) {
@@ -89,19 +87,17 @@ bool courserdesignerVC::writePage(const QString& folder, const QString& fileName
 }
 
 bool courserdesignerVC::exportCoursePNG() {
-    const auto folder = chooseFolder();
-    if (!folder) return false;
-    if (!writePage(*folder, course::pngPageFileName(coursenameCB->currentText()), false)) return false;
+    const auto path =
+        choosePageFile(course::pngPageFileName(coursenameCB->currentText()), QStringLiteral("png"));
+    if (!path || !writePage(*path, false)) return false;
     undoStack_.setClean();
     return true;
 }
 
 bool courserdesignerVC::exportCoursePDF() {
-    const auto folder = chooseFolder();
-    if (!folder) return false;
-    if (!writePage(*folder, course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()),
-                   true))
-        return false;
+    const auto path = choosePageFile(
+        course::pdfPageFileName(coursenameCB->currentText(), phasePUB->currentText()), QStringLiteral("pdf"));
+    if (!path || !writePage(*path, true)) return false;
     undoStack_.setClean();
     return true;
 }

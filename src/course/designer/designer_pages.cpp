@@ -67,16 +67,11 @@ QString pdfTitle(int year, const QString& event, const QString& venue) {
     return QString::number(year) + QLatin1Char(' ') + shown + QStringLiteral(" - ") + venue;
 }
 
-QStringList pdfDesignerLines(const QString& d1, const QString& d2, const QString& p1, const QString& p2) {
-    QStringList lines;
-    if (d1.isEmpty())
-        lines << QStringLiteral("Designer 1: ") + p1;
-    else if (d2.isEmpty())
-        lines << QStringLiteral("Designer: ") + d1;
-    else
-        lines << QStringLiteral("Designer 1: ") + d1;
-    if (!d2.isEmpty() || d1.isEmpty()) lines << QStringLiteral("Designer 2: ") + (d2.isEmpty() ? p2 : d2);
-    return lines;
+QStringList pdfDesignerLines(const QString& d1, const QString& d2) {
+    // Only typed names are printed: the fields' grey hints are examples, not designers.
+    if (d1.isEmpty() && d2.isEmpty()) return {};
+    if (d1.isEmpty() || d2.isEmpty()) return {QStringLiteral("Designer: ") + (d1.isEmpty() ? d2 : d1)};
+    return {QStringLiteral("Designer 1: ") + d1, QStringLiteral("Designer 2: ") + d2};
 }
 
 QString pngPageFileName(const QString& venue) {
@@ -90,9 +85,13 @@ QString pdfPageFileName(const QString& venue, const QString& phase) {
 pdf::Page designerPngPage(const DesignerPageInput& in) {
     pdf::Page page;
     page.add(fittedPicture(in.coursePicture, pictureFrame));
-    page.add(fitted(30, 90, QStringLiteral("Course designers"), fonts::boldSystemFont(11)));
-    page.add(fitted(30, 70, in.designer1.isEmpty() ? in.placeholder1 : in.designer1, fonts::systemFont(10)));
-    page.add(fitted(30, 50, in.designer2.isEmpty() ? in.placeholder2 : in.designer2, fonts::systemFont(10)));
+    QStringList designers;
+    for (const QString& name : {in.designer1, in.designer2})
+        if (!name.isEmpty()) designers << name;
+    if (!designers.isEmpty())
+        page.add(fitted(30, 90, QStringLiteral("Course designers"), fonts::boldSystemFont(11)));
+    for (int i = 0; i < designers.size(); ++i)
+        page.add(fitted(30, 70 - 20.0 * i, designers[i], fonts::systemFont(10)));
     addCounts(page, in, 80);
     return page;
 }
@@ -107,7 +106,7 @@ pdf::Page designerPdfPage(const DesignerPageInput& in) {
         titleFont.setPointSizeF(titleFont.pointSizeF() - 1);
     page.add(box({W / 2 - 200, 770, 400, 60}, title, titleFont, Qt::AlignHCenter));
     page.add(box({W / 2 - 200, 750, 400, 40}, in.phase, fonts::systemFont(20), Qt::AlignHCenter));
-    const QStringList lines = pdfDesignerLines(in.designer1, in.designer2, in.placeholder1, in.placeholder2);
+    const QStringList lines = pdfDesignerLines(in.designer1, in.designer2);
     for (int i = 0; i < lines.size(); ++i)
         page.add(fitted(30, 45 - 20.0 * i, lines[i], fonts::systemFont(10)));
     addCounts(page, in, 50);

@@ -11,12 +11,11 @@
 namespace gt::course {
 
 struct DesignerPageInput {
-    QImage coursePicture;  // the course area as shown, highlights included
-    QString venue;         // the venue box's text
-    QString event;         // the event box's text
-    QString phase;         // the phase's title
-    QString designer1, designer2;
-    QString placeholder1, placeholder2;
+    QImage coursePicture;          // the course area as shown, highlights included
+    QString venue;                 // the venue box's text
+    QString event;                 // the event box's text
+    QString phase;                 // the phase's title
+    QString designer1, designer2;  // as typed; empty fields print nothing
     int upstream = 0;
     int downstream = 0;
     int year = 0;           // the calendar year at export time
@@ -26,8 +25,8 @@ struct DesignerPageInput {
 
 // "<year> <event> - <venue>", the event "World Championships" as "WCH".
 QString pdfTitle(int year, const QString& event, const QString& venue);
-// The PDF's designer lines: one or two, by which fields are filled.
-QStringList pdfDesignerLines(const QString& d1, const QString& d2, const QString& p1, const QString& p2);
+// The PDF's designer lines: none, one or two, by which fields are filled.
+QStringList pdfDesignerLines(const QString& d1, const QString& d2);
 
 // Sanitised file names, so a typed venue or phase cannot leave the chosen folder.
 QString pngPageFileName(const QString& venue);

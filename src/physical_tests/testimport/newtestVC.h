@@ -82,7 +82,7 @@ private:
     bool canReport() const;
     // Lays the reports out one athlete per turn of the event loop, so the window keeps
     // answering, each file written on the thread pool as soon as it is laid out; at the end one
-    // alert names the files not written.
+    // message names the files written, or an alert those not written.
     void writeReports(tests::TestReportPlan plan);
     void layOutNextReport();
     void reportWritten(std::optional<std::string> failure);
@@ -92,6 +92,7 @@ private:
         std::size_t next = 0;     // the next job to lay out
         std::size_t pending = 0;  // files handed to the pool and not yet written
         std::vector<std::string> failures;
+        std::vector<std::filesystem::path> files;  // every file handed to the pool, in order
     };
     std::optional<ReportBatch> reports_;
 };

@@ -102,7 +102,12 @@ void newtestVC::makeEightTestReport() {
 
 void newtestVC::writeReports(tests::TestReportPlan plan) {
     for (const std::string& line : plan.skipped) log(line);
-    if (plan.jobs.empty()) return;
+    if (plan.jobs.empty()) {
+        QStringList lines;
+        for (const std::string& line : plan.skipped) lines << QString::fromStdString(line);
+        appState().dialogs().message(QStringLiteral("No report was written."), lines.join(QLatin1Char('\n')));
+        return;
+    }
     if (reports_) {
         log("The reports of the last command are still being written");
         return;
@@ -121,6 +126,7 @@ void newtestVC::layOutNextReport() {
         reportWritten(watcher->result());
     });
     ++batch.pending;
+    batch.files.push_back(job.path);
     watcher->setFuture(pdf::startPdfFileWrite({job.path, batch.plan.layout(job.row)}));
     if (batch.next < batch.plan.jobs.size()) QTimer::singleShot(0, this, [this] { layOutNextReport(); });
 }
@@ -131,8 +137,20 @@ void newtestVC::reportWritten(std::optional<std::string> failure) {
     --batch.pending;
     if (batch.pending > 0 || batch.next < batch.plan.jobs.size()) return;
     const std::vector<std::string> failures = std::move(batch.failures);
+    const std::size_t jobs = batch.plan.jobs.size();
+    std::vector<std::filesystem::path> written = std::move(batch.files);
     reports_.reset();
-    if (failures.empty()) return;
+    if (failures.empty()) {
+        // The files land beside the analysis file, where no panel showed them: name them.
+        QStringList names;
+        for (const auto& path : written) names << QString::fromStdString(path.filename().string());
+        const QString folder =
+            written.empty() ? QString() : QString::fromStdString(written.front().parent_path().string());
+        appState().dialogs().message(
+            jobs == 1 ? QStringLiteral("1 report written.") : QStringLiteral("%1 reports written.").arg(jobs),
+            QStringLiteral("In %1:\n%2").arg(folder, names.join(QLatin1Char('\n'))));
+        return;
+    }
     QStringList lines;
     for (const std::string& f : failures) lines << QString::fromStdString(f);
     appState().dialogs().alert(

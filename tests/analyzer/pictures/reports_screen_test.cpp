@@ -141,7 +141,9 @@ TEST_F(Reports, TheCoursePictureComesFromAValidCourseFile) {
     EXPECT_EQ(dialogs->openPanels[0].extensions, QStringList{"cdtf"});
     EXPECT_EQ(dialogs->openPanels[0].directory, qdir());
     ASSERT_EQ(dialogs->savePanels.size(), 1u);
-    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "MK1_SF_report");
+    EXPECT_EQ(dialogs->savePanels[0].title, "Save the course picture");
+    EXPECT_EQ(dialogs->savePanels[0].suggestedName, "Pau final.png")
+        << "named after the course, not the report";
     const QImage picture(out("course.png"));
     EXPECT_EQ(picture.size(), QSize(1200, 1600));  // 600 x 800 points at two pixels a point
     EXPECT_TRUE(dialogs->alerts.empty());
