@@ -354,6 +354,11 @@ TEST_F(SeasonScreens, SeasonPercentagesTableAndChart) {
     vc->importA();
     EXPECT_EQ(vc->athletenameCB->count(), 2);
     EXPECT_EQ(vc->totalsplits(), 2);
+    // The name the pop-up shows after the import has its races and chart at once.
+    EXPECT_EQ(vc->athletenameCB->currentText(), "Ana");
+    ASSERT_EQ(vc->toplotTV->rowCount(), 1);
+    EXPECT_EQ(vc->toplotTV->item(0, 2)->text(), "31");
+    EXPECT_EQ(vc->toplot().size(), 2u);
     vc->athletenameCB->setEditText("Ben");
     vc->renewchart();
     ASSERT_EQ(vc->toplotTV->rowCount(), 1);

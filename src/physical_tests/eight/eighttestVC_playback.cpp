@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "core/log.h"
 #include "kit/boatmotion/video_follower.h"
+#include "physical_tests/eight/eight_archive.h"
 #include "physical_tests/eight/eight_values.h"
 #include "physical_tests/eight/eighttestVC.h"
 #include "platform/media/player.h"
@@ -81,15 +82,21 @@ CMTime eighttestVC::videoTimeForSplit(int split) const {
 void eighttestVC::loadVideoAtSplit(int split) {
     const auto run = selectedRun();
     if (run && split <= totalsplits) {
+        QStringList problems;
+        // An empty chart and "-" cells say nothing by themselves: the coach is told why.
+        if (run->date.empty())
+            problems << QStringLiteral("No boat-motion recording was found beside the archive (%1).")
+                            .arg(QFile::decodeName(boatMotionArchiveOf(run->videourl).filename().c_str()));
         const QString path = QFile::decodeName(run->videourl.c_str());
         if (auto opened = eightplayer->open(path); !opened) {
             // The follower keeps the video it had; the coach must see that it is not this run's.
             log(run->videourl.string() + ": " + opened.error().reason);
-            statusL->setText(QStringLiteral("The video %1 could not be opened: %2")
+            problems.prepend(QStringLiteral("The video %1 could not be opened: %2")
                                  .arg(QString::fromStdString(run->videoname),
                                       QString::fromStdString(opened.error().reason)));
+            statusL->setText(problems.join(QLatin1Char('\n')));
         } else {
-            statusL->clear();
+            statusL->setText(problems.join(QLatin1Char('\n')));
             if (const auto start = eightplayer->start()) startdate = *start - secondsFrom1970To2001;
             const CMTime t = videoTimeForSplit(split);
             eightplayer->player()->seek(t.timescale > 0 ? media::MediaTime{t.value, t.timescale}

@@ -94,6 +94,8 @@ void percentageyearVC::importFolder(const std::filesystem::path& folder) {
     // Names new to this window; a name read before is listed once.
     for (std::size_t i = before; i < alldata_.size(); ++i)
         athletenameCB->addItem(QString::fromStdString(alldata_[i].athlete));
+    // The pop-up shows a name from now on: its races and chart are shown with it.
+    if (!athletenameCB->currentText().isEmpty() && alldata_.size() > before) renewchart();
 }
 
 void percentageyearVC::prepareplot() {

@@ -152,6 +152,7 @@ TEST_F(EightScreens, ImportChooseAthletesAndSplitsWithTheChartInStep) {
     EXPECT_EQ(vc->dataModel->rowCount(), 1);
     EXPECT_EQ(vc->dataModel->data(vc->dataModel->index(0, 0), Qt::DisplayRole).toString(), "Anna");
     EXPECT_TRUE(vc->eightplayer->isFollowing());
+    EXPECT_TRUE(vc->statusL->text().isEmpty()) << vc->statusL->text().toStdString();
 
     key(Qt::Key_Right, 6);
     EXPECT_EQ(vc->si, 5);
@@ -199,8 +200,12 @@ TEST_F(EightScreens, ImportChooseAthletesAndSplitsWithTheChartInStep) {
     EXPECT_EQ(vc->n, 1);
     EXPECT_EQ(vc->si, 5);
     EXPECT_EQ(vc->selectedRun()->athlete, "Ben");
+    // Ben has no recording: his empty chart is explained, and Anna's line is clear again.
+    EXPECT_EQ(vc->statusL->text(), "No boat-motion recording was found beside the archive (ben.gkb).");
+    EXPECT_TRUE(vc->statusL->isVisible());
     key(Qt::Key_Up, 4);
     EXPECT_EQ(vc->n, 0);
+    EXPECT_TRUE(vc->statusL->text().isEmpty());
 
     // Escape: full screen and back.
     key(Qt::Key_Escape);
