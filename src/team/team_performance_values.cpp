@@ -74,8 +74,20 @@ std::int64_t resultThreshold(ResultMetric metric, bool cross) {
     return 0;
 }
 
+bool teamCorrectionApplies(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                           const std::string& extraResultAthlete) {
+    if (extraResultAthlete.empty() || (group.name != "Slalom" && group.name != "MC1")) return false;
+    for (const myTeamStruct& athlete : roster)
+        if (athlete.name == extraResultAthlete)
+            for (const mtCatsStruct& entry : athlete.cats)
+                if (takesPart(group, entry)) return true;
+    return false;
+}
+
 std::vector<double> teamResultsPerRace(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
-                                       const std::vector<int>& years, std::int64_t threshold) {
+                                       const std::vector<int>& years, std::int64_t threshold,
+                                       const std::string& extraResultAthlete) {
+    const bool corrected = teamCorrectionApplies(roster, group, extraResultAthlete);
     std::vector<double> values;
     for (int year : years) {
         int count = 0;
@@ -85,8 +97,9 @@ std::vector<double> teamResultsPerRace(const std::vector<myTeamStruct>& roster, 
         if (year == 2024) {
             races = 6;
         } else if (year == 2021) {
-            // One result of that season is missing from the slalom and canoe lists.
-            if (group.name == "Slalom" || group.name == "MC1")
+            // One result of that season is missing from the lists of the athlete the
+            // installation names: it is added only where that athlete takes part.
+            if (corrected)
                 ++count;
             else
                 races = 6;
@@ -171,9 +184,9 @@ PenaltyTotals teamPenaltyTotals(const std::vector<myTeamStruct>& roster, const T
     return totals;
 }
 
-double teamPenaltyDivisor(const TeamReportGroup& group, int year) {
+double teamPenaltyDivisor(const TeamReportGroup& group, int year, bool corrected) {
     if (year == 2024) return 18;
-    if (year == 2021) return group.name == "MC1" ? 21 : 18;
+    if (year == 2021) return group.name == "MC1" && corrected ? 21 : 18;
     return 21;
 }
 

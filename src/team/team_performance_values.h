@@ -34,10 +34,16 @@ const char* metricName(ResultMetric metric);  // "Medals", "Finals", "Top 15s"
 // The worst final position that counts: 3, 10, 15; for cross groups 3, 8, 16.
 std::int64_t resultThreshold(ResultMetric metric, bool cross);
 
+// The 2021 correction (one result more over seven races) of "Slalom" and "MC1": only when the
+// installation names an athlete (`extraResultAthlete`, empty for nobody) who takes part.
+bool teamCorrectionApplies(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                           const std::string& extraResultAthlete);
+
 // The group's races with a final position from 1 to the threshold in each year, over every
 // athlete (retired ones too), divided by the races of the year.
 std::vector<double> teamResultsPerRace(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
-                                       const std::vector<int>& years, std::int64_t threshold);
+                                       const std::vector<int>& years, std::int64_t threshold,
+                                       const std::string& extraResultAthlete = {});
 
 // ---- Progression from phase to phase ---------------------------------------------------
 
@@ -73,8 +79,8 @@ struct PenaltyTotals {
 
 PenaltyTotals teamPenaltyTotals(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
                                 int year);
-// 18 for 2024 and 2021 (21 in "MC1" for 2021), 21 otherwise.
-double teamPenaltyDivisor(const TeamReportGroup& group, int year);
+// 18 for 2024 and 2021 (21 in "MC1" for 2021 with the correction), 21 otherwise.
+double teamPenaltyDivisor(const TeamReportGroup& group, int year, bool corrected = false);
 
 // ---- One athlete's category -------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "team/team_report_values.h"
 
+#include <algorithm>
+
 namespace gt {
 
 std::optional<QColor> rankBadgeColour(std::int64_t value) {
@@ -101,6 +103,18 @@ std::vector<int> TeamReportYears::chartedYears() const {
     for (int y = 2018; y <= reportSeason(); ++y)
         if (y != 2020) years.push_back(y);
     return years;
+}
+
+QString fullResultsSpan(const std::vector<myTeamStruct>& roster, int reportSeason) {
+    std::int64_t first = reportSeason;
+    for (const myTeamStruct& athlete : roster) {
+        if (athlete.isretired) continue;
+        for (const mtCatsStruct& entry : athlete.cats)
+            for (const mtSeasonStruct& season : entry.seasons)
+                if (season.year > 0) first = std::min(first, season.year);
+    }
+    if (first == reportSeason) return QString::number(reportSeason);
+    return QString::number(first) + QStringLiteral(" - ") + QString::number(reportSeason);
 }
 
 }  // namespace gt

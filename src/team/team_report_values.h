@@ -61,4 +61,8 @@ struct TeamReportYears {
     std::vector<int> chartedYears() const;
 };
 
+// The seasons the full results cover, for its title: from the first season an active athlete
+// holds to the report season ("2026" alone when they are the same year).
+QString fullResultsSpan(const std::vector<myTeamStruct>& roster, int reportSeason);
+
 }  // namespace gt

@@ -384,7 +384,8 @@ TEST_F(TeamScreen, TheReportsIncludeTheSeasonOfTheRunsYear) {
     const auto reports = layOutTeamReports(state->myTeamList, years, InstallationSettings{});
     ASSERT_EQ(reports.size(), 4u);
     EXPECT_NE(reports[0].pages[0].findText("Team - " + y), nullptr);
-    EXPECT_NE(reports[1].pages[0].findText("2018 - " + y), nullptr);
+    EXPECT_NE(reports[1].pages[0].findText(QString::number(year - 1) + " - " + y), nullptr)
+        << "the seasons the team holds";
     EXPECT_NE(reports[2].pages[0].findText("Team - " + y), nullptr);
     bool medal = false;  // the full results' row of this season, and its "1" at WC1
     for (const pdf::Page& page : reports[1].pages)

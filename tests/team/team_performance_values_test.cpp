@@ -47,22 +47,32 @@ TEST(TeamPerformanceValues, ResultsPerRaceFollowTheRacesOfEachYear) {
     struct Case {
         const char* group;
         std::int64_t threshold;
+        const char* named;  // the installation's corrected athlete, "" for nobody
         std::vector<double> values;
     };
     const std::vector<Case> cases = {
-        {"MC1", 3, {2.0 / 7, 1.0 / 6, 1.0 / 7}},  // 2021: one result more over seven races
-        {"Slalom", 3, {2.0 / 7, 1.0 / 6, 1.0 / 7}},
-        {"Overall", 3, {1.0 / 6, 1.0 / 6, 1.0 / 7}},
-        {"MK1", 3, {0, 0, 0}},
-        {"MC1", 10, {2.0 / 7, 2.0 / 6, 1.0 / 7}},
-        {"Cross", 8, {1.0 / 6, 1.0 / 6, 1.0 / 7}},  // the 9th place is no cross semifinal
+        // 2021: one result more over seven races, only in a group the named athlete is in.
+        {"MC1", 3, "A", {2.0 / 7, 1.0 / 6, 1.0 / 7}},
+        {"Slalom", 3, "A", {2.0 / 7, 1.0 / 6, 1.0 / 7}},
+        {"MC1", 3, "", {1.0 / 6, 1.0 / 6, 1.0 / 7}},
+        {"Slalom", 3, "", {1.0 / 6, 1.0 / 6, 1.0 / 7}},
+        {"Slalom", 3, "Not In The Team", {1.0 / 6, 1.0 / 6, 1.0 / 7}},
+        {"Overall", 3, "A", {1.0 / 6, 1.0 / 6, 1.0 / 7}},
+        {"MK1", 3, "A", {0, 0, 0}},
+        {"MC1", 10, "A", {2.0 / 7, 2.0 / 6, 1.0 / 7}},
+        {"Cross", 8, "A", {1.0 / 6, 1.0 / 6, 1.0 / 7}},  // the 9th place is no cross semifinal
     };
     for (const Case& c : cases) {
-        const auto got = teamResultsPerRace(roster, group(c.group), years, c.threshold);
+        const auto got = teamResultsPerRace(roster, group(c.group), years, c.threshold, c.named);
         ASSERT_EQ(got.size(), c.values.size());
         for (std::size_t i = 0; i < got.size(); ++i)
-            EXPECT_NEAR(got[i], c.values[i], 1e-9) << c.group << " " << c.threshold << " " << years[i];
+            EXPECT_NEAR(got[i], c.values[i], 1e-9)
+                << c.group << " " << c.threshold << " '" << c.named << "' " << years[i];
     }
+    // A named athlete who races only in another category corrects neither group of the canoe.
+    const std::vector<myTeamStruct> kayaker = {athleteOf("K", {categoryOf("MK1")}), athlete};
+    EXPECT_FALSE(teamCorrectionApplies(kayaker, group("MC1"), "K"));
+    EXPECT_TRUE(teamCorrectionApplies(kayaker, group("Slalom"), "K"));
     EXPECT_EQ(resultThreshold(ResultMetric::Finals, true), 8);
     EXPECT_EQ(resultThreshold(ResultMetric::Top15s, true), 16);
     EXPECT_EQ(resultThreshold(ResultMetric::Top15s, false), 15);
@@ -112,7 +122,8 @@ TEST(TeamPerformanceValues, PenaltiesSplitIntoTouchesAndFifties) {
     EXPECT_EQ(totals.byPhase[4].fifties, 1);
 
     EXPECT_EQ(teamPenaltyDivisor(group("MK1"), 2024), 18);
-    EXPECT_EQ(teamPenaltyDivisor(group("MC1"), 2021), 21);
+    EXPECT_EQ(teamPenaltyDivisor(group("MC1"), 2021, true), 21);
+    EXPECT_EQ(teamPenaltyDivisor(group("MC1"), 2021, false), 18) << "no correction, no seventh race";
     EXPECT_EQ(teamPenaltyDivisor(group("Slalom"), 2021), 18);
     EXPECT_EQ(teamPenaltyDivisor(group("MK1"), 2026), 21);
     EXPECT_EQ(athletePenaltyDivisor(2021, false), 18);

@@ -110,7 +110,7 @@ TEST(FullResultsReport, ListsEveryActiveAthleteWithAllSeasons) {
     roster[2].cats[0].seasons.push_back(seasonOf(2022, {mtRaceStruct{"", "WCH", 1, {}}}));
     roster[2].cats[0].seasons.push_back(seasonOf(2021, {mtRaceStruct{"", "EUROS", 2, {}}}));
     const auto pages = makeFullResultsReport(roster, TeamReportYears{2027}, "Team");
-    EXPECT_NE(pages[0].findText("2018 - 2026"), nullptr);
+    EXPECT_NE(pages[0].findText("2021 - 2026"), nullptr);
     const pdf::Page& wk1 = pages[2];
     EXPECT_NE(wk1.findText("Athlete 0"), nullptr);
     EXPECT_EQ(wk1.findText("Athlete 1"), nullptr) << "retired";
@@ -208,6 +208,56 @@ TEST(TeamPerformanceReport, PagesPerGroupWithTheirChartsAndTitles) {
     EXPECT_FALSE(lineOf(penalties, 3).legend);
     EXPECT_EQ(lineOf(penalties, 3).rightAxis.minimum, 0.0);
     EXPECT_EQ(lineOf(penalties, 3).leftAxis.formatter, nullptr);
+}
+
+// One 2026 race and the installation's defaults: no 2021 result appears out of nothing, on the
+// Slalom page or any other; the athlete the installation names gets the correction.
+TEST(TeamPerformanceReport, The2021CorrectionOnlyForTheNamedAthlete) {
+    const std::vector<myTeamStruct> roster = {
+        athleteOf("Ana Novak", {categoryOf("WK1", {seasonOf(2026, {mtRaceStruct{"Tacen", "WC1", 2, {}}})})})};
+    const TeamReportYears years = TeamReportYears::forRoster(2026, roster);
+    const auto slalomResults = [](const std::vector<reports::ChartedPage>& pages) {
+        for (const auto& page : pages)
+            if (page.page.findText("Slalom") && page.page.findText("Medals per race")) return &page;
+        return static_cast<const reports::ChartedPage*>(nullptr);
+    };
+    // The installation names nobody by default (TeamScreen.TheReportsIncludeTheSeasonOfTheRunsYear).
+    const auto plain = makeTeamPerformanceReport(roster, years, "Team", QString());
+    const auto* slalom = slalomResults(plain);
+    ASSERT_NE(slalom, nullptr);
+    const std::size_t y2021 = 2;  // 2018, 2019, 2021, ...
+    for (std::size_t chart = 0; chart < 3; ++chart)
+        EXPECT_EQ(ys(lineOf(*slalom, chart).dataSets[0])[y2021], 0.0) << "chart " << chart;
+    for (const auto& page : plain)
+        for (std::size_t chart = 0; chart < page.charts.size(); ++chart)
+            if (const auto* line = std::get_if<charts::LineChartSpec>(&page.charts[chart].spec))
+                for (const auto& set : line->dataSets)
+                    for (const QPointF& p : set.points)
+                        if (p.x() == 2021) EXPECT_EQ(p.y(), 0.0) << set.label.toStdString();
+
+    const auto named = makeTeamPerformanceReport(roster, years, "Team", "Ana Novak");
+    EXPECT_NEAR(ys(lineOf(*slalomResults(named), 0).dataSets[0])[y2021], 1.0 / 7, 1e-9);
+}
+
+// The full results' title spans the seasons the team holds.
+TEST(FullResultsReport, TitleSpansTheTeamsOwnSeasons) {
+    const auto only2026 = std::vector<myTeamStruct>{
+        athleteOf("Ana Novak", {categoryOf("WK1", {seasonOf(2026, {mtRaceStruct{"Tacen", "WC1", 2, {}}})})})};
+    EXPECT_NE(makeFullResultsReport(only2026, TeamReportYears::forRoster(2026, only2026), "Team")[0].findText(
+                  "2026"),
+              nullptr);
+    EXPECT_EQ(makeFullResultsReport(only2026, TeamReportYears::forRoster(2026, only2026), "Team")[0].findText(
+                  "2018 - 2026"),
+              nullptr);
+    auto older = only2026;
+    older[0].cats[0].seasons.push_back(seasonOf(2023));
+    myTeamStruct retired = athleteOf("Old Timer", {categoryOf("MK1", {seasonOf(2015)})});
+    retired.isretired = true;
+    older.push_back(retired);
+    EXPECT_NE(makeFullResultsReport(older, TeamReportYears::forRoster(2026, older), "Team")[0].findText(
+                  "2023 - 2026"),
+              nullptr)
+        << "a retired athlete is not listed, so neither are his seasons";
 }
 
 TEST(TeamPerformanceReport, ChartsTheSeasonsUpToTheYearBeforeTheRun) {

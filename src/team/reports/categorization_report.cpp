@@ -66,8 +66,7 @@ std::vector<pdf::Page> makeFullResultsReport(const std::vector<myTeamStruct>& ro
                                              const TeamReportYears& years, const QString& federationLabel) {
     std::vector<pdf::Page> pages;
     pages.push_back(makeTeamTitlePage(QStringLiteral("FULL RESULTS"), federationLabel,
-                                      QStringLiteral("2018 - ") + QString::number(years.reportSeason()),
-                                      "logo2025_base"));
+                                      fullResultsSpan(roster, years.reportSeason()), "logo2025_base"));
     for (auto code : teamCategories) {
         const std::string category(code);
         pdf::Page page = makeTeamReportPage();

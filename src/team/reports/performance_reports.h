@@ -11,11 +11,12 @@
 
 namespace gt::team_reports {
 
+// `extraResultAthlete`: the roster name whose 2021 season counts one result more over seven
+// races; empty for nobody. In the team report it corrects the groups that athlete is in.
 std::vector<reports::ChartedPage> makeTeamPerformanceReport(const std::vector<myTeamStruct>& roster,
                                                             const TeamReportYears& years,
-                                                            const QString& federationLabel);
-// `extraResultAthlete`: the roster name whose 2021 season counts one result more over seven
-// races; empty for nobody.
+                                                            const QString& federationLabel,
+                                                            const QString& extraResultAthlete = {});
 std::vector<reports::ChartedPage> makeAthletePerformanceReport(const std::vector<myTeamStruct>& roster,
                                                                const TeamReportYears& years,
                                                                const QString& federationLabel,

@@ -22,13 +22,13 @@ QString resultsTitle(ResultMetric metric, bool cross) {
 }
 
 reports::ChartedPage resultsPage(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
-                                 const std::vector<int>& years) {
+                                 const std::vector<int>& years, const std::string& extraResultAthlete) {
     reports::ChartedPage page = groupPage(group);
     for (std::size_t i = 0; i < resultMetrics.size(); ++i) {
         const ResultMetric metric = resultMetrics[i];
         auto spec = reportLineChart(
-            years,
-            {{QString(), teamResultsPerRace(roster, group, years, resultThreshold(metric, group.cross))}});
+            years, {{QString(), teamResultsPerRace(roster, group, years, resultThreshold(metric, group.cross),
+                                                   extraResultAthlete)}});
         setAutomaticGranularity(spec);
         addReportChart(page, resultsTrioFrames[i], std::move(spec), resultsTitle(metric, group.cross));
     }
@@ -58,11 +58,11 @@ reports::ChartedPage progressionPage(const std::vector<myTeamStruct>& roster, co
 }
 
 reports::ChartedPage penaltyPage(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
-                                 const std::vector<int>& years) {
+                                 const std::vector<int>& years, bool corrected) {
     std::vector<double> touches[5], fifties[5];
     for (int year : years) {
         const PenaltyTotals totals = teamPenaltyTotals(roster, group, year);
-        const double divisor = teamPenaltyDivisor(group, year);
+        const double divisor = teamPenaltyDivisor(group, year, corrected);
         for (std::size_t k = 0; k < 5; ++k) {
             touches[k].push_back(static_cast<double>(totals.byPhase[k].touches) / divisor);
             fifties[k].push_back(static_cast<double>(totals.byPhase[k].fifties) / divisor);
@@ -82,7 +82,9 @@ reports::ChartedPage penaltyPage(const std::vector<myTeamStruct>& roster, const 
 
 std::vector<reports::ChartedPage> makeTeamPerformanceReport(const std::vector<myTeamStruct>& roster,
                                                             const TeamReportYears& years,
-                                                            const QString& federationLabel) {
+                                                            const QString& federationLabel,
+                                                            const QString& extraResultAthlete) {
+    const std::string corrected = extraResultAthlete.toStdString();
     std::vector<reports::ChartedPage> pages;
     pages.push_back(
         {makeTeamTitlePage(QStringLiteral("PERFORMANCE"), QStringLiteral("REPORT"),
@@ -91,10 +93,10 @@ std::vector<reports::ChartedPage> makeTeamPerformanceReport(const std::vector<my
          {}});
     const std::vector<int> charted = years.chartedYears();
     for (const TeamReportGroup& group : teamReportGroups()) {
-        pages.push_back(resultsPage(roster, group, charted));
+        pages.push_back(resultsPage(roster, group, charted, corrected));
         if (!group.slalom()) continue;
         pages.push_back(progressionPage(roster, group, charted));
-        pages.push_back(penaltyPage(roster, group, charted));
+        pages.push_back(penaltyPage(roster, group, charted, teamCorrectionApplies(roster, group, corrected)));
     }
     return pages;
 }

@@ -40,8 +40,9 @@ std::vector<TeamReport> layOutTeamReports(const std::vector<myTeamStruct>& store
     reports.push_back(
         {years.categorizationFile(), team_reports::makeCategorizationReport(roster, years, label)});
     reports.push_back({years.fullResultsFile(), team_reports::makeFullResultsReport(roster, years, label)});
-    reports.push_back({years.teamPerformanceFile(),
-                       reports::pagesOf(team_reports::makeTeamPerformanceReport(roster, years, label))});
+    reports.push_back(
+        {years.teamPerformanceFile(), reports::pagesOf(team_reports::makeTeamPerformanceReport(
+                                          roster, years, label, installation.extraResultAthlete))});
     reports.push_back(
         {years.athletePerformanceFile(), reports::pagesOf(team_reports::makeAthletePerformanceReport(
                                              roster, years, label, installation.extraResultAthlete))});
