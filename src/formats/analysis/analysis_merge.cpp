@@ -123,9 +123,10 @@ std::string firstVideo(const athletedata031& run) {
 }
 
 // For each run of `from`, the index of its run in `to`, -1 when none: the n-th run of a name
-// and phase pairs with the n-th of `to`; what is left pairs by the first video when that is
-// the only one of its name on both sides.
-std::vector<int> pairRuns(const std::vector<athletedata031>& from, const std::vector<athletedata031>& to) {
+// and phase pairs with the n-th of `to`; with `byVideo`, what is left pairs by the first video
+// when that is the only one of its name on both sides (a run renamed since the base).
+std::vector<int> pairRuns(const std::vector<athletedata031>& from, const std::vector<athletedata031>& to,
+                          bool byVideo = true) {
     std::vector<int> pairs(from.size(), -1);
     std::vector<bool> taken(to.size(), false);
     std::map<std::string, std::vector<int>> byKey;
@@ -149,6 +150,7 @@ std::vector<int> pairRuns(const std::vector<athletedata031>& from, const std::ve
             if (k != at && !skip[k] && firstVideo(runs[k]) == video) return false;
         return true;
     };
+    if (!byVideo) return pairs;
     std::vector<bool> fromPaired(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) fromPaired[i] = pairs[i] >= 0;
     for (std::size_t i = 0; i < from.size(); ++i) {
@@ -219,7 +221,8 @@ AnalysisMerge mergeAnalysis(const AnalysisBase& base, const splittakerdata031& m
     for (std::size_t i = 0; i < mine.athletes.size(); ++i)
         if (mineToScreen[i] < 0)
             mineAddedAt[i] = int(mineAdded.size()), mineAdded.push_back(mine.athletes[i]);
-    const std::vector<int> addedPairs = pairRuns(mineAdded, theirsAdded);
+    // Two new runs are one only by athlete and phase: new runs of other athletes may share a video.
+    const std::vector<int> addedPairs = pairRuns(mineAdded, theirsAdded, false);
 
     // The screen's runs in its order; a run only the file has goes after the file's run before it.
     std::vector<athletedata031> out;

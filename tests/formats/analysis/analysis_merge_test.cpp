@@ -151,6 +151,18 @@ const MergeCase mergeCases[] = {
      {"SMITH H1", "JONES H1", "BROWN H2"},
      {{"BROWN H2", "section times"}},
      {}},
+    {"both store a run of another athlete from one video: two runs",
+     [](auto& s) {
+         s.athletes.push_back(run("BROWN", "H1", 29));
+         s.athletes.back().videoname = {"heat.MOV"};
+     },
+     [](auto& s) {
+         s.athletes.push_back(run("KOVAC", "H1", 28));
+         s.athletes.back().videoname = {"heat.MOV"};
+     },
+     {"SMITH H1", "JONES H1", "KOVAC H1", "BROWN H1"},
+     {},
+     {}},
     {"both stamp the save and compute the perfect run: never a question",
      [](auto& s) {
          s.info.lastSavedDate = 10;
