@@ -46,6 +46,29 @@ TEST_F(AnalysisFileWriterTest, ChangesOnlyTheNamedAthleteAndAnswersOnTheAskingTh
     EXPECT_TRUE(r.athletes[0].fixcameras.empty());
 }
 
+TEST_F(AnalysisFileWriterTest, AFileWrittenElsewhereBetweenTheReadAndTheWriteGetsTheChangeOnItsOwnContent) {
+    const auto f = session();
+    int calls = 0;
+    const AnalysisFileWriter::Change change = [&](splittakerdata031&,
+                                                  athletedata031* a) -> std::optional<std::string> {
+        if (++calls == 1) {
+            // Another window saves a third run while this change is being made.
+            auto other = reread();
+            other.athletes.push_back(makeRun("C", "H1", "K1", {12}));
+            test::writeFile(f, *encodeDocument(other));
+        }
+        a->fixcameras = {"cam_Fix_0.mov"};
+        return std::nullopt;
+    };
+    const auto o = AnalysisFileWriter::applyNow(f, AthleteKey{1, "B", "H1"}, change);
+    EXPECT_TRUE(o.written) << o.reason.toStdString();
+    EXPECT_EQ(calls, 2);
+    const auto r = reread();
+    ASSERT_EQ(r.athletes.size(), 3u);
+    EXPECT_EQ(r.athletes[2].names, std::vector<std::string>{"C"});
+    EXPECT_EQ(r.athletes[1].fixcameras, (std::vector<std::string>{"cam_Fix_0.mov"}));
+}
+
 TEST_F(AnalysisFileWriterTest, AnAthleteNoLongerAtItsPlaceWritesNothing) {
     const auto f = session();
     const std::string before = test::readFile(f);
