@@ -277,4 +277,16 @@ std::string describeProblems(const std::vector<PlanProblem>& problems) {
     return text;
 }
 
+std::vector<std::string> planLines(const AthleteRenamePlan& plan, const fs::path& root) {
+    const auto below = [&](const fs::path& p) {
+        const fs::path relative = root.empty() ? p : p.lexically_relative(root);
+        const bool inside = !relative.empty() && *relative.begin() != "..";
+        return validUtf8((inside ? relative : p).string());
+    };
+    std::vector<std::string> lines;
+    for (const FileMove& m : plan.moves) lines.push_back(below(m.from) + " \u2192 " + shown(m.to));
+    for (const FileRewrite& w : plan.rewrites) lines.push_back(below(w.file) + ": its runs rewritten");
+    return lines;
+}
+
 }  // namespace gt::video_tools

@@ -103,4 +103,9 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
 // The problems as the coach reads them, one file (or clash) per line.
 std::string describeProblems(const std::vector<PlanProblem>& problems);
 
+// Every file a checked plan changes, one line each, as the coach confirms them: each move
+// ("A/OLD_R1.MOV → NEW_R1.MOV"), then each analysis file rewritten. Paths are written below
+// `root` where they lie under it.
+std::vector<std::string> planLines(const AthleteRenamePlan& plan, const std::filesystem::path& root);
+
 }  // namespace gt::video_tools

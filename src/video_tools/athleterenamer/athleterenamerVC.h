@@ -2,7 +2,8 @@
 // The athlete renamer "athleterenamer": a folder's analysis files are read, their athletes listed
 // once each; the coach picks one, types the new name and Change carries it into the run records,
 // the run videos beside the files and the boat-motion recording, all or nothing
-// (athlete_rename_plan.h, athlete_rename_apply.h). The rename runs off the main thread; its
+// (athlete_rename_plan.h, athlete_rename_apply.h). Change first works out the plan and lists
+// every file it changes for the coach to confirm. Plan and rename run off the main thread; the
 // labels follow by queued signals and the buttons wait meanwhile.
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ namespace gt::video_tools {
 
 // What one rename brings back to the screen.
 struct AthleteRenameResult {
+    std::string oldName, newName;  // as asked
     AthleteRenamePlan plan;
     std::optional<ApplyOutcome> applied;  // none when the check found problems
 };
@@ -30,6 +32,7 @@ class AthleteRenameRelay : public QObject {
     Q_OBJECT
 signals:
     void progress(gt::video_tools::PlanProgress progress);
+    void planned(std::shared_ptr<gt::video_tools::AthleteRenameResult> result);
     void finished(std::shared_ptr<gt::video_tools::AthleteRenameResult> result);
 };
 
@@ -77,6 +80,8 @@ private:
     void collectFiles(const std::filesystem::path& folder);
     void collectNames();
     void showProgress(const PlanProgress& p);
+    // The plan checked: refused, confirmed and carried out, or cancelled.
+    void confirmPlan(const std::shared_ptr<AthleteRenameResult>& result);
     void finishRename(const std::shared_ptr<AthleteRenameResult>& result);
     void setWorking(bool working);
 

@@ -1,11 +1,13 @@
 // The athlete renamer's Change: the inputs checked on the main thread, the plan, its check and
 // its application on the thread pool, the outcome told on the main thread.
 #include <QThreadPool>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "video_tools/athleterenamer/athleterenamerVC.h"
 
 namespace gt::video_tools {
+namespace fs = std::filesystem;
 
 namespace {
 QString pair(std::size_t a, std::size_t b) {
@@ -59,17 +61,53 @@ void athleterenamerVC::changeA() {
     std::shared_ptr<AthleteRenameRelay> relay(new AthleteRenameRelay,
                                               [](AthleteRenameRelay* r) { r->deleteLater(); });
     connect(relay.get(), &AthleteRenameRelay::progress, this, &athleterenamerVC::showProgress);
-    connect(relay.get(), &AthleteRenameRelay::finished, this, &athleterenamerVC::finishRename);
-    const ApplyOptions hooks = applyOptions;
-    QThreadPool::globalInstance()->start([relay, request = std::move(request), hooks]() mutable {
+    connect(relay.get(), &AthleteRenameRelay::planned, this, &athleterenamerVC::confirmPlan);
+    QThreadPool::globalInstance()->start([relay, request = std::move(request)]() mutable {
         // Reports reach the relay's thread (the main one) in order, each as its own event.
         AthleteRenameRelay* r = relay.get();
         auto result = std::make_shared<AthleteRenameResult>();
+        result->oldName = request.oldName;
+        result->newName = request.newName;
         result->plan = planAthleteRename(request, [relay, r](const PlanProgress& p) {
             QMetaObject::invokeMethod(
                 r, [relay, p] { emit relay->progress(p); }, Qt::QueuedConnection);
         });
-        if (result->plan.problems.empty()) result->applied = applyAthleteRename(result->plan, hooks);
+        QMetaObject::invokeMethod(
+            r, [relay, result] { emit relay->planned(result); }, Qt::QueuedConnection);
+    });
+}
+
+void athleterenamerVC::confirmPlan(const std::shared_ptr<AthleteRenameResult>& result) {
+    const AthleteRenamePlan& plan = result->plan;
+    const std::size_t changes = plan.moves.size() + plan.rewrites.size();
+    if (!plan.problems.empty()) return finishRename(result);
+    if (changes > 0) {
+        // The coach sees every file the rename changes before one is touched.
+        const std::vector<std::string> lines = planLines(plan, involvingFolder.value_or(fs::path()));
+        QString list;
+        const std::size_t shownLines = std::min<std::size_t>(lines.size(), 20);
+        for (std::size_t i = 0; i < shownLines; ++i) list += QStringLiteral("\n") + text(lines[i]);
+        if (lines.size() > shownLines)
+            list += QStringLiteral("\n\u2026 and %1 more").arg(lines.size() - shownLines);
+        const QString what = changes == 1 ? QStringLiteral("This file changes:")
+                                          : QStringLiteral("These %1 files change:").arg(changes);
+        const int answer = appState().dialogs().alert(
+            {QStringLiteral("Rename %1 to %2?").arg(text(result->oldName), text(result->newName)),
+             what + list,
+             {QStringLiteral("Rename"), QStringLiteral("Cancel")}});
+        if (answer != 0) {
+            setWorking(false);
+            processL->setText(QStringLiteral("Nothing changed"));
+            emit renameFinished();
+            return;
+        }
+    }
+    std::shared_ptr<AthleteRenameRelay> relay(new AthleteRenameRelay,
+                                              [](AthleteRenameRelay* r) { r->deleteLater(); });
+    connect(relay.get(), &AthleteRenameRelay::finished, this, &athleterenamerVC::finishRename);
+    QThreadPool::globalInstance()->start([relay, result, hooks = applyOptions] {
+        result->applied = applyAthleteRename(result->plan, hooks);
+        AthleteRenameRelay* r = relay.get();
         QMetaObject::invokeMethod(
             r, [relay, result] { emit relay->finished(result); }, Qt::QueuedConnection);
     });

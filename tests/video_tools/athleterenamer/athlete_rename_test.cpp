@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "core/file_urls.h"
 #include "records/analysis/layouts_028_030.h"
 #include "rename_tree.h"
 #include "support/log_capture.h"
@@ -143,8 +147,25 @@ TEST_F(AthleteRenameTree, RenamesRecordsVideosAndTheRecordingAndLeavesEverything
     EXPECT_EQ(progress[2].videosTotal, 6u);  // the third file's folder holds no video of the athlete
     EXPECT_EQ(progress[3].videosTotal, 8u);
 
+    const std::vector<std::string> lines = planLines(plan, dir());
     const ApplyOutcome out = applyAthleteRename(plan);
     ASSERT_TRUE(out.complete) << describeOutcome(out);
+
+    // The plan's lines name exactly the files whose name or bytes changed (a name that is no
+    // UTF-8 shown as text).
+    {
+        const TreeState now = treeState(dir());
+        std::set<std::string> changed, listed;
+        for (const auto& [name, state] : before) {
+            const auto found = now.find(name);
+            if (found == now.end() || found->second.hash != state.hash) changed.insert(validUtf8(name));
+        }
+        for (const std::string& line : lines) listed.insert(line.substr(0, line.find_first_of(" :")));
+        EXPECT_EQ(listed, changed);
+        EXPECT_EQ(lines.size(), plan.moves.size() + plan.rewrites.size());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "A/OLD__R2_.mov \u2192 NEW_R2.mov"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "B/c.gkx: its runs rewritten"), lines.end());
+    }
 
     EXPECT_EQ(namesIn("A"),
               (std::vector<std::string>{"NEW.gkb", "NEW_Fix_1.MOV", "NEW_R2.mov", "NEW_R2.mp4",

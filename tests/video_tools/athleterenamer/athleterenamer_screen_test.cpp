@@ -120,9 +120,10 @@ TEST_F(AthleteRenamerScreen, AnOlderFileThatCannotBeRewrittenIsListedToldAndNeve
     choose("Dee");
     vc->newnameTF->setText("Dea");
     ASSERT_TRUE(renameAndWait());
-    ASSERT_EQ(dialogs->alerts.size(), 2u);  // the notice is not repeated
-    EXPECT_NE(dialogs->alerts[1].informativeText.indexOf("old.gkx: not rewritten"), -1)
-        << dialogs->alerts[1].informativeText.toStdString();
+    ASSERT_EQ(dialogs->alerts.size(), 3u);  // the plan asked, the notice not repeated
+    EXPECT_EQ(dialogs->alerts[1].message, QStringLiteral("Rename Dee to Dea?"));
+    EXPECT_NE(dialogs->alerts[2].informativeText.indexOf("old.gkx: not rewritten"), -1)
+        << dialogs->alerts[2].informativeText.toStdString();
     EXPECT_EQ(vc->processL->text(), QStringLiteral("Nothing changed"));
     EXPECT_EQ(treeContents(dir()), before);
 }
@@ -184,7 +185,18 @@ TEST_F(AthleteRenamerScreen, ARenameShowsItsProgressFileByFileAndEndsDone) {
     EXPECT_EQ(shown, (std::vector<std::pair<QString, QString>>{
                          {"1 / 3", "2 / 2"}, {"2 / 3", "2 / 2"}, {"3 / 3", "3 / 3"}}));
     EXPECT_EQ(vc->processL->text(), QStringLiteral("Done!"));
-    EXPECT_TRUE(dialogs->alerts.empty());
+    // Asked first, with every file the rename changes.
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Rename OLD to NEW?"));
+    EXPECT_EQ(dialogs->alerts[0].informativeText, QStringLiteral("These 7 files change:\n"
+                                                                 "A/OLD_R1.MOV \u2192 NEW_R1.MOV\n"
+                                                                 "A/OLD_R2.mp4 \u2192 NEW_R2.mp4\n"
+                                                                 "C/OLD_R3_S2.MOV \u2192 NEW_R3_S2.MOV\n"
+                                                                 "C/OLD.gkb \u2192 NEW.gkb\n"
+                                                                 "A/a.gkx: its runs rewritten\n"
+                                                                 "B/b.gkx: its runs rewritten\n"
+                                                                 "C/c.gkx: its runs rewritten"));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Rename", "Cancel"}));
     EXPECT_TRUE(fs::exists(file("F/A/NEW_R1.MOV")));
     EXPECT_TRUE(fs::exists(file("F/A/NEW_R2.mp4")));
     EXPECT_TRUE(fs::exists(file("F/C/NEW_R3_S2.MOV")));
@@ -204,7 +216,11 @@ TEST_F(AthleteRenamerScreen, ARenameTouchesOnlyItsAthleteNotOneWhoseNameExtendsI
     choose("OLD");
     vc->newnameTF->setText("NEW");
     ASSERT_TRUE(renameAndWait());
-    EXPECT_TRUE(dialogs->alerts.empty());
+    // The plan lists exactly what changes: OLD_B's video is not among it.
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(
+        dialogs->alerts[0].informativeText,
+        QStringLiteral("These 2 files change:\nOLD_R1.MOV \u2192 NEW_R1.MOV\na.gkx: its runs rewritten"));
     EXPECT_EQ(vc->processL->text(), QStringLiteral("Done!"));
     EXPECT_EQ(vc->nofvideosL->text(), QStringLiteral("1 / 1"));
     EXPECT_EQ(readFile(file("F/NEW_R1.MOV")), "old");
@@ -217,6 +233,23 @@ TEST_F(AthleteRenamerScreen, ARenameTouchesOnlyItsAthleteNotOneWhoseNameExtendsI
     EXPECT_EQ(back.athletes[1].names[0], "OLD_B");
     EXPECT_EQ(back.athletes[1].videoname, std::vector<std::string>{"OLD_B_R1.MOV"});
     EXPECT_EQ(rows(), (QStringList{"NEW", "OLD_B"}));
+}
+
+TEST_F(AthleteRenamerScreen, CancelAtThePlanChangesNothing) {
+    threeFolders();
+    import(file("F"));
+    choose("OLD");
+    vc->newnameTF->setText("NEW");
+    const TreeState before = treeState(dir());
+    dialogs->answerAlert(1);  // Cancel
+    ASSERT_TRUE(renameAndWait());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Rename OLD to NEW?"));
+    EXPECT_EQ(vc->processL->text(), QStringLiteral("Nothing changed"));
+    EXPECT_FALSE(vc->isRenaming());
+    EXPECT_TRUE(vc->changeB->isEnabled());
+    EXPECT_EQ(treeState(dir()), before);
+    EXPECT_EQ(rows(), (QStringList{"OLD", "Ann", "Bo"}));
 }
 
 TEST_F(AthleteRenamerScreen, ARefusedRenameListsTheClashesAndChangesNothing) {
@@ -247,8 +280,8 @@ TEST_F(AthleteRenamerScreen, AFailureInTheMiddleIsUndoneAndEveryFileIsTold) {
     };
     const auto before = treeContents(dir());
     ASSERT_TRUE(renameAndWait());
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].informativeText,
+    ASSERT_EQ(dialogs->alerts.size(), 2u);  // the plan, then what became of it
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
               QStringLiteral("The rename could not be finished; everything it had done was undone:\n"
                              "OLD_R1.MOV: renamed back\n"
                              "OLD_R2.mp4: renamed back\n"
