@@ -48,16 +48,26 @@ public:
         return memory == MAP_FAILED ? nullptr : static_cast<uint8_t*>(memory);
     }
 
+    // The newest pictures stay spare and the oldest go: spares of a stream no longer decoded
+    // (another size) would otherwise hold the room for good, and every picture of the stream
+    // decoded now would be mapped and faulted in afresh.
     void give(uint8_t* data, std::size_t size) {
+        std::vector<std::pair<uint8_t*, std::size_t>> unmapped;
         {
             std::lock_guard lock(mutex_);
-            if (spareBytes_ + size <= keptBytes) {
+            if (size > keptBytes) {
+                unmapped.emplace_back(data, size);
+            } else {
                 spare_.emplace_back(data, size);
                 spareBytes_ += size;
-                return;
+                while (spareBytes_ > keptBytes) {
+                    unmapped.push_back(spare_.front());
+                    spareBytes_ -= spare_.front().second;
+                    spare_.erase(spare_.begin());
+                }
             }
         }
-        munmap(data, size);
+        for (auto [memory, bytes] : unmapped) munmap(memory, bytes);
     }
 
 private:
