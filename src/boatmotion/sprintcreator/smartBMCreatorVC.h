@@ -76,7 +76,7 @@ public:
     void numberSprintIntervals();
 
     // ---- session file and report (smartBMCreatorVC_output.cpp)
-    QString athleteName() const;  // the field's text, else its placeholder
+    QString athleteName() const;  // the field's text, else the recording file's name
     // True when the session file was written.
     bool saveSprintTestSession();
     void makeSprintTestReportPDF();
@@ -117,10 +117,13 @@ public:
     std::vector<gpsrawdata> curGPSdata;
     std::vector<heartmotiondata> curHRdata;
     std::vector<smartBMdata> curSmartBMdata;
-    double startdate = 0;  // the video's recording start: chart time 0 while a video is open
-    double startDate = 0;  // the sprint's start point
-    double endDate = 0;    // the sprint's end point
-    double testDate = 0;   // what testDateP shows
+    double startdate = 0;        // the video's recording start: chart time 0 while a video is open
+    double startDate = 0;        // the sprint's start point
+    double endDate = 0;          // the sprint's end point
+    bool endPointSet_ = false;   // the end point was set on the recording shown
+    QString recordingBaseName_;  // the recording file's name without its extension
+    QString recordingLocation_;  // where the recording was made, as it says; empty: unknown
+    double testDate = 0;         // what testDateP shows
 
     // The series keys of the two charts, in drawing order.
     static const std::array<const char*, 10> toshowValues;

@@ -102,6 +102,13 @@ const Column& smartBMCreatorVC::boatTimes() {
 void smartBMCreatorVC::buildSeriesButtons() {
     if (chartOptionsV->isBuilt()) return;  // built once; the states stay with the buttons
     chartOptionsV->setStateColorsFor(9, {QColor(233, 147, 147), QColor(233, 0, 0), QColor(233, 147, 147)});
+    // A shown series' button has its line's colour: light for the left axis, full for the right.
+    for (int i = 0; i < 9; ++i) {
+        const QColor line = kBoatColors[static_cast<std::size_t>(i) + 1];
+        const QColor light =
+            QColor::fromRgbF(0.5 * (line.redF() + 1), 0.5 * (line.greenF() + 1), 0.5 * (line.blueF() + 1));
+        chartOptionsV->setStateColorsFor(i, {standardStateColors()[0], light, line});
+    }
     chartOptionsV->setFrameRule(
         [](int i, QSize) { return QRect(20 + 51 * (i / 2), i % 2 == 0 ? 23 : 0, 50, 22); });
     chartOptionsV->build(kButtonTitles);

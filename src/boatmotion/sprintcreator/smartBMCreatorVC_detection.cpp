@@ -68,6 +68,7 @@ void smartBMCreatorVC::endPointBA() {
     const auto cut = cutAtEnd(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
     if (!cut) return tellRefusedCut(cut.error());
     endDate = cut->date;
+    endPointSet_ = true;
     recordingChanged();
     redrawBoatMotionChart();
     endTimeTF->setText(twoDecimalString(curBMdata.back().date - endDate));

@@ -78,7 +78,13 @@ void smartBMCreatorVC::applyRecording(const QString& path, DatedRecordingResult 
     } else {
         appState().olderFileNotices.tell(appState().dialogs(), QFile::encodeName(path).toStdString(),
                                          result->note);
-        athleteNameTF->setPlaceholderText(file.completeBaseName());
+        // The recording names its athlete and place; a recording without a name is known by its
+        // file's name. Either is a value the coach sees and may change, never a grey hint.
+        recordingBaseName_ = file.completeBaseName();
+        athleteNameTF->setText(result->athlete.empty() ? recordingBaseName_
+                                                       : QString::fromStdString(result->athlete));
+        recordingLocation_ = QString::fromStdString(result->location);
+        endPointSet_ = false;
         curBMdata = std::move(result->boatmotion);
         curGPSdata = std::move(result->gps);
         curHRdata = std::move(result->heart);

@@ -22,7 +22,7 @@ void tellWriteFailure(const QString& reason) {
 }  // namespace
 
 QString smartBMCreatorVC::athleteName() const {
-    return athleteNameTF->text().isEmpty() ? athleteNameTF->placeholderText() : athleteNameTF->text();
+    return athleteNameTF->text().isEmpty() ? recordingBaseName_ : athleteNameTF->text();
 }
 
 bool smartBMCreatorVC::saveSprintTestSession() {
@@ -45,6 +45,19 @@ bool smartBMCreatorVC::saveSprintTestSession() {
 }
 
 void smartBMCreatorVC::makeSprintTestReportPDF() {
+    // Without an end point the intervals run to whenever and the pages would read zeros.
+    if (!curBMdata.empty() && !endPointSet_) {
+        appState().dialogs().message(QStringLiteral("The end point is missing."),
+                                     QStringLiteral("Set the end point of the sprint with End point, "
+                                                    "press Convert, then make the report again."));
+        return;
+    }
+    if (curStrokesData.empty()) {
+        appState().dialogs().message(QStringLiteral("Nothing to report."),
+                                     QStringLiteral("No stroke has been found yet: set the start and "
+                                                    "end points and press Convert first."));
+        return;
+    }
     const QString athlete = athleteName();
     SavePanelRequest request;
     request.title = QStringLiteral("Save the sprint test report");
@@ -54,7 +67,7 @@ void smartBMCreatorVC::makeSprintTestReportPDF() {
     if (!chosen) return;
     const double now =
         static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
-    auto pages = sprintReportPages(athlete, testDate, curStrokesData, curGPSdata, now);
+    auto pages = sprintReportPages(athlete, recordingLocation_, testDate, curStrokesData, curGPSdata, now);
     if (auto written =
             pdf::writePdfFile(reports::pagesOf(std::move(pages)), QFile::encodeName(*chosen).toStdString());
         !written) {

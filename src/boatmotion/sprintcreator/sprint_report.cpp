@@ -25,8 +25,9 @@ void addText(pdf::Page& page, const pdf::PageRect& frame, const QString& text, c
     page.add(pdf::TextItem{frame, text, font, alignment});
 }
 
+// In the gap between the two columns: the right column's lines start at x = 300.
 void addPageNumber(pdf::Page& page, int number) {
-    addText(page, {pdf::pageWidth * 0.5 - 15, 20, 30, 20}, QString::number(number), fonts::systemFont(10),
+    addText(page, {pdf::pageWidth * 0.5 - 45, 20, 30, 20}, QString::number(number), fonts::systemFont(10),
             Qt::AlignRight);
 }
 
@@ -119,7 +120,7 @@ QString reportMonthText(double secondsSince2001) {
     return QLocale().toString(localDateTime(secondsSince2001), QStringLiteral("MMMM yyyy"));
 }
 
-reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate) {
+reports::ChartedPage sprintCoverPage(const QString& athlete, const QString& location, double testDate) {
     reports::ChartedPage cover;
     pdf::Page& page = cover.page;
     addText(page, {100, 500, 400, 200}, QStringLiteral("REPORT TEST"), fonts::systemFont(60), Qt::AlignRight);
@@ -127,8 +128,9 @@ reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate) {
             Qt::AlignRight);
     addText(page, {250, 160, 300, 30}, QStringLiteral("Athlete: ") + athlete, fonts::systemFont(14),
             Qt::AlignHCenter);
-    addText(page, {300, 130, 250, 30}, QStringLiteral("Location: ?"), fonts::systemFont(14),
-            Qt::AlignHCenter);
+    addText(page, {300, 130, 250, 30},
+            QStringLiteral("Location: ") + (location.isEmpty() ? QStringLiteral("?") : location),
+            fonts::systemFont(14), Qt::AlignHCenter);
     addText(page, {300, 100, 250, 30}, QStringLiteral("Date: ") + reportMonthText(testDate),
             fonts::systemFont(14), Qt::AlignHCenter);
     page.add(
@@ -173,13 +175,14 @@ reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& recor
     return out;
 }
 
-std::vector<reports::ChartedPage> sprintReportPages(const QString& athlete, double testDate,
+std::vector<reports::ChartedPage> sprintReportPages(const QString& athlete, const QString& location,
+                                                    double testDate,
                                                     const std::vector<smartBMdata_v3>& records,
                                                     const std::vector<gpsrawdata>& gps, double now) {
     const std::int64_t count = reportIntervalCount(records);
     log("segments to print");
     std::vector<reports::ChartedPage> pages;
-    pages.push_back(sprintCoverPage(athlete, testDate));
+    pages.push_back(sprintCoverPage(athlete, location, testDate));
     pages.push_back(sprintIntroductionPage());
     for (std::int64_t s = 1; s <= count; ++s)
         pages.push_back(sprintIntervalPage(records, gps, s, count, static_cast<int>(pages.size()), now));

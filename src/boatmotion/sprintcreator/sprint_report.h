@@ -48,7 +48,8 @@ std::array<MetricBlock, 4> intervalBlocks(const std::vector<smartBMdata_v3>& rec
 // "December 2024": the full month name and the calendar year in the user's language.
 QString reportMonthText(double secondsSince2001);
 
-reports::ChartedPage sprintCoverPage(const QString& athlete, double testDate);
+// `location`: where the recording was made; empty prints "?".
+reports::ChartedPage sprintCoverPage(const QString& athlete, const QString& location, double testDate);
 reports::ChartedPage sprintIntroductionPage();
 // `pageNumber`: the pages the document holds when this one is made (2 for the first interval).
 reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& records,
@@ -56,7 +57,8 @@ reports::ChartedPage sprintIntervalPage(const std::vector<smartBMdata_v3>& recor
                                         std::int64_t count, int pageNumber, double now);
 
 // Every page in order: cover, introduction, intervals 1 to N.
-std::vector<reports::ChartedPage> sprintReportPages(const QString& athlete, double testDate,
+std::vector<reports::ChartedPage> sprintReportPages(const QString& athlete, const QString& location,
+                                                    double testDate,
                                                     const std::vector<smartBMdata_v3>& records,
                                                     const std::vector<gpsrawdata>& gps, double now);
 

@@ -64,6 +64,8 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
                 dated.boatmotion = std::move(v4->boatmotion);
                 dated.gps = std::move(v4->gps);
                 dated.heart = std::move(v4->heart);
+                dated.athlete = v4->info.name;
+                dated.location = v4->info.location;
                 return dated;
             }
             log(why);
@@ -89,6 +91,8 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
                 dated.boatmotion = datedSamples(*current);
                 dated.gps = std::move(current->gps);
                 dated.heart = std::move(current->heart);
+                dated.athlete = current->athleteinfo.name;
+                dated.location = current->info.location;
                 return dated;
             }
         }
@@ -101,6 +105,8 @@ Expected<DatedRecording, RecordingError> readDatedRecording(const std::filesyste
     dated.boatmotion = datedSamples(current->recording);
     dated.gps = std::move(current->recording.gps);
     dated.heart = std::move(current->recording.heart);
+    dated.athlete = current->recording.athleteinfo.name;
+    dated.location = current->recording.info.location;
     dated.note = current->note;
     return dated;
 }

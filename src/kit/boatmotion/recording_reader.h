@@ -43,6 +43,8 @@ struct DatedRecording {
     std::vector<locationCodable> locations;  // one per sample for Layout::withFixes, else empty
     std::vector<gpsrawdata> gps;
     std::vector<heartmotiondata> heart;
+    std::string athlete;  // as the recorder wrote them; empty in the layout with location fixes
+    std::string location;
     UpgradeNote note;
 };
 

@@ -146,7 +146,7 @@ TEST_F(SprintCreatorScreen, KeysWithExactModifiersAndNeverFromAField) {
         int openPanels, savePanels;
     } cases[] = {
         {Qt::Key_I, Qt::NoModifier, 1, 0},      {Qt::Key_I, Qt::ControlModifier, 1, 0},
-        {Qt::Key_E, Qt::ControlModifier, 0, 1}, {Qt::Key_R, Qt::ControlModifier, 0, 1},
+        {Qt::Key_E, Qt::ControlModifier, 0, 1}, {Qt::Key_R, Qt::ControlModifier, 0, 0},  // nothing to report
         {Qt::Key_I, Qt::ShiftModifier, 0, 0},   {Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier, 0, 0},
         {Qt::Key_I, Qt::AltModifier, 0, 0},     {Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier, 0, 0},
         {Qt::Key_E, Qt::NoModifier, 0, 0},      {Qt::Key_R, Qt::ControlModifier | Qt::AltModifier, 0, 0},
@@ -191,15 +191,16 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
         const char* name;
         fs::path path;
         std::size_t gps;
+        const char* athlete = nullptr;  // the name the recording gives, none: the file's
     };
     const std::vector<Case> cases{
-        {"layout 5, an odd name", write("T\u00edm #2 (kopija).gkb", v5), 1},
+        {"layout 5, an odd name", write("T\u00edm #2 (kopija).gkb", v5), 1, "Ana"},
         {"layout 4",
          write(
              "four.gkb",
              bmrawdata_v4{
                  {dated[0].date, "Tacen", "Ana", "Race", 61, 2, 0.7, 0.5, 0.3}, dated, {}, v5.gps, v5.heart}),
-         1},
+         1, "Ana"},
         {"fixes", write("fixes.gkb", bmdata{{dated[0].date}, withFixes, {}, v5.heart}), 0},
         {"layout 3",
          write("three.gkb",
@@ -214,7 +215,9 @@ TEST_F(SprintCreatorScreen, EveryRecordingLayoutLoadsAndJunkKeepsTheOneShown) {
         ASSERT_EQ(vc->curBMdata.size(), 40u);
         EXPECT_NEAR(vc->curBMdata.front().date, dated.front().date, 1e-6);
         EXPECT_EQ(vc->curGPSdata.size(), c.gps);
-        EXPECT_EQ(vc->athleteNameTF->placeholderText(), QString::fromStdString(c.path.stem().string()));
+        // The athlete the recording names, else the file's name: a value, not a grey hint.
+        EXPECT_EQ(vc->athleteNameTF->text(),
+                  c.athlete ? QString::fromUtf8(c.athlete) : QString::fromStdString(c.path.stem().string()));
         EXPECT_NEAR(vc->sliderMaximum(), 39 * kDt, 1e-6);
         EXPECT_EQ(vc->sliderSeconds(), 0);
         EXPECT_NEAR(vc->testDate, dated.front().date, 1e-6);
@@ -297,6 +300,43 @@ TEST_F(SprintCreatorScreen, TheBoatMotionChartWithoutAVideo) {
     // The first sample is at chart time 0 without a video.
     QTest::mouseClick(xAcce, Qt::LeftButton);
     EXPECT_EQ(vc->chartView->dataSets()[1].x->front(), 0);
+}
+
+// The athlete and the place come from the recording, as values; each series button wears the
+// colour of its line.
+TEST_F(SprintCreatorScreen, TheRecordingNamesItsAthleteAndEachButtonItsLine) {
+    auto recording = recordingOfX(std::vector<double>(21, 0.1));
+    recording.athleteinfo.name = "Ana";
+    recording.info.location = "Tacen";
+    import(write("ana_sprint.gkb", recording));
+    EXPECT_EQ(vc->athleteNameTF->text(), "Ana");
+    dialogs->cancelSavePanel();
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->savePanels.size(), 1u);
+    EXPECT_TRUE(dialogs->savePanels[0].suggestedName.startsWith("Ana"))
+        << dialogs->savePanels[0].suggestedName.toStdString();
+
+    // A recording that names nobody is known by its file's name, shown as the field's text.
+    auto nameless = recording;
+    nameless.athleteinfo.name.clear();
+    import(write("bo_sprint.gkb", nameless));
+    EXPECT_EQ(vc->athleteNameTF->text(), "bo_sprint");
+
+    for (int i = 0; i < 9; ++i) {
+        QPushButton* b = vc->chartOptionsV->button(i);
+        ASSERT_NE(b, nullptr);
+        for (int state : {1, 2}) {
+            while (vc->chartOptionsV->state(i) != state) QTest::mouseClick(b, Qt::LeftButton);
+            const QColor line = vc->chartView->dataSets()[std::size_t(i) + 1].color;
+            const QColor shown = vc->chartOptionsV->colorOf(i, state);
+            EXPECT_TRUE(b->styleSheet().contains(shown.name())) << i;
+            EXPECT_NEAR(shown.hue(), line.hue(), 1) << b->text().toStdString() << " state " << state;
+            if (state == 2) EXPECT_EQ(shown, line) << b->text().toStdString();
+        }
+        while (vc->chartOptionsV->state(i) != 0) QTest::mouseClick(b, Qt::LeftButton);
+    }
+    EXPECT_EQ(vc->chartOptionsV->button(1)->text(), "y acce");
+    EXPECT_EQ(vc->chartOptionsV->colorOf(1, 2), QColor(Qt::red));
 }
 
 TEST_F(SprintCreatorScreen, PointsCutTheRecordingAndNothingWorksWithoutSamples) {
@@ -500,10 +540,12 @@ TEST_F(SprintCreatorScreen, AFailedSaveSaysWhy) {
     EXPECT_TRUE(log.contains("Failed to create file"));
     EXPECT_FALSE(log.contains("Autosaved! (added)"));
 
-    dialogs->answerSavePanel(QString::fromStdString((dir() / "missing" / "x_report.pdf").string()));
+    // Nothing converted: the report says so before any panel (its failed write is in the
+    // whole-run test below).
     QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(dialogs->alerts.size(), 2u);
-    EXPECT_EQ(dialogs->alerts[1].message, "Failed to create file");
+    EXPECT_EQ(dialogs->alerts[1].message, "Nothing to report.");
+    EXPECT_EQ(dialogs->savePanels.size(), 1u);
 }
 
 // A sprint recording 2 s after the clip's creation date, played, cut, detected, numbered,
@@ -512,7 +554,7 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     ASSERT_TRUE(ffmpegAvailable());
     VideoSpec spec;
     spec.name = "sprint.mov";
-    spec.seconds = 4;
+    spec.seconds = 34;  // the whole recording (30.75 s from 2 s in), so the end point can be set at its end
     spec.width = 160;
     spec.height = 120;
     spec.creationTime = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(kStart) - 2, QTimeZone::utc())
@@ -560,6 +602,18 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     QTest::mouseClick(vc->startPointB, Qt::LeftButton);
     EXPECT_NEAR(vc->startDate, kStart + 1 - secondsFrom1970To2001, 1e-6);
     EXPECT_EQ(vc->startTimeTF->text(), "0.00");
+
+    // Without an end point the report says so, and no panel opens.
+    QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The end point is missing.");
+    EXPECT_TRUE(dialogs->savePanels.empty());
+    dialogs->alerts.clear();
+
+    vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(33.9, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 33.9) < 0.01; }, 10000));
+    QTest::mouseClick(vc->endPointB, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->alerts.empty());
     QTest::mouseClick(vc->convertB, Qt::LeftButton);
     QTest::mouseClick(vc->convertB, Qt::LeftButton);
     const auto strokes = strokesOf(vc->curStrokesData);
@@ -572,12 +626,12 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     dialogs->answerSavePanel(QString::fromStdString(session.string()));
     QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(dialogs->savePanels.size(), 1u);
-    EXPECT_EQ(dialogs->savePanels.back().suggestedName, "Ian sprint_Sprint.bms");  // the placeholder's name
+    EXPECT_EQ(dialogs->savePanels.back().suggestedName, "Ana_Sprint.bms");  // the athlete the recording names
     EXPECT_TRUE(dialogs->alerts.empty());
     EXPECT_TRUE(log.contains("Autosaved! (added)"));
     const auto saved = decodeDocument<smartAlldata_v3>(*readWholeFile(session));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->info.name, "Ian sprint");
+    EXPECT_EQ(saved->info.name, "Ana");
     EXPECT_EQ(saved->info.sessionKind, "test");
     EXPECT_EQ(saved->info.weight, 80);
     EXPECT_NEAR(saved->info.date, kStart - secondsFrom1970To2001, 1e-6);
@@ -600,10 +654,14 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(A4)"))) << text.toStdString();
+    dialogs->answerSavePanel(QString::fromStdString((dir() / "missing" / "x_report.pdf").string()));
+    QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Failed to create file");
 
     // Shift+Ctrl+E does nothing.
     QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dialogs->savePanels.size(), 2u);
+    EXPECT_EQ(dialogs->savePanels.size(), 3u);
     vc->close();
     EXPECT_FALSE(vc->bmPlayerV->isFollowing());
 }

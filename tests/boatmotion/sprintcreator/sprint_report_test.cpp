@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "boatmotion/sprintcreator/sprint_report.h"
+#include "page_audit.h"
 #include "platform/fonts/font_table.h"
 #include "sprint_samples.h"
 
@@ -56,12 +57,12 @@ TEST_F(SprintReport, OnePagePerIntervalAfterTheCoverAndTheIntroduction) {
         for (std::size_t i = 0; i < c.segments.size(); ++i)
             records.push_back(stroke(100 + i, 80, c.segments[i]));
         EXPECT_EQ(reportIntervalCount(records), c.count);
-        const auto pages = sprintReportPages("Ian", localDate(2024, 5, 1), records, {}, 1000);
+        const auto pages = sprintReportPages("Ian", "", localDate(2024, 5, 1), records, {}, 1000);
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(2 + c.count));
         // Page numbers: none on the cover, 1 on the introduction, then 2, 3, ...
-        EXPECT_EQ(textAt(pages[0].page, {pdf::pageWidth / 2 - 15, 20, 30, 20}), nullptr);
+        EXPECT_EQ(textAt(pages[0].page, {pdf::pageWidth / 2 - 45, 20, 30, 20}), nullptr);
         for (std::size_t p = 1; p < pages.size(); ++p) {
-            const auto* number = textAt(pages[p].page, {pdf::pageWidth / 2 - 15, 20, 30, 20});
+            const auto* number = textAt(pages[p].page, {pdf::pageWidth / 2 - 45, 20, 30, 20});
             ASSERT_NE(number, nullptr);
             EXPECT_EQ(number->text, QString::number(p));
             EXPECT_EQ(number->alignment, Qt::AlignRight);
@@ -73,7 +74,7 @@ TEST_F(SprintReport, OnePagePerIntervalAfterTheCoverAndTheIntroduction) {
 }
 
 TEST_F(SprintReport, TheCoverNamesTheAthleteAndTheCalendarMonth) {
-    const auto cover = sprintCoverPage("Ian", localDate(2024, 12, 30)).page;
+    const auto cover = sprintCoverPage("Ian", "", localDate(2024, 12, 30)).page;
     const auto* title = textAt(cover, {100, 500, 400, 200});
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text, "REPORT TEST");
@@ -82,7 +83,8 @@ TEST_F(SprintReport, TheCoverNamesTheAthleteAndTheCalendarMonth) {
     EXPECT_EQ(textAt(cover, {100, 300, 400, 100})->text, "Report - Beta version");
     EXPECT_EQ(textAt(cover, {250, 160, 300, 30})->text, "Athlete: Ian");
     EXPECT_EQ(textAt(cover, {250, 160, 300, 30})->alignment, Qt::AlignHCenter);
-    EXPECT_EQ(textAt(cover, {300, 130, 250, 30})->text, "Location: ?");
+    EXPECT_EQ(textAt(cover, {300, 130, 250, 30})->text, "Location: ?") << "the recording names no place";
+    EXPECT_EQ(textAt(sprintCoverPage("Ana", "Tacen", 0).page, {300, 130, 250, 30})->text, "Location: Tacen");
     // The calendar year: the week-numbering year of 30 December 2024 is 2025.
     EXPECT_EQ(textAt(cover, {300, 100, 250, 30})->text, "Date: December 2024");
     EXPECT_EQ(reportMonthText(localDate(2025, 1, 1, 0)), "January 2025");
@@ -96,6 +98,18 @@ TEST_F(SprintReport, TheCoverNamesTheAthleteAndTheCalendarMonth) {
     const auto intro = sprintIntroductionPage().page;
     EXPECT_EQ(textAt(intro, {20, 700, 400, 50})->text, "Introduction");
     EXPECT_TRUE(textAt(intro, {20, 580, 540, 90})->text.startsWith("The test consist in 30'' sprint"));
+}
+
+// Every text of every page reads whole: the page number once sat between the right column's
+// "Peak" and "Average" lines of the lower row.
+TEST_F(SprintReport, NoTextCoversAnother) {
+    std::vector<smartBMdata_v3> records;
+    for (int i = 0; i < 8; ++i) records.push_back(stroke(100 + i, 80, 1 + i / 4, 1.5, 0.5));
+    std::vector<pdf::Page> pages;
+    for (auto& charted : sprintReportPages("Ana Novak", "Tacen", localDate(2024, 5, 1), records, {}, 1000))
+        pages.push_back(std::move(charted.page));
+    const auto findings = gt::test::auditPages(pages);
+    EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
 }
 
 TEST_F(SprintReport, AnIntervalWithoutStrokes) {
