@@ -41,9 +41,19 @@ std::string fitted(std::string stem, const std::string& ending) {
     return out;
 }
 
+// A name that is only dots before its extension (".mp4", "...mp4") keeps the extension behind
+// "_": dropping the dots alone would leave "mp4", a name without one.
+bool onlyDotsBeforeExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && dot + 1 < name.size() &&
+           name.find_first_not_of('.') > dot;
+}
+
 }  // namespace
 
 std::string sanitizeFileName(std::string_view name) {
+    if (onlyDotsBeforeExtension(name))
+        return sanitizeFileName("_", name.substr(name.rfind('.')));
     std::string whole = cleaned(name, true);
     if (whole.size() <= maxFileNameBytes) return whole.empty() ? std::string("_") : whole;
     const std::size_t dot = whole.rfind('.');
@@ -54,6 +64,8 @@ std::string sanitizeFileName(std::string_view name) {
 
 std::string sanitizeFileName(std::string_view stem, std::string_view ending) {
     std::string start = cleaned(stem, true);
+    // An ending that is an extension needs a stem before it, or its dot would be dropped too.
+    if (start.empty() && ending.starts_with('.')) start = "_";
     std::string end = cleaned(ending, start.empty());
     return fitted(std::move(start), end);
 }

@@ -20,7 +20,10 @@ TEST(SanitizeFileName, Table) {
         {"a/b\\c", "a_b_c"},
         {std::string("nul\0byte", 8), "nul_byte"},
         {"tab\there\nnewline", "tab_here_newline"},
-        {".hidden", "hidden"},
+        {".hidden", "_.hidden"},
+        {".mp4", "_.mp4"},     // an empty name plus its extension keeps the extension
+        {"....mp4", "_.mp4"},  // only dots before it too
+        {"./x", "_._x"},
         {"...", "_"},
         {"", "_"},
         {"..", "_"},
@@ -69,6 +72,24 @@ TEST(SanitizeFileName, LongNamesKeepTheirEndingAndValidCharacters) {
     std::string a(300, 'n'), b(300, 'n');
     b[250] = 'm';
     EXPECT_NE(gt::sanitizeFileName(a + ".mp4"), gt::sanitizeFileName(b + ".mp4"));
+}
+
+// A stem with nothing left (empty, or only dots) before an extension: the extension survives
+// behind "_", so a video of an unnamed row is still "_.mp4" and not a file called "mp4".
+TEST(SanitizeFileName, AnEmptyStemKeepsTheExtensionGiven) {
+    const struct {
+        std::string stem, ending, out;
+    } cases[] = {
+        {"", ".mp4", "_.mp4"},
+        {"...", ".mp4", "_.mp4"},
+        {"", "_8test.bms", "_8test.bms"},  // no extension dot: nothing to keep
+        {"", "", "_"},
+        {"Ana", ".pdf", "Ana.pdf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gt::sanitizeFileName(c.stem, c.ending), c.out) << '"' << c.stem << "\" + \"" << c.ending;
+        EXPECT_EQ(gt::sanitizeFileName(c.stem + c.ending), c.out) << '"' << c.stem << c.ending;
+    }
 }
 
 TEST(FreeFileName, NumbersTheStemAndGivesUpAfterItsTries) {
