@@ -150,6 +150,9 @@ Expected<void, FileError> writeFileAtomically(const fs::path& path, const BytePi
     const fs::path folder = target.parent_path();
     const std::string name = target.filename().native();
     if (name.empty()) return Unexpected(errorOf(path, EISDIR));
+    // Dead writers' temporaries of this file go first: a run of killed or failing writes would
+    // otherwise leave one full-size copy each until a write finally succeeds.
+    removeOrphanTemporaries(folder, name, {});
 
     fs::path temp;
     int fd = -1;

@@ -20,8 +20,8 @@ struct FileError {
 };
 
 // The temporary file is "<name>.gt-XXXXXX.tmp" beside the target, locked while it is written.
-// A write that succeeds removes older temporaries of the same target that no live writer holds
-// (a program killed between the write and the rename leaves one behind), and the first write of
+// Every write first removes older temporaries of the same target that no live writer holds (a
+// program killed between the write and the rename leaves one behind), and the first write of
 // a run into a folder removes the temporaries of any target there that an earlier run left. The target keeps
 // its permissions; a link is followed and its target replaced.
 Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);

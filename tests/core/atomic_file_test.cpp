@@ -205,6 +205,43 @@ TEST_F(AtomicFile, AWriteKilledBeforeTheRenameLeavesAnOrphanTheNextWriteRemoves)
     EXPECT_EQ(*gt::readWholeFile(path), "saved again");
 }
 
+// Writes killed one after another, with no successful rename between them (a full disk, a
+// crashing exporter): each new write removes the dead writers' temporaries of its file before
+// it writes, so one leftover at most stands beside the file, never one per killed write.
+TEST_F(AtomicFile, RepeatedKilledWritesLeaveAtMostOneTemporaryOfTheFile) {
+    const auto path = file("session.gkx");
+    ASSERT_TRUE(gt::writeFileAtomically(path, "saved"));
+    gt::test::writeFile(file("other.gkx.gt-abcdef.tmp"), "another file's");
+    const std::string big(1 << 20, 'b');
+    auto temporaries = [&] {
+        std::vector<std::string> own;
+        for (const std::string& name : namesIn(dir()))
+            if (gt::isAtomicWriteTemporary(name, "session.gkx")) own.push_back(name);
+        return own;
+    };
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gt::test_hooks::setBeforeAtomicRename(killHere);
+            (void)gt::writeFileAtomically(path, big);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "attempt " << attempt;
+        EXPECT_EQ(temporaries().size(), 1u) << "attempt " << attempt;
+    }
+    // A write that fails on its own leaves none of its own and has still removed the orphan.
+    const auto failed = gt::writeFileAtomically(path, [] {
+        return gt::Expected<std::optional<std::string_view>, std::string>(gt::Unexpected(std::string("no")));
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(std::filesystem::exists(file("other.gkx.gt-abcdef.tmp")));
+    EXPECT_EQ(*gt::readWholeFile(path), "saved");
+}
+
 // A run killed mid-write leaves full-size temporaries of any file of a folder; the first write
 // of a later run into that folder removes them: our own pattern only, older than this run, and
 // never one a live writer holds.
