@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/expected.h"
+#include "core/file_names.h"
 #include "planning/group_membership.h"
 #include "platform/crypto/password_hash.h"
+#include "platform/net/ftp_client.h"
 #include "records/planning/planning_group.h"
 
 namespace gt::planning {
@@ -69,7 +71,13 @@ Expected<QByteArray, QString> encodeTestGroupFile(const std::string& coach,
 // Now, in seconds since 1 January 2001.
 double nowSince2001();
 
-// Why a typed group name cannot be used, or nothing: not a plain stem, or the test file's name.
+// The longest group name in UTF-8 bytes (of its lower-case form): "<name>.planning" and its
+// upload's temporary "<name>.planning.<8 hex>.part" must both be names the server can create.
+inline constexpr std::size_t maxGroupNameBytes =
+    maxFileNameBytes - (sizeof(".planning") - 1) - net::temporarySuffixBytes;
+
+// Why a typed group name cannot be used, or nothing: too long, not a plain stem, or the test
+// file's name.
 std::optional<QString> groupNameRefusal(const QString& group);
 
 enum class GroupNameCheck { Free, Taken, Refused };

@@ -177,6 +177,38 @@ TEST(GroupNames, OnlyPlainStemsNameAGroup) {
     EXPECT_FALSE(groupNameRefusal("Slalom"));
 }
 
+// A group name is a file name on the server twice over: "<name>.planning" and, while it is
+// uploaded, "<name>.planning.<8 hex>.part". A name that fits the first but not the second
+// could be made and never saved; a name too long for either is refused for its length.
+TEST(GroupNames, ALongNameIsRefusedForItsLengthWhereItsUploadWouldNotFit) {
+    QString accented;
+    for (int i = 0; i < 117; ++i) accented += QChar(0xE9);  // two bytes each: 234
+    const struct {
+        QString name;
+        bool refused;
+        QString named;  // in the refusal
+    } cases[] = {
+        {QString(232, 'a'), false, {}},
+        {QString(233, 'a'), true, "233 characters"},
+        {QString(246, 'a'), true, "246 characters"},
+        {QString(300, 'a'), true, "300 characters"},
+        {accented.left(116), false, {}},
+        {accented, true, "234 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const auto why = groupNameRefusal(c.name);
+        ASSERT_EQ(why.has_value(), c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(why->contains(c.named)) << why->toStdString();
+            EXPECT_TRUE(why->contains("too long")) << why->toStdString();
+            continue;
+        }
+        const QString temporary = gt::net::temporaryPathBeside(groupRemotePath(c.name, "planning"));
+        EXPECT_LE(temporary.mid(temporary.lastIndexOf('/') + 1).toUtf8().size(), 255);
+    }
+}
+
 TEST(GroupNames, TheCheckComparesLowerCaseBaseNamesOfGroupFilesOnly) {
     const QStringList folder{"alpha.planinfo", "alpha.planning", "beta.planinfo"};
     struct Case {
@@ -205,7 +237,7 @@ TEST(GroupNames, TheCheckComparesLowerCaseBaseNamesOfGroupFilesOnly) {
 
 // ---- Membership ---------------------------------------------------------------------------------
 
-TEST(Membership, TheFirstAdmittingEntryDecides) {
+TEST(Membership, TheFirstEntryOfTheNameDecides) {
     const std::string a = *crypto::hashPassword("pw-a", fastHash);
     const std::string b = *crypto::hashPassword("pw-b", fastHash);
     struct Case {
@@ -218,13 +250,18 @@ TEST(Membership, TheFirstAdmittingEntryDecides) {
         {"coach", {{"Coach", "Ana"}, {a, b}, {"-1", "0"}, 0}, "Coach", "pw-a", -1},
         {"athlete", {{"Coach", "Ana"}, {a, b}, {"-1", "0"}, 0}, "Ana", "pw-b", 0},
         {"listed twice: the first wins", {{"Ana", "Ana"}, {b, b}, {"2", "0"}, 0}, "Ana", "pw-b", 2},
-        {"the other password of a name listed twice",
+        {"a later entry of a name listed twice is never checked",
          {{"Ana", "Ana"}, {a, b}, {"2", "0"}, 0},
          "Ana",
          "pw-b",
-         0},
-        {"a permission that is no number is passed over",
+         std::nullopt},
+        {"the first entry's permission that is no number admits no one",
          {{"Ana", "Ana"}, {b, b}, {"admin", "1"}, 0},
+         "Ana",
+         "pw-b",
+         std::nullopt},
+        {"another member's entries before do not count",
+         {{"Bo", "Bo", "Ana"}, {a, a, b}, {"-1", "-1", "1"}, 0},
          "Ana",
          "pw-b",
          1},
@@ -245,6 +282,39 @@ TEST(Membership, TheFirstAdmittingEntryDecides) {
             EXPECT_EQ(admitted->permission, *c.permission) << c.why;
         }
     }
+}
+
+// Decoy entries asking the most work a hashed entry may state (10 million rounds, 3.5 s each)
+// stalled every load and save once per decoy. The first entry of the name is the only one
+// checked, and one asking more than a check may take is refused unhashed, with its reason.
+TEST(Membership, AnEntryAskingMoreHashingThanACheckMayTakeIsRefusedUnhashed) {
+    const std::string real = *crypto::hashPassword("pw-a", fastHash);
+    auto entry = [](long rounds) {
+        return "pbkdf2-sha256$" + std::to_string(rounds) + "$c2FsdHNhbHRzYWx0c2FsdA==$" +
+               QByteArray(32, 'h').toBase64().toStdString();
+    };
+    ASSERT_TRUE(crypto::isHashedPassword(entry(crypto::maxPasswordHashIterations)));
+    const planninginfo_v1 decoys{{"Ana", "Ana", "Ana", "Ana", "Ana"},
+                                 {entry(10000000), entry(10000000), entry(10000000), entry(10000000), real},
+                                 {"-1", "-1", "-1", "-1", "-1"},
+                                 0};
+    EXPECT_FALSE(admitMember(decoys, "Ana", "pw-a"));
+    const auto why = memberCheckRefusal(decoys, "Ana");
+    ASSERT_TRUE(why);
+    EXPECT_EQ(*why,
+              "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check "
+              "may take (3000000): the password was not checked. The group's coach can set it again.");
+
+    const struct {
+        long rounds;
+        bool refused;
+    } bounds[] = {{maxMemberCheckIterations, false}, {maxMemberCheckIterations + 1, true}};
+    for (const auto& b : bounds)
+        EXPECT_EQ(memberCheckRefusal({{"Ana"}, {entry(b.rounds)}, {"0"}, 0}, "Ana").has_value(), b.refused)
+            << b.rounds;
+    // Entries as written and other members' entries cost nothing to refuse.
+    EXPECT_FALSE(memberCheckRefusal({{"Ana"}, {"plain"}, {"0"}, 0}, "Ana"));
+    EXPECT_FALSE(memberCheckRefusal(decoys, "Bo"));
 }
 
 // ---- Seasons and athletes -----------------------------------------------------------------------

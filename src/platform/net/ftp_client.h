@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 #include "platform/net/growing_file.h"
 
@@ -45,6 +46,7 @@ enum class FtpErrorKind {
     NoTls,         // TLS required, the server offers none: nothing was sent after the greeting
     Short,         // fewer bytes arrived than the server announced
     Timeout,
+    TooLarge,      // a download over the caller's limit: stopped before its bytes were held
 };
 
 struct FtpError {
@@ -81,6 +83,9 @@ using BeforeMove = std::function<bool(std::optional<qint64> targetTime)>;
 
 // A name of our own beside `remotePath` for an upload that replaces it: "<path>.<8 hex>.part".
 QString temporaryPathBeside(const QString& remotePath);
+// What temporaryPathBeside adds to the file's name, in bytes: a name that must be uploaded so
+// keeps this much room below the file systems' limit.
+inline constexpr std::size_t temporarySuffixBytes = 14;
 // Whether a file name of a folder has that form.
 bool isTemporaryName(const QString& name);
 
@@ -93,6 +98,12 @@ public:
     Expected<QStringList, FtpError> list(const QString& remoteFolder);
     Expected<QByteArray, FtpError> download(const QString& remotePath);
     Expected<void, FtpError> downloadInto(const QString& remotePath, const DownloadSink& sink);
+    // The same within the limit of a file of `kind`: a file the server says is larger is not
+    // transferred at all, and a transfer that passes the limit stops there; both are refused
+    // with tooLargeText and the limit (FtpErrorKind::TooLarge).
+    Expected<QByteArray, FtpError> download(const QString& remotePath, const FileKind& kind);
+    Expected<void, FtpError> downloadInto(const QString& remotePath, const DownloadSink& sink,
+                                          const FileKind& kind);
     Expected<void, FtpError> downloadToFile(const QString& remotePath, const QString& localPath);
     Expected<void, FtpError> upload(const QByteArray& bytes, const QString& remotePath);
     Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
