@@ -1,6 +1,7 @@
 #include "planning/calendar/ics_export.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -84,6 +85,24 @@ bool blank(const std::string& s) {
 
 }  // namespace
 
+std::optional<std::string> calendarLineRefusal(std::string_view text, const std::string& fileName) {
+    // A line ends at LF; one that starts with a space or a tab continues the line before it.
+    std::size_t longest = 0, current = 0, at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        const std::size_t length = (end == std::string_view::npos ? text.size() : end) - at;
+        const bool continued = at > 0 && (text[at] == ' ' || text[at] == '\t');
+        current = continued ? current + length : length;
+        longest = std::max(longest, current);
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+    if (longest <= maxCalendarLineBytes) return std::nullopt;
+    const std::size_t mb = (longest + (1 << 19)) >> 20;
+    return fileName + " has a line of " + std::to_string(mb) +
+           " MB, longer than a calendar line can be (at most 1 MB): the file is left as it is";
+}
+
 std::string emptyCalendarText(const std::string& name) {
     Component c(makeCalendar(name));
     return textOf(c.get());
@@ -116,6 +135,8 @@ Expected<void, std::string> appendEventsToCalendar(const std::filesystem::path& 
     if (blank(*bytes)) {
         calendar.reset(makeCalendar(file.stem().string()));
     } else {
+        if (auto refusal = calendarLineRefusal(*bytes, file.filename().string()))
+            return Unexpected(std::move(*refusal));
         calendar.reset(icalparser_parse_string(bytes->c_str()));
         if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
             return Unexpected(std::string("not a calendar file"));

@@ -4,7 +4,9 @@
 // given (the computer's), with that zone's VTIMEZONE; a zone libical lacks gives UTC times.
 #include <QDateTime>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/expected.h"
@@ -18,6 +20,15 @@ struct CalendarEvent {
     QDateTime start;
     long long minutes = 0;
 };
+
+// The longest line a calendar file may have once its folded lines are joined. Calendar lines are
+// short (folded at 75 bytes); a megabyte is far beyond any real event, and libical's line reader
+// slows down with the square of a line's length.
+inline constexpr std::size_t maxCalendarLineBytes = std::size_t{1} << 20;
+
+// Why a calendar text is not handed to libical, or nothing: a line (folds joined) longer than
+// maxCalendarLineBytes. `fileName` is named in the reason.
+std::optional<std::string> calendarLineRefusal(std::string_view icsText, const std::string& fileName);
 
 // `zoneId` is an IANA name such as "Europe/Berlin" (QTimeZone::systemTimeZoneId()).
 Expected<void, std::string> appendEventsToCalendar(const std::filesystem::path& file,

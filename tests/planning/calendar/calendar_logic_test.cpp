@@ -188,6 +188,44 @@ TEST_F(CalendarFiles, ZoneLibicalLacksGivesUtcAndBadFilesAreLeftAlone) {
     EXPECT_FALSE(std::filesystem::exists(file("gone.ics")));
 }
 
+// libical's line reader takes time with the square of a line's length: a calendar with one
+// line of megabytes (written out whole, or folded into many short pieces that libical joins)
+// is refused before libical sees it, and left as it is. Real long lines, folded, still read.
+TEST_F(CalendarFiles, ALineLongerThanACalendarLineIsRefusedBeforeParsing) {
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
+                             "UID:a\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20260110T080000Z\r\n";
+    const std::string tail = "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    auto folded = [](std::size_t bytes) {
+        std::string out = "DESCRIPTION:";
+        for (std::size_t done = 0; done < bytes; done += 73) out += "\r\n " + std::string(73, 'f');
+        return out;
+    };
+    const struct {
+        std::string label, line;
+        bool refused;
+        std::string size;  // named in the refusal
+    } cases[] = {
+        {"one unfolded line of 8 MB", "DESCRIPTION:" + std::string(8u << 20, 'x'), true, "8 MB"},
+        {"2 MB folded into short lines", folded(2u << 20), true, "2 MB"},
+        {"half a megabyte, folded", folded(512u << 10), false, ""},
+        {"LF line ends, unfolded 3 MB", "DESCRIPTION:" + std::string(3u << 20, 'y'), true, "3 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string text = head + c.line + tail;
+        if (c.label.starts_with("LF")) std::erase(text, '\r');
+        test::writeFile(file("long.ics"), text);
+        const auto done =
+            appendEventsToCalendar(file("long.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Europe/Berlin");
+        EXPECT_EQ(!done, c.refused);
+        if (!c.refused) continue;
+        EXPECT_EQ(done.error(), "long.ics has a line of " + c.size +
+                                    ", longer than a calendar line can be (at most 1 MB): the file is "
+                                    "left as it is");
+        EXPECT_EQ(test::readFile(file("long.ics")), text);
+    }
+}
+
 TEST_F(CalendarFiles, StoreListsTitlesMakesTheFirstCalendarAndRefusesWhatItCannotWrite) {
     test::writeFile(file("cal/Team.ics"), emptyCalendarText(""));
     test::writeFile(file("cal/ICF.ics"), emptyCalendarText("ICF"));
