@@ -1,5 +1,8 @@
 #include "downloader/start_list_csv.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "core/numbers.h"
 #include "downloader/run_codes.h"
 
@@ -47,6 +50,16 @@ bool hasStartListStructure(const std::vector<StartListLine>& lines) {
     return f.size() > 1 && parseWholeNumber(f[1]).has_value();
 }
 
+std::optional<std::string> startListSizeRefusal(const std::vector<StartListLine>& lines) {
+    const auto starters =
+        static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const StartListLine& l) {
+            return usable(l);
+        }));
+    if (starters <= maxStartListStarters) return std::nullopt;
+    return "The start list has " + std::to_string(starters) + " starters, more than one race can have (at most " +
+           std::to_string(maxStartListStarters) + ").\n\nBe sure that the file is the start list of one race.";
+}
+
 std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines,
                                             const std::string& categoryTitle, const std::string& phaseTitle) {
     const StartListCodes codes = startListCodes(categoryTitle, phaseTitle);
@@ -74,15 +87,17 @@ std::vector<std::string> assignStartListBibs(std::vector<downloaderStruct>& rows
     auto ofThisList = [&](const downloaderStruct& r) {
         return r.cat == codes.categoryCode && r.phase == codes.phaseCode;
     };
+    // Each name's bib from its last line, looked up once per row.
+    std::unordered_map<std::string_view, std::int64_t> bibs;
+    for (const StartListLine& line : lines)
+        if (usable(line)) bibs[line.fields[2]] = *parseWholeNumber(line.fields[1]);
     for (downloaderStruct& row : rows) {
         if (!ofThisList(row)) continue;
-        for (const StartListLine& line : lines) {
-            if (!usable(line) || line.fields[2] != row.name) continue;
-            const std::int64_t bib = *parseWholeNumber(line.fields[1]);
-            row.bib = bib;
-            row.downloadString = codes.runCode(bib);
-            row.nametodownload = codes.downloadName(bib, row.name);
-        }
+        const auto found = bibs.find(row.name);
+        if (found == bibs.end()) continue;
+        row.bib = found->second;
+        row.downloadString = codes.runCode(row.bib);
+        row.nametodownload = codes.downloadName(row.bib, row.name);
     }
     std::vector<std::string> removed;
     for (std::size_t i = rows.size(); i-- > 0;) {

@@ -1,6 +1,7 @@
 #pragma once
 // The ICF start list (";"-separated, bib in field 1, name in field 2, a header line first).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ inline constexpr const char* startListNoDataText =
 inline constexpr const char* startListStructureText =
     "The structure of the .csv is not a valid one.\n\nBe sure that the file provided by ICF has not being "
     "modified.";
+
+// The most starters one start list (one category's race) may bring: real races have a few
+// hundred at most, and every starter becomes a row, a video and an entry of the session's
+// analysis file.
+inline constexpr std::size_t maxStartListStarters = 2000;
+
+// Why a start list is not used, or nothing: more usable lines than maxStartListStarters.
+std::optional<std::string> startListSizeRefusal(const std::vector<StartListLine>& lines);
 
 // One new row per usable line (three fields or more, field 1 a whole number), for the pop-ups'
 // category and phase.

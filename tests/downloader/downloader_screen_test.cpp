@@ -225,6 +225,36 @@ TEST_F(DownloaderScreen, aListDropRoutesByItsExtension) {
     EXPECT_EQ(vc->rows()[0].bib, 9);
 }
 
+// A start list within its 16 MB limit but of 462,000 lines would make rows, videos and an
+// analysis file of 1.4 GB: dropped on an empty table or onto rows, it is refused with the
+// count and nothing changes.
+TEST_F(DownloaderScreen, aStartListOfHundredsOfThousandsOfStartersIsRefused) {
+    std::string text = "Pos;Bib;Name\r\n";
+    text.reserve(16u << 20);
+    for (int i = 1; i <= 462000; ++i) text += std::to_string(i) + ";" + std::to_string(i) + ";SURNAME Name" + "\r\n";
+    ASSERT_LT(text.size(), std::size_t{16} << 20);
+    writeFile(file("huge.csv"), text);
+    vc->categoryPUB->setCurrentText("MK1");
+    vc->phasePUB->setCurrentText("H1");
+    const QString refusal =
+        "The start list has 462000 starters, more than one race can have (at most 2000).\n\nBe sure that the "
+        "file is the start list of one race.";
+
+    dialogs->answerAlert(0);  // "OK" to the question of an empty table
+    vc->handleListDrop(QString::fromStdString(file("huge.csv").string()));
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].informativeText, refusal);
+    EXPECT_TRUE(vc->rows().empty());
+
+    add("MK1", "H1", "3", "Ann");
+    ASSERT_EQ(vc->rows().size(), 1u);
+    vc->handleListDrop(QString::fromStdString(file("huge.csv").string()));
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts[2].informativeText, refusal);
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_EQ(vc->rows()[0].bib, 3);
+}
+
 TEST_F(DownloaderScreen, aBaseShowsOnlyAfterItLoads) {
     writeFile(file("bad.gkx"), "nope");
     EXPECT_FALSE(vc->loadBaseFile(QString::fromStdString(file("bad.gkx").string())));

@@ -111,6 +111,36 @@ TEST(StartListCsv, bibsGoOnlyToRowsOfTheListsCategoryAndPhase) {
     EXPECT_EQ(untouched, 2);  // the C1 and the H2 row keep theirs
 }
 
+// A name on two lines takes the later bib, as a list corrected at its end reads; names are
+// matched whole (a row "An" never takes "Ann"'s bib).
+TEST(StartListCsv, theLastLineOfANameGivesItsBib) {
+    std::vector<downloaderStruct> rows = {row("Ann", "mk1", "nht1", 0), row("An", "mk1", "nht1", 0),
+                                          row("Bea", "mk1", "nht1", 0)};
+    auto lines = splitStartList("h\n1;4;Ann\n2;5;Bea\n3;x;Bea\n4;11;Ann\n");
+    const auto removed = assignStartListBibs(rows, lines, "MK1", "H1");
+    EXPECT_EQ(removed, (std::vector<std::string>{"An"}));
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& r : rows) EXPECT_EQ(r.bib, r.name == "Ann" ? 11 : 5) << r.name;
+}
+
+// A list of more starters than one race can have is refused with the count, before it becomes
+// rows, videos and a session file; lines that bring no starter do not count.
+TEST(StartListCsv, aListOfMoreStartersThanARaceIsRefusedWithTheCount) {
+    auto list = [](std::size_t starters, std::size_t otherLines) {
+        std::string text = "Pos;Bib;Name\n";
+        for (std::size_t i = 1; i <= starters; ++i)
+            text += std::to_string(i) + ";" + std::to_string(i) + ";ATHLETE " + std::to_string(i) + "\n";
+        for (std::size_t i = 0; i < otherLines; ++i) text += "note;;\n";
+        return splitStartList(text);
+    };
+    EXPECT_FALSE(startListSizeRefusal(list(maxStartListStarters, 500)));
+    const auto refused = startListSizeRefusal(list(maxStartListStarters + 1, 0));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused,
+              "The start list has 2001 starters, more than one race can have (at most 2000).\n\nBe sure that "
+              "the file is the start list of one race.");
+}
+
 class DownloadListFiles : public test::TempDirTest {};
 
 TEST_F(DownloadListFiles, exportRefusesMixedCategories) {

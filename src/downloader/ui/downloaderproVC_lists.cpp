@@ -151,6 +151,11 @@ std::optional<std::vector<StartListLine>> readStartList(const QString& path) {
         appState().dialogs().alert({"Careful!", startListStructureText, {}});
         return std::nullopt;
     }
+    if (auto refusal = startListSizeRefusal(lines)) {
+        std::puts(refusal->c_str());
+        appState().dialogs().alert({"Careful!", QString::fromStdString(*refusal), {}});
+        return std::nullopt;
+    }
     return lines;
 }
 }  // namespace
