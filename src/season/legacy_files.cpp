@@ -1,7 +1,7 @@
 #include "season/legacy_files.h"
 
-#include <fstream>
-#include <sstream>
+#include "core/atomic_file.h"
+#include "formats/legacy/keyed_archive.h"
 
 namespace gt::season {
 
@@ -144,16 +144,10 @@ LegacyFile readLegacyBytes(const std::filesystem::path& path, std::string_view b
 }
 
 LegacyFile readLegacyFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return LegacyFile{path, {}, {}, {}, ec.message()};
-    if (size > legacy::maxArchiveBytes) return LegacyFile{path, {}, {}, {}, "the file is larger than 64 MB"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LegacyFile{path, {}, {}, {}, "the file cannot be read"};
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), std::streamsize(size));
-    if (in.gcount() != std::streamsize(size)) return LegacyFile{path, {}, {}, {}, "the file cannot be read"};
-    return readLegacyBytes(path, bytes);
+    // An oversized file is refused unread, in the words of every other reader.
+    auto bytes = readWholeFile(path, legacy::archiveFileKind);
+    if (!bytes) return LegacyFile{path, {}, {}, {}, bytes.error().reason};
+    return readLegacyBytes(path, *bytes);
 }
 
 std::string skipMessage(const LegacyFile& file) {

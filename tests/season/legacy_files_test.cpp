@@ -166,5 +166,15 @@ TEST_F(LegacyFolder, ReadsOnThreadsInFileOrderAndSkipsTheBrokenOnes) {
     ::chmod(file("locked.gkw").c_str(), 0644);
 }
 
+// An oversized legacy file is refused unread with the size, in the words every reader uses.
+TEST_F(LegacyFolder, AnOversizedFileIsSkippedWithItsSizeUnread) {
+    test::writeFile(file("big.gkw"), "");
+    fs::resize_file(file("big.gkw"), 70'000'000);  // sparse
+    const LegacyFile big = readLegacyFile(file("big.gkw"));
+    EXPECT_FALSE(big.ok());
+    EXPECT_EQ(big.error, "big.gkw is too large to be a keyed archive file (70 MB)");
+    EXPECT_EQ(skipMessage(big), "Skipping " + file("big.gkw").string() + ": " + big.error);
+}
+
 }  // namespace
 }  // namespace gt::season

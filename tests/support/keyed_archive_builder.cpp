@@ -2,7 +2,10 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace gt::test {
 namespace {
@@ -202,6 +205,96 @@ std::string KeyedArchiveBuilder::xml() const {
     plist_to_xml_free(out);
     plist_free(archive);
     return text;
+}
+
+std::string textListEntry(std::size_t index) {
+    std::string digits = std::to_string(index);
+    return "T" + std::string(10 - std::min<std::size_t>(10, digits.size()), '0') + digits;
+}
+
+std::string textListArchive(std::size_t count) {
+    // Object numbers: the fixed ones first, then text i at 23 + 2i and its reference at 24 + 2i.
+    const std::uint64_t objects = 23 + 2 * std::uint64_t(count);
+    const std::size_t refSize = objects < (1u << 8) ? 1 : objects < (1u << 16) ? 2 : objects < (1u << 24) ? 3 : 4;
+    std::string out = "bplist00";
+    std::vector<std::uint64_t> offsets;
+    auto bigEndian = [&](std::uint64_t v, std::size_t size) {
+        for (std::size_t i = size; i-- > 0;) out.push_back(char((v >> (8 * i)) & 0xFF));
+    };
+    auto begin = [&] { offsets.push_back(out.size()); };
+    auto counted = [&](unsigned type, std::uint64_t n) {
+        if (n < 15) {
+            out.push_back(char((type << 4) | n));
+        } else {
+            out.push_back(char((type << 4) | 0x0F));
+            out.push_back(char(0x13));
+            bigEndian(n, 8);
+        }
+    };
+    auto text = [&](std::string_view t) {
+        begin();
+        counted(0x5, t.size());
+        out.append(t);
+    };
+    auto uid = [&](std::uint64_t v) {
+        begin();
+        out.push_back(char(0x83));
+        bigEndian(v, 4);
+    };
+    auto refs = [&](std::initializer_list<std::uint64_t> list) {
+        for (std::uint64_t r : list) bigEndian(r, refSize);
+    };
+    auto dictionary = [&](std::initializer_list<std::uint64_t> keys, std::initializer_list<std::uint64_t> values) {
+        begin();
+        counted(0xD, keys.size());
+        refs(keys);
+        refs(values);
+    };
+    dictionary({1, 2, 3, 4}, {5, 6, 7, 8});  // 0: the top dictionary
+    text("$archiver");                        // 1
+    text("$version");                         // 2
+    text("$top");                             // 3
+    text("$objects");                         // 4
+    text("NSKeyedArchiver");                  // 5
+    begin();                                  // 6: 100000
+    out.push_back(char(0x12));
+    bigEndian(100000, 4);
+    dictionary({9}, {10});  // 7: $top
+    begin();                // 8: $objects: "$null", the root, its class, the texts
+    counted(0xA, 3 + std::uint64_t(count));
+    refs({11, 12, 17});
+    for (std::size_t i = 0; i < count; ++i) bigEndian(23 + 2 * i, refSize);
+    text("root");                // 9
+    uid(1);                      // 10
+    text("$null");               // 11
+    dictionary({13, 14}, {15, 16});  // 12: the root NSArray
+    text("$class");              // 13
+    text("NS.objects");          // 14
+    uid(2);                      // 15
+    begin();                     // 16: its references
+    counted(0xA, count);
+    for (std::size_t i = 0; i < count; ++i) bigEndian(24 + 2 * i, refSize);
+    dictionary({18, 19}, {20, 21});  // 17: the class
+    text("$classname");          // 18
+    text("$classes");            // 19
+    text("NSArray");             // 20
+    begin();                     // 21
+    counted(0xA, 2);
+    refs({20, 22});
+    text("NSObject");  // 22
+    for (std::size_t i = 0; i < count; ++i) {
+        text(textListEntry(i));
+        uid(3 + i);
+    }
+    const std::uint64_t table = out.size();
+    for (std::uint64_t offset : offsets) bigEndian(offset, 4);
+    out.append(6, '\0');
+    out.push_back(char(4));
+    out.push_back(char(refSize));
+    bigEndian(offsets.size(), 8);
+    bigEndian(0, 8);
+    bigEndian(table, 8);
+    return out;
 }
 
 }  // namespace gt::test

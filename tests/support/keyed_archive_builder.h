@@ -82,4 +82,11 @@ public:
     KeyedArchiveBuilder& operator=(const KeyedArchiveBuilder&) = delete;
 };
 
+// A binary keyed archive whose root is an NSArray of `count` distinct texts of 11 characters
+// ("T0000000001"), written byte by byte without libplist's nodes, so an archive of millions of
+// objects costs only its own bytes to make (2 million: about 62 MB).
+std::string textListArchive(std::size_t count);
+// The text textListArchive puts at `index`.
+std::string textListEntry(std::size_t index);
+
 }  // namespace gt::test

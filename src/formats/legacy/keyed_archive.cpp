@@ -107,6 +107,23 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// An array's items, walked once. libplist's own lookup by index walks the list from its start
+// each time, so reading an object table of N entries by index took time in N squared.
+std::vector<plist_t> itemsOf(plist_t array) {
+    std::vector<plist_t> items;
+    items.reserve(plist_array_get_size(array));
+    plist_array_iter it = nullptr;
+    plist_array_new_iter(array, &it);
+    for (;;) {
+        plist_t item = nullptr;
+        plist_array_next_item(array, it, &item);
+        if (!item) break;
+        items.push_back(item);
+    }
+    free(it);
+    return items;
+}
+
 std::optional<std::uint64_t> uidOf(plist_t node) {
     if (!node) return std::nullopt;
     std::uint64_t v = 0;
@@ -130,7 +147,7 @@ constexpr std::array<std::string_view, 4> mediaTimeParts = {"value", "timescale"
 
 class Unarchiver {
 public:
-    explicit Unarchiver(plist_t objects) : objects_(objects), slots_(plist_array_get_size(objects)) {}
+    explicit Unarchiver(plist_t objects) : objects_(itemsOf(objects)), slots_(objects_.size()) {}
 
     // Decodes the object `uid` found inside `depth` lists, dictionaries or locations.
     bool decodeReference(std::uint64_t uid, int depth, ArchivedValue& out, int& nesting) {
@@ -230,12 +247,12 @@ private:
         plist_t array = plist_dict_get_item(dict, name);
         if (!array || plist_get_node_type(array) != PLIST_ARRAY)
             return fail(where(owner) + "no list " + name);
-        const std::uint32_t size = plist_array_get_size(array);
-        out.reserve(size);
-        for (std::uint32_t i = 0; i < size; ++i) {
+        const std::vector<plist_t> items = itemsOf(array);
+        out.reserve(items.size());
+        for (plist_t item : items) {
             ArchivedValue v;
             int n = 0;
-            if (!decodeMember(owner, name, plist_array_get_item(array, i), depth, v, n)) return false;
+            if (!decodeMember(owner, name, item, depth, v, n)) return false;
             nesting = std::max(nesting, n);
             out.push_back(std::move(v));
         }
@@ -245,7 +262,7 @@ private:
     std::optional<std::string> classNameOf(plist_t object) {
         const auto classUid = uidOf(plist_dict_get_item(object, "$class"));
         if (!classUid || *classUid >= slots_.size()) return std::nullopt;
-        plist_t classObject = plist_array_get_item(objects_, std::uint32_t(*classUid));
+        plist_t classObject = objects_[*classUid];
         if (plist_get_node_type(classObject) != PLIST_DICT) return std::nullopt;
         plist_t name = plist_dict_get_item(classObject, "$classname");
         if (!name || plist_get_node_type(name) != PLIST_STRING) return std::nullopt;
@@ -271,7 +288,7 @@ private:
     }
 
     bool decodeObject(std::uint64_t uid, int depth, ArchivedValue& out, int& nesting) {
-        plist_t node = plist_array_get_item(objects_, std::uint32_t(uid));
+        plist_t node = objects_[uid];
         if (auto plain = plainValue(node)) {
             out = std::move(*plain);
             return true;
@@ -418,7 +435,7 @@ private:
         return makeMediaTime(uid, parts, out);
     }
 
-    plist_t objects_;
+    std::vector<plist_t> objects_;
     std::vector<Slot> slots_;
     std::string error_;
 };
@@ -430,7 +447,8 @@ Unexpected<ArchiveError> refuse(std::string reason) {
 }  // namespace
 
 Expected<ArchivedValue, ArchiveError> readKeyedArchive(std::string_view bytes) {
-    if (bytes.size() > maxArchiveBytes) return refuse("the file is larger than 64 MB");
+    if (bytes.size() > maxArchiveBytes)
+        return refuse(tooLargeText("the file", archiveFileKind, bytes.size()));
     if (bytes.empty()) return refuse("no property list: the file is empty");
     if (std::string shape = checkPropertyListShape(bytes); !shape.empty()) return refuse(std::move(shape));
 

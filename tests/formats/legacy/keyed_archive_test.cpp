@@ -262,7 +262,20 @@ TEST(KeyedArchive, OverSixtyFourMegabytesIsRefusedBeforeParsing) {
     bytes.replace(0, 5, "<?xml");
     const auto value = readKeyedArchive(bytes);
     ASSERT_FALSE(value);
-    EXPECT_EQ(value.error().message(), "the file is larger than 64 MB");
+    EXPECT_EQ(value.error().message(), "the file is too large to be a keyed archive file (67 MB)");
+}
+
+// A root list of 200,000 references: every object read once, each array walked once, so the
+// reader's time grows with the archive (the figures for 100,000 and 2 million objects are in
+// the keyed-archive benchmark).
+TEST(KeyedArchive, AnObjectTableOfHundredsOfThousandsIsReadWhole) {
+    const std::size_t count = 200000;
+    const auto value = readKeyedArchive(test::textListArchive(count));
+    ASSERT_TRUE(value) << value.error().message();
+    ASSERT_TRUE(value->list());
+    ASSERT_EQ(value->list()->size(), count);
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, count / 2, count - 1})
+        EXPECT_EQ(*(*value->list())[i].text(), test::textListEntry(i)) << i;
 }
 
 class KeyedArchiveFile : public test::TempDirTest {};
