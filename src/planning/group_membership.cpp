@@ -21,21 +21,41 @@ QString groupRemotePath(const QString& group, const QString& extension) {
     return QStringLiteral("plannings/") + group.toLower() + QLatin1Char('.') + extension;
 }
 
+namespace {
+// The first entry of `user`, or none.
+std::optional<std::size_t> entryOf(const planninginfo_v1& info, const QString& user) {
+    const std::string name = user.toStdString();
+    const std::size_t members =
+        std::min({info.people.size(), info.passwords.size(), info.permissions.size()});
+    for (std::size_t i = 0; i < members; ++i)
+        if (info.people[i] == name) return i;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> memberCheckRefusal(const planninginfo_v1& info, const QString& user) {
+    const auto entry = entryOf(info, user);
+    if (!entry) return std::nullopt;
+    const auto rounds = crypto::hashIterationsOf(info.passwords[*entry]);
+    if (!rounds || *rounds <= maxMemberCheckIterations) return std::nullopt;
+    return QStringLiteral(
+               "The group file asks %1 hashing rounds to check the password of %2, more than a check "
+               "may take (%3): the password was not checked. The group's coach can set it again.")
+        .arg(*rounds)
+        .arg(user)
+        .arg(maxMemberCheckIterations);
+}
+
 std::optional<Admission> admitMember(const planninginfo_v1& info, const QString& user,
                                      const QString& password) {
     if (password.isEmpty()) return std::nullopt;
-    const std::string name = user.toStdString();
-    const std::string typed = password.toStdString();
-    const std::size_t members =
-        std::min({info.people.size(), info.passwords.size(), info.permissions.size()});
-    for (std::size_t i = 0; i < members; ++i) {
-        if (info.people[i] != name) continue;
-        const auto permission = parseWholeNumber(info.permissions[i]);
-        if (!permission || *permission < -1 || *permission > std::numeric_limits<int>::max()) continue;
-        if (!crypto::verifyPassword(typed, info.passwords[i])) continue;
-        return Admission{i, static_cast<int>(*permission)};
-    }
-    return std::nullopt;
+    const auto entry = entryOf(info, user);
+    if (!entry || memberCheckRefusal(info, user)) return std::nullopt;
+    const std::size_t i = *entry;
+    const auto permission = parseWholeNumber(info.permissions[i]);
+    if (!permission || *permission < -1 || *permission > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!crypto::verifyPassword(password.toStdString(), info.passwords[i])) return std::nullopt;
+    return Admission{i, static_cast<int>(*permission)};
 }
 
 }  // namespace gt::planning

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/crypto/password_hash.h"
 #include "records/planning/planning_group.h"
 
 namespace gt::planning {
@@ -25,9 +26,20 @@ struct Admission {
     int permission = -1;    // -1: the whole planning; k: athlete k only
 };
 
-// The first entry whose user name equals `user` exactly, whose password entry admits
-// `password` (a salted hash, or the secret as written in older files) and whose permission is
-// a whole number of -1 or more. An empty password admits no one.
+// The most hashing rounds one load or save spends on checking a member's password: about a
+// second's work, fifteen times what the files we write ask (crypto::passwordHashIterations). A
+// group file on a shared server must not stall every member's load and save.
+inline constexpr long maxMemberCheckIterations = 15L * crypto::passwordHashIterations;
+
+// Why the member's entry is not checked at all, or nothing: its password entry asks more hashing
+// work than maxMemberCheckIterations.
+std::optional<QString> memberCheckRefusal(const planninginfo_v1& info, const QString& user);
+
+// The first entry whose user name equals `user` exactly decides, alone: it admits when its
+// password entry admits `password` (a salted hash, or the secret as written in older files) and
+// its permission is a whole number of -1 or more. Later entries of the same name are never
+// checked, so decoys cannot multiply the hashing work; an entry refused by memberCheckRefusal
+// admits no one. An empty password admits no one.
 std::optional<Admission> admitMember(const planninginfo_v1& info, const QString& user,
                                      const QString& password);
 

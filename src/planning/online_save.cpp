@@ -438,7 +438,12 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         log("overwriting");
     }
 
-    // 3. Membership: not a member keeps the planning on this computer, nothing uploaded.
+    // 3. Membership: not a member keeps the planning on this computer, nothing uploaded. An entry
+    // asking more hashing work than a check may take is not checked at all.
+    if (auto why = memberCheckRefusal(*info, request.user)) {
+        log(*why);
+        return outcome(OnlineSaveResult::GroupFileUnreadable, *why);
+    }
     if (!admitMember(*info, request.user, request.password)) {
         OnlineSaveOutcome out = outcome(OnlineSaveResult::NotMember);
         if (auto written = writePlanningFile(request.localPlanningFile.toStdString(), *request.planning);

@@ -45,6 +45,10 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
         return out;
     }
     if (groupFileRead) groupFileRead();
+    if (auto why = planning::memberCheckRefusal(*info, user)) {
+        fail(*why);
+        return out;
+    }
 
     const auto admitted = planning::admitMember(*info, user, password);
     if (admitted) {

@@ -1,10 +1,10 @@
 #pragma once
 // The planning of the online planning group, loaded at start-up: the group file
 // "plannings/<group>.planinfo" and the planning "plannings/<group>.planning" are fetched with the
-// planning server's account; each entry of the group file whose member is the user and whose
-// password entry admits the user's password (a salted hash, or a secret as written in older
-// files) loads the whole planning (permission -1) or the athlete at its permission's index.
-// The first such entry decides (planning::admitMember), as for the online save.
+// planning server's account; the group file's first entry of the user, when its password entry
+// admits the user's password (a salted hash, or a secret as written in older files), loads the
+// whole planning (permission -1) or the athlete at its permission's index
+// (planning::admitMember), as for the online save.
 #include <QByteArray>
 #include <QString>
 #include <functional>

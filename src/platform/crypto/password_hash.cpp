@@ -95,6 +95,12 @@ Expected<std::string, CryptoError> hashPassword(std::string_view secret, int ite
     return out;
 }
 
+std::optional<long> hashIterationsOf(std::string_view entry) {
+    const auto parsed = parseEntry(entry);
+    if (!parsed) return std::nullopt;
+    return parsed->iterations;
+}
+
 bool isHashedPassword(std::string_view entry) {
     return parseEntry(entry).has_value();
 }

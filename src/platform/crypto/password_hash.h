@@ -3,6 +3,7 @@
 // form that tells them apart from secrets that older files hold as written:
 //
 //   pbkdf2-sha256$<iterations>$<salt, Base64>$<hash, Base64>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ struct CryptoError {
 // A fresh random salt per call, so equal secrets give different entries.
 Expected<std::string, CryptoError> hashPassword(std::string_view secret,
                                                 int iterations = passwordHashIterations);
+
+// The hashing rounds checking a typed secret against the entry takes: its iterations when it is
+// in the hashed text form, none for a secret as written (one plain digest).
+std::optional<long> hashIterationsOf(std::string_view entry);
 
 // True when the entry is in the hashed text form (well formed, iterations within bounds);
 // anything else is a secret as written.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "app/app_state.h"
 #include "app/installation/installation_settings.h"
@@ -117,7 +118,7 @@ TEST_F(OnlinePlanning, MemberWithWholePlanningPermission) {
     expectNoSecretPrinted();
 }
 
-TEST_F(OnlinePlanning, TheFirstAdmittingEntryDecidesAsForTheOnlineSave) {
+TEST_F(OnlinePlanning, TheFirstEntryOfTheNameDecidesAsForTheOnlineSave) {
     // Listed twice: the first entry admits, the second is not looked at.
     writeGroup({"Ana", "Ana"}, {hashed, kMemberPassword.toStdString()}, {"0", "2"});
     const auto out = load("Ana");
@@ -126,11 +127,44 @@ TEST_F(OnlinePlanning, TheFirstAdmittingEntryDecidesAsForTheOnlineSave) {
     EXPECT_EQ(names(*out.planning), (std::vector<std::string>{"Ana"}));
     EXPECT_EQ(out.permission, 0);
     // An older group file holds the secret as written; it still admits the member.
-    writeGroup({"Ana", "Ana"}, {"other", kMemberPassword.toStdString()}, {"0", "2"});
+    writeGroup({"Ana", "Ana"}, {kMemberPassword.toStdString(), hashed}, {"2", "0"});
     const auto older = load("Ana");
     ASSERT_TRUE(older.planning);
     EXPECT_EQ(names(*older.planning), (std::vector<std::string>{"Cara"}));
     EXPECT_EQ(older.permission, 2);
+    // A first entry that does not admit is not made up for by a later one.
+    writeGroup({"Ana", "Ana"}, {"other", kMemberPassword.toStdString()}, {"0", "2"});
+    EXPECT_FALSE(load("Ana").planning);
+}
+
+// Four decoys of the name at the most rounds a hashed entry may state took 3.5 s each at every
+// member's start-up: the first entry alone is looked at and, asking more work than a check may
+// take, is refused unhashed with the reason printed.
+TEST_F(OnlinePlanning, ADecoyEntryAskingTooMuchHashingIsRefusedUnhashed) {
+    const std::string decoy = "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" +
+                              QByteArray(32, 'h').toBase64().toStdString();
+    writeGroup({"Ana", "Ana", "Ana", "Ana", "Ana"}, {decoy, decoy, decoy, decoy, hashed},
+               {"-1", "-1", "-1", "-1", "-1"});
+    const auto out = load("Ana");
+    EXPECT_FALSE(out.planning);
+    EXPECT_TRUE(capture.contains(
+        "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check may take "
+        "(3000000): the password was not checked. The group's coach can set it again."));
+    EXPECT_TRUE(capture.contains("JSONDecoder NO"));
+}
+
+// A 2 GB planning on the server (sparse: no disk taken) is refused at its size, before a byte
+// of it is downloaded, with the size and a planning file's limit; the server's file stays.
+TEST_F(OnlinePlanning, APlanningLargerThanAPlanningFileIsRefusedUnread) {
+    writeGroup({"Ana"}, {hashed}, {"-1"});
+    const auto path = file("root/plannings/slalom.planning");
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+    const auto out = load("Ana");
+    EXPECT_FALSE(out.planning);
+    EXPECT_TRUE(capture.contains("slalom.planning is too large to be a planning file (2147 MB), more than the "
+                                 "268 MB a planning file may have: it was not downloaded"));
+    EXPECT_TRUE(capture.contains("JSONDecoder NO"));
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
 }
 
 TEST_F(OnlinePlanning, NoMatchLoadsNothing) {
