@@ -367,6 +367,46 @@ TEST_F(OnlineSave, AnAthletesSaveOverAGroupPlanningThatIsNoPlanningLeavesItAsItI
     EXPECT_EQ(localFolderEntries(), (std::vector<std::string>{"savetest.planning"}));
 }
 
+// A 2 GB group planning on the server (sparse) made an athlete's save peak at 8.4 GB: it is
+// refused at the size the server tells, before a byte is downloaded, with the size and the
+// limit; nothing is uploaded and the server's file stays as it is. The coach's save needs
+// nothing of it and replaces it.
+TEST_F(OnlineSave, AGroupPlanningLargerThanAPlanningFileIsRefusedUnread) {
+    writeGroup("1");
+    request.athleteIndex = 1;
+    const auto path = server->path("slalom.planning");
+    { std::ofstream(path, std::ios::binary) << "x"; }
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+    const auto out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::GroupPlanningUnreadable);
+    EXPECT_TRUE(out.reason.contains("slalom.planning is too large to be a planning file (2147 MB), more than "
+                                    "the 268 MB a planning file may have: it was not downloaded"))
+        << out.reason.toStdString();
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
+    EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));
+}
+
+// Decoy entries of the athlete's name asking the most rounds a hashed entry may state made
+// each save take 3.5 s a decoy: the first entry alone is looked at and refused unhashed, with
+// the reason, and nothing is uploaded.
+TEST_F(OnlineSave, ADecoyEntryAskingTooMuchHashingIsRefusedUnhashed) {
+    const std::string decoy = "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" +
+                              QByteArray(32, 'h').toBase64().toStdString();
+    server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana", "Ana", "Ana", "Ana", "Ana"},
+                                                   {"x", decoy, decoy, decoy, decoy, hashed},
+                                                   {"-1", "1", "1", "1", "1", "1"},
+                                                   7.5e8});
+    server->put("slalom.planning", groupPlanning(3));
+    const std::string before = server->read("slalom.planning");
+    request.athleteIndex = 1;
+    const auto out = save();
+    EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable);
+    EXPECT_EQ(out.reason.toStdString(),
+              "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check may "
+              "take (3000000): the password was not checked. The group's coach can set it again.");
+    EXPECT_EQ(server->read("slalom.planning"), before);
+}
+
 TEST_F(OnlineSave, AnAthletesSaveKeepsTheOthersBytesAndLeavesOnlyTheCopy) {
     writeGroup("0");
     request.athleteIndex = 0;

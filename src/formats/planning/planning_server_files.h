@@ -2,7 +2,10 @@
 // The planning group's files as the planning server holds them, read from the fetched bytes:
 // the group file "<group>.planinfo" and the group's planning "<group>.planning" (whole, or one
 // athlete or season of it while the online save checks a spliced file).
+#include <cstdint>
 #include <string_view>
+
+#include "core/atomic_file.h"
 
 #include "core/expected.h"
 #include "records/coding/coding.h"
@@ -11,6 +14,9 @@
 #include "records/planning/planning_records.h"
 
 namespace gt {
+
+// A group file lists the members, a few hundred bytes each: thousands of members are a megabyte.
+inline constexpr FileKind planningGroupFileKind{"planning group", std::uint64_t{16} << 20};
 
 Expected<planninginfo_v1, DecodeError> readPlanningGroupFile(std::string_view bytes);
 // The current layout.

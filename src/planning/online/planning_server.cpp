@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "formats/planning/planning.h"
+#include "formats/planning/planning_server_files.h"
 #include "planning/group_membership.h"
 #include "planning/online/ftp_upload.h"
 
@@ -79,13 +81,19 @@ T PlanningServer::checked(T result) {
     return result;
 }
 
+FileKind PlanningServer::fileKindOf(const QString& remotePath) {
+    if (remotePath.endsWith(QLatin1String(".planinfo"))) return planningGroupFileKind;
+    if (remotePath.endsWith(QLatin1String(".planning"))) return planningFileKind;
+    return FileKind{"planning server", planningFileKind.maxBytes};
+}
+
 Expected<QByteArray, net::FtpError> PlanningServer::fetch(const QString& remotePath) {
-    return checked(client().download(remotePath));
+    return checked(client().download(remotePath, fileKindOf(remotePath)));
 }
 
 Expected<void, net::FtpError> PlanningServer::fetchInto(const QString& remotePath,
                                                         const net::DownloadSink& sink) {
-    return checked(client().downloadInto(remotePath, sink));
+    return checked(client().downloadInto(remotePath, sink, fileKindOf(remotePath)));
 }
 
 Expected<QStringList, net::FtpError> PlanningServer::list(const QString& remoteFolder) {

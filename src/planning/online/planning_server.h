@@ -65,8 +65,13 @@ public:
     // Why the account has no password: the store's reason, else that none is known.
     QString missingPasswordReason();
 
+    // Downloads stop at the limit of the file's kind (fileKindOf), as a local file of the kind
+    // is read: refused with its size and the limit, before the bytes are held.
     Expected<QByteArray, net::FtpError> fetch(const QString& remotePath);
     Expected<void, net::FtpError> fetchInto(const QString& remotePath, const net::DownloadSink& sink);
+    // A group file (".planinfo"), a planning (".planning"), else any file of the planning folder
+    // (the rankings), which gets a planning's limit.
+    static FileKind fileKindOf(const QString& remotePath);
     Expected<QStringList, net::FtpError> list(const QString& remoteFolder);
     Expected<std::optional<qint64>, net::FtpError> modificationTime(const QString& remotePath);
     // Replaces `remotePath` in one step (see FtpClient::uploadAndMove): the bytes go under

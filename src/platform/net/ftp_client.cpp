@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -44,6 +45,8 @@ struct Received {
     QByteArray* bytes = nullptr;
     const DownloadSink* sink = nullptr;  // takes the bytes instead, when given
     const qint64* announced = nullptr;   // the size the server answered just before the transfer
+    const FileKind* limit = nullptr;     // none: any size
+    qint64* overLimit = nullptr;         // set to the size that passed the limit
     bool started = false;
     qint64 total = 0;
 };
@@ -53,6 +56,10 @@ struct Received {
 // depended on what the process had allocated before.
 size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<Received*>(user);
+    if (r->limit && static_cast<std::uint64_t>(r->total) + size * count > r->limit->maxBytes) {
+        *r->overLimit = r->total + static_cast<qint64>(size * count);
+        return 0;  // ends the transfer: nothing past the limit is held
+    }
     if (!r->started) {
         r->started = true;
         constexpr curl_off_t kMostReserved = curl_off_t(1) << 30;
@@ -107,6 +114,24 @@ QString folderOf(const QString& remotePath) {
 }
 QString nameOf(const QString& remotePath) {
     return remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// "<name> is too large to be a <kind> file (N MB), more than the M MB a <kind> file may have: it
+// was not downloaded"; when the server did not tell the size, that it passed the limit.
+QString overLimitText(const QByteArray& urlText, const FileKind& kind, qint64 announced) {
+    const std::string name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toStdString();
+    const std::string limit = std::to_string(std::max<std::uint64_t>(1, (kind.maxBytes + 500000) / 1000000));
+    const std::string kindName(kind.name);
+    const bool vowel =
+        !kindName.empty() && std::string_view("aeiouAEIOU").find(kindName.front()) != std::string_view::npos;
+    const std::string article = vowel ? "an " : "a ";
+    if (announced >= 0)
+        return QString::fromStdString(tooLargeText(name, kind, static_cast<std::uint64_t>(announced)) +
+                                      ", more than the " + limit + " MB " + article + kindName +
+                                      " file may have: it was not downloaded");
+    return QString::fromStdString(name + " is too large to be " + article + kindName + " file: it passed the " +
+                                  limit + " MB " + article + kindName +
+                                  " file may have and was not downloaded further");
 }
 
 }  // namespace
@@ -176,6 +201,8 @@ struct FtpClient::Transfer {
     bool infoOnly = false;      // no transfer: only the commands
     QByteArray lastRefusal;     // the server's last 4xx/5xx reply, for the message
     qint64 announcedSize = -1;  // a download's SIZE answer, when the server gave one
+    const FileKind* limit = nullptr;  // a download's largest size; none: any
+    qint64 overLimit = -1;            // the size announced or reached past the limit
 };
 
 namespace {
@@ -254,7 +281,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     curl_easy_setopt(curl.h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.h, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl.h, CURLOPT_WRITEFUNCTION, writeToBuffer);
-    Received received{curl.h, &t.received, t.sink, &t.announcedSize};
+    Received received{curl.h, &t.received, t.sink, &t.announcedSize, t.limit, &t.overLimit};
     curl_easy_setopt(curl.h, CURLOPT_WRITEDATA, &received);
 
     struct ProgressContext {
@@ -326,6 +353,11 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
                 bool ok = false;
                 const qint64 size = line.mid(4).trimmed().toLongLong(&ok);
                 if (ok && size >= 0) tr->announcedSize = size;
+                // Over the limit: stopped before the transfer is asked for.
+                if (ok && tr->limit && static_cast<std::uint64_t>(size) > tr->limit->maxBytes) {
+                    tr->overLimit = size;
+                    return 0;
+                }
             }
             if (line.size() >= 4 && (line[0] == '4' || line[0] == '5') && line.size() <= 300)
                 tr->lastRefusal = line;
@@ -369,6 +401,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
         return QByteArray();
     }
     const QString where = QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')');
+    if (t.limit && t.overLimit >= 0)
+        return Unexpected(FtpError{overLimitText(urlText, *t.limit, t.announcedSize), FtpErrorKind::TooLarge});
     if (code != CURLE_OK) {
         const QString reason =
             errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
@@ -443,19 +477,30 @@ Expected<QStringList, FtpError> FtpClient::list(const QString& remoteFolder) {
 }
 
 Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath) {
+    return download(remotePath, FileKind{"", UINT64_MAX});
+}
+
+Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath, const FileKind& kind) {
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
     Transfer t;
+    t.limit = &kind;
     return report(op, perform(op, t));
 }
 
 Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, const DownloadSink& sink) {
+    return downloadInto(remotePath, sink, FileKind{"", UINT64_MAX});
+}
+
+Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, const DownloadSink& sink,
+                                                 const FileKind& kind) {
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
     Transfer t;
     t.sink = &sink;
+    t.limit = &kind;
     auto done = perform(op, t);
     Expected<void, FtpError> result;
     if (!done) result = Unexpected(done.error());

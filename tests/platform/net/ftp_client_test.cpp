@@ -309,6 +309,55 @@ TEST_F(FtpClient, AFileReplacedBetweenItsSizeAndItsBytesIsRefusedNeverCut) {
     }
 }
 
+// A download within a limit: a file the server says is larger is never asked for (no RETR), and
+// one whose size the server does not tell stops at the limit, so no more than the limit is
+// ever held. Both are refused with the size and the limit; a file within it arrives whole.
+TEST_F(FtpClient, ADownloadOverItsKindsLimitIsRefusedBeforeItsBytesAreHeld) {
+    const QString control = qdir() + "/faults.json";
+    const QString commands = qdir() + "/commands.log";
+    gt::test::LocalFtpServer faulty(qdir() + "/root", kUser, kPassword, {control, commands});
+    ASSERT_TRUE(faulty.running()) << faulty.output().toStdString();
+    gt::net::FtpClient client({faulty.address(), kUser, kPassword, false, 5, 20});
+    const QByteArray big(3'000'000, 'b');
+    ASSERT_TRUE(client.upload(big, "plannings/big.planning"));
+    const gt::FileKind kind{"test", 1'000'000};
+    const struct {
+        const char* label;
+        bool sizeTold;
+        std::string refusal;
+    } cases[] = {{"size told", true,
+                  "big.planning is too large to be a test file (3 MB), more than the 1 MB a test file may "
+                  "have: it was not downloaded"},
+                 {"size not told", false,
+                  "big.planning is too large to be a test file: it passed the 1 MB a test file may have and "
+                  "was not downloaded further"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        gt::test::FtpFaults f;
+        f.file = "big.planning";
+        f.refuseSize = !c.sizeTold;
+        gt::test::setFtpFaults(control, f);
+        QFile::remove(commands);
+        std::size_t held = 0;
+        const gt::net::DownloadSink sink{[](qint64) {}, [&](const char*, std::size_t size) { held += size; }};
+        const auto into = client.downloadInto("plannings/big.planning", sink, kind);
+        ASSERT_FALSE(into);
+        EXPECT_EQ(into.error().kind, gt::net::FtpErrorKind::TooLarge);
+        EXPECT_EQ(into.error().message.toStdString(), c.refusal);
+        EXPECT_LE(held, kind.maxBytes);
+        QFile log(commands);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(log.readAll().contains("RETR"), !c.sizeTold);
+        const auto whole = client.download("plannings/big.planning", kind);
+        ASSERT_FALSE(whole);
+        EXPECT_EQ(whole.error().kind, gt::net::FtpErrorKind::TooLarge);
+    }
+    gt::test::setFtpFaults(control, {});
+    const auto within = client.download("plannings/big.planning", gt::FileKind{"test", 3'000'000});
+    ASSERT_TRUE(within) << within.error().message.toStdString();
+    EXPECT_EQ(*within, big);
+}
+
 TEST_F(FtpClient, AServerWithItsOwnCertificateIsTrustedThroughTheCaFile) {
     const auto cert = gt::test::makeTestCertificate(qdir());
     ASSERT_FALSE(cert.serverPem.isEmpty());

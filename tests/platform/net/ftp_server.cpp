@@ -117,8 +117,11 @@ class Handler(FTPHandler):
             return
         return FTPHandler.ftp_RNTO(self, path)
     def ftp_SIZE(self, path):
-        result = FTPHandler.ftp_SIZE(self, path)
         f = faults()
+        if f.get("refuseSize") and concerns(f, path):
+            self.respond("502 SIZE is not told here.")
+            return
+        result = FTPHandler.ftp_SIZE(self, path)
         if f.get("replaceAfterSize") and concerns(f, path):
             os.replace(os.path.join(folder, f["replaceAfterSize"]), path)
         return result
@@ -150,6 +153,7 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
     o["refuseRename"] = f.refuseRename;
     o["refuseLogin"] = f.refuseLogin;
     o["garbageOn"] = QJsonArray::fromStringList(f.garbageOn);
+    o["refuseSize"] = f.refuseSize;
     o["replaceAfterSize"] = f.replaceAfterSize;
     QSaveFile out(controlFile);
     if (out.open(QIODevice::WriteOnly)) {

@@ -62,6 +62,7 @@ struct FtpFaults {
     bool refuseLogin = false;        // "530" to every PASS
     QStringList garbageOn;           // commands on the file answered with a line that is no reply
     QString replaceAfterSize;        // a server file moved onto the file once SIZE on it is answered
+    bool refuseSize = false;         // "502" to SIZE on the file: its size is not known before RETR
 };
 // Writes `faults` where the server reads them; default faults: none.
 void setFtpFaults(const QString& controlFile, const FtpFaults& faults);
