@@ -42,8 +42,6 @@ namespace analysis_detail {
 // The file's bytes (padded for an in-place parse), refused above maxAnalysisFileBytes or when
 // there is not the memory to decode them.
 Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file);
-// Prints the failure of the first decode and "Updating... <url>".
-void announceUpgrade(const std::filesystem::path& file, const AnalysisReadError& error);
 
 template <class Layout>
 Expected<Layout, AnalysisReadError> decodeAs(const Expected<std::string, AnalysisReadError>& bytes) {
@@ -70,6 +68,9 @@ public:
     ParsedAnalysis& operator=(const ParsedAnalysis&) = delete;
 
     bool parsed() const { return parsed_; }
+    // The read itself failed or was refused (too large, not enough memory): there are no bytes
+    // for any layout to try.
+    bool unread() const { return unread_; }
     const coding::TapeValue& root() const { return root_; }
     const AnalysisReadError& failure() const { return failure_; }
     // The failure as a value for the console: "FileError(...)" or "DecodeError(...)".
@@ -97,6 +98,7 @@ private:
     std::string bytes_;
     coding::TapeValue root_;
     bool parsed_ = false;
+    bool unread_ = false;
     AnalysisReadError failure_;
     std::string failureValue_;
     void parse(std::string bytes);
@@ -106,6 +108,14 @@ private:
 // upgradeAnalysisFile does; the document is released before the converted record is written
 // back.
 std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, ParsedAnalysis& doc);
+
+// upgradeParsed after the first decode failed with `error`, which the console shows with
+// "Updating... <url>" before the chain. A file refused unread, or refused by a layout that
+// matches it for a value no writer writes (a count beyond its range), shows its refusal alone,
+// no progress: it is no older file to convert. When nothing converts the file, `error` is the
+// reason to give: the refusal, else the first decode's error.
+std::optional<AnalysisUpgrade> upgradeAfterFailedDecode(const std::filesystem::path& file, ParsedAnalysis& doc,
+                                                        AnalysisReadError& error);
 
 // Whether a failed decode of a whole document leaves any layout a chance: one that failed on
 // the document itself (not JSON, not an object, out of memory) fails every layout alike.
@@ -123,8 +133,7 @@ template <class Layout>
 Expected<Layout, AnalysisReadError> upgradeAndDecode(const std::filesystem::path& file, ParsedAnalysis& doc,
                                                      AnalysisReadError first, UpgradeNote* note) {
     if (refusedAsDamagedCurrent(file, doc, first)) return Unexpected(std::move(first));
-    announceUpgrade(file, first);
-    std::optional<AnalysisUpgrade> upgraded = upgradeParsed(file, doc);
+    std::optional<AnalysisUpgrade> upgraded = upgradeAfterFailedDecode(file, doc, first);
     if (!upgraded) return Unexpected(std::move(first));
     if (note) {
         note->upgraded = true;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "core/atomic_file.h"
 #include "core/file_identity.h"
@@ -24,6 +26,7 @@ enum class FailureLines { none, value, valueAndDescription };
 struct AttemptFailure {
     std::string value;        // the error as a value: its kind and where it struck
     std::string description;  // the error in words
+    bool refused = false;     // the layout matched and a value in it is one no writer writes
 };
 
 AttemptFailure failureOf(const DecodeError& e) {
@@ -37,6 +40,14 @@ double secondsSince2001() {
 
 using analysis_detail::ParsedAnalysis;
 
+// The reason coding::countWithin gives a count no writer writes: "<value> is outside <low> to
+// <high>". A layout whose members all decoded and whose check refused a count names a file of
+// that layout that is refused, not one of another layout.
+bool isCountRefusal(const std::string& reason) {
+    static const std::regex form("-?[0-9]+ is outside -?[0-9]+ to -?[0-9]+");
+    return std::regex_match(reason, form);
+}
+
 template <class Layout>
 std::optional<splittakerdata031> attempt(const ParsedAnalysis& doc, AttemptFailure& failure) {
     if (!doc.parsed()) {
@@ -47,6 +58,7 @@ std::optional<splittakerdata031> attempt(const ParsedAnalysis& doc, AttemptFailu
     Layout decoded{};
     if (!coding::decodeValue(doc.root(), decoded, trail)) {
         failure = failureOf(DecodeError{trail.path(), trail.reason()});
+        failure.refused = isCountRefusal(trail.reason());
         return std::nullopt;
     }
     return upgradeRecord(decoded, secondsSince2001());
@@ -145,6 +157,7 @@ namespace analysis_detail {
 ParsedAnalysis::ParsedAnalysis(Expected<std::string, AnalysisReadError> bytes,
                                std::optional<AnalysisReadError> refusal) {
     if (!bytes) {
+        unread_ = true;
         failure_ = bytes.error();
         failureValue_ = "FileError(reason: \"" + failure_.message + "\")";
     } else if (refusal) {
@@ -160,6 +173,7 @@ ParsedAnalysis::ParsedAnalysis(Expected<std::string, FileError> bytes) {
         parse(std::move(*bytes));
         return;
     }
+    unread_ = true;
     failure_ = AnalysisReadError{describeFileError(bytes.error())};
     failureValue_ = "FileError(path: \"" + validUtf8(bytes.error().path) + "\", reason: \"" +
                     bytes.error().reason + "\")";
@@ -206,20 +220,37 @@ bool refusedAsDamagedCurrent(const std::filesystem::path& file, const ParsedAnal
     return true;
 }
 
-std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, ParsedAnalysis& doc) {
+namespace {
+std::optional<AnalysisUpgrade> upgradeParsedShowing(const std::filesystem::path& file, ParsedAnalysis& doc,
+                                                    std::vector<std::string> announced, std::string* refusal) {
     std::optional<splittakerdata031> record;
     AttemptFailure failure;
+    // Held until the chain ends: a file refused on the way shows its refusal, not the progress.
+    std::vector<std::string> progress = std::move(announced);
+    auto showProgress = [&] {
+        for (const std::string& line : progress) log(line);
+        progress.clear();
+    };
     try {
         for (const Version& v : versions) {
-            log(v.line);
+            progress.push_back(v.line);
             if ((record = v.attempt(doc, failure))) break;
-            if (v.onFailure != FailureLines::none) log(failure.value);
-            if (v.onFailure == FailureLines::valueAndDescription) log(failure.description);
+            if (failure.refused) {
+                doc.release();
+                log(failure.description);
+                log("I could not do " + fileUrlText(file));
+                if (refusal) *refusal = failure.description;
+                return std::nullopt;
+            }
+            if (v.onFailure != FailureLines::none) progress.push_back(failure.value);
+            if (v.onFailure == FailureLines::valueAndDescription) progress.push_back(failure.description);
         }
     } catch (const std::bad_alloc&) {
         record.reset();
+        showProgress();
         log("not enough memory to convert " + fileUrlText(file));
     }
+    showProgress();
     const std::string readHash = record ? hashOfBytes(doc.bytes()) : std::string();
     doc.release();
     if (!record) {
@@ -238,6 +269,24 @@ std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, 
         notRewritten = writeBack(file, *record);
     }
     return AnalysisUpgrade{std::move(*record), std::move(notRewritten)};
+}
+
+}  // namespace
+
+std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, ParsedAnalysis& doc) {
+    return upgradeParsedShowing(file, doc, {}, nullptr);
+}
+
+std::optional<AnalysisUpgrade> upgradeAfterFailedDecode(const std::filesystem::path& file, ParsedAnalysis& doc,
+                                                        AnalysisReadError& error) {
+    if (doc.unread()) {  // refused or unreadable: no layout to try
+        log(error.message);
+        return std::nullopt;
+    }
+    std::string refusal;
+    auto upgraded = upgradeParsedShowing(file, doc, {error.message, "Updating... " + fileUrlText(file)}, &refusal);
+    if (!upgraded && !refusal.empty()) error = AnalysisReadError{std::move(refusal)};
+    return upgraded;
 }
 
 Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& file) {
@@ -259,11 +308,6 @@ Expected<std::string, AnalysisReadError> readBytes(const std::filesystem::path& 
     auto bytes = readWholeFile(file, analysisFileKind);
     if (!bytes) return Unexpected(AnalysisReadError{describeFileError(bytes.error())});
     return std::move(*bytes);
-}
-
-void announceUpgrade(const std::filesystem::path& file, const AnalysisReadError& error) {
-    log(error.message);
-    log("Updating... " + fileUrlText(file));
 }
 
 }  // namespace analysis_detail

@@ -3,8 +3,11 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "formats/analysis/analysis.h"
 #include "hostile_counts.h"
+#include "log_capture.h"
 #include "records/analysis/older_layouts_fixture.h"
 #include "temp_dir.h"
 
@@ -47,6 +50,47 @@ TEST_F(FileCountsTest, OlderLayoutsCheckTheirSectionCountToo) {
             EXPECT_EQ(decoded.error().path, "info.totalsplits");
         }
     }
+}
+
+// An older layout's file claiming 300000000 sections is refused with that count, not with the
+// member the current layout missed in it, and the console shows the refusal alone: no
+// "Updating..." and no "Trying version ..." for a file that is not converted.
+template <class Layout>
+void expectOlderCountRefused(gt::test::TempDirTest& t, const char* layout) {
+    SCOPED_TRACE(layout);
+    auto old = gt::test::full<Layout>();
+    old.info.totalsplits = 300000000;
+    const std::string bytes = gt::test::encoded(old);
+    gt::test::writeFile(t.file("old.gkx"), bytes);
+    gt::test::LogCapture log;
+    const auto read = gt::readAnalysisFile(t.file("old.gkx"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "info.totalsplits: 300000000 is outside 0 to 10");
+    for (const std::string& line : log.lines()) {
+        EXPECT_FALSE(line.starts_with("Trying version")) << line;
+        EXPECT_FALSE(line.starts_with("Updating...")) << line;
+    }
+    EXPECT_TRUE(log.contains("info.totalsplits: 300000000 is outside 0 to 10"));
+    EXPECT_EQ(gt::test::readFile(t.file("old.gkx")), bytes);
+}
+
+TEST_F(FileCountsTest, AnOlderFileWithACountNoWriterWritesIsRefusedWithTheCountAndNoProgress) {
+    expectOlderCountRefused<gt::splittakerdata030>(*this, "0.30");
+    expectOlderCountRefused<gt::splittakerdata014>(*this, "0.14");
+    expectOlderCountRefused<gt::splittakerdata05>(*this, "0.5");
+    expectOlderCountRefused<gt::splittakerdataOLD>(*this, "0.2");
+}
+
+// A file refused before it is read (larger than any analysis file) has no layout to try: its
+// refusal is printed, no progress.
+TEST_F(FileCountsTest, AFileRefusedUnreadPrintsItsRefusalAndNoProgress) {
+    gt::test::writeFile(file("huge.gkx"), "");
+    std::filesystem::resize_file(file("huge.gkx"), (std::uintmax_t{1} << 30) + 1);
+    gt::test::LogCapture log;
+    const auto read = gt::readAnalysisFile(file("huge.gkx"));
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "huge.gkx is too large to be an analysis file (1074 MB)");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{read.error().message});
 }
 
 }  // namespace
