@@ -114,8 +114,8 @@ std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, 
 // matches it for a value no writer writes (a count beyond its range), shows its refusal alone,
 // no progress: it is no older file to convert. When nothing converts the file, `error` is the
 // reason to give: the refusal, else the first decode's error.
-std::optional<AnalysisUpgrade> upgradeAfterFailedDecode(const std::filesystem::path& file, ParsedAnalysis& doc,
-                                                        AnalysisReadError& error);
+std::optional<AnalysisUpgrade> upgradeAfterFailedDecode(const std::filesystem::path& file,
+                                                        ParsedAnalysis& doc, AnalysisReadError& error);
 
 // Whether a failed decode of a whole document leaves any layout a chance: one that failed on
 // the document itself (not JSON, not an object, out of memory) fails every layout alike.

@@ -1,6 +1,7 @@
 // The chain of attempts over the older analysis layouts, the write-back and the reader protocol.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <optional>
 #include <regex>
@@ -48,23 +49,27 @@ bool isCountRefusal(const std::string& reason) {
     return std::regex_match(reason, form);
 }
 
+// `decodedNow` runs once the layout decoded, before the conversion (which may print lines of its own).
 template <class Layout>
-std::optional<splittakerdata031> attempt(const ParsedAnalysis& doc, AttemptFailure& failure) {
+std::optional<splittakerdata031> attempt(const ParsedAnalysis& doc, AttemptFailure& failure,
+                                         const std::function<void()>& decodedNow) {
     if (!doc.parsed()) {
         failure = {doc.failureValue(), doc.failure().message};
         return std::nullopt;
     }
     coding::FailureTrail trail;
-    Layout decoded{};
-    if (!coding::decodeValue(doc.root(), decoded, trail)) {
+    Layout record{};
+    if (!coding::decodeValue(doc.root(), record, trail)) {
         failure = failureOf(DecodeError{trail.path(), trail.reason()});
         failure.refused = isCountRefusal(trail.reason());
         return std::nullopt;
     }
-    return upgradeRecord(decoded, secondsSince2001());
+    decodedNow();
+    return upgradeRecord(record, secondsSince2001());
 }
 
-using Attempt = std::optional<splittakerdata031> (*)(const ParsedAnalysis&, AttemptFailure&);
+using Attempt = std::optional<splittakerdata031> (*)(const ParsedAnalysis&, AttemptFailure&,
+                                                     const std::function<void()>&);
 
 struct Version {
     const char* line;
@@ -222,7 +227,8 @@ bool refusedAsDamagedCurrent(const std::filesystem::path& file, const ParsedAnal
 
 namespace {
 std::optional<AnalysisUpgrade> upgradeParsedShowing(const std::filesystem::path& file, ParsedAnalysis& doc,
-                                                    std::vector<std::string> announced, std::string* refusal) {
+                                                    std::vector<std::string> announced,
+                                                    std::string* refusal) {
     std::optional<splittakerdata031> record;
     AttemptFailure failure;
     // Held until the chain ends: a file refused on the way shows its refusal, not the progress.
@@ -234,7 +240,7 @@ std::optional<AnalysisUpgrade> upgradeParsedShowing(const std::filesystem::path&
     try {
         for (const Version& v : versions) {
             progress.push_back(v.line);
-            if ((record = v.attempt(doc, failure))) break;
+            if ((record = v.attempt(doc, failure, showProgress))) break;
             if (failure.refused) {
                 doc.release();
                 log(failure.description);
@@ -277,14 +283,15 @@ std::optional<AnalysisUpgrade> upgradeParsed(const std::filesystem::path& file, 
     return upgradeParsedShowing(file, doc, {}, nullptr);
 }
 
-std::optional<AnalysisUpgrade> upgradeAfterFailedDecode(const std::filesystem::path& file, ParsedAnalysis& doc,
-                                                        AnalysisReadError& error) {
+std::optional<AnalysisUpgrade> upgradeAfterFailedDecode(const std::filesystem::path& file,
+                                                        ParsedAnalysis& doc, AnalysisReadError& error) {
     if (doc.unread()) {  // refused or unreadable: no layout to try
         log(error.message);
         return std::nullopt;
     }
     std::string refusal;
-    auto upgraded = upgradeParsedShowing(file, doc, {error.message, "Updating... " + fileUrlText(file)}, &refusal);
+    auto upgraded =
+        upgradeParsedShowing(file, doc, {error.message, "Updating... " + fileUrlText(file)}, &refusal);
     if (!upgraded && !refusal.empty()) error = AnalysisReadError{std::move(refusal)};
     return upgraded;
 }

@@ -56,14 +56,14 @@ TEST_F(FileCountsTest, OlderLayoutsCheckTheirSectionCountToo) {
 // member the current layout missed in it, and the console shows the refusal alone: no
 // "Updating..." and no "Trying version ..." for a file that is not converted.
 template <class Layout>
-void expectOlderCountRefused(gt::test::TempDirTest& t, const char* layout) {
+void expectOlderCountRefused(const std::filesystem::path& path, const char* layout) {
     SCOPED_TRACE(layout);
     auto old = gt::test::full<Layout>();
     old.info.totalsplits = 300000000;
     const std::string bytes = gt::test::encoded(old);
-    gt::test::writeFile(t.file("old.gkx"), bytes);
+    gt::test::writeFile(path, bytes);
     gt::test::LogCapture log;
-    const auto read = gt::readAnalysisFile(t.file("old.gkx"));
+    const auto read = gt::readAnalysisFile(path);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().message, "info.totalsplits: 300000000 is outside 0 to 10");
     for (const std::string& line : log.lines()) {
@@ -71,14 +71,14 @@ void expectOlderCountRefused(gt::test::TempDirTest& t, const char* layout) {
         EXPECT_FALSE(line.starts_with("Updating...")) << line;
     }
     EXPECT_TRUE(log.contains("info.totalsplits: 300000000 is outside 0 to 10"));
-    EXPECT_EQ(gt::test::readFile(t.file("old.gkx")), bytes);
+    EXPECT_EQ(gt::test::readFile(path), bytes);
 }
 
 TEST_F(FileCountsTest, AnOlderFileWithACountNoWriterWritesIsRefusedWithTheCountAndNoProgress) {
-    expectOlderCountRefused<gt::splittakerdata030>(*this, "0.30");
-    expectOlderCountRefused<gt::splittakerdata014>(*this, "0.14");
-    expectOlderCountRefused<gt::splittakerdata05>(*this, "0.5");
-    expectOlderCountRefused<gt::splittakerdataOLD>(*this, "0.2");
+    expectOlderCountRefused<gt::splittakerdata030>(file("old.gkx"), "0.30");
+    expectOlderCountRefused<gt::splittakerdata014>(file("old.gkx"), "0.14");
+    expectOlderCountRefused<gt::splittakerdata05>(file("old.gkx"), "0.5");
+    expectOlderCountRefused<gt::splittakerdataOLD>(file("old.gkx"), "0.2");
 }
 
 // A file refused before it is read (larger than any analysis file) has no layout to try: its
