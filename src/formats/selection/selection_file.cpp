@@ -71,9 +71,15 @@ std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::files
 }
 
 Expected<SelectionRead, SelectionReadError> readSelectionRaceFile(const std::filesystem::path& file) {
-    auto first = decodeFile<selectionracesStruct_v3>(file);
+    auto bytes = readWholeFile(file, selectionSeriesFileKind);
+    if (!bytes) {  // refused (too large) or unreadable: no older layout can take it
+        log(describeFileError(bytes.error()));
+        log("Failed to open selection race file");
+        return Unexpected(SelectionReadError{describeFileError(bytes.error())});
+    }
+    auto first = decodeDocument<selectionracesStruct_v3>(*bytes);
     if (first) return SelectionRead{std::move(*first), std::nullopt};
-    log(first.error());
+    log(first.error().message());
     log("Trying old versions...");
     bool written = false;
     std::optional<selectionracesStruct_v3> converted = upgradeSelectionRaceFile(file, &written);

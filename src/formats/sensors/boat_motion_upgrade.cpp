@@ -86,7 +86,11 @@ Expected<bmrawdata_v5, SensorReadError> readBoatMotionFile(const std::filesystem
                                                            UpgradeNote* note) {
     std::string error;
     if (auto bytes = readWholeFile(recording, boatMotionFileKind); !bytes) {
+        // Refused (too large) or unreadable: no older layout can take it, so no attempts shown.
         error = describeFileError(bytes.error());
+        log("Error in file " + fileUrlText(recording));
+        log(error);
+        return Unexpected(SensorReadError{error});
     } else if (auto current = decodeDocument<bmrawdata_v5>(*bytes, bytes->capacity()); !current) {
         coding::releaseLargeParserMemory();
         error = current.error().message();

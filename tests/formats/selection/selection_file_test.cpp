@@ -92,6 +92,22 @@ TEST_F(SelectionFileTest, AnUndecodableFilePrintsTheWholeChainAndKeepsItsBytes) 
     }
 }
 
+// A series file refused before it is read (larger than any series) has no layout to try: its
+// refusal is printed, not "Trying old versions...", "doing v2", "doing v1".
+TEST_F(SelectionFileTest, ARefusedFilePrintsItsRefusalNotTheOlderLayouts) {
+    const auto path = file("huge.gksr");
+    writeFile(path, "");
+    std::filesystem::resize_file(path, (std::uintmax_t{256} << 20) + 1);  // sparse
+    LogCapture log;
+    const auto read = readSelectionRaceFile(path);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().message.find("huge.gksr is too large to be a selection series file (268 MB)"),
+              std::string::npos)
+        << read.error().message;
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{read.error().message, "Failed to open selection race file"}));
+}
+
 TEST_F(SelectionFileTest, SeriesWithoutAthletesOfAnyLayoutDecodesFirstTime) {
     const auto path = file("empty.gksr");
     const std::string bytes = series("");

@@ -158,4 +158,23 @@ TEST_F(BoatMotionUpgradeTest, AMissingFileIsReportedAndNotCreated) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A recording refused before it is read (larger than any recording) or unreadable has no
+// layout to try: the reader prints the refusal, not "Trying version 4" ... "Trying version 1".
+TEST_F(BoatMotionUpgradeTest, ARefusedFilePrintsItsRefusalNotTheAttempts) {
+    const auto huge = file("huge.gkb");
+    writeFile(huge, "");
+    std::filesystem::resize_file(huge, (std::uintmax_t{1} << 30) + 1);  // sparse
+    for (const auto& path : {huge, file("gone.gkb")}) {
+        SCOPED_TRACE(path.filename().string());
+        LogCapture log;
+        const auto read = gt::readBoatMotionFile(path);
+        ASSERT_FALSE(read);
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "Error in file " + gt::fileUrlText(path));
+        EXPECT_EQ(lines[1], read.error().message);
+    }
+    EXPECT_EQ(std::filesystem::file_size(huge), (std::uintmax_t{1} << 30) + 1);
+}
+
 }  // namespace
