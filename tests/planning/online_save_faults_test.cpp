@@ -3,8 +3,10 @@
 // new planning whole, and nothing is left aside once a save goes through. And the TLS rule of
 // the installation settings.
 #include <gtest/gtest.h>
+
 #include <QFile>
 #include <QSettings>
+#include <algorithm>
 
 #include <atomic>
 #include <filesystem>
@@ -105,17 +107,23 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
     };
     const Row rows[] = {
         {"drop mid-upload", faults([&](auto& f) { f.dropUploadAfter = half; }), R::UploadFailed,
-         R::UploadFailed, ""},
+         R::UploadFailed,
+         "The connection to the planning server was lost during the upload; the server's "
+         "planning is unchanged."},
         {"drop mid-download", faults([&](auto& f) { f.dropDownloadAfter = half; }), R::Saved,
-         R::GroupPlanningUnreadable, ""},
+         R::GroupPlanningUnreadable,
+         "The connection to the planning server was lost while slalom.planning was read."},
         {"short download", faults([&](auto& f) { f.shortDownloadAfter = half; }), R::Saved,
-         R::GroupPlanningUnreadable, ""},
+         R::GroupPlanningUnreadable,
+         "The connection to the planning server was lost while slalom.planning was read."},
         {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 20; }), R::Saved,
-         R::GroupPlanningUnreadable, ""},
+         R::GroupPlanningUnreadable, "The planning server stopped answering while slalom.planning was read."},
         {"stalled upload", faults([](auto& f) { f.stallUploadSeconds = 20; }), R::UploadFailed,
-         R::UploadFailed, ""},
+         R::UploadFailed,
+         "The planning server stopped answering during the upload; the server's planning is "
+         "unchanged."},
         {"refused rename", faults([](auto& f) { f.refuseRename = true; }), R::UploadFailed, R::UploadFailed,
-         "550 Renaming onto an existing file is not allowed here."},
+         "The planning server refused the upload; the server's planning is unchanged."},
         {"refused login", faults([](auto& f) { f.refuseLogin = true; }), R::GroupFileUnreadable,
          R::GroupFileUnreadable, "The server refused the login (530)."},
         {"garbage replies", faults([](auto& f) {
@@ -150,6 +158,17 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
                 EXPECT_FALSE(out.reason.isEmpty()) << who;
                 EXPECT_TRUE(out.reason.contains(QString::fromUtf8(row.reasonHas)))
                     << who << ": " << out.reason.toStdString();
+                // The coach reads what failed, in words; the client's text, with the server's
+                // address and our temporary name, is in the console only.
+                EXPECT_FALSE(out.reason.contains(".part")) << who << ": " << out.reason.toStdString();
+                EXPECT_FALSE(out.reason.contains("ftp://")) << who << ": " << out.reason.toStdString();
+            }
+            if (row.faults.refuseRename && out.result != R::Saved) {
+                const auto lines = capture.lines();
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+                    return line.find("550 Renaming onto an existing file is not allowed here.") !=
+                           std::string::npos;
+                })) << who;
             }
             EXPECT_FALSE(out.reason.contains(test::kServerPassword)) << who;
 

@@ -1,26 +1,31 @@
 #include "planning/online/online_save_server.h"
 
+#include "core/log.h"
 #include "planning/online/planning_server.h"
+#include "planning/online/server_failure_words.h"
 
 namespace gt::planning {
 
 OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<PlanningServer> planningServer,
                                      std::function<bool()> askOverwrite) {
     using ReadError = OnlineSaveServer::ReadError;
-    auto readError = [](const net::FtpError& e) {
-        return ReadError{e.message, e.kind == net::FtpErrorKind::Absent};
+    // The coach reads what failed; the client's own text goes to the console.
+    auto readError = [](const QString& path, const net::FtpError& e) {
+        log(e.message);
+        return ReadError{downloadFailureWords(e, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)),
+                         e.kind == net::FtpErrorKind::Absent};
     };
     OnlineSaveServer server;
     server.fetch = [planningServer, readError](const QString& path) -> Expected<QByteArray, ReadError> {
         auto bytes = planningServer->fetch(path);
-        if (!bytes) return Unexpected(readError(bytes.error()));
+        if (!bytes) return Unexpected(readError(path, bytes.error()));
         return std::move(*bytes);
     };
     server.fetchArriving = [planningServer, readError](
                                const QString& path,
                                const net::DownloadSink& sink) -> Expected<void, ReadError> {
         auto done = planningServer->fetchInto(path, sink);
-        if (!done) return Unexpected(readError(done.error()));
+        if (!done) return Unexpected(readError(path, done.error()));
         return {};
     };
     server.list = [planningServer](const QString& folder) -> Expected<QStringList, QString> {
@@ -39,9 +44,11 @@ OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<PlanningServer> planningSer
                                             const net::BeforeMove& beforeMove)
         -> Expected<std::optional<qint64>, OnlineSaveServer::NotMoved> {
         auto moved = planningServer->uploadFileAndMove(local, temporary, remote, growing, beforeMove);
-        if (!moved)
+        if (!moved) {
+            log(moved.error().error.message);
             return Unexpected(
-                OnlineSaveServer::NotMoved{moved.error().error.message, moved.error().declined});
+                OnlineSaveServer::NotMoved{uploadFailureWords(moved.error().error), moved.error().declined});
+        }
         return *moved;
     };
     server.sweep = [planningServer](const QString& folder) { planningServer->sweepTemporaries(folder); };

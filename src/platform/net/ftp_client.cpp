@@ -129,8 +129,8 @@ QString overLimitText(const QByteArray& urlText, const FileKind& kind, qint64 an
         return QString::fromStdString(tooLargeText(name, kind, static_cast<std::uint64_t>(announced)) +
                                       ", more than the " + limit + " MB " + article + kindName +
                                       " file may have: it was not downloaded");
-    return QString::fromStdString(name + " is too large to be " + article + kindName + " file: it passed the " +
-                                  limit + " MB " + article + kindName +
+    return QString::fromStdString(name + " is too large to be " + article + kindName +
+                                  " file: it passed the " + limit + " MB " + article + kindName +
                                   " file may have and was not downloaded further");
 }
 
@@ -198,9 +198,9 @@ struct FtpClient::Transfer {
     std::vector<QByteArray> after;  // sent after the operation (in its folder), on its connection
     QByteArray afterTime;           // the server's answer to an MDTM among them ("213 ...")
     bool afterStarted = false;
-    bool infoOnly = false;      // no transfer: only the commands
-    QByteArray lastRefusal;     // the server's last 4xx/5xx reply, for the message
-    qint64 announcedSize = -1;  // a download's SIZE answer, when the server gave one
+    bool infoOnly = false;            // no transfer: only the commands
+    QByteArray lastRefusal;           // the server's last 4xx/5xx reply, for the message
+    qint64 announcedSize = -1;        // a download's SIZE answer, when the server gave one
     const FileKind* limit = nullptr;  // a download's largest size; none: any
     qint64 overLimit = -1;            // the size announced or reached past the limit
 };
@@ -402,7 +402,8 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     }
     const QString where = QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')');
     if (t.limit && t.overLimit >= 0)
-        return Unexpected(FtpError{overLimitText(urlText, *t.limit, t.announcedSize), FtpErrorKind::TooLarge});
+        return Unexpected(
+            FtpError{overLimitText(urlText, *t.limit, t.announcedSize), FtpErrorKind::TooLarge});
     if (code != CURLE_OK) {
         const QString reason =
             errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
@@ -429,9 +430,24 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Timeout});
             case CURLE_QUOTE_ERROR:
                 if (!t.lastRefusal.isEmpty())
-                    return Unexpected(FtpError{QStringLiteral("The server refused: ") +
-                                               QString::fromUtf8(t.lastRefusal) + where});
-                break;
+                    return Unexpected(FtpError{
+                        QStringLiteral("The server refused: ") + QString::fromUtf8(t.lastRefusal) + where,
+                        FtpErrorKind::Refused});
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Refused});
+            case CURLE_UPLOAD_FAILED:
+            case CURLE_REMOTE_ACCESS_DENIED:
+            case CURLE_REMOTE_DISK_FULL:
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Refused});
+            case CURLE_COULDNT_RESOLVE_HOST:
+            case CURLE_COULDNT_CONNECT:
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Unreachable});
+            case CURLE_RECV_ERROR:
+            case CURLE_SEND_ERROR:
+            case CURLE_GOT_NOTHING:
+            case CURLE_FTP_ACCEPT_FAILED:
+            case CURLE_FTP_ACCEPT_TIMEOUT:
+            case CURLE_FTP_CANT_GET_HOST:
+                return Unexpected(FtpError{reason + where, FtpErrorKind::Lost});
             default:
                 break;
         }

@@ -47,6 +47,9 @@ enum class FtpErrorKind {
     Short,         // fewer bytes arrived than the server announced
     Timeout,
     TooLarge,      // a download over the caller's limit: stopped before its bytes were held
+    Unreachable,   // no connection could be made (no such host, nothing listening)
+    Lost,          // the connection broke during the operation
+    Refused,       // the server answered a command with a refusal (4xx, 5xx)
 };
 
 struct FtpError {

@@ -1,0 +1,18 @@
+#pragma once
+// What the coach reads when a transfer with the planning server fails: what failed, in the
+// coach's words, and what it left on the server. libcurl's own text names the connection's
+// state and our temporary files; it goes to the console only.
+#include <QString>
+
+#include "platform/net/ftp_client.h"
+
+namespace gt::planning {
+
+// The upload of the group's planning, which goes under a temporary name and is moved over the
+// planning only once it arrived whole: whatever failed, the server's planning is unchanged.
+QString uploadFailureWords(const net::FtpError& error);
+
+// The download of `fileName` ("slalom.planinfo", "slalom.planning").
+QString downloadFailureWords(const net::FtpError& error, const QString& fileName);
+
+}  // namespace gt::planning
