@@ -13,13 +13,15 @@ namespace {
 void BM_ReadKeyedArchive(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::string bytes = gt::test::textListArchive(count);
-    if (bytes.size() > gt::legacy::maxArchiveBytes) return state.SkipWithError("the archive is over the limit");
+    if (bytes.size() > gt::legacy::maxArchiveBytes)
+        return state.SkipWithError("the archive is over the limit");
     gt::bench::resetPeakMemory();
     const double before = gt::bench::residentMb();
     for (auto _ : state) {
         const auto value = gt::legacy::readKeyedArchive(bytes);
         if (!value || !value->list() || value->list()->size() != count)
-            return state.SkipWithError(value ? "the root list came out short" : value.error().message().c_str());
+            return state.SkipWithError(value ? "the root list came out short"
+                                             : value.error().message().c_str());
         benchmark::DoNotOptimize(value->list()->data());
     }
     state.SetComplexityN(state.range(0));

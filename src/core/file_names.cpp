@@ -45,15 +45,13 @@ std::string fitted(std::string stem, const std::string& ending) {
 // "_": dropping the dots alone would leave "mp4", a name without one.
 bool onlyDotsBeforeExtension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
-    return dot != std::string_view::npos && dot + 1 < name.size() &&
-           name.find_first_not_of('.') > dot;
+    return dot != std::string_view::npos && dot + 1 < name.size() && name.find_first_not_of('.') > dot;
 }
 
 }  // namespace
 
 std::string sanitizeFileName(std::string_view name) {
-    if (onlyDotsBeforeExtension(name))
-        return sanitizeFileName("_", name.substr(name.rfind('.')));
+    if (onlyDotsBeforeExtension(name)) return sanitizeFileName("_", name.substr(name.rfind('.')));
     std::string whole = cleaned(name, true);
     if (whole.size() <= maxFileNameBytes) return whole.empty() ? std::string("_") : whole;
     const std::size_t dot = whole.rfind('.');

@@ -51,13 +51,12 @@ bool hasStartListStructure(const std::vector<StartListLine>& lines) {
 }
 
 std::optional<std::string> startListSizeRefusal(const std::vector<StartListLine>& lines) {
-    const auto starters =
-        static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const StartListLine& l) {
-            return usable(l);
-        }));
+    const auto starters = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const StartListLine& l) { return usable(l); }));
     if (starters <= maxStartListStarters) return std::nullopt;
-    return "The start list has " + std::to_string(starters) + " starters, more than one race can have (at most " +
-           std::to_string(maxStartListStarters) + ").\n\nBe sure that the file is the start list of one race.";
+    return "The start list has " + std::to_string(starters) +
+           " starters, more than one race can have (at most " + std::to_string(maxStartListStarters) +
+           ").\n\nBe sure that the file is the start list of one race.";
 }
 
 std::vector<downloaderStruct> startListRows(const std::vector<StartListLine>& lines,

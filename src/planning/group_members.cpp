@@ -114,7 +114,8 @@ double nowSince2001() {
 
 std::optional<QString> groupNameRefusal(const QString& group) {
     if (group.isEmpty()) return QStringLiteral("Please type a group name");
-    if (const auto bytes = static_cast<std::size_t>(group.toLower().toUtf8().size()); bytes > maxGroupNameBytes)
+    if (const auto bytes = static_cast<std::size_t>(group.toLower().toUtf8().size());
+        bytes > maxGroupNameBytes)
         return QStringLiteral(
                    "The group name is too long: %1 characters, where the server's file names leave "
                    "room for %2 (an accented letter counts as two)")

@@ -231,7 +231,8 @@ TEST_F(DownloaderScreen, aListDropRoutesByItsExtension) {
 TEST_F(DownloaderScreen, aStartListOfHundredsOfThousandsOfStartersIsRefused) {
     std::string text = "Pos;Bib;Name\r\n";
     text.reserve(16u << 20);
-    for (int i = 1; i <= 462000; ++i) text += std::to_string(i) + ";" + std::to_string(i) + ";SURNAME Name" + "\r\n";
+    for (int i = 1; i <= 462000; ++i)
+        text += std::to_string(i) + ";" + std::to_string(i) + ";SURNAME Name" + "\r\n";
     ASSERT_LT(text.size(), std::size_t{16} << 20);
     writeFile(file("huge.csv"), text);
     vc->categoryPUB->setCurrentText("MK1");

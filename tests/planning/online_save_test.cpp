@@ -379,8 +379,9 @@ TEST_F(OnlineSave, AGroupPlanningLargerThanAPlanningFileIsRefusedUnread) {
     std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
     const auto out = save();
     EXPECT_EQ(out.result, OnlineSaveResult::GroupPlanningUnreadable);
-    EXPECT_TRUE(out.reason.contains("slalom.planning is too large to be a planning file (2147 MB), more than "
-                                    "the 268 MB a planning file may have: it was not downloaded"))
+    EXPECT_TRUE(
+        out.reason.contains("slalom.planning is too large to be a planning file (2147 MB), more than "
+                            "the 268 MB a planning file may have: it was not downloaded"))
         << out.reason.toStdString();
     EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
     EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"}));
@@ -390,8 +391,8 @@ TEST_F(OnlineSave, AGroupPlanningLargerThanAPlanningFileIsRefusedUnread) {
 // each save take 3.5 s a decoy: the first entry alone is looked at and refused unhashed, with
 // the reason, and nothing is uploaded.
 TEST_F(OnlineSave, ADecoyEntryAskingTooMuchHashingIsRefusedUnhashed) {
-    const std::string decoy = "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" +
-                              QByteArray(32, 'h').toBase64().toStdString();
+    const std::string decoy =
+        "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" + QByteArray(32, 'h').toBase64().toStdString();
     server->put("slalom.planinfo", planninginfo_v1{{"Coach", "Ana", "Ana", "Ana", "Ana", "Ana"},
                                                    {"x", decoy, decoy, decoy, decoy, hashed},
                                                    {"-1", "1", "1", "1", "1", "1"},
@@ -401,9 +402,10 @@ TEST_F(OnlineSave, ADecoyEntryAskingTooMuchHashingIsRefusedUnhashed) {
     request.athleteIndex = 1;
     const auto out = save();
     EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable);
-    EXPECT_EQ(out.reason.toStdString(),
-              "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check may "
-              "take (3000000): the password was not checked. The group's coach can set it again.");
+    EXPECT_EQ(
+        out.reason.toStdString(),
+        "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check may "
+        "take (3000000): the password was not checked. The group's coach can set it again.");
     EXPECT_EQ(server->read("slalom.planning"), before);
 }
 

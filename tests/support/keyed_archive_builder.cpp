@@ -215,7 +215,10 @@ std::string textListEntry(std::size_t index) {
 std::string textListArchive(std::size_t count) {
     // Object numbers: the fixed ones first, then text i at 23 + 2i and its reference at 24 + 2i.
     const std::uint64_t objects = 23 + 2 * std::uint64_t(count);
-    const std::size_t refSize = objects < (1u << 8) ? 1 : objects < (1u << 16) ? 2 : objects < (1u << 24) ? 3 : 4;
+    const std::size_t refSize = objects < (1u << 8)    ? 1
+                                : objects < (1u << 16) ? 2
+                                : objects < (1u << 24) ? 3
+                                                       : 4;
     std::string out = "bplist00";
     std::vector<std::uint64_t> offsets;
     auto bigEndian = [&](std::uint64_t v, std::size_t size) {
@@ -244,19 +247,20 @@ std::string textListArchive(std::size_t count) {
     auto refs = [&](std::initializer_list<std::uint64_t> list) {
         for (std::uint64_t r : list) bigEndian(r, refSize);
     };
-    auto dictionary = [&](std::initializer_list<std::uint64_t> keys, std::initializer_list<std::uint64_t> values) {
+    auto dictionary = [&](std::initializer_list<std::uint64_t> keys,
+                          std::initializer_list<std::uint64_t> values) {
         begin();
         counted(0xD, keys.size());
         refs(keys);
         refs(values);
     };
     dictionary({1, 2, 3, 4}, {5, 6, 7, 8});  // 0: the top dictionary
-    text("$archiver");                        // 1
-    text("$version");                         // 2
-    text("$top");                             // 3
-    text("$objects");                         // 4
-    text("NSKeyedArchiver");                  // 5
-    begin();                                  // 6: 100000
+    text("$archiver");                       // 1
+    text("$version");                        // 2
+    text("$top");                            // 3
+    text("$objects");                        // 4
+    text("NSKeyedArchiver");                 // 5
+    begin();                                 // 6: 100000
     out.push_back(char(0x12));
     bigEndian(100000, 4);
     dictionary({9}, {10});  // 7: $top
@@ -264,21 +268,21 @@ std::string textListArchive(std::size_t count) {
     counted(0xA, 3 + std::uint64_t(count));
     refs({11, 12, 17});
     for (std::size_t i = 0; i < count; ++i) bigEndian(23 + 2 * i, refSize);
-    text("root");                // 9
-    uid(1);                      // 10
-    text("$null");               // 11
+    text("root");                    // 9
+    uid(1);                          // 10
+    text("$null");                   // 11
     dictionary({13, 14}, {15, 16});  // 12: the root NSArray
-    text("$class");              // 13
-    text("NS.objects");          // 14
-    uid(2);                      // 15
-    begin();                     // 16: its references
+    text("$class");                  // 13
+    text("NS.objects");              // 14
+    uid(2);                          // 15
+    begin();                         // 16: its references
     counted(0xA, count);
     for (std::size_t i = 0; i < count; ++i) bigEndian(24 + 2 * i, refSize);
     dictionary({18, 19}, {20, 21});  // 17: the class
-    text("$classname");          // 18
-    text("$classes");            // 19
-    text("NSArray");             // 20
-    begin();                     // 21
+    text("$classname");              // 18
+    text("$classes");                // 19
+    text("NSArray");                 // 20
+    begin();                         // 21
     counted(0xA, 2);
     refs({20, 22});
     text("NSObject");  // 22

@@ -46,10 +46,10 @@ enum class FtpErrorKind {
     NoTls,         // TLS required, the server offers none: nothing was sent after the greeting
     Short,         // fewer bytes arrived than the server announced
     Timeout,
-    TooLarge,      // a download over the caller's limit: stopped before its bytes were held
-    Unreachable,   // no connection could be made (no such host, nothing listening)
-    Lost,          // the connection broke during the operation
-    Refused,       // the server answered a command with a refusal (4xx, 5xx)
+    TooLarge,     // a download over the caller's limit: stopped before its bytes were held
+    Unreachable,  // no connection could be made (no such host, nothing listening)
+    Lost,         // the connection broke during the operation
+    Refused,      // the server answered a command with a refusal (4xx, 5xx)
 };
 
 struct FtpError {

@@ -192,8 +192,9 @@ TEST_F(CalendarFiles, ZoneLibicalLacksGivesUtcAndBadFilesAreLeftAlone) {
 // line of megabytes (written out whole, or folded into many short pieces that libical joins)
 // is refused before libical sees it, and left as it is. Real long lines, folded, still read.
 TEST_F(CalendarFiles, ALineLongerThanACalendarLineIsRefusedBeforeParsing) {
-    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
-                             "UID:a\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20260110T080000Z\r\n";
+    const std::string head =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:a\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20260110T080000Z\r\n";
     const std::string tail = "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     auto folded = [](std::size_t bytes) {
         std::string out = "DESCRIPTION:";
@@ -215,8 +216,8 @@ TEST_F(CalendarFiles, ALineLongerThanACalendarLineIsRefusedBeforeParsing) {
         std::string text = head + c.line + tail;
         if (c.label.starts_with("LF")) std::erase(text, '\r');
         test::writeFile(file("long.ics"), text);
-        const auto done =
-            appendEventsToCalendar(file("long.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}}, "Europe/Berlin");
+        const auto done = appendEventsToCalendar(file("long.ics"), {{"S", "", "", utc(2026, 1, 15, 1), 60}},
+                                                 "Europe/Berlin");
         EXPECT_EQ(!done, c.refused);
         if (!c.refused) continue;
         EXPECT_EQ(done.error(), "long.ics has a line of " + c.size +

@@ -141,15 +141,16 @@ TEST_F(OnlinePlanning, TheFirstEntryOfTheNameDecidesAsForTheOnlineSave) {
 // member's start-up: the first entry alone is looked at and, asking more work than a check may
 // take, is refused unhashed with the reason printed.
 TEST_F(OnlinePlanning, ADecoyEntryAskingTooMuchHashingIsRefusedUnhashed) {
-    const std::string decoy = "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" +
-                              QByteArray(32, 'h').toBase64().toStdString();
+    const std::string decoy =
+        "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" + QByteArray(32, 'h').toBase64().toStdString();
     writeGroup({"Ana", "Ana", "Ana", "Ana", "Ana"}, {decoy, decoy, decoy, decoy, hashed},
                {"-1", "-1", "-1", "-1", "-1"});
     const auto out = load("Ana");
     EXPECT_FALSE(out.planning);
-    EXPECT_TRUE(capture.contains(
-        "The group file asks 10000000 hashing rounds to check the password of Ana, more than a check may take "
-        "(3000000): the password was not checked. The group's coach can set it again."));
+    EXPECT_TRUE(
+        capture.contains("The group file asks 10000000 hashing rounds to check the password of Ana, more "
+                         "than a check may take "
+                         "(3000000): the password was not checked. The group's coach can set it again."));
     EXPECT_TRUE(capture.contains("JSONDecoder NO"));
 }
 
@@ -161,8 +162,9 @@ TEST_F(OnlinePlanning, APlanningLargerThanAPlanningFileIsRefusedUnread) {
     std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
     const auto out = load("Ana");
     EXPECT_FALSE(out.planning);
-    EXPECT_TRUE(capture.contains("slalom.planning is too large to be a planning file (2147 MB), more than the "
-                                 "268 MB a planning file may have: it was not downloaded"));
+    EXPECT_TRUE(
+        capture.contains("slalom.planning is too large to be a planning file (2147 MB), more than the "
+                         "268 MB a planning file may have: it was not downloaded"));
     EXPECT_TRUE(capture.contains("JSONDecoder NO"));
     EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
 }
