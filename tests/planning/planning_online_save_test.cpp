@@ -1,12 +1,14 @@
 // Ctrl+S on the season planning screen of a planning that belongs to an online group, against
 // pyftpdlib on 127.0.0.1: the status, the alerts and the files on both sides.
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
@@ -223,7 +225,7 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
         {"an athlete, the server drops the download", 0, dropDownload, "The planning was not saved online.",
          "could not be read from the server"},
         {"the coach, the server refuses the move", -1, refuseRename, "Oooops!",
-         "550 Renaming onto an existing file is not allowed here."},
+         "The planning server refused the upload; the server's planning is unchanged."},
     };
     planningdatac_v6 six{};
     for (int i = 0; i < 6; ++i)
@@ -243,6 +245,15 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
         EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(c.reasonHas))
             << c.why << ": " << dialogs->alerts[0].informativeText.toStdString();
         EXPECT_FALSE(capture.contains("Saved online!!")) << c.why;
+        // The server's own reply is for the console, not the coach.
+        if (c.faults.refuseRename) {
+            EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("550")) << c.why;
+            const auto lines = capture.lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("550 Renaming onto an existing file is not allowed here.") !=
+                       std::string::npos;
+            })) << c.why;
+        }
         EXPECT_EQ(server->read("slalom.planning"), before) << c.why;
         test::setFtpFaults(control, {});
         EXPECT_TRUE(save()) << c.why;
