@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -39,6 +40,17 @@ int QtDialogs::alert(const AlertRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(request.message);
     box.setInformativeText(request.informativeText);
+    // The box wraps its lines at half the screen, and a path wraps at its slashes, so a folder
+    // named in the text read as two ("…/sessions/ main"): the box takes the width of its
+    // longest line, as far as the screen has room.
+    if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        int widest = 0;
+        for (const QString& line : request.informativeText.split(QLatin1Char('\n')))
+            widest = std::max(widest, info->fontMetrics().horizontalAdvance(line));
+        const QScreen* screen = box.screen();
+        const int room = screen ? screen->availableGeometry().width() - 560 : 700;
+        info->setMinimumWidth(std::min(widest + 4, std::max(room, 300)));
+    }
     const QStringList buttons =
         request.buttons.isEmpty() ? QStringList{QStringLiteral("Ok")} : request.buttons;
     QList<QAbstractButton*> made;

@@ -79,6 +79,31 @@ TEST(QtDialogsPanel, AnOpenPanelAskedForNoFolderStartsInTheMainFolder) {
     gt::installAppState(nullptr);
 }
 
+// A message naming files in their folder shows each line whole: a folder path wrapped at a
+// slash reads as two paths.
+TEST(QtDialogsAlert, AFolderPathIsNotBrokenAcrossLines) {
+    const QString line = QStringLiteral("In /home/ana/Boat motion/sessions/main: a.bms");
+    int labelWidth = 0, needed = 0, height = 0, lineSpacing = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                if (auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+                    labelWidth = info->width();
+                    needed = info->fontMetrics().horizontalAdvance(line);
+                    height = info->height();
+                    lineSpacing = info->fontMetrics().lineSpacing();
+                }
+                if (qEnvironmentVariableIsSet("GT_SAVE_DIALOG_PICTURE"))
+                    box->grab().save(qEnvironmentVariable("GT_SAVE_DIALOG_PICTURE"));
+                box->buttons().front()->click();
+            }
+    });
+    gt::QtDialogs dialogs;
+    dialogs.alert(gt::AlertRequest{QStringLiteral("2 session files written."), line, {}});
+    EXPECT_GE(labelWidth, needed);
+    EXPECT_LE(height, 2 * lineSpacing) << "one line and the gap above it";
+}
+
 TEST(QtDialogsAlert, EscapeAnswersWithTheLastButton) {
     // Escape on "Save the changes?" is Cancel, never Save or Don't Save; on a one-button alert
     // it is that button.
