@@ -65,10 +65,15 @@ void crosstakerVC::setSaveStatus(const QString& status) {
     savefileB->setChecked(notSaved);
     savefileB->setText(status);
     savefileB->adjustSize();
+    savefilestatusB->setVisible(true);
+    savefileB->setVisible(true);
 }
 
-// Nothing has been timed yet: there is nothing to save, so the lamp tells nothing either.
+// Nothing has been timed yet: there is nothing to save, so the lamp and its label are hidden
+// rather than shown as a blank button.
 void crosstakerVC::clearSaveStatus() {
+    savefilestatusB->setVisible(false);
+    savefileB->setVisible(false);
     savefilestatusB->setProperty("tintColor", QVariant());
     savefilestatusB->setIcon(QIcon());
     savefileB->setChecked(false);

@@ -233,7 +233,7 @@ std::vector<ScreenDriver> drivers() {
         [](UnsavedScreens& t) { return QFileInfo::exists(t.folder() + QStringLiteral("/Pau_design.png")); },
         {},
         {},
-        [](UnsavedScreens& t) { t.dialogs->answerOpenPanel({t.folder()}); },
+        [](UnsavedScreens& t) { t.dialogs->answerSavePanel(t.folder() + QStringLiteral("/Pau_design.png")); },
     });
     return all;
 }

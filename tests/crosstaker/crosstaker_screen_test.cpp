@@ -93,7 +93,12 @@ TEST_F(CrossTakerScreen, SaveStatusStaysBlankUntilTheFirstChange) {
         EXPECT_TRUE(vc->savefileB->text().isEmpty()) << what << ": " << vc->savefileB->text().toStdString();
         EXPECT_FALSE(vc->savefileB->isChecked()) << what;
         EXPECT_FALSE(vc->savefilestatusB->property("tintColor").value<QColor>().isValid()) << what;
+        // Hidden, not a blank button nobody can read.
+        EXPECT_TRUE(vc->savefileB->isHidden()) << what;
+        EXPECT_TRUE(vc->savefilestatusB->isHidden()) << what;
         change();
+        EXPECT_FALSE(vc->savefileB->isHidden()) << what;
+        EXPECT_FALSE(vc->savefilestatusB->isHidden()) << what;
         EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved")) << what;
         EXPECT_TRUE(vc->savefileB->isChecked()) << what;
         EXPECT_EQ(vc->savefilestatusB->property("tintColor").value<QColor>(), QColor(255, 149, 0)) << what;
