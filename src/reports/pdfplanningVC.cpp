@@ -11,6 +11,7 @@
 namespace gt {
 
 pdfplanningVC::pdfplanningVC(QWidget* parent) : ViewControllerBase(parent) {
+    setWindowTitle(QStringLiteral("PDF preview"));
     resize(620, 860);
 }
 

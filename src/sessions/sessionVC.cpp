@@ -28,6 +28,7 @@ namespace gt {
 
 sessionVC::sessionVC(QWidget* parent) : ViewControllerBase(parent) {
     setObjectName(QStringLiteral("sessionVC"));
+    setWindowTitle(QStringLiteral("Sessions"));
     buildLayout();
 }
 

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 
 traininganalysisVC::traininganalysisVC(QWidget* parent) : ViewControllerBase(parent) {
     setObjectName(QStringLiteral("traininganalysisVC"));
+    setWindowTitle(QStringLiteral("Training analysis"));
     resize(1280, 780);
     auto* root = new QHBoxLayout(this);
 

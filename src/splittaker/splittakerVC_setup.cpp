@@ -18,6 +18,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/stepper.h"
 #include "app/preferences/preferences.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
@@ -169,18 +170,13 @@ void splittakerVC::buildLayout() {
     }
     auto* bottom = new QHBoxLayout;
     auto* gatesBox = new QVBoxLayout;
-    auto* gatesTop = new QHBoxLayout;
-    gatesTop->addWidget(
+    gatesBox->addWidget(
         caption(QStringLiteral("Gates: click to mark upstream gates, or a section title then its "
                                "first and last gate"),
-                this),
-        1);
+                this));
     gatesshowB = new QPushButton(QStringLiteral("Show / hide gates"), this);
     gatesshowB->setObjectName(QStringLiteral("gatesshowB"));
-    gatesTop->addWidget(gatesshowB);
-    gatesBox->addLayout(gatesTop);
     gatesBox->addWidget(moreinfoV);
-    gatesBox->addStretch();
     bottom->addLayout(gatesBox, 0);
 
     splitsTV = new QTableWidget(this);
@@ -188,9 +184,14 @@ void splittakerVC::buildLayout() {
     splitsTV->setSelectionMode(QAbstractItemView::NoSelection);
     splitsTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     splitsTV->verticalHeader()->hide();
-    splitsTV->setMinimumHeight(150);
+    // Rows as high as their text: seven runs are seen at the least height.
+    splitsTV->verticalHeader()->setDefaultSectionSize(splitsTV->fontMetrics().height() + 8);
+    splitsTV->setMinimumHeight(splitsTV->fontMetrics().height() + 10 +
+                               7 * splitsTV->verticalHeader()->defaultSectionSize());
     bottom->addWidget(splitsTV, 1);
 
+    // The file's state and drop target under the gates: the runs table has the width for a
+    // seven-split course with its Total.
     auto* fileBox = new QVBoxLayout;
     savefileB = new QPushButton(QStringLiteral("Not saved"), this);
     savefileB->setObjectName(QStringLiteral("savefileB"));
@@ -200,12 +201,13 @@ void splittakerVC::buildLayout() {
     savefilestatusB->setToolTip(QStringLiteral("Not saved"));
     savefilestatusB->setEnabled(false);
     auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(gatesshowB);
     statusRow->addWidget(savefilestatusB);
     statusRow->addWidget(savefileB, 1);
-    fileBox->addLayout(statusRow);
     forgetdataB = new QPushButton(QStringLiteral("Forget data"), this);
     forgetdataB->setObjectName(QStringLiteral("forgetdataB"));
-    fileBox->addWidget(forgetdataB);
+    statusRow->addWidget(forgetdataB, 1);
+    fileBox->addLayout(statusRow);
     // Analysis files, results CSVs and folders are taken here and anywhere on the runs table.
     dragsptkFolderIV = new SplittakerFolderDragImageView(this, this);
     dragsptkFolderIV->setObjectName(QStringLiteral("dragsptkFolderIV"));
@@ -213,14 +215,12 @@ void splittakerVC::buildLayout() {
     // and take the room from the player above it on a small screen.
     dragsptkFolderIV->setWordWrap(false);
     dragsptkFolderIV->setText(
-        QStringLiteral("Drop an analysis file,\na results CSV or a folder\nhere or on the runs"));
+        QStringLiteral("Drop an analysis file, a results CSV or a folder\nhere or on the runs"));
     dragsptkFolderIV->setStyleSheet(QStringLiteral("border: 1px dashed palette(mid); font-size: 11px;"));
-    dragsptkFolderIV->setFixedWidth(170);
-    dragsptkFolderIV->setMinimumHeight(60);
+    dragsptkFolderIV->setMinimumHeight(44);
     dragsptkFolderIV->watch(splitsTV->viewport());
-    fileBox->addWidget(dragsptkFolderIV);
-    fileBox->addStretch();
-    bottom->addLayout(fileBox, 0);
+    fileBox->addWidget(dragsptkFolderIV, 1);
+    gatesBox->addLayout(fileBox, 1);
     root->addLayout(bottom);
 
     exporttoCSVB = new QCheckBox(QStringLiteral("Save also as .csv file (Excel compatible)"));
@@ -260,8 +260,7 @@ QWidget* splittakerVC::buildHeader() {
     gatesTF->setReadOnly(true);
     gatesS = new QSpinBox(w);
     gatesS->setObjectName(QStringLiteral("gatesS"));
-    gatesS->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    gatesS->setFixedWidth(22);
+    makeStepper(gatesS);
     fixsplitsPUB = combo(w, "fixsplitsPUB", false);
     siwicodeTF = field(w, "siwicodeTF", 90);
     siwicodeTF->setPlaceholderText(QStringLiteral("Race code"));

@@ -56,14 +56,28 @@ void splittakerVC::reloadRunsTable() {
                         : QStringLiteral("Split %1").arg(n));
     headers << QStringLiteral("Total");
     splitsTV->setHorizontalHeaderLabels(headers);
-    splitsTV->setColumnWidth(0, 160);
-    splitsTV->setColumnWidth(1, 50);
-    for (int c = 2; c < splits + 3; ++c) splitsTV->setColumnWidth(c, 64);
+    // Every column as wide as its widest text, the name's up to a start list's longest: a
+    // seven-split course shows its Total without scrolling.
+    const QFontMetrics fm = splitsTV->fontMetrics();
+    const int nameRoom = fm.horizontalAdvance(QString(32, QLatin1Char('n'))) + 14;
+    std::vector<int> widths(static_cast<std::size_t>(splits + 3), 0);
+    for (int c = 0; c < splits + 3; ++c)
+        widths[static_cast<std::size_t>(c)] = fm.horizontalAdvance(headers[c]) + 14;
+    auto widen = [&](int column, const QString& text) {
+        auto& w = widths[static_cast<std::size_t>(column)];
+        w = std::max(w, fm.horizontalAdvance(text) + 14);
+    };
     splitsTV->setRowCount(static_cast<int>(session_.athletesdata.size()));
     for (int row = 0; row < splitsTV->rowCount(); ++row) {
         const auto& run = session_.athletesdata[static_cast<std::size_t>(row)];
-        auto* name =
-            buttonCell(run.names.empty() ? QString() : q(run.names.front()), session_.selectedAthlete == row);
+        const QString whole = run.names.empty() ? QString() : q(run.names.front());
+        const QString shown = fm.horizontalAdvance(whole) + 14 > nameRoom
+                                  ? fm.elidedText(whole, Qt::ElideRight, nameRoom - 14)
+                                  : whole;
+        auto* name = buttonCell(shown, session_.selectedAthlete == row);
+        if (shown != whole) name->setToolTip(whole);
+        widen(0, shown);
+        widen(1, q(run.phase));
         name->setObjectName(QStringLiteral("runNameB%1").arg(row));
         connect(name, &QPushButton::clicked, this, [this, row] { chooseRun(static_cast<std::size_t>(row)); });
         splitsTV->setCellWidget(row, 0, name);
@@ -74,8 +88,12 @@ void splittakerVC::reloadRunsTable() {
             splitsTV->setCellWidget(row, n + 1,
                                     textCell(i < times.size() ? q(twoDecimals(times[i])) : QString()));
         }
+        for (int n = 1; n <= splits; ++n)
+            if (static_cast<std::size_t>(n - 1) < times.size()) widen(n + 1, q(twoDecimals(times[n - 1])));
         splitsTV->setCellWidget(row, splits + 2, textCell(q(twoDecimals(run.sectioninfo.totaltime))));
+        widen(splits + 2, q(twoDecimals(run.sectioninfo.totaltime)));
     }
+    for (int c = 0; c < splits + 3; ++c) splitsTV->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void splittakerVC::chooseRun(std::size_t row) {

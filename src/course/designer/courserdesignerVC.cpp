@@ -47,6 +47,7 @@ QPushButton* toolButton(const char* name, const QString& picture, const QString&
 }  // namespace
 
 courserdesignerVC::courserdesignerVC(QWidget* parent) : ViewControllerBase(parent) {
+    setWindowTitle(QStringLiteral("Course designer"));
     buildControls();
     resize(980, 860);
 }

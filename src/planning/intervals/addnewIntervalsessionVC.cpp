@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
+#include "app/helpers/stepper.h"
 #include "app/helpers/view_helpers.h"
 #include "core/numbers.h"
 #include "planning/intervals/favouriteSessionsVC.h"
@@ -40,8 +41,7 @@ float leading(const QLineEdit* field) {
 
 // A stepper is its arrows only: its value shows in the field beside it.
 void arrowsOnly(QAbstractSpinBox* s) {
-    s->setFixedWidth(20);
-    if (auto* own = s->findChild<QLineEdit*>()) own->hide();
+    makeStepper(s);
 }
 }  // namespace
 

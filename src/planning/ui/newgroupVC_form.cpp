@@ -19,6 +19,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/stepper.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "core/log.h"
@@ -111,8 +112,7 @@ void newgroupVC::buildViews() {
     seasonyearTF = named(new QLineEdit(this), "seasonyearTF");
     seasonyearTF->setMaximumWidth(70);
     seasonyearStepper = named(new QSpinBox(this), "seasonyearStepper");
-    seasonyearStepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    seasonyearStepper->setFixedWidth(22);
+    makeStepper(seasonyearStepper);
     startdayDP = named(new QDateEdit(this), "startdayDP");
     startdayDP->setCalendarPopup(true);
     startdayDP->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));

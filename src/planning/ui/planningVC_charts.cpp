@@ -25,7 +25,7 @@ void alignPlotWithWeekColumns(QChart* chart, int height) {
     // The weeks' slots fall under the week columns of the tables above.
     if (chart)
         chart->setPlotArea(
-            QRectF(titleColumnWidth, 10, planning::weeksPerSeason * weekColumnWidth, height - 24));
+            QRectF(titleColumnWidth, 16, planning::weeksPerSeason * weekColumnWidth, height - 40));
 }
 
 bool moveBarsInPlace(QChart* chart, int firstSeries, const QList<QPointF>& bars, const QList<QColor>& colours,

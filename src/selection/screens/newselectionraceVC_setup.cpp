@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/stepper.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
 #include "selection/screens/newselectionraceVC.h"
@@ -70,8 +71,7 @@ void newselectionraceVC::buildViews() {
     addAthleteYearTF = named(new QLineEdit, "addAthleteYearTF");
     addAthleteYearS = named(new QSpinBox, "addAthleteYearS");
     // The stepper is its arrows only: the year shows once, in the field beside it.
-    addAthleteYearS->setFixedWidth(20);
-    if (auto* own = addAthleteYearS->findChild<QLineEdit*>()) own->hide();
+    makeStepper(addAthleteYearS);
     addAthletePreselectedPUB = named(new QComboBox, "addAthletePreselectedPUB");
     addAthletePreselectedGroupPUB = named(new QComboBox, "addAthletePreselectedGroupPUB");
     addAthleteBonusTF = named(new QLineEdit, "addAthleteBonusTF");

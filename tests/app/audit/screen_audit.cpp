@@ -6,7 +6,12 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -92,6 +98,32 @@ bool showsNanOrInf(const QString& text) {
     return word.match(text).hasMatch();
 }
 
+// A number written as the double holds it: the binary noise of a decimal ("4.8999999999999995",
+// "0.30000000000000004") or more decimals than any shown value has, or such a text cut at its head.
+bool showsRawFloat(const QString& text) {
+    static const QRegularExpression raw(
+        QStringLiteral("\\d\\.\\d*(9{5,}|0{5,}[1-9])|\\d\\.\\d{7,}|\u2026\\d*(9{4,}|0{4,}[1-9])"));
+    return raw.match(text).hasMatch();
+}
+
+// Texts that end in an ellipsis by their own wording (an action that asks more, a wait).
+bool ellipsisOfItsWording(const QString& text) {
+    static const QStringList own = {QStringLiteral("Download folder\u2026"), QStringLiteral("Reading\u2026")};
+    return own.contains(text);
+}
+
+// A text cut by the code that set it: an ellipsis the screen did not word, no tooltip with the whole.
+bool elidedUnasked(const QWidget* w, const QString& text) {
+    return text.contains(QChar(0x2026)) && w->toolTip().isEmpty() && !ellipsisOfItsWording(text);
+}
+
+// The columns a coach reads a table by: who, where and the result.
+bool identifyingColumn(const QString& header) {
+    const QString h = header.trimmed().toLower();
+    return h == QLatin1String("name") || h == QLatin1String("athlete") || h == QLatin1String("total") ||
+           h == QLatin1String("pos") || h == QLatin1String("pos.");
+}
+
 class Auditor {
 public:
     Auditor(QWidget* window, QString screen, const std::vector<DeclaredOverlay>& overlays)
@@ -99,6 +131,7 @@ public:
 
     std::vector<AuditFinding> run() {
         checkFrame();
+        checkTitle();
         walk(window_);
         return std::move(findings_);
     }
@@ -109,6 +142,7 @@ private:
     }
     void seen(const QWidget* w, const QString& text) {
         if (showsNanOrInf(text)) add("nan", w, text);
+        if (showsRawFloat(text)) add("raw", w, text);
     }
 
     void checkFrame() {
@@ -122,6 +156,14 @@ private:
                     .arg(frame.height())
                     .arg(frame.x())
                     .arg(frame.y()));
+    }
+
+    // A window without a title of its own reads as the program's name in the title bar.
+    void checkTitle() {
+        const QString title = window_->windowTitle().trimmed();
+        if (title.isEmpty() || title == QCoreApplication::applicationName() ||
+            title == QGuiApplication::applicationDisplayName())
+            add("title", window_, title.isEmpty() ? QStringLiteral("no title") : title);
     }
 
     bool shown(const QWidget* w) const { return w->isVisible() && !visibleRect(w, window_).isEmpty(); }
@@ -228,13 +270,107 @@ private:
                     .arg(seenRect.height())
                     .arg(w->width())
                     .arg(w->height()));
+        // A control its parent's or the window's edge cuts.
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+             qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w)) &&
+            !internal(w) && (seenRect.width() < w->width() - 1 || seenRect.height() < w->height() - 1))
+            add("edge", w,
+                QStringLiteral("%1x%2 of %3x%4 shown")
+                    .arg(seenRect.width())
+                    .arg(seenRect.height())
+                    .arg(w->width())
+                    .arg(w->height()));
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) checkStepper(spin);
+        if (auto* view = qobject_cast<QGraphicsView*>(w)) checkScene(view);
         if (auto* label = qobject_cast<QLabel*>(w)) return checkLabel(label, seenRect);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) return checkButton(button, seenRect);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) return checkLineEdit(edit, seenRect);
         if (auto* bar = qobject_cast<QTabBar*>(w)) return checkTabs(bar);
         if (auto* header = qobject_cast<QHeaderView*>(w)) return checkHeader(header);
-        if (auto* table = qobject_cast<QTableView*>(w)) return checkCells(table);
+        if (auto* table = qobject_cast<QTableView*>(w)) {
+            checkColumns(table);
+            return checkCells(table);
+        }
         if (auto* combo = qobject_cast<QComboBox*>(w)) return checkCombo(combo, seenRect);
+    }
+
+    // A spin box narrower than its size hint squeezes its value or its arrows to a sliver; a
+    // stepper (a spin box showing its arrows only) needs the arrows' room within its frame.
+    void checkStepper(QAbstractSpinBox* spin) {
+        if (internal(spin)) return;
+        const auto* own = spin->findChild<QLineEdit*>();
+        QSize want = spin->sizeHint();
+        if (own && own->isHidden()) {
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.frame = spin->hasFrame();
+            option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+            option.rect = QRect(0, 0, 100, want.height());
+            const int arrows = spin->style()
+                                   ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
+                                   .width();
+            want.setWidth(arrows +
+                          2 * spin->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, spin));
+        }
+        if (spin->width() < want.width() - 1 || spin->height() < std::min(want.height(), 22) - 1)
+            add("squeezed", spin,
+                QStringLiteral("%1x%2, wants %3x%4")
+                    .arg(spin->width())
+                    .arg(spin->height())
+                    .arg(want.width())
+                    .arg(want.height()));
+    }
+
+    // A chart's texts are items of its scene: an axis label or title the chart had no room for
+    // is drawn cut, with an ellipsis.
+    void checkScene(QGraphicsView* view) {
+        if (!view->scene()) return;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (!item->isVisible()) continue;
+            QString text;
+            QRectF glyphs = item->boundingRect();
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item)) {
+                text = t->toPlainText();
+                const qreal margin = t->document()->documentMargin();
+                glyphs.adjust(margin, margin, -margin, -margin);
+            } else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+                text = t->text();
+            }
+            if (text.trimmed().isEmpty()) continue;
+            seen(view, text);
+            const QRect onView = view->mapFromScene(item->mapToScene(glyphs)).boundingRect();
+            if (text.contains(QChar(0x2026)) || text.contains(QLatin1String("...")))
+                add("elided", view, QStringLiteral("chart text ") + text);
+            else if (!view->viewport()->rect().contains(onView.adjusted(1, 1, -1, -1)))
+                add("cut", view,
+                    QStringLiteral("chart text %1 at %2,%3 %4x%5")
+                        .arg(text)
+                        .arg(onView.x())
+                        .arg(onView.y())
+                        .arg(onView.width())
+                        .arg(onView.height()));
+        }
+    }
+
+    // The identifying and total columns are seen at the table's opening size, without scrolling.
+    void checkColumns(QTableView* table) {
+        QHeaderView* header = table->horizontalHeader();
+        QAbstractItemModel* model = table->model();
+        if (!header || !model || header->isHidden()) return;
+        const int room = table->viewport()->width();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            const QString text = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!identifyingColumn(text)) continue;
+            const int left = header->sectionPosition(i);
+            if (left + header->sectionSize(i) > room + 1)
+                add("column", table,
+                    QStringLiteral("%1 at %2..%3 of %4 shown")
+                        .arg(text)
+                        .arg(left)
+                        .arg(left + header->sectionSize(i))
+                        .arg(room));
+        }
     }
 
     void checkCombo(QComboBox* combo, const QRect& seenRect) {
@@ -255,6 +391,7 @@ private:
         const QString text = plain(label->text());
         if (text.trimmed().isEmpty()) return;
         seen(label, text);
+        if (elidedUnasked(label, text)) add("elided", label, text);
         if (elidesByDesign(label, text)) return;
         const QSize want = label->sizeHint();
         const QRect inside = label->contentsRect();
@@ -280,6 +417,7 @@ private:
             return;
         }
         seen(button, text);
+        if (elidedUnasked(button, text)) add("elided", button, text);
         if (elidesByDesign(button, text)) return;
         if (auto* tool = qobject_cast<QToolButton*>(button);
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
@@ -338,6 +476,7 @@ private:
             const QString text = model->headerData(i, header->orientation(), Qt::DisplayRole).toString();
             if (text.isEmpty()) continue;
             seen(header, text);
+            if (text.contains(QChar(0x2026))) add("elided", header, QStringLiteral("header ") + text);
             const QVariant fontRole = model->headerData(i, header->orientation(), Qt::FontRole);
             const QFont font = fontRole.canConvert<QFont>() ? fontRole.value<QFont>() : header->font();
             const QFontMetrics fm(font);
@@ -366,6 +505,10 @@ private:
                 const QString text = index.data(Qt::DisplayRole).toString();
                 if (text.isEmpty()) continue;
                 seen(table, text);
+                if (text.contains(QChar(0x2026)) && index.data(Qt::ToolTipRole).toString().isEmpty())
+                    add("elided", table,
+                        QStringLiteral("cell %1 of column %2")
+                            .arg(text, model->headerData(c, Qt::Horizontal).toString()));
                 if (table->indexWidget(index) || table->rowSpan(r, c) > 1 || table->columnSpan(r, c) > 1)
                     continue;
                 const QRect cell = table->visualRect(index);

@@ -14,7 +14,8 @@ class QWidget;
 namespace gt::test {
 
 struct AuditFinding {
-    QString kind;    // "frame", "cut", "unlabeled", "overlap", "unreachable", "nan"
+    QString kind;    // "frame", "title", "cut", "edge", "elided", "column", "squeezed", "unlabeled",
+                     // "overlap", "unreachable", "nan", "raw"
     QString object;  // the widget's path of object names inside the window
     QString text;    // the text concerned, or the geometry
     // One line: "kind object: text", the form of the allow-list.

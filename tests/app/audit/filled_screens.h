@@ -1,0 +1,34 @@
+#pragma once
+// The screens of the audit filled as a coach has them: each entry opens its screen through the
+// screen's own entry points with the largest sample data the screen shows, under names as long
+// as real start lists hold, and gives back the window to audit.
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gt {
+class AppState;
+}
+
+namespace gt::test {
+
+struct FillContext {
+    std::filesystem::path dir;  // a folder of the case's own for the files it writes
+    AppState& state;
+};
+
+struct FilledScreen {
+    const char* name;
+    std::function<QWidget*(FillContext&)> open;
+};
+
+// Thirty-character names with the accents of the start lists.
+const std::vector<std::string>& longNames();
+
+std::vector<FilledScreen> trainingScreens();
+std::vector<FilledScreen> seasonScreens();
+
+}  // namespace gt::test
