@@ -212,6 +212,9 @@ std::optional<charts::LineChartSpec> penaltyProbabilityChart(const yearsplanning
     spec.xAxis.granularity = 1;
     spec.leftAxis.formatter = std::make_shared<YAxisPercentageValueFormatter>();
     spec.rightAxis.formatter = std::make_shared<YAxisPercentageValueFormatter>();
+    // A chart as low as this one: Qt Charts would cut every percentage label to "...".
+    spec.leftAxis.truncateLabels = false;
+    spec.rightAxis.truncateLabels = false;
     spec.legend = true;
     return spec;
 }

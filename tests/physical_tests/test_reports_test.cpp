@@ -42,9 +42,9 @@ TEST(SprintReport, ThirteenPagesNumberedFromTheIntroduction) {
 // Both reports with a long name: texts whole, apart, on the page, no "nan" (a lap without a
 // figure reads a dash).
 TEST(TestReports, EveryPageReadsWhole) {
-    testStruct eight = eightRow("Sasha Dimitrova-Ease");
+    testStruct eight = eightRow("Maialen Chourraut Yurramendiño");
     const std::vector<std::pair<const char*, std::vector<reports::ChartedPage>>> reports = {
-        {"sprint", tests::sprintReportPages(sprintRow("Sasha Dimitrova-Ease"))},
+        {"sprint", tests::sprintReportPages(sprintRow("Maialen Chourraut Yurramendiño"))},
         {"eight", tests::eightReportPages(eight, 3, 20)},
     };
     for (const auto& [name, charted] : reports) {

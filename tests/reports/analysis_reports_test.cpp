@@ -273,9 +273,9 @@ TEST_F(AnalysisReports, EveryPageReadsWhole) {
         const auto analysis = gt::test::makeAnalysis(
             session, 4,
             {
-                makeRun("Sasha Dimitrova-Ease", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
-                makeRun("Sasha Dimitrova-Ease", "2", "K1W", tenSlots({11, 21, 31.5, 41})),
-                makeRun("Maximilian Oberhollenzer", "1", "K1M", tenSlots({9, 19, 29, 39})),
+                makeRun("Maialen Chourraut Yurramendiño", "1", "K1W", tenSlots({10.004, 20.5, 30.125, 40})),
+                makeRun("Maialen Chourraut Yurramendiño", "2", "K1W", tenSlots({11, 21, 31.5, 41})),
+                makeRun("Luka Božič-Kauzer Štefančičová", "1", "K1M", tenSlots({9, 19, 29, 39})),
                 makeRun("Bo Lind", "1", "K1M", tenSlots({9.5, 19.25, 29.75, 39.5})),
             });
         for (const auto& pages : {gt::raceReportPages(analysis), gt::trainingReportPages(analysis),

@@ -79,8 +79,8 @@ TEST(CategorizationReport, VerdictNotesAndRankingBadges) {
 // Every team report with long names and many seasons: texts whole, apart, on the page.
 TEST(TeamReports, EveryPageReadsWhole) {
     auto roster = medalists();
-    roster[0].name = "Sasha Dimitrova-Ease";
-    roster[1].name = "Pieter-Jan van der Berg";
+    roster[0].name = "Maialen Chourraut Yurramendiño";
+    roster[1].name = "Luka Božič-Kauzer Štefančičová";
     for (std::int64_t year = 2018; year <= 2022; ++year)
         roster[0].cats[0].seasons.push_back(
             seasonOf(year, {mtRaceStruct{"", "WCH", 4, {}}, mtRaceStruct{"", "EUROS", 17, {}}}));

@@ -21,11 +21,9 @@ int stepperWidth(const QAbstractSpinBox* box) {
 
 void makeStepper(QAbstractSpinBox* box) {
     box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    // The number is shown by the field beside; the arrows alone are the control.
-    if (auto* own = box->findChild<QLineEdit*>()) {
-        own->hide();
-        own->setReadOnly(true);
-    }
+    // The number is shown by the field beside; the arrows alone are seen. Keys typed into the
+    // focused stepper still set its value.
+    if (auto* own = box->findChild<QLineEdit*>()) own->hide();
     box->setFixedWidth(stepperWidth(box));
 }
 

@@ -91,8 +91,11 @@ void addRunRow(pdf::Page& page, const RunsTable& t, const RunRows& runs, int j, 
     std::vector<pdf::PageRect> frames;
     for (std::size_t c = 0; c < t.x.size(); ++c) frames.push_back({t.x[c], y, t.width[c], rowHeight});
     page.add(cell(frames[0], QString::number(run.pos), font, Qt::AlignRight, background(-2)));
-    page.add(cell(frames[1], run.names.empty() ? QString() : QString::fromStdString(run.names.front()), font,
-                  Qt::AlignLeft, own ? goldColor() : background(-1)));
+    pdf::TextItem name =
+        cell(frames[1], run.names.empty() ? QString() : QString::fromStdString(run.names.front()), font,
+             Qt::AlignLeft, own ? goldColor() : background(-1));
+    pdf::shrinkToFit(name);  // a start list's longest name shows whole in its cell
+    page.add(std::move(name));
     page.add(
         cell(frames[2], twoDecimalString(run.sectioninfo.realtime), font, Qt::AlignHCenter, background(0)));
     for (int k = 1; k <= t.splits; ++k) {

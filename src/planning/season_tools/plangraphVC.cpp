@@ -66,7 +66,10 @@ charts::CombinedChartSpec plangraphVC::heartChartSpec() const {
 void plangraphVC::drawHeartChart() {
     // Each redraw replaces the chart, so nothing accumulates.
     QChart* old = chartView->chart();
-    chartView->setChart(charts::makeCombinedChart(heartChartSpec()));
+    QChart* chart = charts::makeCombinedChart(heartChartSpec());
+    // The top label of the value axis sits on the plot's top line, half above it.
+    chart->setMargins(QMargins(2, 9, 2, 2));
+    chartView->setChart(chart);
     delete old;
 }
 

@@ -88,8 +88,9 @@ void newgroupVC::buildViews() {
     athletesTV->setHorizontalHeaderLabels({QStringLiteral("Athlete"), QStringLiteral("Seasons")});
     athletesTV->horizontalHeaderItem(0)->setData(Qt::UserRole, QStringLiteral("idAthlete"));
     athletesTV->horizontalHeaderItem(1)->setData(Qt::UserRole, QStringLiteral("idSeasons"));
-    athletesTV->setColumnWidth(0, 164);
+    // The names take the table's width beside the seasons: a start list's longest reads whole.
     athletesTV->setColumnWidth(1, 66);
+    athletesTV->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     athletesTV->setSelectionMode(QAbstractItemView::NoSelection);
     athletesTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     athletesTV->verticalHeader()->hide();

@@ -22,7 +22,9 @@ namespace gt {
 namespace planning_ui {
 
 void alignPlotWithWeekColumns(QChart* chart, int height) {
-    // The weeks' slots fall under the week columns of the tables above.
+    // The weeks' slots fall under the week columns of the tables above; the margins hold the
+    // halves of the end labels of the value axis that lie outside the plot.
+    if (chart) chart->setMargins(QMargins(2, 9, 2, 9));
     if (chart)
         chart->setPlotArea(
             QRectF(titleColumnWidth, 16, planning::weeksPerSeason * weekColumnWidth, height - 40));

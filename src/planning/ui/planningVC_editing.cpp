@@ -311,7 +311,8 @@ void layOutCycleRow(std::vector<QLabel*>& labels, QWidget* row, const QLabel* ti
     }
     QFont bold = row->font();
     bold.setBold(true);
-    bold.setPointSize(15);
+    // As high as the 22-pixel row holds within the label's box.
+    bold.setPixelSize(16);
     while (labels.size() < runs.size()) {
         auto* l = new QLabel(row);
         l->setFont(bold);

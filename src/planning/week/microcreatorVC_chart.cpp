@@ -30,6 +30,9 @@ void microcreatorVC::drawWeekChart() {
     spec.leftAxis.truncateLabels = false;  // a small chart: its few labels are drawn whole
     spec.rightAxis.enabled = false;
     QChart* chart = charts::makeChart(spec);
+    // The end labels of the value axis sit on the plot's top and bottom lines, half outside:
+    // the margins hold that half in this small chart.
+    chart->setMargins(QMargins(2, 9, 2, 9));
     chart->setBackgroundBrush(isDarkAppearance(this) ? darkGrayColor() : QColor(Qt::white));
     QChart* old = chartView->chart();
     chartView->setChart(chart);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/log.h"
-#include "core/values.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
 #include "planning/week/week_canvas_views.h"
@@ -49,12 +48,16 @@ bool veiledColumn(int cell) {
     return cell == 12 || cell == 13 || (cell >= 25 && cell <= 28);
 }
 
-// A value as a cell shows it: empty for 0, whole numbers without a fraction.
+// A value as a cell shows it: empty for 0, at most two decimals (a stored 4.8999999999999995
+// reads 4.9), whole numbers without a fraction.
 QString cellText(double value) {
     if (value == 0 || !std::isfinite(value)) return {};
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
-    return shortestDecimalString(value);
+    const double hundredths = std::round(value * 100) / 100;
+    if (hundredths == std::trunc(hundredths) && std::fabs(hundredths) < 1e15)
+        return QString::number(static_cast<long long>(hundredths));
+    QString text = QString::number(hundredths, 'f', 2);
+    if (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    return text;
 }
 
 }  // namespace
@@ -119,7 +122,15 @@ void microcreatorVC::buildDayPartsView() {
         button->setFlat(true);
         button->setGeometry(planning::toQt(planning::rowButtonFrame(anchor, r)).toRect());
         button->setProperty("tag", r);
-        button->setText(session ? QString::fromStdString(planning::sessionText(*session, 0)) : QString());
+        // A title longer than the row is cut at its tail and read whole in the tooltip; an
+        // empty row says what its click does.
+        const QString title =
+            session ? QString::fromStdString(planning::sessionText(*session, 0)) : QString();
+        const QString shown = button->fontMetrics().elidedText(title, Qt::ElideRight, button->width() - 12);
+        button->setText(shown);
+        button->setToolTip(title.isEmpty()  ? QStringLiteral("New session")
+                           : shown != title ? title
+                                            : QString());
         connect(button, &QPushButton::clicked, this, [this, r] { openSessionEditor(r); });
         row.push_back(button);
         for (int c = 1; c <= 31; ++c) {

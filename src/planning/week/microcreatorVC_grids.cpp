@@ -1,4 +1,5 @@
 // The week grid (seven days of six slots) and the time grid (seven columns of hours).
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -72,13 +73,63 @@ void SessionBox::setColour(const QColor& colour) {
     update();
 }
 
+namespace {
+
+const QFont& plainFont() {
+    static const QFont plain = [] {
+        QFont f;
+        f.setPixelSize(13);
+        return f;
+    }();
+    return plain;
+}
+
+const QFont& boldFont() {
+    static const QFont bold = [] {
+        QFont f;
+        f.setPixelSize(14);
+        f.setBold(true);
+        return f;
+    }();
+    return bold;
+}
+
+QString fitted(const QString& text, const QFont& font, const QRectF& frame) {
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, frame.width());
+}
+
+}  // namespace
+
 void SessionBox::addSession(const sessioninmicro_v5& s, const QString& time) {
     const planning::SessionLook look = planning::sessionLook(s);
     colour_ = toQColor(look.colour);
     contents_.push_back({&kindImage(look.image), QString::fromStdString(s.trainingplace),
                          QString::fromStdString(planning::sessionText(s, 0)), time,
                          QString::fromStdString(planning::sessionText(s, 1))});
+    // A title too long for the tile is cut there and read whole in the tooltip.
+    QStringList whole;
+    for (const Content& c : contents_)
+        if (!c.title.isEmpty()) whole << c.title;
+    const double h = height() > 0 ? height() : planning::toQt(planning::slotFrame(0, 0)).height();
+    bool cut = false;
+    for (const Content& c : contents_)
+        cut = cut || fitted(c.title, boldFont(), planning::toQt(frames_.title, h)) != c.title ||
+              fitted(c.place, plainFont(), planning::toQt(frames_.place, h)) != c.place;
+    setToolTip(cut ? whole.join(QLatin1Char('\n')) : QString());
     update();
+}
+
+std::vector<SessionBox::DrawnText> SessionBox::drawnTexts() const {
+    std::vector<DrawnText> drawn;
+    const double h = height();
+    for (const Content& c : contents_) {
+        const QRectF place = planning::toQt(frames_.place, h), title = planning::toQt(frames_.title, h),
+                     time = planning::toQt(frames_.time, h);
+        drawn.push_back({fitted(c.place, plainFont(), place), place, plainFont()});
+        drawn.push_back({fitted(c.time, plainFont(), time), time, plainFont()});
+        drawn.push_back({fitted(c.title, boldFont(), title), title, boldFont()});
+    }
+    return drawn;
 }
 
 void SessionBox::setTimeText(const QString& time) {
@@ -96,17 +147,6 @@ QStringList SessionBox::texts() const {
 }
 
 void SessionBox::paintEvent(QPaintEvent*) {
-    static const QFont plain = [] {
-        QFont f;
-        f.setPixelSize(13);
-        return f;
-    }();
-    static const QFont bold = [] {
-        QFont f;
-        f.setPixelSize(14);
-        f.setBold(true);
-        return f;
-    }();
     QPainter painter(this);
     if (rounded_) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -118,6 +158,7 @@ void SessionBox::paintEvent(QPaintEvent*) {
     }
     if (contents_.empty()) return;
     const double h = height();
+    const std::vector<DrawnText> drawn = drawnTexts();
     painter.setPen(blackText_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     for (const Content& c : contents_) {
         if (c.image) {
@@ -126,13 +167,14 @@ void SessionBox::paintEvent(QPaintEvent*) {
                                                         (area.height() - c.image->height()) / 2.0),
                                *c.image);
         }
-        painter.setFont(plain);
-        painter.drawText(planning::toQt(frames_.place, h), Qt::AlignCenter, c.place);
-        painter.drawText(planning::toQt(frames_.time, h), Qt::AlignCenter, c.time);
+        painter.setFont(plainFont());
         painter.drawText(planning::toQt(frames_.description, h),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.description);
-        painter.setFont(bold);
-        painter.drawText(planning::toQt(frames_.title, h), Qt::AlignCenter, c.title);
+        // Place, time and title of this session, over its description.
+        for (std::size_t t = 3 * static_cast<std::size_t>(&c - contents_.data()), end = t + 3; t < end; ++t) {
+            painter.setFont(drawn[t].font);
+            painter.drawText(drawn[t].frame, Qt::AlignCenter, drawn[t].text);
+        }
     }
 }
 
@@ -248,6 +290,7 @@ void microcreatorVC::fillTimeGrid() {
                 .arg(planning::sessionTimePart(session, 1))
                 .arg(frame.y));
         auto* box = new SessionBox(submainV, planning::timeBoxLabelFrames(), true);
+        box->setObjectName(QStringLiteral("timeBoxV"));
         box->setGeometry(planning::toQt(frame).toRect());
         box->setBlackText(dark);
         const QString time =

@@ -1,6 +1,7 @@
 #pragma once
 // The small views the week canvas is built of, placed from canvas_geometry's frames.
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QStringList>
@@ -45,6 +46,15 @@ public:
     const std::vector<Content>& contents() const { return contents_; }
     // Every text shown, session by session: place, title, time, description (empty ones left out).
     QStringList texts() const;
+    // The one-line texts as they are drawn, in the box's coordinates: the place, the title (bold)
+    // and the time of each session, each cut at its tail to its frame; the box's tooltip then
+    // holds the whole title.
+    struct DrawnText {
+        QString text;
+        QRectF frame;
+        QFont font;
+    };
+    std::vector<DrawnText> drawnTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

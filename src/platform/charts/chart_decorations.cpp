@@ -103,9 +103,20 @@ void truncateTail(std::vector<Fragment>& line, double width) {
 
 }  // namespace
 
-void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box) {
+namespace {
+
+struct CentreLines {
+    std::vector<std::vector<Fragment>> lines;
+    std::vector<double> heights;
+    double total = 0;
+};
+
+// The text's lines as drawn in `box`: the fonts made smaller, down to half, until the widest
+// line and all the lines fit; a line still too wide cut at its tail.
+CentreLines layOutCentreText(const CentreText& text, const QRectF& box) {
+    CentreLines out;
     const qsizetype n = text.text.size();
-    if (n == 0 || box.width() <= 0) return;
+    if (n == 0 || box.width() <= 0) return out;
     std::vector<CharFormat> formats(static_cast<std::size_t>(n), CharFormat{QFont(), text.color});
     for (const TextRun& run : text.runs) {
         const qsizetype from = std::clamp<qsizetype>(run.start, 0, n);
@@ -115,7 +126,8 @@ void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box
             if (run.color) formats[static_cast<std::size_t>(i)].color = *run.color;
         }
     }
-    std::vector<std::vector<Fragment>> lines(1);
+    auto& lines = out.lines;
+    lines.resize(1);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.text.at(i);
         const CharFormat& f = formats[static_cast<std::size_t>(i)];
@@ -127,17 +139,53 @@ void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box
         if (line.empty() || !(line.back().format == f)) line.push_back({QString(), f});
         line.back().text += c;
     }
-    std::vector<double> heights;
-    double total = 0;
-    for (auto& line : lines) {
-        truncateTail(line, box.width());
+    auto lineHeight = [&](const std::vector<Fragment>& line) {
         double h = 0;
         for (const Fragment& f : line) h = std::max(h, QFontMetricsF(f.format.font).height());
-        if (h == 0) h = QFontMetricsF(formats.front().font).height();
-        heights.push_back(h);
-        total += h;
+        return h == 0 ? QFontMetricsF(formats.front().font).height() : h;
+    };
+    double widest = 0, tall = 0;
+    for (const auto& line : lines) {
+        widest = std::max(widest, widthOf(line));
+        tall += lineHeight(line);
     }
-    double y = box.center().y() - total / 2;
+    // A little to spare: the smaller font's widths do not shrink exactly in proportion.
+    const double scale = std::clamp(std::min(widest > 0 ? 0.94 * box.width() / widest : 1.0,
+                                             tall > 0 && box.height() > 0 ? box.height() / tall : 1.0),
+                                    0.5, 1.0);
+    if (scale < 1.0)
+        for (auto& line : lines)
+            for (Fragment& f : line) {
+                const double size = f.format.font.pointSizeF();
+                if (size > 0)
+                    f.format.font.setPointSizeF(size * scale);
+                else
+                    f.format.font.setPixelSize(std::max(1, int(f.format.font.pixelSize() * scale)));
+            }
+    for (auto& line : lines) {
+        truncateTail(line, box.width());
+        out.heights.push_back(lineHeight(line));
+        out.total += out.heights.back();
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList centreTextLines(const CentreText& text, const QRectF& box) {
+    QStringList shown;
+    for (const auto& line : layOutCentreText(text, box).lines) {
+        QString whole;
+        for (const Fragment& f : line) whole += f.text;
+        shown << whole;
+    }
+    return shown;
+}
+
+void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box) {
+    const CentreLines laid = layOutCentreText(text, box);
+    const auto& lines = laid.lines;
+    double y = box.center().y() - laid.total / 2;
     painter.save();
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const double ascent = [&] {
@@ -152,7 +200,7 @@ void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box
             painter.drawText(QPointF(x, y + ascent), f.text);
             x += QFontMetricsF(f.format.font).horizontalAdvance(f.text);
         }
-        y += heights[l];
+        y += laid.heights[l];
     }
     painter.restore();
 }

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -47,8 +48,11 @@ public:
     static ChartDecorations* of(const QChart& chart);
 };
 
-// Draws the runs of `text` centred in `box`, one line per line break, each line cut at its tail
-// with an ellipsis when it is wider than the box.
+// Draws the runs of `text` centred in `box`, one line per line break. A text larger than the
+// box is drawn smaller, down to half its size; a line still wider than the box is cut at its
+// tail with an ellipsis.
 void drawCentreText(QPainter& painter, const CentreText& text, const QRectF& box);
+// The lines as drawCentreText draws them in `box`.
+QStringList centreTextLines(const CentreText& text, const QRectF& box);
 
 }  // namespace gt::charts

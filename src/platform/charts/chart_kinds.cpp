@@ -186,9 +186,7 @@ LineAxes planLineAxes(const LineChartSpec& spec) {
 
 QChart* newChart() {
     auto* chart = new QChart;
-    // The end labels of the value axis sit on the plot's top and bottom lines, half outside:
-    // the margins hold that half.
-    chart->setMargins(QMargins(2, 9, 2, 9));
+    chart->setMargins(QMargins(2, 2, 2, 2));
     if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundVisible(false);
     chart->setPlotAreaBackgroundVisible(false);

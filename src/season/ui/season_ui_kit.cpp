@@ -54,6 +54,9 @@ void SeasonChartView::setBorder(std::optional<QColor> color, int width) {
 QChart* onWhite(QChart* chart) {
     chart->setBackgroundVisible(true);
     chart->setBackgroundBrush(Qt::white);
+    // The end labels of an axis sit on the plot's edges, half outside (the top and bottom value,
+    // the last section at the right): the margins hold that half.
+    chart->setMargins(QMargins(2, 9, 12, 9));
     return chart;
 }
 

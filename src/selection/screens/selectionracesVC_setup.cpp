@@ -42,6 +42,8 @@ void selectionracesVC::buildViews() {
     categoriesPUB = named(new QComboBox, "categoriesPUB");
     groupPUB = named(new QComboBox, "groupPUB");
     racePUB = named(new QComboBox, "racePUB");
+    // As wide as its longest choice ("Overview" or a race's place) once the races are listed.
+    racePUB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* updateB = named(new QPushButton(QStringLiteral("Update")), "updateB");
     countPreselectedB = checkBox("countPreselectedB", QStringLiteral("Count preselected"));
     countBonusesB = checkBox("countBonusesB", QStringLiteral("Count bonuses"));

@@ -64,6 +64,9 @@ void addText(pdf::Page& page, const pdf::PageRect& frame, const QString& s, doub
 }
 
 void addSectionTitle(pdf::Page& page, const QString& title, double y, double w, double size) {
+    // One line above the rule: a long athlete's name and category take a smaller size rather
+    // than wrapping down over the rule.
+    while (size > 12 && pdf::textWidth(title, fonts::boldSystemFont(size)) > pdf::textRoom(w)) size -= 0.5;
     addText(page, {pdf::pageWidth * 0.5 - w / 2, y, w, 60}, title, size, true, Qt::AlignHCenter,
             darkGoldColor);
     page.add(pdf::BoxItem{{pdf::pageWidth * 0.5 - w / 6, y, w / 3, 2}, darkGoldColor});
@@ -177,7 +180,8 @@ double addResultTable(pdf::Page& page, const std::vector<const mtSeasonStruct*>&
 
 void addAthleteHeading(pdf::Page& page, const QString& name, double y, double ruleWidth) {
     page.add(pdf::BoxItem{{30, y - 6, ruleWidth, 3}, darkGoldColor});
-    addText(page, {30, y, 200, 20}, name, 15, true);
+    // The name has the rule's width: nothing else stands on its line.
+    addText(page, {30, y, ruleWidth, 20}, name, 15, true);
 }
 
 void addRankingLine(pdf::Page& page, const mtCatsStruct& entry, double y, int wideFrom) {

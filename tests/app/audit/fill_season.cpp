@@ -1,11 +1,177 @@
-// The season screens filled: the season summary and percentages, the selection races, the team
-// and the performance analysis.
+// The season screens filled: the season summary and percentages with a season of weeks and
+// races, the selection races with three races, the team with twenty athletes and the
+// performance analysis with a season of races.
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTableView>
+
+#include "app/app_state.h"
+#include "app/view_controller.h"
 #include "filled_screens.h"
+#include "performance/performanceanalysisVC.h"
+#include "performance/race_fixture.h"
+#include "platform/charts/pie_chart.h"
+#include "season/season_fixtures.h"
+#include "season/season_summary_fixtures.h"
+#include "season/ui/detailsVC.h"
+#include "season/ui/percentageyearVC.h"
+#include "season/ui/season_ui_kit.h"
+#include "selection/screens/selectionracesVC.h"
+#include "selection/series_fixture.h"
+#include "team/team_fixtures.h"
+#include "team/ui/myTeamVC.h"
 
 namespace gt::test {
+namespace {
+
+template <typename T>
+T* present(const char* identifier) {
+    auto made = instantiateController(QString::fromLatin1(identifier));
+    auto* screen = qobject_cast<T*>(made.get());
+    made.release()->presentInNewWindow();
+    QApplication::processEvents();
+    return screen;
+}
+
+// A season of 43 weeks with sessions, heart data, race results and penalties.
+void fillSeason(AppState& state) {
+    season::SeasonChartView::setAnimationsEnabled(false);
+    charts::PieChartView::setAnimationsEnabled(false);
+    planningdatac_v6& p = state.curPlanning;
+    p.athletes.resize(1);
+    p.athletes[0].name = longNames()[2];
+    p.athletes[0].year.push_back(penaltySeason());
+    yearsplannings_v6& s = p.athletes[0].year[0];
+    s.year = 2025;
+    for (int d = 0; d < 300; d += 7)
+        s.micros.push_back(
+            week(d, {10, 4 + d % 3, 3, 3 - d % 3}, {session(d % 2 ? "Loops" : "Technique", 2.5 + d % 5)}));
+    for (std::size_t i = 0; i < s.micros.size(); ++i) {
+        s.micros[i].event = i % 5 == 0 ? "World Cup Tacen" : i % 7 == 0 ? "Training Camp Pau" : "Home";
+        s.micros[i].percentaje = 50 + double(i % 6) * 10;
+        s.heartdata.resting.push_back({s.micros[i].monday + 3600 * 8, 48 + double(i % 5)});
+    }
+    s.icfdata = {{1, 2, 3, 4}, {120, 150, 160, 180}, {30, 25, 22, 20}};
+    auto& r = s.statisticsdata.racedata;
+    r.event = {"World Cup Tacen", "World Cup Tacen"};
+    r.location = {"Tacen", "Tacen"};
+    r.pos = {3, 5};
+    r.time = {90.37, 91.12};
+    r.timePen = {0, 2};
+    r.bestTime = {89.04, 89.04};
+    r.bestTimePen = {0, 0};
+}
+
+QWidget* seasonSummary(FillContext& c, const char* part) {
+    fillSeason(c.state);
+    auto* screen = present<season::detailsVC>("detailsID");
+    if (part) {
+        screen->mainselectionPUB->setCurrentText(QString::fromLatin1(part));
+        screen->showMainSelection();
+    }
+    return screen->window();
+}
+
+// Four race files of five-split courses, three athletes, penalties in some sections.
+QWidget* seasonPercentages(FillContext& c) {
+    fillSeason(c.state);
+    for (int f = 0; f < 4; ++f) {
+        GkwSpec spec;
+        spec.athletes = {longNames()[0], longNames()[1], longNames()[2]};
+        spec.phase = f % 2 ? "H2" : "H1";
+        spec.event = f < 2 ? "World Cup" : "European Championships";
+        for (int k = 0; k < 6; ++k) spec.times[std::size_t(k)] = {40.0 + k + f, 41.0 + k, 42.5 - f};
+        spec.pens[std::size_t(f + 1)] = {2, 0, 50};
+        spec.positions = std::vector<std::int64_t>{1, 2, 3};
+        writeFile(c.dir / ("r" + std::to_string(f) + ".gkw"), gkwBytes(spec));
+    }
+    auto* screen = present<season::percentageyearVC>("percentageyear");
+    screen->importFolder(c.dir);
+    screen->athletenameCB->setEditText(QString::fromStdString(longNames()[2]));
+    screen->renewchart();
+    return screen->window();
+}
+
+// Three races of a series, ten athletes in the first category; `race` chosen in the pop-up.
+QWidget* selectionRaces(FillContext& c, int race) {
+    auto s = seriesWithRaces({"Tacen", "Bratislava", "Solkan"});
+    for (int i = 0; i < 10; ++i) {
+        auto& a = addAthlete(s, 0, longNames()[std::size_t(i)], 1996 + i,
+                             i % 2 ? "Kajak Kanu Klub Tacen Ljubljana" : "KK Soške Elektrarne Nova Gorica");
+        setTimes(a, {90.0 + i * 0.7, 91.5 + (i * 3) % 5, 89.2 + (i * 7) % 4});
+        a.racedata[1].pen = i % 3 * 2;
+    }
+    c.state.curSelectionRaces = s;
+    auto* screen = present<selectionracesVC>("selectionraces");
+    screen->updateStandings();
+    if (race >= 0) {
+        auto* pick = screen->findChild<QComboBox*>(QStringLiteral("racePUB"));
+        pick->setCurrentIndex(race);
+        emit pick->activated(race);
+    }
+    return screen->window();
+}
+
+// Twenty athletes, the first with a season of races.
+QWidget* team(FillContext& c) {
+    const double june = localDate(2025, 6, 14);
+    std::vector<mtRaceStruct> races;
+    for (int r = 0; r < 6; ++r)
+        races.push_back({r % 2 ? "La Seu d'Urgell" : "Augsburg Eiskanal",
+                         "WC" + std::to_string(r + 1),
+                         25,
+                         {phaseOf("H1", 12 + r, 95.31 + r, 2, june + r * 86400.0 * 14),
+                          phaseOf("SF", 5 + r, 93.51, 0, june + r * 86400.0 * 14),
+                          phaseOf("FL", 3 + r, 92.08, 50, june + r * 86400.0 * 14)}});
+    for (int a = 0; a < 20; ++a)
+        c.state.myTeamList.push_back(athleteOf(longNames()[std::size_t(a % 10)] + (a >= 10 ? " II" : ""),
+                                               {categoryOf(a % 2 ? "WK1" : "MK1", {seasonOf(2025, races)})},
+                                               1995 + a % 10));
+    auto* screen = present<myTeamVC>("myTeam");
+    screen->chooseAthlete(0);
+    screen->chooseRace(1);
+    return screen->window();
+}
+
+// A season of eight races of four-split courses, ten athletes in each.
+QWidget* performance(FillContext& c) {
+    charts::PieChartView::setAnimationsEnabled(false);
+    std::vector<std::filesystem::path> files;
+    static const char* const events[] = {"World Cup Tacen",    "World Cup Pau",    "European Championships",
+                                         "World Cup Augsburg", "World Cup Prague", "World Championships",
+                                         "World Cup La Seu",   "World Cup Final"};
+    for (int e = 0; e < 8; ++e) {
+        std::vector<athletedata031> runs;
+        for (int a = 0; a < 10; ++a)
+            runs.push_back(raceRun(longNames()[std::size_t(a)], e % 2 ? "FL" : "SF",
+                                   {20.37 + a * 0.21, 30.11 + e * 0.3, 21.9, 19.4 + a * 0.1}, 91.8 + a,
+                                   a % 3 * 2, "MK1", a + 1));
+        files.push_back(c.dir / ("race" + std::to_string(e) + ".gkx"));
+        writeRace(files.back(), raceFile(events[e], 2025, runs));
+    }
+    auto* screen = present<performanceanalysisVC>("performanceanalysis");
+    QSignalSpy loaded(screen, &performanceanalysisVC::racesLoaded);
+    screen->loadRaceFiles(files);
+    loaded.wait(20000);
+    screen->mainFolder = c.dir;
+    if (!screen->athletes.empty()) screen->athletesTV->selectRow(0);
+    return screen->window();
+}
+
+}  // namespace
 
 std::vector<FilledScreen> seasonScreens() {
-    return {};
+    return {
+        {"detailsID/overview", [](FillContext& c) { return seasonSummary(c, nullptr); }},
+        {"detailsID/penalties", [](FillContext& c) { return seasonSummary(c, "Penalty statistics"); }},
+        {"detailsID/races", [](FillContext& c) { return seasonSummary(c, "Race data"); }},
+        {"percentageyear/fourRaces", seasonPercentages},
+        {"selectionraces/overview", [](FillContext& c) { return selectionRaces(c, -1); }},
+        {"selectionraces/race", [](FillContext& c) { return selectionRaces(c, 1); }},
+        {"myTeam/twentyAthletes", team},
+        {"performanceanalysis/season", performance},
+    };
 }
 
 }  // namespace gt::test

@@ -4,8 +4,15 @@
 #include <QTest>
 
 #include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
 #include "filled_screens.h"
+#include "planning/planning_fixture.h"
+#include "planning/ui/planningVC.h"
+#include "planning/week/canvas_geometry.h"
+#include "planning/week/microcreatorVC.h"
+#include "planning/week/week_sessions.h"
+#include "planning/week/week_totals.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "splittaker/splittakerVC.h"
@@ -56,11 +63,81 @@ QWidget* splitTakerWithTenRuns(FillContext& c) {
     return screen->window();
 }
 
+// Two athletes with two seasons each, the first with two sessions a day through the shown week:
+// titles as long as a coach writes them, quantities as the session editor stores them (a TS of
+// 4.8999999999999995 is what 1.63 h at intensity 3 gives).
+void fillPlanning(AppState& state) {
+    registerPlanningScreens();
+    state.curPlanning.coach = "Coach Vale";
+    state.curPlanning.athletes.push_back(plannedAthlete(longNames()[0], {2025, 2026}));
+    state.curPlanning.athletes.push_back(plannedAthlete(longNames()[1], {2026}));
+    auto& week = state.curPlanning.athletes[0].year[0].micros[11];
+    static const char* const titles[] = {
+        "Whitewater technique Tacen course", "Aerobic power EDIT intervals",
+        "Upstream gates and offset moves",   "Gym strength and core stability",
+        "Race simulation full runs x6",      "Lactate tolerance 8 x 40 s"};
+    week.sessions.clear();
+    for (int day = 0; day < 7; ++day)
+        for (int part : {0, 3}) {
+            const int position = day * 6 + part;
+            sessioninmicro_v5 s = planning::blankSlotSession(week.monday, planning::tagOfPosition(position));
+            const char* title = titles[(day * 2 + part / 3) % 6];
+            s.titleanddes = {title, "Warm-up, 6 x gates 1-12, cool down", title};
+            s.trainingplace = "Tacen";
+            s.data[11] = 1;
+            s.data[5 + day % 4] = 1;
+            s.data[28] = 1.6333333333333333;
+            s.data[29] = 3;
+            s.data[30] = 4.8999999999999995;
+            // A morning and an afternoon session, apart on the timeline.
+            const int hour = part == 0 ? 8 : 16;
+            s.trainingtimeInt = {hour, 0};
+            s.trainingtime = planning::secondsSince2001(
+                QDateTime(planning::localDateTime(week.monday).date().addDays(day), QTime(hour, 0)));
+            week.sessions.push_back(s);
+        }
+    planning::recomputeWeekTotals(week);
+    planning::sortWeekSessions(week);
+    state.planningSelectedMicro = 11;
+    state.planningSelectedAthlete = 0;
+    state.planningSelectedYear = 0;
+}
+
+QWidget* weekPlanner(FillContext& c, int view) {
+    fillPlanning(c.state);
+    auto* canvas = present<microcreatorVC>("microcreatorID");
+    c.state.screens.curMicrocreatorVC = canvas;
+    if (view > 0) canvas->viewselectionSC->clickSegment(view);
+    return canvas->window();
+}
+
+QWidget* seasonPlanning(FillContext& c) {
+    fillPlanning(c.state);
+    auto* screen = present<planningVC>("planning");
+    c.state.screens.curPlanningVC = screen;
+    screen->selectWeek(11);
+    return screen->window();
+}
+
 }  // namespace
 
 std::vector<FilledScreen> trainingScreens() {
     return {
         {"splitTaker/tenRuns", splitTakerWithTenRuns},
+        {"microcreatorID/week", [](FillContext& c) { return weekPlanner(c, 0); }},
+        {"microcreatorID/dayParts", [](FillContext& c) { return weekPlanner(c, 1); }},
+        {"microcreatorID/timeline", [](FillContext& c) { return weekPlanner(c, 2); }},
+        {"planning/season", seasonPlanning},
+        {"newgroupID/season",
+         [](FillContext& c) {
+             fillPlanning(c.state);
+             return present<QWidget>("newgroupID")->window();
+         }},
+        {"addnewIntervalsessionID/intervals",
+         [](FillContext& c) {
+             fillPlanning(c.state);
+             return present<QWidget>("addnewIntervalsessionID")->window();
+         }},
     };
 }
 

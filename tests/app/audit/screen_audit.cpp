@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,6 +33,9 @@
 #include <QTextStream>
 #include <QToolButton>
 #include <QWidget>
+
+#include "planning/week/week_canvas_views.h"
+#include "platform/charts/chart_decorations.h"
 
 namespace gt::test {
 namespace {
@@ -281,6 +285,7 @@ private:
                     .arg(w->width())
                     .arg(w->height()));
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) checkStepper(spin);
+        if (auto* tile = dynamic_cast<planning_ui::SessionBox*>(w)) checkTile(tile);
         if (auto* view = qobject_cast<QGraphicsView*>(w)) checkScene(view);
         if (auto* label = qobject_cast<QLabel*>(w)) return checkLabel(label, seenRect);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) return checkButton(button, seenRect);
@@ -292,6 +297,19 @@ private:
             return checkCells(table);
         }
         if (auto* combo = qobject_cast<QComboBox*>(w)) return checkCombo(combo, seenRect);
+    }
+
+    // A week planner's tile draws its texts itself: each fits its frame, or is cut at its tail
+    // with the whole title in the tile's tooltip.
+    void checkTile(planning_ui::SessionBox* tile) {
+        for (const auto& drawn : tile->drawnTexts()) {
+            if (drawn.text.isEmpty()) continue;
+            seen(tile, drawn.text);
+            if (QFontMetricsF(drawn.font).horizontalAdvance(drawn.text) > drawn.frame.width() + 1)
+                add("cut", tile, QStringLiteral("tile text ") + drawn.text);
+            else if (drawn.text.contains(QChar(0x2026)) && tile->toolTip().isEmpty())
+                add("elided", tile, QStringLiteral("tile text ") + drawn.text);
+        }
     }
 
     // A spin box narrower than its size hint squeezes its value or its arrows to a sliver; a
@@ -325,6 +343,12 @@ private:
     // is drawn cut, with an ellipsis.
     void checkScene(QGraphicsView* view) {
         if (!view->scene()) return;
+        if (auto* chartView = qobject_cast<QChartView*>(view); chartView && chartView->chart())
+            if (const auto* d = charts::ChartDecorations::of(*chartView->chart()); d && d->centreText)
+                for (const QString& line :
+                     charts::centreTextLines(*d->centreText, d->holeRect(*chartView->chart())))
+                    if (line.contains(QChar(0x2026)))
+                        add("elided", view, QStringLiteral("centre text ") + line);
         for (QGraphicsItem* item : view->scene()->items()) {
             if (!item->isVisible()) continue;
             QString text;
@@ -403,7 +427,14 @@ private:
             return;
         }
         Q_UNUSED(inside);
-        if (want.width() > haveWidth + 1 || want.height() > haveHeight + 3) add("cut", label, text);
+        if (want.width() > haveWidth + 1 || want.height() > haveHeight + 3)
+            add("cut", label,
+                QStringLiteral("%1 (%2x%3 of %4x%5)")
+                    .arg(text)
+                    .arg(haveWidth)
+                    .arg(haveHeight)
+                    .arg(want.width())
+                    .arg(want.height()));
     }
 
     void checkButton(QAbstractButton* button, const QRect& seenRect) {
@@ -516,8 +547,19 @@ private:
                 if (index.data(Qt::ToolTipRole).toString() == text) continue;
                 const QVariant fontRole = index.data(Qt::FontRole);
                 const QFont font = fontRole.canConvert<QFont>() ? fontRole.value<QFont>() : table->font();
-                const int needed = widest(QFontMetrics(font), text) + 6;
-                if (cell.width() < needed)
+                const QFontMetrics fm(font);
+                const int needed = widest(fm, text) + 6;
+                // A table that wraps its cells shows a long text on more lines of a higher row.
+                const bool wrapsWhole =
+                    table->wordWrap() &&
+                    fm.boundingRect(QRect(0, 0, cell.width() - 6, 10000), Qt::TextWordWrap, text).height() <=
+                        cell.height() &&
+                    fm.boundingRect(QRect(0, 0, cell.width() - 6, 10000), Qt::TextWordWrap, text).width() <=
+                        cell.width() - 6;
+                // A cell much higher than wide shows its text turned, along its height.
+                const bool turnedWhole = cell.height() > 2 * cell.width() && cell.height() >= needed &&
+                                         cell.width() >= fm.height();
+                if (cell.width() < needed && !wrapsWhole && !turnedWhole)
                     add("cut", table,
                         QStringLiteral("cell %1 of column %2")
                             .arg(text, model->headerData(c, Qt::Horizontal).toString()));

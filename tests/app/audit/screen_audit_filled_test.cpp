@@ -27,6 +27,7 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
     static const std::vector<DeclaredOverlay> overlays = {
         {"splitTaker", "dragsptkIV", "the videos' drop target over the hint that asks for them"},
         {"planning", "backgroundIV", background},
+        {"microcreatorID", "timeBoxV", "a session's box on the timeline, over its day's column"},
     };
     return overlays;
 }

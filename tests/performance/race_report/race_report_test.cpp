@@ -469,7 +469,7 @@ TEST(RaceReportAudit, EveryPageReadsWhole) {
         std::vector<athletedata031> all;
         for (int k = 0; k < runs; ++k) {
             athletedata031 a =
-                run(k == 0 ? "Sasha Dimitrova-Ease" : "Runner " + std::to_string(k), k + 1,
+                run(k == 0 ? "Maialen Chourraut Yurramendiño" : "Runner " + std::to_string(k), k + 1,
                     {base + k * 0.4, base + 10 + k * 0.3, base + 5 + k * 0.2, base + 8 + k * 0.1}, phase);
             a.sectioninfo.pens = {0, k % 3 == 0 ? 2 : 0, 0, 0};
             all.push_back(std::move(a));
@@ -480,7 +480,7 @@ TEST(RaceReportAudit, EveryPageReadsWhole) {
     };
     RaceReportRequest in =
         request({{2024, {field("H1", 30, 20), field("SF", 20, 19), field("FL", 10, 18.5)}}});
-    in.athlete.athlete = "Sasha Dimitrova-Ease";
+    in.athlete.athlete = "Maialen Chourraut Yurramendiño";
     in.eventTitle = "WC2";
     const auto charted = raceReportPages(in);
     ASSERT_GE(charted.size(), 4u);

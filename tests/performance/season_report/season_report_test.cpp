@@ -249,7 +249,7 @@ TEST_F(SeasonReportFiles, SeasonReviewAndCareerSummaryOfLoadedRaces) {
 // text and under no rule.
 TEST_F(SeasonReportFiles, EveryPageReadsWhole) {
     SeasonReportInput in = loaded();
-    in.athlete.athlete = "ATHLETE Anna-Maria Dimitrova";
+    in.athlete.athlete = "CHOURRAUT YURRAMENDIÑO Maialen";
     for (const auto& charted : {seasonReviewPages(in, allTitles), careerSummaryPages(in, allTitles)}) {
         std::vector<gt::pdf::Page> pages;
         for (const auto& c : charted) pages.push_back(c.page);
