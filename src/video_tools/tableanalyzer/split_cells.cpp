@@ -52,6 +52,9 @@ std::optional<TimeValue> timeValue(const TableAnalyzerState& st, const sectionma
             v.end = st.maxredper.total;
             return v;
         case ColumnKey::sprint:
+            // The stored sprint is the real time less the total: without a real time it is
+            // only minus the splits, no sprint at all.
+            if (!(s.realtime > 0)) return std::nullopt;
             v.time = s.sprinttime;
             v.percent = s.sprintpertime;
             v.end = st.maxredper.sprint;
@@ -190,7 +193,7 @@ TableCell comparisonCell(const TableAnalyzerState& st, int row, const QString& c
                 values[k] = c.compTotal[k];
                 break;
             case ColumnKey::sprint:
-                values[k] = c.compSprint[k];
+                if (c.compRealTime[k] > 0) values[k] = c.compSprint[k];
                 break;
             default:
                 values[k] = c.compRealTime[k];

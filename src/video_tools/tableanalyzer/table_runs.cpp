@@ -80,6 +80,13 @@ bool isFileShown(const TableAnalyzerState& st, const fs::path& file) {
     return std::find(st.shownFiles.begin(), st.shownFiles.end(), key) != st.shownFiles.end();
 }
 
+const analyzerdata* firstRunOfFile(const TableAnalyzerState& st, const fs::path& file) {
+    const fs::path key = samePathKey(file);
+    for (const analyzerdata& run : st.alldata)
+        if (samePathKey(localPathOf(QUrl(QString::fromStdString(run.fileURL.text)))) == key) return &run;
+    return nullptr;
+}
+
 bool appendFileRuns(TableAnalyzerState& st, const fs::path& file, splittakerdata031 record) {
     st.shownFiles.push_back(samePathKey(file));
     st.folderpath = file.parent_path();

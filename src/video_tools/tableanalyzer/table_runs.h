@@ -21,6 +21,8 @@ std::vector<std::string> sectionTitlesOf(const infodata031& info);
 // when this load laid out the columns.
 // The file's runs are in the table already (the same file by another path too).
 bool isFileShown(const TableAnalyzerState& st, const std::filesystem::path& file);
+// The first run loaded from the file (by any path to it); none when it gave no run.
+const analyzerdata* firstRunOfFile(const TableAnalyzerState& st, const std::filesystem::path& file);
 
 bool appendFileRuns(TableAnalyzerState& st, const std::filesystem::path& file, splittakerdata031 record);
 

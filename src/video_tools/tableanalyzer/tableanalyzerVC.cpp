@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "core/colors.h"
@@ -32,6 +34,9 @@ tableanalyzerVC::tableanalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
     importDraggingIV->watch(splitsTV->viewport());
     importDraggingIV->watch(comparisonTV->viewport());
     importDraggingIV->watch(splitsTV->horizontalHeader());
+    emptyHintL =
+        named(addEmptyHint(splitsTV, QStringLiteral("Drop analysis files or press Ctrl+I")), "emptyHintL");
+    showWhileEmpty(emptyHintL, splitsModel_);
     speedV = named(new analyzer::ModeBadge(this), "speedV");
     speedV->setColours(QColor(0, 0, 0, 230), Qt::white);
     new KeyCommandFilter(
@@ -74,9 +79,11 @@ void tableanalyzerVC::loadAnalysisFiles(const std::vector<fs::path>& files) {
     std::vector<fs::path> fresh;
     QStringList shown;
     for (const fs::path& file : files) {
-        if (isFileShown(st, file))
-            shown << displayText(file.filename());
-        else
+        if (isFileShown(st, file)) {
+            // Every race folder holds files of the same names: the race tells them apart.
+            const analyzerdata* run = firstRunOfFile(st, file);
+            shown << (run ? raceOfRun(*run) : displayText(file.filename()));
+        } else
             fresh.push_back(file);
     }
     if (!shown.isEmpty())

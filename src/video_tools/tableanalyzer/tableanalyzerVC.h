@@ -23,6 +23,7 @@
 #include "video_tools/tableanalyzer/table_state.h"
 
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QTableView;
 
@@ -50,6 +51,7 @@ public:
     QTableView* splitsTV = nullptr;
     QWidget* comparisonSV = nullptr;  // hidden outside a comparison
     QTableView* comparisonTV = nullptr;
+    QLabel* emptyHintL = nullptr;  // over the empty split table: how runs get in
 
     // State
     TableAnalyzerState st;

@@ -205,6 +205,69 @@ TEST_F(TableAnalyzerScreen, EveryDroppedFileLoadsOnceAndEachRowNamesItsRace) {
     EXPECT_EQ(dialogs->alerts.size(), 2u);
 }
 
+TEST_F(TableAnalyzerScreen, TheEmptyTableSaysHowRunsGetInAndAFileShownAgainNamesItsRace) {
+    ASSERT_NE(vc->emptyHintL, nullptr);
+    EXPECT_TRUE(vc->emptyHintL->isVisible());
+    EXPECT_EQ(vc->emptyHintL->text(), "Drop analysis files or press Ctrl+I");
+    EXPECT_EQ(vc->emptyHintL->parentWidget(), vc->splitsTV->viewport());
+
+    // Two race folders hold files of the same name.
+    for (const char* place : {"Tacen", "Pau"}) {
+        auto race = fileOf("Race", 2, {RunSpec("Ana Novak", {30, 31}, {}, 61, 0, 3, 64)});
+        race.info.event = "World Cup";
+        race.info.place = place;
+        writeAnalysisFile(file(std::string(place) + "/splits_MK1_H1.gkx"), race);
+    }
+    const std::vector<fs::path> both = {file("Tacen/splits_MK1_H1.gkx"), file("Pau/splits_MK1_H1.gkx")};
+    EXPECT_TRUE(dragAndDrop(vc->splitsTV->viewport(), both).taken);
+    ASSERT_EQ(vc->st.alldata.size(), 2u);
+    EXPECT_FALSE(vc->emptyHintL->isVisible());
+
+    EXPECT_TRUE(dragAndDrop(vc->splitsTV->viewport(), std::vector<fs::path>{both[1]}).taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Already in the table");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("World Cup, Pau - splits_MK1_H1.gkx"))
+        << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("Tacen"));
+}
+
+TEST_F(TableAnalyzerScreen, ARunWithoutARealTimeHasNoSprint) {
+    // The split taker stores the sprint as the real time less the total: -(sum of splits)
+    // for a run that has no real time.
+    auto race = fileOf("Race", 2,
+                       {RunSpec("Timed", {12.1, 12.32}, {}, 24.42, 0, 3.1, 27.52),
+                        RunSpec("Unsaved Run", {1.2, 1.47}, {}, 2.67, 0, -2.67, 0)});
+    race.athletes[1].sectioninfo.sprinttime = -2.67;
+    writeAnalysisFile(file("r.gkx"), race);
+    writeAnalysisFile(file("later.gkx"),
+                      fileOf("Race", 2, {RunSpec("Later", {11, 12}, {}, 23.22, 0, -23.22, 0)}));
+    // The first file lays out Sprint and Real time only when its sprints are complete.
+    writeAnalysisFile(file("first.gkx"), fileOf("Race", 2, {RunSpec("Full", {11, 12}, {}, 23, 0, 2, 25)}));
+    vc->loadAnalysisFiles({file("first.gkx"), file("r.gkx"), file("later.gkx")});
+    ASSERT_EQ(vc->st.alldata.size(), 4u);
+    auto* model = vc->splitsModel();
+    const int sprint = model->columnOf("idSprint");
+    ASSERT_GE(sprint, 0);
+    EXPECT_EQ(model->data(model->index(0, sprint), Qt::DisplayRole).toString(), "2.00");
+    EXPECT_EQ(model->data(model->index(1, sprint), Qt::DisplayRole).toString(), "3.10");
+    for (int row : {2, 3}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(model->data(model->index(row, sprint), Qt::DisplayRole).toString(), "");
+        EXPECT_FALSE(model->data(model->index(row, sprint), Qt::BackgroundRole).isValid());
+    }
+    // Nor in the comparison of a timed run with one that has none.
+    vc->st.selectedAthlete = 0;
+    vc->toggleComparison();
+    vc->moveSelectedRun(+2);
+    auto* comparison = vc->comparisonModel();
+    ASSERT_EQ(comparison->rowCount(), 3);
+    const int compSprint = comparison->columnOf("idSprint");
+    ASSERT_GE(compSprint, 0);
+    EXPECT_EQ(comparison->data(comparison->index(0, compSprint), Qt::DisplayRole).toString(), "2.00");
+    EXPECT_EQ(comparison->data(comparison->index(1, compSprint), Qt::DisplayRole).toString(), "");
+    EXPECT_EQ(comparison->data(comparison->index(2, compSprint), Qt::DisplayRole).toString(), "");
+}
+
 TEST_F(TableAnalyzerScreen, AReadOnlyFolderOfOlderFilesLoadsFromMemoryAndAnUnreadableFileIsTold) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes every file";
     const auto older = full<splittakerdata022>();
