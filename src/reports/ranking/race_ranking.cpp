@@ -73,8 +73,23 @@ void addRaceFile(RaceRankingState& state, const std::filesystem::path& file,
 
     if (std::find(state.categories.begin(), state.categories.end(), category) == state.categories.end())
         state.categories.push_back(category);
+    std::string line = record.info.event;
+    if (!category.empty()) line += (line.empty() ? "" : ", ") + category;
+    line += (line.empty() ? "" : " - ") + validUtf8(file.filename().string());
+    auto listed = std::find_if(state.importeddata.begin(), state.importeddata.end(),
+                               [&](const importedracesdata& r) { return r.sourceFile == source; });
+    if (listed != state.importeddata.end())
+        listed->name = line;
+    else
+        state.importeddata.push_back({line, source});
 
-    const std::vector<double> best = bestRankingTimes(record);
+    std::vector<double> best = bestRankingTimes(record);
+    std::vector<int> timedRuns(best.size(), 0);
+    for (const athletedata031& run : record.athletes)
+        for (std::size_t j = 0; j < run.sectioninfo.times.size(); ++j)
+            if (run.sectioninfo.times[j] > 0) ++timedRuns[j];
+    for (std::size_t j = 0; j < best.size(); ++j)
+        if (timedRuns[j] < 2) best[j] = 0;
     for (const athletedata031& run : record.athletes) {
         if (run.names.empty() || run.names.front().empty()) continue;
         const std::string& name = run.names.front();
@@ -110,12 +125,28 @@ void computeRaceRanking(RaceRankingState& state, const std::string& category, in
             total += score;
             ++scored;
         }
-        if (scored == 0) continue;
-        state.tabledata.push_back({row.name, total / static_cast<double>(scored), scored});
+        if (scored == 0)
+            state.tabledata.push_back({row.name, 0, static_cast<std::int64_t>(row.races.size()), false});
+        else
+            state.tabledata.push_back({row.name, total / static_cast<double>(scored), scored, true});
     }
-    std::stable_sort(
-        state.tabledata.begin(), state.tabledata.end(),
-        [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
+    std::stable_sort(state.tabledata.begin(), state.tabledata.end(), ranksBefore);
+}
+
+bool ranksBefore(const tableracedata& a, const tableracedata& b) {
+    if (a.ranked != b.ranked) return a.ranked;
+    return a.ranked && a.totalpoints < b.totalpoints;
+}
+
+std::string categoryWithRows(const RaceRankingState& state, const std::string& current) {
+    auto hasRows = [&](const std::string& category) {
+        return std::any_of(state.alldata.begin(), state.alldata.end(),
+                           [&](const reportdata& r) { return r.category == category; });
+    };
+    if (hasRows(current)) return current;
+    for (const std::string& category : state.categories)
+        if (hasRows(category)) return category;
+    return current;
 }
 
 RaceImportResult importRaceFile(const std::filesystem::path& file, RaceRankingState& state) {

@@ -36,21 +36,28 @@ struct reportdata {
     std::vector<racedata> races;
 };
 
-// One line of the ranking; lower totals are better.
+// One line of the ranking; lower totals are better. A row without any scored race has no
+// total and no rank: it is listed after every ranked row.
 struct tableracedata {
     std::string name;
     double totalpoints = 0;
     std::int64_t totalraces = 0;
+    bool ranked = true;
 };
 
+// Ranked rows first by total, then the unranked; equal rows keep their order.
+bool ranksBefore(const tableracedata& a, const tableracedata& b);
+
+// One imported file in the races list: "<event>, <category> - <file name>".
 struct importedracesdata {
     std::string name;
+    std::string sourceFile;  // canonical path: a file dropped again keeps its one line
 };
 
 struct RaceRankingState {
     std::vector<reportdata> alldata;              // every row of every category, in order of creation
     std::vector<tableracedata> tabledata;         // the ranking of the chosen category, best first
-    std::vector<importedracesdata> importeddata;  // the races table's rows; nothing adds to it
+    std::vector<importedracesdata> importeddata;  // the races table's rows: each imported file once
     std::vector<std::string> categories;          // the category pop-up's titles, in order of first import
 };
 
@@ -59,7 +66,8 @@ struct RaceRankingState {
 std::vector<double> bestRankingTimes(const splittakerdata031& file);
 
 // Per section: (time / best - 1) * 100; a section without a time scores -100 and one without a
-// positive best -1, and neither counts.
+// positive best -1, and neither counts. addRaceFile gives a section that fewer than two runs of
+// the file timed no best: a lone time lies behind nothing, and its 0 % would rank it first.
 std::vector<double> sectionPercentages(const std::vector<double>& splits, const std::vector<double>& best);
 
 // A race's score over its valid percentages (above -1): the mean of the n smallest, or of all
@@ -68,13 +76,18 @@ double raceScore(const std::vector<double>& splitsper, int n);
 
 // Merges the runs of one decoded file into the state: runs without a name are skipped; the
 // races the same file brought before (by canonical path) are replaced; the file's category is
-// added to `categories` when new. Does not rank.
+// added to `categories` when new and the file to `importeddata`. Does not rank.
 void addRaceFile(RaceRankingState& state, const std::filesystem::path& file, const splittakerdata031& record);
 
 // Rebuilds `tabledata` for the category with n counted sections (3 to 7). An empty category
 // ranks nothing. Each row's total is the mean of its races' scores; races without a score do not
-// count, and a row without a scored race is not ranked. Equal totals keep the order of creation.
+// count, and a row without a scored race is listed unranked after the ranked rows. Equal totals
+// keep the order of creation.
 void computeRaceRanking(RaceRankingState& state, const std::string& category, int n);
+
+// The category to show after an import: `current` when it has rows, else the first category
+// (in order of first import) that has any; `current` when none has.
+std::string categoryWithRows(const RaceRankingState& state, const std::string& current);
 
 struct RaceImportResult {
     std::vector<std::filesystem::path> unreadable;  // no layout decodes them: they add nothing

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/drop_target.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
 #include "core/values.h"
@@ -48,11 +49,11 @@ QVariant RaceRankingModel::data(const QModelIndex& index, int role) const {
     const tableracedata& row = screen_->state().tabledata[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
         case 0:
-            return index.row() + 1;
+            return row.ranked ? QVariant(index.row() + 1) : QVariant(QString());
         case 1:
             return QString::fromStdString(row.name);
         case 2:
-            return twoDecimalString(row.totalpoints);
+            return row.ranked ? twoDecimalString(row.totalpoints) : QString();
         case 3:
             return QVariant::fromValue(static_cast<qlonglong>(row.totalraces));
         default:
@@ -89,12 +90,20 @@ int ImportedRacesModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ImportedRacesModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(screen_->state().importeddata[static_cast<std::size_t>(index.row())].name);
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const importedracesdata& race = screen_->state().importeddata[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole) return QString::fromStdString(race.name);
+    if (role == Qt::ToolTipRole) return QString::fromStdString(race.name);
+    return {};
 }
 
 QVariant ImportedRacesModel::headerData(int, Qt::Orientation, int) const {
     return {};
+}
+
+void ImportedRacesModel::reload() {
+    beginResetModel();
+    endResetModel();
 }
 
 // --- the screen -----------------------------------------------------------------------------
@@ -123,6 +132,9 @@ racereportVC::racereportVC(QWidget* parent) : ViewControllerBase(parent) {
     left->addWidget(countedSectionsPUB);
     left->addWidget(countedRacesSC);
     left->addWidget(racesTV, 1);
+    racesHintL =
+        named(addEmptyHint(racesTV, QStringLiteral("Drop race files or folders of them here")), "racesHintL");
+    showWhileEmpty(racesHintL, racesModel_);
 
     analysisTV = named(new QTableView(this), "analysisTV");
     analysisTV->setModel(rankingModel_);
@@ -199,6 +211,11 @@ void racereportVC::importRaceFiles(const std::vector<std::filesystem::path>& fil
         const QString title = QString::fromStdString(category);
         if (categoryPUB->findText(title, Qt::MatchExactly) < 0) categoryPUB->addItem(title);
     }
+    // A category of files without named runs would show an empty table.
+    const QString shown = QString::fromStdString(categoryWithRows(state_, selectedCategory().toStdString()));
+    if (const int at = categoryPUB->findText(shown, Qt::MatchExactly); at >= 0)
+        categoryPUB->setCurrentIndex(at);
+    racesModel_->reload();
     computeRaceRanking();
     Dialogs& dialogs = appState().dialogs();
     appState().olderFileNotices.tellAll(dialogs, result.upgraded);
@@ -209,9 +226,7 @@ void racereportVC::importRaceFiles(const std::vector<std::filesystem::path>& fil
 
 void racereportVC::sortRankingByColumn(int column) {
     if (column == totalColumn)
-        std::stable_sort(
-            state_.tabledata.begin(), state_.tabledata.end(),
-            [](const tableracedata& a, const tableracedata& b) { return a.totalpoints < b.totalpoints; });
+        std::stable_sort(state_.tabledata.begin(), state_.tabledata.end(), ranksBefore);
     rankingModel_->reload();
 }
 

@@ -12,6 +12,7 @@
 #include "reports/ranking/race_ranking.h"
 
 class QComboBox;
+class QLabel;
 class QTableView;
 
 namespace gt {
@@ -38,7 +39,7 @@ private:
     const racereportVC* screen_;
 };
 
-// The races table lists `importeddata`, which nothing fills.
+// The races table lists `importeddata`: each imported file once.
 class ImportedRacesModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void reload();
 
 private:
     const racereportVC* screen_;
@@ -80,6 +82,7 @@ public:
     QTableView* analysisTV = nullptr;
     QTableView* racesTV = nullptr;
     AnalysisDropTarget* importRacesIV = nullptr;
+    QLabel* racesHintL = nullptr;  // over the empty races list: what it takes
 
 private:
     void setUpRaceRankingScreen();

@@ -115,10 +115,54 @@ TEST(ComputeRaceRanking, AnUntimedRunKeepsTheSectionForEveryoneElse) {
     EXPECT_EQ(state.tabledata[0].name, "Gap");  // its one timed section: 0 %
     EXPECT_NEAR(state.tabledata[0].totalpoints, 0, 1e-9);
 
-    // A run with no timed section at all has no score and is not ranked on 0.
-    gt::addRaceFile(state, "/r/b.gkx", rankingRace("Cup 2", "MK1", {{"None", {0, 0}}, {"Fast", {10, 10}}}));
+    // A run with no timed section at all has no score: it is listed last, unranked, not on 0.
+    gt::addRaceFile(state, "/r/b.gkx",
+                    rankingRace("Cup 2", "MK1", {{"None", {0, 0}}, {"Fast", {10, 10}}, {"Slow", {11, 11}}}));
     gt::computeRaceRanking(state, "MK1", 3);
-    for (const auto& row : state.tabledata) EXPECT_NE(row.name, "None");
+    ASSERT_EQ(state.tabledata.size(), 4u);
+    EXPECT_EQ(state.tabledata.back().name, "None");
+    EXPECT_FALSE(state.tabledata.back().ranked);
+    for (std::size_t k = 0; k + 1 < state.tabledata.size(); ++k) EXPECT_TRUE(state.tabledata[k].ranked);
+}
+
+TEST(ComputeRaceRanking, ALoneTimedRunComparesWithNothingAndIsNotRankedOnZero) {
+    RaceRankingState state;
+    // Race folders each with the one run the coach timed, and a section only one run timed.
+    gt::addRaceFile(state, "/r/h1/splits_MK1_H1.gkx",
+                    rankingRace("Cup", "MK1", {{"Ana Novak", {30, 31, 29}}}));
+    gt::addRaceFile(state, "/r/h2/splits_MK1_H1.gkx",
+                    rankingRace("Cup", "MK1", {{"Marko Kos", {31, 0, 30}}, {"Untimed", {0, 0, 0}}}));
+    gt::addRaceFile(state, "/r/fl/splits_MK1_FL.gkx",
+                    rankingRace("Cup", "MK1", {{"Luka Bor", {10, 10, 12}}, {"Ivo Jan", {11, 12, 0}}}));
+    gt::computeRaceRanking(state, "MK1", 3);
+    std::vector<std::pair<std::string, bool>> rows;
+    for (const auto& row : state.tabledata) rows.emplace_back(row.name, row.ranked);
+    // Luka: 0 in the two sections both timed; Ivo: (10 + 20) / 2. The third section is Luka's alone.
+    const std::vector<std::pair<std::string, bool>> expected = {{"Luka Bor", true},
+                                                                {"Ivo Jan", true},
+                                                                {"Ana Novak", false},
+                                                                {"Marko Kos", false},
+                                                                {"Untimed", false}};
+    EXPECT_EQ(rows, expected);
+    EXPECT_NEAR(state.tabledata[0].totalpoints, 0, 1e-12) << "a 0 earned against another run keeps its rank";
+    EXPECT_NEAR(state.tabledata[1].totalpoints, 15, 1e-9);
+    EXPECT_TRUE(gt::ranksBefore(state.tabledata[1], state.tabledata[2]));
+    EXPECT_FALSE(gt::ranksBefore(state.tabledata[2], state.tabledata[3])) << "unranked rows keep their order";
+}
+
+TEST(RaceImportList, EachFileOnceNamedByRaceAndCategoryAndTheShownCategoryHasRows) {
+    RaceRankingState state;
+    auto template_ = rankingRace("Template", "MX1", {{"", {10, 10}}});
+    gt::addRaceFile(state, "/r/a_template.gkx", template_);
+    gt::addRaceFile(state, "/r/b_cup.gkx", rankingRace("World Cup", "MK1", {{"Ana", {10}}, {"Eva", {11}}}));
+    gt::addRaceFile(state, "/r/b_cup.gkx", rankingRace("World Cup", "MK1", {{"Ana", {10}}, {"Eva", {12}}}));
+    std::vector<std::string> lines;
+    for (const auto& r : state.importeddata) lines.push_back(r.name);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Template, MX1 - a_template.gkx", "World Cup, MK1 - b_cup.gkx"}));
+    EXPECT_EQ(gt::categoryWithRows(state, "MX1"), "MK1");
+    EXPECT_EQ(gt::categoryWithRows(state, "MK1"), "MK1");
+    EXPECT_EQ(gt::categoryWithRows(RaceRankingState{}, "C1"), "C1");
 }
 
 TEST(AddRaceFile, AFileDroppedAgainReplacesItsRaces) {

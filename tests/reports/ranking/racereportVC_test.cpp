@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 
 #include "app/app_state.h"
@@ -138,13 +139,46 @@ TEST_F(RaceReportScreen, DropsOfFilesAndFoldersRankTheCategory) {
     EXPECT_EQ(vc->categoryPUB->count(), 2);
 }
 
+TEST_F(RaceReportScreen, AFolderDropShowsACategoryWithRowsListsItsRacesAndRanksNoLoneRunOnZero) {
+    // In byte order the first file is a mixed-category template without a named run.
+    writeRecord(file("races/a_mx1.gkx"), rankingRace("Template", "MX1", {{"", {10, 10, 10}}}));
+    writeRecord(file("races/h1/splits_MK1_H1.gkx"), rankingRace("Cup", "MK1", {{"Ana Novak", {30, 31, 29}}}));
+    writeRecord(file("races/h2/splits_MK1_H1.gkx"),
+                rankingRace("Cup", "MK1", {{"Marko Kos", {300, 310, 290}}, {"Eva Lin", {30, 31, 29}}}));
+    racereportVC* vc = open();
+    EXPECT_TRUE(vc->racesHintL->isVisible());
+    EXPECT_EQ(vc->racesHintL->text(), "Drop race files or folders of them here");
+    EXPECT_TRUE(drop(vc, {dir() / "races"}).taken);
+
+    EXPECT_EQ(vc->selectedCategory(), "MK1");
+    EXPECT_EQ(column(vc, 1), (QStringList{"Eva Lin", "Marko Kos", "Ana Novak"}));
+    EXPECT_EQ(column(vc, 0), (QStringList{"1", "2", ""}));
+    EXPECT_EQ(column(vc, 2), (QStringList{"0.00", "900.00", ""}));
+    EXPECT_EQ(column(vc, 3), (QStringList{"1", "1", "1"}));
+
+    const QAbstractItemModel* races = vc->racesTV->model();
+    QStringList lines;
+    for (int r = 0; r < races->rowCount(); ++r) lines << races->index(r, 0).data().toString();
+    EXPECT_EQ(lines, (QStringList{"Template, MX1 - a_mx1.gkx", "Cup, MK1 - splits_MK1_H1.gkx",
+                                  "Cup, MK1 - splits_MK1_H1.gkx"}));
+    EXPECT_FALSE(vc->racesHintL->isVisible());
+    // The coach's own choice stays when it has rows.
+    writeRecord(file("more/c1.gkx"), rankingRace("Cup", "C1", {{"Ola", {10}}, {"Pia", {11}}}));
+    choose(vc->categoryPUB, "MK1");
+    drop(vc, {dir() / "more"});
+    EXPECT_EQ(vc->selectedCategory(), "MK1");
+    EXPECT_EQ(races->rowCount(), 4);
+}
+
 TEST_F(RaceReportScreen, AnAnalysisFileInCapitalsIsImportedAndOtherFilesRefused) {
     writeRecord(file("CUP.GKX"), rankingRace("Cup", "WK1", {{"Eve", {10, 10}}, {"Fay", {12, 10}}}));
     writeFile(file("notes.txt"), "text");
     racereportVC* vc = open();
     const DropOutcome refused = drop(vc, {file("notes.txt")});
-    EXPECT_FALSE(refused.entered);
     EXPECT_FALSE(refused.taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "This box takes analysis files (.gkx) or folders of them.");
+    dialogs->alerts.clear();
     const DropOutcome out = drop(vc, {file("CUP.GKX")});
     EXPECT_TRUE(out.entered);
     EXPECT_TRUE(out.taken);
