@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/session_index/session_index.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "crosstaker/cross_file.h"
@@ -168,6 +169,7 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
     splitsfile = target;
     lastWritten_ = block;
     setSaveStatus(QStringLiteral("Saved"));
+    noteSessionSaved(filePath(target));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "core/colors.h"
@@ -75,6 +76,12 @@ void sessionVC::buildLayout() {
     importSessionsIV->hide();
     importSessionsIV->watch(infoTV);
     importSessionsIV->watch(infoTV->viewport());
+
+    emptyHintL =
+        addEmptyHint(infoTV, QStringLiteral("No sessions yet. Drop a folder of sessions here or press "
+                                            "Ctrl+I to choose folders; sessions saved in Gate Tracer "
+                                            "appear here too."));
+    emptyHintL->setObjectName(QStringLiteral("emptyHintL"));
 }
 
 QWidget* sessionVC::buildSearchPane() {
@@ -251,6 +258,11 @@ void sessionVC::viewDidLoad() {
 
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 
+    showSessionIndex(false);
+}
+
+void sessionVC::showSessionIndex(bool applyFilters) {
+    AppState& state = appState();
     if (!state.sessionIndex.empty()) {
         std::vector<eventdataRef> rows = state.sessionIndex;
         for (const eventdataRef& r : rows)
@@ -258,13 +270,33 @@ void sessionVC::viewDidLoad() {
         setFullList(std::move(rows));
         std::stable_sort(alldata.begin(), alldata.end(),
                          [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
-        advanceAthleteSearchCB->addItems(state.sessionAthleteNames);
-        advanceTagSearchCB->addItems(state.sessionTagNames);
-        advanceAthleteSearchCB->setCurrentIndex(-1);
-        advanceTagSearchCB->setCurrentIndex(-1);
+        auto addNew = [](QComboBox* box, const QStringList& names) {
+            for (const QString& name : names)
+                if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) box->addItem(name);
+            box->setCurrentIndex(-1);
+        };
+        addNew(advanceAthleteSearchCB, state.sessionAthleteNames);
+        addNew(advanceTagSearchCB, state.sessionTagNames);
     }
-    model_->reload();
+    if (applyFilters)
+        applySessionFilters();
+    else
+        model_->reload();
     reloadPositionTable();
+    showEmptyHint();
+}
+
+void sessionVC::sessionSaved(const std::filesystem::path&) {
+    if (!importingFolders.empty()) {
+        refreshAfterAnalysisFileSaved();
+        return;
+    }
+    if (loading_) return;
+    showSessionIndex(true);
+}
+
+void sessionVC::showEmptyHint() {
+    emptyHintL->setVisible(savalldata.empty() && !loading_);
 }
 
 void sessionVC::setFullList(std::vector<eventdataRef> rows) {

@@ -23,6 +23,7 @@ class QFutureWatcher;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -50,6 +51,7 @@ public:
     void updateWatchedMarks() override;
     void applySessionFilters() override;
     void refreshAfterAnalysisFileSaved() override;
+    void sessionSaved(const std::filesystem::path& file) override;
     bool hasImportingFolders() const override { return !importingFolders.empty(); }
 
     // Folder loading. false: the coach chooses the folders first. The reading runs on a
@@ -118,6 +120,9 @@ private:
     QWidget* buildToolPane();
     QWidget* buildExportPane();
     void setFullList(std::vector<eventdataRef> rows);
+    // The program's index as the full list (at set-up and after a save elsewhere).
+    void showSessionIndex(bool applyFilters);
+    void showEmptyHint();
     // sessionVC_table.cpp
     void setUpTable();
     void selectionChanged();
@@ -169,6 +174,7 @@ private:
 
     // Outlets.
     QTableView* infoTV = nullptr;
+    QLabel* emptyHintL = nullptr;  // over the empty table: how sessions get in
     QTextEdit* commentsTV = nullptr;
     QLineEdit *yearTF = nullptr, *monthTF = nullptr, *locationsearchTF = nullptr, *watersearchTF = nullptr,
               *sessiontypesearchTF = nullptr, *eventsearchTF = nullptr, *phasesearchTF = nullptr,

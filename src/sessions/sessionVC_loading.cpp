@@ -74,6 +74,7 @@ void sessionVC::startLoading(std::vector<fs::path> folders, bool coachStarted) {
     veilProgress_->setFormat(QStringLiteral("%v of %m"));
     veil_->show();
     veil_->raise();
+    showEmptyHint();
 
     progressTimer_ = new QTimer(veil_);
     connect(progressTimer_, &QTimer::timeout, this, [this] {
@@ -125,6 +126,7 @@ void sessionVC::finishLoading() {
     else
         model_->reload();
     reloadPositionTable();
+    showEmptyHint();
     if (done->coachStarted && !load.skippedFiles.empty())
         appState().dialogs().message(QStringLiteral("Some sessions could not be read"),
                                      skippedFilesMessage(load.skippedFiles));

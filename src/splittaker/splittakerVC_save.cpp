@@ -19,7 +19,9 @@
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/session_browser.h"
+#include "app/session_index/session_index.h"
 #include "core/atomic_file.h"
+#include "core/file_names.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/current_analysis_file.h"
@@ -92,6 +94,9 @@ bool splittakerVC::writeAnalysisFile(const QString& path, const splittakerdata03
             gt::log("Failed to create file"), gt::log(reason);
         return false;
     }
+    // The session library lists the session from now on (an autosave is no session).
+    const std::filesystem::path savedFile = std::filesystem::path(path.toStdString());
+    if (hasExtension(savedFile, "gkx")) noteSessionSaved(savedFile);
     return true;
 }
 
@@ -227,7 +232,6 @@ void splittakerVC::saveSplitsFile() {
     if (written == SessionWrite::cancelled) return;
     if (written == SessionWrite::written) {
         setSaveStatus(QStringLiteral("Saved"));
-        if (SessionBrowser* browser = currentSessionBrowser()) browser->refreshAfterAnalysisFileSaved();
     }
     writeExtras(*session_.splitsfile);
 }
@@ -275,7 +279,6 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     if (writeAnalysisFile(*session_.splitsfile, record, true)) {
         rememberWritten(*session_.splitsfile, record);
         setSaveStatus(QStringLiteral("Saved"));
-        if (SessionBrowser* browser = currentSessionBrowser()) browser->refreshAfterAnalysisFileSaved();
     }
     writeExtras(*session_.splitsfile);
 }

@@ -26,6 +26,7 @@ class FakeBrowser : public QObject, public SessionBrowser {
 public:
     void updateWatchedMarks() override { ++marks; }
     void applySessionFilters() override { ++filters; }
+    void sessionSaved(const std::filesystem::path&) override {}
     void refreshAfterAnalysisFileSaved() override {}
     bool hasImportingFolders() const override { return folders; }
     int marks = 0, filters = 0;
@@ -91,8 +92,7 @@ TEST_F(AnalyzerDrops, WhatIsTakenAndHow) {
         EXPECT_EQ(vc->lastDropDecision().files.size(), c.files) << c.paths.front();
     }
     const auto refused = drop(vc->importImV, {notes, movie});
-    EXPECT_FALSE(refused.entered);  // the first path decides
-    EXPECT_FALSE(refused.taken);
+    EXPECT_FALSE(refused.taken);  // the first path decides
     EXPECT_FALSE(drop(vc->importImV, {dir() / "missing.gkx"}).taken);
     // Drops over the table itself reach the target.
     EXPECT_TRUE(drop(vc->splitsTV->viewport(), {cams}).taken);

@@ -27,6 +27,7 @@
 #include "app/preferences/preferences.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/report_file_target.h"
+#include "app/session_index/session_index.h"
 #include "reports/report_screens.h"
 #include "session_rows.h"
 #include "sessions/gauge_views.h"
@@ -184,6 +185,47 @@ TEST_F(SessionScreenTest, AnEmptyIndexShowsNothingAndThePositionTableAll) {
     EXPECT_EQ(child<SegmentedControl>("filterSC")->selectedSegment(), 2);
     press(Qt::Key_Down);  // nothing to move through
     EXPECT_EQ(vc->shownRow(), -1);
+}
+
+TEST_F(SessionScreenTest, SessionsSavedInThisRunAppearOpenOrNextShownAndTheEmptyLibrarySaysHowToAdd) {
+    vc = open();
+    auto* hint = child<QLabel>("emptyHintL");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains("Drop a folder of sessions here or press Ctrl+I"))
+        << hint->text().toStdString();
+
+    // Saved while the library is open: shown at once, with the searches applied.
+    splittakerdata031 race = full<splittakerdata031>();
+    race.info.place = "Tacen";
+    race.athletes[0].names = {"Ana Novak"};
+    put("races/splits_MK1_FL.gkx", race);
+    noteSessionSaved(*state, dir() / "races/splits_MK1_FL.gkx");
+    EXPECT_EQ(shownPlaces(), QStringList{"Tacen"});
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_GE(child<QComboBox>("advanceAthleteSearchCB")->findText("Ana Novak"), 0);
+    QTest::keyClicks(child<QLineEdit>("locationsearchTF"), "Tac");
+
+    // Saved again under its name: the one row follows the file; another session joins.
+    race.info.place = "Tacen West";
+    put("races/splits_MK1_FL.gkx", race);
+    noteSessionSaved(*state, dir() / "races/../races/splits_MK1_FL.gkx");
+    splittakerdata031 camp = full<splittakerdata031>();
+    camp.info.place = "Pau";
+    put("camp/day1.gkx", camp);
+    noteSessionSaved(*state, dir() / "camp/day1.gkx");
+    EXPECT_EQ(state->sessionIndex.size(), 2u);
+    EXPECT_EQ(shownPlaces(), QStringList{"Tacen West"});
+    // A file that cannot be read back adds nothing.
+    writeFile(dir() / "camp/broken.gkx", "{");
+    noteSessionSaved(*state, dir() / "camp/broken.gkx");
+    EXPECT_EQ(state->sessionIndex.size(), 2u);
+
+    // A library opened later starts from them.
+    vc.reset();
+    vc = open();
+    EXPECT_EQ(vc->allRows().size(), 2u);
+    EXPECT_FALSE(child<QLabel>("emptyHintL")->isVisible());
 }
 
 TEST_F(SessionScreenTest, HeaderClicksAlternateAcrossBothColumns) {
@@ -422,6 +464,22 @@ TEST_F(SessionScreenTest, AFolderDroppedOnTheFirstOfTwoBrowsersReloadsThatOne) {
     EXPECT_TRUE(other->allRows().empty());
     EXPECT_TRUE(vc->hasImportingFolders());
     EXPECT_FALSE(other->hasImportingFolders());
+}
+
+TEST_F(SessionScreenTest, AnAnalysisFileOrAWrongFileDroppedAloneIsToldWhatTheLibraryTakes) {
+    put("one/splits_MK1_FL.gkx", full<splittakerdata031>());
+    writeFile(dir() / "one/notes.txt", "x");
+    vc = open();
+    auto* viewport = child<QTableView>("infoTV")->viewport();
+    EXPECT_FALSE(dropFolder(viewport, QString::fromStdString((dir() / "one/splits_MK1_FL.gkx").string())));
+    EXPECT_FALSE(vc->isLoading());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Only folders of sessions are read here");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "Drop the folder that holds \u201Csplits_MK1_FL.gkx\u201D, or press Ctrl+I to choose folders.");
+    EXPECT_FALSE(dropFolder(viewport, QString::fromStdString((dir() / "one/notes.txt").string())));
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].informativeText, "This box takes folders of sessions.");
 }
 
 TEST_F(SessionScreenTest, MarkAllWithAFilterOnKeepsTheHiddenMarksAndStoresTheList) {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "app/app_state.h"
+#include "core/file_urls.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"
 #include "splittaker/split_file.h"
@@ -176,6 +177,9 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
     EXPECT_FALSE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave")));
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave")));
+    // The session library lists the saved session once, after both saves; the autosave is none.
+    ASSERT_EQ(state->sessionIndex.size(), 1u);
+    EXPECT_EQ(localPathOf(state->sessionIndex[0]->fileurl), file("splits_MK1_H1.gkx"));
 }
 
 TEST_F(SplitTakerScreen, RefusedOverwriteKeepsTheEarlierFile) {

@@ -3,6 +3,7 @@
 // (Q_INTERFACES) and registers itself in appState().screens.curSessionVC; callers find it with
 // currentSessionBrowser() and never need the browser's own class.
 #include <QObject>
+#include <filesystem>
 
 #include "app/app_state.h"
 
@@ -20,6 +21,9 @@ public:
     // imported folders read again, and the filters applied. Does nothing while the browser has
     // imported no folder.
     virtual void refreshAfterAnalysisFileSaved() = 0;
+    // A screen wrote this analysis file and the program's index holds its row: a browser showing
+    // the index shows it at once, one showing imported folders reads them again.
+    virtual void sessionSaved(const std::filesystem::path& file) = 0;
     // Whether the browser has imported folders to refresh from.
     virtual bool hasImportingFolders() const = 0;
 };

@@ -1,6 +1,10 @@
 #include "app/session_index/session_index.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "app/app_state.h"
+#include "app/session_index/session_browser.h"
 #include "core/file_urls.h"
 
 namespace gt {
@@ -27,6 +31,37 @@ void appendSessionImport(AppState& state, const SessionImport& import) {
     appendNewNames(state.sessionAthleteNames, import.athleteNames);
     appendNewNames(state.sessionTagNames, import.tagNames);
     markBoatMotion(state.sessionIndex, import.boatMotionFolders);
+}
+
+namespace {
+std::filesystem::path samePathKey(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto canonical = std::filesystem::weakly_canonical(file, ec);
+    return ec ? std::filesystem::absolute(file, ec).lexically_normal() : canonical;
+}
+}  // namespace
+
+void noteSessionSaved(AppState& state, const std::filesystem::path& file) {
+    SessionImportOptions options;
+    options.workers = 1;
+    SessionImport import = indexAnalysisFiles({file}, {}, options);
+    if (import.rows.empty()) return;
+    const std::filesystem::path key = samePathKey(file);
+    auto same =
+        std::find_if(state.sessionIndex.begin(), state.sessionIndex.end(),
+                     [&](const eventdataRef& row) { return samePathKey(localPathOf(row->fileurl)) == key; });
+    if (same != state.sessionIndex.end()) {
+        // The watched mark belongs to the session, not to this reading of it.
+        import.rows.front()->watched = (*same)->watched;
+        *same = import.rows.front();
+        import.rows.clear();
+    }
+    appendSessionImport(state, import);
+    if (SessionBrowser* browser = currentSessionBrowser()) browser->sessionSaved(file);
+}
+
+void noteSessionSaved(const std::filesystem::path& file) {
+    if (hasAppState()) noteSessionSaved(appState(), file);
 }
 
 }  // namespace gt

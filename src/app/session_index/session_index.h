@@ -27,4 +27,11 @@ SessionImport indexMainFolder(const std::filesystem::path& mainFolder,
 // whose folder holds a boat-motion recording. Main thread only.
 void appendSessionImport(AppState& state, const SessionImport& import);
 
+// An analysis file a screen of this program has just written: its row replaces the index's row
+// of the same file, or joins the index, so the session browser shows it when it next opens; an
+// open browser shows it at once. A file that cannot be read back changes nothing. Main thread.
+void noteSessionSaved(AppState& state, const std::filesystem::path& file);
+// The same on the program's state, when there is one.
+void noteSessionSaved(const std::filesystem::path& file);
+
 }  // namespace gt

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "app/app_state.h"
+#include "app/session_index/session_index.h"
 #include "core/log.h"
 #include "report_editor/report_export.h"
 #include "report_editor/ui/reportmodifier.h"
@@ -83,6 +84,7 @@ bool reportmodifier::exportA() {
     }
     if (saved->outcome == GuardedSave::Outcome::cancelled) return false;
     log("Report written to " + state.choosenFile.string());
+    noteSessionSaved(state.choosenFile);
     const bool merged = saved->outcome == GuardedSave::Outcome::merged;
     state.toexport = std::move(saved->record);
     recordChanged = false;
