@@ -7,8 +7,9 @@
 
 namespace gt::analyzer {
 
-AnalyzerDropTarget::AnalyzerDropTarget(mainAnalyzerVC* screen, QWidget* parent)
-    : DropTarget(screen, parent) {}
+AnalyzerDropTarget::AnalyzerDropTarget(mainAnalyzerVC* screen, QWidget* parent) : DropTarget(screen, parent) {
+    setTakesText(QStringLiteral("videos, analysis files (.gkx), fixed-camera files (.gkf) or folders"));
+}
 
 bool AnalyzerDropTarget::acceptsKind(DroppedKind kind) {
     return kind == DroppedKind::folder || kind == DroppedKind::analysisFile ||

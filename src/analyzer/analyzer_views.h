@@ -26,6 +26,7 @@ public:
 
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
+    bool readsEveryPath() const override { return true; }
     bool takeDroppedItem(const DraggedItem& item) override;
 };
 

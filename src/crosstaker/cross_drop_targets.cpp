@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QMouseEvent>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "core/log.h"
 #include "crosstaker/crosstakerVC.h"
 
@@ -50,11 +52,16 @@ AnalysisDropTarget* makeCrossTakerFolderDragImageView(crosstakerVC* screen, QWid
         if (!drop.folder) {
             if (!drop.files.empty()) log(QStringLiteral("imagePath ") + pathText(drop.files.front()));
             log("Not a folder");
-            return;
+        } else {
+            log(QStringLiteral("imagePath ") + pathText(*drop.folder));
+            // Found, not loaded: the screen keeps no sessions of its own.
+            for (const auto& file : drop.files) log(pathText(file));
         }
-        log(QStringLiteral("imagePath ") + pathText(*drop.folder));
-        // Found, not loaded: the screen keeps no sessions of its own.
-        for (const auto& file : drop.files) log(pathText(file));
+        appState().dialogs().message(
+            QStringLiteral("Nothing is loaded from a drop here"),
+            QStringLiteral("The kayak-cross timing keeps no sessions of its own: open "
+                           "the race video and save the time trials into an analysis "
+                           "file."));
     };
     return new AnalysisDropTarget(screen, handler, parent);
 }

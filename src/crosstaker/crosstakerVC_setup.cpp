@@ -111,6 +111,7 @@ void crosstakerVC::buildLayout() {
     crossPlayerV->setFocusPolicy(Qt::ClickFocus);  // a click on the video ends typing in a field
     crossPlayerV->setMessage(QStringLiteral("Press I or drop the race video here"));
     crossTakerDragImageView = new CrossTakerDragImageView(this, crossPlayerV);
+    crossTakerDragImageView->setTakesText(QStringLiteral("a race video (.mov, .mp4 or .mpg)"));
     crossTakerDragImageView->setObjectName(QStringLiteral("crossTakerDragImageView"));
     auto* cover = new QVBoxLayout(crossPlayerV);
     cover->setContentsMargins(0, 0, 0, 0);
@@ -178,9 +179,7 @@ QWidget* crosstakerVC::buildSidePanel() {
     crossTakerFolderDragImageView = folderTarget;
     folderTarget->setObjectName(QStringLiteral("crossTakerFolderDragImageView"));
     folderTarget->setGeometry(0, 244, 150, 110);
-    folderTarget->setText(QStringLiteral("Analysis folder"));
-    folderTarget->setFrameShape(QFrame::StyledPanel);
-    folderTarget->setToolTip(QStringLiteral("Drop a folder or an analysis file"));
+    // A drop here loads nothing (the screen keeps no sessions of its own): the zone invites none.
 
     // The time-trial panel.
     ttview = new QWidget(side);

@@ -175,6 +175,8 @@ public:
     QComboBox* customCountryPUB = nullptr;
     QComboBox* customCatPUB = nullptr;
     QTableView* athletesTV = nullptr;
+    QLabel* teamNoteL = nullptr;   // below the team's list: why a member is not in it
+    QLabel* racesHintL = nullptr;  // over the empty race list: what it takes
     QTableView* racesTV = nullptr;
     QComboBox* raceYearPUB = nullptr;
     QWidget* icfRankingV = nullptr;
@@ -252,6 +254,10 @@ private:
     bool timeLossShown() const;
     std::vector<UpstreamPassage> upstreamPassages() const;
     void setUpstreamBars(charts::SelectableChartView* chart, const UpstreamBars& bars, int which);
+    // Every section as the set-up left it: no chart, the labels' first texts, no result rows.
+    void clearSections();
+    void showTeamNote();
+    std::vector<std::pair<QPointer<QLabel>, QString>> sectionLabelTexts_;  // as set up
 
     struct LoadedFile {
         std::filesystem::path file;

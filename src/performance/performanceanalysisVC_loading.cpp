@@ -1,10 +1,14 @@
 // Race loading on the screen: files are read and turned into records off the main thread, then
 // filed into the screen's lists on it, in file order.
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 #include <QtConcurrent/QtConcurrent>
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/drop_target.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "performance/performanceanalysisVC.h"
 
@@ -41,9 +45,12 @@ void performanceanalysisVC::finishLoad() {
     std::vector<std::filesystem::path> unreadable;
     UpgradeNotes upgraded;
     int raceFiles = 0;
+    std::vector<LeftOutFile> notRaces;
     for (LoadedFile& f : loaded) {
         if (f.unreadable) unreadable.push_back(f.file);
         if (f.note.upgraded) upgraded.emplace_back(f.file, f.note);
+        if (!f.contribution && !f.unreadable)
+            notRaces.push_back({displayText(f.file.filename()), QStringLiteral("not a race session")});
         if (!f.contribution) continue;
         ++raceFiles;
         addRaceFile(data, std::move(*f.contribution), appState().icfRankingList);
@@ -53,10 +60,13 @@ void performanceanalysisVC::finishLoad() {
     athletes = data.savathletes;
     athletesModel->reload();
     athleteSelectionChanged();
+    showTeamNote();
     for (const std::string& title : data.yearTitles)
         if (raceYearPUB->findText(QString::fromStdString(title)) < 0)
             raceYearPUB->addItem(QString::fromStdString(title));
     racesModel->reload();
+    // Training sessions and tests read as analysis files too: the coach hears why they add nothing.
+    tellLeftOutFiles(raceFiles, QStringLiteral("race file"), QStringLiteral("race files"), notRaces);
     if (!unreadable.empty())
         appState().dialogs().message(QStringLiteral("Some files could not be read"),
                                      QString::fromStdString(unreadableFilesMessage(unreadable)));

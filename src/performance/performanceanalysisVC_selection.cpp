@@ -1,11 +1,14 @@
 // The left column's choices and the one redraw of every section.
 #include <QComboBox>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QTableView>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "performance/performanceanalysisVC.h"
+#include "platform/charts/chart_selection.h"
+#include "platform/charts/pie_chart.h"
 
 namespace gt {
 
@@ -14,7 +17,25 @@ void performanceanalysisVC::fillAthleteList() {
     athletes = team ? myTeamAthletes(data.savathletes, appState().myTeamList) : data.savathletes;
     // The filter panel shows only for "Custom"; the athlete list takes the room it leaves.
     customAthletesV->setVisible(!team);
+    showTeamNote();
     filterAthleteList();
+}
+
+void performanceanalysisVC::showTeamNote() {
+    const bool team = selectionOptionPUB->currentText() == QStringLiteral("My team");
+    const std::string note = team ? teamListNote(data.savathletes, appState().myTeamList) : std::string();
+    teamNoteL->setText(QString::fromStdString(note));
+    teamNoteL->setVisible(!note.empty());
+}
+
+void performanceanalysisVC::clearSections() {
+    for (auto* chart : sections_->findChildren<charts::SelectableChartView*>())
+        chart->setSpec(charts::LineChartSpec{});
+    for (auto* pie : sections_->findChildren<charts::PieChartView*>()) pie->setSpec(charts::PieChartSpec{});
+    for (const auto& [label, text] : sectionLabelTexts_)
+        if (label) label->setText(text);
+    raceResults.clear();
+    raceResultsModel->reload();
 }
 
 void performanceanalysisVC::filterAthleteList() {

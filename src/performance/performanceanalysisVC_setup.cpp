@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
@@ -82,6 +83,9 @@ performanceanalysisVC::performanceanalysisVC(QWidget* parent) : ViewControllerBa
     buildTimeLossSection();
     buildXTimesSection();
     buildExportPanel();
+    // The labels of the athlete's values, as they start; the ranking's release is no athlete's.
+    for (QLabel* label : sections_->findChildren<QLabel*>())
+        if (label != latestReleaseL) sectionLabelTexts_.emplace_back(label, label->text());
 
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handlePerformanceKey(e); });
 }
@@ -128,6 +132,11 @@ void performanceanalysisVC::buildLeftColumn(QWidget* column) {
     v->addWidget(athleteCategorySC);
     v->addWidget(customAthletesV);
     v->addWidget(athletesTV, 3);
+    teamNoteL = new QLabel(column);
+    teamNoteL->setObjectName(QStringLiteral("teamNoteL"));
+    teamNoteL->setWordWrap(true);
+    teamNoteL->hide();
+    v->addWidget(teamNoteL);
     v->addWidget(raceYearPUB);
     v->addWidget(racesTV, 2);
 
@@ -143,6 +152,9 @@ void performanceanalysisVC::buildLeftColumn(QWidget* column) {
     racesDragIV->hide();
     racesDragIV->watch(racesTV);
     racesDragIV->watch(racesTV->viewport());
+    racesHintL = addEmptyHint(racesTV, QStringLiteral("Drop race files or folders of them here"));
+    racesHintL->setObjectName(QStringLiteral("racesHintL"));
+    showWhileEmpty(racesHintL, racesModel);
 }
 
 void performanceanalysisVC::viewDidLoad() {

@@ -138,7 +138,11 @@ void performanceanalysisVC::athleteSelectionChanged() {
     selectedAthlete = rows.isEmpty() ? -1 : rows.front().row();
     const performanceStruct* a = currentAthlete();
     if (!a) {
+        // The sections showed the athlete who has gone: they must not stay under "-".
         athleteNameL->setText(QStringLiteral("-"));
+        perfilIV->clear();
+        perfilIV->setProperty("imageName", QString());
+        clearSections();
         return;
     }
     if (a->category.size() >= 2) athleteCategorySC->show();

@@ -37,6 +37,28 @@ std::vector<performanceStruct> myTeamAthletes(const std::vector<performanceStruc
     return out;
 }
 
+std::vector<std::string> teamMembersWithoutEntries(const std::vector<performanceStruct>& savathletes,
+                                                   const std::vector<myTeamStruct>& myTeamList) {
+    std::vector<std::string> out;
+    for (const myTeamStruct& member : myTeamList)
+        if (std::none_of(savathletes.begin(), savathletes.end(),
+                         [&](const performanceStruct& a) { return a.athlete == member.name; }))
+            out.push_back(member.name);
+    return out;
+}
+
+std::string teamListNote(const std::vector<performanceStruct>& savathletes,
+                         const std::vector<myTeamStruct>& myTeamList) {
+    if (myTeamList.empty()) return "Your team has no athletes yet: add them in My team";
+    const std::vector<std::string> missing = teamMembersWithoutEntries(savathletes, myTeamList);
+    if (missing.empty()) return {};
+    if (missing.size() == myTeamList.size())
+        return "No race files or ranking entries for your team's athletes yet";
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    return "No race files or ranking entries yet for " + names;
+}
+
 bool yearTaken(const std::string& yearTitle, std::int64_t year) {
     return yearTitle == "All" || yearTitle == std::to_string(year);
 }

@@ -29,6 +29,14 @@ void filterAthleteList(std::vector<performanceStruct>& athletes, const AthleteFi
 std::vector<performanceStruct> myTeamAthletes(const std::vector<performanceStruct>& savathletes,
                                               const std::vector<myTeamStruct>& myTeamList);
 
+// The members "My team" leaves out, in team order: no loaded file and no ranking entry has their name.
+std::vector<std::string> teamMembersWithoutEntries(const std::vector<performanceStruct>& savathletes,
+                                                   const std::vector<myTeamStruct>& myTeamList);
+// What the team's list says below it: why it is empty, or who is left out; empty when every
+// member is listed.
+std::string teamListNote(const std::vector<performanceStruct>& savathletes,
+                         const std::vector<myTeamStruct>& myTeamList);
+
 // Ticks every race for "All", otherwise only the races of that year.
 void selectRaceYear(std::vector<raceStruct>& races, const std::string& yearTitle);
 

@@ -16,6 +16,7 @@
 #include "app/helpers/drop_target.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "platform/charts/pie_chart.h"
 #include "sessions/session_loading.h"
@@ -171,8 +172,16 @@ void traininganalysisVC::startNextLoad() {
 }
 
 void traininganalysisVC::mergeLoaded(const TrainingRead& read) {
+    int counted = 0;
+    std::vector<LeftOutFile> left;
     for (const TrainingFile& file : read.files) {
         const MergeOutcome outcome = mergeTrainingFile(data_, file);
+        if (outcome.counted)
+            ++counted;
+        else
+            left.push_back({displayText(file.file.filename()), file.session != "Training"
+                                                                   ? QStringLiteral("not a training session")
+                                                                   : QStringLiteral("counted already")});
         if (outcome.newRow) addSessionRow(data_.trainings.size() - 1);
         for (const std::string& name : outcome.newAthletes) {
             if (!athletesPUB->isEnabled()) {
@@ -187,6 +196,7 @@ void traininganalysisVC::mergeLoaded(const TrainingRead& read) {
     updateTrainingCharts();
     appState().olderFileNotices.tellAll(appState().dialogs(), read.upgraded);
     if (!read.skipped.empty()) appState().dialogs().message(skippedFilesMessage(read.skipped));
+    tellLeftOutFiles(counted, QStringLiteral("training session"), QStringLiteral("training sessions"), left);
 }
 
 void traininganalysisVC::addSessionRow(std::size_t row) {

@@ -89,6 +89,7 @@ QWidget* splittakerVC::buildOfficialResultsControls(QWidget* parent) {
         auto* show = new QPushButton(QStringLiteral("Show"), box);
         show->setObjectName(QLatin1String(r.show));
         auto* drop = new SplittakerPDFDragImageView(this, static_cast<int>(r.document), box);
+        drop->setTakesText(QStringLiteral("a PDF document"));
         drop->setObjectName(QLatin1String(r.drop));
         drop->setText(QLatin1String(r.hint));
         drop->setMinimumHeight(36);

@@ -118,6 +118,7 @@ void splittakerVC::buildLayout() {
     splitPlayer->addOverlay(videoHintL);
     // The video drop target covers the player; a double click on it opens the video chooser.
     dragsptkIV = new SplittakerDragImageView(this, splitPlayer);
+    dragsptkIV->setTakesText(QStringLiteral("the run video (.mov, .mp4 or .mpg)"));
     dragsptkIV->setObjectName(QStringLiteral("dragsptkIV"));
     auto* playerCover = new QVBoxLayout(splitPlayer);
     playerCover->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +211,8 @@ void splittakerVC::buildLayout() {
     fileBox->addLayout(statusRow);
     // Analysis files, results CSVs and folders are taken here and anywhere on the runs table.
     dragsptkFolderIV = new SplittakerFolderDragImageView(this, this);
+    dragsptkFolderIV->setTakesText(
+        QStringLiteral("an analysis file (.gkx), a results file (.csv) or a folder"));
     dragsptkFolderIV->setObjectName(QStringLiteral("dragsptkFolderIV"));
     // Lines broken by hand: a wrapped label would hold the whole bottom row at its full height
     // and take the room from the player above it on a small screen.

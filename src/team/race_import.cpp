@@ -79,6 +79,31 @@ int addRaceFileToRoster(std::vector<myTeamStruct>& roster, const splittakerdata0
     return added;
 }
 
+std::string whyNothingAdded(const std::vector<myTeamStruct>& roster, const splittakerdata031& file) {
+    if (file.info.session != "Race") return "not a race session";
+    if (roster.empty()) return "the team has no athletes yet";
+    const std::string& cat = file.info.category;
+    const std::int64_t year = calendarYearOf(file.info.date);
+    bool inCategory = false, withSeason = false, named = false;
+    for (const myTeamStruct& athlete : roster)
+        for (const mtCatsStruct& c : athlete.cats) {
+            if (c.cat != cat) continue;
+            inCategory = true;
+            const bool season = std::any_of(c.seasons.begin(), c.seasons.end(),
+                                            [&](const mtSeasonStruct& s) { return s.year == year; });
+            if (!season) continue;
+            withSeason = true;
+            named = named ||
+                    std::any_of(file.athletes.begin(), file.athletes.end(), [&](const athletedata031& r) {
+                        return !r.names.empty() && r.names.front() == athlete.name;
+                    });
+        }
+    if (!inCategory) return "no team athlete races in " + (cat.empty() ? std::string("its category") : cat);
+    if (!withSeason) return "no " + std::to_string(year) + " season of the team's " + cat + " athletes";
+    if (!named) return "no run of a team athlete";
+    return "imported already";
+}
+
 void orderRosterAfterImport(std::vector<myTeamStruct>& roster) {
     for (myTeamStruct& athlete : roster)
         for (mtCatsStruct& category : athlete.cats)
@@ -111,7 +136,12 @@ RaceImportReport importRaceFiles(std::vector<myTeamStruct>& roster, std::vector<
             continue;
         }
         ++report.filesRead;
-        report.phasesAdded += addRaceFileToRoster(roster, *read.record);
+        const int added = addRaceFileToRoster(roster, *read.record);
+        report.phasesAdded += added;
+        if (added > 0)
+            ++report.filesAdding;
+        else
+            report.addedNothing.emplace_back(read.file, whyNothingAdded(roster, *read.record));
     }
     orderRosterAfterImport(roster);
     return report;

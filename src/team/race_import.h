@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/expected.h"
@@ -51,8 +52,14 @@ std::vector<RaceFileRead> readRaceFiles(const std::vector<std::filesystem::path>
 struct RaceImportReport {
     int filesRead = 0;
     int phasesAdded = 0;
+    int filesAdding = 0;                            // files that added a phase
     std::vector<std::filesystem::path> unreadable;  // skipped, in list order
+    // Read files that added nothing, with why ("not a race session"), in list order.
+    std::vector<std::pair<std::filesystem::path, std::string>> addedNothing;
 };
+
+// Why a read file added no phase to the roster.
+std::string whyNothingAdded(const std::vector<myTeamStruct>& roster, const splittakerdata031& file);
 
 // Adds every readable file, skips the rest, and orders the roster once at the end.
 RaceImportReport importRaceFiles(std::vector<myTeamStruct>& roster, std::vector<RaceFileRead>& reads);

@@ -330,7 +330,7 @@ TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {
     gt::test::writeFile(file("broken.png"), "not a picture");
     auto* target = child<QWidget>("importLogoDIV");
 
-    EXPECT_FALSE(dropOn(target, qdir() + "/x.jpeg").entered);
+    EXPECT_FALSE(dropOn(target, qdir() + "/x.jpeg").taken);
     gt::test::LogCapture log;
     const auto folder = dropOn(target, qdir());
     EXPECT_TRUE(folder.entered);

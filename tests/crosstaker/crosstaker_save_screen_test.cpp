@@ -206,8 +206,13 @@ TEST_F(CrossTakerDrops, VideoTargetOpensARaceVideoAndKeepsTheMarks) {
         const auto out = gt::test::dragAndDrop(vc->crossTakerDragImageView,
                                                std::vector<std::filesystem::path>{file(c.name)});
         settle();
-        EXPECT_EQ(out.entered, c.taken);
         EXPECT_EQ(out.taken, c.taken);
+        if (!c.taken) {
+            // Refused with what the box takes.
+            ASSERT_FALSE(dialogs->alerts.empty());
+            EXPECT_EQ(dialogs->alerts.back().informativeText,
+                      "This box takes a race video (.mov, .mp4 or .mpg).");
+        }
     }
     ASSERT_TRUE(vc->player() && vc->player()->hasItem());
     EXPECT_EQ(vc->player()->path(), path("race.MP4"));
@@ -258,11 +263,16 @@ TEST_F(CrossTakerDrops, FolderTargetTakesFoldersAndAnalysisFilesAndLoadsNothing)
     } cases[] = {{"session", true}, {"empty", true}, {"X.GKX", true}, {"notes.txt", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        dialogs->alerts.clear();
         const auto out = gt::test::dragAndDrop(vc->crossTakerFolderDragImageView,
                                                std::vector<std::filesystem::path>{file(c.name)});
-        EXPECT_EQ(out.entered, c.taken);
         EXPECT_EQ(out.taken, c.taken);
+        // Nothing is loaded here, and every drop says why.
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        if (c.taken) EXPECT_EQ(dialogs->alerts[0].message, "Nothing is loaded from a drop here");
     }
+    EXPECT_TRUE(vc->crossTakerFolderDragImageView->text().isEmpty());
+    dialogs->alerts.clear();
     EXPECT_TRUE(capture.contains("is directory"));
     EXPECT_TRUE(capture.contains("Not a folder"));
     EXPECT_TRUE(capture.contains(file("session/deeper/b.gkx").string()));

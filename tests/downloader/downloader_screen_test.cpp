@@ -350,7 +350,7 @@ TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {
 
     // The list target takes a download list and refuses a folder and a base.
     EXPECT_FALSE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(dir() / "folder.gkd")}).taken);
-    EXPECT_FALSE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(file("base.gkx"))}).entered);
+    EXPECT_FALSE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(file("base.gkx"))}).taken);
     EXPECT_TRUE(vc->rows().empty());
     EXPECT_TRUE(dragAndDrop(vc->addGKDIV, QList<QUrl>{localFileUrl(file("list.gkd"))}).taken);
     ASSERT_EQ(vc->rows().size(), 1u);
@@ -359,8 +359,7 @@ TEST_F(DownloaderScreen, dropTargetsTakeTheirOwnFilesByDragging) {
 
     // The base target takes a base and fills the session's place from it; a list is not a base.
     EXPECT_FALSE(
-        dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("list.gkd"))})
-            .entered);
+        dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("list.gkd"))}).taken);
     EXPECT_EQ(vc->addBaseB->text(), "Add base");
     EXPECT_TRUE(
         dragAndDrop(vc->importgkxdownloaderDragImageView, QList<QUrl>{localFileUrl(file("base.gkx"))}).taken);

@@ -18,6 +18,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
+#include "drag_and_drop.h"
 #include "log_capture.h"
 #include "platform/charts/chart_selection.h"
 #include "platform/charts/pie_chart.h"
@@ -119,8 +120,12 @@ TEST_F(PerformanceScreenTest, DropChooseAnAthleteAndReadTheSections) {
 
     ASSERT_TRUE(drop(vc, dir() / "races"));
     EXPECT_EQ(vc->mainFolder, dir() / "races");
-    ASSERT_EQ(dialogs->alerts.size(), 1u);  // one alert naming the broken file; the rest loaded
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("broken.gkx"));
+    // One line for the training session left out, one alert naming the broken file.
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message, "3 race files loaded; 1 left out: not a race session");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "training.gkx: not a race session");
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("broken.gkx"));
+    EXPECT_TRUE(vc->racesHintL->isHidden());
     EXPECT_EQ(vc->racesModel->rowCount(), 3);  // Cup 2024, Euros and Late (a hidden folder) 2025
     EXPECT_EQ(vc->racesModel->index(0, 1).data().toString(), "Cup");
     EXPECT_EQ(items(vc->raceYearPUB), (QStringList{"All", "2025", "2024"}));
@@ -167,6 +172,7 @@ TEST_F(PerformanceScreenTest, DropChooseAnAthleteAndReadTheSections) {
     EXPECT_EQ(vc->sfAvexTsL->text(), " - ");  // the semifinal is C1
 
     // Dropping the same folder again replaces its records instead of doubling them.
+    dialogs->alerts.clear();
     ASSERT_TRUE(drop(vc, dir() / "races"));
     const auto& ana = vc->data.savathletes[0];
     ASSERT_EQ(ana.years.size(), 2u);
@@ -234,6 +240,85 @@ TEST_F(PerformanceScreenTest, AnEmptyHistoryAndAnUnrankedAthlete) {
     EXPECT_EQ(vc->currentPointsL->text(), "Current points: 0.0");
     vc->athletesTV->clearSelection();
     EXPECT_EQ(vc->athleteNameL->text(), "-");
+}
+
+TEST_F(PerformanceScreenTest, MyTeamSaysWhyMembersAreMissingAndTheGoneAthletesSectionsClear) {
+    state.myTeamList = {{"Ana Novak", 2001, {}, false}, {"Marko Kos", 1999, {}, false}};
+    auto* vc = open();
+    vc->athletesTV->selectRow(rowOf(vc, "Ana RANKED"));
+    ASSERT_EQ(vc->currentRankingL->text(), "Current ranking: 3");
+    ASSERT_TRUE(vc->icfrankingPointsChartView->lineSpec().has_value());
+    ASSERT_FALSE(vc->icfrankingPointsChartView->lineSpec()->dataSets.empty());
+    EXPECT_TRUE(vc->teamNoteL->isHidden());
+
+    choose(vc->selectionOptionPUB, "My team");
+    EXPECT_EQ(vc->athletesModel->rowCount(), 0);
+    EXPECT_FALSE(vc->teamNoteL->isHidden());
+    EXPECT_EQ(vc->teamNoteL->text(), "No race files or ranking entries for your team's athletes yet");
+    // Nothing of the athlete who went stays under "-".
+    EXPECT_EQ(vc->athleteNameL->text(), "-");
+    EXPECT_EQ(vc->currentRankingL->text(), "Current ranking: -");
+    EXPECT_EQ(vc->currentPointsL->text(), "Current points: -");
+    for (auto* chart : vc->findChildren<charts::SelectableChartView*>()) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        const bool empty = (!chart->lineSpec() || chart->lineSpec()->dataSets.empty()) &&
+                           (!chart->barSpec() || chart->barSpec()->dataSets.empty());
+        EXPECT_TRUE(empty);
+    }
+    EXPECT_TRUE(vc->perfilIV->property("imageName").toString().isEmpty());
+
+    // A race file with one member: the other is named as left out.
+    writeRace(file("team/cup.gkx"),
+              raceFile("Cup", 2025, {raceRun("Ana Novak", "H1", {20, 30}, 100, 2, "WK1")}));
+    ASSERT_TRUE(drop(vc, dir() / "team/cup.gkx"));
+    choose(vc->selectionOptionPUB, "My team");
+    ASSERT_EQ(vc->athletesModel->rowCount(), 1);
+    EXPECT_EQ(vc->teamNoteL->text(), "No race files or ranking entries yet for Marko Kos");
+    choose(vc->selectionOptionPUB, "Custom");
+    EXPECT_TRUE(vc->teamNoteL->isHidden());
+    state.myTeamList.clear();
+    choose(vc->selectionOptionPUB, "My team");
+    EXPECT_EQ(vc->teamNoteL->text(), "Your team has no athletes yet: add them in My team");
+}
+
+TEST_F(PerformanceScreenTest, ATrainingSessionSeveralFilesAndAWrongFileAreEachSaid) {
+    writeRace(file("taker/splits_MK1_FL.gkx"),
+              raceFile("Training", 2025, {raceRun("Ana Novak", "FL", {20, 30})}, "Training"));
+    writeFile(file("taker/notes.txt"), "x");
+    auto* vc = open();
+    EXPECT_FALSE(vc->racesHintL->isHidden());
+    EXPECT_EQ(vc->racesHintL->text(), "Drop race files or folders of them here");
+    for (const fs::path& dropped : {file("taker/splits_MK1_FL.gkx"), dir() / "taker"}) {
+        SCOPED_TRACE(dropped.filename().string());
+        dialogs->alerts.clear();
+        ASSERT_TRUE(drop(vc, dropped));
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, "No race file loaded; 1 left out: not a race session");
+        EXPECT_EQ(dialogs->alerts[0].informativeText, "splits_MK1_FL.gkx: not a race session");
+        EXPECT_FALSE(vc->racesHintL->isHidden());
+    }
+
+    // Several files: the first is read, as the screen always has, and the rest are named.
+    dialogs->alerts.clear();
+    QSignalSpy loaded(vc, &performanceanalysisVC::racesLoaded);
+    const DropOutcome both =
+        dragAndDrop(vc->racesTV->viewport(),
+                    std::vector<fs::path>{file("races/2024/cup.gkx"), file("races/2025/euro.gkx")});
+    EXPECT_TRUE(both.taken);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(vc->racesModel->rowCount(), 1);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Only the first file is read here: cup.gkx");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "Not read: euro.gkx");
+
+    // A wrong file is refused with what the list takes.
+    dialogs->alerts.clear();
+    const DropOutcome wrong =
+        dragAndDrop(vc->racesTV->viewport(), std::vector<fs::path>{file("taker/notes.txt")});
+    EXPECT_FALSE(wrong.taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "\u201Cnotes.txt\u201D was not taken here");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "This box takes analysis files (.gkx) or folders of them.");
 }
 
 TEST_F(PerformanceScreenTest, EachScreenTakesItsOwnDrops) {

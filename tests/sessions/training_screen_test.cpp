@@ -219,8 +219,29 @@ TEST_F(TrainingScreenTest, FilesAreCountedOnceUnreadableOnesSkippedAndNamed) {
     EXPECT_EQ(athletes->itemText(1), "Ana");
     emit athletes->activated(1);
     EXPECT_EQ(values(vc->chartView(TrainingChart::gateKind)), (std::vector<double>{80, 20}));
+    const bool brokenNamed = std::any_of(dialogs->alerts.begin(), dialogs->alerts.end(),
+                                         [](const auto& a) { return a.message.contains("broken.gkx"); });
+    EXPECT_TRUE(brokenNamed);
+    // The file dropped again adds nothing, and says so.
     ASSERT_FALSE(dialogs->alerts.empty());
-    EXPECT_NE(dialogs->alerts.back().message.indexOf("broken.gkx"), -1);
+    EXPECT_EQ(dialogs->alerts.back().message, "No training session loaded; 1 left out: counted already");
+}
+
+TEST_F(TrainingScreenTest, RaceFilesAndWrongFilesAreSaidNotSilentlyDropped) {
+    writeFolder();
+    vc = open();
+    ASSERT_TRUE(drop(*vc, {dir() / "t/race.gkx"}));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "No training session loaded; 1 left out: not a training session");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "race.gkx: not a training session");
+    ASSERT_TRUE(drop(*vc, {dir() / "t"}));
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "3 training sessions loaded; 1 left out: not a training session");
+    const DropOutcome wrong = dragAndDrop(vc->findChild<QTableWidget*>("trainingSessionsTV")->viewport(),
+                                          std::vector<fs::path>{dir() / "t/notes.txt"});
+    EXPECT_FALSE(wrong.taken);
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts[2].informativeText, "This box takes analysis files (.gkx) or folders of them.");
 }
 
 TEST_F(TrainingScreenTest, ADropActsOnItsOwnScreen) {

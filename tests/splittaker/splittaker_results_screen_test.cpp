@@ -249,7 +249,6 @@ TEST_F(ResultsOnScreen, OfficialDocumentsByDropPanelAndViewer) {
                    vc->offanalysisDragIV);
 
     outcome = drop(vc->offanalysisDragIV, {notes, pdf});  // only the first dragged file counts
-    EXPECT_FALSE(outcome.entered);
     EXPECT_FALSE(outcome.taken);
     EXPECT_TRUE(vc->session().officialanalysis.empty());
     outcome = drop(vc->offanalysisDragIV, {pdf});
@@ -347,7 +346,7 @@ TEST_F(ResultsOnScreen, ARunVideoDroppedOnThePlayer) {
     const QString clip = QString::fromStdString(test::makeVideo(dir(), spec).string());
     test::writeFile(file("run2.avi"), "x");
 
-    EXPECT_FALSE(drop(vc->dragsptkIV, {qdir() + QStringLiteral("/run2.avi")}).entered);
+    EXPECT_FALSE(drop(vc->dragsptkIV, {qdir() + QStringLiteral("/run2.avi")}).taken);
     EXPECT_EQ(vc->player(), nullptr);
     const auto outcome = drop(vc->dragsptkIV, {clip, qdir() + QStringLiteral("/run2.avi")});
     EXPECT_TRUE(outcome.entered);

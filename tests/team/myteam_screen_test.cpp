@@ -23,6 +23,7 @@
 #include "app/helpers/drop_target.h"
 #include "app/installation/installation_settings.h"
 #include "records/coding/coding.h"
+#include "support/drag_and_drop.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
@@ -172,13 +173,62 @@ TEST_F(TeamScreen, DropOfAFolderImportsRacesAndNamesTheUnreadableFile) {
     QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
     ASSERT_TRUE(dropOn(folder));
     ASSERT_TRUE(imported.wait(20000));
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("broken.gkx"));
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message, "1 race file imported; 1 left out: not a race session");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "t.gkx: not a race session");
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("broken.gkx"));
     const auto& races = roster()[0].cats[0].seasons[1].races;
     ASSERT_EQ(races.size(), 2u);
     EXPECT_EQ(races[0].event, "WC1");
     EXPECT_EQ(races[0].finalPos, 3);
     EXPECT_TRUE(vc->teamChanged());
+}
+
+TEST_F(TeamScreen, RaceFilesThatAddNothingSayWhyAndSeveralFilesNameTheUnread) {
+    open();
+    const auto races = dir() / "races";
+    writeFile(races / "wk1_2021.gkx", *encodeDocument(raceFileOf("WK1", "WC1", localDate(2021, 5, 1),
+                                                                 {runOf("Anna Berg", "H1", 3)})));
+    writeFile(races / "c1.gkx",
+              *encodeDocument(raceFileOf("MC1", "WC1", localDate(2024, 5, 1), {runOf("Jon Dahl", "H1", 3)})));
+    writeFile(races / "others.gkx", *encodeDocument(raceFileOf("MK1", "WC1", localDate(2024, 5, 1),
+                                                               {runOf("Someone Else", "H1", 3)})));
+    struct Case {
+        const char* file;
+        const char* why;
+    } cases[] = {{"wk1_2021.gkx", "no 2021 season of the team's WK1 athletes"},
+                 {"c1.gkx", "no team athlete races in MC1"},
+                 {"others.gkx", "no run of a team athlete"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        dialogs->alerts.clear();
+        QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
+        ASSERT_TRUE(dropOn(races / c.file));
+        ASSERT_TRUE(imported.wait(20000));
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("No race file imported; 1 left out: ") + c.why);
+    }
+
+    // Several files: the first is read and the others are named.
+    dialogs->alerts.clear();
+    QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
+    const DropOutcome out =
+        dragAndDrop(vc->importRacesMyTeamDragImageView,
+                    std::vector<std::filesystem::path>{races / "c1.gkx", races / "others.gkx"});
+    EXPECT_TRUE(out.taken);
+    ASSERT_TRUE(imported.wait(20000));
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Only the first file is read here: c1.gkx");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "Not read: others.gkx");
+
+    // An empty team takes nothing from any race file.
+    roster().clear();
+    dialogs->alerts.clear();
+    ASSERT_TRUE(dropOn(races / "c1.gkx"));
+    ASSERT_TRUE(imported.wait(20000));
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message,
+              "No race file imported; 1 left out: the team has no athletes yet");
 }
 
 TEST_F(TeamScreen, SaveStoresTheRosterUnderMt) {

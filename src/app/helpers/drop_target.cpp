@@ -4,10 +4,14 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 #include <system_error>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "app/helpers/coach_action.h"
 #include "core/file_names.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/sessions/sessions.h"
 
@@ -17,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The path's bytes as the URL carries them, so names that are not UTF-8 survive.
-fs::path localPathOf(const QUrl& url) {
+fs::path draggedPathOf(const QUrl& url) {
     const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return fs::path(bytes.toStdString());
 }
@@ -49,7 +53,7 @@ std::optional<DraggedItem> readDraggedItem(const QMimeData* data) {
     if (urls.isEmpty() || !urls.front().isLocalFile()) return std::nullopt;
     DraggedItem item;
     for (const QUrl& url : urls)
-        if (url.isLocalFile()) item.paths.push_back(localPathOf(url));
+        if (url.isLocalFile()) item.paths.push_back(draggedPathOf(url));
     item.path = item.paths.front();
     if (item.path.empty()) return std::nullopt;
     std::error_code ec;
@@ -76,6 +80,19 @@ bool DropTarget::accepts(const std::optional<DraggedItem>& item) const {
     return item && acceptsDraggedItem(*item);
 }
 
+QString DropTarget::refusalMessage(const QString& droppedName) {
+    return QStringLiteral("\u201C%1\u201D was not taken here").arg(droppedName);
+}
+
+QString DropTarget::refusalInformativeText() const {
+    return takes_.isEmpty() ? QStringLiteral("This box does not take such files.")
+                            : QStringLiteral("This box takes %1.").arg(takes_);
+}
+
+QString DropTarget::onlyFirstFileMessage(const QString& firstName) {
+    return QStringLiteral("Only the first file is read here: %1").arg(firstName);
+}
+
 bool DropTarget::handleDragEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::DragEnter: {
@@ -83,7 +100,8 @@ bool DropTarget::handleDragEvent(QEvent* event) {
             const auto item = readDraggedItem(e->mimeData());
             fileTypeIsOk_ = accepts(item);
             if (fileTypeIsOk_ && item->kind == DroppedKind::folder) log(QStringLiteral("is directory"));
-            if (fileTypeIsOk_) {
+            // Anything that exists reaches the drop: what the target cannot take is told there.
+            if (item) {
                 e->setDropAction(Qt::CopyAction);
                 e->accept();
             } else {
@@ -93,12 +111,8 @@ bool DropTarget::handleDragEvent(QEvent* event) {
         }
         case QEvent::DragMove: {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            if (fileTypeIsOk_) {
-                e->setDropAction(Qt::CopyAction);
-                e->accept();
-            } else {
-                e->ignore();
-            }
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
             return true;
         }
         case QEvent::DragLeave:
@@ -109,10 +123,22 @@ bool DropTarget::handleDragEvent(QEvent* event) {
             // entered here, and the file may have gone in between.
             const auto item = readDraggedItem(e->mimeData());
             bool taken = false;
-            if (accepts(item) && screen_) {
-                const QString name = QString::fromStdString(item->path.filename().string());
+            if (item && screen_ && !accepts(item)) {
+                const QString name = displayText(item->path.filename());
+                if (hasAppState())
+                    appState().dialogs().message(refusalMessage(name), refusalInformativeText());
+            } else if (accepts(item) && screen_) {
+                const QString name = displayText(item->path.filename());
                 runCoachAction(QStringLiteral("The drop of \"%1\"").arg(name),
                                [&] { taken = takeDroppedItem(*item); });
+                if (taken && item->paths.size() > 1 && !readsEveryPath() && hasAppState()) {
+                    QStringList left;
+                    for (std::size_t k = 1; k < item->paths.size(); ++k)
+                        left << displayText(item->paths[k].filename());
+                    appState().dialogs().message(
+                        onlyFirstFileMessage(name),
+                        QStringLiteral("Not read: ") + left.join(QStringLiteral(", ")));
+                }
             }
             if (!taken) {
                 e->ignore();
@@ -142,10 +168,34 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event) {
     return QLabel::eventFilter(watched, event);
 }
 
+QString dropReportLine(int taken, const QString& singular, const QString& plural,
+                       const std::vector<LeftOutFile>& left, const QString& verb) {
+    QString line = taken == 0   ? QStringLiteral("No %1 %2").arg(singular, verb)
+                   : taken == 1 ? QStringLiteral("1 %1 %2").arg(singular, verb)
+                                : QStringLiteral("%1 %2 %3").arg(taken).arg(plural, verb);
+    if (left.empty()) return line;
+    const bool oneReason = std::all_of(left.begin(), left.end(),
+                                       [&](const LeftOutFile& f) { return f.why == left.front().why; });
+    return line + QStringLiteral("; %1 left out: %2")
+                      .arg(qsizetype(left.size()))
+                      .arg(oneReason ? left.front().why : QStringLiteral("see below"));
+}
+
+void tellLeftOutFiles(int taken, const QString& singular, const QString& plural,
+                      const std::vector<LeftOutFile>& left, const QString& verb) {
+    if (left.empty() || !hasAppState()) return;
+    QStringList lines;
+    for (const LeftOutFile& f : left) lines << f.name + QStringLiteral(": ") + f.why;
+    appState().dialogs().message(dropReportLine(taken, singular, plural, left, verb),
+                                 lines.join(QLatin1Char('\n')));
+}
+
 // --- analysis files ---------------------------------------------------------------------------
 
 AnalysisDropTarget::AnalysisDropTarget(QObject* screen, Handler handler, QWidget* parent)
-    : DropTarget(screen, parent), handler_(std::move(handler)) {}
+    : DropTarget(screen, parent), handler_(std::move(handler)) {
+    setTakesText(QStringLiteral("analysis files (.gkx) or folders of them"));
+}
 
 bool AnalysisDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
     return item.kind == DroppedKind::folder || item.kind == DroppedKind::analysisFile;

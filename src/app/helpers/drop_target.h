@@ -1,9 +1,11 @@
 #pragma once
 // The drop targets of the screens: image views that take files dragged from the file manager.
-// Every target reads the first dragged local path, classes it once by its lower-cased
-// extension (or as a folder) and uses that one verdict both while dragging and at the drop,
-// so what the cursor promised is what the drop does. A target belongs to one screen, given
-// when it is made: a drop acts on that screen, whichever screen of its kind opened last.
+// Every target reads the first dragged local path and classes it once by its lower-cased
+// extension (or as a folder). A drag of any existing local path is offered the copy, so that a
+// drop the target cannot take still reaches it and is told: the coach reads what the target
+// takes (takesText). A target that reads only the first path says so when several were
+// dropped. A target belongs to one screen, given when it is made: a drop acts on that screen,
+// whichever screen of its kind opened last.
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -50,13 +52,25 @@ public:
     QObject* screen() const { return screen_.data(); }
     // Drags and drops over `area` count as over this target, while `area` keeps its clicks.
     void watch(QWidget* area);
-    // The verdict of the drag in progress.
+    // The verdict of the drag in progress: the target takes what is dragged.
     bool fileTypeIsOk() const { return fileTypeIsOk_; }
+    // What the target takes, in the words that finish "This box takes ...", as its hint shows
+    // too ("analysis files (.gkx) or folders of them").
+    QString takesText() const { return takes_; }
+    void setTakesText(const QString& text) { takes_ = text; }
+    // The line a drop of something the target does not take shows: what it is and what the
+    // target takes.
+    static QString refusalMessage(const QString& droppedName);
+    QString refusalInformativeText() const;
+    // The line a drop of several paths shows when only the first is read.
+    static QString onlyFirstFileMessage(const QString& firstName);
 
 protected:
     virtual bool acceptsDraggedItem(const DraggedItem& item) const = 0;
     // Called only for an accepted item while the screen lives; true: the drop was taken.
     virtual bool takeDroppedItem(const DraggedItem& item) = 0;
+    // Whether the target reads every dragged path, not only the first.
+    virtual bool readsEveryPath() const { return false; }
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -69,7 +83,23 @@ private:
 
     QPointer<QObject> screen_;
     bool fileTypeIsOk_ = false;
+    QString takes_;
 };
+
+// One dropped file a screen did not take, and why ("not a race session").
+struct LeftOutFile {
+    QString name;
+    QString why;
+};
+
+// What a drop took and left, in one line: "2 race files loaded; 1 left out: not a race
+// session" (the reason when all share it), "No race file loaded; ..." when none was taken.
+QString dropReportLine(int taken, const QString& singular, const QString& plural,
+                       const std::vector<LeftOutFile>& left, const QString& verb = QStringLiteral("loaded"));
+// Tells the coach the line, with each left-out file and its reason below it, when the drop left
+// any file out. Main thread.
+void tellLeftOutFiles(int taken, const QString& singular, const QString& plural,
+                      const std::vector<LeftOutFile>& left, const QString& verb = QStringLiteral("loaded"));
 
 // What an analysis drop hands to its screen: the analysis files, and the folder when a folder
 // was dropped.
@@ -92,6 +122,7 @@ public:
 protected:
     bool acceptsDraggedItem(const DraggedItem& item) const override;
     bool takeDroppedItem(const DraggedItem& item) override;
+    bool readsEveryPath() const override { return everyFile_; }
 
 private:
     Handler handler_;

@@ -73,7 +73,9 @@ LoadResult loadOnWorker(const fs::path& file) {
 // --- the drop area ---
 
 importBMAnalyzerDragImageView::importBMAnalyzerDragImageView(bmAnalyzerVC* screen, QWidget* parent)
-    : DropTarget(screen, parent), screen_(screen) {}
+    : DropTarget(screen, parent), screen_(screen) {
+    setTakesText(QStringLiteral("boat-motion recordings (.gkb) or folders of them"));
+}
 
 bool importBMAnalyzerDragImageView::acceptsDraggedItem(const DraggedItem& item) const {
     return item.kind == DroppedKind::folder || item.extension == QLatin1String("gkb");

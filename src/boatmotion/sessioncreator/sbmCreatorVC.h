@@ -113,6 +113,7 @@ public:
     QLabel* timeL = nullptr;      // the cursor's clock time, in bmChartSubV
     QWidget* timeBarV = nullptr;  // the black bar beside it
     QLabel* sbmChartV = nullptr;
+    QLabel* chartHintL = nullptr;  // over the recording chart until a recording is loaded
     DropTarget* importDragIV = nullptr;
     DropTarget* importSMBDragIV = nullptr;
     QLineEdit* nameTF = nullptr;

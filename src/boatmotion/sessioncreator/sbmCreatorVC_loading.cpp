@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLabel>
 
 #include "app/app_state.h"
 #include "app/update/update_service.h"
@@ -60,6 +61,7 @@ void sbmCreatorVC::applyRecording(const std::filesystem::path& url, RecordingRea
     loadedFirstTimestamp = bmdata->boatmotion.front().timestamp;
     nameTF->setText(QString::fromStdString(bmdata->athleteinfo.name));
     locationTF->setText(QString::fromStdString(bmdata->info.location));
+    chartHintL->hide();
     recordingChanged();
     {
         const QSignalBlocker quiet(bmSlider);
@@ -97,7 +99,13 @@ bool sbmCreatorVC::loadSessionFile(const std::filesystem::path& url) {
     powerMeter.forgetSession();
     log(sbmdata->info.name);
     if (sbmdata->heart.empty()) setHeartRateOptions(false);
-    sbmChartV->setText(QStringLiteral("Session: ") + displayName(url));
+    // The session is not charted (the chart above draws the recording): the area says what the
+    // session is for, so its blank chart and fields do not read as a failed load.
+    const QString name = QString::fromStdString(sbmdata->info.name);
+    sbmChartV->setText(QStringLiteral("Session: ") + displayName(url) +
+                       (name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")")) +
+                       QStringLiteral("\nKept for the training report and the power-meter merge; it is not "
+                                      "charted here. The chart above draws the recording (.gkb)."));
     return true;
 }
 

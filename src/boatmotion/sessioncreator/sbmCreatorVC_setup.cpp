@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
@@ -40,6 +41,7 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     timeBarV->hide();
     sbmChartV = named(new QLabel(this), "sbmChartV");
     sbmChartV->setAlignment(Qt::AlignCenter);
+    sbmChartV->setWordWrap(true);
     sbmChartV->setText(QStringLiteral("Drop a session (.bms) or a power-meter file (.csv) here"));
     sbmChartV->setStyleSheet(
         QStringLiteral("QLabel#sbmChartV { border: 1px solid #c8c8c8; border-radius: 6px; "
@@ -58,6 +60,10 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     importDragIV->watch(bmChartV->viewport());  // the view under the cursor
     bmChartV->viewport()->installEventFilter(this);
     importSMBDragIV->watch(sbmChartV);
+    chartHintL =
+        named(addEmptyHint(bmChartV, QStringLiteral("Drop a boat-motion recording (.gkb), or a folder "
+                                                    "holding one, here")),
+              "chartHintL");
 
     nameTF = named(new QLineEdit(this), "nameTF");
     locationTF = named(new QLineEdit(this), "locationTF");
@@ -240,6 +246,7 @@ void sbmCreatorVC::layOut() {
     timeL->move(25, stripTop);
     timeBarV->setGeometry(21, stripTop, 4, 22);
     importDragIV->setGeometry(bmChartV->geometry());
+    chartHintL->setVisible(!bmdata);
     sbmChartV->setGeometry(sideX, 70, sideW, chartH);
     importSMBDragIV->setGeometry(sbmChartV->geometry());
     const int sliderY = 70 + chartH + 26;

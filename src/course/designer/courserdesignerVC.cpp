@@ -157,6 +157,7 @@ void courserdesignerVC::buildControls() {
     model_.setListHeight(listHeight);
 
     importLogoDIV = new importLogoDragImageView(this);
+    importLogoDIV->setTakesText(QStringLiteral("a logo picture (.png or .jpg) or a folder"));
     importLogoDIV->setObjectName(QStringLiteral("importLogoDIV"));
     importLogoDIV->setFixedSize(96, 96);
     auto* logoLayout = new QVBoxLayout(importLogoDIV);

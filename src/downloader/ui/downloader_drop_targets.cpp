@@ -4,7 +4,9 @@
 
 namespace gt::downloader {
 
-BaseDropTarget::BaseDropTarget(downloaderproVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+BaseDropTarget::BaseDropTarget(downloaderproVC* screen, QWidget* parent) : DropTarget(screen, parent) {
+    setTakesText(QStringLiteral("one analysis file (.gkx): the base of the session"));
+}
 
 bool BaseDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
     return item.kind != DroppedKind::folder && item.extension == "gkx";
@@ -17,7 +19,9 @@ bool BaseDropTarget::takeDroppedItem(const DraggedItem& item) {
     return true;
 }
 
-ListDropTarget::ListDropTarget(downloaderproVC* screen, QWidget* parent) : DropTarget(screen, parent) {}
+ListDropTarget::ListDropTarget(downloaderproVC* screen, QWidget* parent) : DropTarget(screen, parent) {
+    setTakesText(QStringLiteral("a download list (.gkd) or a start list (.csv)"));
+}
 
 bool ListDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
     return item.kind != DroppedKind::folder && (item.extension == "gkd" || item.extension == "csv");

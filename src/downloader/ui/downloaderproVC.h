@@ -59,6 +59,7 @@ public:
                 *addPoIB = nullptr, *statusB = nullptr, *siwidataB = nullptr;
     QLabel *checkL = nullptr, *folderL = nullptr, *statusL = nullptr, *statusIV = nullptr, *baseIV = nullptr;
     QTableView* downloadTV = nullptr;
+    QLabel* tableHintL = nullptr;  // over the empty download table: how rows get in
     QDateEdit* dateDP = nullptr;
     SegmentedControl* modeSC = nullptr;
     ListDropTarget* addGKDIV = nullptr;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
@@ -123,6 +124,11 @@ void downloaderproVC::buildControls() {
     importgkxdownloaderDragImageView->watch(baseIV);
     addGKDIV = named(new ListDropTarget(this), "addGKDIV");
     addGKDIV->watch(downloadTV->viewport());
+    tableHintL =
+        named(addEmptyHint(downloadTV, QStringLiteral("Add runs above, or drop a download list (.gkd) or a "
+                                                      "start list (.csv) here")),
+              "tableHintL");
+    showWhileEmpty(tableHintL, model_);
 
     auto* entry = new QGridLayout;
     entry->addWidget(new QLabel("Mode"), 0, 0);

@@ -57,6 +57,7 @@ void newselectionraceVC::buildViews() {
     categoryPUB = named(new QComboBox, "categoryPUB");
     athletesTV = table("athletesTV");
     importathletesV = new importnewSRathletesDragImageView(this, athletesTV);
+    importathletesV->setTakesText(QStringLiteral("an athlete list (.csv)"));
     importathletesV->setObjectName(QStringLiteral("importathletesV"));
     importathletesV->hide();  // the athletes table itself takes the drops
     importathletesV->watch(athletesTV);

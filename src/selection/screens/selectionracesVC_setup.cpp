@@ -81,6 +81,7 @@ void selectionracesVC::buildViews() {
     importingCSVfilePUB = named(new QComboBox, "importingCSVfilePUB");
     csvexplTF = named(new QLabel, "csvexplTF");
     importDropV = new importRaceDragImageView(this);
+    importDropV->setTakesText(QStringLiteral("a race file (.gkx) or a results file (.csv)"));
     importDropV->setObjectName(QStringLiteral("importRaceDragImageView"));
     importDropV->setText(QStringLiteral("Drop results (.csv) or an analysis file (.gkx)"));
     importDropV->setMinimumSize(200, 90);

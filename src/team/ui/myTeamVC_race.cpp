@@ -8,6 +8,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/app_state.h"
+#include "app/helpers/drop_target.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "team/phase_editor.h"
 #include "team/ui/myTeamVC.h"
@@ -116,6 +118,11 @@ void myTeamVC::finishImport(std::vector<RaceFileRead> reads) {
     if (report.phasesAdded > 0) markTeamChanged();
     importRunning_ = false;
     showSeason();
+    std::vector<LeftOutFile> left;
+    for (const auto& [file, why] : report.addedNothing)
+        left.push_back({displayText(file.filename()), QString::fromStdString(why)});
+    tellLeftOutFiles(report.filesAdding, QStringLiteral("race file"), QStringLiteral("race files"), left,
+                     QStringLiteral("imported"));
     const std::string unreadable = unreadableFilesMessage(report);
     if (!unreadable.empty())
         appState().dialogs().message(QStringLiteral("Some files could not be imported."),

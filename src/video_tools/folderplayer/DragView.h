@@ -1,6 +1,6 @@
 #pragma once
-// A drop zone that recognises a dragged "mov" video (any letter case) and shows the copy cursor
-// for it; the drop itself does nothing.
+// A drop zone that recognises a dragged "mov" video (any letter case). The drop opens nothing:
+// the drawing screen opens its video with "Open video...", and a drop says so.
 #include <QStringList>
 
 #include "app/helpers/drop_target.h"

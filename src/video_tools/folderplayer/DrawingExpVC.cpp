@@ -21,9 +21,8 @@ DrawingExpVC::DrawingExpVC(QWidget* parent) : ViewControllerBase(parent) {
     importB = named(new QPushButton(QStringLiteral("Open video..."), this), "importB");
     nameLabel = named(new QLabel(this), "nameLabel");
     dragV = named(new DragView(this, this), "dragV");
-    dragV->setText(QStringLiteral("Drop a MOV video here"));
+    // A drop opens nothing here: the zone invites none.
     dragV->setMinimumSize(160, 36);
-    dragV->setFrameShape(QFrame::StyledPanel);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(importB);

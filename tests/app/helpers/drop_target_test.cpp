@@ -73,7 +73,8 @@ TEST_F(DropTargetTest, OneClassingAtDragAndAtDrop) {
     for (const Case& c : cases) {
         target.taken.clear();
         const Outcome out = dragAndDrop(&target, {file(c.name)});
-        EXPECT_EQ(out.entered, c.accepted) << c.name;
+        // Whatever exists reaches the drop, to be told there; a path that is gone does not.
+        EXPECT_EQ(out.entered, std::string(c.name) != "missing.gkx") << c.name;
         EXPECT_EQ(target.fileTypeIsOk(), c.accepted) << c.name;
         EXPECT_EQ(out.taken, c.accepted) << c.name << ": the drop must follow the drag's verdict";
         ASSERT_EQ(target.taken.size(), c.accepted ? 1u : 0u) << c.name;
@@ -172,10 +173,72 @@ TEST_F(DropTargetTest, AnalysisTargetTakesAFileOrEveryAnalysisFileOfAFolder) {
 
     for (const char* refused : {"clip.mov", "missing.gkx"}) {
         const Outcome out = dragAndDrop(&target, {file(refused)});
-        EXPECT_FALSE(out.entered) << refused;
         EXPECT_FALSE(out.taken) << refused;
     }
     EXPECT_EQ(drops.size(), 2u);
+}
+
+// A wrong file is refused with what the target takes; a target that reads the first path names
+// the rest; one that reads every path says nothing of them.
+TEST_F(DropTargetTest, AWrongFileSaysWhatTheTargetTakesAndUnreadPathsAreNamed) {
+    std::unique_ptr<gt::AppState> state;
+    gt::test::ScriptedDialogs* dialogs = gt::test::installScriptedState(state);
+    gt::test::writeFile(file("notes.txt"), "x");
+    gt::test::writeFile(file("a.gkx"), "{}");
+    gt::test::writeFile(file("b.gkx"), "{}");
+    gt::test::writeFile(file("c.GKX"), "{}");
+    QWidget screen;
+    std::vector<gt::AnalysisDrop> drops;
+    gt::AnalysisDropTarget first(
+        &screen, [&](const gt::AnalysisDrop& d) { drops.push_back(d); }, &screen);
+    gt::AnalysisDropTarget every(
+        &screen, [&](const gt::AnalysisDrop& d) { drops.push_back(d); }, &screen);
+    every.takeEveryDroppedFile();
+
+    const Outcome wrong = dragAndDrop(&first, {file("notes.txt")});
+    EXPECT_TRUE(wrong.entered);
+    EXPECT_FALSE(wrong.taken);
+    EXPECT_TRUE(drops.empty());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "\u201Cnotes.txt\u201D was not taken here");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "This box takes analysis files (.gkx) or folders of them.");
+
+    struct Case {
+        gt::AnalysisDropTarget* target;
+        std::size_t files;
+        std::size_t alerts;
+    } cases[] = {{&first, 1, 2}, {&every, 3, 2}};
+    for (const Case& c : cases) {
+        drops.clear();
+        EXPECT_TRUE(dragAndDrop(c.target, {file("a.gkx"), file("b.gkx"), file("c.GKX")}).taken);
+        ASSERT_EQ(drops.size(), 1u);
+        EXPECT_EQ(drops[0].files.size(), c.files);
+        EXPECT_EQ(dialogs->alerts.size(), c.alerts);
+    }
+    EXPECT_EQ(dialogs->alerts[1].message, "Only the first file is read here: a.gkx");
+    EXPECT_EQ(dialogs->alerts[1].informativeText, "Not read: b.gkx, c.GKX");
+}
+
+TEST(DropReportLine, SaysWhatWasTakenAndWhatWasLeftAndWhy) {
+    using gt::LeftOutFile;
+    struct Case {
+        int taken;
+        std::vector<LeftOutFile> left;
+        const char* line;
+    } cases[] = {
+        {2, {{"t.gkx", "not a race session"}}, "2 race files loaded; 1 left out: not a race session"},
+        {1, {}, "1 race file loaded"},
+        {0,
+         {{"a", "not a race session"}, {"b", "not a race session"}},
+         "No race file loaded; 2 left out: not a race session"},
+        {3,
+         {{"a", "not a race session"}, {"b", "imported already"}},
+         "3 race files loaded; 2 left out: see below"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            gt::dropReportLine(c.taken, QStringLiteral("race file"), QStringLiteral("race files"), c.left),
+            QString::fromUtf8(c.line));
 }
 
 TEST_F(DropTargetTest, ADropActsOnTheScreenOfItsOwnWindow) {

@@ -263,13 +263,14 @@ TEST_F(AnalyzerScreen, DropsTakeRecordingsInAnyCaseAndFoldersDeeplyInByteOrder) 
     EXPECT_EQ(vc->athleteBs.back()->text(), "run");
     EXPECT_TRUE(log.contains("Not a folder"));
 
-    // Anything else is refused at the drag.
+    // Anything else is refused, saying what the list takes.
     const DropOutcome other =
         dragAndDrop(vc->dataTV->viewport(), std::vector<fs::path>{file("folder/notes.txt")});
-    EXPECT_FALSE(other.entered);
     EXPECT_FALSE(other.taken);
     EXPECT_EQ(vc->athleteBs.size(), 6u);
-    EXPECT_EQ(dialogs->alerts.size(), 1u);
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
+              "This box takes boat-motion recordings (.gkb) or folders of them.");
 }
 
 TEST_F(AnalyzerScreen, CtrlNOpensAnEmptyAnalyzerAndEachWindowTakesItsOwnDrops) {

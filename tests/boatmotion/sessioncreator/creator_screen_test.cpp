@@ -385,12 +385,14 @@ TEST_F(CreatorDrops, RecordingsFilesAndFolders) {
     EXPECT_EQ(vc->fileURL, one / "r.gkb");
     EXPECT_TRUE(log.contains("I am a folder"));
     EXPECT_TRUE(log.contains("is directory"));
-    // Two recordings in a folder: nothing loaded, the drop still taken.
+    // Two recordings in a folder: nothing loaded, and the coach is told why.
     const fs::path two = dir() / "two";
     write(two / "a.gkb", perSecond(10));
     write(two / "b.gkb", perSecond(10));
     out = dragAndDrop(vc->importDragIV, std::vector<fs::path>{two});
-    EXPECT_TRUE(out.taken);
+    EXPECT_FALSE(out.taken);
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().informativeText, "The folder holds 2 .gkb files: drop the one to load.");
     EXPECT_FALSE(vc->isLoadingRecording());
     EXPECT_EQ(vc->fileURL, one / "r.gkb");
     // An upper-case extension is a recording file, at the drag and at the drop.
@@ -405,8 +407,10 @@ TEST_F(CreatorDrops, RecordingsFilesAndFolders) {
     // A session file is not the recording view's.
     writeFile(file("s.bms"), "{}");
     out = dragAndDrop(vc->importDragIV, std::vector<fs::path>{file("s.bms")});
-    EXPECT_FALSE(out.entered);
     EXPECT_FALSE(out.taken);
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().informativeText,
+              "This box takes a boat-motion recording (.gkb) or a folder holding one.");
 }
 
 TEST_F(CreatorDrops, SessionsAndPowerMeterFiles) {
@@ -418,16 +422,22 @@ TEST_F(CreatorDrops, SessionsAndPowerMeterFiles) {
     DropOutcome out = dragAndDrop(vc->importSMBDragIV, std::vector<fs::path>{dir() / "sessions"});
     EXPECT_TRUE(out.taken);
     EXPECT_EQ(vc->smbFileURL, folder / "k.bms");
-    // A folder of CSV files only: nothing.
+    // The session is kept, not charted: the area says so.
+    EXPECT_TRUE(vc->sbmChartV->text().startsWith("Session: k.bms (K1)\n"))
+        << vc->sbmChartV->text().toStdString();
+    EXPECT_TRUE(vc->sbmChartV->text().contains("not charted here"));
+    // A folder of CSV files only: nothing, and it says why.
     writeFile(dir() / "csvs" / "a.csv", "h\n");
     out = dragAndDrop(vc->importSMBDragIV, std::vector<fs::path>{dir() / "csvs"});
-    EXPECT_TRUE(out.taken);
-    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_FALSE(out.taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Nothing was loaded from \u201Ccsvs\u201D");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "The folder holds no .bms file.");
     // A CSV file starts the merge (here it asks for the recording first).
     out = dragAndDrop(vc->importSMBDragIV, std::vector<fs::path>{dir() / "csvs" / "a.csv"});
     EXPECT_TRUE(out.taken);
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, "Load the session's recording first.");
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "Load the session's recording first.");
     EXPECT_FALSE(dragAndDrop(vc->importSMBDragIV, std::vector<fs::path>{file("nothing.gkb")}).entered);
 }
 

@@ -68,19 +68,28 @@ TEST_F(DrawingScreen, EveryStrokeTakesTheColourChosenLast) {
     EXPECT_EQ(vc->drawerV->color(), QColor(Qt::blue));
 }
 
-TEST_F(DrawingScreen, TheDropZoneTakesMovInAnyCaseOnly) {
+TEST_F(DrawingScreen, TheDropZoneInvitesNoDropAndSaysHowVideosOpen) {
+    EXPECT_TRUE(vc->dragV->text().isEmpty());
     for (const char* n : {"clip.mov", "CLIP.MOV", "clip.mp4", "clip.Mov"}) writeFile(file(n), "x");
     struct Case {
         const char* name;
-        bool accepted;
+        bool mov;
     };
     for (const Case& c :
          std::vector<Case>{{"clip.mov", true}, {"CLIP.MOV", true}, {"clip.Mov", true}, {"clip.mp4", false}}) {
+        SCOPED_TRACE(c.name);
+        dialogs->alerts.clear();
         const DropOutcome out = dragAndDrop(vc->dragV, std::vector<std::filesystem::path>{file(c.name)});
-        EXPECT_EQ(out.entered, c.accepted) << c.name;
-        EXPECT_EQ(out.taken, c.accepted) << c.name;
+        EXPECT_TRUE(out.entered);
+        EXPECT_FALSE(out.taken);  // a drop opens nothing
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("\u201COpen video...\u201D"))
+            << dialogs->alerts[0].informativeText.toStdString();
+        if (c.mov)
+            EXPECT_EQ(dialogs->alerts[0].message,
+                      QStringLiteral("\u201C%1\u201D was not opened").arg(c.name));
     }
-    EXPECT_FALSE(vc->player());  // a drop opens nothing
+    EXPECT_FALSE(vc->player());
 }
 
 TEST_F(DrawingScreen, OpeningAVideoNamesItAndRefillsTheColourMenu) {
