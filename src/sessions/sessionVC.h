@@ -192,6 +192,7 @@ private:
     QLineEdit *destfolderL = nullptr, *exportquantityL = nullptr;
     SegmentedControl *exportOptionSC = nullptr, *exportLengthOptionSC = nullptr;
     QProgressBar* exportPI = nullptr;
+    QPushButton* exportCancelB = nullptr;  // shown once a running export has taken half a second
     QPushButton* exportB = nullptr;
     importSessionsImageView* importSessionsIV = nullptr;
     QPushButton *analyzerB = nullptr, *reportB = nullptr, *splittakerB = nullptr, *finderB = nullptr,

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
@@ -44,6 +45,7 @@ struct sessionVC::Exporting {
     bool progressByClips = false;  // the bar counts clips
     bool stepAfterCopies = false;  // one step once the whole videos are copied
     bool upsShown = false;         // "Ups!" once per export; later bad stretches go to the summary
+    bool busyBar = false;          // the bar only moves: nothing it counts
 };
 
 sessionVC::~sessionVC() {
@@ -84,11 +86,21 @@ QWidget* sessionVC::buildExportPane() {
     exportPI->setRange(0, 1);
     exportPI->setValue(0);
     exportPI->hide();
+    exportCancelB = new QPushButton(QStringLiteral("Cancel"), exportgroupV);
+    exportCancelB->setObjectName(QStringLiteral("exportCancelB"));
+    exportCancelB->hide();
+    connect(exportCancelB, &QPushButton::clicked, this, [this] {
+        if (!exporting_) return;
+        // The file being written is dropped whole; the summary lists what was not written.
+        exporting_->cancel = true;
+        exportCancelB->setEnabled(false);
+        exportCancelB->setText(QStringLiteral("Cancelling..."));
+    });
     exportB = new QPushButton(QStringLiteral("Export"), exportgroupV);
     exportB->setObjectName(QStringLiteral("exportB"));
     connect(exportB, &QPushButton::clicked, this, &sessionVC::exportA);
     for (QWidget* w : std::initializer_list<QWidget*>{desfolB, destfolderL, exportquantityL, exportOptionSC,
-                                                      exportLengthOptionSC, exportPI, exportB})
+                                                      exportLengthOptionSC, exportPI, exportCancelB, exportB})
         row->addWidget(w);
     return exportgroupV;
 }
@@ -271,6 +283,19 @@ void sessionVC::runPlannedExport(ExportPlan plan) {
     });
     watcher->setFuture(QtConcurrent::run(
         [plan = std::move(plan), replace, callbacks] { return runExport(plan, replace, callbacks); }));
+    // An export still running after half a second shows its progress (a moving bar when it does
+    // not count clips) and "Cancel".
+    QTimer::singleShot(500, this, [this, job] {
+        if (exporting_.get() != job) return;
+        if (exportPI->isHidden()) {
+            exportPI->setRange(0, 0);
+            exportPI->show();
+            job->busyBar = true;
+        }
+        exportCancelB->setText(QStringLiteral("Cancel"));
+        exportCancelB->setEnabled(true);
+        exportCancelB->show();
+    });
 }
 
 void sessionVC::showBadStretch() {
@@ -281,6 +306,8 @@ void sessionVC::showBadStretch() {
 
 void sessionVC::finishExport(ExportReport report) {
     const bool stepAfterCopies = exporting_->stepAfterCopies;
+    if (exporting_->busyBar) exportPI->hide();
+    exportCancelB->hide();
     exporting_.reset();
     if (stepAfterCopies) exportPI->setValue(exportPI->maximum());
     exportB->setEnabled(destinationfolder.has_value());

@@ -258,5 +258,48 @@ TEST_F(SessionExportScreenTest, TagClipsFillTheBarAndABadStretchSaysUpsOnce) {
     EXPECT_TRUE(child<QPushButton>("exportB")->isEnabled());
 }
 
+// An export that runs for seconds (one 19 s clip at 1280 x 720) shows its bar and "Cancel"; a
+// click there stops it with no clip written, not even the hidden file being written, and the
+// summary says what was not written.
+TEST_F(SessionExportScreenTest, ALongExportShowsCancelAndACancelLeavesNoClip) {
+    fs::create_directories(dir() / "Sessions/A");
+    VideoSpec video = twoSecondVideo();
+    video.seconds = 20;
+    video.width = 1280;
+    video.height = 720;
+    ASSERT_FALSE(makeVideo(dir() / "Sessions/A", video).empty());
+    athletedata031 ana = run("Ana", {"R1.mov"}, {tagMark({"hit"}, 0.5, 19.5)});
+    addSession("A/a.gkx", session("Tacen", "Training", "K1W", {ana}), {}, {{"hit"}});
+    state->sessionTagNames = {"hit"};
+    open();
+    QTest::keyClick(child<QTableView>("infoTV"), Qt::Key_E, Qt::ControlModifier);  // the panel
+    chooseDestination(dir() / "out");
+    child<SegmentedControl>("advanceTagSearchSC")->clickSegment(1);
+    child<QComboBox>("advanceTagSearchCB")->setEditText("hit");
+    vc->advTagSearchCBA();
+    child<SegmentedControl>("exportLengthOptionSC")->clickSegment(1);
+
+    QSignalSpy done(vc.get(), &sessionVC::exportFinished);
+    auto* cancel = child<QPushButton>("exportCancelB");
+    EXPECT_TRUE(cancel->isHidden());
+    child<QPushButton>("exportB")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cancel->isHidden(); }, 10000));
+    EXPECT_FALSE(child<QProgressBar>("exportPI")->isHidden());
+    EXPECT_EQ(done.count(), 0);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(cancel->isHidden());
+    std::vector<std::string> videos;
+    for (const auto& e : fs::directory_iterator(dir() / "out"))
+        if (e.path().extension() == ".mov" || e.path().extension() == ".MOV" ||
+            e.path().extension() == ".part")
+            videos.push_back(e.path().filename().string());
+    EXPECT_TRUE(videos.empty()) << videos.front();
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_NE(dialogs->alerts.back().informativeText.indexOf("not written, the export was stopped"), -1)
+        << dialogs->alerts.back().informativeText.toStdString();
+    EXPECT_TRUE(child<QPushButton>("exportB")->isEnabled());
+}
+
 }  // namespace
 }  // namespace gt::test
