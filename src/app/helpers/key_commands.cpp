@@ -96,6 +96,10 @@ KeyCommandFilter::KeyCommandFilter(QWidget* screen, Handler onPress, Handler onR
 }
 
 bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        fieldPress_ = nullptr;
+        return false;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(watched);
@@ -106,7 +110,16 @@ bool KeyCommandFilter::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* focus = QWidget::keyboardGrabber();
     if (!focus) focus = w->window()->focusWidget();
     if (!focus) focus = w;
-    if (keyCommandTarget(focus, *key) == KeyTarget::Field) {
+    KeyTarget target = keyCommandTarget(focus, *key);
+    // The same press passed up from a field stays the field's, wherever the focus went.
+    if (press && key == fieldPress_ && fieldPressAt_ && w != fieldPressAt_ && w->isAncestorOf(fieldPressAt_))
+        target = KeyTarget::Field;
+    if (press) fieldPress_ = nullptr;
+    if (target == KeyTarget::Field) {
+        if (press) {
+            fieldPress_ = key;
+            fieldPressAt_ = w;
+        }
         // Escape the field let through on its way up: the editing ends, the screen has the focus.
         if (press && w != focus && isPlainEscape(*key) && takesTextInput(focus)) {
             screen_->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,8 @@
 //   (`isFieldEditingKey`: Ctrl+A, C, V, X, Y, Z, Shift+Ctrl+Z, and Ctrl with a cursor or deletion
 //   key). A chord the screen does not take goes on to the field as usual.
 // - While a popup is open (a combo box's list, a completer) its keys are its own.
+// - A key press that began in a field stays the field's on its way up to the screen, also when
+//   the field's own handling moved the focus (Return adds a tag and hands the focus back).
 // - Escape that a field leaves alone ends the field's editing: the focus moves to the screen, and
 //   the next Escape reaches the screen's commands. An open popup closes first; a table cell
 //   editor cancels its edit first.
@@ -30,6 +32,7 @@
 // their keyboard search before their parents see them; it acts only on keys sent to the screen
 // or to a widget inside it, and only while the screen is visible.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QKeyEvent;
@@ -68,6 +71,10 @@ private:
     QWidget* screen_;
     Handler onPress_;
     Handler onRelease_;
+    // The press a field had, and the last widget it was seen at on its way up. A new press
+    // begins with its shortcut check, which forgets the last one.
+    const QKeyEvent* fieldPress_ = nullptr;
+    QPointer<QWidget> fieldPressAt_;
 };
 
 }  // namespace gt

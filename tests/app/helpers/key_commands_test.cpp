@@ -182,8 +182,8 @@ protected:
             screen,
             [this](QKeyEvent* e) {
                 const bool ctrl = e->modifiers() & Qt::ControlModifier;
-                const bool mine =
-                    e->key() == Qt::Key_S || e->key() == Qt::Key_D || e->key() == Qt::Key_Escape;
+                const bool mine = e->key() == Qt::Key_S || e->key() == Qt::Key_D ||
+                                  e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return;
                 if (!mine) return false;
                 taken << (ctrl ? QStringLiteral("Ctrl+") : QString()) + QKeySequence(e->key()).toString();
                 return true;
@@ -287,6 +287,32 @@ TEST_F(KeyFilterScreen, EscapeEndsTheFieldsEditingThenReachesTheScreen) {
         press(Qt::Key_Escape);
         EXPECT_EQ(taken, QStringList({"Esc"})) << field->metaObject()->className();
     }
+}
+
+TEST_F(KeyFilterScreen, APressAFieldHandledStaysItsWhenTheFieldMovedTheFocus) {
+    // Return in these fields takes the text and hands the focus to the screen, as adding a
+    // tag does; on its way up the same Return must not reach the screen's commands.
+    QStringList added;
+    QObject::connect(line, &QLineEdit::returnPressed, screen, [&] {
+        added << line->text();
+        screen->setFocus(Qt::OtherFocusReason);
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, screen, [&] {
+        added << combo->currentText();
+        screen->setFocus(Qt::OtherFocusReason);
+    });
+    for (QWidget* field : std::initializer_list<QWidget*>{line, combo}) {
+        taken.clear();
+        focusOn(field);
+        type("Hook");
+        press(Qt::Key_Return);
+        EXPECT_TRUE(taken.isEmpty()) << field->metaObject()->className();
+        EXPECT_EQ(focused(), screen);
+        // The next press is the screen's.
+        press(Qt::Key_Return);
+        EXPECT_EQ(taken, QStringList({"Return"})) << field->metaObject()->className();
+    }
+    EXPECT_EQ(added, QStringList({"Hook", "Hook"}));
 }
 
 TEST_F(KeyFilterScreen, AnOpenPopupTakesItsKeysAndEscapeClosesItFirst) {
