@@ -148,12 +148,16 @@ private:
     void highlightCurrentButton();
     bool openVideoFile(const QString& path);
     void takeLoadedVideo(std::unique_ptr<media::Player> player);
+    void showKeysHelp();
+    // A and D: the frame nearest 0.05 s back or on from the frame shown.
+    void stepVideo(double seconds);
 
     std::vector<crosstaker::GateButton> row_;
     std::unique_ptr<media::Player> player_;
     crosstaker::TimeTrialTableModel* model_ = nullptr;
     QWidget* playerHost_ = nullptr;
     QLabel* videoHintL_ = nullptr;
+    QLabel* keysHelpL_ = nullptr;              // the key line; its step follows the video's frame rate
     std::optional<crossdata030> lastWritten_;  // the block of the last successful write
 };
 

@@ -11,6 +11,7 @@
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_marking.h"
+#include "kit/playback/frame_step.h"
 #include "kit/playback/pp_player_view.h"
 #include "platform/media/player.h"
 
@@ -155,16 +156,26 @@ void crosstakerVC::showCurrentGate() {
     }
 }
 
+void crosstakerVC::stepVideo(double seconds) {
+    if (!player_ || !player_->hasItem()) return;
+    const media::MediaTime duration = player_->duration();
+    const std::int32_t timescale = duration.timescale > 0 ? duration.timescale : 600;
+    const double fps = player_->asset() ? player_->asset()->frameRate.value() : 0.0;
+    // Stopped between two frame starts, the step counts from the frame shown, not the clock.
+    const media::MediaTime current = player_->currentTime();
+    const media::VideoFrame& shown = player_->currentFrame();
+    const bool covers = shown.isValid() && !(current < shown.time) && current < shown.time + shown.duration;
+    const double from = covers ? shown.time.seconds() : current.seconds();
+    const double target = frameStepTarget(from, seconds, fps, duration.isValid() ? duration.seconds() : 0.0);
+    player_->seek(media::MediaTime::fromSeconds(target, timescale));
+}
+
 bool crosstakerVC::handleKey(QKeyEvent* event) {
     const int key = event->key();
     // Qt reports no Caps Lock state; the keypad flag is dropped so a letter keeps its meaning.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (key == Qt::Key_A || key == Qt::Key_D) {
-        if (player_ && player_->hasItem()) {
-            const std::int32_t timescale =
-                player_->duration().timescale > 0 ? player_->duration().timescale : 600;
-            player_->seekBy(media::MediaTime::fromSeconds(key == Qt::Key_A ? -0.05 : 0.05, timescale));
-        }
+        stepVideo(key == Qt::Key_A ? -stepKeySeconds : stepKeySeconds);
         return true;
     }
     if (mods == Qt::NoModifier) {

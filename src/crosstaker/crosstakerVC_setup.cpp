@@ -25,7 +25,9 @@
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_marking.h"
 #include "crosstaker/time_trial_model.h"
+#include "kit/playback/frame_step.h"
 #include "kit/playback/pp_player_view.h"
+#include "kit/playback/video_files.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
 
@@ -140,13 +142,18 @@ void crosstakerVC::buildLayout() {
     splitsTV->setMinimumHeight(170);
     root->addWidget(splitsTV, 2);
 
-    auto* keys = new QLabel(
-        QStringLiteral("S mark the next point    A / D  \u2212 / + 0.05 s    I open the race video    "
-                       "Ctrl+S save    Ctrl+Shift+S save in another file"),
-        this);
-    keys->setObjectName(QStringLiteral("keysHelpL"));
-    keys->setStyleSheet(QStringLiteral("font-size: 11px;"));
-    root->addWidget(keys);
+    keysHelpL_ = new QLabel(this);
+    keysHelpL_->setObjectName(QStringLiteral("keysHelpL"));
+    keysHelpL_->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    showKeysHelp();
+    root->addWidget(keysHelpL_);
+}
+
+void crosstakerVC::showKeysHelp() {
+    const double fps = player_ && player_->asset() ? player_->asset()->frameRate.value() : 0.0;
+    keysHelpL_->setText(
+        QStringLiteral("S mark the next point    A / D  ") + frameStepText(stepKeySeconds, fps) +
+        QStringLiteral("    I open the race video    Ctrl+S save    Ctrl+Shift+S save in another file"));
 }
 
 QWidget* crosstakerVC::buildSidePanel() {
@@ -407,9 +414,7 @@ void crosstakerVC::openCrossVideo(bool given) {
     }
     OpenPanelRequest request;
     request.title = QStringLiteral("Choose the race video");
-    request.extensions = {QStringLiteral("mov"),  QStringLiteral("mp4"), QStringLiteral("mpeg"),
-                          QStringLiteral("mpg"),  QStringLiteral("MOV"), QStringLiteral("MP4"),
-                          QStringLiteral("MPEG"), QStringLiteral("MPG")};
+    request.extensions = analyzer::videoPanelExtensions();
     request.chooseFiles = true;
     request.chooseDirectories = false;
     request.allowsMultipleSelection = false;
@@ -440,6 +445,7 @@ void crosstakerVC::takeLoadedVideo(std::unique_ptr<media::Player> next) {
     crossPlayerV->setPlayer(next.get());
     crossPlayerV->setMessage({});
     player_ = std::move(next);  // the old player goes; the marks stay
+    showKeysHelp();
 }
 
 }  // namespace gt

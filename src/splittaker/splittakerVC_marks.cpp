@@ -14,6 +14,8 @@
 #include "app/helpers/view_helpers.h"
 #include "core/colors.h"
 #include "core/log.h"
+#include "kit/playback/frame_step.h"
+#include "kit/playback/video_files.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
@@ -80,8 +82,8 @@ bool splittakerVC::handleKey(QKeyEvent* event) {
     const int key = event->key();
     if (!isScreenKey(key)) return false;
     // Steps, whatever the modifiers.
-    if (key == Qt::Key_A) stepVideo(-0.05);
-    if (key == Qt::Key_D) stepVideo(0.05);
+    if (key == Qt::Key_A) stepVideo(-stepKeySeconds);
+    if (key == Qt::Key_D) stepVideo(stepKeySeconds);
     if (key == Qt::Key_Escape) {
         QWidget* win = window();
         win->isFullScreen() ? win->showNormal() : win->showFullScreen();
@@ -154,8 +156,6 @@ void splittakerVC::stepVideo(double seconds) {
     if (!player_ || !player_->hasItem()) return;
     const media::MediaTime duration = player_->duration();
     const std::int32_t timescale = duration.timescale > 0 ? duration.timescale : 600;
-    // The frame nearest to the step from the shown frame, in whole frames, so that both ways
-    // move alike (0.05 s is 2.5 frames at 50 fps: 3 either way, not 2 on and 3 back).
     const double fps = player_->asset() ? player_->asset()->frameRate.value() : 0.0;
     const media::MediaTime current = player_->currentTime();
     // Paused between two frame starts (stopped while playing), the frame shown is the one
@@ -163,10 +163,7 @@ void splittakerVC::stepVideo(double seconds) {
     const media::VideoFrame& shown = player_->currentFrame();
     const bool covers = shown.isValid() && !(current < shown.time) && current < shown.time + shown.duration;
     const double now = covers ? shown.time.seconds() : current.seconds();
-    double target = now + seconds;
-    if (fps > 0)
-        target = (std::round(now * fps) + std::copysign(std::round(std::fabs(seconds) * fps), seconds)) / fps;
-    target = std::clamp(target, 0.0, duration.isValid() ? duration.seconds() : target);
+    const double target = frameStepTarget(now, seconds, fps, duration.isValid() ? duration.seconds() : 0.0);
     player_->seek(media::MediaTime::fromSeconds(target, timescale));
 }
 
@@ -175,6 +172,7 @@ void splittakerVC::importRunVideo(const QString& droppedPath) {
     if (path.isEmpty()) {
         OpenPanelRequest request;
         request.title = QStringLiteral("Choose the run video");
+        request.extensions = analyzer::videoPanelExtensions();
         request.directory = session_.folderURL.value_or(QString());
         const auto chosen = appState().dialogs().openPanel(request);
         if (!chosen || chosen->isEmpty()) return;

@@ -353,6 +353,35 @@ TEST_F(CrossTakerScreen, StepKeysMoveOneFrameAndMarkingNeedsTimeTrialsAndAVideo)
     EXPECT_EQ(vc->curSection, 1);
 }
 
+// At 50 fps a step of 0.05 s is two and a half frames: D and A both move three, the frame
+// nearest 0.05 s away, so a walk on and back ends where it began; the key line says so.
+TEST_F(CrossTakerScreen, AtFiftyFramesASecondDAndAMoveTheSameFramesAndTheHelpSaysHowMany) {
+    auto* help = vc->findChild<QLabel*>(QStringLiteral("keysHelpL"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->text().contains(QStringLiteral("A / D  \u2212 / + 0.05 s")))
+        << help->text().toStdString();
+    gt::test::VideoSpec spec;
+    spec.name = "fifty.mov";
+    spec.seconds = 2.0;
+    spec.fps = 50;
+    const auto clip = gt::test::makeVideo(dir(), spec);
+    ASSERT_FALSE(clip.empty());
+    vc->setFocus();
+    dialogs->answerOpenPanel({QString::fromStdString(clip.string())});
+    press(Qt::Key_I);
+    ASSERT_EQ(frameShown(), 0);
+    EXPECT_TRUE(help->text().contains(QStringLiteral("A / D  \u2212 / + 3 frames (0.06 s)")))
+        << help->text().toStdString();
+    const struct {
+        int key, times, frame;
+    } walks[] = {{Qt::Key_D, 1, 3},   {Qt::Key_D, 1, 6},   {Qt::Key_A, 1, 3}, {Qt::Key_A, 1, 0},
+                 {Qt::Key_D, 20, 60}, {Qt::Key_A, 10, 30}, {Qt::Key_A, 10, 0}};
+    for (const auto& walk : walks) {
+        for (int i = 0; i < walk.times; ++i) press(walk.key);
+        EXPECT_EQ(frameShown(), walk.frame) << (walk.key == Qt::Key_D ? "D x" : "A x") << walk.times;
+    }
+}
+
 TEST_F(CrossTakerScreen, TypingANameIntoAFieldNeverMarksOrSteps) {
     ASSERT_FALSE(openClip().empty());
     step(3);

@@ -13,6 +13,11 @@ const std::vector<QString>& videoExtensions() {
     return v;
 }
 
+QStringList videoPanelExtensions() {
+    return {QStringLiteral("mov"), QStringLiteral("mp4"), QStringLiteral("mpeg"), QStringLiteral("mpg"),
+            QStringLiteral("MOV"), QStringLiteral("MP4"), QStringLiteral("MPEG"), QStringLiteral("MPG")};
+}
+
 std::optional<QString> findVideoFile(const QString& storedPath) {
     return findVideoFile(storedPath, videoExtensions());
 }

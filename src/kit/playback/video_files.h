@@ -4,6 +4,7 @@
 // from "clip.mov": the stored name first, then each known extension in its order, each in
 // any case.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 #include <vector>
@@ -12,6 +13,9 @@ namespace gt::analyzer {
 
 // The extensions tried in their order.
 const std::vector<QString>& videoExtensions();
+
+// What an open panel for a run or race video offers (without dots, both cases).
+QStringList videoPanelExtensions();
 
 // The file to play for a stored path: the path itself when it exists, else the first existing
 // file of the same folder and base name whose extension is one of videoExtensions (in that
