@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace gt {
 
@@ -12,6 +13,13 @@ struct AlertRequest {
     QString message;          // the bold first line
     QString informativeText;  // the smaller text below it, may be empty
     QStringList buttons;      // in order; an empty list means one "Ok" button
+};
+
+// A check box shown with a panel, under its file list: the panel opens it as `checked` and
+// writes back what the user left it at when the panel was accepted.
+struct PanelOption {
+    QString title;
+    bool checked = false;
 };
 
 struct OpenPanelRequest {
@@ -22,6 +30,8 @@ struct OpenPanelRequest {
     bool chooseFiles = true;
     bool chooseDirectories = false;
     bool allowsMultipleSelection = false;
+    // The panel's check boxes, owned by the asker; null: none. A cancelled panel leaves them.
+    std::vector<PanelOption>* options = nullptr;
 };
 
 struct SavePanelRequest {

@@ -72,33 +72,50 @@ std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request)
     else
         dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles
                                                            : QFileDialog::ExistingFile);
-    if (!request.message.isEmpty()) {
-        // The desktop's own panel has no place for a message: use Qt's, with the message on
-        // top, where it is read before choosing. Its grid is moved down one row to make room.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-            struct Placed {
-                QLayoutItem* item;
-                int row, column, rowSpan, columnSpan;
-            };
-            std::vector<Placed> placed;
-            while (grid->count() > 0) {
-                Placed p{nullptr, 0, 0, 0, 0};
-                grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
-                p.item = grid->takeAt(0);
-                placed.push_back(p);
-            }
-            auto* label = new QLabel(request.message, &dialog);
-            label->setObjectName(QStringLiteral("messageL"));
-            label->setWordWrap(true);
-            int columns = 1;
-            for (const Placed& p : placed) columns = std::max(columns, p.column + p.columnSpan);
-            grid->addWidget(label, 0, 0, 1, columns);
-            for (const Placed& p : placed)
-                grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+    const bool hasOptions = request.options && !request.options->empty();
+    // The desktop's own panel has no place for a message or check boxes: use Qt's.
+    if (!request.message.isEmpty() || hasOptions) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    int columns = 1;
+    if (grid)
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            columns = std::max(columns, column + columnSpan);
+        }
+    if (!request.message.isEmpty() && grid) {
+        // The message on top, where it is read before choosing: the grid moves down one row.
+        struct Placed {
+            QLayoutItem* item;
+            int row, column, rowSpan, columnSpan;
+        };
+        std::vector<Placed> placed;
+        while (grid->count() > 0) {
+            Placed p{nullptr, 0, 0, 0, 0};
+            grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+            p.item = grid->takeAt(0);
+            placed.push_back(p);
+        }
+        auto* label = new QLabel(request.message, &dialog);
+        label->setObjectName(QStringLiteral("messageL"));
+        label->setWordWrap(true);
+        grid->addWidget(label, 0, 0, 1, columns);
+        for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+    }
+    std::vector<QCheckBox*> boxes;
+    if (hasOptions && grid) {
+        // Under the file list and its buttons, one row each.
+        int row = grid->rowCount();
+        for (const PanelOption& option : *request.options) {
+            auto* box = new QCheckBox(option.title, &dialog);
+            box->setObjectName(QStringLiteral("panelOption%1").arg(boxes.size()));
+            box->setChecked(option.checked);
+            grid->addWidget(box, row++, 0, 1, columns);
+            boxes.push_back(box);
         }
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    for (std::size_t i = 0; i < boxes.size(); ++i) (*request.options)[i].checked = boxes[i]->isChecked();
     return dialog.selectedFiles();
 }
 

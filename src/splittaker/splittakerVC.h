@@ -187,9 +187,15 @@ private:
     splittakerdata031 screenRecord() const;
     void rememberWritten(const QString& path, const splittakerdata031& record);
     void adoptRuns(const std::vector<athletedata031>& runs);
-    void writeExtras(const QString& analysisPath);
-    void writeSplitsCSV(const QString& path);
-    void writeSplitsPDF(const QString& path);
+    // The CSV table and the PDF report beside the analysis file, as the boxes and preferences
+    // ask: the names of the files written, and why an asked one was not (failures are told).
+    struct Extras {
+        QStringList written;
+        QString note;
+    };
+    Extras writeExtras(const QString& analysisPath);
+    bool writeSplitsCSV(const QString& path);
+    bool writeSplitsPDF(const QString& path);
     void fillFromRecord(const splittakerdata031& record);
     void toggleCustomExportPane();
     void exportCustomSelection();

@@ -248,18 +248,26 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
         return;
     }
     const Preferences prefs;
-    // The panel of the dialogs service has no accessory view: the two boxes follow the
-    // preferences each time this save is chosen.
+    // The two boxes go with the panel, ticked as the preferences say; the coach's choice stays
+    // in them for the later saves.
     exporttoCSVB->setChecked(prefs.boolValue(pref::savetoCSV));
     exporttoPDFB->setChecked(prefs.boolValue(pref::savetoPDF));
+    std::vector<PanelOption> boxes{{exporttoCSVB->text(), exporttoCSVB->isChecked()},
+                                   {exporttoPDFB->text(), exporttoPDFB->isChecked()}};
     OpenPanelRequest request;
     request.title = QStringLiteral("Select a folder to watch for videos");
+    request.message = QStringLiteral(
+        "Select the folder where your videos are. If you save this file into a different folder, Gate "
+        "Tracer would not be able to find the videos.");
     request.chooseFiles = false;
     request.chooseDirectories = true;
     request.directory =
         session_.splitsfile ? QFileInfo(*session_.splitsfile).path() : session_.folderURL.value_or(QString());
+    request.options = &boxes;
     const auto chosen = dialogs().openPanel(request);
     if (!chosen || chosen->isEmpty()) return;
+    exporttoCSVB->setChecked(boxes[0].checked);
+    exporttoPDFB->setChecked(boxes[1].checked);
     const std::string firstPhase = session_.athletesdata.front().phase;
     const QString target = renamedSplitsFile(chosen->first() + QStringLiteral("/x"),
                                              categoryCB->currentText().toStdString(), firstPhase);
@@ -276,36 +284,56 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
     session_.splitsfile = target;
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
     // The coach chose this folder and agreed to replace a file there: the session's copy is written.
-    if (writeAnalysisFile(*session_.splitsfile, record, true)) {
+    QStringList written;
+    const bool saved = writeAnalysisFile(*session_.splitsfile, record, true);
+    if (saved) {
         rememberWritten(*session_.splitsfile, record);
+        written << QFileInfo(target).fileName();
         setSaveStatus(QStringLiteral("Saved"));
     }
-    writeExtras(*session_.splitsfile);
+    const Extras extras = writeExtras(*session_.splitsfile);
+    written << extras.written;
+    if (written.isEmpty()) return;  // every failure was told as it happened
+    QString text =
+        QStringLiteral("Written in %1:\n%2").arg(QFileInfo(target).path(), written.join(QLatin1Char('\n')));
+    if (!extras.note.isEmpty()) text += QStringLiteral("\n\n") + extras.note;
+    dialogs().message(saved ? QStringLiteral("Saved") : QStringLiteral("Careful!"), text);
 }
 
-void splittakerVC::writeExtras(const QString& analysisPath) {
+splittakerVC::Extras splittakerVC::writeExtras(const QString& analysisPath) {
     const Preferences prefs;
     const QFileInfo info(analysisPath);
     const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
-    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV))
-        writeSplitsCSV(stem + QStringLiteral(".csv"));
-    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF))
-        writeSplitsPDF(stem + QStringLiteral(".pdf"));
+    Extras out;
+    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV)) {
+        const QString csv = stem + QStringLiteral(".csv");
+        if (writeSplitsCSV(csv)) out.written << QFileInfo(csv).fileName();
+    }
+    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF)) {
+        const QString pdf = stem + QStringLiteral(".pdf");
+        if (sessionPUB->currentIndex() != 0)
+            out.note = QStringLiteral("No PDF report: a training session has no race report.");
+        else if (writeSplitsPDF(pdf))
+            out.written << QFileInfo(pdf).fileName();
+    }
+    return out;
 }
 
-void splittakerVC::writeSplitsCSV(const QString& path) {
+bool splittakerVC::writeSplitsCSV(const QString& path) {
     const std::string text = splitsCSV(session_.athletesdata, session_.totalsplits);
     const auto written = writeFileAtomically(path.toStdString(), text);
     if (!written)
         showFailure(QStringLiteral("The CSV table could not be written: ") + path, q(written.error().reason));
+    return bool(written);
 }
 
-void splittakerVC::writeSplitsPDF(const QString& path) {
-    if (sessionPUB->currentIndex() != 0) return;  // training sessions have no race report
+bool splittakerVC::writeSplitsPDF(const QString& path) {
+    if (sessionPUB->currentIndex() != 0) return false;  // training sessions have no race report
     const auto record = reportRecord(session_, sessionHeader(), nowSince2001());
     const auto written = writeRaceReportPdf(record, path);
     if (!written)
         showFailure(QStringLiteral("The PDF report could not be written: ") + path, q(written.error()));
+    return bool(written);
 }
 
 void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -55,6 +56,64 @@ TEST(QtDialogsPanel, TheFolderPanelShowsItsMessage) {
     scripted.openPanel(request);
     ASSERT_EQ(scripted.openPanels.size(), 1u);
     EXPECT_EQ(scripted.openPanels[0].message, message);
+}
+
+TEST(QtDialogsPanel, TheFolderPanelsCheckBoxesOpenAsAskedAndGiveBackTheChoiceWhenChosen) {
+    const QString folder = QDir::tempPath();
+    std::vector<gt::OpenPanelRequest> asked(2);
+    std::vector<gt::PanelOption> options{{QStringLiteral("Save also as .csv file (Excel compatible)"), true},
+                                         {QStringLiteral("Save also as PDF file"), false}};
+    for (auto& request : asked) {
+        request.title = QStringLiteral("Select a folder to watch for videos");
+        request.message = QStringLiteral("Select the folder where your videos are.");
+        request.chooseFiles = false;
+        request.chooseDirectories = true;
+        request.directory = folder;
+        request.options = &options;
+    }
+    // The coach flips both boxes; the first time the panel is cancelled, the second chosen.
+    for (const bool choose : {false, true}) {
+        QStringList titles;
+        std::vector<bool> shownTicked;
+        int messageRow = -1, firstBoxRow = -1;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* panel = qobject_cast<QFileDialog*>(w);
+                if (!panel || !panel->isVisible()) continue;
+                auto* grid = qobject_cast<QGridLayout*>(panel->layout());
+                int column = 0, rowSpan = 0, columnSpan = 0;
+                if (auto* label = panel->findChild<QLabel*>(QStringLiteral("messageL")); label && grid)
+                    grid->getItemPosition(grid->indexOf(label), &messageRow, &column, &rowSpan, &columnSpan);
+                for (int i = 0;
+                     auto* box = panel->findChild<QCheckBox*>(QStringLiteral("panelOption%1").arg(i)); ++i) {
+                    titles << box->text();
+                    shownTicked.push_back(box->isChecked());
+                    if (i == 0 && grid)
+                        grid->getItemPosition(grid->indexOf(box), &firstBoxRow, &column, &rowSpan,
+                                              &columnSpan);
+                    box->click();
+                }
+                // Chosen as the Choose button does (QFileDialog keeps its accept protected).
+                if (choose)
+                    static_cast<QDialog*>(panel)->accept();
+                else
+                    panel->reject();
+            }
+        });
+        gt::QtDialogs dialogs;
+        const auto chosen = dialogs.openPanel(asked[choose ? 1 : 0]);
+        EXPECT_EQ(chosen.has_value(), choose);
+        if (chosen) {
+            EXPECT_EQ(QDir(chosen->value(0)).absolutePath(), QDir(folder).absolutePath());
+        }
+        EXPECT_EQ(titles, QStringList({options[0].title, options[1].title}));
+        EXPECT_EQ(shownTicked, std::vector<bool>({true, false}));
+        EXPECT_EQ(messageRow, 0);
+        EXPECT_GT(firstBoxRow, 1);  // under the file list
+    }
+    // Cancelled: left as they were; chosen: as the coach left them.
+    EXPECT_FALSE(options[0].checked);
+    EXPECT_TRUE(options[1].checked);
 }
 
 TEST(QtDialogsPanel, AnOpenPanelAskedForNoFolderStartsInTheMainFolder) {

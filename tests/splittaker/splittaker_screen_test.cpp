@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include "app/app_state.h"
+#include "app/preferences/preferences.h"
 #include "core/file_urls.h"
 #include "platform/media/player.h"
 #include "records/coding/coding.h"
@@ -180,6 +182,75 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
     // The session library lists the saved session once, after both saves; the autosave is none.
     ASSERT_EQ(state->sessionIndex.size(), 1u);
     EXPECT_EQ(localPathOf(state->sessionIndex[0]->fileurl), file("splits_MK1_H1.gkx"));
+}
+
+// The save into the videos' folder asks with the panel's advice and the two boxes, ticked as
+// the preferences say; what the coach ticks is written beside the file and kept for the next
+// saves, and the end message names every file written.
+TEST_F(SplitTakerScreen, TheFolderSaveOffersTheCsvAndPdfBoxesAndNamesEveryFileWritten) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    Preferences prefs;
+    prefs.setBool(pref::savetoCSV, false);
+    prefs.setBool(pref::savetoPDF, false);
+    dialogs->answerOpenPanel({makeClip("run1.mov")});
+    key(Qt::Key_I);
+    // The video panel offers video files, not every file.
+    ASSERT_EQ(dialogs->openPanels.size(), 1u);
+    EXPECT_EQ(dialogs->openPanels[0].title, QStringLiteral("Choose the run video"));
+    for (const char* type : {"mov", "MOV", "mp4", "MP4"})
+        EXPECT_TRUE(dialogs->openPanels[0].extensions.contains(QLatin1String(type))) << type;
+    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+    vc->phaseCB->setCurrentText(QStringLiteral("FL"));
+    vc->athleteCB->setCurrentText(QStringLiteral("Ana Novak"));
+    key(Qt::Key_S);
+    steps(3);
+    key(Qt::Key_S);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+
+    const QString csv = qdir() + QStringLiteral("/splits_MK1_FL.csv");
+    const QString pdf = qdir() + QStringLiteral("/splits_MK1_FL.pdf");
+    dialogs->answerOpenPanel({qdir()}, {true, true});
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs->openPanels.size(), 2u);
+    const OpenPanelRequest& panel = dialogs->openPanels.back();
+    EXPECT_EQ(panel.title, QStringLiteral("Select a folder to watch for videos"));
+    EXPECT_EQ(panel.message,
+              QStringLiteral("Select the folder where your videos are. If you save this file into a "
+                             "different folder, Gate Tracer would not be able to find the videos."));
+    const auto& boxes = dialogs->openPanelOptions.back();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Save also as .csv file (Excel compatible)"));
+    EXPECT_EQ(boxes[1].title, QStringLiteral("Save also as PDF file"));
+    EXPECT_FALSE(boxes[0].checked);
+    EXPECT_FALSE(boxes[1].checked);
+    EXPECT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_MK1_FL.gkx")));
+    EXPECT_TRUE(QFileInfo::exists(csv));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("Saved"));
+    EXPECT_EQ(dialogs->alerts.back().informativeText,
+              QStringLiteral("Written in %1:\nsplits_MK1_FL.gkx\nsplits_MK1_FL.csv\nsplits_MK1_FL.pdf")
+                  .arg(qdir()));
+
+    // The coach's choice stays for the next save.
+    QFile::remove(csv);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(csv));
+
+    // The boxes open as the preferences say; unticked, only the analysis file is written.
+    prefs.setBool(pref::savetoPDF, true);
+    QFile::remove(csv);
+    dialogs->answerOpenPanel({qdir()}, {false, false});
+    dialogs->answerAlert(0);  // "Yes": replace the file saved before
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(dialogs->openPanelOptions.back()[0].checked);
+    EXPECT_TRUE(dialogs->openPanelOptions.back()[1].checked);
+    EXPECT_FALSE(QFileInfo::exists(csv));
+    // The preference alone still asks for the PDF.
+    EXPECT_EQ(dialogs->alerts.back().informativeText,
+              QStringLiteral("Written in %1:\nsplits_MK1_FL.gkx\nsplits_MK1_FL.pdf").arg(qdir()));
+    prefs.setBool(pref::savetoPDF, false);
 }
 
 TEST_F(SplitTakerScreen, RefusedOverwriteKeepsTheEarlierFile) {

@@ -17,8 +17,12 @@ public:
 
     // Script the next answers, in order.
     void answerAlert(int buttonIndex) { alertAnswers.push_back(buttonIndex); }
-    void answerOpenPanel(QStringList paths) { openAnswers.push_back({true, std::move(paths)}); }
-    void cancelOpenPanel() { openAnswers.push_back({false, {}}); }
+    // A chosen panel also sets its check boxes, in order, to `options` (none given: left as
+    // the panel opened them).
+    void answerOpenPanel(QStringList paths, std::vector<bool> options = {}) {
+        openAnswers.push_back({true, std::move(paths), std::move(options)});
+    }
+    void cancelOpenPanel() { openAnswers.push_back({false, {}, {}}); }
     void answerSavePanel(QString path) { saveAnswers.push_back({true, std::move(path)}); }
     void cancelSavePanel() { saveAnswers.push_back({false, {}}); }
     // A password question with no scripted answer is cancelled.
@@ -27,13 +31,19 @@ public:
     }
 
     std::vector<AlertRequest> alerts;
-    std::vector<OpenPanelRequest> openPanels;
+    std::vector<OpenPanelRequest> openPanels;                // `options` is not kept: see openPanelOptions
+    std::vector<std::vector<PanelOption>> openPanelOptions;  // each panel's boxes as it opened
     std::vector<SavePanelRequest> savePanels;
     std::vector<PasswordRequest> passwordRequests;
 
 private:
     std::deque<int> alertAnswers;
-    std::deque<std::pair<bool, QStringList>> openAnswers;  // {chosen, paths}
+    struct OpenAnswer {
+        bool chosen;
+        QStringList paths;
+        std::vector<bool> options;
+    };
+    std::deque<OpenAnswer> openAnswers;
     std::deque<std::pair<bool, QString>> saveAnswers;
     std::deque<PasswordAnswer> passwordAnswers;
 };

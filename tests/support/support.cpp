@@ -68,11 +68,16 @@ int ScriptedDialogs::alert(const AlertRequest& request) {
 
 std::optional<QStringList> ScriptedDialogs::openPanel(const OpenPanelRequest& request) {
     openPanels.push_back(request);
+    openPanels.back().options = nullptr;  // the asker's list does not outlive the request
+    openPanelOptions.push_back(request.options ? *request.options : std::vector<PanelOption>{});
     if (openAnswers.empty()) return std::nullopt;
-    const auto [chosen, paths] = openAnswers.front();
+    const OpenAnswer answer = openAnswers.front();
     openAnswers.pop_front();
-    if (!chosen) return std::nullopt;
-    return paths;
+    if (!answer.chosen) return std::nullopt;
+    if (request.options)
+        for (std::size_t i = 0; i < answer.options.size() && i < request.options->size(); ++i)
+            (*request.options)[i].checked = answer.options[i];
+    return answer.paths;
 }
 
 std::optional<PasswordAnswer> ScriptedDialogs::askPassword(const PasswordRequest& request) {
