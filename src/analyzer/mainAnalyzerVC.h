@@ -523,6 +523,9 @@ public:
     // Opens the panel in the form the screen calls for (comparing: the comparison form; one
     // run with boat-motion data: the sensor form), or closes it.
     void updateExportPanel();
+    // The arrows while the panel is shown: the focus to the panel's next (+1) or previous (-1)
+    // control, round its ends.
+    void moveExportPanelFocus(int step);
     void buildComparisonExportPanel();
     void buildSensorExportPanel();
     QComboBox* makeExportLayoutPopUp(const QStringList& items);
@@ -578,6 +581,9 @@ public:
     // The session's files: the splits picture, the PDF report, the training results, a course.
     void savesplitspictureto();
     void saveReportTo();
+    // The session's PDF report to a file the coach chooses, the selection left as it is (the
+    // export panel's and the Ctrl+E alert's way to it).
+    void saveSessionReportPdf();
     void saveTrainingResultsReportTo();
     void saveTrackDominance();
     // No run selected, no section highlighted, the splits table redrawn so.

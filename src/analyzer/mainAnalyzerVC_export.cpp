@@ -196,7 +196,11 @@ void mainAnalyzerVC::buildComparisonExportPanel() {
                 auto* b = new QPushButton(c.title, exportV);
                 setButtonTag(b, c.tag);
                 b->setEnabled(c.enabled);
-                if (c.action == PanelAction::SectionExport) {
+                if (c.action == PanelAction::SessionReport) {
+                    b->setObjectName(QStringLiteral("exportReportB"));
+                    b->setEnabled(st.currentGKXdata.has_value());
+                    connect(b, &QPushButton::clicked, this, [this] { saveSessionReportPdf(); });
+                } else if (c.action == PanelAction::SectionExport) {
                     b->setObjectName(c.tag == fullRunTag ? QStringLiteral("exportFullB")
                                                          : QStringLiteral("exportS%1B").arg(c.tag));
                     connect(b, &QPushButton::clicked, this, [this, b] { exportbuttonsaction(b); });
@@ -243,9 +247,15 @@ void mainAnalyzerVC::buildSensorExportPanel() {
                 break;
             case PanelControl::Kind::Button: {
                 auto* b = new QPushButton(c.title, exportV);
-                b->setObjectName(QStringLiteral("exportTestB"));
                 setButtonTag(b, c.tag);
-                connect(b, &QPushButton::clicked, this, [this] { exportwithBM(); });
+                if (c.action == PanelAction::SessionReport) {
+                    b->setObjectName(QStringLiteral("exportReportB"));
+                    b->setEnabled(st.currentGKXdata.has_value());
+                    connect(b, &QPushButton::clicked, this, [this] { saveSessionReportPdf(); });
+                } else {
+                    b->setObjectName(QStringLiteral("exportTestB"));
+                    connect(b, &QPushButton::clicked, this, [this] { exportwithBM(); });
+                }
                 w = b;
                 break;
             }

@@ -128,18 +128,18 @@ void mainAnalyzerVC::setUpInput() {
 
 bool mainAnalyzerVC::keyDown(QKeyEvent* event) {
     const AnalyzerState& st = state_;
-    const KeyContext screen{!drawingV->isHidden(),   drawingTimer.isActive(),        st.selectedAthlete,
-                            !comAndTagV->isHidden(), comAndTagSC->selectedSegment(), window() != nullptr,
-                            st.isEditingText};
+    const KeyContext screen{
+        !drawingV->isHidden(),          drawingTimer.isActive(), st.selectedAthlete, !comAndTagV->isHidden(),
+        comAndTagSC->selectedSegment(), window() != nullptr,     st.isEditingText,   !exportV->isHidden()};
     for (const Command& c : keyDownCommand(keyFactsOf(*event), screen)) runKeyCommand(c);
     return true;
 }
 
 bool mainAnalyzerVC::keyUp(QKeyEvent* event) {
     const AnalyzerState& st = state_;
-    const KeyContext screen{!drawingV->isHidden(),   drawingTimer.isActive(),        st.selectedAthlete,
-                            !comAndTagV->isHidden(), comAndTagSC->selectedSegment(), window() != nullptr,
-                            st.isEditingText};
+    const KeyContext screen{
+        !drawingV->isHidden(),          drawingTimer.isActive(), st.selectedAthlete, !comAndTagV->isHidden(),
+        comAndTagSC->selectedSegment(), window() != nullptr,     st.isEditingText,   !exportV->isHidden()};
     if (const auto c = keyUpCommand(keyFactsOf(*event), screen)) runKeyCommand(*c);
     return true;
 }
@@ -191,10 +191,19 @@ void mainAnalyzerVC::runKeyCommand(const Command& c) {
             toggleOverlayMode();
             break;
         case KeyCommand::updateExportPanel:
-            if (const QString why = whyNoExportPanel(state_); exportV->isHidden() && !why.isEmpty())
-                appState().dialogs().alert({QStringLiteral("Nothing to export"), why, {}});
-            else
+            if (const QString why = whyNoExportPanel(state_); exportV->isHidden() && !why.isEmpty()) {
+                // No video to export; an open session still has its report to take away.
+                if (!state_.currentGKXdata) {
+                    appState().dialogs().alert({QStringLiteral("Nothing to export"), why, {}});
+                } else if (appState().dialogs().alert(
+                               {QStringLiteral("No video to export"),
+                                why + QStringLiteral("\n\nThe session's PDF report can be saved."),
+                                {QStringLiteral("Save PDF report to..."), QStringLiteral("Cancel")}}) == 0) {
+                    saveSessionReportPdf();
+                }
+            } else {
                 updateExportPanel();
+            }
             break;
         case KeyCommand::toggleDrawingView:
             toggleDrawingView();
@@ -256,7 +265,35 @@ void mainAnalyzerVC::runKeyCommand(const Command& c) {
         case KeyCommand::endDrawing:
             finishStroke();
             break;
+        case KeyCommand::exportPanelFocusBack:
+        case KeyCommand::exportPanelFocusOn:
+            moveExportPanelFocus(c.command == KeyCommand::exportPanelFocusOn ? +1 : -1);
+            break;
+        case KeyCommand::closeExportPanel:
+            if (!exportV->isHidden()) {
+                const bool hadFocus = exportV->isAncestorOf(QApplication::focusWidget());
+                updateExportPanel();
+                if (hadFocus) setFocus();
+            }
+            break;
     }
+}
+
+void mainAnalyzerVC::moveExportPanelFocus(int step) {
+    // The panel's controls in reading order: rows from the top, each from the left.
+    std::vector<QWidget*> controls;
+    for (QWidget* w : exportV->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) controls.push_back(w);
+    if (controls.empty()) return;
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    const QWidget* focused = QApplication::focusWidget();
+    auto at = std::find_if(controls.begin(), controls.end(),
+                           [focused](const QWidget* w) { return w == focused || w->isAncestorOf(focused); });
+    const int n = int(controls.size());
+    const int now = at == controls.end() ? (step > 0 ? -1 : 0) : int(at - controls.begin());
+    controls[std::size_t(((now + step) % n + n) % n)]->setFocus(Qt::TabFocusReason);
 }
 
 void mainAnalyzerVC::toggleWatchedPanel() {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include "analyzer/export/export_alerts.h"
 #include "analyzer/mainAnalyzerVC.h"
@@ -81,7 +82,18 @@ QImage mainAnalyzerVC::mainPlayerPicture() {
         }
     }
     if (rectangle.isEmpty()) return {};
-    return grab(rectangle).toImage();
+    // The video alone: the players' full-screen buttons and the drawing options are left out.
+    std::vector<QWidget*> hidden;
+    for (QWidget* w : std::initializer_list<QWidget*>{mainPV->fullScreenToggleButton(),
+                                                      compPV ? compPV->fullScreenToggleButton() : nullptr,
+                                                      drawingopcionV})
+        if (w && w->isVisible()) {
+            w->hide();
+            hidden.push_back(w);
+        }
+    QImage picture = grab(rectangle).toImage();
+    for (QWidget* w : hidden) w->show();
+    return picture;
 }
 
 void mainAnalyzerVC::resetSplitsSelection() {
@@ -213,6 +225,10 @@ void mainAnalyzerVC::savesplitspictureto() {
 
 void mainAnalyzerVC::saveReportTo() {
     resetSplitsSelection();
+    saveSessionReportPdf();
+}
+
+void mainAnalyzerVC::saveSessionReportPdf() {
     if (!state_.currentGKXdata) return;
     const auto destination = appState().dialogs().savePanel({QStringLiteral("Save report"),
                                                              {},

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analyzer/export/overlay_drawables.h"
+#include "analyzer/playback/captions.h"
 #include "core/log.h"
 #include "kit/playback/video_files.h"
 #include "platform/media/exporter.h"
@@ -142,10 +143,12 @@ DifferenceText differenceText(double delta) {
 }
 
 QString athleteLine(const analyzerdata& run) {
-    return QStringLiteral("   Athlete: ") + QString::fromStdString(run.name) +
-           QStringLiteral("   |   Run: ") + QString::fromStdString(run.phase) +
-           QStringLiteral("   |   Totaltime: ") + hundredths(run.sectioninfo.realtime) +
-           QStringLiteral("  (+") + QString::number(run.sectioninfo.realpen) + QStringLiteral(")   ");
+    QString line = QStringLiteral("   Athlete: ") + QString::fromStdString(run.name) +
+                   QStringLiteral("   |   Run: ") + QString::fromStdString(run.phase);
+    if (const auto race = raceTime(run.sectioninfo))
+        line += QStringLiteral("   |   Totaltime: ") + hundredths(race->time) + QStringLiteral("  (+") +
+                QString::number(race->pen) + QStringLiteral(")");
+    return line + QStringLiteral("   ");
 }
 
 namespace {

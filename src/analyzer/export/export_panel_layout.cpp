@@ -62,6 +62,9 @@ void addLayoutChoice(std::vector<PanelControl>& out, const QStringList& layouts,
     PanelControl popUp = make(Kind::PopUp, {}, {130, H - 35, 120, 22}, PanelAction::Layout);
     popUp.items = layouts;
     out.push_back(popUp);
+    // The session's report, the other file a coach takes away from here.
+    out.push_back(make(Kind::Button, QStringLiteral("PDF report..."), {260, H - 35, 110, 22},
+                       PanelAction::SessionReport));
 }
 
 }  // namespace

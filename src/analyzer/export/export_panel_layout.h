@@ -7,6 +7,7 @@
 //   ("Set start" and the "Video name" field).
 // - Sensor form (one run with boat-motion data): the layout choice, "Test export" and six
 //   sensor options, all on.
+// Both forms offer the session's PDF report beside the layout choice.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,7 +16,16 @@
 
 namespace gt::analyzer {
 
-enum class PanelAction { None, Layout, SectionExport, FullExtended, CustomExport, TestExport, SensorOption };
+enum class PanelAction {
+    None,
+    Layout,
+    SectionExport,
+    FullExtended,
+    CustomExport,
+    TestExport,
+    SensorOption,
+    SessionReport,
+};
 
 struct PanelControl {
     enum class Kind { Label, PopUp, Button, CheckBox, TextField };

@@ -20,14 +20,16 @@ MenuArea menuAreaAt(QPointF click, const QRectF& mainVideo, const QRectF& chart,
 }
 
 std::vector<MenuEntry> videoMenu(bool isFliped) {
+    // One entry per action, named for it: the copy and the share of the section's video, the
+    // player's picture (the screenshot of the player's area is the same picture on this
+    // desktop, so it has no entry of its own) and the video's exact frame with the drawings.
     return {item("Export video...", MenuAction::exportvideo),
-            item("  Export video", MenuAction::AirDropvideo, true),
+            item("  Share video", MenuAction::AirDropvideo, true),
             separator(),
             item(isFliped ? "Unflip video" : "Flip video", MenuAction::flipvideo),
             separator(),
             item("Save as picture to..", MenuAction::savepictureto),
-            item("Save as picture to.. 2", MenuAction::savepictureto2),
-            item("Save as picture to.. 3", MenuAction::savepictureto3)};
+            item("Save frame with drawings to..", MenuAction::savepictureto3)};
 }
 
 std::vector<MenuEntry> chartMenu() {

@@ -71,9 +71,7 @@ std::optional<QString> fixCameraViewCaption(const analyzerdata& run, const QStri
     if (selectedFix >= 0) return fixCameraCaption(run, selectedFix + 1);
     if (sessionKind != QLatin1String("Race")) return std::nullopt;
     return QStringLiteral("Athlete: ") + QString::fromStdString(run.name) + QStringLiteral("         Run: ") +
-           QString::fromStdString(run.phase) + QStringLiteral("         Totaltime:  ") +
-           captionTime(run.sectioninfo.realtime) + QStringLiteral("  (+") +
-           QString::number(run.sectioninfo.realpen) + QStringLiteral(")");
+           QString::fromStdString(run.phase) + totalTimeText(run.sectioninfo, QStringLiteral("         "));
 }
 
 QString carefulTitle() {

@@ -1,5 +1,7 @@
 #include "analyzer/playback/captions.h"
 
+#include <cmath>
+
 #include "core/values.h"
 
 namespace gt::analyzer {
@@ -14,14 +16,27 @@ QString captionTime(double seconds) {
     return twoDecimalString(seconds);
 }
 
+std::optional<RaceTime> raceTime(const sectionmaindata& info) {
+    const auto taken = [](double t) { return std::isfinite(t) && t > 0; };
+    if (taken(info.realtime)) return RaceTime{info.realtime, info.realpen};
+    if (taken(info.totaltime)) return RaceTime{info.totaltime, info.totalpen};
+    return std::nullopt;
+}
+
+QString totalTimeText(const sectionmaindata& info, const QString& blanks) {
+    const auto race = raceTime(info);
+    if (!race) return {};
+    return blanks + QStringLiteral("Totaltime:  ") + captionTime(race->time) + QStringLiteral("  (+") +
+           QString::number(race->pen) + QStringLiteral(")");
+}
+
 QString runCaption(const analyzerdata& run, const QString& sessionKind, int section, bool comparing) {
     const QString head = QStringLiteral("Athlete: ") + text(run.name);
     const QString wide = comparing ? QStringLiteral("          ") : QStringLiteral("         ");
     const sectionmaindata& info = run.sectioninfo;
     if (sessionKind == QLatin1String("Race")) {
-        QString caption = head + QStringLiteral("         Run: ") + text(run.phase) + wide +
-                          QStringLiteral("Totaltime:  ") + captionTime(info.realtime) +
-                          QStringLiteral("  (+") + QString::number(info.realpen) + QStringLiteral(")");
+        QString caption =
+            head + QStringLiteral("         Run: ") + text(run.phase) + totalTimeText(info, wide);
         if (run.pos != "0") caption += QStringLiteral("          Pos: ") + text(run.pos);
         return caption;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyzer/playback/captions.h"
 #include "analyzer/tables/table_columns.h"
 #include "core/values.h"
 #include "records/analysis/section_counts.h"
@@ -415,13 +416,14 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
         c.text = firstLine(qs(run.location));
     else if (id == QLatin1String("idPos"))
         c.text = qs(run.pos);
-    else if (id == QLatin1String("idTime"))
-        c.text = twoDecimalString(si.realtime);
-    else if (id == QLatin1String("idPen"))
-        c.text = QString::number(si.realpen);
-    else if (id == QLatin1String("idTotal Time"))
-        c.text = twoDecimalString(si.realtime + double(si.realpen));
-    else if (id == QLatin1String("idFake"))
+    else if (id == QLatin1String("idTime") || id == QLatin1String("idPen") ||
+             id == QLatin1String("idTotal Time")) {
+        // The official time, else the timed one; the empty text for a run with neither.
+        if (const auto race = raceTime(si))
+            c.text = id == QLatin1String("idTime")  ? twoDecimalString(race->time)
+                     : id == QLatin1String("idPen") ? QString::number(race->pen)
+                                                    : twoDecimalString(race->time + double(race->pen));
+    } else if (id == QLatin1String("idFake"))
         c.clickable = false;
     else if (id == QLatin1String("idMultiMixedName") || id == QLatin1String("idMultiName")) {
         c.text = qs(run.name);

@@ -13,7 +13,7 @@ const std::vector<MainMenuSpec>& mainMenuTable() {
         {"Analyzer",
          {{"Analyzer", "mainAnalyzer"},
           {"Table analyzer", "tableanalyzer"},
-          {"Race report", "reportModifier"},
+          {"Report editor", "reportModifier"},
           {"BM Analyzer", "bmAnalyzer"},
           {"BM smart session", "sbmCreator"},
           {"Boat Motion", "boatMotion"},

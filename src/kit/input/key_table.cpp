@@ -264,8 +264,19 @@ const std::vector<KeyRule>& keyRules() {
     return rules;
 }
 
+namespace {
+bool isArrow(KeyPosition p) {
+    return p == P::Up || p == P::Down || p == P::Left || p == P::Right;
+}
+}  // namespace
+
 std::vector<Command> keyDownCommand(const KeyFacts& key, const KeyContext& screen) {
     std::vector<Command> out;
+    if (screen.exportPanelShown && !key.keypad && key.modifiers == Qt::NoModifier) {
+        if (key.position == P::Escape) return {Command{K::closeExportPanel, 0}};
+        if (key.position == P::Up || key.position == P::Left) return {Command{K::exportPanelFocusBack, 0}};
+        if (key.position == P::Down || key.position == P::Right) return {Command{K::exportPanelFocusOn, 0}};
+    }
     const auto& rules = keyRules();
     // Stage 1: the rows of the key's position are tried in order; the first that holds runs. A
     // failed run test ends the press.
@@ -287,6 +298,7 @@ std::vector<Command> keyDownCommand(const KeyFacts& key, const KeyContext& scree
 
 std::optional<Command> keyUpCommand(const KeyFacts& key, const KeyContext& screen) {
     if (screen.isEditingText || key.autoRepeat || key.keypad) return std::nullopt;
+    if (screen.exportPanelShown && isArrow(key.position)) return std::nullopt;  // moved within it
     switch (key.position) {
         case P::Up:
             return Command{K::stepAthleteUp, 0};

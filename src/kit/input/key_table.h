@@ -97,6 +97,10 @@ enum class KeyCommand {
     closeWindow,
     storeMark,
     jumpToMark,
+    // while the export panel is shown
+    exportPanelFocusBack,  // Up, Left: the panel's control before the focused one
+    exportPanelFocusOn,    // Down, Right: the one after
+    closeExportPanel,      // Escape
     // releases
     stepAthleteUp,
     stepAthleteDown,
@@ -114,6 +118,8 @@ struct KeyContext {
     int paneSegment = 0;     // comAndTagSC: 0 tags, 1 time losses, 2 comments
     bool inWindow = true;
     bool isEditingText = false;
+    // exportV: the arrows move within it and do not step runs or sections; Escape closes it.
+    bool exportPanelShown = false;
 };
 
 enum class KeyCondition {

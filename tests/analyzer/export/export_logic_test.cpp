@@ -77,7 +77,8 @@ TEST(ExportPanelLayout, ComparisonFormRowsAndTheCustomRowBelowThem) {
         const auto controls = comparisonPanelControls(c.sections, titles, 2, H);
         std::vector<const PanelControl*> buttons;
         for (const auto& k : controls)
-            if (k.kind == PanelControl::Kind::Button && k.action != PanelAction::CustomExport)
+            if (k.kind == PanelControl::Kind::Button && k.action != PanelAction::CustomExport &&
+                k.action != PanelAction::SessionReport)
                 buttons.push_back(&k);
         ASSERT_EQ(int(buttons.size()), c.sections + 2) << c.sections;
         for (int i = 0; i < int(buttons.size()); ++i) {

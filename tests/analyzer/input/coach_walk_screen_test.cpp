@@ -274,5 +274,105 @@ TEST_F(CoachWalk, ATagPickedFromTheListIsTakenAtOnceAndMarkedWithS) {
     EXPECT_EQ(st.curCustomData.size(), 2u);
 }
 
+// Return in a field of the marks pane only takes what was typed: adding the tag hands the focus
+// back to the screen, and the same Return must not go on to play the video.
+TEST_F(CoachWalk, ReturnInTheMarksFieldsAddsWhatWasTypedAndNeverPlays) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
+    key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(vc->comAndTagV->isHidden());
+    auto& st = vc->state();
+    Player* main = vc->mainPV->player();
+
+    vc->comAndTagSC->setSelectedSegment(0);
+    vc->comAndTagSCA();
+    vc->tagsCB->setFocus();
+    QTest::keyClicks(vc->tagsCB->lineEdit(), QStringLiteral("Hook"));
+    QTest::keyClick(vc->tagsCB->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(st.curCustomData.size(), 1u);
+    EXPECT_EQ(st.curCustomData[0].tags, std::vector<std::string>{"Hook"});
+    EXPECT_FALSE(main->isPlaying());
+    EXPECT_EQ(main->rate(), 0.0);
+    // The screen has the keys again: the next Return is the screen's and plays.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(main->isPlaying());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(settled(vc->mainPV));
+
+    // A time loss's reason, typed and confirmed, the same.
+    vc->comAndTagSC->setSelectedSegment(1);
+    vc->comAndTagSCA();
+    vc->newTimeLossB->click();
+    ASSERT_GE(st.selectedTimeLoss, 0);
+    vc->timelossReasonCB->setFocus();
+    QTest::keyClicks(vc->timelossReasonCB->lineEdit(), QStringLiteral("Late edge"));
+    QTest::keyClick(vc->timelossReasonCB->lineEdit(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(main->isPlaying());
+    EXPECT_EQ(vc->timelossReasonCB->currentText(), QString());
+}
+
+// In the comparison's export panel the arrows move from control to control; they neither close
+// it nor choose another run or section. Escape closes it, and only it.
+TEST_F(CoachWalk, TheArrowsMoveWithinTheComparisonExportPanelAndEscapeClosesIt) {
+    compareTheFirstTwoRuns();
+    auto& st = vc->state();
+    const int second = st.compIndex2, section = st.selectedSection;
+    key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_FALSE(vc->exportV->isHidden());
+    QStringList visited;
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) {
+        key(k);
+        QApplication::processEvents();
+        EXPECT_FALSE(vc->exportV->isHidden()) << QKeySequence(k).toString().toStdString();
+        EXPECT_EQ(st.compIndex2, second);
+        EXPECT_EQ(st.selectedSection, section);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && vc->exportV->isAncestorOf(focus));
+        visited << focus->objectName();
+    }
+    EXPECT_NE(visited[0], visited[1]);
+    EXPECT_EQ(visited[2], visited[0]);  // Up comes back
+    EXPECT_EQ(visited[3], visited[1]);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(vc->exportV->isHidden());
+    EXPECT_FALSE(vc->window()->isFullScreen());
+    EXPECT_EQ(st.compIndex2, second);
+}
+
+// The session's PDF report is offered where a coach exports: by Ctrl+E when there is no video
+// to export, and on the export panel.
+TEST_F(CoachWalk, TheSessionsPdfReportIsOfferedWhereVideosAreExported) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    const auto single = dir() / "single.pdf";
+    dialogs->answerAlert(0);  // "Save PDF report to..."
+    dialogs->answerSavePanel(QString::fromStdString(single.string()));
+    key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_FALSE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.back().message, "No video to export");
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"Save PDF report to...", "Cancel"}));
+    ASSERT_FALSE(dialogs->savePanels.empty());
+    EXPECT_EQ(dialogs->savePanels.back().extensions, QStringList{"pdf"});
+    ASSERT_TRUE(std::filesystem::exists(single));
+    EXPECT_EQ(readFile(single).substr(0, 4), "%PDF");
+    EXPECT_EQ(vc->state().selectedAthlete, 0);  // the run stays chosen
+
+    key(Qt::Key_C);
+    click(vc->splitsTV, 1, "idS1");
+    ASSERT_TRUE(vc->state().iscomparing);
+    key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_FALSE(vc->exportV->isHidden());
+    auto* report = vc->exportV->findChild<QPushButton*>(QStringLiteral("exportReportB"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    const auto compared = dir() / "compared.pdf";
+    dialogs->answerSavePanel(QString::fromStdString(compared.string()));
+    QTest::mouseClick(report, Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(compared));
+}
+
 }  // namespace
 }  // namespace gt::test

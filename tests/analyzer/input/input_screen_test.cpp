@@ -275,13 +275,15 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(vc->drawingV->isHidden());
 
-    // Ctrl+E on a run without sensor data, not comparing, says why nothing opens.
+    // Ctrl+E on a run without sensor data, not comparing, says why no panel opens (and offers
+    // the session's report, declined here).
     const std::size_t alertsBefore = dialogs->alerts.size();
     st.alldata[0].bm.clear();
+    dialogs->answerAlert(1);
     key(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(vc->exportV->isHidden());
     ASSERT_EQ(dialogs->alerts.size(), alertsBefore + 1);
-    EXPECT_EQ(dialogs->alerts.back().message, "Nothing to export");
+    EXPECT_EQ(dialogs->alerts.back().message, "No video to export");
     EXPECT_NE(dialogs->alerts.back().informativeText.indexOf("no sensor data"), -1);
 
     // Ctrl+E opens the export panel for a run with boat-motion samples.
@@ -363,8 +365,8 @@ TEST_F(InputScreenTest, TheHelpCardAndTheMenus) {
     const QPoint overVideo = vc->mainPV->mapTo(vc.get(), QPoint(20, 20));
     const QPoint overTable = vc->splitsSV->mapTo(vc.get(), QPoint(20, 20));
     EXPECT_EQ(titles(vc->contextMenuAt(overVideo)),
-              (QStringList{"Export video...", "  Export video", "-", "Flip video", "-",
-                           "Save as picture to..", "Save as picture to.. 2", "Save as picture to.. 3"}));
+              (QStringList{"Export video...", "  Share video", "-", "Flip video", "-", "Save as picture to..",
+                           "Save frame with drawings to.."}));
     QMenu* table = vc->contextMenuAt(overTable);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->actions().size(), 11);

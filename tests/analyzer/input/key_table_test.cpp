@@ -172,6 +172,30 @@ TEST(KeyTableTest, ReleasesStepOnceAndEndTheDrawing) {
     EXPECT_FALSE(keyUpCommand(key(P::Up), screen));
 }
 
+TEST(KeyTableTest, WhileTheExportPanelIsShownTheArrowsMoveInItAndEscapeClosesIt) {
+    KeyContext panel = withRun();
+    panel.exportPanelShown = true;
+    const struct {
+        P position;
+        K command;
+    } cases[] = {{P::Up, K::exportPanelFocusBack},
+                 {P::Left, K::exportPanelFocusBack},
+                 {P::Down, K::exportPanelFocusOn},
+                 {P::Right, K::exportPanelFocusOn},
+                 {P::Escape, K::closeExportPanel}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(commandsOf(keyDownCommand(key(c.position), panel)), std::vector<K>{c.command});
+        // Released, an arrow no longer steps runs or sections.
+        EXPECT_FALSE(keyUpCommand(key(c.position), panel)) << int(c.position);
+    }
+    // The other keys are as ever: Ctrl+E closes it too, Space plays, D steps.
+    EXPECT_EQ(commandsOf(keyDownCommand(letter(Qt::Key_E, Qt::ControlModifier), panel)),
+              std::vector<K>{K::updateExportPanel});
+    EXPECT_EQ(commandsOf(keyDownCommand(key(P::Space), panel)), std::vector<K>{K::togglePlayPause});
+    EXPECT_EQ(commandsOf(keyDownCommand(letter(Qt::Key_D), panel)), std::vector<K>{K::stepForward});
+    EXPECT_EQ(keyUpCommand(letter(Qt::Key_U), panel)->command, K::endDrawing);
+}
+
 TEST(KeyTableTest, EventsAreReadByKeycodeWhenThereIsOne) {
     // X keycodes are evdev codes + 8: 38 is the US A position, 25 the US W position.
     QKeyEvent atA(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 38, 0, 0, QStringLiteral("q"));

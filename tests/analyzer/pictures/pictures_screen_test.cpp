@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QToolButton>
 
 #include "app/helpers/key_event_views.h"
 #include "kit/drawing/drawing_views.h"
@@ -109,6 +110,26 @@ TEST_F(Pictures, ARegionPictureHoldsWhatLiesOverTheView) {
     dialogs->cancelSavePanel();
     vc->savepictureto();
     EXPECT_EQ(QDir(qdir()).entryList({"*.png"}, QDir::Files).size(), 3);
+}
+
+// The player's picture holds the video as the screen shows it, without the full-screen button
+// drawn over its corner; the button stays on the screen.
+TEST_F(Pictures, ThePlayersPictureHoldsTheVideoWithoutItsButton) {
+    showRunAt(0.35);
+    QToolButton* toggle = vc->mainPV->fullScreenToggleButton();
+    ASSERT_TRUE(toggle && toggle->isVisible());
+    const QRect corner(toggle->mapTo(vc->mainPV, QPoint(0, 0)), toggle->size());
+    const QImage shown = vc->regionPicture(vc->mainPV).convertToFormat(QImage::Format_RGB32);
+    toggle->hide();
+    const QImage bare = vc->regionPicture(vc->mainPV).convertToFormat(QImage::Format_RGB32);
+    toggle->show();
+    ASSERT_FALSE(differences(shown.copy(corner), bare.copy(corner)).empty());  // the button is drawn there
+    dialogs->answerSavePanel(out("player.png"));
+    vc->savepictureto();
+    const QImage saved = loaded(out("player.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), vc->mainPV->size());
+    EXPECT_TRUE(differences(saved.copy(corner), bare.copy(corner)).empty());
+    EXPECT_TRUE(toggle->isVisible());
 }
 
 TEST_F(Pictures, TheFrameShownIsPicturedWithTheDrawingsOverIt) {

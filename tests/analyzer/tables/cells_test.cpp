@@ -104,9 +104,13 @@ TEST_F(CellsTest, MarksTagBorderAndIdentityCells) {
     EXPECT_EQ(cell(0, QStringLiteral("idMultiMixedLocation")).text, "Y");
     a.hand = "R";
     EXPECT_EQ(cell(0, QStringLiteral("idMultiMixedLocation")).text, "-");
+    // Without an official time the timed one (40 s in one section); with none, nothing.
     a.sectioninfo.realtime = 0;
     EXPECT_EQ(cell(0, QStringLiteral("idReal")).text, "-");
-    EXPECT_EQ(cell(0, QStringLiteral("idTime")).text, "0.00");
+    EXPECT_EQ(cell(0, QStringLiteral("idTime")).text, "40.00");
+    a.sectioninfo.totaltime = 0;
+    EXPECT_EQ(cell(0, QStringLiteral("idTime")).text, "");
+    EXPECT_EQ(cell(0, QStringLiteral("idTotal Time")).text, "");
 }
 
 TEST_F(CellsTest, ConsistencyAgainstTheMeanOfTheFourBest) {

@@ -404,6 +404,56 @@ TEST_F(TablesScreenTest, SortingSummaryRowsAndTheFixedCameraToggle) {
     EXPECT_FALSE(vc->linesV->isVisible());
 }
 
+// A run timed in the split taker without an official time shows what was timed in "Race info"
+// and in its caption; a run with neither shows the empty text, never 0.00.
+TEST_F(TablesScreenTest, RaceInfoShowsTheTimedValuesOfARunWithoutAnOfficialTime) {
+    const auto file = writeSession("race", {"Ana Novak", "Marko Kos", "Nobody"});
+    auto record = *readAnalysisFile(file);
+    record.info.session = "Race";
+    auto& timed = record.athletes[0].sectioninfo;  // 10.00 + 13.10 with a touch in each section
+    timed.times = {10.0, 13.10};
+    timed.pens = {2, 2};
+    timed.totaltime = 23.10;
+    timed.totalpen = 4;
+    auto& official = record.athletes[1].sectioninfo;
+    official.realtime = 95.13;
+    official.realpen = 2;
+    auto& none = record.athletes[2].sectioninfo;
+    none.times = {0, 0};
+    none.totaltime = 0;
+    writeFile(file, *encodeDocument(record));
+    openScreenWith(file);
+    vc->datatypePUB->setCurrentIndex(0);  // "Race info"
+    vc->datatypePUBA();
+    auto& st = vc->state();
+    auto* m = vc->tableModel(vc->splitsTV);
+    const auto text = [&](const std::string& name, const char* id) {
+        for (std::size_t r = 0; r < st.alldata.size(); ++r)
+            if (st.alldata[r].name == name)
+                return m->data(m->index(int(r), column(vc->splitsTV, QLatin1String(id))), Qt::DisplayRole)
+                    .toString();
+        return QStringLiteral("<no row>");
+    };
+    const struct {
+        std::string name;
+        QString time, pen, total;
+    } rows[] = {
+        {"Ana Novak", "23.10", "4", "27.10"}, {"Marko Kos", "95.13", "2", "97.13"}, {"Nobody", "", "", ""}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(text(row.name, "idTime"), row.time) << row.name;
+        EXPECT_EQ(text(row.name, "idPen"), row.pen) << row.name;
+        EXPECT_EQ(text(row.name, "idTotal Time"), row.total) << row.name;
+    }
+    int ana = -1;
+    for (std::size_t r = 0; r < st.alldata.size(); ++r)
+        if (st.alldata[r].name == "Ana Novak") ana = int(r);
+    ASSERT_GE(ana, 0);
+    click(vc->splitsTV, ana, "idTime");
+    EXPECT_TRUE(vc->name1L->text().startsWith(
+        QStringLiteral("Athlete: Ana Novak         Run: 1         Totaltime:  23.10  (+4)")))
+        << vc->name1L->text().toStdString();
+}
+
 TEST_F(TablesScreenTest, TeamRadioLabelOfASectionWithAndWithoutAClip) {
     const auto file = writeSession("day", {"A"});
     // A 75.4 s clip in section 1.

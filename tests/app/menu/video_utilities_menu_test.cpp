@@ -1,7 +1,8 @@
 // The "Video utilities" menu: its items open the tools by their identifiers, and an item is
-// enabled only once its screen is registered.
+// enabled only once its screen is registered; the "Analyzer" menu's report editor item.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 
 #include "app/app_delegate.h"
@@ -36,6 +37,35 @@ TEST(VideoUtilitiesMenu, ListsTheToolsAndEnablesOnlyRegisteredOnes) {
     gt::enableMainMenuAfterStartup(&bar);
     EXPECT_TRUE(bar.findChild<QAction*>("Drawing")->isEnabled());
     EXPECT_FALSE(bar.findChild<QAction*>("Folder player")->isEnabled());
+    gt::installAppState(nullptr);
+}
+
+// The item that opens the report editor is named for it: the race report itself is a PDF the
+// run analysis writes.
+TEST(AnalyzerMenu, TheReportEditorItemIsNamedForWhatItOpens) {
+    gt::AppState state;
+    gt::installAppState(&state);
+    static int made = 0;  // the registry outlives the test
+    made = 0;
+    gt::registerController("reportModifier", [] {
+        ++made;
+        return std::make_unique<gt::ViewControllerBase>();
+    });
+    gt::AppDelegate delegate(state);
+    QMenuBar bar;
+    gt::buildMainMenu(&bar, delegate);
+    auto* menu = bar.findChild<QMenu*>("Analyzer");
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    for (QAction* a : menu->actions()) titles << a->text();
+    EXPECT_FALSE(titles.contains("Race report")) << titles.join(", ").toStdString();
+    auto* item = bar.findChild<QAction*>("Report editor");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(made, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<gt::ViewControllerBase*>(w)) delete w;
     gt::installAppState(nullptr);
 }
 
