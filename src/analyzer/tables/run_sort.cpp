@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "analyzer/playback/captions.h"
 #include "analyzer/tables/table_columns.h"
 
 namespace gt::analyzer {
@@ -118,7 +119,16 @@ bool sortRunsByColumn(std::vector<analyzerdata>& runs, bool& minfirst, const QSt
         sortText(runs, asc, [](const analyzerdata& r) -> const std::string& { return r.location; });
     } else if (id == QLatin1String("idPos")) {
         sortText(runs, asc, [](const analyzerdata& r) -> const std::string& { return r.pos; });
-    } else if (id == QLatin1String("idTime") || id == QLatin1String("idRealTime")) {
+    } else if (id == QLatin1String("idTime")) {
+        // By the time the column shows: the official one, else the timed one; none goes last.
+        sortNumber(
+            runs, asc,
+            [](const analyzerdata& r) {
+                const auto race = raceTime(r.sectioninfo);
+                return NumberKey{race.has_value(), race ? race->time : 0.0};
+            },
+            true);
+    } else if (id == QLatin1String("idRealTime")) {
         sortNumber(
             runs, asc,
             [](const analyzerdata& r) {

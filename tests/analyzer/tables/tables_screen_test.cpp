@@ -444,6 +444,11 @@ TEST_F(TablesScreenTest, RaceInfoShowsTheTimedValuesOfARunWithoutAnOfficialTime)
         EXPECT_EQ(text(row.name, "idPen"), row.pen) << row.name;
         EXPECT_EQ(text(row.name, "idTotal Time"), row.total) << row.name;
     }
+    // Sorted by the time shown: the timed run before the slower official one, the untimed last.
+    vc->sortRunsByColumn("idTime");
+    std::vector<std::string> order;
+    for (const auto& r : st.alldata) order.push_back(r.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Ana Novak", "Marko Kos", "Nobody"}));
     int ana = -1;
     for (std::size_t r = 0; r < st.alldata.size(); ++r)
         if (st.alldata[r].name == "Ana Novak") ana = int(r);
