@@ -84,9 +84,9 @@ QImage mainAnalyzerVC::mainPlayerPicture() {
     if (rectangle.isEmpty()) return {};
     // The video alone: the players' full-screen buttons and the drawing options are left out.
     std::vector<QWidget*> hidden;
-    for (QWidget* w : std::initializer_list<QWidget*>{mainPV->fullScreenToggleButton(),
-                                                      compPV ? compPV->fullScreenToggleButton() : nullptr,
-                                                      drawingopcionV})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{mainPV->fullScreenToggleButton(),
+                                         compPV ? compPV->fullScreenToggleButton() : nullptr, drawingopcionV})
         if (w && w->isVisible()) {
             w->hide();
             hidden.push_back(w);

@@ -73,10 +73,9 @@ std::vector<QString> titles(const std::vector<MenuEntry>& m) {
 }
 
 TEST(ContextMenusTest, TheVideoAndChartMenus) {
-    EXPECT_EQ(
-        titles(videoMenu(false)),
-        (std::vector<QString>{"Export video...", "  Share video", "-", "Flip video", "-", "Save as picture to..",
-                              "Save frame with drawings to.."}));
+    EXPECT_EQ(titles(videoMenu(false)),
+              (std::vector<QString>{"Export video...", "  Share video", "-", "Flip video", "-",
+                                    "Save as picture to..", "Save frame with drawings to.."}));
     EXPECT_EQ(videoMenu(true)[3].title, "Unflip video");
     EXPECT_TRUE(videoMenu(false)[1].share);
     EXPECT_EQ(videoMenu(false)[1].action, MenuAction::AirDropvideo);
