@@ -179,6 +179,7 @@ public:
     // Shows the state's column lists in the tables.
     void applyRunTableColumns();
     void applyColumns(QTableView* table, const std::vector<analyzer::ColumnSpec>& columns);
+    void keepTotalInView(QTableView* table);
     // The seed of the random run order (tests); the system's random source when empty.
     std::optional<std::uint64_t> shuffleSeed;
 

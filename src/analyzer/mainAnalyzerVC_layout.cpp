@@ -305,6 +305,8 @@ void mainAnalyzerVC::layoutPanes() {
     placeDropTarget(out.importIm);
     placeDrawingArea();
     placeHelpButton();
+    for (QTableView* table : {splitsTV, comparisonTV})
+        if (table) keepTotalInView(table);
 }
 
 void mainAnalyzerVC::placeHelpButton() {

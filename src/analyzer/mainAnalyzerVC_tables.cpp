@@ -181,7 +181,45 @@ void mainAnalyzerVC::applyColumns(QTableView* table, const std::vector<ColumnSpe
             runTable ? shownColumnWidth(spec, type, pens, consistency, state_.zoomFactor) : spec.width;
         table->setColumnWidth(c, int(w + 0.5));
     }
+    if (runTable) keepTotalInView(table);
     model->setHeaderFonts(headerFontsFitting(table->horizontalHeader()));
+}
+
+void mainAnalyzerVC::keepTotalInView(QTableView* table) {
+    // The Name column gives up width (its names elide, whole in their tooltips), down to a floor,
+    // so that the run's total ends inside the table without scrolling.
+    const RunTableModel* model = tableModel(table);
+    if (!model) return;
+    int name = -1, total = -1;
+    for (int c = 0; c < int(model->columns().size()); ++c) {
+        const QString& title = model->columns()[std::size_t(c)].title;
+        if (title == QLatin1String("Name")) name = c;
+        if (title.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)) total = c;
+    }
+    if (name < 0 || total < 0) return;
+    QHeaderView* header = table->horizontalHeader();
+    const auto over = [&] {
+        return header->sectionPosition(total) + header->sectionSize(total) - table->viewport()->width();
+    };
+    if (over() <= 0) return;
+    header->resizeSection(name, std::max(int(60 * state_.zoomFactor), header->sectionSize(name) - over()));
+    // Then the columns before the total give up what they hold beyond their widest text.
+    QAbstractItemModel* cells = table->model();
+    for (int c = 0; c < total && over() > 0; ++c) {
+        if (c == name || header->isSectionHidden(c)) continue;
+        const QVariant headerFont = cells->headerData(c, Qt::Horizontal, Qt::FontRole);
+        int widest = QFontMetrics(headerFont.canConvert<QFont>() ? headerFont.value<QFont>() : header->font())
+                         .horizontalAdvance(cells->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const QModelIndex index = cells->index(r, c);
+            const QVariant font = index.data(Qt::FontRole);
+            widest =
+                std::max(widest, QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : table->font())
+                                     .horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+        }
+        const int room = header->sectionSize(c) - (widest + 10);
+        if (room > 0) header->resizeSection(c, header->sectionSize(c) - std::min(room, over()));
+    }
 }
 
 void mainAnalyzerVC::applyRunTableColumns() {

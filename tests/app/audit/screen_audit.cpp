@@ -125,7 +125,7 @@ bool elidedUnasked(const QWidget* w, const QString& text) {
 bool identifyingColumn(const QString& header) {
     const QString h = header.trimmed().toLower();
     return h == QLatin1String("name") || h == QLatin1String("athlete") || h == QLatin1String("total") ||
-           h == QLatin1String("pos") || h == QLatin1String("pos.");
+           h == QLatin1String("total time") || h == QLatin1String("pos") || h == QLatin1String("pos.");
 }
 
 class Auditor {

@@ -50,15 +50,17 @@ protected:
         installAppState(nullptr);
         state.reset();
     }
-    // A race of five splits: the longest names and phases a start list has.
+    // A four-section race of four runs: the longest names and phases a start list has.
     std::filesystem::path writeRace() {
         std::vector<athletedata031> runs = {
-            makeRun("Sasha Dimitrova-Ease", "Semifinal", "WK1", tenSlots({18.31, 21.07, 19.55, 22.9, 17.42}),
-                    2),
-            makeRun("Ana Lopez", "Final", "WK1", tenSlots({18.02, 20.88, 19.61, 23.4, 17.1})),
-            makeRun("Bo Lind", "Final", "WK1", tenSlots({19.2, 21.5, 20.1, 22.0, 18.3}), 50),
+            makeRun("Maialen Chourraut Yurramendiño", "Semifinal", "WK1",
+                    tenSlots({18.31, 21.07, 19.55, 22.9}), 2),
+            makeRun("Luka Božič-Kauzer Štefančičová", "Final", "WK1", tenSlots({18.02, 20.88, 19.61, 23.4})),
+            makeRun("Ève Chloé Pérez-Lefèvre Dubois", "Final", "WK1", tenSlots({19.2, 21.5, 20.1, 22.0}), 50),
+            makeRun("Jiří Prskavec-Hořejšová Kühnle", "Semifinal", "WK1", tenSlots({18.9, 21.3, 19.8, 22.6}),
+                    4),
         };
-        auto record = makeAnalysis("Race", 5, runs);
+        auto record = makeAnalysis("Race", 4, runs);
         const auto path = dir() / "race.gkx";
         writeFile(path, *encodeDocument(record));
         return path;
@@ -73,7 +75,7 @@ TEST_P(RunAnalysisSessionAudit, ShowsItsTextsWhole) {
     QApplication::processEvents();
     screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, 20000));
-    ASSERT_EQ(screen->state().alldata.size(), 3u);
+    ASSERT_EQ(screen->state().alldata.size(), 4u);
     screen->state().selectedAthlete = 0;
     screen->showSelectedRun(0);
     GetParam().enter(*screen);
@@ -91,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
     Views, RunAnalysisSessionAudit,
     ::testing::Values(SessionView{"runs", [](mainAnalyzerVC&) {}},
                       SessionView{"comparison", [](mainAnalyzerVC& vc) { vc.toggleComparison(); }},
+                      // The splits of every section with their total, alone and in a comparison.
+                      SessionView{"splits",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.datatypePUB->setCurrentText(QStringLiteral("Splits"));
+                                      vc.datatypePUBA();
+                                  }},
+                      SessionView{"comparisonSplits",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleComparison();
+                                      vc.datatypePUB->setCurrentText(QStringLiteral("Splits"));
+                                      vc.datatypePUBA();
+                                  }},
                       SessionView{"timeloss", [](mainAnalyzerVC& vc) { vc.toggleTimeLossView(); }},
                       // The pane's time-loss page, where a time loss is made and marked.
                       SessionView{"timelosses",
