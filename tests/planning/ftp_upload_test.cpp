@@ -1,7 +1,9 @@
 // The group-file upload against a local FTP server.
 #include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "ftp_server.h"
 #include "log_capture.h"
@@ -58,6 +60,30 @@ TEST_F(FtpUploadTest, ARefusedLoginIsReturnedAndNeverShowsThePassword) {
     EXPECT_FALSE(exists("beta.planinfo"));
     EXPECT_FALSE(result.error().message.contains("wrong-secret"));
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("wrong-secret"), std::string::npos) << line;
+}
+
+// The group editor shows the returned text: what failed and that the server's group file is as
+// it was, not the client's text naming our temporary upload; that goes to the console.
+TEST_F(FtpUploadTest, ARefusedMoveIsToldInTheCoachsWordsAndTheServersReplyIsLogged) {
+    const QString control = qdir() + "/faults.json";
+    gt::test::LocalFtpServer faulty(qdir() + "/root", "coach", "pa55word",
+                                    {control, qdir() + "/commands.log"});
+    ASSERT_TRUE(faulty.running()) << faulty.output().toStdString();
+    ASSERT_TRUE(upload(faulty.address()).uploadFile("first", "gamma.planinfo"));
+    gt::test::FtpFaults f;
+    f.file = "gamma.planinfo";
+    f.refuseRename = true;
+    gt::test::setFtpFaults(control, f);
+    gt::test::LogCapture log;
+    const auto result = upload(faulty.address()).uploadFile("second", "gamma.planinfo");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().message,
+              "The planning server refused the upload; the server's group file is unchanged.");
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("550 Renaming onto an existing file is not allowed here.") != std::string::npos;
+    }));
+    EXPECT_EQ(stored("gamma.planinfo"), "first");
 }
 
 TEST_F(FtpUploadTest, NamesThatAreNoPlainFileAreRefusedUnsent) {

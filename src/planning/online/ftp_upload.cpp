@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "planning/online/planning_server.h"
+#include "planning/online/server_failure_words.h"
 
 namespace gt::planning {
 
@@ -85,6 +86,8 @@ Expected<void, net::FtpError> FTPUpload::uploadFile(const QByteArray& bytes, con
     if (!password_.isEmpty()) error.message.replace(password_, QStringLiteral("***"));
     log(isConnectOrLoginFailure(error) ? "Could not open stream" : "FTPUpload - ERROR");
     log(error.message);
+    // The coach reads what failed; the client's text, with our temporary name, stays above.
+    error.message = uploadFailureWords(error, QStringLiteral("group file"));
     return Unexpected(std::move(error));
 }
 

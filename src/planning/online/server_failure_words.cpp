@@ -11,9 +11,9 @@ bool speaksForItself(const net::FtpError& error) {
 }
 }  // namespace
 
-QString uploadFailureWords(const net::FtpError& error) {
+QString uploadFailureWords(const net::FtpError& error, const QString& what) {
     using K = net::FtpErrorKind;
-    const QString unchanged = QStringLiteral("; the server's planning is unchanged.");
+    const QString unchanged = QStringLiteral("; the server's %1 is unchanged.").arg(what);
     if (speaksForItself(error)) return error.message;
     switch (error.kind) {
         case K::Lost:

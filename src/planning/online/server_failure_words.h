@@ -8,9 +8,10 @@
 
 namespace gt::planning {
 
-// The upload of the group's planning, which goes under a temporary name and is moved over the
-// planning only once it arrived whole: whatever failed, the server's planning is unchanged.
-QString uploadFailureWords(const net::FtpError& error);
+// The upload of the group's planning (or of the file `what` names, "group file"), which goes
+// under a temporary name and is moved over the file only once it arrived whole: whatever
+// failed, the server's file is unchanged.
+QString uploadFailureWords(const net::FtpError& error, const QString& what = QStringLiteral("planning"));
 
 // The download of `fileName` ("slalom.planinfo", "slalom.planning").
 QString downloadFailureWords(const net::FtpError& error, const QString& fileName);
