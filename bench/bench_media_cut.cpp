@@ -32,6 +32,7 @@ extern "C" {
 
 #include "bench_media_common.h"
 #include "platform/media/clip_cutter.h"
+#include "platform/media/frame_budget.h"
 #include "platform/media/frame_reader.h"
 #include "thread_work.h"
 
@@ -279,6 +280,8 @@ void BM_ExactSeek4KInTurns(benchmark::State& state) {
         state.counters["bare_median_ms"] = median(theirs);
         state.counters["ours_over_bare"] = median(ours) / median(theirs);
         state.counters["seeks"] = double(ours.size());
+        // Readers left open by earlier benches would share out the decoder threads.
+        state.counters["readers_open"] = double(openReaders());
         state.counters["ours_faults_per_seek"] = double(oursFaults) / double(ours.size());
         state.counters["bare_faults_per_seek"] = double(bareFaults) / double(ours.size());
         noteIdleCores(state);
