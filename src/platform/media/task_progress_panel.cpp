@@ -62,6 +62,7 @@ void TaskProgressPanel::follow(MediaTask* task, const QString& title, Follow how
     row->label = new QLabel(title, row->widget);
     row->label->setObjectName(QStringLiteral("taskProgressTitle"));
     row->label->setMinimumWidth(1);
+    row->label->setToolTip(title);
     row->bar = new QProgressBar(row->widget);
     row->bar->setObjectName(QStringLiteral("taskProgressBar"));
     row->bar->setRange(0, barSteps);
@@ -114,6 +115,7 @@ void TaskProgressPanel::cancelRow(Row* row) {
     row->task->cancel();
     row->cancel->setEnabled(false);
     row->label->setText(QStringLiteral("Cancelling: ") + row->title);
+    place();
 }
 
 void TaskProgressPanel::taskEnded(Row* row) {
@@ -125,6 +127,7 @@ void TaskProgressPanel::taskEnded(Row* row) {
     row->label->setText(QStringLiteral("Cancelled: no file was written (") + row->title + QLatin1Char(')'));
     row->bar->hide();
     row->cancel->hide();
+    place();
     row->timer->start(cancelledNoteMs);
 }
 
@@ -160,7 +163,15 @@ void TaskProgressPanel::place() {
         hide();
         return;
     }
-    const int w = std::min(panelWidth, screen->width() - 2 * margin);
+    // As wide as the longest title needs, so that it shows whole, within the screen.
+    int wanted = panelWidth;
+    for (Row* row : shown) {
+        const int text = row->label->fontMetrics().horizontalAdvance(row->label->text());
+        const int controls = (row->bar->isHidden() ? 0 : row->bar->width()) +
+                             (row->cancel->isHidden() ? 0 : row->cancel->sizeHint().width());
+        wanted = std::max(wanted, text + controls + 4 * margin);
+    }
+    const int w = std::min(wanted, screen->width() - 2 * margin);
     const int h = int(shown.size()) * rowHeight + 8;
     setGeometry((screen->width() - w) / 2, screen->height() - h - margin, w, h);
     show();
@@ -173,7 +184,7 @@ bool TaskProgressPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int TaskProgressPanel::shownRows() const {
-    return isVisible() || !isHidden() ? int(visibleRows().size()) : 0;
+    return isHidden() ? 0 : int(visibleRows().size());
 }
 
 QProgressBar* TaskProgressPanel::bar(int row) const {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -374,14 +375,19 @@ TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
     }
     compare();
     vc->updateExportPanel();
-    dialogs->answerSavePanel(out("long.MOV"));
+    const QString name = "S1_Anastasija_Novakovic_vs_Beatrix_Kovacic_final_run.MOV";
+    dialogs->answerSavePanel(out(name.toStdString()));
     const std::size_t alerts = dialogs->alerts.size();
     press("exportS1B");
     auto* panel = vc->findChild<media::TaskProgressPanel*>();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 1; }, 10000));
-    EXPECT_EQ(panel->titleLabel(0)->text(), "Exporting long.MOV");
+    QLabel* title = panel->titleLabel(0);
+    EXPECT_EQ(title->text(), "Exporting " + name);
     EXPECT_TRUE(panel->isVisible());
+    QApplication::processEvents();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width())
+        << "the title shows whole";
     EXPECT_TRUE(vc->rect().contains(panel->geometry())) << "the panel lies on the screen";
     // The bar moves while the export runs.
     QProgressBar* bar = panel->bar(0);
