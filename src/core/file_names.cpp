@@ -42,10 +42,19 @@ std::string fitted(std::string stem, const std::string& ending) {
 }
 
 // A name that is only dots before its extension (".mp4", "...mp4") keeps the extension behind
-// "_": dropping the dots alone would leave "mp4", a name without one.
+// "_": dropping the dots alone would leave "mp4", a name without one. What follows the dots is an
+// extension only when it could be one: "../x/Ann" is a path typed as a name, not "." + "/x/Ann".
 bool onlyDotsBeforeExtension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
-    return dot != std::string_view::npos && dot + 1 < name.size() && name.find_first_not_of('.') > dot;
+    if (dot == std::string_view::npos || dot + 1 >= name.size() || name.find_first_not_of('.') <= dot)
+        return false;
+    const std::string_view extension = name.substr(dot + 1);
+    if (extension.size() > maxExtensionBytes) return false;
+    for (char c : extension) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
+    }
+    return true;
 }
 
 }  // namespace

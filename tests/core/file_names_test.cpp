@@ -21,9 +21,10 @@ TEST(SanitizeFileName, Table) {
         {std::string("nul\0byte", 8), "nul_byte"},
         {"tab\there\nnewline", "tab_here_newline"},
         {".hidden", "_.hidden"},
-        {".mp4", "_.mp4"},     // an empty name plus its extension keeps the extension
-        {"....mp4", "_.mp4"},  // only dots before it too
-        {"./x", "_._x"},
+        {".mp4", "_.mp4"},       // an empty name plus its extension keeps the extension
+        {"....mp4", "_.mp4"},    // only dots before it too
+        {"../x/Ann", "_x_Ann"},  // a path typed as a name has no extension after its dots
+        {"./x", "_x"},
         {"...", "_"},
         {"", "_"},
         {"..", "_"},
