@@ -38,6 +38,7 @@
 #include "analyzer/screen/pane_layout.h"
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/cell_values.h"
+#include "analyzer/tables/mark_autosave.h"
 #include "analyzer/tables/table_columns.h"
 #include "analyzer/tables/team_radio_player.h"
 #include "app/preferences/preferences.h"
@@ -261,8 +262,9 @@ public:
     void setUpMarking();
     void toggleTimeLossView();
     void showSaveStatus(bool saved);
-    // Writes the selected run's marks (and an edited section comment) into its own file.
-    void autosaveMarks(std::optional<std::size_t> commentSlot = std::nullopt);
+    // Writes the selected run's changed marks into its own file, keeping what another window
+    // changed there.
+    void autosaveMarks();
     bool isSavingMarks() const { return savesInFlight_ > 0; }
     void addTagsA();
     void tagfunc(int row, int column);
@@ -288,8 +290,16 @@ private:
     std::map<const QTableView*, std::pair<analyzer::RunTableModel*, analyzer::CellDelegate*>> tableModels_;
     std::optional<analyzer::CellContext> cellContext_;
     std::map<std::string, double> videoDurations_;
+    void queueMarkSave(analyzer::MarkSave save);
+    void markSaveDone(const analyzer::MarkSave& save, const analyzer::MarkMerge& found,
+                      const analyzer::WriteOutcome& outcome);
+    void answerMarkConflict(const analyzer::MarkSave& save, ConflictAnswer answer);
     std::set<std::filesystem::path> failedSaveFiles_;  // alerted once until a save succeeds
     int savesInFlight_ = 0;
+    // While the coach is asked which marks to keep, saves finding other conflicts wait for the
+    // same answer.
+    bool askingAboutMarks_ = false;
+    std::vector<analyzer::MarkSave> marksAwaitingAnswer_;
     bool teamradioPlaying_ = false;
 
 public:

@@ -17,8 +17,10 @@
 #include "analyzer/tables/table_models.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/keep_which.h"
 #include "app/images.h"
 #include "core/log.h"
+#include "formats/analysis/analysis_save_guard.h"
 #include "platform/charts/chart_render.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
@@ -107,9 +109,9 @@ void mainAnalyzerVC::showSaveStatus(bool saved) {
     if (saved) comAndTagSavedStatusB->setStyleSheet(QStringLiteral("color: rgb(40, 180, 60);"));
 }
 
-void mainAnalyzerVC::autosaveMarks(std::optional<std::size_t> commentSlot) {
+void mainAnalyzerVC::autosaveMarks() {
     log("AUTOSAVING COMS AND TAGS");
-    auto save = markSaveOf(state_, commentSlot);
+    auto save = markSaveOf(state_);
     if (!save) {
         // A row that stands for no file of its own (a summary row, a tagged part, a video).
         if (hasSelectedRun(state_)) {
@@ -119,25 +121,70 @@ void mainAnalyzerVC::autosaveMarks(std::optional<std::size_t> commentSlot) {
         }
         return;
     }
-    const std::filesystem::path file = save->file;
-    const AthleteKey athlete = save->athlete;
+    queueMarkSave(std::move(*save));
+}
+
+void mainAnalyzerVC::queueMarkSave(MarkSave save) {
+    const std::filesystem::path file = save.file;
+    const AthleteKey athlete = save.athlete;
+    auto found = std::make_shared<MarkMerge>();
+    AnalysisFileWriter::Change change = markSaveChange(save, found);
     ++savesInFlight_;
-    analysisFileWriter().change(
-        file, athlete, markSaveChange(std::move(*save)), this, [this, file](const WriteOutcome& outcome) {
-            --savesInFlight_;
-            if (outcome.written) {
-                failedSaveFiles_.erase(file);
-                log("timeslosses.count written");
-                showSaveStatus(true);
-                return;
-            }
-            log(QStringLiteral("Failed to create file\n%1").arg(outcome.reason));
-            showSaveStatus(false);
-            if (failedSaveFiles_.insert(file).second)
-                appState().dialogs().message(
-                    QStringLiteral("The marks could not be saved in %1: %2")
-                        .arg(QString::fromStdString(file.filename().string()), outcome.reason));
-        });
+    analysisFileWriter().change(file, athlete, std::move(change), this,
+                                [this, save = std::move(save), found](const WriteOutcome& outcome) {
+                                    --savesInFlight_;
+                                    markSaveDone(save, *found, outcome);
+                                });
+}
+
+void mainAnalyzerVC::markSaveDone(const MarkSave& save, const MarkMerge& found, const WriteOutcome& outcome) {
+    const QString fileName = QString::fromStdString(save.file.filename().string());
+    if (outcome.written) {
+        failedSaveFiles_.erase(save.file);
+        log("timeslosses.count written");
+        if (adoptWrittenMarks(state_, save, found.written)) {
+            reloadTagTables();
+            refreshTimeLossPanel();
+        }
+        showSaveStatus(true);
+        if (found.merged)
+            appState().dialogs().message(QString::fromStdString(mergedMessage(save.file, "marks")));
+        return;
+    }
+    if (!found.conflicts.empty() && !save.answer) {
+        if (askingAboutMarks_) {
+            marksAwaitingAnswer_.push_back(save);
+            return;
+        }
+        askingAboutMarks_ = true;
+        const ConflictAnswer answer = askWhichToKeep(appState().dialogs(), save.file, found.conflicts);
+        askingAboutMarks_ = false;
+        answerMarkConflict(save, answer);
+        for (auto waiting = std::exchange(marksAwaitingAnswer_, {}); const MarkSave& w : waiting)
+            answerMarkConflict(w, answer);
+        return;
+    }
+    forgetUnwrittenMarks(state_, save);
+    log(QStringLiteral("Failed to create file\n%1").arg(outcome.reason));
+    showSaveStatus(false);
+    if (failedSaveFiles_.insert(save.file).second)
+        appState().dialogs().message(
+            QStringLiteral("The marks could not be saved in %1: %2").arg(fileName, outcome.reason));
+}
+
+void mainAnalyzerVC::answerMarkConflict(const MarkSave& save, ConflictAnswer answer) {
+    if (answer != ConflictAnswer::cancel) {
+        MarkSave again = save;
+        again.answer = answer;
+        queueMarkSave(std::move(again));
+        return;
+    }
+    forgetUnwrittenMarks(state_, save);
+    showSaveStatus(false);
+    appState().dialogs().message(
+        QStringLiteral("Not saved: the marks of %1 %2 in %3 were left as the other window saved them.")
+            .arg(QString::fromStdString(save.athlete.name), QString::fromStdString(save.athlete.phase),
+                 QString::fromStdString(save.file.filename().string())));
 }
 
 // ---- the pane -------------------------------------------------------------------------------------
@@ -167,7 +214,6 @@ void mainAnalyzerVC::textDidBeginEditing() {
 void mainAnalyzerVC::textDidEndEditing(QObject* view) {
     log("textDidEndEditing");
     state_.isEditingText = false;
-    std::optional<std::size_t> commentSlot;
     if (view == tagCommentTextView) {
         if (state_.selectedTag >= 0 && std::size_t(state_.selectedTag) < state_.curCustomData.size()) {
             state_.curCustomData[std::size_t(state_.selectedTag)].comments =
@@ -178,6 +224,7 @@ void mainAnalyzerVC::textDidEndEditing(QObject* view) {
     } else if (view == commentsTextV && hasSelectedRun(state_) && state_.selectedSection >= 1) {
         const auto s = std::size_t(state_.selectedSection - 1);
         analyzerdata& run = state_.alldata[std::size_t(state_.selectedAthlete)];
+        rememberMarksAsRead(run);
         const std::string text = commentsTextV->toPlainText().toStdString();
         if (run.sectioninfo.comments.size() <= s) run.sectioninfo.comments.resize(s + 1);
         run.sectioninfo.comments[s] = text;
@@ -187,7 +234,6 @@ void mainAnalyzerVC::textDidEndEditing(QObject* view) {
                     if (a.sectioninfo.comments.size() <= s) a.sectioninfo.comments.resize(s + 1);
                     a.sectioninfo.comments[s] = text;
                 }
-        commentSlot = s;
     } else if (view == timelossTextV) {
         log("endded timeloos");
         if (state_.selectedTimeLoss >= 0 &&
@@ -198,7 +244,7 @@ void mainAnalyzerVC::textDidEndEditing(QObject* view) {
         }
         storeTimeLosses(state_);
     }
-    autosaveMarks(commentSlot);
+    autosaveMarks();
 }
 
 // ---- tags -----------------------------------------------------------------------------------------

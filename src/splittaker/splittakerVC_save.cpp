@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "app/app_state.h"
+#include "app/helpers/keep_which.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/session_browser.h"
 #include "app/session_index/session_index.h"
@@ -146,13 +147,7 @@ splittakerVC::SessionWrite splittakerVC::writeSessionFile(const QString& path,
     request.known = snapshot_ ? &*snapshot_ : nullptr;
     request.mine = record;
     request.ask = [&](const std::vector<MergeConflict>& conflicts) {
-        const int answer = dialogs().alert(
-            {QStringLiteral("Careful!"),
-             q(conflictQuestion(request.target, conflicts)),
-             {QStringLiteral("Keep mine"), QStringLiteral("Keep the file's"), QStringLiteral("Cancel")}});
-        return answer == 0   ? ConflictAnswer::keepMine
-               : answer == 1 ? ConflictAnswer::keepFile
-                             : ConflictAnswer::cancel;
+        return askWhichToKeep(dialogs(), request.target, conflicts);
     };
     // As collectSplitsData leaves its record: positions first, expected times over these runs.
     request.finish = [](splittakerdata031& merged) {

@@ -45,9 +45,18 @@ bool hasSelectedRun(const AnalyzerState& st) {
     return st.selectedAthlete >= 0 && std::size_t(st.selectedAthlete) < st.alldata.size();
 }
 
+runmarks marksOf(const analyzerdata& run) {
+    return {run.customData, run.timeloss, run.sectioninfo.comments};
+}
+
+void rememberMarksAsRead(analyzerdata& run) {
+    if (!run.savedMarks) run.savedMarks = marksOf(run);
+}
+
 void storeTags(AnalyzerState& st) {
     if (!hasSelectedRun(st)) return;
     analyzerdata& run = selectedRun(st);
+    rememberMarksAsRead(run);
     run.customData = st.curCustomData;
     if (!st.currentGKXdata) return;
     for (auto& a : st.currentGKXdata->athletes)
@@ -56,7 +65,9 @@ void storeTags(AnalyzerState& st) {
 }
 
 void storeTimeLosses(AnalyzerState& st) {
-    if (hasSelectedRun(st)) selectedRun(st).timeloss = st.curtimelosses;
+    if (!hasSelectedRun(st)) return;
+    rememberMarksAsRead(selectedRun(st));
+    selectedRun(st).timeloss = st.curtimelosses;
 }
 
 void loadWorkingLists(AnalyzerState& st) {

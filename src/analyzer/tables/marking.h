@@ -20,6 +20,11 @@ void storeTags(AnalyzerState& st);
 void storeTimeLosses(AnalyzerState& st);
 // Loads the working lists from the selected run; nothing selected.
 void loadWorkingLists(AnalyzerState& st);
+// The run's marks as it holds them now.
+runmarks marksOf(const analyzerdata& run);
+// Called before a run's marks change: the first time, what it holds is what was read, the
+// base its saves write their changes against.
+void rememberMarksAsRead(analyzerdata& run);
 
 // ---- tags -------------------------------------------------------------------------------
 enum class NewTag { none, fix, multi21, normal };

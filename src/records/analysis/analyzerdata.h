@@ -3,6 +3,7 @@
 // times and percentages against the best of the loaded runs. Never stored; the coding exists
 // for symmetry with the other records.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ GT_RECORD(sectionmaindata, times, pens, cmtimes, comments, teamradio, realtime, 
           sprinttime, sprintpertime, xTime, xPer, accutimes, pertimes, pertimesandpen, peraccutimes,
           totaltime, totalpertime, totalpertimeandpen, totalpen)
 
+// The marks of a run as the run analysis last read or wrote them in the run's file. Never
+// stored: a save writes only the marks changed since, so those another window saved stay.
+struct runmarks {
+    std::vector<customData020> customData;
+    std::vector<timeloss031> timeloss;
+    std::vector<std::string> comments;  // the section comments
+};
+
 struct analyzerdata {
     std::string name;  // first of names, "??" when none
     std::vector<std::string> names;
@@ -73,6 +82,8 @@ struct analyzerdata {
     std::vector<double> microaccupertimes;
     Url fileURL;
     std::int64_t athleteInt;  // index of the run in the file's athletes
+    // Not coded. None until the screen first changes the run's marks: they are then as read.
+    std::optional<runmarks> savedMarks;
 };
 GT_RECORD(analyzerdata, name, names, hand, phase, pos, event, location, videoname, sectioninfo, customData,
           fixcameras, sbm, bm, heart, watch, gps, timeloss, upstreams, microsplits, strokes, microaccutimes,

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "app/app_state.h"
+#include "app/helpers/keep_which.h"
 #include "app/session_index/session_index.h"
 #include "core/log.h"
 #include "report_editor/report_export.h"
@@ -68,13 +69,7 @@ bool reportmodifier::exportA() {
     splittakerdata031 record = report::withHeader(*state.toexport, h, report::nowSince2001());
     Dialogs& dialogs = appState().dialogs();
     const auto ask = [&](const std::vector<MergeConflict>& conflicts) {
-        const int answer = dialogs.alert(
-            {QStringLiteral("Careful!"),
-             QString::fromStdString(conflictQuestion(state.choosenFile, conflicts)),
-             {QStringLiteral("Keep mine"), QStringLiteral("Keep the file's"), QStringLiteral("Cancel")}});
-        return answer == 0   ? ConflictAnswer::keepMine
-               : answer == 1 ? ConflictAnswer::keepFile
-                             : ConflictAnswer::cancel;
+        return askWhichToKeep(dialogs, state.choosenFile, conflicts);
     };
     auto saved = report::exportOverRead(state, record, ask);
     if (!saved) {

@@ -7,6 +7,7 @@
 #include "analyzer/tables/marking.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
+#include "records/coding/equality.h"
 #include "reports/analysis_fixture.h"
 #include "support/temp_dir.h"
 #include "table_fixture.h"
@@ -170,13 +171,15 @@ TEST_F(MarkSaveTest, TheRunsOwnFileAtItsOwnIndexAndTheEditedComment) {
     st.alldata[0].phase = "1";
     st.alldata[0].athleteInt = 1;
     st.alldata[0].fileURL = fileUrl(path);
+    rememberMarksAsRead(st.alldata[0]);  // as the screen does before the coach's edit
     st.alldata[0].sectioninfo.comments[1] = "wide";
     st.selectedAthlete = 0;
     st.curCustomData = {customData020{0, {"x"}, {CMTime::zero(), CMTime::zero()}, "", -1, {}}};
-    auto save = markSaveOf(st, 1);
+    auto save = markSaveOf(st);
     ASSERT_TRUE(save);
     EXPECT_EQ(save->file, path);
-    const auto outcome = AnalysisFileWriter::applyNow(save->file, save->athlete, markSaveChange(*save));
+    const auto outcome = AnalysisFileWriter::applyNow(save->file, save->athlete,
+                                                      markSaveChange(*save, std::make_shared<MarkMerge>()));
     ASSERT_TRUE(outcome.written) << outcome.reason.toStdString();
     auto back = readAnalysisFile(path);
     ASSERT_TRUE(back);
@@ -186,6 +189,84 @@ TEST_F(MarkSaveTest, TheRunsOwnFileAtItsOwnIndexAndTheEditedComment) {
     // A run that stands for no athlete saves nothing.
     st.alldata[0].athleteInt = -1;
     EXPECT_FALSE(markSaveOf(st));
+}
+
+// The three-way choice of a save's marks: the screen's where only it changed them, the file's
+// where only the file did, the answer's side where both did; section comments one by one.
+TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
+    const auto tags = [](std::vector<std::string> words) {
+        std::vector<customData020> out;
+        for (auto& w : words)
+            out.push_back(customData020{0, {w}, {CMTime::zero(), CMTime::zero()}, "", -1, {}});
+        return out;
+    };
+    const auto losses = [](std::size_t n) {
+        std::vector<timeloss031> out(n, timeloss031{});
+        for (std::size_t k = 0; k < n; ++k) out[k].timeloss = 0.1 * double(k + 1);
+        return out;
+    };
+    const runmarks base{tags({"a"}), losses(0), {"", "x"}};
+    struct Case {
+        const char* what;
+        runmarks mine, theirs;
+        std::optional<ConflictAnswer> answer;
+        runmarks written;
+        std::vector<MergeConflict> conflicts;
+        bool merged;
+    };
+    const std::vector<Case> cases{
+        {"comments of two sections",
+         {tags({"a"}), losses(0), {"wide", "x"}},
+         {tags({"a"}), losses(0), {"", "late"}},
+         {},
+         {tags({"a"}), losses(0), {"wide", "late"}},
+         {},
+         true},
+        {"tags here, a loss there",
+         {tags({"a", "b"}), losses(0), {"", "x"}},
+         {tags({"a"}), losses(1), {"", "x"}},
+         {},
+         {tags({"a", "b"}), losses(1), {"", "x"}},
+         {},
+         true},
+        {"the same change on both",
+         {tags({"b"}), losses(0), {"", "x"}},
+         {tags({"b"}), losses(0), {"", "x"}},
+         {},
+         {tags({"b"}), losses(0), {"", "x"}},
+         {},
+         false},
+        {"both tagged, not asked yet",
+         {tags({"b"}), losses(0), {"", "y"}},
+         {tags({"c"}), losses(0), {"", "z"}},
+         {},
+         {tags({"b"}), losses(0), {"", "y"}},
+         {{"SMITH 1", "tags"}, {"SMITH 1", "section comments"}},
+         false},
+        {"keep the file's: the own loss still goes in",
+         {tags({"b"}), losses(2), {"", "x"}},
+         {tags({"c"}), losses(0), {"", "x"}},
+         ConflictAnswer::keepFile,
+         {tags({"c"}), losses(2), {"", "x"}},
+         {{"SMITH 1", "tags"}},
+         true},
+        {"keep mine",
+         {tags({"b"}), losses(0), {"", "x"}},
+         {tags({"c"}), losses(1), {"", "x"}},
+         ConflictAnswer::keepMine,
+         {tags({"b"}), losses(1), {"", "x"}},
+         {{"SMITH 1", "tags"}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MarkMerge m = mergeRunMarks(base, c.mine, c.theirs, c.answer, "SMITH 1");
+        EXPECT_TRUE(coding::equalValues(m.written.customData, c.written.customData));
+        EXPECT_TRUE(coding::equalValues(m.written.timeloss, c.written.timeloss));
+        EXPECT_EQ(m.written.comments, c.written.comments);
+        EXPECT_EQ(m.conflicts, c.conflicts);
+        EXPECT_EQ(m.merged, c.merged);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The one question a screen asks when its save and another window changed the same members of
+// an analysis file: "Keep mine", "Keep the file's" or "Cancel".
+#include <filesystem>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "formats/analysis/analysis_merge.h"
+
+namespace gt {
+
+ConflictAnswer askWhichToKeep(Dialogs& dialogs, const std::filesystem::path& file,
+                              const std::vector<MergeConflict>& conflicts);
+
+}  // namespace gt
