@@ -38,6 +38,13 @@ AnalyzerState stateOn(const fs::path& file) {
     run.phase = "H1";
     run.athleteInt = 3;
     run.fileURL = fileUrl(file);
+    // The run holds the marks read from the file; the new ones are changes of the screen's.
+    const auto bytes = gt::readWholeFile(file);
+    const auto record = gt::decodeDocument<gt::splittakerdata031>(*bytes, bytes->capacity());
+    const auto& read = record->athletes.at(3);
+    run.customData = read.customData;
+    run.timeloss = read.timeslosses;
+    run.sectioninfo.comments = read.sectioninfo.comments;
     st.alldata = {run};
     st.selectedAthlete = 0;
     st.curCustomData = {gt::newTagMark("entry 5"), gt::newTagMark("gate 9")};
@@ -50,12 +57,14 @@ void BM_MarkSave(benchmark::State& state) {
     const AnalyzerState st = stateOn(f.path);
     double mainThread = 0;
     for (auto _ : state) {
+        AnalyzerState marked = st;  // every save writes the same changed marks
         const auto t0 = std::chrono::steady_clock::now();
-        auto save = markSaveOf(st);  // what the screen's thread does
+        auto save = markSaveOf(marked);  // what the screen's thread does
         mainThread += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const auto file = save->file;
         const auto athlete = save->athlete;
-        const auto outcome = AnalysisFileWriter::applyNow(file, athlete, markSaveChange(std::move(*save)));
+        const auto outcome = AnalysisFileWriter::applyNow(
+            file, athlete, markSaveChange(std::move(*save), std::make_shared<MarkMerge>()));
         if (!outcome.written) {
             state.SkipWithError(outcome.reason.toStdString().c_str());
             break;
