@@ -12,6 +12,7 @@
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_marking.h"
 #include "kit/playback/frame_step.h"
+#include "kit/playback/player_step.h"
 #include "kit/playback/pp_player_view.h"
 #include "platform/media/player.h"
 
@@ -157,17 +158,7 @@ void crosstakerVC::showCurrentGate() {
 }
 
 void crosstakerVC::stepVideo(double seconds) {
-    if (!player_ || !player_->hasItem()) return;
-    const media::MediaTime duration = player_->duration();
-    const std::int32_t timescale = duration.timescale > 0 ? duration.timescale : 600;
-    const double fps = player_->asset() ? player_->asset()->frameRate.value() : 0.0;
-    // Stopped between two frame starts, the step counts from the frame shown, not the clock.
-    const media::MediaTime current = player_->currentTime();
-    const media::VideoFrame& shown = player_->currentFrame();
-    const bool covers = shown.isValid() && !(current < shown.time) && current < shown.time + shown.duration;
-    const double from = covers ? shown.time.seconds() : current.seconds();
-    const double target = frameStepTarget(from, seconds, fps, duration.isValid() ? duration.seconds() : 0.0);
-    player_->seek(media::MediaTime::fromSeconds(target, timescale));
+    if (player_) stepPlayerFromShownFrame(*player_, seconds);
 }
 
 bool crosstakerVC::handleKey(QKeyEvent* event) {

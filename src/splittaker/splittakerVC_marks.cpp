@@ -15,6 +15,7 @@
 #include "core/colors.h"
 #include "core/log.h"
 #include "kit/playback/frame_step.h"
+#include "kit/playback/player_step.h"
 #include "kit/playback/video_files.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
@@ -153,18 +154,7 @@ void splittakerVC::seekTo(const CMTime& time) {
 }
 
 void splittakerVC::stepVideo(double seconds) {
-    if (!player_ || !player_->hasItem()) return;
-    const media::MediaTime duration = player_->duration();
-    const std::int32_t timescale = duration.timescale > 0 ? duration.timescale : 600;
-    const double fps = player_->asset() ? player_->asset()->frameRate.value() : 0.0;
-    const media::MediaTime current = player_->currentTime();
-    // Paused between two frame starts (stopped while playing), the frame shown is the one
-    // stepped from: its own start, not the nearer of the two starts around the pause.
-    const media::VideoFrame& shown = player_->currentFrame();
-    const bool covers = shown.isValid() && !(current < shown.time) && current < shown.time + shown.duration;
-    const double now = covers ? shown.time.seconds() : current.seconds();
-    const double target = frameStepTarget(now, seconds, fps, duration.isValid() ? duration.seconds() : 0.0);
-    player_->seek(media::MediaTime::fromSeconds(target, timescale));
+    if (player_) stepPlayerFromShownFrame(*player_, seconds);
 }
 
 void splittakerVC::importRunVideo(const QString& droppedPath) {
