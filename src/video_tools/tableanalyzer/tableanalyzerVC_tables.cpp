@@ -11,6 +11,7 @@
 #include "app/helpers/drop_target.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/view_helpers.h"
+#include "app/helpers/window_fit.h"
 #include "app/images.h"
 #include "app/preferences/preferences.h"
 #include "core/log.h"
@@ -23,6 +24,15 @@
 namespace gt::video_tools {
 
 // --- model -----------------------------------------------------------------------------------
+
+namespace {
+// The cells' 18-point system font, a point being a pixel on the screens it was made for.
+QFont cellFont() {
+    QFont f = QApplication::font();
+    f.setPixelSize(18);
+    return f;
+}
+}  // namespace
 
 SplitTableModel::SplitTableModel(Rows rows, Cell cell, QObject* parent)
     : QAbstractTableModel(parent), rows_(std::move(rows)), cell_(std::move(cell)) {
@@ -81,12 +91,8 @@ QVariant SplitTableModel::data(const QModelIndex& index, int role) const {
             return c.textColour.isValid() ? QVariant(QBrush(c.textColour)) : QVariant();
         case Qt::TextAlignmentRole:
             return QVariant(int(Qt::AlignCenter));
-        case Qt::FontRole: {
-            // The cells' 18-point system font, a point being a pixel on the screens it was made for.
-            QFont f = QApplication::font();
-            f.setPixelSize(18);
-            return f;
-        }
+        case Qt::FontRole:
+            return cellFont();
         case Qt::ToolTipRole:
             return c.toolTip.isEmpty() ? QVariant() : QVariant(c.toolTip);
         case TeamRadioRole:
@@ -222,11 +228,38 @@ void tableanalyzerVC::applyLayout() {
     // The window takes the width of the columns, its height stays. The race's spacers count
     // 20 points each towards W but are 30 wide: the window shows them whole, so no scroll bar
     // appears for their last points.
+    // Name and phase columns grown to their texts widen the window by as much.
     int shown = 0;
-    for (const SplitColumn& c : st.layout.columns) shown += c.hidden ? 0 : c.width;
+    for (std::size_t c = 0; c < st.layout.columns.size(); ++c) {
+        const SplitColumn& column = st.layout.columns[c];
+        const ColumnKey::Kind kind = columnKeyOf(column.id).kind;
+        if (column.hidden) continue;
+        const bool text = kind == ColumnKey::name || kind == ColumnKey::hand || kind == ColumnKey::phase;
+        shown += text ? splitsTV->columnWidth(int(c)) : column.width;
+    }
     const int scrollBar = splitsTV->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (window() == this) resize(std::max(st.layout.width, shown) + scrollBar, height());
+    if (window() == this) {
+        resize(std::max(st.layout.width, shown) + scrollBar, height());
+        // Grown to the right of where it opened, a shown window may pass the screen's edge.
+        if (isVisible()) keepFrameOnScreen(this);
+    }
 }
+
+namespace {
+// The width a name, hand or phase column needs for its longest text: a start list's names and a
+// final's phase outgrow the columns' usual widths, and their cells' tooltip names the race.
+int textColumnWidth(const TableAnalyzerState& st, ColumnKey::Kind kind, int usual) {
+    const QFontMetrics fm(cellFont());
+    int widest = 0;
+    for (const analyzerdata& run : st.alldata) {
+        const std::string& text = kind == ColumnKey::name   ? run.name
+                                  : kind == ColumnKey::hand ? run.hand
+                                                            : run.phase;
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(text)));
+    }
+    return std::max(usual, widest + 12);
+}
+}  // namespace
 
 void tableanalyzerVC::reloadTables() {
     Preferences prefs;
@@ -238,9 +271,12 @@ void tableanalyzerVC::reloadTables() {
         model->reload();
         for (std::size_t c = 0; c < st.layout.columns.size(); ++c) {
             const SplitColumn& column = st.layout.columns[c];
-            const bool section = columnKeyOf(column.id).kind == ColumnKey::split;
+            const ColumnKey::Kind kind = columnKeyOf(column.id).kind;
+            const bool text = kind == ColumnKey::name || kind == ColumnKey::hand || kind == ColumnKey::phase;
             table->setColumnHidden(int(c), column.hidden);
-            table->setColumnWidth(int(c), section ? sectionWidth : column.width);
+            table->setColumnWidth(int(c), kind == ColumnKey::split ? sectionWidth
+                                          : text                   ? textColumnWidth(st, kind, column.width)
+                                                                   : column.width);
         }
     }
     highlightSectionHeader();

@@ -30,5 +30,6 @@ const std::vector<std::string>& longNames();
 
 std::vector<FilledScreen> trainingScreens();
 std::vector<FilledScreen> seasonScreens();
+std::vector<FilledScreen> toolScreens();
 
 }  // namespace gt::test

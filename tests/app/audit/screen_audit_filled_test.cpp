@@ -28,13 +28,14 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
         {"splitTaker", "dragsptkIV", "the videos' drop target over the hint that asks for them"},
         {"planning", "backgroundIV", background},
         {"microcreatorID", "timeBoxV", "a session's box on the timeline, over its day's column"},
+        {"tableanalyzer", "importDraggingIV", "the files' drop target over the table they fill"},
     };
     return overlays;
 }
 
 std::vector<FilledScreen> allFilledScreens() {
     std::vector<FilledScreen> all;
-    for (auto part : {trainingScreens, seasonScreens})
+    for (auto part : {trainingScreens, seasonScreens, toolScreens})
         for (FilledScreen& s : part()) all.push_back(std::move(s));
     return all;
 }
