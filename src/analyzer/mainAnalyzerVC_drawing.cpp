@@ -120,6 +120,12 @@ void mainAnalyzerVC::toggleDrawingView() {
         slide->setObjectName(QStringLiteral("slideDrawingOptions"));
         slide->setDuration(1000);
     }
+    // Centred on the screen as it is now, not as it was built: the captions at the players' top
+    // and bottom edges stay clear of it.
+    if (show && slide->state() != QAbstractAnimation::Running)
+        drawingopcionV->move(
+            drawingopcionV->x(),
+            std::max(0, (drawingopcionV->parentWidget()->height() - drawingopcionV->height()) / 2));
     const QPoint from = drawingopcionV->pos();
     const QPoint base = slide->state() == QAbstractAnimation::Running ? slide->endValue().toPoint() : from;
     slide->stop();

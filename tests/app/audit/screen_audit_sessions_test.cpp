@@ -1,9 +1,12 @@
 // The screens that take a session, audited with one open as a coach has it: the run analysis
 // with a five-split race, then its comparison, time-loss, tag and fixed-camera views and a kept line.
 #include <gtest/gtest.h>
+#include <QAbstractAnimation>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -154,6 +157,85 @@ INSTANTIATE_TEST_SUITE_P(
                                       vc.addDetectedLine(nullptr);
                                   }}),
     [](const ::testing::TestParamInfo<SessionView>& info) { return std::string(info.param.name); });
+
+// Rectangles in the window's own coordinates.
+QRect inWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The parts of the screen that open over the others: each must lie whole inside the window and
+// leave the players' captions readable.
+class RunAnalysisOverlays : public RunAnalysisSessionAudit {
+protected:
+    void open() {
+        screen = new mainAnalyzerVC();
+        screen->presentInNewWindow();
+        QApplication::processEvents();
+        screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, 20000));
+        screen->state().selectedAthlete = 0;
+        screen->showSelectedRun(0);
+    }
+    QRect windowRect() const { return screen->window()->rect(); }
+};
+
+TEST_F(RunAnalysisOverlays, ExportPanelAndItsLayoutChoiceLieInsideTheWindow) {
+    open();
+    // A run without sensor data opens no panel alone: the comparison's form is the one shown.
+    screen->toggleComparison();
+    {
+        screen->updateExportPanel();
+        QApplication::processEvents();
+        auto* panel = screen->findChild<QWidget*>(QStringLiteral("exportV"));
+        ASSERT_TRUE(panel && panel->isVisible());
+        EXPECT_TRUE(windowRect().contains(inWindow(panel)))
+            << "panel at " << qPrintable(describe(inWindow(panel))) << " in "
+            << qPrintable(describe(windowRect()));
+        for (QWidget* part : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!part->isVisible()) continue;
+            EXPECT_TRUE(windowRect().contains(inWindow(part)))
+                << qPrintable(part->objectName()) << " \"" << qPrintable(part->property("text").toString())
+                << "\" at " << qPrintable(describe(inWindow(part)));
+        }
+        auto* layout = panel->findChild<QComboBox*>(QStringLiteral("exportPUB"));
+        ASSERT_TRUE(layout);
+        layout->showPopup();
+        QApplication::processEvents();
+        const QWidget* popup = layout->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        const QRect shown = popup->frameGeometry();
+        const QRect window = screen->window()->frameGeometry();
+        EXPECT_TRUE(window.contains(shown))
+            << "pop-up at " << qPrintable(describe(shown)) << " in window " << qPrintable(describe(window));
+        layout->hidePopup();
+    }
+}
+
+TEST_F(RunAnalysisOverlays, DrawingBarLeavesTheCaptionsReadable) {
+    open();
+    screen->toggleComparison();
+    QApplication::processEvents();
+    screen->toggleDrawingView();
+    auto* bar = screen->findChild<QWidget*>(QStringLiteral("drawingopcionV"));
+    ASSERT_TRUE(bar);
+    auto* slide = bar->findChild<QAbstractAnimation*>(QStringLiteral("slideDrawingOptions"));
+    ASSERT_TRUE(slide);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slide->state() == QAbstractAnimation::Stopped; }, 3000));
+    ASSERT_TRUE(windowRect().intersects(inWindow(bar))) << "the bar is not in view";
+    for (const char* name : {"name1L", "name2L"}) {
+        auto* caption = screen->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_TRUE(caption);
+        if (!caption->isVisible()) continue;
+        EXPECT_FALSE(inWindow(bar).intersects(inWindow(caption)))
+            << name << " \"" << qPrintable(caption->text()) << "\" at "
+            << qPrintable(describe(inWindow(caption))) << " under the bar at "
+            << qPrintable(describe(inWindow(bar)));
+    }
+}
 
 }  // namespace
 }  // namespace gt::test
