@@ -124,6 +124,7 @@ public:
 
     // time-trial list and saving (crosstakerVC_list.cpp)
     void rebuildSplitColumns(bool show);
+    void sizeListColumns();
     void setSaveStatus(const QString& status);
     void clearSaveStatus();
     void addTimeTrialRun();

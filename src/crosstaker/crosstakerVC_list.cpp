@@ -53,9 +53,22 @@ void crosstakerVC::rebuildSplitColumns(bool show) {
         return;
     }
     model_->setColumns(timeTrialColumns(row_), row_);
+    sizeListColumns();
+}
+
+void crosstakerVC::sizeListColumns() {
+    // The name column grows to the list's longest name: start lists hold names of thirty letters.
+    int widestName = 0;
+    if (curCrossData)
+        for (const ttdata030& run : curCrossData->timetrials)
+            widestName = std::max(
+                widestName, splitsTV->fontMetrics().horizontalAdvance(QString::fromStdString(run.athlete)));
     const auto& columns = model_->columns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        splitsTV->horizontalHeader()->resizeSection(static_cast<int>(i), columns[i].width);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const bool name = columns[i].identifier == QLatin1String("idName");
+        splitsTV->horizontalHeader()->resizeSection(
+            static_cast<int>(i), name ? std::max(columns[i].width, widestName + 12) : columns[i].width);
+    }
 }
 
 void crosstakerVC::setSaveStatus(const QString& status) {
@@ -115,6 +128,7 @@ void crosstakerVC::addTimeTrialRun() {
     timeTF->clear();
     posTF->clear();
     model_->reload();
+    sizeListColumns();
     setSaveStatus(QStringLiteral("Not saved"));
 }
 

@@ -161,14 +161,14 @@ QWidget* crosstakerVC::buildSidePanel() {
     side->setObjectName(QStringLiteral("crossSideV"));
     side->setFixedSize(560, 420);
 
-    catPUB = combo(side, "catPUB", false, {0, 0, 150, 26});
-    eventPUB = combo(side, "eventPUB", false, {0, 34, 150, 26});
-    locationCB = combo(side, "locationCB", true, {0, 68, 150, 26});
+    catPUB = combo(side, "catPUB", false, {0, 0, 250, 26});
+    eventPUB = combo(side, "eventPUB", false, {0, 34, 250, 26});
+    locationCB = combo(side, "locationCB", true, {0, 68, 250, 26});
     locationCB->lineEdit()->setPlaceholderText(QStringLiteral("Venue"));
-    ath1CB = combo(side, "ath1CB", true, {0, 102, 150, 26});
-    ath2CB = combo(side, "ath2CB", true, {0, 136, 150, 26});
-    ath3CB = combo(side, "ath3CB", true, {0, 170, 150, 26});
-    ath4CB = combo(side, "ath4CB", true, {0, 204, 150, 26});
+    ath1CB = combo(side, "ath1CB", true, {0, 102, 250, 26});
+    ath2CB = combo(side, "ath2CB", true, {0, 136, 250, 26});
+    ath3CB = combo(side, "ath3CB", true, {0, 170, 250, 26});
+    ath4CB = combo(side, "ath4CB", true, {0, 204, 250, 26});
     const char* holders[] = {"Athlete", "Athlete 2", "Athlete 3", "Athlete 4"};
     int i = 0;
     for (QComboBox* box : {ath1CB, ath2CB, ath3CB, ath4CB}) {
@@ -191,12 +191,12 @@ QWidget* crosstakerVC::buildSidePanel() {
     // The time-trial panel.
     ttview = new QWidget(side);
     ttview->setObjectName(QStringLiteral("ttview"));
-    ttview->setGeometry(160, 0, 400, 420);
-    ttgateL = label(ttview, "ttgateL", QStringLiteral("0"), {10, 0, 380, 40});
+    ttview->setGeometry(260, 0, 300, 420);
+    ttgateL = label(ttview, "ttgateL", QStringLiteral("0"), {10, 0, 280, 40});
     ttgateL->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold;"));
     ttUpOrRollV = new QWidget(ttview);
     ttUpOrRollV->setObjectName(QStringLiteral("ttUpOrRollV"));
-    ttUpOrRollV->setGeometry(10, 44, 380, 34);
+    ttUpOrRollV->setGeometry(10, 44, 280, 34);
     ttUpOrRollV->setAutoFillBackground(true);
     {
         QPalette p = ttUpOrRollV->palette();
@@ -204,8 +204,8 @@ QWidget* crosstakerVC::buildSidePanel() {
         p.setColor(QPalette::WindowText, QColor(60, 40, 0));
         ttUpOrRollV->setPalette(p);
     }
-    label(ttUpOrRollV, nullptr, QStringLiteral("S on the way in, S again on the way out"), {8, 0, 370, 34});
-    accuTimeL = label(ttview, "accuTimeL", QStringLiteral("0.00"), {10, 84, 380, 44});
+    label(ttUpOrRollV, nullptr, QStringLiteral("S on the way in, S again on the way out"), {8, 0, 270, 34});
+    accuTimeL = label(ttview, "accuTimeL", QStringLiteral("0.00"), {10, 84, 280, 44});
     accuTimeL->setStyleSheet(QStringLiteral("font-size: 32px; font-family: monospace;"));
     label(ttview, nullptr, QStringLiteral("Time"), {10, 140, 60, 26});
     timeTF = new QLineEdit(ttview);
@@ -218,7 +218,7 @@ QWidget* crosstakerVC::buildSidePanel() {
     posTF->setGeometry(70, 174, 100, 26);
     saveB = new QPushButton(QStringLiteral("Add run"), ttview);
     saveB->setObjectName(QStringLiteral("saveB"));
-    saveB->setGeometry(190, 140, 120, 60);
+    saveB->setGeometry(176, 140, 120, 60);
     saveB->setFocusPolicy(Qt::NoFocus);
     connect(saveB, &QPushButton::clicked, this, [this] { addTimeTrialRun(); });
     savefilestatusB = new QToolButton(ttview);
@@ -238,17 +238,17 @@ QWidget* crosstakerVC::buildSidePanel() {
     // The elimination panel.
     eliPhaseV = new QWidget(side);
     eliPhaseV->setObjectName(QStringLiteral("eliPhaseV"));
-    eliPhaseV->setGeometry(160, 0, 400, 420);
+    eliPhaseV->setGeometry(260, 0, 300, 420);
     eliDataPUB = combo(eliPhaseV, "eliDataPUB", false, {10, 0, 150, 26});
     connect(eliDataPUB, &QComboBox::activated, this, [this] { eliDataPUBA(); });
     eliGeneralV = new QWidget(eliPhaseV);
     eliGeneralV->setObjectName(QStringLiteral("eliGeneralV"));
-    eliGeneralV->setGeometry(10, 34, 390, 380);
+    eliGeneralV->setGeometry(10, 34, 290, 380);
     eliGenOrderL = label(eliGeneralV, "eliGenOrderL", QStringLiteral("Gate order"), {15, 10, 200, 20});
     eliActionsV = new QWidget(eliPhaseV);
     eliActionsV->setObjectName(QStringLiteral("eliActionsV"));
-    eliActionsV->setGeometry(10, 34, 390, 380);
-    label(eliActionsV, nullptr, QStringLiteral("Actions of a heat are not recorded."), {15, 10, 360, 20});
+    eliActionsV->setGeometry(10, 34, 290, 380);
+    label(eliActionsV, nullptr, QStringLiteral("Actions of a heat are not recorded."), {15, 10, 270, 20});
     return side;
 }
 

@@ -1,8 +1,13 @@
-// The video tools filled: the table analyzer with three analysis files of a race weekend.
+// The video tools filled: the table analyzer with three analysis files of a race weekend and
+// the kayak-cross timing with a heat and a full time-trial list.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "app/app_state.h"
 #include "app/view_controller.h"
+#include "crosstaker/crosstakerVC.h"
 #include "filled_screens.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
@@ -43,11 +48,34 @@ QWidget* tableAnalyzerWithThreeFiles(FillContext& c) {
     return screen->window();
 }
 
+// A kayak-cross heat of four and a time-trial list of ten runs under the long names of the
+// ranking list, each run added as the coach adds it: athlete, place and time, then Save.
+QWidget* crossTakerWithFullList(FillContext& c) {
+    c.state.icfRankingList.clear();
+    for (const std::string& name : longNames())
+        c.state.icfRankingList.push_back({name, "CZE", {1}, {"MX1"}, {1.0f}});
+    auto* screen = present<crosstakerVC>("crossTaker");
+    screen->catPUB->setCurrentIndex(0);
+    emit screen->catPUB->activated(0);
+    screen->locationCB->setEditText(QStringLiteral("Pau Pyrénées Stade d'Eaux Vives"));
+    for (int r = 0; r < 10; ++r) {
+        screen->ath1CB->setEditText(QString::fromStdString(longNames()[std::size_t(r)]));
+        screen->posTF->setText(QString::number(r + 1));
+        screen->timeTF->setText(QString::number(58.37 + r * 0.91, 'f', 2));
+        screen->saveB->click();
+        QApplication::processEvents();
+    }
+    for (std::size_t b = 0; b < screen->athletesCBs.size(); ++b)
+        screen->athletesCBs[b]->setEditText(QString::fromStdString(longNames()[b + 3]));
+    return screen->window();
+}
+
 }  // namespace
 
 std::vector<FilledScreen> toolScreens() {
     return {
         {"tableanalyzer/threeFiles", tableAnalyzerWithThreeFiles},
+        {"crossTaker/fullList", crossTakerWithFullList},
     };
 }
 

@@ -28,6 +28,8 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
         {"splitTaker", "dragsptkIV", "the videos' drop target over the hint that asks for them"},
         {"planning", "backgroundIV", background},
         {"microcreatorID", "timeBoxV", "a session's box on the timeline, over its day's column"},
+        {"crossTaker", "fullScreenToggleB",
+         "the player's full-screen button, a badge over the video's drop target"},
         {"tableanalyzer", "importDraggingIV", "the files' drop target over the table they fill"},
     };
     return overlays;
