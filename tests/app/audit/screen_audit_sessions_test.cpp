@@ -187,8 +187,14 @@ TEST_F(RunAnalysisOverlays, ExportPanelAndItsLayoutChoiceLieInsideTheWindow) {
     open();
     // A run without sensor data opens no panel alone: the comparison's form is the one shown.
     screen->toggleComparison();
-    {
-        screen->updateExportPanel();
+    // Opened with its key over each table the comparison shows: the splits view's table is
+    // higher, and the panel takes its room from under the right column.
+    for (const QString view : {QStringLiteral("Race info"), QStringLiteral("Splits")}) {
+        SCOPED_TRACE(qPrintable(view));
+        screen->datatypePUB->setCurrentText(view);
+        screen->datatypePUBA();
+        QApplication::processEvents();
+        QTest::keyClick(screen, Qt::Key_E, Qt::ControlModifier);
         QApplication::processEvents();
         auto* panel = screen->findChild<QWidget*>(QStringLiteral("exportV"));
         ASSERT_TRUE(panel && panel->isVisible());
@@ -212,6 +218,9 @@ TEST_F(RunAnalysisOverlays, ExportPanelAndItsLayoutChoiceLieInsideTheWindow) {
         EXPECT_TRUE(window.contains(shown))
             << "pop-up at " << qPrintable(describe(shown)) << " in window " << qPrintable(describe(window));
         layout->hidePopup();
+        QTest::keyClick(screen, Qt::Key_E, Qt::ControlModifier);  // closes it
+        QApplication::processEvents();
+        ASSERT_FALSE(panel->isVisible());
     }
 }
 
