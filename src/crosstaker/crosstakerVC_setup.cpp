@@ -210,15 +210,15 @@ QWidget* crosstakerVC::buildSidePanel() {
     label(ttview, nullptr, QStringLiteral("Time"), {10, 140, 60, 26});
     timeTF = new QLineEdit(ttview);
     timeTF->setObjectName(QStringLiteral("timeTF"));
-    timeTF->setGeometry(70, 140, 100, 26);
+    timeTF->setGeometry(70, 140, 80, 26);
     timeTF->setPlaceholderText(QStringLiteral("seconds"));
     label(ttview, nullptr, QStringLiteral("Pos"), {10, 174, 60, 26});
     posTF = new QLineEdit(ttview);
     posTF->setObjectName(QStringLiteral("posTF"));
-    posTF->setGeometry(70, 174, 100, 26);
+    posTF->setGeometry(70, 174, 80, 26);
     saveB = new QPushButton(QStringLiteral("Add run"), ttview);
     saveB->setObjectName(QStringLiteral("saveB"));
-    saveB->setGeometry(176, 140, 120, 60);
+    saveB->setGeometry(160, 140, 100, 60);
     saveB->setFocusPolicy(Qt::NoFocus);
     connect(saveB, &QPushButton::clicked, this, [this] { addTimeTrialRun(); });
     savefilestatusB = new QToolButton(ttview);

@@ -1,5 +1,6 @@
 // The video tools filled: the table analyzer with three analysis files of a race weekend and
-// the kayak-cross timing with a heat and a full time-trial list.
+// the kayak-cross timing with a heat and a full time-trial list, the session library with
+// fifty sessions.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include "filled_screens.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
+#include "sessions/sessionVC.h"
+#include "sessions/session_rows.h"
 #include "support/temp_dir.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
 
@@ -70,12 +73,35 @@ QWidget* crossTakerWithFullList(FillContext& c) {
     return screen->window();
 }
 
+// Fifty sessions in the library's index: long venues, three long-named athletes a session,
+// tags on the runs, comments, watched or not.
+QWidget* sessionLibraryWithFiftySessions(FillContext& c) {
+    static const char* const places[] = {"Pau Pyrénées Stade d'Eaux Vives", "Čunovo Divoká voda Bratislava",
+                                         "Tacen Kajak Kanu Klub Ljubljana", "La Seu d'Urgell Parc Olímpic"};
+    const double first = localSeconds2001(2025, 3, 3);
+    for (int s = 0; s < 50; ++s) {
+        RowSpec row(first + s * 86400.0 * 3, QString::fromUtf8(places[s % 4]));
+        for (int a = 0; a < 3; ++a)
+            row.athletes << QString::fromStdString(longNames()[std::size_t((s + a) % 10)]);
+        row.athletes.removeFirst();
+        row.tags = {{QStringLiteral("Upstream gate 7"), QStringLiteral("Roll")}, {QStringLiteral("Touch")}};
+        row.comments = QStringLiteral("Session comments:\nfast on the upstream, late on the offset");
+        row.watched = s % 3 ? QStringLiteral("Yes") : QStringLiteral("No");
+        c.state.sessionIndex.push_back(rowOf(row));
+    }
+    for (const std::string& name : longNames()) c.state.sessionAthleteNames << QString::fromStdString(name);
+    c.state.sessionTagNames = {QStringLiteral("Upstream gate 7"), QStringLiteral("Roll"),
+                               QStringLiteral("Touch")};
+    return present<sessionVC>("sessionID")->window();
+}
+
 }  // namespace
 
 std::vector<FilledScreen> toolScreens() {
     return {
         {"tableanalyzer/threeFiles", tableAnalyzerWithThreeFiles},
         {"crossTaker/fullList", crossTakerWithFullList},
+        {"sessionID/fiftySessions", sessionLibraryWithFiftySessions},
     };
 }
 
