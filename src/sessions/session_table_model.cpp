@@ -51,6 +51,14 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
     if (role == BoatMotionRole) return id == QLatin1String("idenBM") && r.hasboatmotion;
     if (role == FixCamsRole) return id == QLatin1String("idenBM") && r.hasfixcams;
     if (role == HasCourseRole) return id == QLatin1String("idCourse") && !r.course.isEmpty();
+    // The typed texts (venues, events, phases, categories) can outgrow their columns: the cell
+    // elides and its tooltip holds the whole.
+    if (role == Qt::ToolTipRole) {
+        const bool typed = id == QLatin1String("idenLocation") || id == QLatin1String("idenEvent") ||
+                           id == QLatin1String("idenPhase") || id == QLatin1String("idenCat");
+        const QString text = typed ? data(index, Qt::DisplayRole).toString() : QString();
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     if (role != Qt::DisplayRole) return {};
     if (id == QLatin1String("idenDate")) return sessionDateCellText(r.date);
     if (id == QLatin1String("idenLocation")) return r.locationplace;
