@@ -1,19 +1,24 @@
 // The video tools filled: the table analyzer with three analysis files of a race weekend and
 // the kayak-cross timing with a heat and a full time-trial list, the session library with
-// fifty sessions.
+// fifty sessions and the physical tests with a figure-eight test day of ten athletes.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/app_state.h"
 #include "app/view_controller.h"
 #include "crosstaker/crosstakerVC.h"
 #include "filled_screens.h"
+#include "physical_tests/test_samples.h"
+#include "physical_tests/testimport/newtestVC.h"
 #include "records/coding/coding.h"
+#include "records/sensors/test_session.h"
 #include "reports/analysis_fixture.h"
 #include "sessions/sessionVC.h"
 #include "sessions/session_rows.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
 
@@ -95,6 +100,36 @@ QWidget* sessionLibraryWithFiftySessions(FillContext& c) {
     return present<sessionVC>("sessionID")->window();
 }
 
+// A figure-eight test day of ten athletes under the long names, imported as the coach imports
+// it: Ctrl+I, "8 Test", the day's analysis file with each athlete's recording beside it.
+QWidget* physicalTestsWithTenAthletes(FillContext& c) {
+    std::vector<athletedata031> runs;
+    for (int r = 0; r < 10; ++r) {
+        std::vector<double> laps;
+        for (int k = 0; k < 5; ++k) laps.push_back(29.37 + k * 0.61 + r * 0.43);
+        runs.push_back(makeRun(longNames()[std::size_t(r)], "1", "K1M", tenSlots(laps), 0));
+    }
+    writeFile(c.dir / "day.gkx", *encodeDocument(makeAnalysis("Training", 5, runs)));
+    std::vector<smartBMdata> samples;
+    double t = 0;
+    for (int lap = 0; lap < 5; ++lap)
+        for (double turn : {-1.0, 1.0}) {
+            addStraight(samples, t, 10);
+            samples.push_back(turnReading(t + 10, turn * 2));
+            t += 11;
+        }
+    samples.push_back(rateOnly(t, 60));
+    const vorlanTestAlldata recording{{0, "x", "8 Test"}, {{0, samples, {}}}};
+    for (const std::string& name : longNames())
+        writeFile(c.dir / (name + "_8test.bms"), *encodeDocument(recording));
+    auto* screen = present<newtestVC>("testID");
+    auto* dialogs = dynamic_cast<ScriptedDialogs*>(&c.state.dialogs());
+    dialogs->answerAlert(0);
+    dialogs->answerOpenPanel({QString::fromStdString((c.dir / "day.gkx").string())});
+    QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
+    return screen->window();
+}
+
 }  // namespace
 
 std::vector<FilledScreen> toolScreens() {
@@ -102,6 +137,7 @@ std::vector<FilledScreen> toolScreens() {
         {"tableanalyzer/threeFiles", tableAnalyzerWithThreeFiles},
         {"crossTaker/fullList", crossTakerWithFullList},
         {"sessionID/fiftySessions", sessionLibraryWithFiftySessions},
+        {"testID/eightTestDay", physicalTestsWithTenAthletes},
     };
 }
 
