@@ -25,15 +25,6 @@
 namespace gt::test {
 namespace {
 
-template <typename T>
-T* present(const char* identifier) {
-    auto made = instantiateController(QString::fromLatin1(identifier));
-    auto* screen = qobject_cast<T*>(made.get());
-    made.release()->presentInNewWindow();
-    QApplication::processEvents();
-    return screen;
-}
-
 // A season of 43 weeks with sessions, heart data, race results and penalties.
 void fillSeason(AppState& state) {
     season::SeasonChartView::setAnimationsEnabled(false);

@@ -25,15 +25,6 @@
 namespace gt::test {
 namespace {
 
-template <typename T>
-T* present(const char* identifier) {
-    auto made = instantiateController(QString::fromLatin1(identifier));
-    auto* screen = qobject_cast<T*>(made.get());
-    made.release()->presentInNewWindow();
-    QApplication::processEvents();
-    return screen;
-}
-
 // Three files (heats, semifinal, final) of a seven-split course, ten runs each under the long
 // names, penalties and a 50 on some runs.
 QWidget* tableAnalyzerWithThreeFiles(FillContext& c) {

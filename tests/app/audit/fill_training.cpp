@@ -32,15 +32,6 @@ const std::vector<std::string>& longNames() {
 
 namespace {
 
-template <typename T>
-T* present(const char* identifier) {
-    auto made = instantiateController(QString::fromLatin1(identifier));
-    auto* screen = qobject_cast<T*>(made.get());
-    made.release()->presentInNewWindow();
-    QApplication::processEvents();
-    return screen;
-}
-
 // Ten runs of a seven-split course, penalties on some, the names of a final's start list.
 std::filesystem::path writeSevenSplitRace(const std::filesystem::path& dir) {
     std::vector<athletedata031> runs;
