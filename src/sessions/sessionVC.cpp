@@ -270,13 +270,8 @@ void sessionVC::showSessionIndex(bool applyFilters) {
         setFullList(std::move(rows));
         std::stable_sort(alldata.begin(), alldata.end(),
                          [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
-        auto addNew = [](QComboBox* box, const QStringList& names) {
-            for (const QString& name : names)
-                if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) box->addItem(name);
-            box->setCurrentIndex(-1);
-        };
-        addNew(advanceAthleteSearchCB, state.sessionAthleteNames);
-        addNew(advanceTagSearchCB, state.sessionTagNames);
+        addSearchNames(advanceAthleteSearchCB, state.sessionAthleteNames);
+        addSearchNames(advanceTagSearchCB, state.sessionTagNames);
     }
     if (applyFilters)
         applySessionFilters();
@@ -293,6 +288,13 @@ void sessionVC::sessionSaved(const std::filesystem::path&) {
     }
     if (loading_) return;
     showSessionIndex(true);
+}
+
+// Names not yet in the search box are added once; nothing is chosen, so no search starts.
+void sessionVC::addSearchNames(QComboBox* box, const QStringList& names) {
+    for (const QString& name : names)
+        if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) box->addItem(name);
+    box->setCurrentIndex(-1);
 }
 
 void sessionVC::showEmptyHint() {

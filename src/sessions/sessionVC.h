@@ -123,6 +123,7 @@ private:
     // The program's index as the full list (at set-up and after a save elsewhere).
     void showSessionIndex(bool applyFilters);
     void showEmptyHint();
+    static void addSearchNames(QComboBox* box, const QStringList& names);
     // sessionVC_table.cpp
     void setUpTable();
     void selectionChanged();

@@ -114,13 +114,8 @@ void sessionVC::finishLoading() {
     applyWatchedMarks(load.rows, appState().watchedFilesList);
     setFullList(std::move(load.rows));
     nn = -1;
-    auto addNew = [](QComboBox* box, const QStringList& names) {
-        for (const QString& name : names)
-            if (box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) box->addItem(name);
-        box->setCurrentIndex(-1);
-    };
-    addNew(advanceAthleteSearchCB, load.athleteNames);
-    addNew(advanceTagSearchCB, load.tagNames);
+    addSearchNames(advanceAthleteSearchCB, load.athleteNames);
+    addSearchNames(advanceTagSearchCB, load.tagNames);
     if (done->applyFilters)
         applySessionFilters();
     else
