@@ -44,5 +44,7 @@ const std::vector<std::string>& longNames();
 std::vector<FilledScreen> trainingScreens();
 std::vector<FilledScreen> seasonScreens();
 std::vector<FilledScreen> toolScreens();
+std::vector<FilledScreen> boatMotionScreens();
+std::vector<FilledScreen> downloaderScreens();
 
 }  // namespace gt::test

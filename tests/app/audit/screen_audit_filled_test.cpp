@@ -37,7 +37,7 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
 
 std::vector<FilledScreen> allFilledScreens() {
     std::vector<FilledScreen> all;
-    for (auto part : {trainingScreens, seasonScreens, toolScreens})
+    for (auto part : {trainingScreens, seasonScreens, toolScreens, boatMotionScreens, downloaderScreens})
         for (FilledScreen& s : part()) all.push_back(std::move(s));
     return all;
 }
