@@ -23,6 +23,7 @@
 #include "crosstaker/cross_lists.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
+#include "crosstaker/name_box.h"
 #include "crosstaker/time_trial_marking.h"
 #include "crosstaker/time_trial_model.h"
 #include "kit/playback/frame_step.h"
@@ -105,7 +106,8 @@ void crosstakerVC::buildLayout() {
     // and puts it back, so its place is kept by the host rather than by a layout.
     playerHost_ = new QWidget(this);
     playerHost_->setObjectName(QStringLiteral("crossPlayerHostV"));
-    playerHost_->setMinimumSize(720, 405);
+    // 640 x 360 beside the side panel leaves the window within a 1280-wide screen.
+    playerHost_->setMinimumSize(640, 360);
     playerHost_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     playerHost_->installEventFilter(this);
     crossPlayerV = new analyzer::PPPlayerView(playerHost_);
@@ -343,10 +345,9 @@ void crosstakerVC::setUpCrossScreen() {
         number->setGeometry(15, y, 15, 30);
         number->setTextInteractionFlags(Qt::NoTextInteraction);
         number->show();
-        auto* box = new QComboBox(eliGeneralV);
+        // A heat's names are longer than the box: cut at their tail, whole in the tooltip.
+        auto* box = new NameBox(eliGeneralV);
         box->setObjectName(QStringLiteral("eliGenOrderCB%1").arg(k));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
         box->lineEdit()->setPlaceholderText(QStringLiteral("Athlete ") + QString::number(k));
         box->setGeometry(30, y, 151, 30);
         box->show();

@@ -153,6 +153,63 @@ TEST_F(CrossTakerScreen, EliminationEventEmptiesTheColumnsAndTimeTrialsRebuildTh
     EXPECT_TRUE(vc->eliPhaseV->isHidden());
 }
 
+// A heat under start-list names: each gate-order box keeps its frame and the whole name as its
+// text; a name too long for the box shows cut at its tail with an ellipsis and whole in the
+// tooltip, whole while typed in, and whole in the pop-up list.
+TEST_F(CrossTakerScreen, GateOrderBoxesShowLongNamesCutWithTheWholeInTheTooltipAndTheList) {
+    const struct {
+        const char* name;
+        bool fits;
+    } heat[] = {{"Jiří Prskavec-Hořejšová Kühnle", false},
+                {"Ana Lopez", true},
+                {"Benjamin Savšek-Zupančič Oblak", false},
+                {"Mallory Franklin-Ó Súilleabhán", false}};
+    vc->eventPUB->setCurrentIndex(1);
+    emit vc->eventPUB->activated(1);
+    for (int k = 0; k < 4; ++k) vc->athletesCBs[std::size_t(k)]->setEditText(QString::fromUtf8(heat[k].name));
+    emit vc->ath4CB->lineEdit()->editingFinished();
+    ASSERT_EQ(vc->eliGenOrderCBs.size(), 4u);
+    for (int k = 0; k < 4; ++k) vc->eliGenOrderCBs[std::size_t(k)]->setCurrentIndex(k);
+    QApplication::processEvents();
+
+    for (int k = 0; k < 4; ++k) {
+        QComboBox* box = vc->eliGenOrderCBs[std::size_t(k)];
+        const QString whole = QString::fromUtf8(heat[k].name);
+        SCOPED_TRACE(whole.toStdString());
+        EXPECT_EQ(box->size(), QSize(151, 30));
+        EXPECT_EQ(box->currentText(), whole) << "the name itself stays whole";
+        const QString shown = box->lineEdit()->property("shownText").toString();
+        if (heat[k].fits) {
+            EXPECT_EQ(shown, whole);
+            EXPECT_TRUE(box->toolTip().isEmpty()) << box->toolTip().toStdString();
+        } else {
+            EXPECT_EQ(box->toolTip().toStdString(), whole.toStdString());
+            ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(shown), box->lineEdit()->width());
+        }
+    }
+
+    // Typed in, the box shows the name whole; left, cut again.
+    QComboBox* first = vc->eliGenOrderCBs[0];
+    first->lineEdit()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(first->lineEdit()->hasFocus());
+    EXPECT_EQ(first->lineEdit()->property("shownText").toString(), QString::fromUtf8(heat[0].name));
+    vc->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(first->lineEdit()->property("shownText").toString().endsWith(QChar(0x2026)));
+
+    // The pop-up list is wide enough for every name of the heat.
+    first->showPopup();
+    QApplication::processEvents();
+    const QWidget* list = first->view()->viewport();
+    for (int i = 0; i < first->count(); ++i)
+        EXPECT_GE(list->width(), first->fontMetrics().horizontalAdvance(first->itemText(i)) + 8)
+            << first->itemText(i).toStdString();
+    first->hidePopup();
+}
+
 TEST_F(CrossTakerScreen, SteppersRebuildTheRowAndEditingTogglesUpstreamGates) {
     vc->gatesS->setValue(7);
     vc->gatesS->stepBy(-1);

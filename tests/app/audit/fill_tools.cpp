@@ -69,6 +69,26 @@ QWidget* crossTakerWithFullList(FillContext& c) {
     return screen->window();
 }
 
+// A heat of four in the elimination panel under the long names of the ranking list: the four
+// athlete boxes as the coach fills them, then the gate order picked one athlete a box.
+QWidget* crossTakerWithAHeat(FillContext& c) {
+    c.state.icfRankingList.clear();
+    for (const std::string& name : longNames())
+        c.state.icfRankingList.push_back({name, "CZE", {1}, {"MX1"}, {1.0f}});
+    auto* screen = present<crosstakerVC>("crossTaker");
+    screen->eventPUB->setCurrentIndex(1);
+    emit screen->eventPUB->activated(1);
+    screen->locationCB->setEditText(QStringLiteral("Pau Pyrénées Stade d'Eaux Vives"));
+    for (std::size_t b = 0; b < screen->athletesCBs.size(); ++b) {
+        screen->athletesCBs[b]->setEditText(QString::fromStdString(longNames()[b + 3]));
+        emit screen->athletesCBs[b]->lineEdit()->editingFinished();
+    }
+    const int order[] = {2, 0, 3, 1};
+    for (std::size_t k = 0; k < screen->eliGenOrderCBs.size(); ++k)
+        screen->eliGenOrderCBs[k]->setCurrentIndex(order[k]);
+    return screen->window();
+}
+
 // Fifty sessions in the library's index: long venues, three long-named athletes a session,
 // tags on the runs, comments, watched or not.
 QWidget* sessionLibraryWithFiftySessions(FillContext& c) {
@@ -127,6 +147,7 @@ std::vector<FilledScreen> toolScreens() {
     return {
         {"tableanalyzer/threeFiles", tableAnalyzerWithThreeFiles},
         {"crossTaker/fullList", crossTakerWithFullList},
+        {"crossTaker/heat", crossTakerWithAHeat},
         {"sessionID/fiftySessions", sessionLibraryWithFiftySessions},
         {"testID/eightTestDay", physicalTestsWithTenAthletes},
     };

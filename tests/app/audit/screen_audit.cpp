@@ -401,6 +401,8 @@ private:
         const QString text = combo->currentText();
         if (text.isEmpty()) return;
         seen(combo, text);
+        // A box that shows a long name cut at its tail has the whole name in its tooltip.
+        if (combo->toolTip() == text) return;
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();

@@ -1,0 +1,72 @@
+#include "crosstaker/name_box.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+namespace gt::crosstaker {
+
+namespace {
+// The room a line edit keeps on each side of its text.
+constexpr int textMargin = 2;
+}  // namespace
+
+QRect NameEdit::textRect() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).adjusted(textMargin, 0, -textMargin, 0);
+}
+
+bool NameEdit::fits() const {
+    return fontMetrics().horizontalAdvance(text()) <= textRect().width();
+}
+
+QString NameEdit::shownText() const {
+    if (hasFocus() || fits()) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+}
+
+void NameEdit::paintEvent(QPaintEvent* event) {
+    if (hasFocus() || fits()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(textRect(), int(Qt::AlignLeft | Qt::AlignVCenter), shownText());
+}
+
+NameBox::NameBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    edit_ = new NameEdit(this);
+    setLineEdit(edit_);
+    connect(this, &QComboBox::editTextChanged, this, [this] { showWholeInTooltip(); });
+}
+
+void NameBox::showWholeInTooltip() {
+    setToolTip(edit_->fits() ? QString() : currentText());
+}
+
+void NameBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    showWholeInTooltip();
+}
+
+void NameBox::showPopup() {
+    QAbstractItemView* list = view();
+    // Every item whole: the widest item, the list's frame and the scroll bar of a long list.
+    int room = list->sizeHintForColumn(0) + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (count() > maxVisibleItems()) room += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(width(), room));
+    QComboBox::showPopup();
+}
+
+}  // namespace gt::crosstaker
