@@ -37,9 +37,18 @@ void smartBoatMotionVC::buildSummaryTable() {
     // The label column is wide enough for "Impulse (Ns)"; two sessions fit the panel's width.
     constexpr int labelW = 85, valueW = 51, gap = 2;
     const auto columnX = [&](int c) { return c == 1 ? 0 : labelW + gap + (valueW + gap) * (c - 2); };
-    for (int k = 0; k < n; ++k)
-        at(columnX(2 + 2 * k), y0, 2 * valueW + gap, 22,
-           sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)])));
+    // A session's name heads its two columns, cut to them with the whole name in its tooltip.
+    for (int k = 0; k < n; ++k) {
+        const QString name = sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)]));
+        QLabel* head = at(columnX(2 + 2 * k), y0, 2 * valueW + gap, 22, name);
+        // A few points short of the columns, so that two cut names do not read as one.
+        const QString shown =
+            head->fontMetrics().elidedText(name, Qt::ElideRight, head->contentsRect().width() - 6);
+        if (shown != name) {
+            head->setText(shown);
+            head->setToolTip(name);
+        }
+    }
     const struct {
         const char* label;
         GridMetric metric;

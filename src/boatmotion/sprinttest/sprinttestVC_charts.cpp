@@ -84,6 +84,7 @@ void sprinttestVC::reloadSplits() {
         const athlsprinttestcodable& a = alldata.athletes[static_cast<std::size_t>(row)];
         auto* name = new QTableWidgetItem(QString::fromStdString(a.athlete));
         name->setTextAlignment(Qt::AlignCenter);
+        name->setToolTip(name->text());  // whole where a narrow window cuts it
         if (row == selectedAthlete) {
             name->setBackground(QColor(Qt::red));
             name->setForeground(QColor(Qt::white));

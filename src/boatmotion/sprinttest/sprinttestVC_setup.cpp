@@ -56,7 +56,10 @@ sprinttestVC::sprinttestVC(QWidget* parent) : ViewControllerBase(parent) {
     splitsTV->setHorizontalHeaderLabels({QStringLiteral("Athlete"), QStringLiteral("Season")});
     splitsTV->horizontalHeaderItem(0)->setData(Qt::UserRole, QStringLiteral("idName"));
     splitsTV->horizontalHeaderItem(1)->setData(Qt::UserRole, QStringLiteral("idSeason"));
-    splitsTV->horizontalHeader()->setStretchLastSection(true);
+    // The athlete's name takes the room the season leaves it, on one line.
+    splitsTV->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    splitsTV->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    splitsTV->setWordWrap(false);
     splitsTV->verticalHeader()->hide();
     splitsTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     splitsTV->setSelectionMode(QAbstractItemView::NoSelection);

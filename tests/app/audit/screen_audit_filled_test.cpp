@@ -31,6 +31,13 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
         {"crossTaker", "fullScreenToggleB",
          "the player's full-screen button, a badge over the video's drop target"},
         {"tableanalyzer", "importDraggingIV", "the files' drop target over the table they fill"},
+        {"smartBM", "backgroundIV", background},
+        {"boatMotion", "backgroundIV", background},
+        {"bmAnalyzer", "backgroundIV", background},
+        {"bmAnalyzer", "importBMIV", "the recordings' drop target over the list it fills"},
+        {"sbmCreator", "backgroundIV", background},
+        {"sbmCreator", "importDragIV", "the recording's drop target over the chart it fills"},
+        {"sbmCreator", "importSMBDragIV", "the session's drop target over the area that names it"},
     };
     return overlays;
 }
