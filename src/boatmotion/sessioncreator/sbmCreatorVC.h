@@ -168,6 +168,9 @@ protected:
 
 private:
     void layOut();
+    void layOutReport(int width);
+    // Shows or hides the report options; the session's area makes room for them.
+    void showReportOptions(bool shown);
     void applyRecording(const std::filesystem::path& url, RecordingReadResult read);
     void recordingChanged();  // the series again, the axis cache out of date
     QPushButton* makeSegmentButton(std::size_t index);

@@ -16,14 +16,13 @@ bool sbmCreatorVC::handleCreatorKey(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_I:
             chooseRecording();
-            reportV->hide();
+            showReportOptions(false);
             return true;
         case Qt::Key_S:
             saveEditedRecording();
             return true;
         case Qt::Key_E:
-            reportV->setVisible(reportV->isHidden());
-            if (reportV->isVisible()) reportV->raise();
+            showReportOptions(reportV->isHidden());
             return true;
         default:
             return false;

@@ -20,6 +20,7 @@ QPushButton* newButton(QWidget* parent, const char* name, const QString& title) 
 }
 
 constexpr int kStepTags[] = {-10, -5, -1, 1, 5, 10};
+constexpr int kReportWidth = 456;  // the report options' own width
 
 }  // namespace
 
@@ -134,17 +135,7 @@ sbmCreatorVC::sbmCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
     reportToIncludeV = named(new QWidget, "reportToIncludeV");
     reportToIncludeSV->setWidget(reportToIncludeV);
     createPDFB = newButton(reportV, "createPDFB", QStringLiteral("Create PDF"));
-    const int y0 = 38;
-    reportTypePUB->setGeometry(10, y0, 220, 26);
-    prebuiltIntervalsPUB->setGeometry(10, y0 + 32, 220, 26);
-    weightNormalizedPUB->setGeometry(10, y0 + 64, 220, 26);
-    reportTitleTF->setGeometry(10, y0 + 96, 220, 26);
-    reportSubtitleTF->setGeometry(10, y0 + 128, 220, 26);
-    repspersetTF->setGeometry(10, y0 + 160, 220, 26);
-    reportExplanationTextV->setGeometry(10, y0 + 192, 220, 120);
-    reportToIncludeSV->setGeometry(236, y0, 210, 274);
-    createPDFB->setGeometry(236, y0 + 282, 210, 30);
-    reportV->resize(456, y0 + 322);
+    layOutReport(kReportWidth);
 
     connect(bmButtonsV, &SeriesButtonBar::stateChanged, this, [this](int i, int) { toggleSeries(i); });
     connect(bmSlider, &QSlider::valueChanged, this, [this] { redrawBoatMotionChart(); });
@@ -189,7 +180,7 @@ void sbmCreatorVC::setUpCreatorScreen() {
     states[1] = 1;
     bmButtonsV->build(creatorSeriesTitles(), states);
 
-    reportV->hide();
+    showReportOptions(false);
     reportTypePUB->clear();
     reportTypePUB->addItems(creatorReportTypes());
 
@@ -247,11 +238,17 @@ void sbmCreatorVC::layOut() {
     timeBarV->setGeometry(21, stripTop, 4, 22);
     importDragIV->setGeometry(bmChartV->geometry());
     chartHintL->setVisible(!bmdata);
-    sbmChartV->setGeometry(sideX, 70, sideW, chartH);
-    importSMBDragIV->setGeometry(sbmChartV->geometry());
     const int sliderY = 70 + chartH + 26;
-    bmSlider->setGeometry(10, sliderY, chartW, 22);
     const int row1 = sliderY + 30, row2 = row1 + 32;
+    // The report options lie in the side column, under the session's area: as wide as the column
+    // (at most their own width) and, where the window is low, the area ends above them.
+    layOutReport(std::min(kReportWidth, sideW));
+    reportV->move(std::max(sideX, w - reportV->width() - 10),
+                  std::max(70, std::min(row1, h - reportV->height() - 10)));
+    const int sessionH = !reportV->isHidden() ? std::min(chartH, reportV->y() - 8 - 70) : chartH;
+    sbmChartV->setGeometry(sideX, 70, sideW, sessionH);
+    importSMBDragIV->setGeometry(sbmChartV->geometry());
+    bmSlider->setGeometry(10, sliderY, chartW, 22);
     int x = 10;
     for (QPushButton* b : jumpOneButtons) {
         b->setGeometry(x, row1, 44, 26);
@@ -266,12 +263,32 @@ void sbmCreatorVC::layOut() {
     }
     helpB->setGeometry(w - 40, 10, 28, 26);
     segmentsTV->setGeometry(10, row2 + 36, chartW, h - row2 - 46);
-    reportV->move(std::max(sideX, w - reportV->width() - 10),
-                  std::max(70, std::min(row1, h - reportV->height() - 10)));
     importDragIV->raise();
     importSMBDragIV->raise();
     reportV->raise();
     if (helpView) helpView->raise();
+}
+
+// Two columns: the report's kind and texts on the left, the measures to include and Create PDF
+// on the right.
+void sbmCreatorVC::layOutReport(int width) {
+    const int column = (width - 26) / 2, left = 10, right = 16 + column, y0 = 38;
+    reportTypePUB->setGeometry(left, y0, column, 26);
+    prebuiltIntervalsPUB->setGeometry(left, y0 + 32, column, 26);
+    weightNormalizedPUB->setGeometry(left, y0 + 64, column, 26);
+    reportTitleTF->setGeometry(left, y0 + 96, column, 26);
+    reportSubtitleTF->setGeometry(left, y0 + 128, column, 26);
+    repspersetTF->setGeometry(left, y0 + 160, column, 26);
+    reportExplanationTextV->setGeometry(left, y0 + 192, column, 120);
+    reportToIncludeSV->setGeometry(right, y0, column, 274);
+    createPDFB->setGeometry(right, y0 + 282, column, 30);
+    reportV->resize(width, y0 + 322);
+}
+
+void sbmCreatorVC::showReportOptions(bool shown) {
+    reportV->setVisible(shown);
+    layOut();
+    if (shown) reportV->raise();
 }
 
 void registerSessionCreatorScreens() {
