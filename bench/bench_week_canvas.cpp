@@ -78,8 +78,9 @@ struct Canvas {
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(screen->submainV, &e);
     }
-    static QPoint centre(int position) {
-        return gt::planning::toQt(gt::planning::slotFrame(position / 6, position % 6)).center().toPoint();
+    // A slot's centre on the canvas as drawn (narrower than laid out in a narrow window).
+    QPoint centre(int position) const {
+        return screen->trainingsVs[static_cast<std::size_t>(position)]->geometry().center();
     }
 };
 
@@ -130,7 +131,7 @@ BENCHMARK(BM_BarePaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One step of a drag: the ghost moves 10 points and its old and new places are repainted.
 void BM_DragStep(benchmark::State& state) {
     Canvas canvas;
-    const QPoint from = Canvas::centre(8);
+    const QPoint from = canvas.centre(8);
     canvas.mouse(QEvent::MouseMove, from);
     canvas.mouse(QEvent::MouseButtonPress, from);
     QWidget* canvasView = canvas.screen->submainV;
@@ -153,7 +154,7 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The drop: the week changed, the grid rebuilt from the week and the canvas painted.
 void BM_Drop(benchmark::State& state) {
     Canvas canvas;
-    const QPoint at = Canvas::centre(8);
+    const QPoint at = canvas.centre(8);
     double total = 0;
     std::int64_t rounds = 0;
     for (auto _ : state) {

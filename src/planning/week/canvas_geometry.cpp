@@ -1,17 +1,23 @@
 #include "planning/week/canvas_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gt::planning {
 
-QRectF toQt(const Frame& f, double parentHeight) {
-    return {f.x, parentHeight - f.y - f.h, f.w, f.h};
+QRectF toQt(const Frame& f, double parentHeight, double xScale) {
+    return {f.x * xScale, parentHeight - f.y - f.h, f.w * xScale, f.h};
 }
-QPointF canvasPoint(QPointF p) {
-    return {p.x(), canvasHeight - p.y()};
+QPointF canvasPoint(QPointF p, double xScale) {
+    return {p.x() / xScale, canvasHeight - p.y()};
 }
-QPointF qtPoint(QPointF p) {
-    return {p.x(), canvasHeight - p.y()};
+QPointF qtPoint(QPointF p, double xScale) {
+    return {p.x() * xScale, canvasHeight - p.y()};
+}
+
+double fittingXScale(double available, double viewWidth) {
+    if (!(available > 0) || !(viewWidth > 0) || available >= viewWidth) return 1;
+    return std::max(minimumXScale, std::floor(available / viewWidth * 1000) / 1000);
 }
 
 std::optional<int> positionOfTag(int tag) {
@@ -42,12 +48,18 @@ std::optional<int> slotTagAt(QPointF p) {
     return found;
 }
 
-BoxLabels slotLabelFrames() {
-    return {{0, 70, 50, 50}, {50, 96, 126, 22}, {50, 74, 126, 22}, {50, 52, 126, 22}, {6, 0, 170, 50}};
+BoxLabels slotLabelFrames(double width) {
+    const double text = width - 50;
+    return {
+        {0, 70, 50, 50}, {50, 96, text, 22}, {50, 74, text, 22}, {50, 52, text, 22}, {6, 0, width - 6, 50}};
 }
 
-BoxLabels timeBoxLabelFrames() {
-    return {{0, 20, 50, 50}, {50, 46, 126, 22}, {50, 24, 126, 22}, {50, 2, 126, 22}, {6, 0, 170, 50}};
+BoxLabels timeBoxLabelFrames(double width) {
+    // Four lines of 17 in the 70 points: place, title, time beside the image, the description
+    // under it across the box.
+    const double text = width - 50;
+    return {
+        {0, 20, 50, 50}, {50, 52, text, 17}, {50, 35, text, 17}, {50, 18, text, 17}, {6, 1, width - 12, 17}};
 }
 
 Frame timeGridDayNumberFrame(int day) {

@@ -3,6 +3,10 @@
 // pointing up (the origin at the canvas's bottom-left corner), as the planner's layout is drawn;
 // a frame inside another (a label in a slot) is in its parent's own y-up points. `toQt` is the
 // one place that turns a frame into Qt's top-down geometry.
+//
+// A window narrower than the layout draws the canvas narrower: every x and width on the canvas
+// times an x scale (at most 1), heights and y as laid out, so the seven days stay side by side
+// without scrolling sideways. Hit tests stay in canvas points; `canvasPoint` undoes the scale.
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -20,11 +24,22 @@ struct Frame {
     bool operator==(const Frame&) const = default;
 };
 
-// The frame in a parent `parentHeight` high, top-down: y_qt = parentHeight - y - h.
-QRectF toQt(const Frame& f, double parentHeight = canvasHeight);
+// The frame in a parent `parentHeight` high, top-down: y_qt = parentHeight - y - h, x and the
+// width times `xScale`.
+QRectF toQt(const Frame& f, double parentHeight = canvasHeight, double xScale = 1);
 // A top-down point of the canvas widget in canvas points (y up), and back.
-QPointF canvasPoint(QPointF qtPoint);
-QPointF qtPoint(QPointF canvasPoint);
+QPointF canvasPoint(QPointF qtPoint, double xScale = 1);
+QPointF qtPoint(QPointF canvasPoint, double xScale = 1);
+
+// The canvas points a view needs across: its rightmost frame and a margin.
+inline constexpr double weekGridWidth = 45 + 181 * 6 + 176 + 10;
+inline constexpr double timeGridWidth = 62 + 178 * 6 + 176 + 10;
+inline constexpr double dayPartsWidth = 1475 + 10;
+// Below this the canvas keeps its size and scrolls sideways: the tiles' texts need the room.
+inline constexpr double minimumXScale = 0.75;
+// The x scale that fits a view `viewWidth` points across into `available` pixels: 1 when it
+// fits, else the largest that does (rounded down to a thousandth), never below minimumXScale.
+double fittingXScale(double available, double viewWidth);
 
 // ---- Slots: day d (0 Monday .. 6 Sunday), slot k (0 top .. 5 bottom) ------------------------
 inline constexpr int slotTag(int day, int slot) {
@@ -48,12 +63,14 @@ Frame slotFrame(int day, int slot);     // (45 + 181d, 880 - 125k) 176 x 120
 // The slot's tag under a canvas point; where frames overlap the last in position order wins.
 std::optional<int> slotTagAt(QPointF canvasPoint);
 
-// Inside a slot (176 x 120) and inside a time-grid box (176 x 70).
+// Inside a slot (176 x 120) and inside a time-grid box (176 x 70), for a box `width` across:
+// the image keeps its 50 points at the left, the texts take the rest. A slot's description has
+// the 50 points under the time; a box has one line for each of its four texts.
 struct BoxLabels {
     Frame image, place, title, time, description;
 };
-BoxLabels slotLabelFrames();
-BoxLabels timeBoxLabelFrames();
+BoxLabels slotLabelFrames(double width = 176);
+BoxLabels timeBoxLabelFrames(double width = 176);
 
 // ---- Time grid --------------------------------------------------------------------------------
 Frame timeGridDayNumberFrame(int day);  // (62 + 178d, 1090) 35 x 24

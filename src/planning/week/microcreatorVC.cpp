@@ -12,10 +12,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
@@ -37,17 +41,25 @@
 namespace gt {
 namespace {
 
-// Writes the wheel's vertical step to the console and lets the scroll area scroll.
-class WheelLine final : public QObject {
+// Writes the wheel's vertical step to the console and lets the scroll area scroll; a new width
+// of the viewport refits the canvas.
+class ViewportWatch final : public QObject {
 public:
-    using QObject::QObject;
+    explicit ViewportWatch(microcreatorVC* screen) : QObject(screen), screen_(screen) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Wheel)
             log(QString::number(static_cast<QWheelEvent*>(event)->angleDelta().y()));
+        if (event->type() == QEvent::Resize) {
+            auto* resize = static_cast<QResizeEvent*>(event);
+            if (resize->size().width() != resize->oldSize().width()) screen_->viewportResized();
+        }
         return false;
     }
+
+private:
+    microcreatorVC* screen_;
 };
 
 ViewControllerBase* openByIdentifier(const QString& identifier, int athlete, int season, int week,
@@ -148,7 +160,7 @@ void microcreatorVC::viewDidLoad() {
     submainV->setFixedSize(static_cast<int>(planning::canvasWidth), static_cast<int>(planning::canvasHeight));
     mainSV->setWidget(submainV);
     mainSV->setWidgetResizable(false);
-    mainSV->viewport()->installEventFilter(new WheelLine(this));
+    mainSV->viewport()->installEventFilter(new ViewportWatch(this));
     root->addWidget(mainSV, 1);
     resize(1280, 900);
 
@@ -199,6 +211,35 @@ void microcreatorVC::fillHeader(int m) {
     const QLocale locale;
     microDP->setText(locale.toString(monday, QLocale::ShortFormat) + QStringLiteral(" – ") +
                      locale.toString(monday.addDays(6), QLocale::ShortFormat));
+}
+
+void microcreatorVC::fitCanvas(double viewWidth) {
+    viewWidth_ = viewWidth;
+    // Until the window is laid out the viewport's width says nothing: the view as laid out.
+    const int available = viewportKnown_ ? mainSV->viewport()->width() : 0;
+    xScale_ = planning::fittingXScale(available, viewWidth);
+    const int needed = static_cast<int>(std::ceil(viewWidth * xScale_));
+    submainV->setFixedSize(std::max(needed, available), static_cast<int>(planning::canvasHeight));
+}
+
+void microcreatorVC::viewportResized() {
+    viewportKnown_ = true;
+    // Once the resize is over: a resize comes while the window's own children are walked (the
+    // window fitted to the screen), and the rebuild replaces the canvas's views.
+    if (refitQueued_) return;
+    refitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refitQueued_ = false;
+        if (dragging) return;  // the drop's redraw fits the canvas
+        const int available = mainSV->viewport()->width();
+        if (planning::fittingXScale(available, viewWidth_) == xScale_) {
+            // The same scale: only the canvas's background follows the viewport.
+            submainV->setFixedSize(std::max(static_cast<int>(std::ceil(viewWidth_ * xScale_)), available),
+                                   static_cast<int>(planning::canvasHeight));
+            return;
+        }
+        switchViewMode();
+    });
 }
 
 void microcreatorVC::clearCanvas() {
@@ -347,8 +388,7 @@ void microcreatorVC::exportCanvasPicture() {
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&buffer);
             pdf.setResolution(72);
-            pdf.setPageSize(
-                QPageSize(QSizeF(planning::canvasWidth, planning::canvasHeight), QPageSize::Point));
+            pdf.setPageSize(QPageSize(QSizeF(submainV->width(), submainV->height()), QPageSize::Point));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter(&pdf);
             submainV->render(&painter);

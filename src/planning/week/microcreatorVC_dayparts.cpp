@@ -65,24 +65,26 @@ QString cellText(double value) {
 void microcreatorVC::buildDayPartsView() {
     dayTFs.clear();
     daynamesTFs.clear();
+    fitCanvas(planning::dayPartsWidth);
+    const double sx = xScale_;
     const microsplanning_v5* week = shownWeek();
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int k = 0; k < 7; ++k) {
         const QString day = week ? QString::number(monday.addDays(k).day()) : QString();
         dayTFs.push_back(canvasLabel(submainV, planning::dayFieldFrame(k), planning::canvasHeight,
                                      QStringLiteral("\n\n") + day, Qt::AlignHCenter | Qt::AlignTop, 18, true,
-                                     false));
+                                     false, sx));
         const planning::Frame morning = planning::morningLabelFrame(k);
         daynamesTFs.push_back(canvasLabel(submainV, morning, planning::canvasHeight,
                                           QStringLiteral("\n%1 morning").arg(QLatin1String(weekdays[k])),
-                                          Qt::AlignHCenter | Qt::AlignTop, 0, false, false));
+                                          Qt::AlignHCenter | Qt::AlignTop, 0, false, false, sx));
         daynamesTFs.back()->setWordWrap(true);
-        canvasBox(submainV, planning::dayBandFrame(morning), planning::canvasHeight, veil);
+        canvasBox(submainV, planning::dayBandFrame(morning), planning::canvasHeight, veil, sx);
         canvasBox(submainV, planning::dayPartLineFrame(morning), planning::canvasHeight,
-                  QColor::fromRgbF(0, 0, 0, 0.3f));
+                  QColor::fromRgbF(0, 0, 0, 0.3f), sx);
         daynamesTFs.push_back(canvasLabel(submainV, planning::afternoonLabelFrame(k), planning::canvasHeight,
                                           QStringLiteral("\n%1 afternoon").arg(QLatin1String(weekdays[k])),
-                                          Qt::AlignHCenter | Qt::AlignTop, 0, false, false));
+                                          Qt::AlignHCenter | Qt::AlignTop, 0, false, false, sx));
         daynamesTFs.back()->setWordWrap(true);
     }
 
@@ -96,7 +98,7 @@ void microcreatorVC::buildDayPartsView() {
                          static_cast<qsizetype>(sessionDataLabels[static_cast<std::size_t>(i - 1)].size()));
         const Qt::Alignment align = i >= 25 && i <= 28 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         QLabel* cell = canvasLabel(submainV, planning::headerCellFrame(anchor, i), planning::canvasHeight,
-                                   text, align, headerPixelSize(i), false, false);
+                                   text, align, headerPixelSize(i), false, false, sx);
         setBackground(cell, i >= 29 ? QColor(220, 212, 100) : veil);
         titlesTFs.push_back(cell);
     }
@@ -107,7 +109,7 @@ void microcreatorVC::buildDayPartsView() {
     for (const auto& g : groups) {
         QLabel* header =
             canvasLabel(submainV, planning::groupHeaderFrame(anchor, g.first, g.last), planning::canvasHeight,
-                        QString::fromLatin1(g.title), Qt::AlignCenter, 12, false, false);
+                        QString::fromLatin1(g.title), Qt::AlignCenter, 12, false, false, sx);
         header->setObjectName(QString::fromLatin1(g.title));
     }
 
@@ -120,7 +122,8 @@ void microcreatorVC::buildDayPartsView() {
         auto* button = new QPushButton(submainV);
         button->setObjectName(QStringLiteral("row%1").arg(r));
         button->setFlat(true);
-        button->setGeometry(planning::toQt(planning::rowButtonFrame(anchor, r)).toRect());
+        button->setGeometry(
+            planning::toQt(planning::rowButtonFrame(anchor, r), planning::canvasHeight, sx).toRect());
         button->setProperty("tag", r);
         // A title longer than the row is cut at its tail and read whole in the tooltip; an
         // empty row says what its click does.
@@ -138,7 +141,7 @@ void microcreatorVC::buildDayPartsView() {
                 session ? cellText(planning::sessionValue(*session, static_cast<std::size_t>(c - 1)))
                         : QString();
             QLabel* cell = canvasLabel(submainV, planning::rowCellFrame(anchor, r, c), planning::canvasHeight,
-                                       text, Qt::AlignCenter, 12, false, false);
+                                       text, Qt::AlignCenter, 12, false, false, sx);
             if (veiledColumn(c)) setBackground(cell, veil);
             row.push_back(cell);
         }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 #include <map>
 
 #include "app/helpers/view_helpers.h"
@@ -32,9 +34,10 @@ const QPixmap& kindImage(const char* name) {
     return it->second;
 }
 
-QWidget* canvasBox(QWidget* parent, const planning::Frame& f, double parentHeight, const QColor& colour) {
+QWidget* canvasBox(QWidget* parent, const planning::Frame& f, double parentHeight, const QColor& colour,
+                   double xScale) {
     auto* box = new QWidget(parent);
-    box->setGeometry(planning::toQt(f, parentHeight).toRect());
+    box->setGeometry(planning::toQt(f, parentHeight, xScale).toRect());
     box->setAutoFillBackground(true);
     QPalette p = box->palette();
     p.setColor(QPalette::Window, colour);
@@ -44,9 +47,9 @@ QWidget* canvasBox(QWidget* parent, const planning::Frame& f, double parentHeigh
 }
 
 QLabel* canvasLabel(QWidget* parent, const planning::Frame& f, double parentHeight, const QString& text,
-                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText) {
+                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText, double xScale) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(planning::toQt(f, parentHeight).toRect());
+    label->setGeometry(planning::toQt(f, parentHeight, xScale).toRect());
     label->setAlignment(alignment);
     // The canvas is laid out in pixels: its type sizes are pixel sizes too.
     QFont font = label->font();
@@ -98,6 +101,46 @@ QString fitted(const QString& text, const QFont& font, const QRectF& frame) {
     return QFontMetricsF(font).elidedText(text, Qt::ElideRight, frame.width());
 }
 
+// The description in the lines its frame holds, from the frame's top, broken between words
+// (inside a word too long for a line); the last line shown is cut at its tail when more is left.
+struct Wrapped {
+    std::vector<std::pair<QString, QRectF>> lines;
+    bool cut = false;
+};
+Wrapped wrapped(const QString& text, const QFont& font, const QRectF& frame) {
+    Wrapped out;
+    if (text.isEmpty() || frame.width() <= 0) return out;
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.height();
+    const int most = std::max(1, static_cast<int>(frame.height() / lineHeight));
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::pair<int, int>> spans;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(frame.width());
+        spans.emplace_back(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    out.cut = static_cast<int>(spans.size()) > most;
+    for (int i = 0; i < static_cast<int>(spans.size()) && i < most; ++i) {
+        const bool last = i == most - 1 && out.cut;
+        const QString part =
+            last ? text.mid(spans[std::size_t(i)].first).simplified()
+                 : text.mid(spans[std::size_t(i)].first, spans[std::size_t(i)].second).trimmed();
+        const QRectF at(frame.x(), frame.y() + i * lineHeight, frame.width(), lineHeight);
+        QString shown = last ? metrics.elidedText(part + QChar(0x2026), Qt::ElideRight, frame.width()) : part;
+        if (!last && metrics.horizontalAdvance(shown) > frame.width()) {
+            shown = metrics.elidedText(shown, Qt::ElideRight, frame.width());
+            out.cut = true;
+        }
+        out.lines.emplace_back(shown, at);
+    }
+    return out;
+}
+
 }  // namespace
 
 void SessionBox::addSession(const sessioninmicro_v5& s, const QString& time) {
@@ -106,15 +149,18 @@ void SessionBox::addSession(const sessioninmicro_v5& s, const QString& time) {
     contents_.push_back({&kindImage(look.image), QString::fromStdString(s.trainingplace),
                          QString::fromStdString(planning::sessionText(s, 0)), time,
                          QString::fromStdString(planning::sessionText(s, 1))});
-    // A title too long for the tile is cut there and read whole in the tooltip.
-    QStringList whole;
-    for (const Content& c : contents_)
-        if (!c.title.isEmpty()) whole << c.title;
+    // A title, place or description too long for the tile is cut there and read whole in the
+    // tooltip.
     const double h = height() > 0 ? height() : planning::toQt(planning::slotFrame(0, 0)).height();
     bool cut = false;
-    for (const Content& c : contents_)
+    QStringList whole;
+    for (const Content& c : contents_) {
         cut = cut || fitted(c.title, boldFont(), planning::toQt(frames_.title, h)) != c.title ||
-              fitted(c.place, plainFont(), planning::toQt(frames_.place, h)) != c.place;
+              fitted(c.place, plainFont(), planning::toQt(frames_.place, h)) != c.place ||
+              wrapped(c.description, plainFont(), planning::toQt(frames_.description, h)).cut;
+        for (const QString* t : {&c.title, &c.description})
+            if (!t->isEmpty()) whole << *t;
+    }
     setToolTip(cut ? whole.join(QLatin1Char('\n')) : QString());
     update();
 }
@@ -125,9 +171,12 @@ std::vector<SessionBox::DrawnText> SessionBox::drawnTexts() const {
     for (const Content& c : contents_) {
         const QRectF place = planning::toQt(frames_.place, h), title = planning::toQt(frames_.title, h),
                      time = planning::toQt(frames_.time, h);
-        drawn.push_back({fitted(c.place, plainFont(), place), place, plainFont()});
-        drawn.push_back({fitted(c.time, plainFont(), time), time, plainFont()});
-        drawn.push_back({fitted(c.title, boldFont(), title), title, boldFont()});
+        drawn.push_back({fitted(c.place, plainFont(), place), place, plainFont(), Qt::AlignCenter});
+        drawn.push_back({fitted(c.time, plainFont(), time), time, plainFont(), Qt::AlignCenter});
+        drawn.push_back({fitted(c.title, boldFont(), title), title, boldFont(), Qt::AlignCenter});
+        for (auto& [text, frame] :
+             wrapped(c.description, plainFont(), planning::toQt(frames_.description, h)).lines)
+            drawn.push_back({text, frame, plainFont(), Qt::AlignLeft | Qt::AlignVCenter});
     }
     return drawn;
 }
@@ -158,23 +207,19 @@ void SessionBox::paintEvent(QPaintEvent*) {
     }
     if (contents_.empty()) return;
     const double h = height();
-    const std::vector<DrawnText> drawn = drawnTexts();
-    painter.setPen(blackText_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     for (const Content& c : contents_) {
-        if (c.image) {
-            const QRectF area = planning::toQt(frames_.image, h);
-            painter.drawPixmap(area.topLeft() + QPointF((area.width() - c.image->width()) / 2.0,
-                                                        (area.height() - c.image->height()) / 2.0),
-                               *c.image);
-        }
-        painter.setFont(plainFont());
-        painter.drawText(planning::toQt(frames_.description, h),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.description);
-        // Place, time and title of this session, over its description.
-        for (std::size_t t = 3 * static_cast<std::size_t>(&c - contents_.data()), end = t + 3; t < end; ++t) {
-            painter.setFont(drawn[t].font);
-            painter.drawText(drawn[t].frame, Qt::AlignCenter, drawn[t].text);
-        }
+        if (!c.image) continue;
+        const QRectF area = planning::toQt(frames_.image, h);
+        painter.drawPixmap(area.topLeft() + QPointF((area.width() - c.image->width()) / 2.0,
+                                                    (area.height() - c.image->height()) / 2.0),
+                           *c.image);
+    }
+    // Each text on its own line: place, time, title and the description's lines, session by
+    // session (a second session in a slot over the first).
+    painter.setPen(blackText_ ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+    for (const DrawnText& d : drawnTexts()) {
+        painter.setFont(d.font);
+        painter.drawText(d.frame, static_cast<int>(d.alignment), d.text);
     }
 }
 
@@ -185,13 +230,13 @@ using namespace planning_ui;
 namespace {
 
 void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& dayFrame,
-                  const planning::Frame& nameFrame, int day, std::vector<QLabel*>& labels) {
+                  const planning::Frame& nameFrame, int day, double xScale, std::vector<QLabel*>& labels) {
     const QDate date = monday.addDays(day);
     labels.push_back(canvasLabel(canvas, dayFrame, planning::canvasHeight, QString::number(date.day()),
-                                 Qt::AlignCenter, 14, true, false));
+                                 Qt::AlignCenter, 14, true, false, xScale));
     labels.push_back(canvasLabel(canvas, nameFrame, planning::canvasHeight,
                                  QLocale().toString(date, QStringLiteral("dddd")), Qt::AlignCenter, 14, false,
-                                 false));
+                                 false, xScale));
 }
 
 }  // namespace
@@ -199,19 +244,22 @@ void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& d
 void microcreatorVC::buildWeekGrid() {
     day2TFs.clear();
     trainingsVs.clear();
+    fitCanvas(planning::weekGridWidth);
     const microsplanning_v5* week = shownWeek();
     const bool dark = isDarkAppearance(this);
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int d = 0; d < 7; ++d) {
         if (week)
             addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d),
-                         planning::weekGridWeekdayFrame(d), d, day2TFs);
+                         planning::weekGridWeekdayFrame(d), d, xScale_, day2TFs);
     }
     const QColor empty = dark ? QColor(Qt::black) : QColor(220, 220, 220);
     for (int d = 0; d < 7; ++d)
         for (int k = 0; k < 6; ++k) {
-            auto* slot = new SessionBox(submainV, planning::slotLabelFrames(), false);
-            slot->setGeometry(planning::toQt(planning::slotFrame(d, k)).toRect());
+            const QRect at =
+                planning::toQt(planning::slotFrame(d, k), planning::canvasHeight, xScale_).toRect();
+            auto* slot = new SessionBox(submainV, planning::slotLabelFrames(at.width()), false);
+            slot->setGeometry(at);
             slot->setColour(empty);
             slot->setBlackText(dark);
             slot->setProperty("vTag", planning::slotTag(d, k));
@@ -240,24 +288,31 @@ void microcreatorVC::buildTimeGrid() {
     day3TFs.clear();
     day3TrainingVs.clear();
     setup3Vs.clear();
+    fitCanvas(planning::timeGridWidth);
     const microsplanning_v5* week = shownWeek();
     const bool dark = isDarkAppearance(this);
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int d = 0; d < 7; ++d)
         if (week)
             addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d),
-                         planning::timeGridWeekdayFrame(d), d, day3TFs);
+                         planning::timeGridWeekdayFrame(d), d, xScale_, day3TFs);
     for (int d = 0; d < 7; ++d) {
         const planning::Frame column = planning::timeGridColumnFrame(d);
         QWidget* view = canvasBox(submainV, column, planning::canvasHeight,
-                                  dark ? QColor(Qt::black) : QColor(240, 240, 240));
+                                  dark ? QColor(Qt::black) : QColor(240, 240, 240), xScale_);
         for (int i = 0; i <= 14; ++i)
-            canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200));
+            canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200), xScale_);
         day3TrainingVs.push_back(view);
     }
-    for (int j = 0; j <= 4; ++j)
-        canvasLabel(submainV, planning::hourLabelFrame(j), planning::canvasHeight, planning::hourLabelText(j),
-                    Qt::AlignRight | Qt::AlignVCenter, 0, false, false);
+    for (int j = 0; j <= 4; ++j) {
+        // The hour's text keeps its width, right against Monday's column however narrow the canvas.
+        QLabel* hour = canvasLabel(submainV, planning::hourLabelFrame(j), planning::canvasHeight,
+                                   planning::hourLabelText(j), Qt::AlignRight | Qt::AlignVCenter, 0, false,
+                                   false, xScale_);
+        const QRect at = hour->geometry();
+        const int width = static_cast<int>(planning::hourLabelFrame(j).w);
+        hour->setGeometry(at.x() + at.width() - width, at.y(), width, at.height());
+    }
     fillTimeGrid();
     for (QObject* child : submainV->children())
         if (auto* w = qobject_cast<QWidget*>(child)) w->show();
@@ -275,10 +330,10 @@ void microcreatorVC::fillTimeGrid() {
         const std::string& title = planning::sessionText(session, 0);
         if (title.empty()) continue;
         // The column whose day label shows the session's day of the month; Monday otherwise.
-        double x = day3TFs[0]->x();
+        double x = planning::timeGridDayNumberFrame(0).x;
         const QString day = QString::number(planning::sessionDatePart(session, 2));
         for (std::size_t i = 0; i < day3TFs.size(); i += 2)
-            if (day3TFs[i]->text() == day) x = day3TFs[i]->x();
+            if (day3TFs[i]->text() == day) x = planning::timeGridDayNumberFrame(static_cast<int>(i / 2)).x;
         const double hour = static_cast<double>(planning::sessionTimePart(session, 0));
         const planning::Frame frame = planning::timeBoxFrame(x, hour);
         log(QStringLiteral("ADDING VIEW for %1 [%2, %3, %4] [%5, %6] %7")
@@ -289,9 +344,10 @@ void microcreatorVC::fillTimeGrid() {
                 .arg(hour)
                 .arg(planning::sessionTimePart(session, 1))
                 .arg(frame.y));
-        auto* box = new SessionBox(submainV, planning::timeBoxLabelFrames(), true);
+        const QRect at = planning::toQt(frame, planning::canvasHeight, xScale_).toRect();
+        auto* box = new SessionBox(submainV, planning::timeBoxLabelFrames(at.width()), true);
         box->setObjectName(QStringLiteral("timeBoxV"));
-        box->setGeometry(planning::toQt(frame).toRect());
+        box->setGeometry(at);
         box->setBlackText(dark);
         const QString time =
             QString::number(planning::sessionTimePart(session, 0)) + QLatin1Char(':') +

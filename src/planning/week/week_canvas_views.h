@@ -18,13 +18,14 @@ QColor toQColor(const planning::Rgba& colour);
 // The kind's image at 50 x 50, drawn once.
 const QPixmap& kindImage(const char* name);
 
-// A plain coloured view at the frame (in a parent `parentHeight` high); mouse events pass
-// through it to the canvas.
-QWidget* canvasBox(QWidget* parent, const planning::Frame& frame, double parentHeight, const QColor& colour);
+// A plain coloured view at the frame (in a parent `parentHeight` high, drawn at `xScale` across);
+// mouse events pass through it to the canvas.
+QWidget* canvasBox(QWidget* parent, const planning::Frame& frame, double parentHeight, const QColor& colour,
+                   double xScale = 1);
 // A label at the frame; `pointSize` in pixels (0: 13, the system size); `blackText` for the light boxes of
 // the dark appearance.
 QLabel* canvasLabel(QWidget* parent, const planning::Frame& frame, double parentHeight, const QString& text,
-                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText);
+                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText, double xScale = 1);
 // A week-grid slot or a time-grid box: its colour, and for each session drawn into it the
 // kind's image, place, title (bold), start time and description, at the frames of its kind of
 // box. Painted in one pass rather than made of labels, so a rebuilt week shows at once.
@@ -46,13 +47,14 @@ public:
     const std::vector<Content>& contents() const { return contents_; }
     // Every text shown, session by session: place, title, time, description (empty ones left out).
     QStringList texts() const;
-    // The one-line texts as they are drawn, in the box's coordinates: the place, the title (bold)
-    // and the time of each session, each cut at its tail to its frame; the box's tooltip then
-    // holds the whole title.
+    // The texts as they are drawn, a line each, in the box's coordinates: the place, the time and
+    // the title (bold) of each session, then its description's lines, each cut at its tail to
+    // its frame; the box's tooltip then holds the whole title and description.
     struct DrawnText {
         QString text;
         QRectF frame;
         QFont font;
+        Qt::Alignment alignment = Qt::AlignCenter;
     };
     std::vector<DrawnText> drawnTexts() const;
 

@@ -1,6 +1,12 @@
 // The training screens filled: the split taker with ten runs of a seven-split course, the
 // week planner with two sessions a day, the season planning and the interval windows.
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/app_state.h"
@@ -16,6 +22,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "splittaker/splittakerVC.h"
+#include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
 
 namespace gt::test {
@@ -130,6 +137,108 @@ std::vector<FilledScreen> trainingScreens() {
              return present<QWidget>("addnewIntervalsessionID")->window();
          }},
     };
+}
+
+// The week planner as it opens on a 1280 x 800 screen, with two sessions on each of the seven
+// days: the week grid and the timeline show Monday to Sunday side by side, every tile, column
+// and day label inside the canvas's viewport, with no scrolling sideways.
+class WeekPlannerAt1280 : public TempDirTest {
+protected:
+    void SetUp() override { installScriptedState(state); }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            w->hide();
+            w->deleteLater();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        installAppState(nullptr);
+        state.reset();
+    }
+    // The views of `views` lying outside the canvas's viewport, by name and place, a line each.
+    static QString outsideViewport(const microcreatorVC* canvas, const std::vector<QWidget*>& views) {
+        QStringList outside;
+        const QWidget* viewport = canvas->mainSV->viewport();
+        for (const QWidget* view : views) {
+            const QRect at(view->mapTo(viewport, QPoint(0, 0)), view->size());
+            // Only sideways: the canvas is taller than the window and scrolls up and down.
+            if (at.left() < 0 || at.right() > viewport->rect().right())
+                outside << QStringLiteral("%1 %2 at x %3..%4 of %5")
+                               .arg(view->objectName(), view->property("text").toString())
+                               .arg(at.left())
+                               .arg(at.right())
+                               .arg(viewport->width());
+        }
+        return outside.join(QLatin1Char('\n'));
+    }
+    std::unique_ptr<AppState> state;
+};
+
+TEST_F(WeekPlannerAt1280, ShowsMondayToSundayWithoutScrollingSideways) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 800));
+    FillContext context{dir(), *state};
+    weekPlanner(context, 0);
+    auto* canvas = qobject_cast<microcreatorVC*>(state->screens.curMicrocreatorVC.data());
+    ASSERT_TRUE(canvas);
+    for (int i = 0; i < 8; ++i) QApplication::processEvents();
+    ASSERT_LE(canvas->window()->width(), 1280);
+
+    struct Case {
+        int segment;
+        const char* view;
+        std::vector<std::vector<QWidget*>> (*shown)(const microcreatorVC*);
+    };
+    const Case cases[] = {
+        {0, "week grid",
+         [](const microcreatorVC* c) {
+             return std::vector<std::vector<QWidget*>>{c->trainingsVs,
+                                                       {c->day2TFs.begin(), c->day2TFs.end()}};
+         }},
+        {2, "timeline",
+         [](const microcreatorVC* c) {
+             return std::vector<std::vector<QWidget*>>{
+                 c->day3TrainingVs, c->setup3Vs, {c->day3TFs.begin(), c->day3TFs.end()}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        canvas->viewselectionSC->clickSegment(c.segment);
+        QApplication::processEvents();
+        for (const std::vector<QWidget*>& list : c.shown(canvas)) {
+            ASSERT_FALSE(list.empty());
+            const QString outside = outsideViewport(canvas, list);
+            EXPECT_TRUE(outside.isEmpty()) << qPrintable(outside);
+        }
+        EXPECT_FALSE(canvas->mainSV->horizontalScrollBar()->isVisible() &&
+                     canvas->mainSV->horizontalScrollBar()->maximum() > 0)
+            << "no scrolling sideways";
+    }
+
+    // The tiles of a narrower canvas still stand for their own slots: Sunday's evening session
+    // is dragged to Saturday's evening slot.
+    canvas->viewselectionSC->clickSegment(0);
+    QApplication::processEvents();
+    const auto centre = [canvas](int position) {
+        return canvas->trainingsVs[std::size_t(position)]->geometry().center();
+    };
+    const auto send = [canvas](QEvent::Type type, QPoint at) {
+        QMouseEvent e(type, QPointF(at), canvas->submainV->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas->submainV, &e);
+    };
+    send(QEvent::MouseMove, centre(39));
+    send(QEvent::MouseButtonPress, centre(39));
+    send(QEvent::MouseMove, centre(33));
+    send(QEvent::MouseButtonRelease, centre(33));
+    const auto& sessions = state->curPlanning.athletes[0].year[0].micros[11].sessions;
+    int atSaturdayEvening = 0, atSundayEvening = 0;
+    for (const sessioninmicro_v5& s : sessions) {
+        atSaturdayEvening += s.dayPosition == 33;
+        atSundayEvening += s.dayPosition == 39;
+    }
+    EXPECT_EQ(atSaturdayEvening, 2) << "Saturday's own and Sunday's, dropped onto it";
+    EXPECT_EQ(atSundayEvening, 0);
 }
 
 }  // namespace gt::test

@@ -2,6 +2,7 @@
 // editor and back, the three views, the week buttons, the picture export and the keys.
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -146,8 +147,10 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     EXPECT_EQ(qobject_cast<QLabel*>(canvas->trainingsTFs[15][1])->text(), "");
     auto* dryGroup = child<QLabel>(canvas->submainV, "DRY SESSIONS");
     ASSERT_TRUE(dryGroup);
-    EXPECT_EQ(dryGroup->width(), 554);
-    EXPECT_EQ(canvas->trainingsTFs[0][0]->geometry(), planning::toQt({136, 1018, 190, 22}).toRect());
+    const double sx = canvas->canvasXScale();  // the canvas as narrow as the window
+    EXPECT_NEAR(dryGroup->width(), 554 * sx, 1);
+    EXPECT_EQ(canvas->trainingsTFs[0][0]->geometry(),
+              planning::toQt({136, 1018, 190, 22}, planning::canvasHeight, sx).toRect());
 
     // A row button opens its slot's session, as the double click does.
     row16->click();
@@ -168,8 +171,9 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     // Time grid: a box per titled session at its hour, in its day's column.
     canvas->viewselectionSC->clickSegment(2);
     ASSERT_EQ(canvas->setup3Vs.size(), 2u);
-    EXPECT_EQ(canvas->setup3Vs[0]->geometry(), planning::toQt(planning::timeBoxFrame(62, 7)).toRect());
-    EXPECT_EQ(canvas->setup3Vs[1]->x(), 62 + 178 * 2);
+    EXPECT_EQ(canvas->setup3Vs[0]->geometry(),
+              planning::toQt(planning::timeBoxFrame(62, 7), planning::canvasHeight, sx).toRect());
+    EXPECT_NEAR(canvas->setup3Vs[1]->x(), (62 + 178 * 2) * sx, 1);
     EXPECT_EQ(canvas->setup3Vs[1]->property("vTag").toInt(), 1);
 
     // A box dragged up shows the time of its top edge; nothing is stored.
@@ -186,6 +190,65 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     canvas->viewselectionSC->clickSegment(0);
     EXPECT_TRUE(labelTexts(canvas->trainingsVs[0]).contains("Gates"));
     EXPECT_TRUE(labelTexts(canvas->trainingsVs[19]).isEmpty());
+}
+
+// A box on the timeline gives each text a line of its own: the place, the title, the time and
+// the description never share their pixels, and a text too long for its line is cut at its tail
+// with the whole title and description in the box's tooltip. The week grid's tiles likewise.
+TEST_F(WeekCanvas, BoxTextsKeepToTheirOwnLines) {
+    sessioninmicro_v5 s = plannedSession(monday.addDays(1), 9, 7, "Upstream gates and offset moves");
+    s.trainingplace = "Tacen";
+    s.titleanddes[1] =
+        "Warm-up 15 min easy, 6 x gates 1-12 on the left bank, 4 x full runs with the split times "
+        "called from the bank, 10 min cool down";
+    week().sessions.push_back(s);
+    week().sessions.push_back(plannedSession(monday.addDays(2), 10, 13, "Gates", 11));
+    week().sessions.back().titleanddes[1] = "Short";
+    openCanvas();
+
+    struct Case {
+        int segment;
+        const char* view;
+    };
+    for (const Case& c : {Case{2, "timeline"}, Case{0, "week grid"}}) {
+        SCOPED_TRACE(c.view);
+        canvas->viewselectionSC->clickSegment(c.segment);
+        const std::vector<QWidget*>& views = c.segment == 2 ? canvas->setup3Vs : canvas->trainingsVs;
+        auto* box = dynamic_cast<planning_ui::SessionBox*>(views[c.segment == 2 ? 0 : 7]);
+        ASSERT_TRUE(box);
+        const auto drawn = box->drawnTexts();
+        QStringList shown;
+        for (const auto& d : drawn) shown << d.text;
+        const QString joined = shown.join(QLatin1Char(' '));
+        EXPECT_TRUE(joined.contains("Tacen")) << qPrintable(joined);
+        EXPECT_TRUE(joined.contains("09:00") || joined.contains("9:00")) << qPrintable(joined);
+        EXPECT_TRUE(joined.contains("Warm-up")) << "the description is drawn: " << qPrintable(joined);
+        EXPECT_TRUE(joined.contains(QChar(0x2026))) << "the long description is cut: " << qPrintable(joined);
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].text.isEmpty()) continue;
+            EXPECT_TRUE(QRectF(box->rect()).contains(drawn[i].frame)) << qPrintable(drawn[i].text);
+            EXPECT_LE(QFontMetricsF(drawn[i].font).horizontalAdvance(drawn[i].text),
+                      drawn[i].frame.width() + 1)
+                << qPrintable(drawn[i].text);
+            EXPECT_LE(QFontMetricsF(drawn[i].font).height(), drawn[i].frame.height() + 1)
+                << qPrintable(drawn[i].text);
+            for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].frame.intersects(drawn[j].frame))
+                    << qPrintable(drawn[i].text) << " and " << qPrintable(drawn[j].text);
+        }
+        EXPECT_TRUE(box->toolTip().contains(QString::fromStdString(s.titleanddes[0])))
+            << qPrintable(box->toolTip());
+        EXPECT_TRUE(box->toolTip().contains(QString::fromStdString(s.titleanddes[1])))
+            << qPrintable(box->toolTip());
+
+        // A short description is drawn whole and asks for no tooltip.
+        auto* other = dynamic_cast<planning_ui::SessionBox*>(views[c.segment == 2 ? 1 : 13]);
+        ASSERT_TRUE(other);
+        QStringList otherShown;
+        for (const auto& d : other->drawnTexts()) otherShown << d.text;
+        EXPECT_TRUE(otherShown.contains("Short")) << qPrintable(otherShown.join(' '));
+        EXPECT_TRUE(other->toolTip().isEmpty()) << qPrintable(other->toolTip());
+    }
 }
 
 TEST_F(WeekCanvas, WeekButtonsStopAtTheSeasonsEnds) {
@@ -233,7 +296,8 @@ TEST_F(WeekCanvas, PictureAndItsPdf) {
     canvas->printtestB->click();
     ASSERT_TRUE(dialogs->alerts.empty());
     QImage picture(png);
-    EXPECT_EQ(picture.size(), QSize(1500, 1124));
+    EXPECT_EQ(picture.size(), canvas->submainV->size()) << "the canvas as it shows";
+    EXPECT_EQ(picture.height(), 1124);
     const std::string written = test::readFile(pdf.toStdString());
     EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
 

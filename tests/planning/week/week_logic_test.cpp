@@ -3,7 +3,10 @@
 // Runs under TZ=Europe/Berlin, so weeks around the end of March cross the change to summer time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/gym.h"
@@ -83,6 +86,62 @@ TEST(CanvasGeometryYUp, DayPartsTable) {
     EXPECT_EQ(dayBandFrame(anchor), (Frame{20, 902, 1453, 6}));
     EXPECT_EQ(dayPartLineFrame(anchor), (Frame{56, 973, 1418, 1}));
     EXPECT_EQ(rowCellFrame(anchor, 1, 1).x, 328);
+}
+
+// A window narrower than a view draws the canvas narrower across, down to a floor; a point of
+// the narrowed canvas is the same canvas point, so the hit tests keep naming the same slots.
+TEST(CanvasGeometryYUp, NarrowerCanvas) {
+    struct Case {
+        double available, view, scale;
+    } cases[] = {
+        {0, weekGridWidth, 1},                // not laid out yet
+        {1500, weekGridWidth, 1},             // room to spare: never wider
+        {weekGridWidth, weekGridWidth, 1},    // just fits
+        {1236, weekGridWidth, 0.938},         // a 1280 window
+        {1236, timeGridWidth, 0.939},         // the same window on the timeline
+        {1236, dayPartsWidth, 0.832},         // and in the day parts
+        {700, weekGridWidth, minimumXScale},  // too narrow: the floor, and it scrolls
+    };
+    for (const Case& c : cases) {
+        const double scale = fittingXScale(c.available, c.view);
+        EXPECT_DOUBLE_EQ(scale, c.scale) << c.available << " for " << c.view;
+        if (c.available > 0) {
+            EXPECT_LE(c.view * scale, std::max(c.available, c.view * minimumXScale));
+        }
+    }
+    const double sx = fittingXScale(1236, weekGridWidth);
+    for (int d = 0; d < 7; ++d) {
+        const QPointF centre = toQt(slotFrame(d, 5), canvasHeight, sx).center();
+        EXPECT_EQ(slotTagAt(canvasPoint(centre, sx)), slotTag(d, 5)) << d;
+        EXPECT_EQ(qtPoint(canvasPoint(centre, sx), sx), centre);
+    }
+}
+
+// A box's texts each have a line of their own inside the box, for the laid-out width and a
+// narrower one; the image keeps its 50 points.
+TEST(CanvasGeometryYUp, BoxLabelsKeepApart) {
+    for (double width : {176.0, 132.0}) {
+        for (const auto& [name, labels, height] : {std::tuple{"slot", slotLabelFrames(width), 120.0},
+                                                   std::tuple{"box", timeBoxLabelFrames(width), 70.0}}) {
+            SCOPED_TRACE(testing::Message() << name << " " << width);
+            const Frame texts[] = {labels.place, labels.title, labels.time, labels.description};
+            EXPECT_EQ(labels.image.w, 50);
+            for (std::size_t i = 0; i < std::size(texts); ++i) {
+                EXPECT_GE(texts[i].x, 0);
+                EXPECT_GE(texts[i].y, 0);
+                EXPECT_LE(texts[i].x + texts[i].w, width);
+                EXPECT_LE(texts[i].top(), height);
+                EXPECT_GE(texts[i].h, 17) << "a line of the 14-pixel bold type";
+                for (std::size_t j = i + 1; j < std::size(texts); ++j)
+                    EXPECT_FALSE(toQt(texts[i], height).intersects(toQt(texts[j], height))) << i << " " << j;
+                const bool besideImage =
+                    texts[i].x >= labels.image.x + labels.image.w || texts[i].top() <= labels.image.y;
+                EXPECT_TRUE(besideImage) << i;
+            }
+        }
+    }
+    EXPECT_EQ(slotLabelFrames().title, (Frame{50, 74, 126, 22}));
+    EXPECT_EQ(slotLabelFrames().description, (Frame{6, 0, 170, 50}));
 }
 
 // ---- The drop -----------------------------------------------------------------------------

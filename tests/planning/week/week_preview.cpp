@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, canvas, [&, canvas] {
         if (const int view = value("--view"); view >= 0) canvas->viewselectionSC->clickSegment(view);
         if (args.contains(QStringLiteral("--drag"))) {
-            const QPoint from = gt::planning::toQt(gt::planning::slotFrame(0, 0)).center().toPoint();
+            const QPoint from = canvas->trainingsVs[0]->geometry().center();
             send(canvas->submainV, QEvent::MouseMove, from);
             send(canvas->submainV, QEvent::MouseButtonPress, from);
             send(canvas->submainV, QEvent::MouseMove, from + QPoint(260, 140));

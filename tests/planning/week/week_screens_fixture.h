@@ -69,10 +69,14 @@ protected:
         QApplication::processEvents();
         return canvas;
     }
-    // The centre of a week-grid slot in the canvas widget's own (top-down) coordinates.
-    static QPoint slotCentre(int tag) {
+    // The centre of a week-grid slot in the canvas widget's own (top-down) coordinates, as the
+    // canvas is drawn at the window's width.
+    QPoint slotCentre(int tag) const {
         const int position = *planning::positionOfTag(tag);
-        return planning::toQt(planning::slotFrame(position / 6, position % 6)).center().toPoint();
+        return planning::toQt(planning::slotFrame(position / 6, position % 6), planning::canvasHeight,
+                              canvas->canvasXScale())
+            .center()
+            .toPoint();
     }
     void mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
