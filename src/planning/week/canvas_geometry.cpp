@@ -5,19 +5,25 @@
 
 namespace gt::planning {
 
-QRectF toQt(const Frame& f, double parentHeight, double xScale) {
-    return {f.x * xScale, parentHeight - f.y - f.h, f.w * xScale, f.h};
+QRectF toQt(const Frame& f, double parentHeight, CanvasX across) {
+    const double left = across.toQt(f.x);
+    return {left, parentHeight - f.y - f.h, across.toQt(f.x + f.w) - left, f.h};
 }
-QPointF canvasPoint(QPointF p, double xScale) {
-    return {p.x() / xScale, canvasHeight - p.y()};
+QPointF canvasPoint(QPointF p, CanvasX across) {
+    return {across.fromQt(p.x()), canvasHeight - p.y()};
 }
-QPointF qtPoint(QPointF p, double xScale) {
-    return {p.x() * xScale, canvasHeight - p.y()};
+QPointF qtPoint(QPointF p, CanvasX across) {
+    return {across.toQt(p.x()), canvasHeight - p.y()};
 }
 
-double fittingXScale(double available, double viewWidth) {
-    if (!(available > 0) || !(viewWidth > 0) || available >= viewWidth) return 1;
-    return std::max(minimumXScale, std::floor(available / viewWidth * 1000) / 1000);
+CanvasX fittingX(double available, ViewWidth view) {
+    if (!(available > 0) || available >= view.width || view.width <= view.kept) return {};
+    const double scale = std::floor((available - view.kept) / (view.width - view.kept) * 1000) / 1000;
+    return {std::max(minimumXScale, scale), view.kept};
+}
+
+double drawnWidth(ViewWidth view, CanvasX across) {
+    return across.toQt(view.width);
 }
 
 std::optional<int> positionOfTag(int tag) {

@@ -4,9 +4,10 @@
 // a frame inside another (a label in a slot) is in its parent's own y-up points. `toQt` is the
 // one place that turns a frame into Qt's top-down geometry.
 //
-// A window narrower than the layout draws the canvas narrower: every x and width on the canvas
-// times an x scale (at most 1), heights and y as laid out, so the seven days stay side by side
-// without scrolling sideways. Hit tests stay in canvas points; `canvasPoint` undoes the scale.
+// A window narrower than the layout draws the canvas narrower (`CanvasX`): the view's left part
+// as laid out, everything right of it narrowed by one scale (at most 1), heights and y as laid
+// out, so the seven days stay side by side without scrolling sideways. Hit tests stay in canvas
+// points; `canvasPoint` undoes the narrowing.
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -24,22 +25,38 @@ struct Frame {
     bool operator==(const Frame&) const = default;
 };
 
-// The frame in a parent `parentHeight` high, top-down: y_qt = parentHeight - y - h, x and the
-// width times `xScale`.
-QRectF toQt(const Frame& f, double parentHeight = canvasHeight, double xScale = 1);
-// A top-down point of the canvas widget in canvas points (y up), and back.
-QPointF canvasPoint(QPointF qtPoint, double xScale = 1);
-QPointF qtPoint(QPointF canvasPoint, double xScale = 1);
+// How the canvas is drawn across: the points left of `kept` as laid out, those right of it
+// `scale` times as far apart.
+struct CanvasX {
+    double scale = 1;
+    double kept = 0;
+    double toQt(double x) const { return x <= kept ? x : kept + (x - kept) * scale; }
+    double fromQt(double x) const { return x <= kept ? x : kept + (x - kept) / scale; }
+    bool operator==(const CanvasX&) const = default;
+};
 
-// The canvas points a view needs across: its rightmost frame and a margin.
-inline constexpr double weekGridWidth = 45 + 181 * 6 + 176 + 10;
-inline constexpr double timeGridWidth = 62 + 178 * 6 + 176 + 10;
-inline constexpr double dayPartsWidth = 1475 + 10;
+// The frame in a parent `parentHeight` high, top-down: y_qt = parentHeight - y - h, across as
+// `across` draws the parent.
+QRectF toQt(const Frame& f, double parentHeight = canvasHeight, CanvasX across = {});
+// A top-down point of the canvas widget in canvas points (y up), and back.
+QPointF canvasPoint(QPointF qtPoint, CanvasX across = {});
+QPointF qtPoint(QPointF canvasPoint, CanvasX across = {});
+
+// A view across the canvas: the points it needs (its rightmost frame and a margin) and the left
+// part kept as laid out (the margin, the hours, the day-part names).
+struct ViewWidth {
+    double width, kept;
+};
+inline constexpr ViewWidth weekGridWidth{45 + 181 * 6 + 176 + 10, 45};
+inline constexpr ViewWidth timeGridWidth{62 + 178 * 6 + 176 + 10, 62};
+inline constexpr ViewWidth dayPartsWidth{1475 + 10, 136};
 // Below this the canvas keeps its size and scrolls sideways: the tiles' texts need the room.
 inline constexpr double minimumXScale = 0.75;
-// The x scale that fits a view `viewWidth` points across into `available` pixels: 1 when it
-// fits, else the largest that does (rounded down to a thousandth), never below minimumXScale.
-double fittingXScale(double available, double viewWidth);
+// The drawing that fits `view` into `available` pixels: as laid out when it fits, else the
+// largest scale that does (rounded down to a thousandth), never below minimumXScale.
+CanvasX fittingX(double available, ViewWidth view);
+// The pixels `view` takes drawn so.
+double drawnWidth(ViewWidth view, CanvasX across);
 
 // ---- Slots: day d (0 Monday .. 6 Sunday), slot k (0 top .. 5 bottom) ------------------------
 inline constexpr int slotTag(int day, int slot) {

@@ -213,12 +213,12 @@ void microcreatorVC::fillHeader(int m) {
                      locale.toString(monday.addDays(6), QLocale::ShortFormat));
 }
 
-void microcreatorVC::fitCanvas(double viewWidth) {
-    viewWidth_ = viewWidth;
+void microcreatorVC::fitCanvas(planning::ViewWidth view) {
+    view_ = view;
     // Until the window is laid out the viewport's width says nothing: the view as laid out.
     const int available = viewportKnown_ ? mainSV->viewport()->width() : 0;
-    xScale_ = planning::fittingXScale(available, viewWidth);
-    const int needed = static_cast<int>(std::ceil(viewWidth * xScale_));
+    across_ = planning::fittingX(available, view);
+    const int needed = static_cast<int>(std::ceil(planning::drawnWidth(view, across_)));
     submainV->setFixedSize(std::max(needed, available), static_cast<int>(planning::canvasHeight));
 }
 
@@ -232,10 +232,10 @@ void microcreatorVC::viewportResized() {
         refitQueued_ = false;
         if (dragging) return;  // the drop's redraw fits the canvas
         const int available = mainSV->viewport()->width();
-        if (planning::fittingXScale(available, viewWidth_) == xScale_) {
-            // The same scale: only the canvas's background follows the viewport.
-            submainV->setFixedSize(std::max(static_cast<int>(std::ceil(viewWidth_ * xScale_)), available),
-                                   static_cast<int>(planning::canvasHeight));
+        if (planning::fittingX(available, view_) == across_) {
+            // The same drawing: only the canvas's background follows the viewport.
+            const int needed = static_cast<int>(std::ceil(planning::drawnWidth(view_, across_)));
+            submainV->setFixedSize(std::max(needed, available), static_cast<int>(planning::canvasHeight));
             return;
         }
         switchViewMode();

@@ -6,7 +6,7 @@
 //
 // One class over several files, each block below naming its file. The canvas `submainV` is a
 // 1500 x 1124 widget inside `mainSV`; its views are placed from canvas_geometry's y-up frames,
-// drawn narrower across (`canvasXScale`) when the window is narrower than the view.
+// drawn narrower across (`canvasX`) when the window is narrower than the view.
 // The screen keeps no copy of the week: every redraw reads it from appState().curPlanning.
 #include <QPixmap>
 #include <QPointF>
@@ -75,11 +75,11 @@ public:
     void clearCanvas();
     // After the week changed: its totals, the canvas and the season screen.
     void weekChanged();
-    // The x scale the canvas is drawn at (canvas_geometry): 1 when the view fits the window.
-    double canvasXScale() const { return xScale_; }
-    // Before a view is built: the scale and the canvas's width for a view `viewWidth` points
-    // across in the viewport as it is now.
-    void fitCanvas(double viewWidth);
+    // How the canvas is drawn across (canvas_geometry): as laid out when the view fits the window.
+    planning::CanvasX canvasX() const { return across_; }
+    // Before a view is built: the drawing across and the canvas's width for `view` in the
+    // viewport as it is now.
+    void fitCanvas(planning::ViewWidth view);
     // The viewport's width changed: the view on show is built again at its new scale, on the
     // next turn of the event loop (not while a drag is under way; the drop's redraw fits it).
     void viewportResized();
@@ -152,8 +152,8 @@ public:
 private:
     bool handleKey(QKeyEvent* event);
     std::vector<planning::WeekBar> chartBars_;
-    double xScale_ = 1;
-    double viewWidth_ = planning::weekGridWidth;
+    planning::CanvasX across_;
+    planning::ViewWidth view_ = planning::weekGridWidth;
     bool viewportKnown_ = false;
     bool refitQueued_ = false;
     bool chartDrawn_ = false;

@@ -66,7 +66,7 @@ void microcreatorVC::buildDayPartsView() {
     dayTFs.clear();
     daynamesTFs.clear();
     fitCanvas(planning::dayPartsWidth);
-    const double sx = xScale_;
+    const planning::CanvasX sx = across_;
     const microsplanning_v5* week = shownWeek();
     const QDate monday = week ? planning::localDateTime(week->monday).date() : QDate();
     for (int k = 0; k < 7; ++k) {

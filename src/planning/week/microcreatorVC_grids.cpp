@@ -35,9 +35,9 @@ const QPixmap& kindImage(const char* name) {
 }
 
 QWidget* canvasBox(QWidget* parent, const planning::Frame& f, double parentHeight, const QColor& colour,
-                   double xScale) {
+                   planning::CanvasX across) {
     auto* box = new QWidget(parent);
-    box->setGeometry(planning::toQt(f, parentHeight, xScale).toRect());
+    box->setGeometry(planning::toQt(f, parentHeight, across).toRect());
     box->setAutoFillBackground(true);
     QPalette p = box->palette();
     p.setColor(QPalette::Window, colour);
@@ -47,9 +47,10 @@ QWidget* canvasBox(QWidget* parent, const planning::Frame& f, double parentHeigh
 }
 
 QLabel* canvasLabel(QWidget* parent, const planning::Frame& f, double parentHeight, const QString& text,
-                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText, double xScale) {
+                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText,
+                    planning::CanvasX across) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(planning::toQt(f, parentHeight, xScale).toRect());
+    label->setGeometry(planning::toQt(f, parentHeight, across).toRect());
     label->setAlignment(alignment);
     // The canvas is laid out in pixels: its type sizes are pixel sizes too.
     QFont font = label->font();
@@ -229,14 +230,21 @@ using namespace planning_ui;
 
 namespace {
 
+// A slot's or box's pixels: its edges rounded alike, so every box of a view is as wide as the
+// next and cuts its texts at the same place.
+QRect boxPixels(const QRectF& r) {
+    return {qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())};
+}
+
 void addDayLabels(QWidget* canvas, const QDate& monday, const planning::Frame& dayFrame,
-                  const planning::Frame& nameFrame, int day, double xScale, std::vector<QLabel*>& labels) {
+                  const planning::Frame& nameFrame, int day, planning::CanvasX across,
+                  std::vector<QLabel*>& labels) {
     const QDate date = monday.addDays(day);
     labels.push_back(canvasLabel(canvas, dayFrame, planning::canvasHeight, QString::number(date.day()),
-                                 Qt::AlignCenter, 14, true, false, xScale));
+                                 Qt::AlignCenter, 14, true, false, across));
     labels.push_back(canvasLabel(canvas, nameFrame, planning::canvasHeight,
                                  QLocale().toString(date, QStringLiteral("dddd")), Qt::AlignCenter, 14, false,
-                                 false, xScale));
+                                 false, across));
 }
 
 }  // namespace
@@ -251,13 +259,13 @@ void microcreatorVC::buildWeekGrid() {
     for (int d = 0; d < 7; ++d) {
         if (week)
             addDayLabels(submainV, monday, planning::weekGridDayNumberFrame(d),
-                         planning::weekGridWeekdayFrame(d), d, xScale_, day2TFs);
+                         planning::weekGridWeekdayFrame(d), d, across_, day2TFs);
     }
     const QColor empty = dark ? QColor(Qt::black) : QColor(220, 220, 220);
     for (int d = 0; d < 7; ++d)
         for (int k = 0; k < 6; ++k) {
             const QRect at =
-                planning::toQt(planning::slotFrame(d, k), planning::canvasHeight, xScale_).toRect();
+                boxPixels(planning::toQt(planning::slotFrame(d, k), planning::canvasHeight, across_));
             auto* slot = new SessionBox(submainV, planning::slotLabelFrames(at.width()), false);
             slot->setGeometry(at);
             slot->setColour(empty);
@@ -295,24 +303,18 @@ void microcreatorVC::buildTimeGrid() {
     for (int d = 0; d < 7; ++d)
         if (week)
             addDayLabels(submainV, monday, planning::timeGridDayNumberFrame(d),
-                         planning::timeGridWeekdayFrame(d), d, xScale_, day3TFs);
+                         planning::timeGridWeekdayFrame(d), d, across_, day3TFs);
     for (int d = 0; d < 7; ++d) {
         const planning::Frame column = planning::timeGridColumnFrame(d);
         QWidget* view = canvasBox(submainV, column, planning::canvasHeight,
-                                  dark ? QColor(Qt::black) : QColor(240, 240, 240), xScale_);
+                                  dark ? QColor(Qt::black) : QColor(240, 240, 240), across_);
         for (int i = 0; i <= 14; ++i)
-            canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200), xScale_);
+            canvasBox(view, planning::hourLineFrame(i), column.h, QColor(200, 200, 200), {across_.scale, 0});
         day3TrainingVs.push_back(view);
     }
-    for (int j = 0; j <= 4; ++j) {
-        // The hour's text keeps its width, right against Monday's column however narrow the canvas.
-        QLabel* hour = canvasLabel(submainV, planning::hourLabelFrame(j), planning::canvasHeight,
-                                   planning::hourLabelText(j), Qt::AlignRight | Qt::AlignVCenter, 0, false,
-                                   false, xScale_);
-        const QRect at = hour->geometry();
-        const int width = static_cast<int>(planning::hourLabelFrame(j).w);
-        hour->setGeometry(at.x() + at.width() - width, at.y(), width, at.height());
-    }
+    for (int j = 0; j <= 4; ++j)
+        canvasLabel(submainV, planning::hourLabelFrame(j), planning::canvasHeight, planning::hourLabelText(j),
+                    Qt::AlignRight | Qt::AlignVCenter, 0, false, false, across_);
     fillTimeGrid();
     for (QObject* child : submainV->children())
         if (auto* w = qobject_cast<QWidget*>(child)) w->show();
@@ -344,7 +346,7 @@ void microcreatorVC::fillTimeGrid() {
                 .arg(hour)
                 .arg(planning::sessionTimePart(session, 1))
                 .arg(frame.y));
-        const QRect at = planning::toQt(frame, planning::canvasHeight, xScale_).toRect();
+        const QRect at = boxPixels(planning::toQt(frame, planning::canvasHeight, across_));
         auto* box = new SessionBox(submainV, planning::timeBoxLabelFrames(at.width()), true);
         box->setObjectName(QStringLiteral("timeBoxV"));
         box->setGeometry(at);

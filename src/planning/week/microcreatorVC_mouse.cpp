@@ -31,10 +31,11 @@ QLabel* makeGhost(QWidget* view, QWidget* canvas) {
     return ghost;
 }
 
-// The frame of a view on the canvas drawn at `xScale` across, in canvas points (y up).
-planning::Frame frameOf(const QWidget* view, double xScale) {
+// The frame of a view on the canvas drawn `across`, in canvas points (y up).
+planning::Frame frameOf(const QWidget* view, planning::CanvasX across) {
     const QRect g = view->geometry();
-    return {g.x() / xScale, planning::canvasHeight - g.y() - g.height(), g.width() / xScale,
+    const double left = across.fromQt(g.x());
+    return {left, planning::canvasHeight - g.y() - g.height(), across.fromQt(g.x() + g.width()) - left,
             static_cast<double>(g.height())};
 }
 
@@ -61,7 +62,7 @@ void WeekCanvasView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void microcreatorVC::canvasMoved(QMouseEvent* event) {
-    const QPointF p = planning::canvasPoint(event->position(), xScale_);
+    const QPointF p = planning::canvasPoint(event->position(), across_);
     const int segment = viewselectionSC->selectedSegment();
     if (segment == 0) {
         selectedtrainingview = planning::slotTagAt(p).value_or(-1);
@@ -86,14 +87,14 @@ void microcreatorVC::canvasMoved(QMouseEvent* event) {
             const QSize size = shadowExample->size();
             shadowExample->move(
                 planning::toQt({origin.x(), origin.y(), 0, static_cast<double>(size.height())},
-                               planning::canvasHeight, xScale_)
+                               planning::canvasHeight, across_)
                     .topLeft()
                     .toPoint());
         }
     } else if (segment == 2 && draggedBox) {
         submainV->setCursor(Qt::ClosedHandCursor);
         const double h = draggedBox->height();
-        draggedBox->move(planning::toQt({origin.x(), origin.y(), 0, h}, planning::canvasHeight, xScale_)
+        draggedBox->move(planning::toQt({origin.x(), origin.y(), 0, h}, planning::canvasHeight, across_)
                              .topLeft()
                              .toPoint());
         if (auto* box = dynamic_cast<planning_ui::SessionBox*>(draggedBox.data()))
@@ -105,7 +106,7 @@ void microcreatorVC::canvasPressed(QMouseEvent* event, int clickCount) {
     const int segment = viewselectionSC->selectedSegment();
     if (segment == 1) return;
     canvasMoved(event);  // the press names what is under it, as hovering would have
-    const QPointF p = planning::canvasPoint(event->position(), xScale_);
+    const QPointF p = planning::canvasPoint(event->position(), across_);
     if (segment == 0) {
         if (selectedtrainingview == -1) return;
         const int tag = selectedtrainingview;
@@ -118,13 +119,13 @@ void microcreatorVC::canvasPressed(QMouseEvent* event, int clickCount) {
         submainV->setCursor(Qt::OpenHandCursor);
         shouldOpen = false;
         if (position >= static_cast<int>(trainingsVs.size()) ||
-            !frameOf(trainingsVs[static_cast<std::size_t>(position)], xScale_).contains(p)) {
+            !frameOf(trainingsVs[static_cast<std::size_t>(position)], across_).contains(p)) {
             log("Nope :(");
             return;
         }
         QWidget* slot = trainingsVs[static_cast<std::size_t>(position)];
         dragging = true;
-        const planning::Frame f = frameOf(slot, xScale_);
+        const planning::Frame f = frameOf(slot, across_);
         originalPoint = QPointF(f.x, f.y);
         clickPoint = p;
         shadowExample = makeGhost(slot, submainV);
@@ -143,13 +144,13 @@ void microcreatorVC::canvasPressed(QMouseEvent* event, int clickCount) {
         QWidget* box = nullptr;
         for (QWidget* b : setup3Vs)
             if (b->property("vTag").toInt() == selectedtrainingview) box = b;
-        if (!box || !frameOf(box, xScale_).contains(p)) {
+        if (!box || !frameOf(box, across_).contains(p)) {
             log("NOT YEET");
             return;
         }
         submainV->setCursor(Qt::OpenHandCursor);
         dragging = true;
-        const planning::Frame f = frameOf(box, xScale_);
+        const planning::Frame f = frameOf(box, across_);
         originalPoint = QPointF(f.x, f.y);
         clickPoint = p;
         draggedBox = box;
@@ -164,7 +165,7 @@ void microcreatorVC::canvasReleased(QMouseEvent* event) {
     submainV->setCursor(Qt::ArrowCursor);
     const int segment = viewselectionSC->selectedSegment();
     if (segment == 1) return;
-    const QPointF p = planning::canvasPoint(event->position(), xScale_);
+    const QPointF p = planning::canvasPoint(event->position(), across_);
     if (segment == 2) {
         if (!dragging) return;
         dragging = false;

@@ -18,14 +18,15 @@ QColor toQColor(const planning::Rgba& colour);
 // The kind's image at 50 x 50, drawn once.
 const QPixmap& kindImage(const char* name);
 
-// A plain coloured view at the frame (in a parent `parentHeight` high, drawn at `xScale` across);
-// mouse events pass through it to the canvas.
+// A plain coloured view at the frame (in a parent `parentHeight` high, drawn `across`); mouse
+// events pass through it to the canvas.
 QWidget* canvasBox(QWidget* parent, const planning::Frame& frame, double parentHeight, const QColor& colour,
-                   double xScale = 1);
+                   planning::CanvasX across = {});
 // A label at the frame; `pointSize` in pixels (0: 13, the system size); `blackText` for the light boxes of
 // the dark appearance.
 QLabel* canvasLabel(QWidget* parent, const planning::Frame& frame, double parentHeight, const QString& text,
-                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText, double xScale = 1);
+                    Qt::Alignment alignment, int pointSize, bool bold, bool blackText,
+                    planning::CanvasX across = {});
 // A week-grid slot or a time-grid box: its colour, and for each session drawn into it the
 // kind's image, place, title (bold), start time and description, at the frames of its kind of
 // box. Painted in one pass rather than made of labels, so a rebuilt week shows at once.

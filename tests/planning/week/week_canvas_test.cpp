@@ -147,8 +147,8 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     EXPECT_EQ(qobject_cast<QLabel*>(canvas->trainingsTFs[15][1])->text(), "");
     auto* dryGroup = child<QLabel>(canvas->submainV, "DRY SESSIONS");
     ASSERT_TRUE(dryGroup);
-    const double sx = canvas->canvasXScale();  // the canvas as narrow as the window
-    EXPECT_NEAR(dryGroup->width(), 554 * sx, 1);
+    const planning::CanvasX sx = canvas->canvasX();  // the canvas as narrow as the window
+    EXPECT_NEAR(dryGroup->width(), 554 * sx.scale, 1);
     EXPECT_EQ(canvas->trainingsTFs[0][0]->geometry(),
               planning::toQt({136, 1018, 190, 22}, planning::canvasHeight, sx).toRect());
 
@@ -171,9 +171,12 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     // Time grid: a box per titled session at its hour, in its day's column.
     canvas->viewselectionSC->clickSegment(2);
     ASSERT_EQ(canvas->setup3Vs.size(), 2u);
-    EXPECT_EQ(canvas->setup3Vs[0]->geometry(),
-              planning::toQt(planning::timeBoxFrame(62, 7), planning::canvasHeight, sx).toRect());
-    EXPECT_NEAR(canvas->setup3Vs[1]->x(), (62 + 178 * 2) * sx, 1);
+    const QRectF hour7 =
+        planning::toQt(planning::timeBoxFrame(62, 7), planning::canvasHeight, canvas->canvasX());
+    EXPECT_EQ(canvas->setup3Vs[0]->pos(), hour7.topLeft().toPoint());
+    EXPECT_NEAR(canvas->setup3Vs[0]->width(), hour7.width(), 0.5);
+    EXPECT_EQ(canvas->setup3Vs[1]->width(), canvas->setup3Vs[0]->width()) << "every box as wide";
+    EXPECT_NEAR(canvas->setup3Vs[1]->x(), 62 + 178 * 2 * canvas->canvasX().scale, 1);
     EXPECT_EQ(canvas->setup3Vs[1]->property("vTag").toInt(), 1);
 
     // A box dragged up shows the time of its top edge; nothing is stored.

@@ -88,32 +88,37 @@ TEST(CanvasGeometryYUp, DayPartsTable) {
     EXPECT_EQ(rowCellFrame(anchor, 1, 1).x, 328);
 }
 
-// A window narrower than a view draws the canvas narrower across, down to a floor; a point of
-// the narrowed canvas is the same canvas point, so the hit tests keep naming the same slots.
+// A window narrower than a view draws the canvas narrower, its left part as laid out, down to
+// a floor; a point of the narrowed canvas is the same canvas point, so the hit tests keep naming
+// the same slots.
 TEST(CanvasGeometryYUp, NarrowerCanvas) {
     struct Case {
-        double available, view, scale;
+        double available;
+        ViewWidth view;
+        double scale;
     } cases[] = {
-        {0, weekGridWidth, 1},                // not laid out yet
-        {1500, weekGridWidth, 1},             // room to spare: never wider
-        {weekGridWidth, weekGridWidth, 1},    // just fits
-        {1236, weekGridWidth, 0.938},         // a 1280 window
-        {1236, timeGridWidth, 0.939},         // the same window on the timeline
-        {1236, dayPartsWidth, 0.832},         // and in the day parts
-        {700, weekGridWidth, minimumXScale},  // too narrow: the floor, and it scrolls
+        {0, weekGridWidth, 1},                    // not laid out yet
+        {1500, weekGridWidth, 1},                 // room to spare: never wider
+        {weekGridWidth.width, weekGridWidth, 1},  // just fits
+        {1236, weekGridWidth, 0.936},             // a 1280 window: (1236 - 45) / (1317 - 45)
+        {1236, timeGridWidth, 0.936},             // the same window on the timeline
+        {1236, dayPartsWidth, 0.815},             // and in the day parts
+        {700, weekGridWidth, minimumXScale},      // too narrow: the floor, and it scrolls
     };
     for (const Case& c : cases) {
-        const double scale = fittingXScale(c.available, c.view);
-        EXPECT_DOUBLE_EQ(scale, c.scale) << c.available << " for " << c.view;
-        if (c.available > 0) {
-            EXPECT_LE(c.view * scale, std::max(c.available, c.view * minimumXScale));
+        const CanvasX across = fittingX(c.available, c.view);
+        EXPECT_DOUBLE_EQ(across.scale, c.scale) << c.available << " for " << c.view.width;
+        EXPECT_EQ(across.toQt(c.view.kept * 0.5), c.view.kept * 0.5) << "the left part as laid out";
+        if (c.available > 0 && c.scale > minimumXScale) {
+            EXPECT_LE(drawnWidth(c.view, across), c.available);
         }
     }
-    const double sx = fittingXScale(1236, weekGridWidth);
+    const CanvasX across = fittingX(1236, weekGridWidth);
     for (int d = 0; d < 7; ++d) {
-        const QPointF centre = toQt(slotFrame(d, 5), canvasHeight, sx).center();
-        EXPECT_EQ(slotTagAt(canvasPoint(centre, sx)), slotTag(d, 5)) << d;
-        EXPECT_EQ(qtPoint(canvasPoint(centre, sx), sx), centre);
+        const QRectF slot = toQt(slotFrame(d, 5), canvasHeight, across);
+        EXPECT_LE(slot.right(), 1236);
+        EXPECT_EQ(slotTagAt(canvasPoint(slot.center(), across)), slotTag(d, 5)) << d;
+        EXPECT_DOUBLE_EQ(qtPoint(canvasPoint(slot.center(), across), across).x(), slot.center().x());
     }
 }
 

@@ -74,7 +74,7 @@ protected:
     QPoint slotCentre(int tag) const {
         const int position = *planning::positionOfTag(tag);
         return planning::toQt(planning::slotFrame(position / 6, position % 6), planning::canvasHeight,
-                              canvas->canvasXScale())
+                              canvas->canvasX())
             .center()
             .toPoint();
     }
