@@ -142,7 +142,11 @@ void DownloadSession::listed(int requestId, std::vector<GateClip> clips) {
     auto rf = rowFolder(row, {});
     if (!rf) return;
     std::string console;
-    if (!recordGateClips(folder / categoryFileName(*rf), row, names, &console)) say(console);
+    const fs::path categoryFile = folder / categoryFileName(*rf);
+    if (!recordGateClips(categoryFile, row, names, &console))
+        say(console);
+    else if (onAnalysisFileWritten)
+        onAnalysisFileWritten(categoryFile);
 }
 
 }  // namespace gt::downloader

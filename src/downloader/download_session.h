@@ -88,6 +88,8 @@ public:
     const std::vector<std::string>& console() const { return console_; }
     bool inFlight(const std::string& destination) const;
     std::function<void(int row)> onRowChanged;
+    // A category analysis file was rewritten with the gate clips of a run.
+    std::function<void(const std::filesystem::path& analysisFile)> onAnalysisFileWritten;
 
 private:
     void check(std::vector<int>* changed);

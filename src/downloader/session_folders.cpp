@@ -160,7 +160,9 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder,
         writeLine(prep.console, "Failed to create file");
         writeLine(prep.console, written.error().reason);
         prep.notWritten.push_back(file.string() + ": " + written.error().reason);
+        return;
     }
+    prep.written.push_back(file);
 }
 }  // namespace
 

@@ -55,9 +55,11 @@ double nowSince2001();
 // What Start prepares: every row's downloadURL set, the category folders made and their
 // analysis files written or extended. Problems go to the console; `unreadable` names the
 // existing analysis files that could not be read (left untouched, for one alert), `notWritten`
-// the category files that could not be written, each "<file>: <reason>".
+// the category files that could not be written, each "<file>: <reason>"; `written` the category
+// files written, new or extended, for the session library to take in.
 struct SessionPreparation {
     std::vector<std::filesystem::path> folders;
+    std::vector<std::filesystem::path> written;
     std::vector<std::string> unreadable;
     std::vector<std::string> notWritten;
     std::vector<std::string> console;

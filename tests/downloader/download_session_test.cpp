@@ -130,11 +130,16 @@ class SessionWithFiles : public test::TempDirTest {};
 
 TEST_F(SessionWithFiles, gateClipsOfTheDayAreFetchedAndRecorded) {
     std::vector<downloaderStruct> rows = {waitingRow("", true)};
-    prepareSession(rows, dir(), {"WC1", "Tacen", false}, "", emptyBase(0).info, true);
+    const SessionPreparation prep =
+        prepareSession(rows, dir(), {"WC1", "Tacen", false}, "", emptyBase(0).info, true);
+    const fs::path categoryFile = fs::path(rows[0].downloadURL).parent_path() / "splits_MK1_H1.gkx";
+    EXPECT_EQ(prep.written, std::vector<fs::path>{categoryFile});
     FakeTransfers t;
     FakeProbe p;
     p.sizes[rows[0].downloadURL] = 5000;
     DownloadSession s(t, p);
+    std::vector<fs::path> rewritten;
+    s.onAnalysisFileWritten = [&](const fs::path& f) { rewritten.push_back(f); };
     s.setRows(&rows);
     s.setService(parseMediaService("http://127.0.0.1:1"));
     s.setDate(2024, 6, 1);
@@ -149,7 +154,8 @@ TEST_F(SessionWithFiles, gateClipsOfTheDayAreFetchedAndRecorded) {
     ASSERT_EQ(t.jobs.size(), 1u);
     EXPECT_EQ(t.jobs[0].destination,
               fs::path(rows[0].downloadURL).parent_path() / ("g1_" + unit + "_2024_6_1.mp4"));
-    auto rec = readAnalysisFile(fs::path(rows[0].downloadURL).parent_path() / "splits_MK1_H1.gkx");
+    EXPECT_EQ(rewritten, std::vector<fs::path>{categoryFile});
+    auto rec = readAnalysisFile(categoryFile);
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->athletes[0].fixcameras, std::vector<std::string>{"g1_" + unit + "_2024_6_1.mp4"});
 }

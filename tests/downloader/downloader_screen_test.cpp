@@ -285,6 +285,53 @@ TEST_F(DownloaderScreen, aSessionAgainstTheServer) {
     EXPECT_EQ(vc->checkL->text(), "Press start");
 }
 
+// The session's analysis file is in the session library from Start on, and once the run's gate
+// clips are recorded in it the library's row says it has fixed-camera videos; it stays one row.
+TEST_F(DownloaderScreen, aDownloadsAnalysisFileJoinsTheSessionLibrary) {
+    const QDate day = QDate::currentDate();
+    const std::string clip = "g4_Canoe_CSL-SL----------------HEATS000100_" + std::to_string(day.year()) +
+                             "_" + std::to_string(day.month()) + "_" + std::to_string(day.day()) + ".mp4";
+    server.setReply("/even/cslmk1----------------heat000100--_12.mp4", {200, mp4(6000)});
+    server.setReply("/odd/cslmk1----------------heat000100--_12.mp4", {404, {}});
+    server.setReply("/GateRecordingService/",
+                    {200, QByteArray::fromStdString("<a href=\"" + clip + "\">4</a>")});
+    server.setReply(QByteArray::fromStdString("/GateRecordingService/" + clip), {200, mp4(5000)});
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    add("MK1", "H1", "12", "Ann");
+    vc->downloadTV->model()->setData(vc->downloadTV->model()->index(0, DownloadTableModel::columnOf("fixID")),
+                                     Qt::Checked, Qt::CheckStateRole);
+    ASSERT_TRUE(vc->rows()[0].fix);
+    vc->setDownloadFolder(QString::fromStdString(dir().string()));
+    vc->updateintervalTF->setText("1");
+    const fs::path folder = dir() / "WC1 Tacen" / "H1" / "MK1";
+    auto libraryRows = [&] {
+        std::vector<eventdataRef> rows;
+        for (const eventdataRef& row : state->sessionIndex)
+            if (fs::path(row->fileurl.toLocalFile().toStdString()) == folder / "splits_MK1_H1.gkx")
+                rows.push_back(row);
+        return rows;
+    };
+
+    vc->startB->click();
+    ASSERT_EQ(libraryRows().size(), 1u);
+    EXPECT_EQ(libraryRows()[0]->athletes, QStringList{"Ann"});
+    EXPECT_EQ(libraryRows()[0]->locationplace, "Tacen");
+    EXPECT_FALSE(libraryRows()[0]->hasfixcams);
+
+    vc->tickOnce();
+    const fs::path video = folder / "nht1_mk1_12_Ann.mp4";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); }, 20000));
+    vc->tickOnce();
+    EXPECT_EQ(vc->rows()[0].status, "Downloaded");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(folder / clip); }, 20000));
+    ASSERT_EQ(libraryRows().size(), 1u);
+    EXPECT_TRUE(libraryRows()[0]->hasfixcams);
+    EXPECT_EQ(state->sessionIndex.size(), 1u);
+    vc->startB->click();
+}
+
 TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
     QByteArray pdf;
     {

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
+#include "app/session_index/session_index.h"
 #include "core/numbers.h"
 #include "downloader/host_status.h"
 #include "downloader/session_folders.h"
@@ -59,6 +60,7 @@ void downloaderproVC::startDownloadSession() {
         appState().dialogs().alert(
             {"Careful!", "These analysis files could not be written:\n\n" + files.join("\n"), {}});
     }
+    for (const auto& written : prep.written) noteSessionSaved(written);
     session_->setMode(modeSC->selectedSegment() == 2 ? DownloadSession::Mode::EvenThenOdd
                                                      : DownloadSession::Mode::Both);
     session_->setDate(year, month, today);

@@ -20,6 +20,7 @@
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
 #include "app/places/places.h"
+#include "app/session_index/session_index.h"
 #include "core/numbers.h"
 #include "downloader/host_status.h"
 #include "downloader/media_transfers.h"
@@ -235,6 +236,7 @@ void downloaderproVC::viewDidLoad() {
     session_ = std::make_unique<DownloadSession>(*transfers_, probe_);
     session_->setRows(&dData);
     session_->setService(service_);
+    session_->onAnalysisFileWritten = [](const std::filesystem::path& file) { noteSessionSaved(file); };
     timer1 = new QTimer(this);
     timer1->setInterval(1000);
     connect(timer1, &QTimer::timeout, this, [this] { tickOnce(); });
