@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloader_drop_targets.h"
 #include "downloader/ui/downloaderproVC.h"
+#include "downloader/ui/folder_label.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "records/lists/download_list.h"
@@ -330,6 +332,46 @@ TEST_F(DownloaderScreen, aDownloadsAnalysisFileJoinsTheSessionLibrary) {
     EXPECT_TRUE(libraryRows()[0]->hasfixcams);
     EXPECT_EQ(state->sessionIndex.size(), 1u);
     vc->startB->click();
+}
+
+// At the window's opening size the table shows every run's category, bib, whole name and
+// status without scrolling, also once a long download folder is chosen: the folder's path is cut
+// in its middle, whole in its tooltip, and never pushes the table aside.
+TEST_F(DownloaderScreen, theTableShowsWholeNamesBesideALongDownloadFolder) {
+    const std::vector<std::string> names = {
+        "Mallory Franklin-Ó Súilleabhán", "Łukasz Połaczyk-Grzegorczykowa", "Benjamin Savšek-Zupančič Oblak"};
+    std::string list = "Pos;Bib;Name\r\n";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += std::to_string(i + 1) + ";" + std::to_string(i + 101) + ";" + names[i] + "\r\n";
+    writeFile(file("start.csv"), list);
+    dialogs->answerAlert(0);
+    vc->handleListDrop(QString::fromStdString(file("start.csv").string()));
+    ASSERT_EQ(vc->rows().size(), names.size());
+    const QString folder = QString::fromStdString(
+        (dir() / "Race videos 2026" / "ICF Canoe Slalom World Cup 3 Pau Pyrénées").string());
+    vc->setDownloadFolder(folder);
+    QApplication::processEvents();
+
+    EXPECT_EQ(vc->folderL->toolTip().toStdString(), folder.toStdString());
+    EXPECT_TRUE(vc->folderL->text().contains(QChar(0x2026))) << vc->folderL->text().toStdString();
+    EXPECT_TRUE(vc->folderL->text().endsWith("Pau Pyrénées")) << vc->folderL->text().toStdString();
+    EXPECT_TRUE(vc->rect().contains(vc->folderL->geometry()));
+
+    QTableView* table = vc->downloadTV;
+    const int room = table->viewport()->width();
+    for (const char* id : {"catID", "bibID", "nameID", "statusID"}) {
+        const int c = DownloadTableModel::columnOf(id);
+        EXPECT_LE(table->horizontalHeader()->sectionPosition(c) + table->horizontalHeader()->sectionSize(c),
+                  room)
+            << id;
+    }
+    for (int r = 0; r < int(names.size()); ++r) {
+        const QModelIndex name = table->model()->index(r, DownloadTableModel::columnOf("nameID"));
+        const QString text = name.data().toString();
+        EXPECT_GE(table->visualRect(name).width(), table->fontMetrics().horizontalAdvance(text) + 6)
+            << text.toStdString();
+        EXPECT_EQ(name.data(Qt::ToolTipRole).toString().toStdString(), text.toStdString());
+    }
 }
 
 TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {

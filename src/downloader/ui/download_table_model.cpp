@@ -32,6 +32,7 @@ QVariant DownloadTableModel::data(const QModelIndex& index, int role) const {
     const downloaderStruct& r = rows_[std::size_t(index.row())];
     const QString id = columnIdentifier(index.column());
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && id == "nameID") return QString::fromStdString(r.name);
     if (id == "fixID")
         return role == Qt::CheckStateRole ? QVariant(r.fix ? Qt::Checked : Qt::Unchecked) : QVariant();
     if (role != Qt::DisplayRole) return {};

@@ -31,6 +31,7 @@ class SegmentedControl;
 namespace gt::downloader {
 
 class DownloadTableModel;
+class FolderLabel;
 class MediaTransfers;
 class HostStatusCheck;
 class BaseDropTarget;
@@ -57,7 +58,8 @@ public:
     QLineEdit *bibTF = nullptr, *updateintervalTF = nullptr, *siwicodeTF = nullptr;
     QPushButton *addB = nullptr, *startB = nullptr, *addBaseB = nullptr, *folderB = nullptr,
                 *addPoIB = nullptr, *statusB = nullptr, *siwidataB = nullptr;
-    QLabel *checkL = nullptr, *folderL = nullptr, *statusL = nullptr, *statusIV = nullptr, *baseIV = nullptr;
+    QLabel *checkL = nullptr, *statusL = nullptr, *statusIV = nullptr, *baseIV = nullptr;
+    FolderLabel* folderL = nullptr;  // the download folder, cut in its middle when long
     QTableView* downloadTV = nullptr;
     QLabel* tableHintL = nullptr;  // over the empty download table: how rows get in
     QDateEdit* dateDP = nullptr;

@@ -14,6 +14,7 @@
 #include "downloader/session_folders.h"
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloaderproVC.h"
+#include "downloader/ui/folder_label.h"
 
 namespace gt::downloader {
 
@@ -28,7 +29,7 @@ SessionPlace downloaderproVC::place() const {
 
 void downloaderproVC::setDownloadFolder(const QString& path) {
     choosenDir = path;
-    folderL->setText(path);
+    folderL->setPath(path);
 }
 
 void downloaderproVC::startStopDownloading() {

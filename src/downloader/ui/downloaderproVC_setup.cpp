@@ -29,6 +29,7 @@
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloader_drop_targets.h"
 #include "downloader/ui/downloaderproVC.h"
+#include "downloader/ui/folder_label.h"
 
 namespace gt::downloader {
 namespace {
@@ -68,7 +69,7 @@ downloaderproVC::downloaderproVC(QWidget* parent) : ViewControllerBase(parent) {
     setObjectName("downloaderpro");
     setWindowTitle("Race video downloader");
     buildControls();
-    resize(1180, 640);  // room for the table's columns beside the entry fields
+    resize(1240, 660);  // room for the table's columns beside the entry fields
 }
 
 downloaderproVC::~downloaderproVC() {
@@ -87,6 +88,7 @@ void downloaderproVC::buildControls() {
     categoryPUB = named(new QComboBox, "categoryPUB");
     phasePUB = named(new QComboBox, "phasePUB");
     bibTF = named(new QLineEdit, "bibTF");
+    bibTF->setPlaceholderText("Bib #");
     nameCB = named(new QComboBox, "nameCB");
     nameCB->setEditable(true);
     nameCB->setInsertPolicy(QComboBox::NoInsert);
@@ -99,14 +101,15 @@ void downloaderproVC::buildControls() {
     locationCB = named(new QComboBox, "locationCB");
     locationCB->setEditable(true);
     siwicodeTF = named(new QLineEdit, "siwicodeTF");
-    siwicodeTF->setPlaceholderText("Race code");
     siwidataB = named(new QPushButton("Start lists"), "siwidataB");
     addBaseB = named(new QPushButton("Add base"), "addBaseB");
     baseIV = named(new QLabel, "baseIV");
     baseIV->setPixmap(basePicture(false));
     folderB = named(new QPushButton("Download folder…"), "folderB");
-    folderL = named(new QLabel, "folderL");
+    folderL = named(new FolderLabel, "folderL");
     updateintervalTF = named(new QLineEdit("60"), "updateintervalTF");
+    updateintervalTF->setMaximumWidth(
+        updateintervalTF->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     startB = named(new QPushButton("Start"), "startB");
     checkL = named(new QLabel, "checkL");
     statusB = named(new QPushButton("Status"), "statusB");
@@ -115,19 +118,22 @@ void downloaderproVC::buildControls() {
     downloadTV = named(new QTableView, "downloadTV");
     downloadTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     downloadTV->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    downloadTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    downloadTV->horizontalHeader()->setMinimumSectionSize(60);
     downloadTV->verticalHeader()->hide();
+    downloadTV->setWordWrap(false);  // a name on one line; a longer one ends in "…", whole in its tooltip
     model_ = new DownloadTableModel(dData, this);
     model_->onFixToggled = [this](int r, bool on) { toggleFix(r, on); };
     downloadTV->setModel(model_);
+    // The short columns as wide as their texts, the name in all the room left.
+    downloadTV->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    downloadTV->horizontalHeader()->setSectionResizeMode(DownloadTableModel::columnOf("nameID"),
+                                                         QHeaderView::Stretch);
     importgkxdownloaderDragImageView = named(new BaseDropTarget(this), "importgkxdownloaderDragImageView");
     importgkxdownloaderDragImageView->watch(baseIV);
     addGKDIV = named(new ListDropTarget(this), "addGKDIV");
     addGKDIV->watch(downloadTV->viewport());
     tableHintL =
-        named(addEmptyHint(downloadTV, QStringLiteral("Add runs above, or drop a download list (.gkd) or a "
-                                                      "start list (.csv) here")),
+        named(addEmptyHint(downloadTV, QStringLiteral("Add runs with the fields at the left, or drop a "
+                                                      "download list (.gkd) or a start list (.csv) here")),
               "tableHintL");
     showWhileEmpty(tableHintL, model_);
 
@@ -151,7 +157,13 @@ void downloaderproVC::buildControls() {
     entry->addWidget(eventCB, 5, 1);
     entry->addWidget(new QLabel("Place"), 5, 2);
     entry->addWidget(locationCB, 5, 3);
+    entry->addWidget(new QLabel("Race code"), 6, 0);
     entry->addWidget(siwicodeTF, 6, 1);
+    // Room for the long names of venues, events and athletes in the fields that show them.
+    const int textRoom = fontMetrics().horizontalAdvance(QString(32, QLatin1Char('n')));
+    for (QComboBox* box : {eventCB, locationCB, nameCB}) box->setMinimumWidth(textRoom);
+    entry->setColumnStretch(1, 1);
+    entry->setColumnStretch(3, 1);
     entry->addWidget(siwidataB, 6, 3);
     auto* baseRow = new QHBoxLayout;
     baseRow->addWidget(baseIV);
@@ -176,8 +188,8 @@ void downloaderproVC::buildControls() {
     left->addLayout(statusRow);
     left->addStretch();
     auto* main = new QHBoxLayout(this);
-    main->addLayout(left, 2);
-    main->addWidget(downloadTV, 3);  // the runs and their status are what a coach watches
+    main->addLayout(left, 0);
+    main->addWidget(downloadTV, 1);  // the runs and their status are what a coach watches
     addGKDIV->hide();                // the table's viewport takes its drags
     importgkxdownloaderDragImageView->hide();
 
@@ -216,7 +228,7 @@ void downloaderproVC::viewDidLoad() {
     fillNameList();
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (!downloads.isEmpty()) choosenDir = downloads;
-    folderL->setText("Downloads");
+    folderL->setPath("Downloads");
     const QDate now = QDate::currentDate();
     today = now.day(), year = now.year(), month = now.month();
     dateDP->setDate(now);
