@@ -158,6 +158,7 @@ private:
     crosstaker::TimeTrialTableModel* model_ = nullptr;
     QWidget* playerHost_ = nullptr;
     QLabel* videoHintL_ = nullptr;
+    QLabel* heatHintL_ = nullptr;              // over the list while the heats are shown
     QLabel* keysHelpL_ = nullptr;              // the key line; its step follows the video's frame rate
     std::optional<crossdata030> lastWritten_;  // the block of the last successful write
 };

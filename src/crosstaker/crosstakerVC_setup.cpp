@@ -16,6 +16,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/images.h"
 #include "core/log.h"
@@ -143,6 +144,9 @@ void crosstakerVC::buildLayout() {
     splitsTV->horizontalHeader()->setStretchLastSection(false);
     splitsTV->setMinimumHeight(170);
     root->addWidget(splitsTV, 2);
+    heatHintL_ = addEmptyHint(splitsTV, {});
+    heatHintL_->setObjectName(QStringLiteral("heatHintL"));
+    heatHintL_->hide();
 
     keysHelpL_ = new QLabel(this);
     keysHelpL_->setObjectName(QStringLiteral("keysHelpL"));
@@ -153,8 +157,11 @@ void crosstakerVC::buildLayout() {
 
 void crosstakerVC::showKeysHelp() {
     const double fps = player_ && player_->asset() ? player_->asset()->frameRate.value() : 0.0;
+    // The heats are not timed: S marks nothing there, and the line does not offer it.
+    const bool heats = eventPUB && eventPUB->currentIndex() == 1;
     keysHelpL_->setText(
-        QStringLiteral("S mark the next point    A / D  ") + frameStepText(stepKeySeconds, fps) +
+        (heats ? QString() : QStringLiteral("S mark the next point    ")) + QStringLiteral("A / D  ") +
+        frameStepText(stepKeySeconds, fps) +
         QStringLiteral("    I open the race video    Ctrl+S save    Ctrl+Shift+S save in another file"));
 }
 
@@ -372,11 +379,25 @@ void crosstakerVC::applyEventSelection() {
         ttview->show();
         rebuildSplitColumns(true);
         eliPhaseV->hide();
+        heatHintL_->hide();
+        splitsTV->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        showKeysHelp();
     } else {
         for (QComboBox* box : athletesCBs) box->show();
         ttview->hide();
         if (!gatesBs.empty()) rebuildSplitColumns(false);
         eliPhaseV->show();
+        // The list without its columns looks emptied: it says where the timed runs are.
+        const std::size_t timed = curCrossData ? curCrossData->timetrials.size() : 0;
+        heatHintL_->setText(
+            timed == 0 ? QStringLiteral("Heats are not timed: runs are timed under \"Time Trials\".")
+            : timed == 1
+                ? QStringLiteral("Heats are not timed: the 1 timed run shows under \"Time Trials\".")
+                : QStringLiteral("Heats are not timed: the %1 timed runs show under \"Time Trials\".")
+                      .arg(timed));
+        heatHintL_->show();
+        splitsTV->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        showKeysHelp();
     }
 }
 

@@ -62,8 +62,9 @@ void NameBox::resizeEvent(QResizeEvent* event) {
 
 void NameBox::showPopup() {
     QAbstractItemView* list = view();
-    // Every item whole: the widest item, the list's frame and the scroll bar of a long list.
-    int room = list->sizeHintForColumn(0) + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    // Every item whole: the widest item with some air, the list's frame and the scroll bar of a
+    // long list.
+    int room = list->sizeHintForColumn(0) + 8 + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     if (count() > maxVisibleItems()) room += list->verticalScrollBar()->sizeHint().width();
     list->setMinimumWidth(std::max(width(), room));
     QComboBox::showPopup();

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -151,6 +152,41 @@ TEST_F(CrossTakerScreen, EliminationEventEmptiesTheColumnsAndTimeTrialsRebuildTh
     for (QComboBox* box : {vc->ath2CB, vc->ath3CB, vc->ath4CB}) EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(vc->ath2CB->currentText(), QStringLiteral("Second")) << "hidden, not cleared";
     EXPECT_TRUE(vc->eliPhaseV->isHidden());
+}
+
+// The heats are not timed: while the elimination event is shown the list has no columns, and
+// a line over it says where the timed runs are, so the coach does not take them for lost; the
+// key line offers no marking key there.
+TEST_F(CrossTakerScreen, EliminationEventSaysWhereTheTimedRunsAre) {
+    vc->ath1CB->setEditText(QStringLiteral("Ana Lopez"));
+    vc->timeTF->setText(QStringLiteral("58.37"));
+    vc->posTF->setText(QStringLiteral("1"));
+    click(vc->saveB);
+    ASSERT_EQ(runs().size(), 1u);
+    auto hint = [this]() -> QLabel* {
+        for (QLabel* l : vc->splitsTV->viewport()->findChildren<QLabel*>())
+            if (l->isVisible()) return l;
+        return nullptr;
+    };
+    EXPECT_EQ(hint(), nullptr) << "the runs show themselves";
+    for (const int event : {1, 0, 1}) {
+        vc->eventPUB->setCurrentIndex(event);
+        emit vc->eventPUB->activated(event);
+        QApplication::processEvents();
+        SCOPED_TRACE(vc->eventPUB->currentText().toStdString());
+        const QString keys = vc->findChild<QLabel*>(QStringLiteral("keysHelpL"))->text();
+        EXPECT_EQ(keys.contains(QStringLiteral("S mark the next point")), event == 0) << keys.toStdString();
+        if (event == 0) {
+            EXPECT_EQ(hint(), nullptr);
+            EXPECT_EQ(vc->timeTrialModel()->rowCount(), 1);
+            continue;
+        }
+        ASSERT_NE(hint(), nullptr);
+        EXPECT_EQ(hint()->text(),
+                  QStringLiteral("Heats are not timed: the 1 timed run shows under \"Time Trials\"."));
+        EXPECT_FALSE(vc->splitsTV->verticalScrollBar()->isVisible()) << "no rows to scroll";
+    }
+    EXPECT_EQ(runs().size(), 1u);
 }
 
 // A heat under start-list names: each gate-order box keeps its frame and the whole name as its
