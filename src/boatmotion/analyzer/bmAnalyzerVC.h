@@ -123,6 +123,7 @@ protected:
 private:
     void layOut();
     void showLegend();
+    int fillLegend(int width);  // the legend's text in lines of `width`; returns its height
     void paintRecordingButton(std::size_t index);
     void startNextLoad();
     void finishLoads();
@@ -137,6 +138,12 @@ private:
     bool readingFile_ = false;
     std::vector<Failure> failures_;
     UpgradeNotes notes_;
+    struct LegendEntry {
+        QColor color;
+        QString label;
+        bool operator==(const LegendEntry&) const = default;
+    };
+    std::vector<LegendEntry> legendEntries_;  // the drawn data sets' labels, in drawing order
     bool showsVelocity_ = false;
     bool exporting_ = false;
     QPointer<bmAnalyzerVC> opened_;

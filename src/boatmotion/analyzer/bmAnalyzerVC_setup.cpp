@@ -52,7 +52,6 @@ bmAnalyzerVC::bmAnalyzerVC(QWidget* parent) : ViewControllerBase(parent) {
     exporttestB = named(new QPushButton(QStringLiteral("Export sessions"), this), "exporttestB");
     exporttestB->setFocusPolicy(Qt::NoFocus);
     legendL = named(new QLabel(this), "legendL");
-    legendL->setWordWrap(true);
     legendL->setTextFormat(Qt::RichText);
     hintL = named(
         new QLabel(QStringLiteral("Ctrl+I: import a recording    Ctrl+V: velocity    Ctrl+N: new analyzer"),
@@ -110,8 +109,13 @@ void bmAnalyzerVC::layOut() {
     const int cx = side + 20, cw = w - cx - 10;
     buttonsView->setGeometry(cx, 10, std::min(cw, 5 * 65), 55);
     exporttestB->setGeometry(w - 150, 10, 140, 26);
-    chartView->setGeometry(cx, 75, cw, h - 240);
-    legendL->setGeometry(cx + 10, h - 162, cw - 20, 40);
+    // The legend ends above the slider and grows upwards with its lines; the chart keeps at
+    // least 200 points of height.
+    const int legendW = cw - 20;
+    const int legendH = std::clamp(fillLegend(legendW) + 4, 40, std::max(40, h - 122 - 75 - 200));
+    const int legendTop = h - 122 - legendH;
+    chartView->setGeometry(cx, 75, cw, legendTop - 3 - 75);
+    legendL->setGeometry(cx + 10, legendTop, legendW, legendH);
     graphSlider->setGeometry(cx + 10, h - 116, cw - 20, 22);
     xAxisMinS->setGeometry(cx + 10, h - 86, 90, 24);
     xAxisMaxS->setGeometry(cx + 110, h - 86, 90, 24);

@@ -261,6 +261,24 @@ QWidget* analyzerWithTenRecordings(FillContext& c) {
     return screen->window();
 }
 
+// The analyzer's velocity estimate of the ten recordings: four curves each.
+QWidget* analyzerVelocityOfTenRecordings(FillContext& c) {
+    QWidget* window = analyzerWithTenRecordings(c);
+    if (!window) return nullptr;
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    return window;
+}
+
+// The session creator given the week's session file before any recording: the area names the
+// session and says what it is kept for.
+QWidget* sessionCreatorWithSessionOnly(FillContext& c) {
+    const fs::path session = c.dir / (longNames()[4] + " training.bms");
+    writeFile(session, *encodeDocument(trainingSession(longNames()[4], 1200, 4)));
+    auto* screen = present<bm::sbmCreatorVC>("sbmCreator");
+    screen->loadSessionFile(session);
+    return screen->window();
+}
+
 // The sprint-test screen with a sprint's video and recording and the sprints of the ten
 // athletes computed under their names.
 QWidget* sprintTestWithTenSprints(FillContext& c) {
@@ -302,7 +320,9 @@ std::vector<FilledScreen> boatMotionScreens() {
         {"boatMotion/tenSessions", smartBoatWithTenSessions},
         {"sbmCreator/markedRecording", sessionCreatorWithMarkedRecording},
         {"smartBMCreator/convertedSprint", sprintCreatorWithConvertedSprint},
+        {"sbmCreator/sessionOnly", sessionCreatorWithSessionOnly},
         {"bmAnalyzer/tenRecordings", analyzerWithTenRecordings},
+        {"bmAnalyzer/velocity", analyzerVelocityOfTenRecordings},
         {"sprinttest/tenSprints", sprintTestWithTenSprints},
     };
 }
