@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     downloader::registerDownloaderScreens();
     std::unique_ptr<downloader::downloaderproVC> vc(
         static_cast<downloader::downloaderproVC*>(instantiateController("downloaderpro").release()));
-    vc->resize(1100, 700);
+    // opens at its own size
     vc->show();
     vc->eventCB->setEditText("WC1");
     vc->locationCB->setEditText("Tacen");
