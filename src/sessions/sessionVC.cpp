@@ -305,6 +305,7 @@ void sessionVC::setFullList(std::vector<eventdataRef> rows) {
     savalldata = std::move(rows);
     filter_.setRows(savalldata);
     alldata = savalldata;
+    measureColumns();
 }
 
 void registerSessionScreens() {

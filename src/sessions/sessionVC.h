@@ -126,6 +126,10 @@ private:
     static void addSearchNames(QComboBox* box, const QStringList& names);
     // sessionVC_table.cpp
     void setUpTable();
+    // The columns' widths from the texts of every session (on a new full list), and laid into
+    // the table's width (then and whenever that width changes).
+    void measureColumns();
+    void fitColumns();
     void selectionChanged();
     void reloadPositionTable();
     std::vector<int> selectedRows() const;
@@ -168,6 +172,7 @@ private:
     std::vector<std::int64_t> advPosSearch;
 
     SessionTableModel* model_ = nullptr;
+    std::vector<int> wantedWidths_, leastWidths_;  // per column, from measureColumns
     std::unique_ptr<Loading> loading_;
     QWidget* veil_ = nullptr;
     QProgressBar* veilProgress_ = nullptr;

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 
 #include "app/helpers/key_event_views.h"
 #include "core/colors.h"
@@ -73,7 +75,60 @@ public:
     }
 };
 
+// Runs its action whenever the watched widget changes size.
+class ResizeWatch : public QObject {
+public:
+    ResizeWatch(QWidget* watched, std::function<void()> action)
+        : QObject(watched), action_(std::move(action)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 }  // namespace
+
+void sessionVC::measureColumns() {
+    if (!model_) return;
+    QHeaderView* header = infoTV->horizontalHeader();
+    const QFontMetrics fm(infoTV->font());
+    // The item's text margins on both sides and the grid line.
+    const int pad = 2 * (infoTV->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, infoTV) + 1) + 8;
+    const int columns = model_->columnCount();
+    wantedWidths_.assign(static_cast<std::size_t>(columns), 0);
+    leastWidths_.assign(static_cast<std::size_t>(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        const QString& id = SessionTableModel::identifiers().at(c);
+        // No title is cut: a column gives up room down to its title's width.
+        int least = std::max(header->sectionSizeHint(c), header->minimumSectionSize());
+        int wanted = least;
+        if (id == QLatin1String("idenDate")) {
+            least = wanted = std::max(least, fm.horizontalAdvance(QStringLiteral("8888.88.88")) + pad);
+        } else if (id == QLatin1String("idenBM")) {
+            least = wanted = std::max(least, 50 + 8);  // the logos' width inside the cell's margins
+        } else if (id == QLatin1String("idCourse")) {
+            least = wanted = std::max(least, 20 + 8);
+        } else {
+            for (const eventdataRef& row : savalldata)
+                wanted = std::max(wanted, fm.horizontalAdvance(SessionTableModel::cellText(*row, c)) + pad);
+        }
+        wantedWidths_[static_cast<std::size_t>(c)] = wanted;
+        leastWidths_[static_cast<std::size_t>(c)] = least;
+    }
+    fitColumns();
+}
+
+void sessionVC::fitColumns() {
+    if (wantedWidths_.empty()) return;
+    const std::vector<int> widths = fitColumnWidths(wantedWidths_, leastWidths_, infoTV->viewport()->width());
+    QHeaderView* header = infoTV->horizontalHeader();
+    for (std::size_t c = 0; c < widths.size(); ++c) header->resizeSection(static_cast<int>(c), widths[c]);
+}
 
 void sessionVC::setUpTable() {
     model_ = new SessionTableModel(this);
@@ -86,6 +141,9 @@ void sessionVC::setUpTable() {
     infoTV->verticalHeader()->hide();
     infoTV->verticalHeader()->setDefaultSectionSize(24);
     infoTV->horizontalHeader()->setStretchLastSection(true);
+    // One line a session: a long text elides, its tooltip holding the whole.
+    infoTV->setWordWrap(false);
+    new ResizeWatch(infoTV->viewport(), [this] { fitColumns(); });
     infoTV->horizontalHeader()->setSectionsClickable(true);
     infoTV->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(goldColor().name()));
     connect(infoTV->horizontalHeader(), &QHeaderView::sectionClicked, this, &sessionVC::headerClicked);

@@ -1,12 +1,57 @@
 #include "sessions/session_table_model.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <numeric>
 
 namespace gt {
 
 QString sessionDateCellText(double date) {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((date + 978307200.0) * 1000.0))
         .toString(QStringLiteral("yyyy.MM.dd"));
+}
+
+std::vector<int> fitColumnWidths(const std::vector<int>& wanted, const std::vector<int>& least, int room) {
+    const std::size_t n = std::min(wanted.size(), least.size());
+    std::vector<int> floor(n), want(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        floor[i] = std::max(0, least[i]);
+        want[i] = std::max(floor[i], wanted[i]);
+    }
+    const auto total = [](const std::vector<int>& w) { return std::accumulate(w.begin(), w.end(), 0LL); };
+    if (n == 0) return {};
+    if (total(want) <= room) {
+        std::vector<int> widths = want;
+        const long long spare = room - total(want);
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] += static_cast<int>(spare / static_cast<long long>(n) +
+                                          (static_cast<long long>(i) < spare % static_cast<long long>(n)));
+        return widths;
+    }
+    if (total(floor) >= room) return floor;
+    // The widest width every column may have: the largest cap whose widths still fit.
+    const auto capped = [&](int cap) {
+        std::vector<int> w(n);
+        for (std::size_t i = 0; i < n; ++i) w[i] = std::max(floor[i], std::min(want[i], cap));
+        return w;
+    };
+    int low = 0, high = *std::max_element(want.begin(), want.end());
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (total(capped(mid)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    std::vector<int> widths = capped(low);
+    // The pixels a cap one wider would overrun go to the first of the cut columns, one each.
+    long long spare = room - total(widths);
+    for (std::size_t i = 0; i < n && spare > 0; ++i)
+        if (widths[i] < want[i]) {
+            ++widths[i];
+            --spare;
+        }
+    return widths;
 }
 
 const QStringList& SessionTableModel::identifiers() {
@@ -51,15 +96,20 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const {
     if (role == BoatMotionRole) return id == QLatin1String("idenBM") && r.hasboatmotion;
     if (role == FixCamsRole) return id == QLatin1String("idenBM") && r.hasfixcams;
     if (role == HasCourseRole) return id == QLatin1String("idCourse") && !r.course.isEmpty();
-    // The typed texts (venues, events, phases, categories) can outgrow their columns: the cell
-    // elides and its tooltip holds the whole.
+    // The typed texts (venues, waters, sessions, events, phases, categories, types) can outgrow
+    // their columns: the cell elides and its tooltip holds the whole.
     if (role == Qt::ToolTipRole) {
-        const bool typed = id == QLatin1String("idenLocation") || id == QLatin1String("idenEvent") ||
-                           id == QLatin1String("idenPhase") || id == QLatin1String("idenCat");
-        const QString text = typed ? data(index, Qt::DisplayRole).toString() : QString();
+        const QString text =
+            id == QLatin1String("idenDate") ? QString() : data(index, Qt::DisplayRole).toString();
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     if (role != Qt::DisplayRole) return {};
+    return cellText(r, index.column());
+}
+
+QString SessionTableModel::cellText(const eventdata& r, int column) {
+    if (column < 0 || column >= identifiers().size()) return QString();
+    const QString& id = identifiers().at(column);
     if (id == QLatin1String("idenDate")) return sessionDateCellText(r.date);
     if (id == QLatin1String("idenLocation")) return r.locationplace;
     if (id == QLatin1String("idenWater")) return r.water;

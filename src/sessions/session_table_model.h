@@ -12,6 +12,12 @@ namespace gt {
 // "yyyy.MM.dd" of a session date (seconds since 2001), local time.
 QString sessionDateCellText(double date);
 
+// Widths of columns that each want `wanted` and can give up room down to `least` (never below
+// it), laid into `room`. When they all fit, the room left is shared out evenly. When not, the
+// widest columns are cut to one shared width, so the narrow ones keep their whole texts and
+// only the long ones elide. When even the least widths do not fit, those.
+std::vector<int> fitColumnWidths(const std::vector<int>& wanted, const std::vector<int>& least, int room);
+
 class SessionTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,6 +30,8 @@ public:
 
     static const QStringList& identifiers();
     static int column(const QString& identifier);
+    // The text a row shows in a column (empty for the logo columns).
+    static QString cellText(const eventdata& row, int column);
 
     explicit SessionTableModel(QObject* parent = nullptr);
 

@@ -161,6 +161,45 @@ TEST(SessionTableModelTest, ColumnsByIdentifierWithDateAndLocationFirst) {
     EXPECT_TRUE(cell("idCourse", SessionTableModel::HasCourseRole).toBool());
 }
 
+TEST(SessionColumnsTest, WidthsFillTheRoomAndOnlyTheWidestGiveWay) {
+    struct Case {
+        const char* what;
+        std::vector<int> wanted, least;
+        int room;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {"all fit: the room left is shared out", {50, 60}, {50, 60}, 130, {60, 70}},
+        {"a remainder goes to the first columns", {10, 10, 10}, {10, 10, 10}, 32, {11, 11, 10}},
+        {"exactly the room", {80, 120}, {40, 40}, 200, {80, 120}},
+        {"too wide: the two long ones share what is left",
+         {80, 300, 200, 40},
+         {80, 60, 60, 40},
+         400,
+         {80, 140, 140, 40}},
+        {"a pixel over the shared width goes to the first cut one",
+         {80, 300, 200, 40},
+         {80, 60, 60, 40},
+         401,
+         {80, 141, 140, 40}},
+        {"the narrow columns keep their texts", {100, 500, 90}, {50, 50, 50}, 400, {100, 210, 90}},
+        {"a column stops at its least and the others give more",
+         {80, 300, 300},
+         {80, 200, 50},
+         400,
+         {80, 200, 120}},
+        {"even the least widths do not fit: those",
+         {80, 300, 60, 40},
+         {80, 100, 60, 40},
+         200,
+         {80, 100, 60, 40}},
+        {"a least above the wanted width counts", {10, 10}, {30, 10}, 40, {30, 10}},
+        {"no room at all", {10, 10}, {0, 0}, 0, {0, 0}},
+        {"no columns", {}, {}, 100, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitColumnWidths(c.wanted, c.least, c.room), c.widths) << c.what;
+}
+
 TEST(WatchedMarksTest, MarkingAllShownKeepsTheMarksOfHiddenSessions) {
     const double hiddenDate = 100.25, shownDate = 200.5;
     std::vector<double> watched{hiddenDate};

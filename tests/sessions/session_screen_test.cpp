@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -226,6 +227,58 @@ TEST_F(SessionScreenTest, SessionsSavedInThisRunAppearOpenOrNextShownAndTheEmpty
     vc = open();
     EXPECT_EQ(vc->allRows().size(), 2u);
     EXPECT_FALSE(child<QLabel>("emptyHintL")->isVisible());
+}
+
+TEST_F(SessionScreenTest, FiftySessionsShowEveryColumnAtEachWindowWidthLongTextsElidedWithTheirWhole) {
+    const QStringList places{"Pau Pyrénées Stade d'Eaux Vives", "Čunovo Divoká voda Bratislava",
+                             "Tacen Kajak Kanu Klub Ljubljana", "La Seu d'Urgell Parc Olímpic"};
+    const double first = localSeconds2001(2025, 3, 3);
+    for (int s = 0; s < 50; ++s) {
+        RowSpec row(first + s * 86400.0 * 3, places[s % 4]);
+        row.event = s % 5 ? QStringLiteral("K1M") : QStringLiteral("European Championships Junior and U23");
+        state->sessionIndex.push_back(rowOf(row));
+    }
+    vc = open();
+    auto* table = child<QTableView>("infoTV");
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics fm(table->font());
+    // The window as it opens, then narrower and wider.
+    for (const QSize size : {vc->size(), QSize(1024, 700), QSize(1280, 800), QSize(1600, 900)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        vc->resize(size);
+        QApplication::processEvents();
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        const int room = table->viewport()->width();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_LE(header->sectionPosition(c) + header->sectionSize(c), room) << title.toStdString();
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << "the title whole: " << title.toStdString();
+        }
+        // The short texts and the dates whole; a long one cut shows its whole in its tooltip.
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < header->count(); ++c) {
+                const QModelIndex index = table->model()->index(r, c);
+                const QString text = index.data().toString();
+                if (text.isEmpty()) continue;
+                const bool whole = table->visualRect(index).width() >= fm.horizontalAdvance(text) + 6;
+                if (text.size() <= 10) {
+                    EXPECT_TRUE(whole) << text.toStdString();
+                }
+                if (!whole) {
+                    EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), text);
+                }
+            }
+    }
+    // At the opening size the venues show whole; the long event gives up its room first.
+    vc->resize(1280, 800);
+    QApplication::processEvents();
+    const int location = SessionTableModel::column("idenLocation");
+    for (int r = 0; r < 4; ++r) {
+        const QModelIndex index = table->model()->index(r, location);
+        EXPECT_GE(table->visualRect(index).width(), fm.horizontalAdvance(index.data().toString()) + 6)
+            << index.data().toString().toStdString();
+    }
 }
 
 TEST_F(SessionScreenTest, HeaderClicksAlternateAcrossBothColumns) {
