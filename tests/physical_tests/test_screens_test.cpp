@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -144,6 +145,40 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
     EXPECT_EQ(dialogs->alerts[2].message, "3 reports written.");
     EXPECT_EQ(dialogs->alerts[2].informativeText, "In " + QString::fromStdString(dir().string()) +
                                                       ":\nMario_8test.pdf\nClara_8test.pdf\nARI_8test.pdf");
+}
+
+TEST_F(TestScreens, ATestDayOfTenAthletesShowsEveryRowAndColumnAndWholeNamesAtTheOpeningSize) {
+    splittakerdata031 day = full<splittakerdata031>();
+    day.athletes.clear();
+    for (int r = 0; r < 10; ++r) {
+        const std::string name = (r % 2 ? "Benjamin Savšek-Zupančič Oblak " : "Ana ") + std::to_string(r + 1);
+        day.athletes.push_back(runOf(name, {30.0 + r, 31, 32, 33, 34}, 160 + r));
+        writeFile(file(name + "_8test.bms"), encoded(eightSession()));
+    }
+    writeFile(file("day.gkx"), encoded(day));
+    // Opened as the menu opens it: a window of its own fitted to the screen.
+    vc.reset(static_cast<newtestVC*>(instantiateController("testID").release()));
+    vc->presentInNewWindow();
+    QApplication::processEvents();
+    importEightTest();
+    ASSERT_EQ(vc->dataTV->rowCount(), 10);
+    QApplication::processEvents();
+    EXPECT_LE(vc->width(), 1280);
+    EXPECT_LE(vc->height(), 800);
+    EXPECT_FALSE(vc->dataTV->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(vc->dataTV->horizontalScrollBar()->isVisible());
+    const QRect viewport = vc->dataTV->viewport()->rect();
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < vc->dataTV->columnCount(); ++c)
+            EXPECT_TRUE(viewport.contains(vc->dataTV->visualItemRect(vc->dataTV->item(r, c))))
+                << "row " << r << " column " << c;
+    // Each name whole on one line.
+    const QFontMetrics fm(vc->dataTV->font());
+    for (int r = 0; r < 10; ++r) {
+        const QTableWidgetItem* name = vc->dataTV->item(r, 0);
+        EXPECT_GE(vc->dataTV->visualItemRect(name).width(), fm.horizontalAdvance(name->text()) + 6)
+            << name->text().toStdString();
+    }
 }
 
 TEST_F(TestScreens, TheImportWarningCanBeCancelled) {

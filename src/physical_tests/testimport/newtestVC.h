@@ -56,6 +56,10 @@ public:
     void makeEightTestReport();
     bool reportsBeingWritten() const;
 
+    // The Name column's width: at least this, wider for longer names up to the most.
+    static constexpr int nameColumnWidth = 180;
+    static constexpr int widestNameColumn = 320;
+
     // The rows as shown, and as the last import left them (the search filters from these).
     std::vector<testStruct> testAllData;
     std::vector<testStruct> savedTestAllData;

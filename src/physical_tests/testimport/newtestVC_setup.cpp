@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int lapColumnCount = 5;
 constexpr int madeColumnWidth = 60;
+// The rows a window of its own shows at its opening size: a test day of a squad.
+constexpr int openingRows = 12;
 
 QLineEdit* readOnlyField(const char* name) {
     auto* field = named(new QLineEdit, name);
@@ -84,6 +88,8 @@ void newtestVC::buildViews() {
     dataTV = named(new QTableWidget, "dataTV");
     dataTV->verticalHeader()->hide();
     dataTV->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line an athlete: a name too long for its column elides, its tooltip holding the whole.
+    dataTV->setWordWrap(false);
     dataTV->horizontalHeader()->setSectionsClickable(true);
     root->addWidget(dataTV, 1);
 
@@ -118,6 +124,19 @@ void newtestVC::viewDidLoad() {
     }
     turnLimitTF->setText(QString::number(turnLimitS->value()));
     reloadTable();
+    // A window of its own opens showing a squad's rows and every column whole, unless it was
+    // given its size already (the fitting to the screen bounds it).
+    if (isWindow() && !testAttribute(Qt::WA_Resized)) {
+        if (layout()) layout()->activate();
+        const QSize whole = sizeHint(), table = dataTV->sizeHint();
+        const int frame = 2 * dataTV->frameWidth();
+        const int scrollBar = dataTV->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dataTV);
+        const int tableWidth = widestNameColumn + (lapColumnCount + 1) * madeColumnWidth + frame + scrollBar;
+        const int tableHeight = dataTV->horizontalHeader()->sizeHint().height() +
+                                openingRows * dataTV->verticalHeader()->defaultSectionSize() + frame;
+        resize(std::max(whole.width(), whole.width() - table.width() + tableWidth),
+               std::max(whole.height(), whole.height() - table.height() + tableHeight));
+    }
 }
 
 void newtestVC::makeLapColumns() {
@@ -136,7 +155,7 @@ void newtestVC::makeLapColumns() {
                       total ? QStringLiteral("totalID") : QStringLiteral("lap%1ID").arg(k)));
         dataTV->setColumnWidth(k, madeColumnWidth);
     }
-    dataTV->setColumnWidth(0, 180);
+    dataTV->setColumnWidth(0, nameColumnWidth);
 }
 
 void newtestVC::distanceSA() {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "app/helpers/segmented_control.h"
@@ -70,6 +71,7 @@ QTableWidgetItem* newtestVC::makeTestCell(int row, const QString& column) const 
     int tag = 0;
     if (column == QLatin1String("nameID")) {
         item->setText(QString::fromStdString(r.athlete));
+        item->setToolTip(item->text());
         tag = 1000 + row;
     } else if (column == QLatin1String("totalID")) {
         item->setText(
@@ -100,6 +102,12 @@ void newtestVC::reloadTable() {
         for (int c = 0; c < dataTV->columnCount(); ++c)
             dataTV->setItem(
                 row, c, makeTestCell(row, dataTV->horizontalHeaderItem(c)->data(Qt::UserRole).toString()));
+    // The Name column as wide as the import's longest name (the search does not move it).
+    const QFontMetrics fm(dataTV->font());
+    int widest = 0;
+    for (const testStruct& r : savedTestAllData)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(r.athlete)));
+    dataTV->setColumnWidth(0, std::clamp(widest + 16, nameColumnWidth, widestNameColumn));
 }
 
 void newtestVC::filterByAthlete() {
