@@ -60,6 +60,8 @@ std::optional<TimeValue> timeValue(const TableAnalyzerState& st, const sectionma
             v.end = st.maxredper.sprint;
             return v;
         case ColumnKey::real:
+            // A run not timed by the officials has no real time, not one of 0.00.
+            if (!(s.realtime > 0)) return std::nullopt;
             v.time = s.realtime;
             v.percent = s.realpertime;
             v.end = st.maxredper.real;
@@ -196,7 +198,7 @@ TableCell comparisonCell(const TableAnalyzerState& st, int row, const QString& c
                 if (c.compRealTime[k] > 0) values[k] = c.compSprint[k];
                 break;
             default:
-                values[k] = c.compRealTime[k];
+                if (c.compRealTime[k] > 0) values[k] = c.compRealTime[k];
                 break;
         }
     }

@@ -14,7 +14,6 @@
 #include "app/helpers/window_fit.h"
 #include "app/images.h"
 #include "app/preferences/preferences.h"
-#include "core/log.h"
 #include "video_tools/tableanalyzer/split_columns.h"
 #include "video_tools/tableanalyzer/table_selection.h"
 #include "video_tools/tableanalyzer/tableanalyzerVC.h"
@@ -221,7 +220,6 @@ void tableanalyzerVC::setUpTables() {
 }
 
 void tableanalyzerVC::applyLayout() {
-    log(QStringLiteral("TCs %1").arg(splitsModel_->columnCount()));
     splitsModel_->setColumns(st.layout.columns);
     comparisonModel_->setColumns(st.layout.columns);
     reloadTables();

@@ -150,6 +150,8 @@ TEST_F(TableAnalyzerScreen, ADroppedFolderLoadsEveryAnalysisFileInOrderAndTellsO
         << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(readFile(file("season/junk.gkx")), "not an analysis file");
     EXPECT_TRUE(log.contains("Trying version 0.30"));
+    // Laying the columns out says nothing on the console.
+    for (const std::string& line : log.lines()) EXPECT_NE(line.rfind("TCs ", 0), 0u) << line;
 
     // The first file read laid out the columns; the rows show every run.
     EXPECT_EQ(vc->splitsModel()->rowCount(), int(oldRuns) + 4);
@@ -231,7 +233,7 @@ TEST_F(TableAnalyzerScreen, TheEmptyTableSaysHowRunsGetInAndAFileShownAgainNames
     EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("Tacen"));
 }
 
-TEST_F(TableAnalyzerScreen, ARunWithoutARealTimeHasNoSprint) {
+TEST_F(TableAnalyzerScreen, ARunWithoutARealTimeHasNoSprintAndNoRealTime) {
     // The split taker stores the sprint as the real time less the total: -(sum of splits)
     // for a run that has no real time.
     auto race = fileOf("Race", 2,
@@ -246,15 +248,19 @@ TEST_F(TableAnalyzerScreen, ARunWithoutARealTimeHasNoSprint) {
     vc->loadAnalysisFiles({file("first.gkx"), file("r.gkx"), file("later.gkx")});
     ASSERT_EQ(vc->st.alldata.size(), 4u);
     auto* model = vc->splitsModel();
-    const int sprint = model->columnOf("idSprint");
+    const int sprint = model->columnOf("idSprint"), real = model->columnOf("idRealTime");
     ASSERT_GE(sprint, 0);
+    ASSERT_GE(real, 0);
     EXPECT_EQ(model->data(model->index(0, sprint), Qt::DisplayRole).toString(), "2.00");
     EXPECT_EQ(model->data(model->index(1, sprint), Qt::DisplayRole).toString(), "3.10");
-    for (int row : {2, 3}) {
-        SCOPED_TRACE(row);
-        EXPECT_EQ(model->data(model->index(row, sprint), Qt::DisplayRole).toString(), "");
-        EXPECT_FALSE(model->data(model->index(row, sprint), Qt::BackgroundRole).isValid());
-    }
+    EXPECT_EQ(model->data(model->index(0, real), Qt::DisplayRole).toString(), "25.00");
+    EXPECT_EQ(model->data(model->index(1, real), Qt::DisplayRole).toString(), "27.52");
+    for (int row : {2, 3})
+        for (int column : {sprint, real}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+            EXPECT_EQ(model->data(model->index(row, column), Qt::DisplayRole).toString(), "");
+            EXPECT_FALSE(model->data(model->index(row, column), Qt::BackgroundRole).isValid());
+        }
     // Nor in the comparison of a timed run with one that has none.
     vc->st.selectedAthlete = 0;
     vc->toggleComparison();
@@ -266,6 +272,10 @@ TEST_F(TableAnalyzerScreen, ARunWithoutARealTimeHasNoSprint) {
     EXPECT_EQ(comparison->data(comparison->index(0, compSprint), Qt::DisplayRole).toString(), "2.00");
     EXPECT_EQ(comparison->data(comparison->index(1, compSprint), Qt::DisplayRole).toString(), "");
     EXPECT_EQ(comparison->data(comparison->index(2, compSprint), Qt::DisplayRole).toString(), "");
+    const int compReal = comparison->columnOf("idRealTime");
+    EXPECT_EQ(comparison->data(comparison->index(0, compReal), Qt::DisplayRole).toString(), "25.00");
+    EXPECT_EQ(comparison->data(comparison->index(1, compReal), Qt::DisplayRole).toString(), "");
+    EXPECT_EQ(comparison->data(comparison->index(2, compReal), Qt::DisplayRole).toString(), "");
 }
 
 TEST_F(TableAnalyzerScreen, AReadOnlyFolderOfOlderFilesLoadsFromMemoryAndAnUnreadableFileIsTold) {
