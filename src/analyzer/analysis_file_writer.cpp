@@ -1,5 +1,6 @@
 #include "analyzer/analysis_file_writer.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThreadPool>
 #include <atomic>
@@ -147,8 +148,8 @@ AnalysisFileWriter::~AnalysisFileWriter() {
 
 void AnalysisFileWriter::change(const std::filesystem::path& file, std::optional<AthleteKey> athlete,
                                 Change change, QObject* context, Done done) {
-    Job job{std::move(athlete), std::move(change), context, context != nullptr, std::move(done)};
     std::lock_guard lock(mutex_);
+    Job job{std::move(athlete), std::move(change), context, context != nullptr, std::move(done), written_};
     auto [it, fresh] = queues_.try_emplace(file);
     it->second.push_back(std::move(job));
     if (fresh) QThreadPool::globalInstance()->start([this, file] { drain(file); });
@@ -169,6 +170,10 @@ void AnalysisFileWriter::drain(std::filesystem::path file) {
             it->second.pop_front();
         }
         WriteOutcome outcome = applyNow(file, job.athlete, job.change);
+        if (outcome.written && job.written)
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app, [written = job.written, file] { written(file); }, Qt::QueuedConnection);
         if (!job.done) continue;
         // Handed to the writer's own thread, where the asking object is checked before use.
         QMetaObject::invokeMethod(
@@ -179,6 +184,11 @@ void AnalysisFileWriter::drain(std::filesystem::path file) {
             },
             Qt::QueuedConnection);
     }
+}
+
+void AnalysisFileWriter::setWrittenHook(Written hook) {
+    std::lock_guard lock(mutex_);
+    written_ = std::move(hook);
 }
 
 void AnalysisFileWriter::waitForDone() {

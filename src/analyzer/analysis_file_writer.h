@@ -51,6 +51,7 @@ public:
     using Change =
         std::function<std::optional<std::string>(splittakerdata031& record, athletedata031* athlete)>;
     using Done = std::function<void(const WriteOutcome&)>;
+    using Written = std::function<void(const std::filesystem::path& file)>;
 
     explicit AnalysisFileWriter(QObject* parent = nullptr);
     ~AnalysisFileWriter() override;  // waits for the changes queued
@@ -64,6 +65,10 @@ public:
     static Change replaceAthlete(athletedata031 replacement);  // the athlete's whole entry
     static Change setFixCameras(std::vector<std::string> names);
     static Change appendAthletes(std::vector<athletedata031> added);
+
+    // Runs on the application's main thread after each change written from now on, whether or
+    // not the object that asked for it is still there (what lists the file follows it).
+    void setWrittenHook(Written hook);
 
     // Blocks until every queued change is served (tests and closing).
     void waitForDone();
@@ -79,12 +84,14 @@ private:
         QPointer<QObject> context;
         bool hasContext = false;
         Done done;
+        Written written;
     };
     void drain(std::filesystem::path file);
 
     std::mutex mutex_;
     std::condition_variable idle_;
     std::map<std::filesystem::path, std::deque<Job>> queues_;  // a file is in the map while served
+    Written written_;
 };
 
 }  // namespace gt::analyzer

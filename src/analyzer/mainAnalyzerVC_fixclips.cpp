@@ -6,6 +6,7 @@
 #include "analyzer/sessions/session_open.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/session_index/session_index.h"
 #include "core/log.h"
 #include "platform/media/media_task.h"
 #include "platform/media/task_progress_panel.h"
@@ -15,7 +16,12 @@ namespace gt {
 using namespace analyzer;
 
 analyzer::AnalysisFileWriter& mainAnalyzerVC::analysisFileWriter() {
-    if (!fileWriter_) fileWriter_ = new AnalysisFileWriter(this);
+    if (!fileWriter_) {
+        fileWriter_ = new AnalysisFileWriter(this);
+        // The session library's row of a file follows each change written to it (tags, marks,
+        // cameras), also when this window has closed before the write ends.
+        fileWriter_->setWrittenHook([](const std::filesystem::path& file) { noteSessionSaved(file); });
+    }
     return *fileWriter_;
 }
 
