@@ -285,7 +285,9 @@ TEST_F(OneFileScreens, AMemberBothChangedAsksAndEachAnswerDoesWhatItSays) {
         EXPECT_EQ(back.info.event, c.event);
         EXPECT_EQ(back.athletes.size(), c.runs);
         EXPECT_EQ(taker->savefileB->text(), c.status);
-        if (c.answer == 2) EXPECT_EQ(readFile(file), before);
+        if (c.answer == 2) {
+            EXPECT_EQ(readFile(file), before);
+        }
         taker->session().athletesdata.clear();  // the next case opens its own file
         taker->session().customExport.clear();
     }
