@@ -129,6 +129,7 @@ private:
     void applySplitCount();
     void highlightCurrentSection(std::int64_t k);
     void stepVideo(double seconds);
+    void showKeysHelp();  // the key line, with the step A and D take on the video shown
     CMTime playerTime() const;
     void seekTo(const CMTime& time);
     void takeNextMark();
@@ -319,6 +320,7 @@ public:
     QLabel* numberOfAthletesL = nullptr;
     QLabel* numberOfNationsL = nullptr;
     QLabel* videoHintL = nullptr;
+    QLabel* keysHelpL = nullptr;
     QPushButton* synchrowithZoroB = nullptr;
     QPushButton* zoroGoB = nullptr;
     QPushButton* officialresultsB = nullptr;

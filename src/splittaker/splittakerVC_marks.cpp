@@ -178,6 +178,7 @@ void splittakerVC::importRunVideo(const QString& droppedPath) {
     splitPlayer->setPlayer(player.get());
     player_ = std::move(player);
     videoHintL->setVisible(!player_->hasItem());
+    showKeysHelp();
     detailsPUB->setEnabled(true);
     setFocus();
 }
@@ -303,6 +304,7 @@ void splittakerVC::resetOrRemoveRun() {
         splitPlayer->setPlayer(nullptr);
         player_.reset();
         videoHintL->show();
+        showKeysHelp();
         reloadRunsTable();
         saveB->setText(QStringLiteral("Save"));
         resetB->setText(QStringLiteral("Reset"));
@@ -365,6 +367,7 @@ void splittakerVC::loadRunForEditing(std::size_t row) {
             splitPlayer->setPlayer(player.get());
             player_ = std::move(player);
             videoHintL->setVisible(!player_->hasItem());
+            showKeysHelp();
         }
     }
     athleteCB->setCurrentText(stored.names.empty() ? QString() : q(stored.names.front()));

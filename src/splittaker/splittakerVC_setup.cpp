@@ -20,6 +20,7 @@
 #include "app/helpers/key_commands.h"
 #include "app/helpers/stepper.h"
 #include "app/preferences/preferences.h"
+#include "kit/playback/frame_step.h"
 #include "platform/media/player.h"
 #include "platform/media/player_controls.h"
 #include "platform/media/player_view.h"
@@ -108,7 +109,9 @@ void splittakerVC::buildLayout() {
     splitPlayer = new media::PlayerView(this);
     splitPlayer->setObjectName(QStringLiteral("splitPlayer"));
     splitPlayer->setFocusPolicy(Qt::ClickFocus);  // a click on the video ends typing in a field
-    splitPlayer->setMinimumSize(640, 360);
+    // The video takes the height the runs table and the panels leave: at its least, 16:9 in a
+    // quarter of a 1280 x 800 screen's height.
+    splitPlayer->setMinimumSize(448, 252);
     splitPlayer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     videoHintL = new QLabel(QStringLiteral("Press I to import the run video"), splitPlayer);
     videoHintL->setObjectName(QStringLiteral("videoHintL"));
@@ -132,15 +135,11 @@ void splittakerVC::buildLayout() {
     left->addWidget(splitPlayerControlsV);
     // Two lines of their own rather than a wrapped paragraph: the window's least height then
     // counts both, and the player never grows over its controls on a small screen.
-    auto* keys = new QLabel(
-        QStringLiteral(
-            "S mark start / next split    A / D  \u2212 / + 0.05 s    I import video    Esc full screen\n"
-            "Ctrl+S save    Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    Ctrl+E "
-            "custom export"),
-        this);
-    keys->setObjectName(QStringLiteral("keysHelpL"));
-    keys->setStyleSheet(QStringLiteral("font-size: 11px;"));
-    left->addWidget(keys);
+    keysHelpL = new QLabel(this);
+    keysHelpL->setObjectName(QStringLiteral("keysHelpL"));
+    keysHelpL->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    showKeysHelp();
+    left->addWidget(keysHelpL);
     middle->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
@@ -152,7 +151,15 @@ void splittakerVC::buildLayout() {
     pops->addWidget(caption(QStringLiteral("Details"), this));
     pops->addWidget(detailsPUB, 1);
     right->addLayout(pops);
-    right->addWidget(buildDetailPanes(), 1);
+    // The detail panes scroll when the window is too low for the tallest of them, so they never
+    // hold the window above the screen's height.
+    auto* details = new QScrollArea(this);
+    details->setObjectName(QStringLiteral("detailsSV"));
+    details->setFrameShape(QFrame::NoFrame);
+    details->setWidgetResizable(true);
+    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details->setWidget(buildDetailPanes());
+    right->addWidget(details, 1);
     right->addWidget(buildModePanes());
     middle->addLayout(right, 2);
     root->addLayout(middle, 1);
@@ -185,10 +192,8 @@ void splittakerVC::buildLayout() {
     splitsTV->setSelectionMode(QAbstractItemView::NoSelection);
     splitsTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     splitsTV->verticalHeader()->hide();
-    // Rows as high as their text: seven runs are seen at the least height.
+    // Rows as high as their text; the table's least height holds ten (reloadRunsTable).
     splitsTV->verticalHeader()->setDefaultSectionSize(splitsTV->fontMetrics().height() + 8);
-    splitsTV->setMinimumHeight(splitsTV->fontMetrics().height() + 10 +
-                               7 * splitsTV->verticalHeader()->defaultSectionSize());
     bottom->addWidget(splitsTV, 1);
 
     // The file's state and drop target under the gates: the runs table has the width for a
@@ -240,6 +245,16 @@ void splittakerVC::buildLayout() {
     connect(gatesshowB, &QPushButton::clicked, this, [this] { toggleGateButtons(); });
     connect(modePUB, &QComboBox::activated, this, [this] { modeChosen(); });
     connect(detailsPUB, &QComboBox::activated, this, [this] { detailsChosen(); });
+}
+
+void splittakerVC::showKeysHelp() {
+    const double fps = player_ && player_->asset() ? player_->asset()->frameRate.value() : 0.0;
+    keysHelpL->setText(
+        QStringLiteral("S mark start / next split    A / D  ") + frameStepText(stepKeySeconds, fps) +
+        QStringLiteral(
+            "    I import video    Esc full screen\n"
+            "Ctrl+S save    Ctrl+Shift+S save into the video folder    Ctrl+I open analysis file    "
+            "Ctrl+E custom export"));
 }
 
 QWidget* splittakerVC::buildHeader() {
@@ -412,22 +427,28 @@ QWidget* splittakerVC::buildRunControls() {
 }
 
 QWidget* splittakerVC::buildDetailPanes() {
-    auto* stack = new QWidget(this);
+    auto* stack = new QWidget;
     auto* v = new QVBoxLayout(stack);
     v->setContentsMargins(0, 0, 0, 0);
 
     resultsOfInterestV = pane(stack, "resultsOfInterestV");
     auto* results = new QFormLayout(resultsOfInterestV);
+    // The four results of interest two to a line.
+    auto* ofInterest = new QGridLayout;
+    ofInterest->setColumnStretch(4, 1);
+    ofInterest->setHorizontalSpacing(12);
     const char* captions[] = {"1st", "3rd", "10th", "20th"};
     for (int i = 0; i < 4; ++i) {
         raceResultsLs[i] = new QLabel(QLatin1String(captions[i]), resultsOfInterestV);
         raceResultsLs[i]->setObjectName(QStringLiteral("raceResults%1L").arg(i + 1));
         raceResultsTFs[i] =
             field(resultsOfInterestV, QStringLiteral("raceResults%1TF").arg(i + 1).toLatin1().data(), 90);
-        results->addRow(raceResultsLs[i], raceResultsTFs[i]);
+        ofInterest->addWidget(raceResultsLs[i], i / 2, (i % 2) * 2);
+        ofInterest->addWidget(raceResultsTFs[i], i / 2, (i % 2) * 2 + 1);
         connect(raceResultsTFs[i], &QLineEdit::textEdited, this,
                 [this] { setSaveStatus(QStringLiteral("Not saved")); });
     }
+    results->addRow(ofInterest);
     numberOfAthletesL = new QLabel(QStringLiteral("0"), resultsOfInterestV);
     numberOfAthletesL->setObjectName(QStringLiteral("numberOfAthletesL"));
     numberOfNationsL = new QLabel(QStringLiteral("0"), resultsOfInterestV);

@@ -56,6 +56,10 @@ void splittakerVC::reloadRunsTable() {
                         : QStringLiteral("Split %1").arg(n));
     headers << QStringLiteral("Total");
     splitsTV->setHorizontalHeaderLabels(headers);
+    // A final's ten runs are seen under the titles at the window's least height.
+    splitsTV->setMinimumHeight(splitsTV->horizontalHeader()->sizeHint().height() +
+                               2 * splitsTV->frameWidth() +
+                               10 * splitsTV->verticalHeader()->defaultSectionSize());
     // Every column as wide as its widest text, the name's up to a start list's longest: a
     // seven-split course shows its Total without scrolling.
     const QFontMetrics fm = splitsTV->fontMetrics();

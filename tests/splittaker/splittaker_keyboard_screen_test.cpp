@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,7 +199,12 @@ TEST_F(SplitTakerTyping, AComboBoxListTakesItsOwnKeys) {
 
 // At 50 fps a step of 0.05 s is two and a half frames: D and A move the same whole number of
 // frames (three, the nearest frame to 0.05 s away), so D then A comes back to the same frame.
-TEST_F(SplitTakerTyping, AtFiftyFramesASecondDAndAMoveAlike) {
+// The key line says the step of the video shown: one frame of the 20 fps clip, then three.
+TEST_F(SplitTakerTyping, AtFiftyFramesASecondDAndAMoveAlikeAndTheKeyLineSaysHowFar) {
+    auto* help = vc->findChild<QLabel*>(QStringLiteral("keysHelpL"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->text().contains(QStringLiteral("A / D  \u2212 / + 1 frame (0.05 s)")))
+        << help->text().toStdString();
     gt::test::VideoSpec spec;
     spec.name = "fifty.mov";
     spec.seconds = 2.0;
@@ -210,6 +216,8 @@ TEST_F(SplitTakerTyping, AtFiftyFramesASecondDAndAMoveAlike) {
     press(Qt::Key_I);
     ASSERT_TRUE(vc->player() && vc->player()->hasItem());
     ASSERT_EQ(frameShown(), 0);
+    EXPECT_TRUE(help->text().contains(QStringLiteral("A / D  \u2212 / + 3 frames (0.06 s)")))
+        << help->text().toStdString();
     struct Step {
         int key, frame;
     } steps[] = {{Qt::Key_D, 3}, {Qt::Key_D, 6}, {Qt::Key_A, 3},
