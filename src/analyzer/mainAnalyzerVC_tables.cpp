@@ -187,14 +187,16 @@ void mainAnalyzerVC::applyColumns(QTableView* table, const std::vector<ColumnSpe
 
 void mainAnalyzerVC::keepTotalInView(QTableView* table) {
     // The Name column gives up width (its names elide, whole in their tooltips), down to a floor,
-    // so that the run's total ends inside the table without scrolling.
+    // so that the run's total, and the values the table shows after it (the race's expected
+    // time), end inside the table without scrolling.
     const RunTableModel* model = tableModel(table);
     if (!model) return;
     int name = -1, total = -1;
     for (int c = 0; c < int(model->columns().size()); ++c) {
         const QString& title = model->columns()[std::size_t(c)].title;
         if (title == QLatin1String("Name")) name = c;
-        if (title.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)) total = c;
+        if (total < 0 && title.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)) total = c;
+        if (total >= 0 && !title.isEmpty()) total = c;  // the last titled column from the total on
     }
     if (name < 0 || total < 0) return;
     QHeaderView* header = table->horizontalHeader();

@@ -135,6 +135,7 @@ public:
 
     std::vector<AuditFinding> run() {
         checkFrame();
+        checkScrolled();
         checkTitle();
         walk(window_);
         return std::move(findings_);
@@ -160,6 +161,23 @@ private:
                     .arg(frame.height())
                     .arg(frame.x())
                     .arg(frame.y()));
+    }
+
+    // A window whose contents need more than the screen gives is opened with them in a scroll
+    // area (window_fit.cpp): the coach scrolls the whole screen to reach its lowest controls.
+    void checkScrolled() {
+        const auto* scroll =
+            window_->findChild<QAbstractScrollArea*>(window_->objectName() + QStringLiteral("_scroll"));
+        if (!scroll) return;
+        const QWidget* contents =
+            window_->findChild<QWidget*>(window_->objectName() + QStringLiteral("_contents"));
+        const QSize needs = contents ? contents->minimumSizeHint() : QSize();
+        add("scrolls", window_,
+            QStringLiteral("contents need %1x%2 in %3x%4")
+                .arg(needs.width())
+                .arg(needs.height())
+                .arg(window_->width())
+                .arg(window_->height()));
     }
 
     // A window without a title of its own reads as the program's name in the title bar.
@@ -521,8 +539,28 @@ private:
             } else {
                 needed += fm.height() * int(text.count(QLatin1Char('\n')) + 1);
             }
-            if (header->sectionSize(i) < needed) add("cut", header, QStringLiteral("header ") + text);
+            if (header->sectionSize(i) < needed)
+                add("cut", header, QStringLiteral("header ") + text);
+            else if (header->orientation() == Qt::Horizontal && titleCutAtEdge(header, i, widest(fm, text)))
+                add("cut", header, QStringLiteral("header ") + text + QStringLiteral(" at the edge"));
         }
+    }
+
+    // A title whose first letters are in view and its last beyond the view's right edge reads as
+    // a word of its own ("xTim"); a column wholly past the edge is one to scroll to.
+    static bool titleCutAtEdge(const QHeaderView* header, int section, int textWidth) {
+        const int start = header->sectionViewportPosition(section);
+        const int size = header->sectionSize(section);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QVariant own = header->model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+        const Qt::Alignment align = own.isValid() ? Qt::Alignment(own.toInt()) : header->defaultAlignment();
+        int left = start + margin;
+        if (align & Qt::AlignHCenter)
+            left = start + (size - textWidth) / 2;
+        else if (align & Qt::AlignRight)
+            left = start + size - margin - textWidth;
+        const int room = header->viewport()->width();
+        return left < room && left + textWidth > room;
     }
 
     void checkCells(QTableView* table) {

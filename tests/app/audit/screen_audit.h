@@ -1,8 +1,8 @@
 #pragma once
 // The screen audit: what a coach sees cut, covered or out of reach on a window as it is shown.
 // Every visible label, button, check box, tab, header section, line edit and table cell must show
-// its whole text; no two visible siblings may overlap; the window must lie on the screen; no
-// shown text may read "nan" or "inf".
+// its whole text; no two visible siblings may overlap; the window must lie on the screen with its
+// contents unscrolled; no shown text may read "nan" or "inf".
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -14,8 +14,8 @@ class QWidget;
 namespace gt::test {
 
 struct AuditFinding {
-    QString kind;    // "frame", "title", "cut", "edge", "elided", "column", "squeezed", "unlabeled",
-                     // "overlap", "unreachable", "nan", "raw"
+    QString kind;    // "frame", "scrolls", "title", "cut", "edge", "elided", "column", "squeezed",
+                     // "unlabeled", "overlap", "unreachable", "nan", "raw"
     QString object;  // the widget's path of object names inside the window
     QString text;    // the text concerned, or the geometry
     // One line: "kind object: text", the form of the allow-list.

@@ -1,5 +1,6 @@
 // The screens that take a session, audited with one open as a coach has it: the run analysis
-// with a five-split race, then its comparison, time-loss, tag and fixed-camera views and a kept line.
+// with a five-split race, then its comparison, time-loss, tag and fixed-camera views and a kept
+// line; the split taker with the ten runs of a final.
 #include <gtest/gtest.h>
 #include <QAbstractAnimation>
 #include <QAbstractItemView>
@@ -8,16 +9,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 
 #include "analyzer/mainAnalyzerVC.h"
 #include "analyzer/tables/table_models.h"
 #include "app/helpers/segmented_control.h"
+#include "filled_screens.h"
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_audit.h"
+#include "splittaker/splittakerVC.h"
 #include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
 
@@ -108,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       vc.datatypePUB->setCurrentText(QStringLiteral("Splits"));
                                       vc.datatypePUBA();
                                   }},
+                      // The race's times, penalties and expected times beside each run's name.
+                      SessionView{"comparisonRaceInfo",
+                                  [](mainAnalyzerVC& vc) {
+                                      vc.toggleComparison();
+                                      vc.datatypePUB->setCurrentText(QStringLiteral("Race info"));
+                                      vc.datatypePUBA();
+                                  }},
                       SessionView{"timeloss", [](mainAnalyzerVC& vc) { vc.toggleTimeLossView(); }},
                       // The pane's time-loss page, where a time loss is made and marked.
                       SessionView{"timelosses",
@@ -189,7 +200,7 @@ TEST_F(RunAnalysisOverlays, ExportPanelAndItsLayoutChoiceLieInsideTheWindow) {
     screen->toggleComparison();
     // Opened with its key over each table the comparison shows: the splits view's table is
     // higher, and the panel takes its room from under the right column.
-    for (const QString view : {QStringLiteral("Race info"), QStringLiteral("Splits")}) {
+    for (const QString& view : {QStringLiteral("Race info"), QStringLiteral("Splits")}) {
         SCOPED_TRACE(qPrintable(view));
         screen->datatypePUB->setCurrentText(view);
         screen->datatypePUBA();
@@ -244,6 +255,50 @@ TEST_F(RunAnalysisOverlays, DrawingBarLeavesTheCaptionsReadable) {
             << qPrintable(describe(inWindow(caption))) << " under the bar at "
             << qPrintable(describe(inWindow(bar)));
     }
+}
+
+// A final's ten runs of a seven-split course, opened in the split taker: at the window's opening
+// size every run is seen in the runs table, from its name to its total, without scrolling.
+class SplitTakerSessionAudit : public TempDirTest {
+protected:
+    void SetUp() override { installScriptedState(state); }
+    void TearDown() override {
+        if (screen) {
+            screen->window()->close();
+            delete screen.data();
+        }
+        installAppState(nullptr);
+        state.reset();
+    }
+    std::unique_ptr<AppState> state;
+    QPointer<splittakerVC> screen;
+};
+
+TEST_F(SplitTakerSessionAudit, TenRunsAreSeenWholeAtTheOpeningSize) {
+    std::vector<athletedata031> runs;
+    for (std::size_t r = 0; r < 10; ++r) {
+        std::vector<double> times;
+        for (int s = 0; s < 7; ++s) times.push_back(11.37 + s * 1.91 + double(r) * 0.43);
+        runs.push_back(makeRun(longNames()[r], r < 5 ? "Semifinal" : "Final", "WK1", tenSlots(times)));
+    }
+    const auto path = dir() / "final.gkx";
+    writeFile(path, *encodeDocument(makeAnalysis("Race", 7, runs)));
+    screen = present<splittakerVC>("splitTaker");
+    ASSERT_TRUE(screen);
+    screen->openSplitsFileFromBrowser(QString::fromStdString(path.string()));
+    for (int i = 0; i < 8; ++i) QApplication::processEvents();
+    auto* table = screen->findChild<QTableWidget*>(QStringLiteral("splitsTV"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rowCount(), 10);
+    const QRect room = table->viewport()->rect();
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column : {0, table->columnCount() - 1}) {
+            const QRect cell = table->visualRect(table->model()->index(row, column));
+            EXPECT_TRUE(room.contains(cell))
+                << "row " << row << " column " << column << " at " << qPrintable(describe(cell)) << " in "
+                << qPrintable(describe(room)) << ", window "
+                << qPrintable(describe(screen->window()->geometry()));
+        }
 }
 
 }  // namespace
