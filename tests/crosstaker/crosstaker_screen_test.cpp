@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "core/values.h"
 #include "crosstaker/cross_lists.h"
@@ -226,8 +227,16 @@ TEST_F(CrossTakerScreen, GateOrderBoxesShowLongNamesCutWithTheWholeInTheTooltipA
         }
     }
 
-    // Typed in, the box shows the name whole; left, cut again.
+    // The pointer over the box's text brings the whole name up.
     QComboBox* first = vc->eliGenOrderCBs[0];
+    const QPoint over = first->lineEdit()->rect().center();
+    QHelpEvent help(QEvent::ToolTip, over, first->lineEdit()->mapToGlobal(over));
+    QApplication::sendEvent(first->lineEdit(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), heat[0].name);
+    QToolTip::hideText();
+
+    // Typed in, the box shows the name whole; left, cut again.
     first->lineEdit()->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(first->lineEdit()->hasFocus());
