@@ -77,29 +77,32 @@ Frame timeGridWeekdayFrame(int day) {
 Frame timeGridColumnFrame(int day) {
     return {62.0 + 178.0 * day, 100, 175, 990};
 }
+double hourLineY(double hour) {
+    return 1090 - (hour - 7) * 920 / 14;
+}
 Frame hourLineFrame(int line) {
-    return {0, line * 990.0 / 14 - 1, 175, 2};
+    const Frame column = timeGridColumnFrame(0);
+    return {0, hourLineY(21 - line) - column.y - 1, 175, 2};
 }
 Frame hourLabelFrame(int label) {
-    return {20, 1012 - label * 3 * 990.0 / 14, 42, 20};
+    return {20, hourLineY(8 + 3 * label) - 10, 42, 20};
 }
 QString hourLabelText(int label) {
     return QString::number(8 + 3 * label) + QStringLiteral(":00");
 }
 
 Frame timeBoxFrame(double x, double hour) {
-    return {x, 1480 - 920 * hour / 14, 176, 70};
+    return {x, hourLineY(hour) - 70, 176, 70};
 }
 
 double timeAtBoxTop(double top) {
-    return (top - 220) * (-14) / 870 + 21;
+    return 7 + (1090 - top) / hourPoints;
 }
 
 QString dragTimeText(double top) {
-    const double t = timeAtBoxTop(top);
-    const int hours = static_cast<int>(t);
-    const int minutes = static_cast<int>(std::fmod(t, 1) * 6000 / 100);
-    return QString::number(hours) + QLatin1Char(':') + QString::asprintf("%02d", minutes);
+    const long long minutes = std::llround(timeAtBoxTop(top) * 60);
+    const long long hours = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60);
+    return QString::number(hours) + QLatin1Char(':') + QString::asprintf("%02lld", minutes - hours * 60);
 }
 
 Frame dayFieldFrame(int day) {

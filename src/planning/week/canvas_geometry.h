@@ -93,14 +93,19 @@ BoxLabels timeBoxLabelFrames(double width = 176);
 Frame timeGridDayNumberFrame(int day);  // (62 + 178d, 1090) 35 x 24
 Frame timeGridWeekdayFrame(int day);
 Frame timeGridColumnFrame(int day);  // (62 + 178d, 100) 175 x 990
-Frame hourLineFrame(int line);       // in the column: (0, i * 990 / 14 - 1) 175 x 2, i 0..14
-Frame hourLabelFrame(int label);     // (20, 1012 - j * 3 * 990 / 14) 42 x 20, j 0..4
-QString hourLabelText(int label);    // "8:00" .. "20:00"
-// A box starting at `hour` in the column at `x`: y = 1480 - 920 * hour / 14, 176 x 70.
+// One scale for the lines, their labels, the boxes and the dragged time: the column's head
+// (y 1090) is 7:00 and an hour is 920 / 14 points lower, so 21:00 is at y 170 and a 22:00
+// session still lies on the canvas.
+inline constexpr double hourPoints = 920.0 / 14;
+double hourLineY(double hour);     // 1090 - (hour - 7) * hourPoints, in canvas points
+Frame hourLineFrame(int line);     // in the column, line i of hour 21 - i, 175 x 2 centred on it
+Frame hourLabelFrame(int label);   // (20, ...) 42 x 20 centred on the line of hour 8 + 3j, j 0..4
+QString hourLabelText(int label);  // "8:00" .. "20:00"
+// A box starting at `hour` in the column at `x`: its top at the hour's line, 176 x 70.
 Frame timeBoxFrame(double x, double hour);
-// The time a dragged box's top edge stands for: t = (top - 220) * (-14) / 870 + 21, unbounded.
+// The time a dragged box's top edge stands for, on the same scale, unbounded.
 double timeAtBoxTop(double top);
-// "H:MM" of that time: the whole hours, then the minutes' whole part with two digits.
+// "H:MM" of that time, to the nearest minute.
 QString dragTimeText(double top);
 
 // ---- Day-parts view ---------------------------------------------------------------------------

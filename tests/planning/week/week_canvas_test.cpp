@@ -184,9 +184,9 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     mouse(QEvent::MouseMove, inBox);
     mouse(QEvent::MouseButtonPress, inBox);
     ASSERT_TRUE(canvas->dragging);
-    mouse(QEvent::MouseMove, inBox + QPoint(0, 435));  // 435 points lower: 14:00
+    mouse(QEvent::MouseMove, inBox + QPoint(0, 460));  // 460 points lower: 14:00
     EXPECT_TRUE(labelTexts(canvas->setup3Vs[0]).contains("14:00"));
-    mouse(QEvent::MouseButtonRelease, inBox + QPoint(0, 435));
+    mouse(QEvent::MouseButtonRelease, inBox + QPoint(0, 460));
     EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{7, 0}));
 
     // Back in the week grid, the week's data again.
@@ -252,6 +252,38 @@ TEST_F(WeekCanvas, BoxTextsKeepToTheirOwnLines) {
         EXPECT_TRUE(otherShown.contains("Short")) << qPrintable(otherShown.join(' '));
         EXPECT_TRUE(other->toolTip().isEmpty()) << qPrintable(other->toolTip());
     }
+}
+
+// On the timeline a session's box starts at its hour's line, from the morning to the evening,
+// and a box dragged shows the time of the line its top edge is at.
+TEST_F(WeekCanvas, TimelineBoxesStartAtTheirHoursLine) {
+    const int hours[] = {7, 9, 12, 16, 20};
+    for (int hour : hours) week().sessions.push_back(plannedSession(monday.addDays(1), hour, 7, "Gates"));
+    openCanvas();
+    canvas->viewselectionSC->clickSegment(2);
+    ASSERT_EQ(canvas->setup3Vs.size(), std::size(hours));
+    QWidget* tuesday = canvas->day3TrainingVs[1];
+    const auto lines = tuesday->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(lines.size(), 15);  // 21:00 at the column's foot up to 7:00 at its head
+    const auto lineAt = [&](int hour) {
+        const QWidget* line = lines[21 - hour];
+        return line->mapTo(canvas->submainV, QPointF(0, line->height() / 2.0)).y();
+    };
+    for (std::size_t i = 0; i < std::size(hours); ++i) {
+        const QWidget* box = canvas->setup3Vs[i];
+        EXPECT_NEAR(box->y(), lineAt(hours[i]), 1.5) << hours[i] << ":00";
+        EXPECT_NEAR(box->x(), tuesday->x(), 1) << hours[i] << ":00";
+    }
+
+    // The 9 o'clock box dragged down by three hours' lines reads 12:00.
+    const QPoint inBox = canvas->setup3Vs[1]->geometry().center();
+    const int down = qRound(lineAt(12) - lineAt(9));
+    mouse(QEvent::MouseMove, inBox);
+    mouse(QEvent::MouseButtonPress, inBox);
+    mouse(QEvent::MouseMove, inBox + QPoint(0, down));
+    EXPECT_TRUE(labelTexts(canvas->setup3Vs[1]).contains("12:00"))
+        << qPrintable(labelTexts(canvas->setup3Vs[1]).join(' '));
+    mouse(QEvent::MouseButtonRelease, inBox + QPoint(0, down));
 }
 
 TEST_F(WeekCanvas, WeekButtonsStopAtTheSeasonsEnds) {

@@ -60,13 +60,33 @@ TEST(CanvasGeometryYUp, TimeGridBoxesAndTheDraggedTime) {
     EXPECT_EQ(timeBoxFrame(62, 7).top(), 1090);
     EXPECT_NEAR(timeBoxFrame(62, 20).y, 165.71, 0.01);
     EXPECT_EQ(timeBoxFrame(62, 21).y, 100);
+    EXPECT_GE(timeBoxFrame(62, 22).y, 0) << "the last slot's 22:00 on the canvas";
+    // Lines, labels and boxes on one scale: each box's top on its hour's line, each label
+    // centred on its line.
+    const Frame column = timeGridColumnFrame(0);
+    for (int hour = 7; hour <= 21; ++hour) {
+        const Frame line = hourLineFrame(21 - hour);
+        EXPECT_NEAR(column.y + line.y + line.h / 2, timeBoxFrame(62, hour).top(), 1e-9) << hour;
+    }
+    for (int j = 0; j <= 4; ++j) {
+        const Frame line = hourLineFrame(21 - (8 + 3 * j));
+        EXPECT_NEAR(hourLabelFrame(j).y + hourLabelFrame(j).h / 2, column.y + line.y + line.h / 2, 1e-9) << j;
+    }
     EXPECT_EQ(timeGridColumnFrame(6), (Frame{1130, 100, 175, 990}));
     EXPECT_EQ(hourLabelText(0), "8:00");
     EXPECT_EQ(hourLabelText(4), "20:00");
-    EXPECT_EQ(dragTimeText(1090), "7:00");
-    EXPECT_EQ(dragTimeText(220), "21:00");
-    EXPECT_EQ(dragTimeText(655), "14:00");
-    EXPECT_EQ(dragTimeText(1525), "0:00");  // above the 7 o'clock line: earlier hours
+    struct Case {
+        double top;
+        const char* text;
+    } drags[] = {
+        {1090, "7:00"},
+        {170, "21:00"},
+        {630, "14:00"},
+        {630.4, "14:00"},  // a pixel's rounding off the line still reads the line's time
+        {1090 - hourPoints / 4, "7:15"},
+        {1550, "0:00"},  // above the 7 o'clock line: earlier hours
+    };
+    for (const Case& c : drags) EXPECT_EQ(dragTimeText(c.top), c.text) << c.top;
 }
 
 TEST(CanvasGeometryYUp, DayPartsTable) {
