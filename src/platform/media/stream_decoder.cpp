@@ -26,7 +26,11 @@ constexpr int maxBadPackets = 500;  // packets in a row that fail to decode befo
 // so a decoder that filled the cache once would hold a cache's worth of memory for good.
 class PictureMemory {
 public:
-    static constexpr std::size_t keptBytes = 32u << 20;
+    // A decoder in flight holds about as many pictures whatever their size (its threads' and
+    // its references'): as many spares as that, so a 4K stream reuses its pictures as a 1080p
+    // one does, within a ceiling for the memory they hold.
+    static constexpr std::size_t keptPictures = 10;
+    static constexpr std::size_t keptBytes = 128u << 20;
 
     static PictureMemory& instance() {
         static auto* memory = new PictureMemory;  // never destroyed: pictures may outlive statics
@@ -60,7 +64,7 @@ public:
             } else {
                 spare_.emplace_back(data, size);
                 spareBytes_ += size;
-                while (spareBytes_ > keptBytes) {
+                while (spareBytes_ > keptBytes || spare_.size() > keptPictures) {
                     unmapped.push_back(spare_.front());
                     spareBytes_ -= spare_.front().second;
                     spare_.erase(spare_.begin());
