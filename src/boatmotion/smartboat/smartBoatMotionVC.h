@@ -124,6 +124,7 @@ private:
     void clearLegend();
     void addLegendItem(QString text, const QColor& color, bool empty = false);
     int legendX_ = 25;
+    int legendRows_ = 1;
 };
 
 }  // namespace gt::boatmotion

@@ -50,6 +50,10 @@ void smartBoatMotionVC::clearLegend() {
     for (QWidget* child : chartSubView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete child;
     legendX_ = 25;
+    if (legendRows_ > 1) {
+        legendRows_ = 1;
+        layOut();
+    }
 }
 
 void smartBoatMotionVC::addLegendItem(QString text, const QColor& color, bool empty) {
@@ -57,14 +61,21 @@ void smartBoatMotionVC::addLegendItem(QString text, const QColor& color, bool em
     label->setObjectName(QStringLiteral("legendL"));
     label->adjustSize();
     const int width = empty ? 80 : label->width();
-    label->setGeometry(legendX_, 11, width, 22);
+    // An item that would run past the strip's end starts a new row; the strip grows to its rows.
+    if (!empty && legendX_ > 25 && legendX_ + width > chartSubView->width()) {
+        legendX_ = 25;
+        ++legendRows_;
+        layOut();
+    }
+    const int y = 11 + 22 * (legendRows_ - 1);
+    label->setGeometry(legendX_, y, width, 22);
     auto* swatch = new QWidget(chartSubView);
     swatch->setObjectName(QStringLiteral("legendSwatch"));
     swatch->setAutoFillBackground(true);
     QPalette p = swatch->palette();
     p.setColor(QPalette::Window, color);
     swatch->setPalette(p);
-    swatch->setGeometry(legendX_ - 4, 11, 4, 22);
+    swatch->setGeometry(legendX_ - 4, y, 4, 22);
     label->show();
     swatch->show();
     if (!empty) legendX_ += width + 10;

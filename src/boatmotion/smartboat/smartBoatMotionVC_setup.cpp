@@ -143,8 +143,11 @@ void smartBoatMotionVC::layOut() {
     xAxisChooseSC->setGeometry(cx + cw * 2 / 3 + 10, 10, 160, 26);
     xAxisSC->setGeometry(cx + cw * 2 / 3 + 10, 42, 240, 26);
     segmentXaxisgapTF->setGeometry(cx + cw * 2 / 3 + 180, 10, 60, 26);
-    chartSubView->setGeometry(cx, 80, cw, 44);
-    chartView->setGeometry(cx, 124, cw, h / 2 - 40);
+    // The legend strip over the chart: one row of items, more where they need them, the chart
+    // below it down to the same bottom.
+    const int legendH = 44 + 22 * (legendRows_ - 1);
+    chartSubView->setGeometry(cx, 80, cw, legendH);
+    chartView->setGeometry(cx, 80 + legendH, cw, h / 2 + 4 - legendH);
     controlSlider->setGeometry(cx + 10, h / 2 + 90, cw - 20, 22);
     mapView->setGeometry(cx + 100, h / 2 + 120, cw - 100, h / 2 - 156);  // ends above the help line
     analyzeB->setGeometry(cx, h / 2 + 120, 90, 26);

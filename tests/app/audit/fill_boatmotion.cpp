@@ -178,7 +178,22 @@ QWidget* smartBoatWithTenSessions(FillContext& c) {
     screen->athTV->selectionModel()->select(screen->athTV->model()->index(3, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::mouseClick(screen->analyzeB, Qt::LeftButton);
+    QTest::qWait(400);  // the map's move to the track
     return screen->window();
+}
+
+// Two of the sessions compared over time at the cursor: stroke rate, force and power of each,
+// the values at the cursor in the legend.
+QWidget* smartBoatComparingAtTheCursor(FillContext& c) {
+    auto* window = smartBoatWithTenSessions(c);
+    auto* screen = window->findChild<bm::smartBoatMotionVC*>();
+    if (!screen) screen = qobject_cast<bm::smartBoatMotionVC*>(window);
+    for (const char* title : {"Force", "Power"})
+        for (QPushButton* b : screen->buttonsView->buttons())
+            if (b->text() == QLatin1String(title)) QTest::mouseClick(b, Qt::LeftButton);
+    screen->xAxisSC->clickSegment(1);
+    screen->setSliderSeconds(437.5);
+    return window;
 }
 
 // The session creator with a twenty-minute training recording, its hard intervals marked by
@@ -318,6 +333,7 @@ std::vector<FilledScreen> boatMotionScreens() {
     return {
         {"smartBM/sprintTest", viewerWithSprintTest},
         {"boatMotion/tenSessions", smartBoatWithTenSessions},
+        {"boatMotion/comparingAtTheCursor", smartBoatComparingAtTheCursor},
         {"sbmCreator/markedRecording", sessionCreatorWithMarkedRecording},
         {"smartBMCreator/convertedSprint", sprintCreatorWithConvertedSprint},
         {"sbmCreator/sessionOnly", sessionCreatorWithSessionOnly},
