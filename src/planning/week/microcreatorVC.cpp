@@ -395,9 +395,18 @@ void microcreatorVC::exportCanvasPicture() {
         }
         write(pdfPath, pdfBytes);
     }
-    if (!failures.isEmpty())
+    if (!failures.isEmpty()) {
         dialogs.message(QStringLiteral("The week could not be saved as a picture."),
                         failures.join(QLatin1Char('\n')));
+        return;
+    }
+    // What was written, and where: the PDF beside the picture is not asked for by name.
+    const QString pdfName = QFileInfo(pdfPath).fileName();
+    dialogs.message(
+        QStringLiteral("The week was saved as a picture."),
+        (writePdf ? QStringLiteral("%1 and %2 in %3.").arg(png.fileName(), pdfName, png.absolutePath())
+                  : QStringLiteral("%1 in %2; %3 was kept as it was.")
+                        .arg(png.fileName(), png.absolutePath(), pdfName)));
 }
 
 bool microcreatorVC::handleKey(QKeyEvent* event) {

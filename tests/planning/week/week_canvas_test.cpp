@@ -327,38 +327,51 @@ TEST_F(WeekCanvas, PictureAndItsPdf) {
     openCanvas();
     const QString png = qdir() + QStringLiteral("/Ana week 12.png");
     const QString pdf = qdir() + QStringLiteral("/Ana week 12.pdf");
+    const auto lastSaid = [this] {
+        return dialogs->alerts.empty() ? QString()
+                                       : dialogs->alerts.back().message + QLatin1Char(' ') +
+                                             dialogs->alerts.back().informativeText;
+    };
     dialogs->answerSavePanel(png);
     canvas->printtestB->click();
-    ASSERT_TRUE(dialogs->alerts.empty());
     QImage picture(png);
     EXPECT_EQ(picture.size(), canvas->submainV->size()) << "the canvas as it shows";
     EXPECT_EQ(picture.height(), 1124);
     const std::string written = test::readFile(pdf.toStdString());
     EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+    // The coach is told what was written, the PDF beside the picture included.
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The week was saved as a picture.");
+    EXPECT_TRUE(lastSaid().contains("Ana week 12.png")) << qPrintable(lastSaid());
+    EXPECT_TRUE(lastSaid().contains("Ana week 12.pdf")) << qPrintable(lastSaid());
+    EXPECT_TRUE(lastSaid().contains(qdir())) << qPrintable(lastSaid());
 
-    // An existing PDF is asked about; "Cancel" keeps its bytes.
+    // An existing PDF is asked about; "Cancel" keeps its bytes, and the coach is told so.
     test::writeFile(pdf.toStdString(), "the coach's own file");
     dialogs->answerSavePanel(png);
     canvas->printtestB->click();
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Cancel", "Replace"}));
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"Cancel", "Replace"}));
     EXPECT_EQ(test::readFile(pdf.toStdString()), "the coach's own file");
+    EXPECT_TRUE(lastSaid().contains("Ana week 12.pdf was kept")) << qPrintable(lastSaid());
     dialogs->answerSavePanel(png);
     dialogs->answerAlert(1);
     canvas->printtestB->click();
     EXPECT_EQ(test::readFile(pdf.toStdString()).rfind("%PDF-", 0), 0u);
+    ASSERT_EQ(dialogs->alerts.size(), 5u);
+    EXPECT_FALSE(lastSaid().contains("kept")) << qPrintable(lastSaid());
 
     // A folder that is not there: the coach is told, nothing else happens.
     dialogs->answerSavePanel(qdir() + QStringLiteral("/gone/week"));
     canvas->printtestB->click();
-    ASSERT_EQ(dialogs->alerts.size(), 3u);
-    EXPECT_EQ(dialogs->alerts[2].message, "The week could not be saved as a picture.");
-    EXPECT_TRUE(dialogs->alerts[2].informativeText.contains("week.png"));
-    EXPECT_TRUE(dialogs->alerts[2].informativeText.contains("week.pdf"));
+    ASSERT_EQ(dialogs->alerts.size(), 6u);
+    EXPECT_EQ(dialogs->alerts[5].message, "The week could not be saved as a picture.");
+    EXPECT_TRUE(dialogs->alerts[5].informativeText.contains("week.png"));
+    EXPECT_TRUE(dialogs->alerts[5].informativeText.contains("week.pdf"));
 
     dialogs->cancelSavePanel();
     canvas->printtestB->click();
-    EXPECT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts.size(), 6u);
 }
 
 TEST_F(WeekCanvas, KeysWheelAndOpeners) {
