@@ -281,8 +281,11 @@ void sessionVC::showSessionIndex(bool applyFilters) {
     showEmptyHint();
 }
 
-void sessionVC::sessionSaved(const std::filesystem::path&) {
+void sessionVC::sessionSaved(const std::filesystem::path& file) {
     if (!importingFolders.empty()) {
+        // A session the folders list already has its one row read again, without a veil over
+        // the library (the run analysis saves at each mark); a new one reads the folders again.
+        if (!loading_ && replaceListedRow(file)) return;
         refreshAfterAnalysisFileSaved();
         return;
     }

@@ -140,6 +140,9 @@ private:
     void layoutTagChips(bool afterRemoval);
     // sessionVC_loading.cpp
     void startLoading(std::vector<std::filesystem::path> folders, bool coachStarted);
+    // The loaded folders' row of a file the program has just indexed again, replaced by that
+    // reading; false when the folders list no row of it or the index holds none.
+    bool replaceListedRow(const std::filesystem::path& file);
     void finishLoading();
     // sessionVC_export.cpp
     struct Exporting;

@@ -6,8 +6,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <system_error>
 
 #include "app/app_state.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "sessions/sessionVC.h"
 #include "sessions/watched_marks.h"
@@ -56,6 +59,36 @@ void sessionVC::refreshAfterAnalysisFileSaved() {
     for (const QUrl& url : importingFolders) folders.emplace_back(url.toLocalFile().toStdString());
     startLoading(std::move(folders), false);
     loading_->applyFilters = true;
+}
+
+namespace {
+fs::path sameFileKey(const fs::path& file) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(file, ec);
+    return ec ? fs::absolute(file, ec).lexically_normal() : canonical;
+}
+}  // namespace
+
+bool sessionVC::replaceListedRow(const fs::path& file) {
+    const fs::path key = sameFileKey(file);
+    const auto ofFile = [&](const eventdataRef& row) {
+        return sameFileKey(localPathOf(row->fileurl)) == key;
+    };
+    const auto listed = std::find_if(savalldata.begin(), savalldata.end(), ofFile);
+    if (listed == savalldata.end()) return false;
+    const std::vector<eventdataRef>& index = appState().sessionIndex;
+    const auto fresh = std::find_if(index.begin(), index.end(), ofFile);
+    if (fresh == index.end()) return false;
+    *listed = std::make_shared<eventdata>(**fresh);
+    applyWatchedMarks({*listed}, appState().watchedFilesList);
+    filter_.setRows(savalldata);
+    QStringList tags;
+    for (const QStringList& runTags : (*listed)->tags) tags << runTags;
+    addSearchNames(advanceAthleteSearchCB, (*listed)->athletes);
+    addSearchNames(advanceTagSearchCB, tags);
+    measureColumns();
+    applySessionFilters();
+    return true;
 }
 
 void sessionVC::startLoading(std::vector<fs::path> folders, bool coachStarted) {

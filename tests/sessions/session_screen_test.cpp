@@ -505,6 +505,45 @@ TEST_F(SessionScreenTest, LoadingFoldersListsEachSessionOnceAndNamesSkippedFiles
     EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
+TEST_F(SessionScreenTest, ASavedSessionOfTheLoadedFoldersChangesItsRowAloneANewOneReadsTheFoldersAgain) {
+    splittakerdata031 a = full<splittakerdata031>(), b = full<splittakerdata031>();
+    a.info.place = "Tacen";
+    b.info.place = "Pau";
+    b.info.date = a.info.date + 86400;
+    put("camp/a.gkx", a);
+    put("camp/b.gkx", b);
+    state->watchedFilesList = {a.info.date};
+    vc = open();
+    dialogs->answerOpenPanel({QString::fromStdString((dir() / "camp").string())});
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(waitLoaded(*vc));
+    ASSERT_EQ(vc->allRows().size(), 2u);
+    QTest::keyClicks(child<QLineEdit>("locationsearchTF"), "Ta");
+
+    // Saved again in another window (the run analysis saves at each mark): no veil over the
+    // library, the row shows the file as it is now, the searches and watched mark kept.
+    a.info.place = "Tacen West";
+    a.athletes[0].names = {"Nina Kovač"};
+    put("camp/a.gkx", a);
+    noteSessionSaved(*state, dir() / "camp/a.gkx");
+    EXPECT_FALSE(vc->isLoading());
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_EQ(vc->allRows().size(), 2u);
+    EXPECT_EQ(shownPlaces(), QStringList{"Tacen West"});
+    EXPECT_EQ(vc->shownRows().at(0)->watched, "Yes");
+    EXPECT_GE(child<QComboBox>("advanceAthleteSearchCB")->findText("Nina Kovač"), 0);
+
+    // A session new to the folders: they are read again.
+    splittakerdata031 c = full<splittakerdata031>();
+    c.info.place = "Tarcento";
+    c.info.date = a.info.date + 2 * 86400;
+    put("camp/c.gkx", c);
+    noteSessionSaved(*state, dir() / "camp/c.gkx");
+    ASSERT_TRUE(waitLoaded(*vc));
+    EXPECT_EQ(vc->allRows().size(), 3u);
+    EXPECT_EQ(shownPlaces(), (QStringList{"Tacen West", "Tarcento"}));
+}
+
 TEST_F(SessionScreenTest, AFolderDroppedOnTheFirstOfTwoBrowsersReloadsThatOne) {
     put("dropped/a.gkx", full<splittakerdata031>());
     vc = open();
