@@ -9,6 +9,7 @@
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/report_file_target.h"
 #include "app/session_index/splits_file_target.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "reports/pdfplanningVC.h"
 #include "reports/picture_preview.h"
@@ -74,8 +75,15 @@ void sessionVC::reportmodiA() {
 }
 
 void sessionVC::finderA() {
-    if (nn < 0 || nn >= static_cast<int>(alldata.size())) return;
-    revealInFileManager(alldata[static_cast<std::size_t>(nn)]->fileurl.toLocalFile());
+    if (nn < 0 || nn >= static_cast<int>(alldata.size())) {
+        appState().dialogs().message(
+            QStringLiteral("Choose a session first: its file is then shown in its folder."));
+        return;
+    }
+    const std::filesystem::path file = localPathOf(alldata[static_cast<std::size_t>(nn)]->fileurl);
+    if (!revealInFileManager(file))
+        appState().dialogs().message(QStringLiteral("The folder could not be shown."),
+                                     QString::fromStdString(file.string()));
 }
 
 void sessionVC::officialResultsA() {

@@ -333,6 +333,46 @@ TEST_F(SessionScreenTest, TwoSelectedRowsDisableTheSplitTakerAndFinderButtons) {
     EXPECT_TRUE(child<QPushButton>("finderB")->isEnabled());
 }
 
+TEST_F(SessionScreenTest, ShowInFolderRevealsTheShownSessionOrSaysWhyNot) {
+    fillIndex();
+    vc = open();
+    QList<QUrl> revealed;
+    bool desktopAnswers = true;
+    state->revealURL = [&](const QUrl& url) {
+        revealed << url;
+        return desktopAnswers;
+    };
+    struct Case {
+        const char* what;
+        int row;  // -1: none shown
+        bool answers;
+        const char* message;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"no session shown", -1, true, "Choose a session first: its file is then shown in its folder."},
+        {"a session shown", 2, true, nullptr},
+        {"the desktop refuses", 2, false, "The folder could not be shown."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        revealed.clear();
+        dialogs->alerts.clear();
+        desktopAnswers = c.answers;
+        if (c.row >= 0) select({c.row});
+        child<QPushButton>("finderB")->click();
+        if (c.row >= 0) {
+            ASSERT_EQ(revealed.size(), 1);
+            EXPECT_EQ(revealed[0].toLocalFile(), vc->shownRows()[std::size_t(c.row)]->fileurl.toLocalFile());
+        } else {
+            EXPECT_TRUE(revealed.isEmpty());
+        }
+        ASSERT_EQ(dialogs->alerts.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(dialogs->alerts[0].message, c.message);
+        }
+    }
+}
+
 TEST_F(SessionScreenTest, TypingRebuildsTheListAndEmptiesTheDetails) {
     fillIndex();
     vc = open();
