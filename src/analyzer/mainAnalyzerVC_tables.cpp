@@ -200,6 +200,15 @@ void mainAnalyzerVC::keepTotalInView(QTableView* table) {
     }
     if (name < 0 || total < 0) return;
     QHeaderView* header = table->horizontalHeader();
+    // From the columns' own widths each time: width given up in a narrower table comes back
+    // when the table widens again.
+    const QString type = datatypePUB ? datatypePUB->currentText() : QString();
+    const bool consistency = state_.techtype == QLatin1String("Consistency");
+    const bool pens = prefs_.boolValue(pref::penaltiesVisible);
+    for (int c = 0; c <= total; ++c)
+        header->resizeSection(c, int(shownColumnWidth(model->columns()[std::size_t(c)], type, pens,
+                                                      consistency, state_.zoomFactor) +
+                                     0.5));
     const auto over = [&] {
         return header->sectionPosition(total) + header->sectionSize(total) - table->viewport()->width();
     };

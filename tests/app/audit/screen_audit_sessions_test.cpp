@@ -192,6 +192,11 @@ protected:
         screen->showSelectedRun(0);
     }
     QRect windowRect() const { return screen->window()->rect(); }
+    void chooseType(const QString& type) {
+        screen->datatypePUB->setCurrentText(type);
+        screen->datatypePUBA();
+    }
+    void expectNamesCutOnlyForWantOfRoom();
 };
 
 TEST_F(RunAnalysisOverlays, ExportPanelAndItsLayoutChoiceLieInsideTheWindow) {
@@ -232,6 +237,56 @@ TEST_F(RunAnalysisOverlays, ExportPanelAndItsLayoutChoiceLieInsideTheWindow) {
         QTest::keyClick(screen, Qt::Key_E, Qt::ControlModifier);  // closes it
         QApplication::processEvents();
         ASSERT_FALSE(panel->isVisible());
+    }
+}
+
+// A run table cuts its names only for want of room: with the comparison's two tables and the
+// export panel open, a table whose names are cut has no width left over beside its columns.
+TEST_F(RunAnalysisOverlays, RunTablesCutTheirNamesOnlyForWantOfRoom) {
+    // The data type chosen before the comparison starts, or in it.
+    for (const bool typeFirst : {true, false}) {
+        SCOPED_TRACE(typeFirst ? "type, then comparison" : "comparison, then type");
+        if (screen) {
+            screen->close();
+            delete screen.data();
+        }
+        open();
+        if (typeFirst) chooseType(QStringLiteral("Race info"));
+        screen->toggleComparison();
+        if (!typeFirst) chooseType(QStringLiteral("Race info"));
+        screen->updateExportPanel();
+        QApplication::processEvents();
+        expectNamesCutOnlyForWantOfRoom();
+    }
+}
+
+void RunAnalysisOverlays::expectNamesCutOnlyForWantOfRoom() {
+    for (const char* name : {"splitsTV", "comparisonTV"}) {
+        auto* table = screen->findChild<QTableView*>(QLatin1String(name));
+        ASSERT_TRUE(table);
+        if (!table->isVisible()) continue;
+        QHeaderView* header = table->horizontalHeader();
+        QAbstractItemModel* model = table->model();
+        int nameColumn = -1, end = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            end = std::max(end, header->sectionPosition(c) + header->sectionSize(c));
+            if (model->headerData(c, Qt::Horizontal).toString() == QLatin1String("Name")) nameColumn = c;
+        }
+        ASSERT_GE(nameColumn, 0) << name;
+        int widest = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, nameColumn);
+            const QVariant font = index.data(Qt::FontRole);
+            widest =
+                std::max(widest, QFontMetrics(font.canConvert<QFont>() ? font.value<QFont>() : table->font())
+                                     .horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+        }
+        const int spare = table->viewport()->width() - end;
+        if (header->sectionSize(nameColumn) < widest + 6) {
+            EXPECT_LE(spare, 1) << name << ": names cut to " << header->sectionSize(nameColumn) << " of "
+                                << widest + 6 << " with " << spare << " left beside the columns";
+        }
     }
 }
 
