@@ -196,6 +196,13 @@ QWidget* smartBoatComparingAtTheCursor(FillContext& c) {
     return window;
 }
 
+// The same two sessions over the distance rowed.
+QWidget* smartBoatComparingOverDistance(FillContext& c) {
+    auto* window = smartBoatComparingAtTheCursor(c);
+    if (auto* screen = qobject_cast<bm::smartBoatMotionVC*>(window)) screen->xAxisChooseSC->clickSegment(1);
+    return window;
+}
+
 // The session creator with a twenty-minute training recording, its hard intervals marked by
 // Auto detect, and the session file of the week dropped beside it; the report options shown.
 QWidget* sessionCreatorWithMarkedRecording(FillContext& c) {
@@ -334,6 +341,7 @@ std::vector<FilledScreen> boatMotionScreens() {
         {"smartBM/sprintTest", viewerWithSprintTest},
         {"boatMotion/tenSessions", smartBoatWithTenSessions},
         {"boatMotion/comparingAtTheCursor", smartBoatComparingAtTheCursor},
+        {"boatMotion/comparingOverDistance", smartBoatComparingOverDistance},
         {"sbmCreator/markedRecording", sessionCreatorWithMarkedRecording},
         {"smartBMCreator/convertedSprint", sprintCreatorWithConvertedSprint},
         {"sbmCreator/sessionOnly", sessionCreatorWithSessionOnly},
