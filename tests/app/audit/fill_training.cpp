@@ -141,7 +141,8 @@ std::vector<FilledScreen> trainingScreens() {
 
 // The week planner as it opens on a 1280 x 800 screen, with two sessions on each of the seven
 // days: the week grid and the timeline show Monday to Sunday side by side, every tile, column
-// and day label inside the canvas's viewport, with no scrolling sideways.
+// and day label inside the canvas's viewport, and the day parts every column up to TS, with no
+// scrolling sideways.
 class WeekPlannerAt1280 : public TempDirTest {
 protected:
     void SetUp() override { installScriptedState(state); }
@@ -193,6 +194,13 @@ TEST_F(WeekPlannerAt1280, ShowsMondayToSundayWithoutScrollingSideways) {
          [](const microcreatorVC* c) {
              return std::vector<std::vector<QWidget*>>{c->trainingsVs,
                                                        {c->day2TFs.begin(), c->day2TFs.end()}};
+         }},
+        {1, "day parts",
+         [](const microcreatorVC* c) {
+             std::vector<QWidget*> cells(c->titlesTFs.begin(), c->titlesTFs.end());
+             for (const std::vector<QWidget*>& row : c->trainingsTFs)
+                 cells.insert(cells.end(), row.begin(), row.end());
+             return std::vector<std::vector<QWidget*>>{cells, {c->daynamesTFs.begin(), c->daynamesTFs.end()}};
          }},
         {2, "timeline",
          [](const microcreatorVC* c) {
