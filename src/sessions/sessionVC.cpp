@@ -259,6 +259,8 @@ void sessionVC::viewDidLoad() {
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
 
     showSessionIndex(false);
+    // The keyboard starts in the table, so the arrows move through the sessions at once.
+    infoTV->setFocus();
 }
 
 void sessionVC::showSessionIndex(bool applyFilters) {

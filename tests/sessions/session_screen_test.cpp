@@ -320,6 +320,19 @@ TEST_F(SessionScreenTest, ArrowsMoveThroughTheRowsAndClampAtBothEnds) {
     EXPECT_EQ(vc->shownRow(), 4);
 }
 
+TEST_F(SessionScreenTest, AsTheLibraryOpensTheArrowsMoveThroughTheSessions) {
+    fillIndex();
+    vc = open();
+    vc->activateWindow();
+    QApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Down);
+    EXPECT_EQ(vc->shownRow(), 0) << focused->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(vc->shownRow(), 1);
+}
+
 TEST_F(SessionScreenTest, TwoSelectedRowsDisableTheSplitTakerAndFinderButtons) {
     fillIndex();
     vc = open();
