@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -153,6 +155,9 @@ private:
     bool handleKey(QKeyEvent* event);
     std::vector<planning::WeekBar> chartBars_;
     planning::CanvasX across_;
+    // Where the time grid's dragged box stood and the time it showed, to go back to when let go.
+    QRect draggedFrom_;
+    QString draggedTime_;
     planning::ViewWidth view_ = planning::weekGridWidth;
     bool viewportKnown_ = false;
     bool refitQueued_ = false;

@@ -1,6 +1,7 @@
 // The canvas's mouse: hovering names a slot or a box, a press picks it up as a red ghost, a drag
 // moves the ghost (the week grid) or the box (the time grid), a release on a slot moves the
-// slot's sessions there, or copies them with Ctrl alone; a double click opens the editor.
+// slot's sessions there, or copies them with Ctrl alone, and a box let go on the time grid goes
+// back to its own time; a double click opens the editor.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -154,6 +155,10 @@ void microcreatorVC::canvasPressed(QMouseEvent* event, int clickCount) {
         originalPoint = QPointF(f.x, f.y);
         clickPoint = p;
         draggedBox = box;
+        draggedFrom_ = box->geometry();
+        if (auto* painted = dynamic_cast<planning_ui::SessionBox*>(box);
+            painted && !painted->contents().empty())
+            draggedTime_ = painted->contents().back().time;
         // The ghost stays at the box's starting place, under the moving box.
         shadowExample = makeGhost(box, submainV);
         shadowExample->stackUnder(box);
@@ -170,8 +175,15 @@ void microcreatorVC::canvasReleased(QMouseEvent* event) {
         if (!dragging) return;
         dragging = false;
         delete shadowExample.data();
+        // Nothing is stored: the box goes back to its session's own place and time, so the
+        // timeline never shows a time the session does not have.
+        if (draggedBox) {
+            draggedBox->setGeometry(draggedFrom_);
+            if (auto* box = dynamic_cast<planning_ui::SessionBox*>(draggedBox.data()))
+                box->setTimeText(draggedTime_);
+        }
         draggedBox = nullptr;
-        return;  // nothing is stored: the box stays where it was let go until the next redraw
+        return;
     }
     if (dragging) {
         dragging = false;

@@ -179,8 +179,10 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     EXPECT_NEAR(canvas->setup3Vs[1]->x(), 62 + 178 * 2 * canvas->canvasX().scale, 1);
     EXPECT_EQ(canvas->setup3Vs[1]->property("vTag").toInt(), 1);
 
-    // A box dragged up shows the time of its top edge; nothing is stored.
-    const QPoint inBox = canvas->setup3Vs[0]->geometry().center();
+    // A box dragged shows the time of its top edge; nothing is stored, so once let go the box
+    // is back at its session's own time rather than claiming one the session does not have.
+    const QRect atStart = canvas->setup3Vs[0]->geometry();
+    const QPoint inBox = atStart.center();
     mouse(QEvent::MouseMove, inBox);
     mouse(QEvent::MouseButtonPress, inBox);
     ASSERT_TRUE(canvas->dragging);
@@ -188,6 +190,9 @@ TEST_F(WeekCanvas, ViewsFollowTheWeek) {
     EXPECT_TRUE(labelTexts(canvas->setup3Vs[0]).contains("14:00"));
     mouse(QEvent::MouseButtonRelease, inBox + QPoint(0, 460));
     EXPECT_EQ(week().sessions[0].trainingtimeInt, (std::vector<std::int64_t>{7, 0}));
+    EXPECT_EQ(canvas->setup3Vs[0]->geometry(), atStart);
+    EXPECT_TRUE(labelTexts(canvas->setup3Vs[0]).contains("7:00"));
+    EXPECT_FALSE(labelTexts(canvas->setup3Vs[0]).contains("14:00"));
 
     // Back in the week grid, the week's data again.
     canvas->viewselectionSC->clickSegment(0);
