@@ -202,6 +202,7 @@ void planningVC::showCombinedChart() {
         }
     }
     combinedChartView->setChart(charts::makeCombinedChart(spec));
+    combinedChartView->keepAxisLabelsWhole();
     delete old;
     planning_ui::alignPlotWithWeekColumns(combinedChartView->chart(), combinedChartView->height());
 }

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -37,6 +38,46 @@ QCategoryAxis* makeFormattedAxis(const AxisValueFormatter& formatter, double min
 
 ChartCanvas::ChartCanvas(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
     setRenderHint(QPainter::Antialiasing);
+    keepAxisLabelsWhole();
+}
+
+void ChartCanvas::keepAxisLabelsWhole() {
+    if (QChart* c = chart()) {
+        connect(c, &QChart::plotAreaChanged, this, &ChartCanvas::fitVerticalLabels, Qt::UniqueConnection);
+        fitVerticalLabels();
+    }
+}
+
+void ChartCanvas::fitVerticalLabels() {
+    static const char* const allLabels = "gtAllLabels";
+    static const char* const allValues = "gtAllValues";
+    QChart* c = chart();
+    // A picture of the chart shows the labels its caller planned.
+    if (!c || layingOutPicture_) return;
+    const double height = c->plotArea().height();
+    if (height <= 0) return;
+    for (QAbstractAxis* a : c->axes(Qt::Vertical)) {
+        auto* axis = qobject_cast<QCategoryAxis*>(a);
+        if (!axis || !axis->truncateLabels()) continue;
+        if (!axis->property(allLabels).isValid()) {
+            QVariantList values;
+            for (const QString& label : axis->categoriesLabels()) values << axis->endValue(label);
+            axis->setProperty(allLabels, axis->categoriesLabels());
+            axis->setProperty(allValues, values);
+        }
+        const QStringList labels = axis->property(allLabels).toStringList();
+        const QVariantList values = axis->property(allValues).toList();
+        if (labels.size() < 2 || values.size() != labels.size()) continue;
+        // Qt gives each label the plot's height shared among the labels, less a padding above
+        // and below.
+        const double line = QFontMetricsF(axis->labelsFont()).height() + 10;
+        auto shown = [&](int every) { return int((labels.size() + every - 1) / every); };
+        int every = 1;
+        while (shown(every) > 2 && height / (shown(every) + 1) < line) ++every;
+        if (axis->count() == shown(every)) continue;
+        for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+        for (qsizetype i = 0; i < labels.size(); i += every) axis->append(labels[i], values[i].toDouble());
+    }
 }
 
 ChartCanvas::~ChartCanvas() = default;
@@ -94,9 +135,11 @@ void ChartCanvas::layOut(QSize size) {
     resize(size);
     // A hidden view gets its size only when drawn; lay the chart out now so the first picture
     // is already complete.
+    layingOutPicture_ = true;
     QResizeEvent event(size, size);
     QCoreApplication::sendEvent(this, &event);
     if (chart() && chart()->layout()) chart()->layout()->activate();
+    layingOutPicture_ = false;
 }
 
 QImage ChartCanvas::renderImage(QSize size, qreal scale, const QColor& background) {

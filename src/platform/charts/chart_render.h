@@ -49,11 +49,18 @@ public:
     // A one-page PDF holding the chart, the page as large as the chart in points.
     Expected<void, QString> writePDF(const QString& path, QSize size);
 
+    // Keeps the labels of the chart now shown readable at every height of its plot: Qt cuts
+    // every label of a vertical axis to "..." once they stand closer than their font's line,
+    // so such an axis shows every second (third, ...) label instead, all again when it grows.
+    // Called by whoever sets a new chart.
+    void keepAxisLabelsWhole();
+
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void layOut(QSize size);
+    void fitVerticalLabels();
 
     struct BarLabels {
         QPointer<QBarSeries> series;
@@ -63,6 +70,7 @@ private:
     std::shared_ptr<Marker> marker_;
     QPointF markerValue_;
     QPointer<QAbstractSeries> markerSeries_;
+    bool layingOutPicture_ = false;
 };
 
 }  // namespace gt::charts

@@ -50,6 +50,7 @@ void SelectableChartView::replaceChart(QChart* next) {
     QChart* old = chart();
     setChart(next);
     delete old;
+    keepAxisLabelsWhole();
     viewport()->update();
 }
 

@@ -33,6 +33,7 @@ void SeasonChartView::showChart(QChart* next, double animationSeconds) {
     }
     setChart(next);
     delete old;
+    keepAxisLabelsWhole();
     viewport()->update();
 }
 

@@ -7,11 +7,14 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <set>
 
+#include "platform/charts/chart_selection.h"
+#include "platform/charts/chart_specs.h"
 #include "temp_dir.h"
 
 namespace {
@@ -124,3 +127,36 @@ TEST_F(ChartRender, WritingIntoAMissingFolderFails) {
 }
 
 }  // namespace
+
+// A short chart of many value labels shows every second (third, ...) one whole instead of all of
+// them cut to "...", and all of them again once it is tall enough.
+TEST(ChartLabels, AVerticalAxisShowsTheLabelsItsHeightHolds) {
+    gt::charts::LineChartSpec spec;
+    gt::charts::LineDataSet set;
+    set.points = {{0, 0}, {1, 1.0}, {2, 0.5}};
+    spec.dataSets = {set};
+    spec.leftAxis.labelCount = 10;  // 0, 0.1, ... 1.1: twelve labels
+    gt::charts::SelectableChartView view;
+    view.setSpec(spec);
+    view.show();
+    auto* left = qobject_cast<QCategoryAxis*>(view.chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(left, nullptr);
+    const QStringList all = left->categoriesLabels();
+    ASSERT_GE(all.size(), 10);
+    // Taller and shorter again: the labels follow the height each time.
+    for (int height : {110, 180, 700, 140}) {
+        SCOPED_TRACE(height);
+        view.resize(420, height);
+        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+        EXPECT_FALSE(left->labelsTruncated());
+        const QStringList shown = left->categoriesLabels();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.front(), all.front());
+        // The shown labels are the axis's own, in order, evenly thinned.
+        const qsizetype every = all.indexOf(shown.value(1, all.front()));
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], all.value(i * std::max<qsizetype>(every, 1)));
+        if (height == 700) EXPECT_EQ(shown, all);
+        if (height <= 140) EXPECT_LT(shown.size(), all.size());
+    }
+}
