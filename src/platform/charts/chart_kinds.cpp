@@ -70,6 +70,17 @@ parts::AxisPlan planAxis(double min, double max, int labelCount, double granular
     return plan;
 }
 
+// Two labels of the same text, the invisible suffix that keeps them apart set aside.
+bool repeatsALabel(const QStringList& labels) {
+    QStringList seen;
+    for (QString label : labels) {
+        label.remove(QChar(0x200B));
+        if (seen.contains(label)) return true;
+        seen << label;
+    }
+    return false;
+}
+
 QCategoryAxis* buildAxis(const parts::AxisPlan& plan) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -136,7 +147,35 @@ AxisPlan planYAxis(Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spe
     look.gridLines = spec.gridLines && side == Qt::AlignLeft;  // one set of grid lines
     look.visible = spec.enabled;
     look.truncateLabels = spec.truncateLabels;
-    return planAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+    // A formatter that rounds two steps to one text ("0.1 %" twice over a flat line) gets fewer,
+    // wider steps, until every label names its own value.
+    AxisPlan plan = planAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+    for (int count = spec.labelCount - 1; count >= 1 && repeatsALabel(plan.labels); --count) {
+        plan = planAxis(lo, hi, count, spec.granularity.value_or(0), look);
+        // Wider steps may land on the range's ends, where half of a label has no room: the
+        // range then reaches half a step beyond them.
+        if (plan.ticks.size() > 1 && !repeatsALabel(plan.labels)) {
+            const double half = (plan.ticks[1] - plan.ticks[0]) / 2;
+            if (plan.ticks.front() - lo < half * 1e-6) plan.min = plan.ticks.front() - half;
+            if (hi - plan.ticks.back() < half * 1e-6) plan.max = plan.ticks.back() + half;
+        }
+    }
+    // A range narrower than the formatter's precision: each text once, at its first value.
+    if (repeatsALabel(plan.labels)) {
+        AxisPlan distinct = plan;
+        distinct.labels.clear();
+        distinct.ticks.clear();
+        QStringList seen;
+        for (qsizetype i = 0; i < plan.labels.size(); ++i) {
+            const QString text = QString(plan.labels[i]).remove(QChar(0x200B));
+            if (seen.contains(text)) continue;
+            seen << text;
+            distinct.labels << text;
+            distinct.ticks.push_back(plan.ticks[std::size_t(i)]);
+        }
+        plan = distinct;
+    }
+    return plan;
 }
 
 QCategoryAxis* addYAxis(QChart* chart, Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spec,

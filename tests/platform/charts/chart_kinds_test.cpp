@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -271,6 +272,38 @@ TEST(AxisTicks, RoundStepsWithinTheRange) {
         for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.ticks[i], 1e-9);
     }
     EXPECT_TRUE(axisTicks(std::nan(""), 1, 6, 1).empty());
+}
+
+// A y axis whose formatter rounds its steps never names two ticks alike: a flat line at 0 % (an
+// athlete who won every race) reads -0.1 %, 0 %, 0.1 %, not "0.1 %" twice and "0 %" thrice; a
+// range inside the formatter's precision shows its text once.
+TEST(AxisTicks, FormattedLabelsNameOneValueEach) {
+    struct Case {
+        const char* what;
+        QList<QPointF> points;
+        std::shared_ptr<gt::AxisValueFormatter> formatter;
+    };
+    const Case cases[] = {
+        {"flat percentages", {{1, 0}, {2, 0}, {3, 0}}, englishPercent()},
+        {"percentages a hair apart", {{1, 2.01}, {2, 2.04}}, englishPercent()},
+        {"counts a hair apart", {{1, 3.0}, {2, 3.2}}, std::make_shared<gt::YAxisIntValueFormatter>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineChartSpec spec;
+        LineDataSet set;
+        set.points = c.points;
+        spec.dataSets = {set};
+        spec.leftAxis.formatter = c.formatter;
+        std::unique_ptr<QChart> chart(makeChart(spec));
+        QCategoryAxis* left = axisNamed(*chart, "leftAxis");
+        ASSERT_NE(left, nullptr);
+        QStringList labels = left->categoriesLabels();
+        for (QString& l : labels) l.remove(QChar(0x200B));
+        EXPECT_FALSE(labels.isEmpty());
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size())
+            << labels.join(", ").toStdString();
+    }
 }
 
 TEST(HorizontalBezier, PassesEveryPointAndLeavesItLevel) {
