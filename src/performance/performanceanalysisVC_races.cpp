@@ -33,7 +33,8 @@ void performanceanalysisVC::buildRacesSection() {
     raceResultsTV->setColumnWidth(1, 40);
     raceResultsTV->setColumnWidth(2, 40);
     raceResultsTV->setColumnWidth(3, 75);
-    raceResultsTV->horizontalHeader()->setStretchLastSection(true);
+    // The race's name takes the room the numbers leave: a championship's name reads whole.
+    raceResultsTV->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     v->addWidget(timeperChartView, 2);
     v->addWidget(avePerL);
     auto* row = new QHBoxLayout;
