@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include "platform/pdf/page_renderer.h"
+
 namespace gt::test {
 namespace {
 
@@ -56,6 +58,27 @@ bool isRule(const pdf::BoxItem& b) {
            std::max(b.frame.height, b.frame.width) > 20;
 }
 
+// GT_AUDIT_GRAB=folder keeps a picture of every audited page, to look at: "page-<call>-<page>-
+// <first text>.png", the calls numbered in the order of the audits.
+void grabPages(const std::vector<pdf::Page>& pages) {
+    const QString folder = qEnvironmentVariable("GT_AUDIT_GRAB");
+    if (folder.isEmpty()) return;
+    static int call = 0;
+    ++call;
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<const pdf::TextItem*> texts = pages[p].texts();
+        const QString first =
+            texts.empty() ? QString() : texts.front()->text.left(30).replace(unsafe, QStringLiteral("_"));
+        pdf::renderPage(pages[p], 1.5)
+            .save(QStringLiteral("%1/page-%2-%3-%4.png")
+                      .arg(folder)
+                      .arg(call, 3, 10, QLatin1Char('0'))
+                      .arg(p + 1)
+                      .arg(first));
+    }
+}
+
 }  // namespace
 
 QString PageFinding::line() const {
@@ -71,6 +94,7 @@ QStringList findingLines(const std::vector<PageFinding>& findings) {
 }
 
 std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
+    grabPages(pages);
     std::vector<PageFinding> findings;
     const QRectF printable(printableMargin, printableMargin, pdf::pageWidth - 2 * printableMargin,
                            pdf::pageHeight - 2 * printableMargin);

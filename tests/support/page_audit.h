@@ -19,6 +19,7 @@ struct PageFinding {
     QString line() const;
 };
 
+// With GT_AUDIT_GRAB=folder set, a picture of every audited page is kept there too, to look at.
 std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages);
 // The findings as lines, for a test's failure message.
 QStringList findingLines(const std::vector<PageFinding>& findings);

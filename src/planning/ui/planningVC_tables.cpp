@@ -119,6 +119,11 @@ void WeekCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(option.rect, Qt::AlignCenter, text);
 }
 
+QSize WeekLabelDelegate::textRoom(const QRect& cell) {
+    const QRect inside = cell.adjusted(1, 1, -1, -1);
+    return {inside.height() - 8, inside.width()};
+}
+
 void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     painter->save();
@@ -131,7 +136,7 @@ void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // Turned by -90 degrees about the cell's bottom-left corner: the text runs upwards.
     painter->translate(cell.left(), cell.bottom());
     painter->rotate(-90);
-    const QRect turned(4, 0, cell.height() - 8, cell.width());
+    const QRect turned(QPoint(4, 0), textRoom(option.rect));
     painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();
 }

@@ -71,6 +71,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The room the turned text of a cell drawn in `cell` has: its width runs along the cell's
+    // height, its height across the cell's width.
+    static QSize textRoom(const QRect& cell);
 };
 
 // The chart's plot area under the tables' week columns (the chart view starts where the tables'

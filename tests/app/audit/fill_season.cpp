@@ -3,6 +3,7 @@
 // performance analysis with a season of races.
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -84,7 +85,8 @@ QWidget* seasonPercentages(FillContext& c) {
     return screen->window();
 }
 
-// Three races of a series, ten athletes in the first category; `race` chosen in the pop-up.
+// Three races of a series, ten athletes in the first category; `race` chosen in the pop-up and
+// scored with Update, as the coach does after choosing it.
 QWidget* selectionRaces(FillContext& c, int race) {
     auto s = seriesWithRaces({"Tacen", "Bratislava", "Solkan"});
     for (int i = 0; i < 10; ++i) {
@@ -100,6 +102,7 @@ QWidget* selectionRaces(FillContext& c, int race) {
         auto* pick = screen->findChild<QComboBox*>(QStringLiteral("racePUB"));
         pick->setCurrentIndex(race);
         emit pick->activated(race);
+        screen->findChild<QPushButton*>(QStringLiteral("updateB"))->click();
     }
     return screen->window();
 }
@@ -125,8 +128,9 @@ QWidget* team(FillContext& c) {
     return screen->window();
 }
 
-// A season of eight races of four-split courses, ten athletes in each.
-QWidget* performance(FillContext& c) {
+// A season of eight races of four-split courses, ten athletes in each; `view` chosen in the
+// preview pop-up.
+QWidget* performance(FillContext& c, const char* view) {
     charts::PieChartView::setAnimationsEnabled(false);
     std::vector<std::filesystem::path> files;
     static const char* const events[] = {"World Cup Tacen",    "World Cup Pau",    "European Championships",
@@ -147,6 +151,9 @@ QWidget* performance(FillContext& c) {
     loaded.wait(20000);
     screen->mainFolder = c.dir;
     if (!screen->athletes.empty()) screen->athletesTV->selectRow(0);
+    auto* pick = screen->findChild<QComboBox*>(QStringLiteral("previewPUB"));
+    pick->setCurrentText(QString::fromLatin1(view));
+    emit pick->activated(pick->currentIndex());
     return screen->window();
 }
 
@@ -161,7 +168,13 @@ std::vector<FilledScreen> seasonScreens() {
         {"selectionraces/overview", [](FillContext& c) { return selectionRaces(c, -1); }},
         {"selectionraces/race", [](FillContext& c) { return selectionRaces(c, 1); }},
         {"myTeam/twentyAthletes", team},
-        {"performanceanalysis/season", performance},
+        {"performanceanalysis/season", [](FillContext& c) { return performance(c, "ICF Ranking"); }},
+        {"performanceanalysis/races", [](FillContext& c) { return performance(c, "Races"); }},
+        {"performanceanalysis/penalties",
+         [](FillContext& c) { return performance(c, "Penalty statistics"); }},
+        {"performanceanalysis/upstream", [](FillContext& c) { return performance(c, "Upstream analysis"); }},
+        {"performanceanalysis/timeLoss", [](FillContext& c) { return performance(c, "Time loss analysis"); }},
+        {"performanceanalysis/xTimes", [](FillContext& c) { return performance(c, "xTimes"); }},
     };
 }
 

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "planning/ui/planning_views.h"
 #include "planning/week/week_canvas_views.h"
 #include "platform/charts/chart_decorations.h"
 
@@ -362,6 +365,8 @@ private:
     void checkScene(QGraphicsView* view) {
         if (!view->scene()) return;
         if (auto* chartView = qobject_cast<QChartView*>(view); chartView && chartView->chart())
+            checkValueAxes(view, *chartView->chart());
+        if (auto* chartView = qobject_cast<QChartView*>(view); chartView && chartView->chart())
             if (const auto* d = charts::ChartDecorations::of(*chartView->chart()); d && d->centreText)
                 for (const QString& line :
                      charts::centreTextLines(*d->centreText, d->holeRect(*chartView->chart())))
@@ -391,6 +396,24 @@ private:
                         .arg(onView.y())
                         .arg(onView.width())
                         .arg(onView.height()));
+        }
+    }
+
+    // A value axis names each of its ticks once: two labels alike ("0.1 %" twice) read as a
+    // wrong scale.
+    void checkValueAxes(QGraphicsView* view, QChart& chart) {
+        for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) {
+            auto* values = qobject_cast<QCategoryAxis*>(axis);
+            if (!values || !values->isVisible() || !values->labelsVisible()) continue;
+            QStringList seen;
+            for (QString label : values->categoriesLabels()) {
+                label.remove(QChar(0x200B));  // the suffix that keeps a category's labels apart
+                if (!label.trimmed().isEmpty() && seen.contains(label)) {
+                    add("repeat", view, QStringLiteral("axis label ") + label);
+                    break;
+                }
+                seen << label;
+            }
         }
     }
 
@@ -596,10 +619,16 @@ private:
                         cell.height() &&
                     fm.boundingRect(QRect(0, 0, cell.width() - 6, 10000), Qt::TextWordWrap, text).width() <=
                         cell.width() - 6;
-                // A cell much higher than wide shows its text turned, along its height.
-                const bool turnedWhole = cell.height() > 2 * cell.width() && cell.height() >= needed &&
-                                         cell.width() >= fm.height();
-                if (cell.width() < needed && !wrapsWhole && !turnedWhole)
+                // A season planning's event cell draws its text turned, along the cell's height.
+                if (dynamic_cast<planning_ui::WeekLabelDelegate*>(table->itemDelegateForIndex(index))) {
+                    const QSize room = planning_ui::WeekLabelDelegate::textRoom(cell);
+                    if (widest(fm, text) > room.width() || fm.height() > room.height())
+                        add("cut", table,
+                            QStringLiteral("turned cell %1 of column %2")
+                                .arg(text, model->headerData(c, Qt::Horizontal).toString()));
+                    continue;
+                }
+                if (cell.width() < needed && !wrapsWhole)
                     add("cut", table,
                         QStringLiteral("cell %1 of column %2")
                             .arg(text, model->headerData(c, Qt::Horizontal).toString()));

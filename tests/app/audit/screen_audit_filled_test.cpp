@@ -38,6 +38,8 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
         {"sbmCreator", "backgroundIV", background},
         {"sbmCreator", "importDragIV", "the recording's drop target over the chart it fills"},
         {"sbmCreator", "importSMBDragIV", "the session's drop target over the area that names it"},
+        {"performanceanalysis", "gateLabelMarkerV",
+         "the chosen gate kind's marker, sliding under the gate counts to the chosen one"},
     };
     return overlays;
 }
