@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "core/log.h"
@@ -82,7 +83,12 @@ void splittakerVC::buildQuickHelp() {
 void splittakerVC::toggleQuickHelp() {
     if (!helpView) buildQuickHelp();
     helpView->setVisible(helpView->isHidden());
-    if (helpView->isVisible()) helpView->raise();
+    if (helpView->isHidden()) return;
+    // At its place unless the window is too small for it there: then as far up and left as
+    // it needs to lie whole in the window.
+    helpView->move(std::max(0, std::min(500, width() - helpView->width())),
+                   std::max(0, std::min(300, height() - helpView->height())));
+    helpView->raise();
 }
 
 void splittakerVC::toggleGateButtons() {

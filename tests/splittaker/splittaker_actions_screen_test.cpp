@@ -75,6 +75,21 @@ TEST_F(SplitTakerActions, QuickHelpIsBuiltOnceAndToggled) {
     EXPECT_TRUE(help->isHidden());
 }
 
+// The help lies whole in the window, also in one framed on a 1280 x 800 screen and in one as
+// low as the window's least height.
+TEST_F(SplitTakerActions, QuickHelpLiesWholeInTheWindow) {
+    for (const int height : {940, 764, vc->minimumHeight()}) {
+        vc->resize(1272, height);
+        QApplication::processEvents();
+        QTest::mouseClick(vc->helpB, Qt::LeftButton);
+        ASSERT_TRUE(vc->helpView && vc->helpView->isVisible()) << height;
+        EXPECT_TRUE(vc->rect().contains(vc->helpView->geometry()))
+            << "help at " << vc->helpView->y() << " + " << vc->helpView->height() << " in " << vc->height();
+        QTest::mouseClick(vc->helpB, Qt::LeftButton);
+        ASSERT_TRUE(vc->helpView->isHidden());
+    }
+}
+
 TEST_F(SplitTakerActions, APressPaintsTheLabelOfTheSectionUnderThePointer) {
     auto window = [this](int i) { return vc->sectionlabels[i]->palette().color(QPalette::Window); };
     QEvent enter(QEvent::HoverEnter);
