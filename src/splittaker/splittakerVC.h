@@ -165,6 +165,7 @@ private:
     void updatePenaltyDetailEnabled();
     void modeChosen();
     void detailsChosen();
+    void showDetailsPopUp(bool shown);  // the details pop-up with its caption
     void restrictGateButtons(bool restricted, bool disableAll);
     void enableSectionButtons(bool enabled);
     QString modeTitle() const;
@@ -321,6 +322,7 @@ public:
     QLabel* numberOfNationsL = nullptr;
     QLabel* videoHintL = nullptr;
     QLabel* keysHelpL = nullptr;
+    QLabel* detailsCaptionL = nullptr;
     QPushButton* synchrowithZoroB = nullptr;
     QPushButton* zoroGoB = nullptr;
     QPushButton* officialresultsB = nullptr;

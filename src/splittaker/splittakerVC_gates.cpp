@@ -324,8 +324,13 @@ void splittakerVC::detailsChosen() {
     for (const auto& [name, p] : panes) p->setVisible(title == QLatin1String(name));
 }
 
+void splittakerVC::showDetailsPopUp(bool shown) {
+    detailsPUB->setVisible(shown);
+    detailsCaptionL->setVisible(shown);  // no caption beside the room the pop-up leaves
+}
+
 void splittakerVC::modeChosen() {
-    detailsPUB->hide();
+    showDetailsPopUp(false);
     for (QWidget* p : {resultsOfInterestV, pendetailsV, strategyV, sectioncommentsV, fixcamerasV, teamradioV,
                        splitsGroupV, microsplitsGroupV, upstreamGroupV, tagGroupV})
         p->hide();
@@ -337,7 +342,7 @@ void splittakerVC::modeChosen() {
     }
     auto backToSplits = [this] {
         modePUB->setCurrentIndex(0);
-        detailsPUB->show();
+        showDetailsPopUp(true);
         detailsChosen();
         splitsGroupV->show();
     };
@@ -393,7 +398,7 @@ void splittakerVC::modeChosen() {
              QStringLiteral("This feature is not ready yet.\n\nIt will come with a future update."),
              {}});
         modePUB->setCurrentIndex(0);
-        detailsPUB->show();
+        showDetailsPopUp(true);
         detailsChosen();
         gatesS->setEnabled(false);
         for (auto* b : gatesBs) b->setEnabled(false);

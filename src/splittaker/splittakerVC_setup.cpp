@@ -148,7 +148,9 @@ void splittakerVC::buildLayout() {
     auto* pops = new QHBoxLayout;
     pops->addWidget(caption(QStringLiteral("Mode"), this));
     pops->addWidget(modePUB, 1);
-    pops->addWidget(caption(QStringLiteral("Details"), this));
+    detailsCaptionL = caption(QStringLiteral("Details"), this);
+    detailsCaptionL->setObjectName(QStringLiteral("detailsCaptionL"));
+    pops->addWidget(detailsCaptionL);
     pops->addWidget(detailsPUB, 1);
     right->addLayout(pops);
     // The detail panes scroll when the window is too low for the tallest of them, so they never
@@ -405,7 +407,9 @@ QWidget* splittakerVC::buildRunControls() {
     athleteCB->setMinimumWidth(220);
     handPUB = combo(w, "handPUB", false);
     phaseCB = combo(w, "phaseCB", true);
-    phaseCB->setMinimumWidth(70);
+    // A phase typed in full ("Semifinal") shows whole, not only the codes of the list.
+    phaseCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    phaseCB->setMinimumContentsLength(10);
     posTF = field(w, "posTF", 50);
     realtimeTF = field(w, "realtimeTF", 80);
     realpenTF = field(w, "realpenTF", 50);
@@ -622,6 +626,11 @@ QWidget* splittakerVC::buildModePanes() {
     tagTV->setObjectName(QStringLiteral("tagTV"));
     tagTV->setHorizontalHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Start"), QStringLiteral("End")});
     tagTV->setSelectionMode(QAbstractItemView::NoSelection);
+    // The mark's times as wide as their titles and a time need; the tag's number takes the rest.
+    for (int column : {1, 2})
+        tagTV->setColumnWidth(column, tagTV->fontMetrics().horizontalAdvance(QStringLiteral("000.00")) + 20);
+    tagTV->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tagTV->horizontalHeader()->setStretchLastSection(false);
     tagsTV = new QTableWidget(0, 1, tagGroupV);
     tagsTV->setObjectName(QStringLiteral("tagsTV"));
     tagsTV->horizontalHeader()->hide();

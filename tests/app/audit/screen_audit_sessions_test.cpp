@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -325,11 +326,12 @@ protected:
         installAppState(nullptr);
         state.reset();
     }
+    void openFinal();
     std::unique_ptr<AppState> state;
     QPointer<splittakerVC> screen;
 };
 
-TEST_F(SplitTakerSessionAudit, TenRunsAreSeenWholeAtTheOpeningSize) {
+void SplitTakerSessionAudit::openFinal() {
     std::vector<athletedata031> runs;
     for (std::size_t r = 0; r < 10; ++r) {
         std::vector<double> times;
@@ -342,6 +344,10 @@ TEST_F(SplitTakerSessionAudit, TenRunsAreSeenWholeAtTheOpeningSize) {
     ASSERT_TRUE(screen);
     screen->openSplitsFileFromBrowser(QString::fromStdString(path.string()));
     for (int i = 0; i < 8; ++i) QApplication::processEvents();
+}
+
+TEST_F(SplitTakerSessionAudit, TenRunsAreSeenWholeAtTheOpeningSize) {
+    openFinal();
     auto* table = screen->findChild<QTableWidget*>(QStringLiteral("splitsTV"));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 10);
@@ -355,6 +361,72 @@ TEST_F(SplitTakerSessionAudit, TenRunsAreSeenWholeAtTheOpeningSize) {
                 << qPrintable(describe(screen->window()->geometry()));
         }
 }
+
+// Each detail pane and each timing mode, chosen as the coach chooses them, on the opened final:
+// a mode that needs a chosen run or upstream gates has them first.
+struct SplitTakerPane {
+    const char* popUp;
+    const char* item;
+    std::function<void(splittakerVC&)> prepare;
+};
+
+void PrintTo(const SplitTakerPane& pane, std::ostream* os) {
+    *os << pane.item;
+}
+
+class SplitTakerPaneAudit : public SplitTakerSessionAudit,
+                            public ::testing::WithParamInterface<SplitTakerPane> {};
+
+TEST_P(SplitTakerPaneAudit, ShowsItsTextsWhole) {
+    openFinal();
+    const SplitTakerPane& pane = GetParam();
+    if (pane.prepare) pane.prepare(*screen);
+    auto* combo = screen->findChild<QComboBox*>(QLatin1String(pane.popUp));
+    ASSERT_TRUE(combo);
+    combo->setCurrentText(QString::fromUtf8(pane.item));
+    ASSERT_EQ(combo->currentText(), QString::fromUtf8(pane.item));
+    emit combo->activated(combo->currentIndex());
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(combo->currentText(), QString::fromUtf8(pane.item)) << "the screen went back to another pane";
+    const QString name =
+        QStringLiteral("splitTaker/") + QString::fromUtf8(pane.item).remove(QLatin1Char(' '));
+    if (const QString grabs = qEnvironmentVariable("GT_AUDIT_GRAB"); !grabs.isEmpty())
+        screen->window()->grab().save(grabs + QLatin1Char('/') +
+                                      QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                      QStringLiteral(".png"));
+    static const std::vector<DeclaredOverlay> overlays = {
+        {"splitTaker", "dragsptkIV", "the videos' drop target over the hint that asks for them"}};
+    const QStringList unexpected = unexpectedFindings(screen->window(), name, overlays);
+    EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
+    // The details pop-up's caption goes with it: no caption beside the room it leaves.
+    auto* details = screen->findChild<QComboBox*>(QStringLiteral("detailsPUB"));
+    auto* caption = screen->findChild<QLabel*>(QStringLiteral("detailsCaptionL"));
+    ASSERT_TRUE(details && caption);
+    EXPECT_EQ(caption->isVisible(), details->isVisible());
+}
+
+void chooseFirstRun(splittakerVC& taker) {
+    auto* name = taker.findChild<QPushButton*>(QStringLiteral("runNameB0"));
+    ASSERT_TRUE(name);
+    name->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, SplitTakerPaneAudit,
+                         ::testing::Values(SplitTakerPane{"detailsPUB", "Penalty details", {}},
+                                           SplitTakerPane{"detailsPUB", "Strategy", {}},
+                                           SplitTakerPane{"detailsPUB", "Comments", {}},
+                                           SplitTakerPane{"detailsPUB", "Fix cameras", {}},
+                                           SplitTakerPane{"detailsPUB", "Team radio", {}},
+                                           SplitTakerPane{"modePUB", "Micro Splits", {}},
+                                           SplitTakerPane{"modePUB", "Upstreams",
+                                                          [](splittakerVC& taker) {
+                                                              taker.session().upGates = {4, 9, 15};
+                                                              chooseFirstRun(taker);
+                                                          }},
+                                           SplitTakerPane{"modePUB", "Custom tags", chooseFirstRun}),
+                         [](const auto& info) {
+                             return QString::fromUtf8(info.param.item).remove(QLatin1Char(' ')).toStdString();
+                         });
 
 }  // namespace
 }  // namespace gt::test
