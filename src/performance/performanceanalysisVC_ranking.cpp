@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
@@ -31,6 +33,8 @@ charts::LineChartSpec rankingSpec(const std::vector<RankingPoint>& entries, cons
         set.points.append({p.x, p.y});
         labels << QString::fromStdString(p.release);
     }
+    // Every place of the axis is named, an empty history's one place too ("?" names no release).
+    while (double(labels.size()) <= std::floor(std::max(xMaximum, 1.5))) labels << QString();
     formatter->xString = labels;
     spec.dataSets.push_back(set);
     spec.xAxis.formatter = formatter;

@@ -140,6 +140,8 @@ void performanceanalysisVC::setUpstreamBars(charts::SelectableChartView* chart, 
     auto axis = std::make_shared<stringToAxis>();
     QStringList labels;
     for (const std::string& l : bars.labels) labels << QString::fromStdString(l);
+    // No styles counted: the axis's one place stays unnamed rather than "?".
+    if (labels.isEmpty()) labels << QString();
     axis->xString = labels;
     spec.xAxis.formatter = axis;
     spec.xAxis.granularity = 1;

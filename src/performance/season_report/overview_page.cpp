@@ -126,6 +126,8 @@ std::vector<ChartedPage> layoutOverview(ChartedPage page, const OverviewData& da
         spec.dataSets.push_back(set);
         auto releases = std::make_shared<stringToAxis>();
         releases->xString = data.releaseLabels;
+        // Without releases the axis still has its one place, unnamed rather than "?".
+        while (releases->xString->size() < 2) releases->xString->append(QString());
         spec.xAxis.formatter = releases;
         spec.xAxis.labelRotation = -90;
         spec.xAxis.granularity = 1;

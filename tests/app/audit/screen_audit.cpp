@@ -385,6 +385,8 @@ private:
             }
             if (text.trimmed().isEmpty()) continue;
             seen(view, text);
+            // A place of an axis the chart has no name for.
+            if (text.trimmed() == QLatin1String("?")) add("unknown", view, QStringLiteral("chart text ?"));
             const QRect onView = view->mapFromScene(item->mapToScene(glyphs)).boundingRect();
             if (text.contains(QChar(0x2026)) || text.contains(QLatin1String("...")))
                 add("elided", view, QStringLiteral("chart text ") + text);

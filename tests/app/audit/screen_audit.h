@@ -15,7 +15,8 @@ namespace gt::test {
 
 struct AuditFinding {
     QString kind;    // "frame", "scrolls", "title", "cut", "edge", "elided", "column", "squeezed",
-                     // "unlabeled", "overlap", "unreachable", "nan", "raw", "repeat"
+                     // "unlabeled", "overlap", "unreachable", "nan", "raw", "repeat",
+                     // "unknown"
     QString object;  // the widget's path of object names inside the window
     QString text;    // the text concerned, or the geometry
     // One line: "kind object: text", the form of the allow-list.
