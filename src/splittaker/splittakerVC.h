@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 class QWidget;
@@ -323,6 +324,7 @@ public:
     QLabel* videoHintL = nullptr;
     QLabel* keysHelpL = nullptr;
     QLabel* detailsCaptionL = nullptr;
+    QScrollArea* detailsSV = nullptr;  // the detail panes, scrolled on a low window
     QPushButton* synchrowithZoroB = nullptr;
     QPushButton* zoroGoB = nullptr;
     QPushButton* officialresultsB = nullptr;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -327,6 +328,8 @@ void splittakerVC::detailsChosen() {
 void splittakerVC::showDetailsPopUp(bool shown) {
     detailsPUB->setVisible(shown);
     detailsCaptionL->setVisible(shown);  // no caption beside the room the pop-up leaves
+    // Without details the timing mode's pane stands right under the pop-ups.
+    detailsSV->setVisible(shown);
 }
 
 void splittakerVC::modeChosen() {

@@ -155,13 +155,13 @@ void splittakerVC::buildLayout() {
     right->addLayout(pops);
     // The detail panes scroll when the window is too low for the tallest of them, so they never
     // hold the window above the screen's height.
-    auto* details = new QScrollArea(this);
-    details->setObjectName(QStringLiteral("detailsSV"));
-    details->setFrameShape(QFrame::NoFrame);
-    details->setWidgetResizable(true);
-    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    details->setWidget(buildDetailPanes());
-    right->addWidget(details, 1);
+    detailsSV = new QScrollArea(this);
+    detailsSV->setObjectName(QStringLiteral("detailsSV"));
+    detailsSV->setFrameShape(QFrame::NoFrame);
+    detailsSV->setWidgetResizable(true);
+    detailsSV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailsSV->setWidget(buildDetailPanes());
+    right->addWidget(detailsSV, 1);
     right->addWidget(buildModePanes());
     middle->addLayout(right, 2);
     root->addLayout(middle, 1);

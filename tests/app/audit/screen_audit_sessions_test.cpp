@@ -403,6 +403,15 @@ TEST_P(SplitTakerPaneAudit, ShowsItsTextsWhole) {
     auto* caption = screen->findChild<QLabel*>(QStringLiteral("detailsCaptionL"));
     ASSERT_TRUE(details && caption);
     EXPECT_EQ(caption->isVisible(), details->isVisible());
+    // A timing mode's pane stands under the pop-ups, with no empty band above it.
+    auto* mode = screen->findChild<QComboBox*>(QStringLiteral("modePUB"));
+    for (const char* group : {"microsplitsGroupV", "upstreamGroupV", "tagGroupV"}) {
+        auto* shown = screen->findChild<QWidget*>(QLatin1String(group));
+        if (!shown || !shown->isVisible()) continue;
+        const int gap =
+            shown->mapTo(screen, QPoint(0, 0)).y() - mode->mapTo(screen, QPoint(0, mode->height())).y();
+        EXPECT_LE(gap, 12) << group << " starts " << gap << " below the mode pop-up";
+    }
 }
 
 void chooseFirstRun(splittakerVC& taker) {
