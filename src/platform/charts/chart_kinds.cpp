@@ -150,15 +150,20 @@ AxisPlan planYAxis(Qt::AlignmentFlag side, ValueRange data, const YAxisSpec& spe
     // A formatter that rounds two steps to one text ("0.1 %" twice over a flat line) gets fewer,
     // wider steps, until every label names its own value.
     AxisPlan plan = planAxis(lo, hi, spec.labelCount, spec.granularity.value_or(0), look);
+    bool coarser = false;
     for (int count = spec.labelCount - 1; count >= 1 && repeatsALabel(plan.labels); --count) {
         plan = planAxis(lo, hi, count, spec.granularity.value_or(0), look);
-        // Wider steps may land on the range's ends, where half of a label has no room: the
-        // range then reaches half a step beyond them.
-        if (plan.ticks.size() > 1 && !repeatsALabel(plan.labels)) {
-            const double half = (plan.ticks[1] - plan.ticks[0]) / 2;
-            if (plan.ticks.front() - lo < half * 1e-6) plan.min = plan.ticks.front() - half;
-            if (hi - plan.ticks.back() < half * 1e-6) plan.max = plan.ticks.back() + half;
-        }
+        coarser = true;
+    }
+    // Wider steps, or the round room of a flat line, may land on the range's ends, where half of
+    // a label has no room: the range then reaches half a step beyond them.
+    const bool flat = data.empty() || data.max <= data.min;
+    if ((coarser || flat) && plan.ticks.size() > 1 && !repeatsALabel(plan.labels)) {
+        const double half = (plan.ticks[1] - plan.ticks[0]) / 2;
+        if (!spec.minimum && !(fromZero && lo == 0) && plan.ticks.front() - lo < half * 1e-6)
+            plan.min = plan.ticks.front() - half;
+        if (!spec.maximum && !(fromZero && hi == 0) && hi - plan.ticks.back() < half * 1e-6)
+            plan.max = plan.ticks.back() + half;
     }
     // A range narrower than the formatter's precision: each text once, at its first value.
     if (repeatsALabel(plan.labels)) {

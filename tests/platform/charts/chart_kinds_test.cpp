@@ -306,6 +306,28 @@ TEST(AxisTicks, FormattedLabelsNameOneValueEach) {
     }
 }
 
+// A flat line's axis ends between two steps, so its outermost labels are drawn whole inside the
+// chart rather than half beyond its top and bottom.
+TEST(AxisTicks, AFlatLineKeepsItsLabelsOffTheEnds) {
+    for (double level : {0.0, 4.0, -250.0})
+        for (int count : {3, 6}) {
+            SCOPED_TRACE(testing::Message() << level << " with " << count << " labels");
+            LineChartSpec spec;
+            LineDataSet set;
+            set.points = {{1, level}, {2, level}, {3, level}};
+            spec.dataSets = {set};
+            spec.leftAxis.labelCount = count;
+            std::unique_ptr<QChart> chart(makeChart(spec));
+            QCategoryAxis* left = axisNamed(*chart, "leftAxis");
+            ASSERT_NE(left, nullptr);
+            const QStringList labels = left->categoriesLabels();
+            ASSERT_GE(labels.size(), 2);
+            const double step = left->endValue(labels[1]) - left->endValue(labels[0]);
+            EXPECT_GT(left->endValue(labels.front()) - left->min(), step / 4);
+            EXPECT_GT(left->max() - left->endValue(labels.back()), step / 4);
+        }
+}
+
 TEST(HorizontalBezier, PassesEveryPointAndLeavesItLevel) {
     const QList<QPointF> points{{1, 10}, {2, 40}, {3, 25}, {4, 25}, {5, 0}};
     const int perSegment = 32;
