@@ -159,6 +159,7 @@ void sessionVC::setUpTable() {
         if (index.data(SessionTableModel::HasCourseRole).toBool()) pdfshow(index.row());
     });
     advancePositionSearchTV->setItemDelegate(new MyRowView(advancePositionSearchTV));
+    measureColumns();  // an empty library too: its titles share the table's width
 }
 
 std::vector<int> sessionVC::selectedRows() const {
