@@ -56,8 +56,10 @@ QStringList headers(TableKind kind, const std::vector<sRaceStruct>& races) {
 void addHeaderRow(pdf::Page& page, const SelectionTableGeometry& g, const QStringList& titles, double y) {
     page.add(pdf::BoxItem{{g.left, y + 5, g.width, 22}, darkGoldColor()});
     const QFont font = fonts::boldSystemFont(11 * g.fit);
+    // A title's field ends with the band: a place of two words shrinks onto the band rather than
+    // putting its second line under the first row.
     for (std::size_t c = 0; c < g.x.size(); ++c)
-        page.add(label({g.x[c], y, g.widths[c], 22}, titles[static_cast<qsizetype>(c)], font,
+        page.add(label({g.x[c], y + 5, g.widths[c], 17}, titles[static_cast<qsizetype>(c)], font,
                        Qt::AlignHCenter, Qt::white));
 }
 

@@ -37,7 +37,7 @@ TEST(SelectionPdf, TwentyFourAthletesFillAPageAndGoOnUnderTheHeader) {
     EXPECT_EQ(row24->frame.y, 625);
     const pdf::TextItem* header = pages[1].findText(QStringLiteral("SURNAME Name"));
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->frame.y, 650);
+    EXPECT_EQ(header->frame.y, 655);  // its field ends with the band
     const auto bands = boxes(pages[1]);
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0]->frame.y, 655);

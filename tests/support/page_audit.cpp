@@ -102,9 +102,15 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
         const int number = int(p) + 1;
         std::vector<PlacedText> texts;
         std::vector<QRectF> rules;
+        // The filled boxes with the number of texts placed before each: a box drawn later paints
+        // over those texts.
+        std::vector<std::pair<QRectF, std::size_t>> boxes;
         for (const pdf::PageItem& item : pages[p].items()) {
             if (const auto* b = std::get_if<pdf::BoxItem>(&item)) {
-                if (isRule(*b)) rules.push_back(pdf::toTopLeft(b->frame));
+                if (isRule(*b))
+                    rules.push_back(pdf::toTopLeft(b->frame));
+                else if (b->fill.isValid() && b->fill.alpha() > 128)
+                    boxes.emplace_back(pdf::toTopLeft(b->frame), texts.size());
                 continue;
             }
             const auto* t = std::get_if<pdf::TextItem>(&item);
@@ -130,6 +136,13 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
             for (const QRectF& rule : rules)
                 if (rule.intersects(body(*texts[i].item, texts[i].ink)))
                     findings.push_back({number, QStringLiteral("rule"), texts[i].item->text, {}});
+            for (const auto& [box, textsBefore] : boxes) {
+                const QRectF common = box & body(*texts[i].item, texts[i].ink);
+                if (i < textsBefore && common.width() > 1 && common.height() > 1) {
+                    findings.push_back({number, QStringLiteral("covered"), texts[i].item->text, {}});
+                    break;
+                }
+            }
         }
     }
     return findings;

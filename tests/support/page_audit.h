@@ -2,7 +2,8 @@
 // The report audit: what a coach reads cut, covered or crossed on a printed page. Works on the
 // laid-out pages themselves (the PDFs hold one picture per page, so a PDF reader finds no text
 // in them): every text must fit its field, lie inside the printable part of the page, overlap
-// no other text, be crossed by no drawn rule, and never read "nan" or "inf".
+// no other text, be crossed by no drawn rule nor painted over by a box drawn after it, and never read "nan"
+// or "inf".
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,7 +14,7 @@ namespace gt::test {
 
 struct PageFinding {
     int page = 0;   // from 1
-    QString kind;   // "cut", "edge", "overlap", "rule", "nan"
+    QString kind;   // "cut", "edge", "overlap", "rule", "covered", "nan"
     QString text;   // the text concerned
     QString other;  // the second text of an overlap
     QString line() const;
