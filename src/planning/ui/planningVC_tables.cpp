@@ -85,6 +85,10 @@ QVariant WeekTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return cell->text;
+        case Qt::ToolTipRole:
+            // An event label longer than its turned cell is cut there: the tooltip reads it whole.
+            return table_ == planning::WeekTable::Upper && !cell->text.isEmpty() ? QVariant(cell->text)
+                                                                                 : QVariant();
         case Qt::BackgroundRole:
             return cell->background;
         case Qt::ForegroundRole:
@@ -137,7 +141,11 @@ void WeekLabelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->translate(cell.left(), cell.bottom());
     painter->rotate(-90);
     const QRect turned(QPoint(4, 0), textRoom(option.rect));
-    painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    // A long place is cut at its tail, the whole label in the cell's tooltip.
+    const QString text =
+        QFontMetrics(option.font)
+            .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, turned.width());
+    painter->drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
 }
 

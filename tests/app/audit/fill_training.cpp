@@ -111,6 +111,8 @@ QWidget* weekPlanner(FillContext& c, int view) {
 
 QWidget* seasonPlanning(FillContext& c) {
     fillPlanning(c.state);
+    c.state.curPlanning.athletes[0].year[0].micros[9].place = "La Seu d'Urgell";
+    c.state.curPlanning.athletes[0].year[0].micros[10].place = "Bratislava-Čunovo Whitewater Park";
     auto* screen = present<planningVC>("planning");
     c.state.screens.curPlanningVC = screen;
     screen->selectWeek(11);
