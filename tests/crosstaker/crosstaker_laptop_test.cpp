@@ -20,6 +20,7 @@
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
 #include "settings_fixture.h"
+#include "support/laptop_screen.h"
 #include "support/scripted_app_state.h"
 
 using namespace gt;
@@ -46,12 +47,7 @@ protected:
         QApplication::processEvents();
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            w->hide();
-            w->deleteLater();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gt::test::discardOpenWindows();
         installAppState(nullptr);
         state.reset();
     }
@@ -130,13 +126,7 @@ TEST_F(CrossTakerOnALaptop, ContentsFitTheWindowsWidthInEitherEvent) {
 
 int main(int argc, char** argv) {
     QTemporaryDir config;
-    const QString path = config.filePath(QStringLiteral("screen.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 2;
-    file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    if (!gt::test::useLaptopScreen(config)) return 2;
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
     QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));

@@ -22,6 +22,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "splittaker/splittakerVC.h"
+#include "support/laptop_screen.h"
 #include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
 
@@ -149,12 +150,7 @@ class WeekPlannerAt1280 : public TempDirTest {
 protected:
     void SetUp() override { installScriptedState(state); }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            w->hide();
-            w->deleteLater();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        discardOpenWindows();
         installAppState(nullptr);
         state.reset();
     }

@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "filled_screens.h"
 #include "screen_audit.h"
+#include "support/laptop_screen.h"
 #include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
 
@@ -59,12 +60,7 @@ class FilledScreenAudit : public TempDirTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override { installScriptedState(state); }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            w->hide();
-            w->deleteLater();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        discardOpenWindows();
         installAppState(nullptr);
         state.reset();
     }
