@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "app/app_delegate.h"
 #include "app/app_state.h"
@@ -225,6 +226,53 @@ TEST_F(DownloaderScreen, aListDropRoutesByItsExtension) {
     vc->phasePUB->setCurrentText("H1");
     vc->handleListDrop(QString::fromStdString(file("start.csv").string()));
     EXPECT_EQ(vc->rows()[0].bib, 9);
+}
+
+// A coach who first gives the course's base (place and event) and then drops the start list on
+// the empty table has everything the session needs: Start is offered and starts. Rows made by
+// hand or from a download list after the base do the same.
+TEST_F(DownloaderScreen, theBaseThenAStartListOfferStart) {
+    splittakerdata031 base{};
+    base.info.place = "Pau Pyrénées Stade d'Eaux Vives";
+    base.info.event = "ICF Canoe Slalom World Cup 3";
+    writeFile(file("Parcours Pau.gkx"), *encodeDocument(base));
+    writeFile(file("Liste de départ MK1.csv"), "Pos;Bib;Name\r\n1;12;Ann\r\n2;14;Bea\r\n");
+    writeFile(file("list.gkd"),
+              R"({"cat":"wk1","athletes":[{"name":"Cid","phase":"nht1","bib":4,"fix":false}]})");
+    struct Case {
+        const char* how;
+        std::function<void()> addRows;
+    };
+    const Case cases[] = {
+        {"start list on the empty table",
+         [&] {
+             dialogs->answerAlert(0);  // "OK": the start list brings its own rows
+             ASSERT_TRUE(dragAndDrop(vc->downloadTV->viewport(),
+                                     QList<QUrl>{localFileUrl(file("Liste de départ MK1.csv"))})
+                             .taken);
+         }},
+        {"a run by hand", [&] { add("MK1", "H1", "12", "Ann"); }},
+        {"a download list",
+         [&] {
+             ASSERT_TRUE(
+                 dragAndDrop(vc->downloadTV->viewport(), QList<QUrl>{localFileUrl(file("list.gkd"))}).taken);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(dragAndDrop(vc->importgkxdownloaderDragImageView,
+                                QList<QUrl>{localFileUrl(file("Parcours Pau.gkx"))})
+                        .taken);
+        EXPECT_FALSE(vc->startB->isEnabled());  // no rows yet
+        c.addRows();
+        ASSERT_FALSE(vc->rows().empty());
+        ASSERT_TRUE(vc->startB->isEnabled());
+        vc->startB->click();
+        EXPECT_EQ(vc->startB->text(), "Stop");
+        vc->startB->click();
+    }
 }
 
 // A start list within its 16 MB limit but of 462,000 lines would make rows, videos and an

@@ -171,6 +171,10 @@ void downloaderproVC::importStartListAsRows(const QString& path) {
     dData.insert(dData.end(), rows.begin(), rows.end());
     sortIntoListOrder(dData);
     rowsChanged();
+    // With the place and the event already given (a base dropped first), these rows are all the
+    // session needs; a running session keeps its Stop button either way.
+    if (!dData.empty() && !locationCB->currentText().isEmpty() && !eventCB->currentText().isEmpty())
+        startB->setEnabled(true);
 }
 
 void downloaderproVC::assignStartListBibs(const QString& path) {
