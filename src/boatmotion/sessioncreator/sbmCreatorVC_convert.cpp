@@ -45,7 +45,9 @@ void sbmCreatorVC::convertBA() {
     sbmdata = std::move(converted.session);
     smbFileURL = name.path;
     powerMeter.forgetSession();
-    sbmChartV->setText(QStringLiteral("Session: ") + qpath(name.path.filename()));
+    // Until a file is written the area names none: the session lives in memory only.
+    sbmChartV->setText(QStringLiteral("Session converted from ") + qpath(fileURL->filename()) +
+                       QStringLiteral(", not saved"));
 
     const auto bytes = encodeDocument(*sbmdata);
     if (!bytes) {
@@ -59,6 +61,7 @@ void sbmCreatorVC::convertBA() {
         reports::saveReport(*bytes, folder, qpath(name.path.filename()), folder, options);
     if (saved.kind == reports::SaveOutcome::written) {
         log("Autosaved!");
+        sbmChartV->setText(QStringLiteral("Session: ") + QFileInfo(saved.path).fileName());
         convertedMarks_ = segments.timestamps();
     } else if (saved.kind == reports::SaveOutcome::failed)
         log("Failed to create file " + saved.reason.toStdString());

@@ -1,5 +1,7 @@
 // A coach's whole round on the session creator: an hour's recording in short, its intervals
 // found, the session file written, the power meter merged and the recording cut to two marks.
+#include <functional>
+
 #include "boatmotion/sessioncreator/power_meter_merge.h"
 #include "creator_screen_fixture.h"
 #include "records/sensors/session_record_kinds.h"
@@ -54,6 +56,7 @@ TEST_F(CreatorFlow, DetectConvertCutAndConvertAgain) {
     ASSERT_FALSE(first.heart.empty());
     EXPECT_DOUBLE_EQ(first.heart.front().date + secondsFrom1970To2001, loaded);
     EXPECT_EQ(vc->smbFileURL, trip / "a.bms");
+    EXPECT_EQ(vc->sbmChartV->text(), "Session: a.bms");
     EXPECT_TRUE(gt::sameRecord(*vc->sbmdata, first));
 
     // Cut before the first mark, find the intervals again, convert: the heart samples stay on
@@ -196,3 +199,42 @@ TEST_F(CreatorFlow, TheEditedRecordingHoldsTheSpanAndEverythingElseWhole) {
 }
 
 }  // namespace
+
+// After Convert the session area names the file the session went to, the one chosen in the
+// panel; when nothing was written it says so instead of naming a file that does not exist.
+TEST_F(CreatorFlow, TheSessionAreaNamesTheFileTheConversionWrote) {
+    const fs::path elsewhere = dir() / "Pau Pyrénées";
+    write(elsewhere / "b.gkb", two.recording);
+    ASSERT_TRUE(load(elsewhere / "b.gkb"));
+    QTest::mouseClick(vc->autodetectB, Qt::LeftButton);
+    ASSERT_EQ(vc->segments.size(), 4u);
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        QString shown;
+        QString notShown;
+    };
+    const Case cases[] = {
+        {"panel cancelled", [&] { dialogs->cancelSavePanel(); }, "not saved", "b.bms"},
+        {"saved under another name",
+         [&] {
+             dialogs->answerSavePanel(QString::fromStdString((elsewhere / "Séance \"été\" K1.bms").string()));
+         },
+         "Session: Séance \"été\" K1.bms", "not saved"},
+        {"write failed",
+         [&] {
+             dialogs->answerSavePanel(
+                 QString::fromStdString((elsewhere / "no such folder" / "b.bms").string()));
+         },
+         "not saved", "Session: b.bms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.answer();
+        QTest::mouseClick(vc->convertB, Qt::LeftButton);
+        EXPECT_TRUE(vc->sbmChartV->text().contains(c.shown)) << vc->sbmChartV->text().toStdString();
+        EXPECT_FALSE(vc->sbmChartV->text().contains(c.notShown)) << vc->sbmChartV->text().toStdString();
+        EXPECT_TRUE(vc->sbmdata);  // the session is kept for the report either way
+    }
+    EXPECT_TRUE(fs::exists(elsewhere / "Séance \"été\" K1.bms"));
+}
