@@ -96,6 +96,8 @@ public:
     QPushButton* analyzeB = nullptr;
     QPushButton* importCSVB = nullptr;
     QLineEdit* clockOffsetTF = nullptr;
+    QLabel* gapL = nullptr;          // names segmentXaxisgapTF
+    QLabel* clockOffsetL = nullptr;  // names clockOffsetTF
     QLabel* hintL = nullptr;
 
     // State.

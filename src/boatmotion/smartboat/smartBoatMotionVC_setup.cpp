@@ -60,6 +60,14 @@ smartBoatMotionVC::smartBoatMotionVC(QWidget* parent) : ViewControllerBase(paren
     importCSVB = named(new QPushButton(QStringLiteral("Import CSV"), this), "importCSVB");
     clockOffsetTF = named(new QLineEdit(this), "clockOffsetTF");
     clockOffsetTF->setToolTip(QStringLiteral("Power meter clock offset (minutes:seconds)"));
+    // Both fields hold a number from the start; a label says what it is.
+    gapL = named(new QLabel(QStringLiteral("Span \u00B1"), this), "gapL");
+    gapL->setBuddy(segmentXaxisgapTF);
+    gapL->setToolTip(QStringLiteral("Half the x axis around the cursor in the Cursor and Window modes"));
+    segmentXaxisgapTF->setToolTip(gapL->toolTip());
+    clockOffsetL = named(new QLabel(QStringLiteral("Clock offset"), this), "clockOffsetL");
+    clockOffsetL->setBuddy(clockOffsetTF);
+    clockOffsetL->setToolTip(clockOffsetTF->toolTip());
     hintL =
         named(new QLabel(QStringLiteral("Ctrl+I: open sessions    O: power-meter CSV    Ctrl+N: BM Analyzer"),
                          this),
@@ -143,6 +151,7 @@ void smartBoatMotionVC::layOut() {
     xAxisChooseSC->setGeometry(cx + cw * 2 / 3 + 10, 10, 160, 26);
     xAxisSC->setGeometry(cx + cw * 2 / 3 + 10, 42, 240, 26);
     segmentXaxisgapTF->setGeometry(cx + cw * 2 / 3 + 180, 10, 60, 26);
+    gapL->setGeometry(cx + cw * 2 / 3 + 246, 10, std::max(0, cw / 3 - 246), 26);
     // The legend strip over the chart: one row of items, more where they need them, the chart
     // below it down to the same bottom.
     const int legendH = 44 + 22 * (legendRows_ - 1);
@@ -152,7 +161,8 @@ void smartBoatMotionVC::layOut() {
     mapView->setGeometry(cx + 100, h / 2 + 120, cw - 100, h / 2 - 156);  // ends above the help line
     analyzeB->setGeometry(cx, h / 2 + 120, 90, 26);
     importCSVB->setGeometry(cx, h / 2 + 152, 90, 26);
-    clockOffsetTF->setGeometry(cx, h / 2 + 184, 90, 26);
+    clockOffsetL->setGeometry(cx, h / 2 + 184, 90, 20);
+    clockOffsetTF->setGeometry(cx, h / 2 + 206, 90, 26);
     hintL->setGeometry(cx, h - 30, cw, 22);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -85,6 +86,33 @@ TEST_F(SmartBoatScreen, EverySeriesButtonFitsItsBarOnALaptop) {
             EXPECT_TRUE(vc->buttonsView->rect().contains(b->geometry())) << b->text().toStdString();
             EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4)
                 << b->text().toStdString();
+        }
+    }
+}
+
+// The two number fields hold values from the start (20, -33:37): each has a label that says
+// what the number is, whole, inside the window and clear of the other controls.
+TEST_F(SmartBoatScreen, TheNumberFieldsSayWhatTheyHold) {
+    for (const QSize size : {QSize(1270, 770), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        vc->resize(size);
+        QApplication::processEvents();
+        for (QLineEdit* field : {vc->segmentXaxisgapTF, vc->clockOffsetTF}) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            QLabel* label = nullptr;
+            for (QLabel* l : vc->findChildren<QLabel*>())
+                if (l->buddy() == field) label = l;
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_FALSE(label->text().isEmpty());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->text().toStdString();
+            EXPECT_TRUE(vc->rect().contains(label->geometry()));
+            for (QWidget* other : vc->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == label || !other->isVisible() || other == vc->backgroundIV) continue;
+                EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+                    << other->objectName().toStdString();
+            }
         }
     }
 }
