@@ -98,8 +98,13 @@ void tableanalyzerVC::savepictureto() {
     const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen || chosen->isEmpty()) return;
     const auto png = pngOf(splitsPicture());
-    if (!png) return;
-    writePicture(*chosen, *png);
+    if (!png) {
+        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
+                                     QStringLiteral("The split table has no size to take a picture of."));
+        return;
+    }
+    if (writePicture(*chosen, *png))
+        appState().dialogs().message(QStringLiteral("The picture was saved."), *chosen);
 }
 
 }  // namespace gt::video_tools

@@ -519,6 +519,10 @@ TEST_F(TableAnalyzerScreen, ThePictureOfTheSplitAreaIsSharedFromAPrivateFolderOr
     ASSERT_EQ(dialogs->savePanels.size(), 1u);
     EXPECT_EQ(dialogs->savePanels[0].extensions, QStringList{"png"});
     EXPECT_EQ(QImage(QString::fromStdString(file("out/table.png").string())).size(), picture.size());
+    // A picture saved says where it went.
+    ASSERT_EQ(dialogs->alerts.size(), 3u);
+    EXPECT_EQ(dialogs->alerts[2].message, "The picture was saved.");
+    EXPECT_EQ(dialogs->alerts[2].informativeText, QString::fromStdString(file("out/table.png").string()));
 
     // A folder that cannot be written: the coach is told.
     fs::create_directories(dir() / "locked");
@@ -528,8 +532,8 @@ TEST_F(TableAnalyzerScreen, ThePictureOfTheSplitAreaIsSharedFromAPrivateFolderOr
     vc->savepictureto();
     fs::permissions(dir() / "locked", fs::perms::owner_all);
     if (!fs::exists(dir() / "locked" / "table.png")) {  // root writes anywhere
-        ASSERT_EQ(dialogs->alerts.size(), 3u);
-        EXPECT_EQ(dialogs->alerts[2].message, "The picture could not be saved.");
+        ASSERT_EQ(dialogs->alerts.size(), 4u);
+        EXPECT_EQ(dialogs->alerts[3].message, "The picture could not be saved.");
         const auto lines = log.lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.rfind("save file error: ", 0) == 0; }));
