@@ -57,6 +57,8 @@ public:
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // True while the view lays its chart out for a picture, which shows what the caller planned.
+    bool layingOutPicture() const { return layingOutPicture_; }
 
 private:
     void layOut(QSize size);

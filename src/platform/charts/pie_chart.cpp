@@ -1,12 +1,14 @@
 #include "platform/charts/pie_chart.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/charts/chart_decorations.h"
 
@@ -48,11 +50,82 @@ void PieChartView::setSpec(const PieChartSpec& spec) {
     QChart* old = chart();
     setChart(makeChart(spec_));
     delete old;
+    connect(chart(), &QChart::plotAreaChanged, this, &PieChartView::fitSliceLabels);
+    fitSliceLabels();
     if (animationsEnabled && series()) {
         series()->setPieEndAngle(0);
         appear_.start();
     }
     viewport()->update();
+}
+
+namespace {
+
+// Whether the rectangle lies inside the ring between the radii and, for a slice short of the
+// whole circle, between its angles (Qt's degrees, clockwise from twelve o'clock).
+bool onRing(const QRectF& r, QPointF centre, double inner, double outer, double start, double span) {
+    for (const QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const double dx = corner.x() - centre.x();
+        const double dy = corner.y() - centre.y();
+        const double distance = std::hypot(dx, dy);
+        if (distance < inner - 1 || distance > outer + 1) return false;
+        if (span >= 359.9) continue;
+        double angle = std::atan2(dx, -dy) * 180 / std::numbers::pi - start;
+        while (angle < 0) angle += 360;
+        if (angle > span) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PieChartView::fitSliceLabels() {
+    QPieSeries* s = series();
+    QChart* c = chart();
+    if (!s || !c || layingOutPicture()) return;
+    const ChartDecorations* d = ChartDecorations::of(*c);
+    if (!d) return;
+    const QRectF pie = d->pieRect(*c);
+    const QRectF hole = d->holeRect(*c);
+    if (pie.width() <= 0) return;
+    const QPointF centre = pie.center();
+    const double outer = pie.width() / 2;
+    const double inner = hole.isValid() ? hole.width() / 2 : 0;
+    const double middle = inner > 0 ? inner + (outer - inner) / 2 : outer / 2;  // where Qt centres it
+    for (QPieSlice* slice : s->slices()) {
+        // The label as the chart was made, kept for every later size.
+        if (!slice->property("gtLabel").isValid()) {
+            slice->setProperty("gtLabel", slice->isLabelVisible() ? slice->label() : QString());
+            slice->setProperty("gtLabelFont", slice->labelFont());
+        }
+        const QStringList lines = slice->property("gtLabel").toString().split(QStringLiteral("<br>"));
+        if (lines.join(QString()).isEmpty()) continue;
+        const QFont made = slice->property("gtLabelFont").value<QFont>();
+        const double mid = (slice->startAngle() + slice->angleSpan() / 2) * std::numbers::pi / 180;
+        const QPointF at = centre + QPointF(std::sin(mid), -std::cos(mid)) * middle;
+        bool shown = false;
+        std::vector<QFont> fonts{made};
+        for (double size = made.pointSizeF() - 0.5; size >= 6; size -= 0.5) {
+            fonts.push_back(made);
+            fonts.back().setPointSizeF(size);
+        }
+        for (const QStringList& variant : {lines, lines.mid(0, 1)}) {
+            for (const QFont& font : fonts) {
+                const QFontMetricsF fm(font);
+                double width = 0;
+                for (const QString& line : variant) width = std::max(width, fm.horizontalAdvance(line));
+                QRectF box(0, 0, width, fm.lineSpacing() * double(variant.size()));
+                box.moveCenter(at);
+                if (!onRing(box, centre, inner, outer, slice->startAngle(), slice->angleSpan())) continue;
+                slice->setLabel(variant.join(QStringLiteral("<br>")));
+                slice->setLabelFont(font);
+                shown = true;
+                break;
+            }
+            if (shown) break;
+        }
+        slice->setLabelVisible(shown);
+    }
 }
 
 void PieChartView::setHighlighted(int index) {

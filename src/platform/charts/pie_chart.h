@@ -42,6 +42,10 @@ protected:
 
 private:
     QPieSeries* series() const;
+    // A slice's label lies whole on its part of the ring, or it shows less: its value alone,
+    // then smaller, down to 6 points, and nothing on a slice too thin for that. Else a label
+    // wider than the ring would run white over the white hole and past the pie.
+    void fitSliceLabels();
 
     PieChartSpec spec_;
     int highlighted_ = -1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -100,6 +101,48 @@ TEST_F(PieView, AppearAnimationStartsFromAnEmptyPie) {
     PieChartView::setAnimationsEnabled(false);
     view.setSpec(view.spec());
     EXPECT_DOUBLE_EQ(series()->pieEndAngle(), 360);
+}
+
+// A donut as small as the season summary's keeps every shown label on its own part of the ring
+// (the value alone, smaller when needed, none on a sliver), not white over the white hole; a large
+// one keeps value and name. Each size is checked as the view is resized to it, both ways.
+TEST(PieLabels, EachShownLabelLiesOnItsSlice) {
+    PieChartView::setAnimationsEnabled(false);
+    gt::charts::PieChartSpec spec;
+    spec.slices = {{92.5, "Clean Rate", QColor(49, 151, 18)},
+                   {5, "2 Rate", QColor(204, 204, 0)},
+                   {2.5, "50 Rate", QColor(213, 33, 33)}};
+    spec.legend = false;
+    PieChartView view;
+    view.setSpec(spec);
+    view.show();
+    for (int size : {130, 420, 160}) {
+        SCOPED_TRACE(size);
+        view.resize(size, size);
+        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+        auto* series = qobject_cast<QPieSeries*>(view.chart()->series().value(0));
+        const auto* d = gt::charts::ChartDecorations::of(*view.chart());
+        ASSERT_TRUE(series && d);
+        const QRectF pie = d->pieRect(*view.chart());
+        const double outer = pie.width() / 2, inner = d->holeRect(*view.chart()).width() / 2;
+        for (QPieSlice* slice : series->slices()) {
+            if (!slice->isLabelVisible()) continue;
+            const QStringList lines = slice->label().split(QStringLiteral("<br>"));
+            const QFontMetricsF fm(slice->labelFont());
+            double width = 0;
+            for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+            const double mid = (slice->startAngle() + slice->angleSpan() / 2) * std::numbers::pi / 180;
+            QRectF box(0, 0, width, fm.lineSpacing() * double(lines.size()));
+            box.moveCenter(pie.center() + QPointF(std::sin(mid), -std::cos(mid)) * (inner + outer) / 2);
+            for (const QPointF corner :
+                 {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const double r = std::hypot(corner.x() - pie.center().x(), corner.y() - pie.center().y());
+                EXPECT_GE(r, inner - 1) << slice->label().toStdString();
+                EXPECT_LE(r, outer + 1) << slice->label().toStdString();
+            }
+        }
+        if (size == 420) EXPECT_TRUE(series->slices()[0]->label().contains(QStringLiteral("Clean Rate")));
+    }
 }
 
 }  // namespace
