@@ -125,6 +125,10 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
     const std::string csv = readFile(file("Summary.csv"));
     EXPECT_NE(csv.find("\nMario;"), std::string::npos);
     EXPECT_NE(csv.find("Name;Date;Lap 1;Lap 2;Lap 3;Lap 4;Total;"), std::string::npos);
+    ASSERT_EQ(dialogs->alerts.size(), 2u) << "the saved file is named on screen";
+    EXPECT_EQ(dialogs->alerts[1].message, "The test results were saved.");
+    EXPECT_EQ(dialogs->alerts[1].informativeText, QString::fromStdString(file("Summary.csv").string()));
+    dialogs->alerts.erase(dialogs->alerts.begin() + 1);
 
     // Figure-eight rows have no strokes over time: the sprint report skips them all.
     LogCapture console;
@@ -179,6 +183,34 @@ TEST_F(TestScreens, ATestDayOfTenAthletesShowsEveryRowAndColumnAndWholeNamesAtTh
         EXPECT_GE(vc->dataTV->visualItemRect(name).width(), fm.horizontalAdvance(name->text()) + 6)
             << name->text().toStdString();
     }
+}
+
+TEST_F(TestScreens, CommandsThatCannotDoTheirWorkSayWhy) {
+    openImportScreen();
+    LogCapture console;
+    // Nothing imported yet: neither report has anything to be made of.
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_S}) {
+        dialogs->alerts.clear();
+        QTest::keyClick(vc.get(), k, Qt::ControlModifier);
+        ASSERT_EQ(dialogs->alerts.size(), 1u) << k;
+        EXPECT_EQ(dialogs->alerts[0].message, "No report was written.") << k;
+        EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty()) << k;
+    }
+
+    // The results saved where no file can be (a folder that is a file): the coach is told, and
+    // the console still has its lines.
+    writeTestDay();
+    importEightTest();
+    ASSERT_EQ(vc->dataTV->rowCount(), 3);
+    dialogs->alerts.clear();
+    const QString target = QString::fromStdString(file("day.gkx").string()) + "/Summary.csv";
+    dialogs->answerSavePanel(target);
+    QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The test results could not be saved.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith(target))
+        << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_TRUE(console.contains("Failed to create file"));
 }
 
 TEST_F(TestScreens, TheImportWarningCanBeCancelled) {

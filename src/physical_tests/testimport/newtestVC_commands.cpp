@@ -78,7 +78,12 @@ void newtestVC::exportTestsCSV() {
     if (auto written = writeTestsCsv(chosen->toStdString(), testAllData, turnLimit); !written) {
         log("Failed to create file");
         log(written.error().path + ": " + written.error().reason);
+        appState().dialogs().message(
+            QStringLiteral("The test results could not be saved."),
+            *chosen + QStringLiteral(": ") + QString::fromStdString(written.error().reason));
+        return;
     }
+    appState().dialogs().message(QStringLiteral("The test results were saved."), *chosen);
 }
 
 bool newtestVC::reportsBeingWritten() const {
@@ -86,9 +91,14 @@ bool newtestVC::reportsBeingWritten() const {
 }
 
 bool newtestVC::canReport() const {
-    if (testAllData.empty()) return false;
-    if (!fileURL) log("No report: no analysis file was imported, so there is no folder to write into");
-    return fileURL.has_value();
+    const char* why = testAllData.empty() ? "No report: no test is shown; import a test day with Ctrl+I first"
+                      : !fileURL
+                          ? "No report: no analysis file was imported, so there is no folder to write into"
+                          : nullptr;
+    if (!why) return true;
+    log(why);
+    appState().dialogs().message(QStringLiteral("No report was written."), QString::fromUtf8(why));
+    return false;
 }
 
 void newtestVC::makeSprintTestReport() {
@@ -110,6 +120,9 @@ void newtestVC::writeReports(tests::TestReportPlan plan) {
     }
     if (reports_) {
         log("The reports of the last command are still being written");
+        appState().dialogs().message(
+            QStringLiteral("No report was written."),
+            QStringLiteral("The reports of the last command are still being written."));
         return;
     }
     reports_.emplace();
