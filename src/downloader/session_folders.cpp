@@ -204,6 +204,7 @@ SessionPreparation prepareSession(std::vector<downloaderStruct>& rows, const fs:
         fs::create_directories(dir, ec);
         if (ec) {
             writeLine(prep.console, ec.message());
+            prep.notMade.push_back(dir.string() + ": " + ec.message());
             continue;
         }
         prep.folders.push_back(dir);

@@ -62,6 +62,7 @@ struct SessionPreparation {
     std::vector<std::filesystem::path> written;
     std::vector<std::string> unreadable;
     std::vector<std::string> notWritten;
+    std::vector<std::string> notMade;  // race folders that could not be made: "<folder>: <why>"
     std::vector<std::string> console;
 };
 SessionPreparation prepareSession(std::vector<downloaderStruct>& rows,

@@ -610,3 +610,29 @@ TEST_F(DownloaderScreen, aCategoryFileThatCannotBeWrittenIsNamedWithItsReason) {
 
 }  // namespace
 }  // namespace gt::downloader
+
+namespace gt::downloader {
+namespace {
+
+// A download folder where no race folder can be made (here a file stands in its place; a
+// read-only disk does the same): Start says which folder and why, and the session runs all
+// the same, so the videos that can be saved elsewhere later are not held up.
+TEST_F(DownloaderScreen, aRaceFolderThatCannotBeMadeIsNamedWithItsReason) {
+    vc->locationCB->setEditText("Tacen");
+    vc->eventCB->setEditText("WC1");
+    add("MK1", "H1", "12", "Ann");
+    writeFile(file("Race videos"), "a file where the folder should be");
+    vc->setDownloadFolder(QString::fromStdString(file("Race videos").string()));
+    vc->startB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
+    const std::string text = dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_NE(text.find("could not be made"), std::string::npos) << text;
+    EXPECT_NE(text.find((dir() / "Race videos").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("Not a directory"), std::string::npos) << text;
+    EXPECT_EQ(vc->startB->text(), "Stop");
+    vc->startB->click();
+}
+
+}  // namespace
+}  // namespace gt::downloader

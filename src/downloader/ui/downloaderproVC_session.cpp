@@ -55,6 +55,15 @@ void downloaderproVC::startDownloadSession() {
              "These analysis files could not be read and were left as they are:\n\n" + files.join("\n"),
              {}});
     }
+    if (!prep.notMade.empty()) {
+        QStringList folders;
+        for (const auto& f : prep.notMade) folders << QString::fromStdString(f);
+        appState().dialogs().alert(
+            {"Careful!",
+             "These race folders could not be made, so their videos cannot be saved:\n\n" +
+                 folders.join("\n"),
+             {}});
+    }
     if (!prep.notWritten.empty()) {
         QStringList files;
         for (const auto& f : prep.notWritten) files << QString::fromStdString(f);
