@@ -1,4 +1,7 @@
 // The session table: model, cells with drawn logos, selection, header sorts and keys.
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -221,6 +224,12 @@ void sessionVC::headerClicked(int column) {
 bool sessionVC::handleKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        // A choice box, a list or a slider with the keyboard steps through its own entries.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != infoTV &&
+            (qobject_cast<const QComboBox*>(focus) || qobject_cast<const QAbstractItemView*>(focus) ||
+             qobject_cast<const QAbstractSlider*>(focus)))
+            return false;
         if (alldata.empty()) return true;
         const int last = static_cast<int>(alldata.size()) - 1;
         nn = std::clamp(nn + (event->key() == Qt::Key_Up ? -1 : 1), 0, last);

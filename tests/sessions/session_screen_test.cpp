@@ -333,6 +333,30 @@ TEST_F(SessionScreenTest, AsTheLibraryOpensTheArrowsMoveThroughTheSessions) {
     EXPECT_EQ(vc->shownRow(), 1);
 }
 
+TEST_F(SessionScreenTest, TheArrowsBelongToAFocusedChoiceBox) {
+    fillIndex();
+    vc = open();
+    vc->activateWindow();
+    QApplication::processEvents();
+    auto* table = child<QTableView>("infoTV");
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    ASSERT_EQ(vc->shownRow(), 1);
+    // A choice box that has the keyboard steps through its own entries (its choice then searches
+    // anew, as a click on it would).
+    for (auto* box : {child<QComboBox>("bmsearchPUB"), child<QComboBox>("advancePositionSearchPUB")}) {
+        ASSERT_GT(box->count(), 1) << box->objectName().toStdString();
+        box->setCurrentIndex(0);
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentIndex(), 1) << box->objectName().toStdString();
+        box->setCurrentIndex(0);
+    }
+}
+
 TEST_F(SessionScreenTest, TwoSelectedRowsDisableTheSplitTakerAndFinderButtons) {
     fillIndex();
     vc = open();
