@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "platform/pdf/page_renderer.h"
 
@@ -47,6 +48,14 @@ QRectF body(const pdf::TextItem& t, const QRectF& ink) {
     return ink.adjusted(0, lead, 0, -fm.descent() * 0.5);
 }
 
+// The letters between their tops and the baseline: a chart's line that only meets descenders or
+// the space around a title set on the chart's frame leaves the text readable.
+QRectF letters(const pdf::TextItem& t, const QRectF& ink) {
+    const QFontMetricsF fm(t.font, &pageDevice());
+    const double lead = std::max(0.0, fm.ascent() - fm.capHeight());
+    return ink.adjusted(0, lead + 0.5, 0, -fm.descent() - 0.5);
+}
+
 bool showsNanOrInf(const QString& text) {
     static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -56,6 +65,54 @@ bool showsNanOrInf(const QString& text) {
 bool isRule(const pdf::BoxItem& b) {
     return b.fill.isValid() && b.fill.alpha() > 128 && (b.frame.height <= 3 || b.frame.width <= 3) &&
            std::max(b.frame.height, b.frame.width) > 20;
+}
+
+// The straight thin lines a picture draws (a chart's frame, axes and grid), in page points: runs of
+// drawn pixels at least `minLength` points long with nothing drawn a few points to either side.
+// Filled areas, curves and glyphs are no lines; an opaque picture holds none.
+void addPictureRules(const pdf::ImageItem& picture, std::vector<QRectF>& lines) {
+    const QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return;
+    const QRectF frame = pdf::toTopLeft(picture.frame);
+    const double sx = frame.width() / image.width();
+    const double sy = frame.height() / image.height();
+    constexpr double minLength = 20.0;
+    constexpr double side = 3.0;  // a line is at most this thick
+    const auto drawn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) >= 64;
+    };
+    // A run along one direction, `along(i, k)` giving the pixel k of line i.
+    const auto scan = [&](int lines, int length, double step, double across, auto pixel, auto place) {
+        const int minRun = int(std::ceil(minLength / step));
+        const int off = int(std::ceil(side / across)) + 1;
+        for (int i = 0; i < lines; ++i) {
+            int k = 0;
+            while (k < length) {
+                if (!pixel(i, k)) {
+                    ++k;
+                    continue;
+                }
+                const int start = k;
+                while (k < length && pixel(i, k)) ++k;
+                if (k - start < minRun) continue;
+                int besideDrawn = 0;
+                for (int j = start; j < k; ++j)
+                    besideDrawn += int(pixel(i - off, j)) + int(pixel(i + off, j));
+                if (besideDrawn < (k - start) / 2) place(i, start, k);
+            }
+        }
+    };
+    scan(
+        image.height(), image.width(), sx, sy, [&](int y, int x) { return drawn(x, y); },
+        [&](int y, int x0, int x1) {
+            lines.emplace_back(frame.x() + x0 * sx, frame.y() + y * sy, (x1 - x0) * sx, sy);
+        });
+    scan(
+        image.width(), image.height(), sy, sx, [&](int x, int y) { return drawn(x, y); },
+        [&](int x, int y0, int y1) {
+            lines.emplace_back(frame.x() + x * sx, frame.y() + y0 * sy, sx, (y1 - y0) * sy);
+        });
 }
 
 // GT_AUDIT_GRAB=folder keeps a picture of every audited page, to look at: "page-<call>-<page>-
@@ -102,10 +159,15 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
         const int number = int(p) + 1;
         std::vector<PlacedText> texts;
         std::vector<QRectF> rules;
+        std::vector<QRectF> pictureLines;
         // The filled boxes with the number of texts placed before each: a box drawn later paints
         // over those texts.
         std::vector<std::pair<QRectF, std::size_t>> boxes;
         for (const pdf::PageItem& item : pages[p].items()) {
+            if (const auto* picture = std::get_if<pdf::ImageItem>(&item)) {
+                addPictureRules(*picture, pictureLines);
+                continue;
+            }
             if (const auto* b = std::get_if<pdf::BoxItem>(&item)) {
                 if (isRule(*b))
                     rules.push_back(pdf::toTopLeft(b->frame));
@@ -134,8 +196,16 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
                         {number, QStringLiteral("overlap"), texts[j].item->text, texts[i].item->text});
             }
             for (const QRectF& rule : rules)
-                if (rule.intersects(body(*texts[i].item, texts[i].ink)))
+                if (rule.intersects(body(*texts[i].item, texts[i].ink))) {
                     findings.push_back({number, QStringLiteral("rule"), texts[i].item->text, {}});
+                    break;
+                }
+            const QRectF read = letters(*texts[i].item, texts[i].ink);
+            for (const QRectF& line : pictureLines)
+                if (line.intersects(read)) {
+                    findings.push_back({number, QStringLiteral("rule"), texts[i].item->text, {}});
+                    break;
+                }
             for (const auto& [box, textsBefore] : boxes) {
                 const QRectF common = box & body(*texts[i].item, texts[i].ink);
                 if (i < textsBefore && common.width() > 1 && common.height() > 1) {

@@ -2,8 +2,8 @@
 // The report audit: what a coach reads cut, covered or crossed on a printed page. Works on the
 // laid-out pages themselves (the PDFs hold one picture per page, so a PDF reader finds no text
 // in them): every text must fit its field, lie inside the printable part of the page, overlap
-// no other text, be crossed by no drawn rule nor painted over by a box drawn after it, and never read "nan"
-// or "inf".
+// no other text, be crossed by no drawn rule nor by a line a picture draws (a chart's frame, axis
+// or grid), be painted over by no box drawn after it, and never read "nan" or "inf".
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -10,5 +10,7 @@ namespace gt::race_reports {
 inline const QColor fadedGrey{170, 170, 170, 128};
 
 charts::LineChartSpec percentLineChart();
+// The height of the "Average:" row above a split percentages chart, in page points.
+inline constexpr double averagesRow = 20.0;
 
 }  // namespace gt::race_reports

@@ -130,7 +130,9 @@ PenaltyDistributionData penaltyDistributionData(const RaceReportContext& c) {
 
 void addSplitPercentageChart(ChartedPage& page, const SplitPercentageData& data) {
     const pdf::PageRect chart{pdf::pageWidth * 0.5, 400, 300, 200};
-    const pdf::PageRect labels{chart.x, chart.y + chart.height - 18, chart.width - 35, 22};
+    // The averages take a row of their own above the plot: inside it the frame and grid would cross them.
+    const pdf::PageRect labels{chart.x, chart.y + chart.height - averagesRow, chart.width - 35, averagesRow};
+    const pdf::PageRect plot{chart.x, chart.y, chart.width, chart.height - averagesRow};
     const QFont font = fonts::systemFont(13);
     page.page.add(
         label(labels,
@@ -148,7 +150,7 @@ void addSplitPercentageChart(ChartedPage& page, const SplitPercentageData& data)
         spec.dataSets.push_back(season_reports::reportLine(data.current.points, goldColor(), {}, false));
     if (data.past && !data.past->points.isEmpty())
         spec.dataSets.push_back(season_reports::reportLine(data.past->points, fadedGrey, {}, false));
-    reports::addChart(page, chart, std::move(spec));
+    reports::addChart(page, plot, std::move(spec));
     season_reports::addGoldLabel(page, {chart.x, chart.y + chart.height, chart.width, 35},
                                  QStringLiteral("Split percentages"));
     page.page.add(

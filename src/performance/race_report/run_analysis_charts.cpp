@@ -121,7 +121,10 @@ void addRunAnalysisCharts(ChartedPage& page, double y, const RunAnalysisData& da
     reports::addChart(page, first, std::move(runs));
     chartTitleLabel(page, first, QStringLiteral("Run Analysis"));
 
-    const pdf::PageRect labels{second.x, second.y + second.height - 18, second.width - 35, 22};
+    // The averages take a row of their own above the plot: inside it the frame and grid would cross them.
+    const pdf::PageRect labels{second.x, second.y + second.height - averagesRow, second.width - 35,
+                               averagesRow};
+    const pdf::PageRect plot{second.x, second.y, second.width, second.height - averagesRow};
     const QFont font = fonts::systemFont(13);
     page.page.add(label(
         labels,
@@ -136,7 +139,7 @@ void addRunAnalysisCharts(ChartedPage& page, double y, const RunAnalysisData& da
     if (!data.pastSplits.isEmpty())
         splits.dataSets.push_back(season_reports::reportLine(data.pastSplits, fadedGrey, {}, true));
     axes(splits, false);
-    reports::addChart(page, second, std::move(splits));
+    reports::addChart(page, plot, std::move(splits));
     chartTitleLabel(page, second, QStringLiteral("Split percentages"));
 
     page.page.add(

@@ -99,6 +99,12 @@ double share(double count, double total) {
     return total > 0 ? count * 100 / total : 0;
 }
 
+pdf::PageRect belowPastAverage(std::size_t k) {
+    pdf::PageRect frame = phaseChartFrames[k];
+    frame.height -= k == 0 ? 16 : 10;
+    return frame;
+}
+
 void addPhaseCaptions(ChartedPage& page) {
     const QString texts[4] = {QStringLiteral("Heats 1"), QStringLiteral("Heats 2"),
                               QStringLiteral("Semifinal"), QStringLiteral("Final")};

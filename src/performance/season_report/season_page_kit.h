@@ -64,5 +64,8 @@ inline constexpr pdf::PageRect phaseChartFrames[5] = {{47.5, 430, 500, 300},
                                                       {300, 40, 250, 150}};
 // The captions of the four small charts, left, right, left, right.
 void addPhaseCaptions(ChartedPage& page);
+// Chart k's frame lowered at its top below the "Past average" row laid over it, so that the
+// chart's frame and grid cross neither average.
+pdf::PageRect belowPastAverage(std::size_t k);
 
 }  // namespace gt::season_reports

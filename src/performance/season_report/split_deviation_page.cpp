@@ -72,7 +72,7 @@ void layoutSplitDeviation(ChartedPage& page, const PhaseLines& lines) {
         spec.dataSets.push_back(reportLine(lines[k].past, halfBlack, QStringLiteral("Percentage"), true));
         if (k == 1 || k == 3) spec.rightAxis.enabled = false;
         if (k == 2 || k == 4) spec.leftAxis.enabled = false;
-        reports::addChart(page, phaseChartFrames[k], std::move(spec));
+        reports::addChart(page, belowPastAverage(k), std::move(spec));
     }
 }
 
