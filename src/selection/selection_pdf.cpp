@@ -86,8 +86,10 @@ SelectionTableGeometry selectionTableGeometry(TableKind kind, std::size_t races)
     double width = 0;
     for (double w : widths) width += w + 5;
     g.left = kind == TableKind::Standings ? 30 : 15;
-    if (races > 4) {
-        constexpr double margin = 10, usable = 575;
+    // Narrowed to the page when it would reach past the printable right edge (four races of the
+    // times tables already do).
+    constexpr double margin = 10, usable = 575;
+    if (races > 4 || g.left + width > margin + usable) {
         g.fit = std::min(1.0, usable / width);
         g.left = margin;
     }

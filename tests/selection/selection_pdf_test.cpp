@@ -84,16 +84,18 @@ TEST(SelectionPdf, WideTablesAreScaledToThePage) {
         for (std::size_t races : {1u, 4u, 5u, 6u, 9u}) {
             const auto g = selectionTableGeometry(kind, races);
             ASSERT_EQ(g.x.size(), races + 3);
-            if (races <= 4) {
+            // A table that fits keeps its widths and place; four races of times no longer fit.
+            const bool fits = races <= 3 || (races == 4 && kind == TableKind::Standings);
+            if (fits) {
                 EXPECT_EQ(g.fit, 1.0);
                 EXPECT_EQ(g.x[0], kind == TableKind::Standings ? 30 : 15);
                 EXPECT_EQ(g.widths[1], kind == TableKind::Standings ? 165 : 130);
             } else {
                 EXPECT_LT(g.fit, 1.0);
                 EXPECT_GE(g.x[0], 10);
-                EXPECT_LE(g.left + g.width, 585 + 1e-9);
-                EXPECT_LE(g.x.back() + g.widths.back(), 585 + 1e-9);
             }
+            EXPECT_LE(g.left + g.width, 585 + 1e-9);
+            EXPECT_LE(g.x.back() + g.widths.back(), 585 + 1e-9);
         }
     }
     auto s = seriesWithRaces({"A", "B", "C", "D", "E", "F"});

@@ -15,6 +15,7 @@ constexpr double insetX = 2.0;
 constexpr double insetTop = 1.0;
 // Printers leave this much of every edge unprinted.
 constexpr double printableMargin = 8.0;
+constexpr double fillBleed = 3.0;
 
 const QImage& pageDevice() {
     static const QImage device = [] {
@@ -169,6 +170,22 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
                 continue;
             }
             if (const auto* b = std::get_if<pdf::BoxItem>(&item)) {
+                // A table's band, cell or rule cut by the printer's margin; a band across the whole
+                // page on purpose (a page's coloured top or bottom) bleeds off both sides, and a
+                // fill may reach 3 points into the margin (a sliver of a cell's colour lost).
+                const QRectF drawn = pdf::toTopLeft(b->frame);
+                const bool fullWidth = drawn.left() <= 0 && drawn.right() >= pdf::pageWidth;
+                if (b->fill.isValid() && b->fill.alpha() > 128 && !fullWidth && !drawn.isEmpty() &&
+                    !printable.adjusted(-fillBleed, -fillBleed, fillBleed, fillBleed).contains(drawn) &&
+                    (drawn & printable).isValid())
+                    findings.push_back({number,
+                                        QStringLiteral("edge"),
+                                        QStringLiteral("box %1,%2 %3x%4")
+                                            .arg(b->frame.x)
+                                            .arg(b->frame.y)
+                                            .arg(b->frame.width)
+                                            .arg(b->frame.height),
+                                        {}});
                 if (isRule(*b))
                     rules.push_back(pdf::toTopLeft(b->frame));
                 else if (b->fill.isValid() && b->fill.alpha() > 128)
