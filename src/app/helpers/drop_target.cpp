@@ -203,16 +203,24 @@ bool AnalysisDropTarget::acceptsDraggedItem(const DraggedItem& item) const {
 
 bool AnalysisDropTarget::takeDroppedItem(const DraggedItem& item) {
     AnalysisDrop drop;
+    std::vector<LeftOutFile> left;
     if (item.kind == DroppedKind::folder) {
         drop.folder = item.path;
         drop.files = listAnalysisFiles(item.path, true);  // "X.GKX" is taken alone too
     } else if (everyFile_) {
-        for (const fs::path& path : item.paths)
-            if (classifyDroppedPath(path, false) == DroppedKind::analysisFile) drop.files.push_back(path);
+        for (const fs::path& path : item.paths) {
+            if (classifyDroppedPath(path, false) == DroppedKind::analysisFile)
+                drop.files.push_back(path);
+            else
+                left.push_back({displayText(path.filename()), QStringLiteral("not an analysis file (.gkx)")});
+        }
     } else {
         drop.files.push_back(item.path);
     }
     if (handler_) handler_(drop);
+    // What the drop held beside the analysis files is named, not dropped without a word.
+    tellLeftOutFiles(int(drop.files.size()), QStringLiteral("analysis file"),
+                     QStringLiteral("analysis files"), left);
     return true;
 }
 

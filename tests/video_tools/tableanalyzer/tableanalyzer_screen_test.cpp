@@ -233,6 +233,21 @@ TEST_F(TableAnalyzerScreen, TheEmptyTableSaysHowRunsGetInAndAFileShownAgainNames
     EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("Tacen"));
 }
 
+// Files dropped with something that is no analysis file: the runs of the files come in and the
+// one line says what was left out and why, naming it.
+TEST_F(TableAnalyzerScreen, AFileDroppedAmongAnalysisFilesThatIsNoneIsNamedAsLeftOut) {
+    writeAnalysisFile(file("race/cup1.gkx"), fileOf("Race", 2, {RunSpec("Ana Novak", {30, 31}, {}, 61)}));
+    writeFile(file("race/notes.txt"), "gate 7 upstream");
+    EXPECT_TRUE(dragAndDrop(vc->splitsTV->viewport(),
+                            std::vector<fs::path>{file("race/cup1.gkx"), file("race/notes.txt")})
+                    .taken);
+    EXPECT_EQ(vc->st.alldata.size(), 1u);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "1 analysis file loaded; 1 left out: not an analysis file (.gkx)");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("notes.txt"))
+        << dialogs->alerts[0].informativeText.toStdString();
+}
+
 TEST_F(TableAnalyzerScreen, ARunWithoutARealTimeHasNoSprintAndNoRealTime) {
     // The split taker stores the sprint as the real time less the total: -(sum of splits)
     // for a run that has no real time.
