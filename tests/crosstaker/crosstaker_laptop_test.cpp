@@ -14,12 +14,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include "app/app_state.h"
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
-#include "settings_fixture.h"
 #include "support/laptop_screen.h"
 #include "support/scripted_app_state.h"
 
@@ -125,13 +123,5 @@ TEST_F(CrossTakerOnALaptop, ContentsFitTheWindowsWidthInEitherEvent) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir config;
-    if (!gt::test::useLaptopScreen(config)) return 2;
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
-    QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
-    gt::test::ScopedSettings settings;
-    gt::registerCrosstakerScreens();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return gt::test::runOnLaptopScreen(argc, argv, [] { gt::registerCrosstakerScreens(); });
 }

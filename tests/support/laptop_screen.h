@@ -1,11 +1,15 @@
 #pragma once
 // Screen tests on the smallest screen a coach's laptop has: the offscreen platform with one
 // 1280 x 800 screen, and the windows a case opened put away after it.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
+
+#include "settings_fixture.h"
 
 namespace gt::test {
 
@@ -32,6 +36,20 @@ inline void discardOpenWindows() {
         w->deleteLater();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main of a test binary on the laptop screen: the application with the program's names,
+// settings in a folder of their own, the screens `registerScreens` makes known, every test run.
+inline int runOnLaptopScreen(int argc, char** argv, const std::function<void()>& registerScreens) {
+    QTemporaryDir config;
+    if (!useLaptopScreen(config)) return 2;
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("GateTracer"));
+    QCoreApplication::setApplicationName(QStringLiteral("GateTracer"));
+    ScopedSettings settings;
+    registerScreens();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace gt::test
