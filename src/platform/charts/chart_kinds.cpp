@@ -228,6 +228,12 @@ LineAxes planLineAxes(const LineChartSpec& spec) {
             planYAxis(Qt::AlignRight, right, spec.rightAxis, false)};
 }
 
+int lastLabelRoom(const LineAxes& axes) {
+    if (!axes.x.visible || axes.right.visible || axes.x.ticks.empty() || axes.x.rotation != 0) return 0;
+    if (std::abs(axes.x.ticks.back() - axes.x.max) > (axes.x.max - axes.x.min) * 1e-6) return 0;
+    return int(std::ceil(QFontMetricsF(axes.x.font).horizontalAdvance(axes.x.labels.back()) / 2));
+}
+
 QChart* newChart() {
     auto* chart = new QChart;
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -300,6 +306,7 @@ QChart* makeChart(const LineChartSpec& spec) {
     QChart* chart = parts::newChart();
     chart->legend()->setVisible(spec.legend);
     const parts::LineAxes axes = parts::planLineAxes(spec);
+    chart->setMargins(QMargins(2, 2, 2 + parts::lastLabelRoom(axes), 2));
     QCategoryAxis* xAxis = buildAxis(axes.x);
     xAxis->setObjectName(QStringLiteral("xAxis"));
     chart->addAxis(xAxis, Qt::AlignBottom);

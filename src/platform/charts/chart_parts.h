@@ -54,6 +54,12 @@ struct LineAxes {
 };
 LineAxes planLineAxes(const LineChartSpec& spec);
 
+// The room beyond the usual margin on the right that the last x label needs when it stands at
+// the plot's end with no y axis's labels beside it: half the label, which would otherwise hang
+// past the chart's edge and be cut. Whole units, as the chart's margins take them. (A first label
+// with no axis on its left is left out by the chart itself, not cut.)
+int lastLabelRoom(const LineAxes& axes);
+
 // A clear chart without margins, background or drop shadow.
 QChart* newChart();
 

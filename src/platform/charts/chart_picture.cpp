@@ -268,7 +268,8 @@ std::optional<QImage> renderLineChartImage(const LineChartSpec& spec, QSize size
 
     // The plot: the content less each visible axis' labels, padding and line.
     const QRectF content =
-        QRectF(QPointF(0, 0), QSizeF(size)).adjusted(chartMargin, chartMargin, -chartMargin, -chartMargin);
+        QRectF(QPointF(0, 0), QSizeF(size))
+            .adjusted(chartMargin, chartMargin, -chartMargin - parts::lastLabelRoom(axes), -chartMargin);
     const double leftWidth = axes.left.visible ? widestLabel(axes.left, lm) + labelPadding + 1 : 0;
     const double rightWidth = axes.right.visible ? widestLabel(axes.right, rm) + labelPadding + 1 : 0;
     const double bottomHeight = axes.x.visible ? xm.height + labelPadding + 1 : 0;

@@ -278,6 +278,27 @@ const LineCase lineCases[] = {
          spec.rightAxis.enabled = false;
          return spec;
      }},
+    // Without a right axis the chart leaves room for the half of the last label past the plot.
+    {"the left y axis hidden, labels at both ends",
+     {285, 170},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line({{1, 3}, {2, 4}, {3, 2}, {4, 5}}, Qt::darkGreen)};
+         spec.xAxis.minimum = 1;
+         spec.xAxis.maximum = 4;
+         spec.leftAxis.enabled = false;
+         return spec;
+     }},
+    {"the right y axis hidden, labels at both ends",
+     {285, 170},
+     [] {
+         LineChartSpec spec;
+         spec.dataSets = {line({{1, 3}, {2, 4}, {3, 2}, {4, 5}}, Qt::darkGreen)};
+         spec.xAxis.minimum = 1;
+         spec.xAxis.maximum = 4;
+         spec.rightAxis.enabled = false;
+         return spec;
+     }},
     // The labels' font shrinks until each label fits the width asked for.
     {"x labels in a given width",
      {300, 200},
@@ -311,6 +332,28 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LinePicture, ::testing::ValuesIn(lineCases), [](
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
     return name;
 });
+
+// Without a right axis the last x label stands at the plot's right end: it lies whole inside the
+// picture, drawn by the chart or by the painter, instead of running off its edge.
+TEST(LinePicture, TheLastLabelStaysInsideThePictureWithoutARightAxis) {
+    LineChartSpec spec;
+    spec.dataSets = {line({{1, 3}, {2, 4}, {3, 2}, {4, 5}}, Qt::darkGreen)};
+    spec.xAxis.minimum = 1;
+    spec.xAxis.maximum = 4;
+    spec.xAxis.formatter = std::make_shared<gt::stringToAxis>();
+    spec.rightAxis.enabled = false;
+    const QSize size(285, 170);
+    const std::optional<QImage> painted = renderLineChartImage(spec, size, 2.0);
+    ASSERT_TRUE(painted);
+    for (const QImage& picture : {ownPicture(makeChart(spec), size), *painted}) {
+        // The label band under the plot: nothing drawn in the picture's last two points.
+        int touching = 0;
+        for (int y = picture.height() - 30; y < picture.height(); ++y)
+            for (int x = picture.width() - 4; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 60) ++touching;
+        EXPECT_EQ(touching, 0);
+    }
+}
 
 TEST(LinePicture, LeavesToTheChartWhatItDoesNotDrawItself) {
     const QSize size(300, 200);
