@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <cstdint>
+#include <system_error>
 
 namespace gt {
 
@@ -80,6 +81,12 @@ std::filesystem::path localPathOf(const QUrl& url) {
     if (!url.isLocalFile()) return {};
     const QByteArray raw = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return std::filesystem::path(std::string(raw.constData(), static_cast<std::size_t>(raw.size())));
+}
+
+std::filesystem::path samePathKey(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    return ec ? std::filesystem::absolute(path, ec).lexically_normal() : canonical;
 }
 
 }  // namespace gt

@@ -27,4 +27,9 @@ QString displayText(const std::filesystem::path& path);
 QString displayPath(const std::filesystem::path& path);
 QString displayPath(const QUrl& url);
 
+// What two paths of one file have in common: the path with its links, "." and ".." resolved as
+// far as it exists, or, where that fails, made absolute and normal. Files dropped again, saved
+// or shown by another path are found by it.
+std::filesystem::path samePathKey(const std::filesystem::path& path);
+
 }  // namespace gt

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <system_error>
 
 #include "app/app_state.h"
 #include "core/file_urls.h"
@@ -61,18 +60,10 @@ void sessionVC::refreshAfterAnalysisFileSaved() {
     loading_->applyFilters = true;
 }
 
-namespace {
-fs::path sameFileKey(const fs::path& file) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(file, ec);
-    return ec ? fs::absolute(file, ec).lexically_normal() : canonical;
-}
-}  // namespace
-
 bool sessionVC::replaceListedRow(const fs::path& file) {
-    const fs::path key = sameFileKey(file);
+    const fs::path key = samePathKey(file);
     const auto ofFile = [&](const eventdataRef& row) {
-        return sameFileKey(localPathOf(row->fileurl)) == key;
+        return samePathKey(localPathOf(row->fileurl)) == key;
     };
     const auto listed = std::find_if(savalldata.begin(), savalldata.end(), ofFile);
     if (listed == savalldata.end()) return false;

@@ -1,7 +1,6 @@
 #include "app/session_index/session_index.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "app/app_state.h"
 #include "app/session_index/session_browser.h"
@@ -32,14 +31,6 @@ void appendSessionImport(AppState& state, const SessionImport& import) {
     appendNewNames(state.sessionTagNames, import.tagNames);
     markBoatMotion(state.sessionIndex, import.boatMotionFolders);
 }
-
-namespace {
-std::filesystem::path samePathKey(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto canonical = std::filesystem::weakly_canonical(file, ec);
-    return ec ? std::filesystem::absolute(file, ec).lexically_normal() : canonical;
-}
-}  // namespace
 
 void noteSessionSaved(AppState& state, const std::filesystem::path& file) {
     SessionImportOptions options;

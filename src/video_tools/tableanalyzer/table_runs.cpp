@@ -67,14 +67,6 @@ std::vector<std::string> sectionTitlesOf(const infodata031& info) {
     return titles;
 }
 
-namespace {
-fs::path samePathKey(const fs::path& file) {
-    std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(file, ec);
-    return ec ? fs::absolute(file, ec).lexically_normal() : canonical;
-}
-}  // namespace
-
 bool isFileShown(const TableAnalyzerState& st, const fs::path& file) {
     const fs::path key = samePathKey(file);
     return std::find(st.shownFiles.begin(), st.shownFiles.end(), key) != st.shownFiles.end();
