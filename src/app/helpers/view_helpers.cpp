@@ -2,6 +2,7 @@
 
 #include "kit/font_fit.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QGraphicsColorizeEffect>
 #include <QGuiApplication>
@@ -55,6 +56,24 @@ void applyColorClamp(QWidget* widget, const QColor& color) {
     effect->setColor(color.toRgb());
     effect->setStrength(1.0);
     widget->setGraphicsEffect(effect);
+}
+
+namespace {
+template <class TextWidget>
+QString showElided(TextWidget* widget, const QString& whole, int room, Qt::TextElideMode mode) {
+    const QString shown = widget->fontMetrics().elidedText(whole, mode, room);
+    widget->setText(shown);
+    widget->setToolTip(shown == whole ? QString() : whole);
+    return shown;
+}
+}  // namespace
+
+QString setElidedText(QLabel* label, const QString& whole, int room, Qt::TextElideMode mode) {
+    return showElided(label, whole, room, mode);
+}
+
+QString setElidedText(QAbstractButton* button, const QString& whole, int room, Qt::TextElideMode mode) {
+    return showElided(button, whole, room, mode);
 }
 
 void shrinkFontToFit(QLabel* label, bool bold) {

@@ -10,6 +10,7 @@
 
 class QWidget;
 class QLabel;
+class QAbstractButton;
 class QHeaderView;
 class QFont;
 class QPalette;
@@ -42,6 +43,12 @@ void applyColorClamp(QWidget* widget, const QColor& color);
 // Shrinks the label's font one point at a time until its text fits its width; the last step is
 // the one taken from a size below 3 points. `bold` picks the bold system font.
 void shrinkFontToFit(QLabel* label, bool bold = false);
+
+// Shows `whole`, cut with "…" where it is wider than `room` pixels of the widget's font, the
+// whole text then in the tooltip (no tooltip when it fits). Returns the text shown.
+QString setElidedText(QLabel* label, const QString& whole, int room, Qt::TextElideMode mode = Qt::ElideRight);
+QString setElidedText(QAbstractButton* button, const QString& whole, int room,
+                      Qt::TextElideMode mode = Qt::ElideRight);
 
 // The header's font per section, half a point smaller at a time (down to 7 points) where the
 // section's title with the header's margins is wider than the section.

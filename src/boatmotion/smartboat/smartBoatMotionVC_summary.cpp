@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "app/helpers/view_helpers.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 
 namespace gt::boatmotion {
@@ -42,12 +43,7 @@ void smartBoatMotionVC::buildSummaryTable() {
         const QString name = sessionName(static_cast<std::size_t>(rows[static_cast<std::size_t>(k)]));
         QLabel* head = at(columnX(2 + 2 * k), y0, 2 * valueW + gap, 22, name);
         // A few points short of the columns, so that two cut names do not read as one.
-        const QString shown =
-            head->fontMetrics().elidedText(name, Qt::ElideRight, head->contentsRect().width() - 6);
-        if (shown != name) {
-            head->setText(shown);
-            head->setToolTip(name);
-        }
+        setElidedText(head, name, head->contentsRect().width() - 6);
     }
     const struct {
         const char* label;

@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include "app/helpers/view_helpers.h"
+
 namespace gt::downloader {
 
 FolderLabel::FolderLabel(QWidget* parent) : QLabel(parent) {
@@ -27,12 +29,7 @@ void FolderLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void FolderLabel::showFitting() {
-    const int room = contentsRect().width() - 2;
-    const QString shown = fontMetrics().horizontalAdvance(path_) <= room
-                              ? path_
-                              : fontMetrics().elidedText(path_, Qt::ElideMiddle, room);
-    setText(shown);
-    setToolTip(shown == path_ ? QString() : path_);
+    setElidedText(this, path_, contentsRect().width() - 2, Qt::ElideMiddle);
 }
 
 }  // namespace gt::downloader

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
@@ -129,11 +130,8 @@ void microcreatorVC::buildDayPartsView() {
         // empty row says what its click does.
         const QString title =
             session ? QString::fromStdString(planning::sessionText(*session, 0)) : QString();
-        const QString shown = button->fontMetrics().elidedText(title, Qt::ElideRight, button->width() - 12);
-        button->setText(shown);
-        button->setToolTip(title.isEmpty()  ? QStringLiteral("New session")
-                           : shown != title ? title
-                                            : QString());
+        setElidedText(button, title, button->width() - 12);
+        if (title.isEmpty()) button->setToolTip(QStringLiteral("New session"));
         connect(button, &QPushButton::clicked, this, [this, r] { openSessionEditor(r); });
         row.push_back(button);
         for (int c = 1; c <= 31; ++c) {
