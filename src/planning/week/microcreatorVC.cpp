@@ -231,11 +231,8 @@ void microcreatorVC::viewportResized() {
     QTimer::singleShot(0, this, [this] {
         refitQueued_ = false;
         if (dragging) return;  // the drop's redraw fits the canvas
-        const int available = mainSV->viewport()->width();
-        if (planning::fittingX(available, view_) == across_) {
-            // The same drawing: only the canvas's background follows the viewport.
-            const int needed = static_cast<int>(std::ceil(planning::drawnWidth(view_, across_)));
-            submainV->setFixedSize(std::max(needed, available), static_cast<int>(planning::canvasHeight));
+        if (planning::fittingX(mainSV->viewport()->width(), view_) == across_) {
+            fitCanvas(view_);  // the same drawing: only the canvas's background follows the viewport
             return;
         }
         switchViewMode();
