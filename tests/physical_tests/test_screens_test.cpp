@@ -36,19 +36,6 @@ athletedata031 runOf(const std::string& name, std::vector<double> times, double 
     return a;
 }
 
-vorlanTestAlldata eightSession() {
-    std::vector<smartBMdata> samples;
-    double t = 0;
-    for (int lap = 0; lap < 5; ++lap)
-        for (double turn : {-1.0, 1.0}) {
-            addStraight(samples, t, 10);
-            samples.push_back(turnReading(t + 10, turn * 2));
-            t += 11;
-        }
-    samples.push_back(rateOnly(t, 60));
-    return {{0, "x", "8 Test"}, {{0, samples, {}}}};
-}
-
 class TestScreens : public TempDirTest {
 protected:
     void SetUp() override {
@@ -72,7 +59,7 @@ protected:
                         runOf("ARI", {31, 32, 33, 34, 35}, 165)};
         writeFile(file("day.gkx"), encoded(day));
         for (const char* name : {"Mario", "Clara", "ARI"})
-            writeFile(file(std::string(name) + "_8test.bms"), encoded(eightSession()));
+            writeFile(file(std::string(name) + "_8test.bms"), encoded(fiveLapEightTest()));
     }
     void importEightTest() {
         dialogs->answerAlert(0);  // "8 Test"
@@ -157,7 +144,7 @@ TEST_F(TestScreens, ATestDayOfTenAthletesShowsEveryRowAndColumnAndWholeNamesAtTh
     for (int r = 0; r < 10; ++r) {
         const std::string name = (r % 2 ? "Benjamin Savšek-Zupančič Oblak " : "Ana ") + std::to_string(r + 1);
         day.athletes.push_back(runOf(name, {30.0 + r, 31, 32, 33, 34}, 160 + r));
-        writeFile(file(name + "_8test.bms"), encoded(eightSession()));
+        writeFile(file(name + "_8test.bms"), encoded(fiveLapEightTest()));
     }
     writeFile(file("day.gkx"), encoded(day));
     // Opened as the menu opens it: a window of its own fitted to the screen.

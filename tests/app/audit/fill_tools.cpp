@@ -121,16 +121,7 @@ QWidget* physicalTestsWithTenAthletes(FillContext& c) {
         runs.push_back(makeRun(longNames()[std::size_t(r)], "1", "K1M", tenSlots(laps), 0));
     }
     writeFile(c.dir / "day.gkx", *encodeDocument(makeAnalysis("Training", 5, runs)));
-    std::vector<smartBMdata> samples;
-    double t = 0;
-    for (int lap = 0; lap < 5; ++lap)
-        for (double turn : {-1.0, 1.0}) {
-            addStraight(samples, t, 10);
-            samples.push_back(turnReading(t + 10, turn * 2));
-            t += 11;
-        }
-    samples.push_back(rateOnly(t, 60));
-    const vorlanTestAlldata recording{{0, "x", "8 Test"}, {{0, samples, {}}}};
+    const vorlanTestAlldata recording = fiveLapEightTest();
     for (const std::string& name : longNames())
         writeFile(c.dir / (name + "_8test.bms"), *encodeDocument(recording));
     auto* screen = present<newtestVC>("testID");
