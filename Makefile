@@ -5,6 +5,8 @@ FUZZ_DIR ?= build-fuzz
 # take up to 2 GB each to compile.
 JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /proc/meminfo); [ $$m -lt 1 ] && m=1; [ $$m -lt $$c ] && c=$$m; echo $$c)
 FUZZ_SECONDS ?= 60
+# ON in CI (.ci/run): any warning fails the build there.
+GT_WERROR ?= OFF
 
 .PHONY: all deps configure build run test bench fuzz format-check clean
 
@@ -14,7 +16,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGT_WERROR=$(GT_WERROR) \
 		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 
 build: configure

@@ -269,7 +269,9 @@ TEST_F(CrossTakerDrops, FolderTargetTakesFoldersAndAnalysisFilesAndLoadsNothing)
         EXPECT_EQ(out.taken, c.taken);
         // Nothing is loaded here, and every drop says why.
         ASSERT_EQ(dialogs->alerts.size(), 1u);
-        if (c.taken) EXPECT_EQ(dialogs->alerts[0].message, "Nothing is loaded from a drop here");
+        if (c.taken) {
+            EXPECT_EQ(dialogs->alerts[0].message, "Nothing is loaded from a drop here");
+        }
     }
     EXPECT_TRUE(vc->crossTakerFolderDragImageView->text().isEmpty());
     dialogs->alerts.clear();

@@ -273,7 +273,12 @@ TEST_F(ReportEditorScreen, TheVideoBoxOpensAPlayerWindowPerChoice) {
     runButton(vc, 1)->click();
     auto shown = players();
     ASSERT_EQ(shown.size(), 2u);
+#pragma GCC diagnostic push
+    // GCC 12 takes the inlined release of this initializer-list vector for a free of a pointer
+    // into another object (a false positive of its -Wfree-nonheap-object; GCC 13 is silent).
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
     std::vector<QString> paths{shown[0]->videoPath(), shown[1]->videoPath()};
+#pragma GCC diagnostic pop
     std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths[0], QString::fromStdString((dir() / "Ben_RH1_S1.MOV").string()));
     EXPECT_EQ(paths[1], QString::fromStdString((dir() / "Boat7_RH2_S1.MOV").string()));

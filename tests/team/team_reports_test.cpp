@@ -233,7 +233,9 @@ TEST(TeamPerformanceReport, The2021CorrectionOnlyForTheNamedAthlete) {
             if (const auto* line = std::get_if<charts::LineChartSpec>(&page.charts[chart].spec))
                 for (const auto& set : line->dataSets)
                     for (const QPointF& p : set.points)
-                        if (p.x() == 2021) EXPECT_EQ(p.y(), 0.0) << set.label.toStdString();
+                        if (p.x() == 2021) {
+                            EXPECT_EQ(p.y(), 0.0) << set.label.toStdString();
+                        }
 
     const auto named = makeTeamPerformanceReport(roster, years, "Team", "Ana Novak");
     EXPECT_NEAR(ys(lineOf(*slalomResults(named), 0).dataSets[0])[y2021], 1.0 / 7, 1e-9);

@@ -199,7 +199,7 @@ std::string runLabel(const athletedata031& run) {
 AnalysisMerge mergeAnalysis(const AnalysisBase& base, const splittakerdata031& mine,
                             const splittakerdata031& theirs, bool keepMine) {
     AnalysisMerge result;
-    Context ctx{result.conflicts, keepMine};
+    Context ctx{result.conflicts, keepMine, false, {}};
     mergeValue(base.screen.info, base.file.info, mine.info, theirs.info, result.record.info, "info", ctx);
     mergeValue(base.screen.crossracedata, base.file.crossracedata, mine.crossracedata, theirs.crossracedata,
                result.record.crossracedata, "crossracedata", ctx);

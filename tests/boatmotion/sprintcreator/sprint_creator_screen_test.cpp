@@ -331,7 +331,9 @@ TEST_F(SprintCreatorScreen, TheRecordingNamesItsAthleteAndEachButtonItsLine) {
             const QColor shown = vc->chartOptionsV->colorOf(i, state);
             EXPECT_TRUE(b->styleSheet().contains(shown.name())) << i;
             EXPECT_NEAR(shown.hue(), line.hue(), 1) << b->text().toStdString() << " state " << state;
-            if (state == 2) EXPECT_EQ(shown, line) << b->text().toStdString();
+            if (state == 2) {
+                EXPECT_EQ(shown, line) << b->text().toStdString();
+            }
         }
         while (vc->chartOptionsV->state(i) != 0) QTest::mouseClick(b, Qt::LeftButton);
     }

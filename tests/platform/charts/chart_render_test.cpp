@@ -156,7 +156,11 @@ TEST(ChartLabels, AVerticalAxisShowsTheLabelsItsHeightHolds) {
         const qsizetype every = all.indexOf(shown.value(1, all.front()));
         for (qsizetype i = 0; i < shown.size(); ++i)
             EXPECT_EQ(shown[i], all.value(i * std::max<qsizetype>(every, 1)));
-        if (height == 700) EXPECT_EQ(shown, all);
-        if (height <= 140) EXPECT_LT(shown.size(), all.size());
+        if (height == 700) {
+            EXPECT_EQ(shown, all);
+        }
+        if (height <= 140) {
+            EXPECT_LT(shown.size(), all.size());
+        }
     }
 }

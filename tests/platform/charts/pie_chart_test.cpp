@@ -141,7 +141,9 @@ TEST(PieLabels, EachShownLabelLiesOnItsSlice) {
                 EXPECT_LE(r, outer + 1) << slice->label().toStdString();
             }
         }
-        if (size == 420) EXPECT_TRUE(series->slices()[0]->label().contains(QStringLiteral("Clean Rate")));
+        if (size == 420) {
+            EXPECT_TRUE(series->slices()[0]->label().contains(QStringLiteral("Clean Rate")));
+        }
     }
 }
 

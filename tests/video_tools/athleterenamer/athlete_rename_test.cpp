@@ -117,7 +117,7 @@ protected:
         files = {file("A/a.gkx"), file("A/b.gkx"), file("C/d.gkx"), file("B/c.gkx")};
     }
     AthleteRenameRequest request(std::string newName = "NEW", std::string oldName = "OLD") const {
-        return {files, oldName, oldName, newName};
+        return {files, oldName, oldName, newName, {}};
     }
     std::vector<std::string> namesIn(const std::string& folder) const {
         std::vector<std::string> out;

@@ -85,9 +85,10 @@ TEST_F(DrawingScreen, TheDropZoneInvitesNoDropAndSaysHowVideosOpen) {
         ASSERT_EQ(dialogs->alerts.size(), 1u);
         EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("\u201COpen video...\u201D"))
             << dialogs->alerts[0].informativeText.toStdString();
-        if (c.mov)
+        if (c.mov) {
             EXPECT_EQ(dialogs->alerts[0].message,
                       QStringLiteral("\u201C%1\u201D was not opened").arg(c.name));
+        }
     }
     EXPECT_FALSE(vc->player());
 }
