@@ -505,7 +505,10 @@ media::TaskProgressPanel* mainAnalyzerVC::taskProgress() {
 
 void mainAnalyzerVC::watchExport(media::MediaTask* task, const QString& destination, bool fullComparison) {
     exportTasks_.push_back(task);
-    taskProgress()->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName());
+    // Its Cancel from the first moment: a coach who cancels at once is never too early.
+    media::TaskFollow how;
+    how.showAtOnce = true;
+    taskProgress()->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName(), how);
     connect(task, &media::MediaTask::finished, this, [this, task, destination, fullComparison] {
         std::erase(exportTasks_, task);
         const media::MediaResult<void> result = task->result().value_or(media::MediaResult<void>());

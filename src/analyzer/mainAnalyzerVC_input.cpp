@@ -41,16 +41,23 @@ bool validRun(const AnalyzerState& st, int row) {
     return row >= 0 && std::size_t(row) < st.alldata.size();
 }
 
-// Why the export options cannot open, or nothing when they can: a run with boat-motion data
-// exports its sensor overlays, two compared runs export side by side.
-QString whyNoExportPanel(const AnalyzerState& st) {
-    if (st.iscomparing) return {};
+// Why the export options cannot open (the alert's bold line names the reason, the text says
+// what to do), or nothing when they can: a run with boat-motion data exports its sensor
+// overlays, two compared runs export side by side.
+struct NoExportPanel {
+    QString reason, advice;
+};
+std::optional<NoExportPanel> whyNoExportPanel(const AnalyzerState& st) {
+    if (st.iscomparing) return std::nullopt;
     if (st.alldata.empty() || !validRun(st, st.selectedAthlete))
-        return QStringLiteral("Open a session and select a run first.");
+        return NoExportPanel{QStringLiteral("Nothing to export"),
+                             QStringLiteral("Open a session and select a run first.")};
     if (st.alldata[std::size_t(st.selectedAthlete)].bm.empty())
-        return QStringLiteral(
-            "This run has no sensor data to export. Compare two runs (C) to export them side by side.");
-    return {};
+        return NoExportPanel{
+            QStringLiteral("This run has no sensor data to export"),
+            QStringLiteral("The export options put a run's sensor data on its video. Compare two runs (C) to "
+                           "export them side by side.")};
+    return std::nullopt;
 }
 
 QString sessionKind(const AnalyzerState& st) {
@@ -191,13 +198,13 @@ void mainAnalyzerVC::runKeyCommand(const Command& c) {
             toggleOverlayMode();
             break;
         case KeyCommand::updateExportPanel:
-            if (const QString why = whyNoExportPanel(state_); exportV->isHidden() && !why.isEmpty()) {
-                // No video to export; an open session still has its report to take away.
+            if (const auto why = whyNoExportPanel(state_); exportV->isHidden() && why) {
+                // The options cannot open; an open session still has its report to take away.
                 if (!state_.currentGKXdata) {
-                    appState().dialogs().alert({QStringLiteral("Nothing to export"), why, {}});
+                    appState().dialogs().alert({why->reason, why->advice, {}});
                 } else if (appState().dialogs().alert(
-                               {QStringLiteral("No video to export"),
-                                why + QStringLiteral("\n\nThe session's PDF report can be saved."),
+                               {why->reason,
+                                why->advice + QStringLiteral("\n\nThe session's PDF report can be saved."),
                                 {QStringLiteral("Save PDF report to..."), QStringLiteral("Cancel")}}) == 0) {
                     saveSessionReportPdf();
                 }

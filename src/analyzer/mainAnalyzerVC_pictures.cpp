@@ -1,8 +1,8 @@
 // Pictures, reports and sharing: the chart, the players, the exact frame with the drawings and
 // the splits table as PNG pictures, the session's PDF reports and the picture of a course. All
 // run on the main thread from the screen's controls; each writes atomically, prints a failed
-// write and shows it as "Failed!" (the coach would otherwise believe the file saved), and says
-// nothing on success.
+// write and shows it as "Failed!" (the coach would otherwise believe the file saved), and names
+// the file it wrote, with Show file.
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +18,7 @@
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/written_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/course/course_file.h"
@@ -115,15 +116,20 @@ void mainAnalyzerVC::savegraph() {
     const QString name = chartPictureName(datatypePUB ? datatypePUB->currentIndex() : 0);
     if (name.isEmpty()) return;
     // The chart of the same data type is replaced without asking, as the coach expects.
-    writePicture(regionPicture(chartView), QDir(folder).filePath(name));
+    const QString path = QDir(folder).filePath(name);
+    if (writePicture(regionPicture(chartView), path)) tellFileWritten(QStringLiteral("Chart picture"), path);
 }
 
 void mainAnalyzerVC::savegraphto() {
-    if (const auto destination = pngSavePanel()) writePicture(regionPicture(chartView), *destination);
+    if (const auto destination = pngSavePanel();
+        destination && writePicture(regionPicture(chartView), *destination))
+        tellFileWritten(QStringLiteral("Chart picture"), *destination);
 }
 
 void mainAnalyzerVC::savepictureto() {
-    if (const auto destination = pngSavePanel()) writePicture(mainPlayerPicture(), *destination);
+    if (const auto destination = pngSavePanel();
+        destination && writePicture(mainPlayerPicture(), *destination))
+        tellFileWritten(QStringLiteral("Video picture"), *destination);
 }
 
 void mainAnalyzerVC::savepictureto2() {
@@ -135,7 +141,7 @@ void mainAnalyzerVC::savepictureto2() {
     const QString path = *destination;
     QTimer::singleShot(screenshotHideMs, this, [this, path] {
         if (drawingopcionV) drawingopcionV->hide();
-        writePicture(mainPlayerPicture(), path);
+        if (writePicture(mainPlayerPicture(), path)) tellFileWritten(QStringLiteral("Video picture"), path);
     });
     QTimer::singleShot(screenshotShowMs, this, [this] {
         if (drawingopcionV) drawingopcionV->show();
@@ -195,7 +201,8 @@ void mainAnalyzerVC::savepictureto3() {
         showExportFailureAlert(error);
         return;
     }
-    writePicture(picture, *destination);
+    if (writePicture(picture, *destination))
+        tellFileWritten(QStringLiteral("Frame with drawings"), *destination);
 }
 
 void mainAnalyzerVC::AirDropPicture() {
@@ -220,7 +227,8 @@ void mainAnalyzerVC::savesplitspictureto() {
     if (!state_.currentGKXdata) return;
     const auto destination = pngSavePanel({}, defaultReportName(*state_.currentGKXdata));
     if (!destination) return;
-    writePicture(splitsTablePicture(), *destination);
+    if (writePicture(splitsTablePicture(), *destination))
+        tellFileWritten(QStringLiteral("Splits picture"), *destination);
 }
 
 void mainAnalyzerVC::saveReportTo() {
@@ -237,6 +245,8 @@ void mainAnalyzerVC::saveSessionReportPdf() {
     if (!destination) return;
     if (const auto written = writeSessionReport(*state_.currentGKXdata, pathOf(*destination)); !written)
         showExportFailureAlert(written.error());
+    else
+        tellFileWritten(QStringLiteral("PDF report"), *destination);
 }
 
 void mainAnalyzerVC::saveTrainingResultsReportTo() {
@@ -250,6 +260,8 @@ void mainAnalyzerVC::saveTrainingResultsReportTo() {
     if (!destination) return;
     if (const auto written = writeTrainingResults(*state_.currentGKXdata, pathOf(*destination)); !written)
         showExportFailureAlert(written.error());
+    else
+        tellFileWritten(QStringLiteral("PDF training results"), *destination);
 }
 
 void mainAnalyzerVC::saveTrackDominance() {
@@ -277,6 +289,8 @@ void mainAnalyzerVC::saveTrackDominance() {
     if (!destination) return;
     if (const auto written = course::renderCourseToPNG(pathOf(*destination), *course); !written)
         showExportFailureAlert(QString::fromStdString(written.error().reason));
+    else
+        tellFileWritten(QStringLiteral("Course picture"), *destination);
 }
 
 }  // namespace gt

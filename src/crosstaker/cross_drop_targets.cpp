@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "core/log.h"
 #include "crosstaker/crosstakerVC.h"
+#include "formats/sessions/sessions.h"
 
 namespace gt {
 
@@ -47,23 +48,37 @@ void CrossTakerDragImageView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-AnalysisDropTarget* makeCrossTakerFolderDragImageView(crosstakerVC* screen, QWidget* parent) {
-    auto handler = [](const AnalysisDrop& drop) {
-        if (!drop.folder) {
-            if (!drop.files.empty()) log(QStringLiteral("imagePath ") + pathText(drop.files.front()));
-            log("Not a folder");
-        } else {
-            log(QStringLiteral("imagePath ") + pathText(*drop.folder));
-            // Found, not loaded: the screen keeps no sessions of its own.
-            for (const auto& file : drop.files) log(pathText(file));
-        }
-        appState().dialogs().message(
-            QStringLiteral("Nothing is loaded from a drop here"),
-            QStringLiteral("The kayak-cross timing keeps no sessions of its own: open "
-                           "the race video and save the time trials into an analysis "
-                           "file."));
-    };
-    return new AnalysisDropTarget(screen, handler, parent);
+CrossTakerFolderDragImageView::CrossTakerFolderDragImageView(crosstakerVC* screen, QWidget* parent)
+    : DropTarget(screen, parent) {
+    setTakesText(QStringLiteral("no drops: ") + zoneInformativeText());
+}
+
+QString CrossTakerFolderDragImageView::zoneMessage() {
+    return QStringLiteral("Nothing is loaded from a drop here");
+}
+
+QString CrossTakerFolderDragImageView::zoneInformativeText() {
+    return QStringLiteral(
+        "The kayak-cross timing keeps no sessions of its own: open the race video and save the time "
+        "trials into an analysis file.");
+}
+
+bool CrossTakerFolderDragImageView::acceptsDraggedItem(const DraggedItem&) const {
+    // Every drop reaches the one text below, never the refusal of a box that takes something.
+    return true;
+}
+
+bool CrossTakerFolderDragImageView::takeDroppedItem(const DraggedItem& item) {
+    const bool folder = item.kind == DroppedKind::folder;
+    log(QStringLiteral("imagePath ") + pathText(item.path));
+    if (folder) {
+        // Found, not loaded: the screen keeps no sessions of its own.
+        for (const auto& file : listAnalysisFiles(item.path, true)) log(pathText(file));
+    } else {
+        log("Not a folder");
+    }
+    appState().dialogs().message(zoneMessage(), zoneInformativeText());
+    return folder || item.kind == DroppedKind::analysisFile;
 }
 
 }  // namespace gt

@@ -1,8 +1,8 @@
 #pragma once
 // The kayak-cross screen's drop targets. The video target covers the player: a race video
 // ("mov", "mp4", "mpg" in any case; no folder) dropped there opens in the player, and a double
-// click opens the video chooser. The folder target takes a folder or an analysis file and
-// loads nothing from it (the screen keeps no sessions of its own).
+// click opens the video chooser. The folder target loads nothing from a drop (the screen keeps
+// no sessions of its own) and says so, in one text, for whatever is dropped.
 #include "app/helpers/drop_target.h"
 
 namespace gt {
@@ -25,7 +25,21 @@ private:
     crosstakerVC* crossScreen() const;
 };
 
-// The folder target: an AnalysisDropTarget whose drop only tells what it found.
-AnalysisDropTarget* makeCrossTakerFolderDragImageView(crosstakerVC* screen, QWidget* parent);
+// The folder target loads nothing: whatever is dropped on it, a folder, an analysis file or any
+// other file, gets the one text that says so and where the time trials go instead. A folder's
+// analysis files are only printed.
+class CrossTakerFolderDragImageView final : public DropTarget {
+    Q_OBJECT
+public:
+    CrossTakerFolderDragImageView(crosstakerVC* screen, QWidget* parent);
+
+    static QString zoneMessage();
+    static QString zoneInformativeText();
+
+protected:
+    bool acceptsDraggedItem(const DraggedItem& item) const override;
+    bool takeDroppedItem(const DraggedItem& item) override;
+    bool readsEveryPath() const override { return true; }
+};
 
 }  // namespace gt

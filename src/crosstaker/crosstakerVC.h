@@ -33,7 +33,7 @@ class PPPlayerView;
 
 namespace gt {
 
-class AnalysisDropTarget;
+class CrossTakerFolderDragImageView;
 class CrossTakerDragImageView;
 
 namespace crosstaker {
@@ -93,7 +93,7 @@ public:
     QWidget* eliActionsV = nullptr;
     QLabel* accuTimeL = nullptr;
     CrossTakerDragImageView* crossTakerDragImageView = nullptr;
-    AnalysisDropTarget* crossTakerFolderDragImageView = nullptr;
+    CrossTakerFolderDragImageView* crossTakerFolderDragImageView = nullptr;
 
     // --- operations ----------------------------------------------------------------------------
     // set-up and choices (crosstakerVC_setup.cpp)

@@ -191,7 +191,7 @@ QWidget* crosstakerVC::buildSidePanel() {
     });
     connect(eventPUB, &QComboBox::activated, this, [this] { applyEventSelection(); });
 
-    auto* folderTarget = makeCrossTakerFolderDragImageView(this, side);
+    auto* folderTarget = new CrossTakerFolderDragImageView(this, side);
     crossTakerFolderDragImageView = folderTarget;
     folderTarget->setObjectName(QStringLiteral("crossTakerFolderDragImageView"));
     folderTarget->setGeometry(0, 244, 150, 110);

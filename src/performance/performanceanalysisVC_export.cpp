@@ -16,6 +16,7 @@
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
 #include "app/helpers/segmented_control.h"
+#include "app/helpers/written_file.h"
 #include "performance/performanceanalysisVC.h"
 #include "performance/race_report/race_report_saving.h"
 #include "performance/season_report/season_report.h"
@@ -262,12 +263,15 @@ void performanceanalysisVC::exportPDFBA() {
     if (!chosen || chosen->isEmpty()) return;
     const QString folder = chosen->front();
     const QString type = exportTypePUB->currentText();
+    reports::SaveOutcome saved;
     if (type == QStringLiteral("Race"))
-        race_reports::makeRaceReport(raceRequest(*this), folder);
+        saved = race_reports::makeRaceReport(raceRequest(*this), folder);
     else if (type == QStringLiteral("Season review"))
-        season_reports::makeMidSeasonReport(seasonReportInput(*this), folder);
+        saved = season_reports::makeMidSeasonReport(seasonReportInput(*this), folder);
     else if (type == QStringLiteral("Career summary"))
-        season_reports::makeSeasonReport(seasonReportInput(*this), folder);
+        saved = season_reports::makeSeasonReport(seasonReportInput(*this), folder);
+    if (saved.kind == reports::SaveOutcome::written)
+        tellFileWritten(type + QStringLiteral(" report"), saved.path);
 }
 
 }  // namespace gt

@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "app/app_state.h"
-#include "app/helpers/workspace.h"
+#include "app/helpers/written_file.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/report_file_target.h"
 #include "app/session_index/splits_file_target.h"
@@ -81,9 +81,7 @@ void sessionVC::finderA() {
         return;
     }
     const std::filesystem::path file = localPathOf(alldata[static_cast<std::size_t>(nn)]->fileurl);
-    if (!revealInFileManager(file))
-        appState().dialogs().message(QStringLiteral("The folder could not be shown."),
-                                     QString::fromStdString(file.string()));
+    showFile(file);
 }
 
 void sessionVC::officialResultsA() {

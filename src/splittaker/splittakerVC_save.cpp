@@ -1,11 +1,8 @@
 // Saving, autosaving and loading the analysis file, the CSV table and race report beside it,
 // a session made from a folder of videos, and the custom export.
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +11,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include "app/app_state.h"
 #include "app/helpers/keep_which.h"
+#include "app/helpers/offer_file.h"
 #include "app/preferences/preferences.h"
 #include "app/session_index/session_browser.h"
 #include "app/session_index/session_index.h"
@@ -544,12 +541,7 @@ void splittakerVC::exportCustomSelection() {
     const QString path = exportDir_->filePath(name);
     const auto record = customExportRecord(session_, sessionHeader(), nowSince2001());
     if (!writeAnalysisFile(path, record, true)) return;
-    const int answer = dialogs().alert(
-        {QStringLiteral("Exported!"),
-         path,
-         {QStringLiteral("Copy Text"), QStringLiteral("Show in folder"), QStringLiteral("OK")}});
-    if (answer == 0) QApplication::clipboard()->setText(path);
-    if (answer == 1) QDesktopServices::openUrl(QUrl::fromLocalFile(exportDir_->path()));
+    offerFile(path);
 }
 
 }  // namespace gt

@@ -247,7 +247,7 @@ TEST_F(CrossTakerDrops, VideoThatCannotBeOpenedIsAnAlertAndTheOldOneStays) {
     EXPECT_EQ(vc->videoURL, path("first.mov"));
 }
 
-TEST_F(CrossTakerDrops, FolderTargetTakesFoldersAndAnalysisFilesAndLoadsNothing) {
+TEST_F(CrossTakerDrops, FolderTargetLoadsNothingAndSaysSoInOneText) {
     gt::test::writeFile(file("session/a.gkx"), "{}");
     gt::test::writeFile(file("session/deeper/b.gkx"), "{}");
     std::filesystem::create_directories(file("empty"));
@@ -267,11 +267,11 @@ TEST_F(CrossTakerDrops, FolderTargetTakesFoldersAndAnalysisFilesAndLoadsNothing)
         const auto out = gt::test::dragAndDrop(vc->crossTakerFolderDragImageView,
                                                std::vector<std::filesystem::path>{file(c.name)});
         EXPECT_EQ(out.taken, c.taken);
-        // Nothing is loaded here, and every drop says why.
+        // Nothing is loaded here, and every drop, whatever it holds, says so in the one text.
         ASSERT_EQ(dialogs->alerts.size(), 1u);
-        if (c.taken) {
-            EXPECT_EQ(dialogs->alerts[0].message, "Nothing is loaded from a drop here");
-        }
+        EXPECT_EQ(dialogs->alerts[0].message, "Nothing is loaded from a drop here");
+        EXPECT_TRUE(
+            dialogs->alerts[0].informativeText.startsWith("The kayak-cross timing keeps no sessions"));
     }
     EXPECT_TRUE(vc->crossTakerFolderDragImageView->text().isEmpty());
     dialogs->alerts.clear();

@@ -379,6 +379,18 @@ TEST_F(PlanningScreen, TheWeekPlannerOpenedWithoutAWeekSaysWhy) {
     EXPECT_FALSE(next->isEnabled());
     planner.changeWeek(">");
     EXPECT_TRUE(number->text().isEmpty()) << number->text().toStdString();
+    // Copy week and Calendar have no week to work on: they wait, and the line says for what.
+    EXPECT_TRUE(shown->text().contains("open a week first")) << shown->text().toStdString();
+    for (const char* name : {"importweekB", "exporttocalendarB"}) {
+        SCOPED_TRACE(name);
+        auto* button = planner.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->toolTip(), "Open a week first");
+        const auto before = QApplication::topLevelWidgets().size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), before) << "nothing opens";
+    }
 }
 
 TEST_F(PlanningScreen, AnUnwritableTargetIsSaidAndNothingIsLost) {

@@ -388,7 +388,7 @@ TEST_F(SessionScreenTest, ShowInFolderRevealsTheShownSessionOrSaysWhyNot) {
     const Case cases[] = {
         {"no session shown", -1, true, "Choose a session first: its file is then shown in its folder."},
         {"a session shown", 2, true, nullptr},
-        {"the desktop refuses", 2, false, "The folder could not be shown."},
+        {"the desktop refuses", 2, false, "No file manager could show the file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -327,7 +327,13 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     LogCapture log;
     bool finished = false;
     TeamReportRunResult result;
+    QList<QUrl> revealed;
+    state->revealURL = [&](const QUrl& url) {
+        revealed << url;
+        return true;
+    };
     dialogs->answerOpenPanel({folder});
+    dialogs->answerAlert(1);  // Show file
     vc->racesTV->setFocus();
     chooseReportFolder(*vc, [&](const TeamReportRunResult& r) {
         result = r;
@@ -341,6 +347,15 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     EXPECT_EQ(result.written,
               (QStringList{categorization, fullResults, teamPerformance, athletePerformance}));
     EXPECT_TRUE(result.failed.isEmpty());
+    // The run says what it wrote and where, and Show file shows the first report.
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message,
+              QStringLiteral("4 team reports written to \u2026/") + QFileInfo(folder).fileName());
+    EXPECT_EQ(dialogs->alerts[0].informativeText, result.written.join('\n'));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"OK", "Show file"}));
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].toLocalFile(), categorization);
+    dialogs->alerts.clear();
     const auto lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.rfind("Total time:  ", 0) == 0;
@@ -478,6 +493,70 @@ TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {
     EXPECT_EQ(vc->athletesPUB->itemText(0), "Anna Berg-Lund");
 }
 
+// A new athlete's first category leads to its seasons: the category added is the one chosen,
+// Add season works at once, a hint says where seasons go, and Save asks before keeping a
+// category without a season.
+TEST_F(TeamScreen, TheEditorLeadsFromACategoryToItsSeasons) {
+    open();
+    vc->chooseAthlete(vc->athletesPUB->count() - 1);  // the add-new item
+    newAthleteForMyTeamVC* editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<newAthleteForMyTeamVC*>(w); e && e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->addYearB->isEnabled());
+    EXPECT_EQ(editor->seasonHintL->text(), "Add a category first: seasons are added to a category.");
+    EXPECT_FALSE(editor->addYearB->toolTip().isEmpty()) << "the disabled button says why";
+
+    QTest::keyClicks(editor->nameCB->lineEdit(), "Zala Kos");
+    editor->catPUB->setCurrentText("MC1");
+    QTest::mouseClick(editor->addCatB, Qt::LeftButton);
+    ASSERT_EQ(editor->catTV->rowCount(), 1);
+    EXPECT_TRUE(editor->addYearB->isEnabled()) << "no click on the new row needed";
+    EXPECT_EQ(editor->seasonHintL->text(), "Add season adds the season chosen above to MC1.");
+
+    // Save with the category still without a season asks; the first answer goes back to it.
+    const auto saveAnswering = [&](int answer) {
+        dialogs->alerts.clear();
+        dialogs->answerAlert(answer);
+        QTest::mouseClick(editor->addB, Qt::LeftButton);
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, "MC1 has no season yet");
+        EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Add a season", "Save without a season"}));
+    };
+    saveAnswering(0);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(std::none_of(roster().begin(), roster().end(),
+                             [](const myTeamStruct& a) { return a.name == "Zala Kos"; }));
+    EXPECT_TRUE(editor->addYearB->isEnabled());
+    editor->yearPUB->setCurrentText("2023");
+    QTest::mouseClick(editor->addYearB, Qt::LeftButton);
+    ASSERT_EQ(editor->yearTV->rowCount(), 1);
+    dialogs->alerts.clear();
+    QTest::mouseClick(editor->addB, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->alerts.empty()) << "every category has a season: nothing to ask";
+    const auto zala = std::find_if(roster().begin(), roster().end(),
+                                   [](const myTeamStruct& a) { return a.name == "Zala Kos"; });
+    ASSERT_NE(zala, roster().end());
+    ASSERT_EQ(zala->cats.size(), 1u);
+    ASSERT_EQ(zala->cats[0].seasons.size(), 1u);
+    EXPECT_EQ(zala->cats[0].seasons[0].year, 2023);
+
+    // Saving without a season stays possible, once asked.
+    vc->chooseAthlete(vc->athletesPUB->count() - 1);
+    editor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<newAthleteForMyTeamVC*>(w); e && e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    QTest::keyClicks(editor->nameCB->lineEdit(), "Ivo Rus");
+    editor->catPUB->setCurrentText("MC1");
+    QTest::mouseClick(editor->addCatB, Qt::LeftButton);
+    saveAnswering(1);
+    EXPECT_TRUE(std::any_of(roster().begin(), roster().end(),
+                            [](const myTeamStruct& a) { return a.name == "Ivo Rus"; }));
+}
+
 // The "Born" picker is the athlete's birth year: a new athlete shows 1991, the picked year is
 // what Save stores, and it comes back from the team file into the picker.
 TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
@@ -495,6 +574,7 @@ TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
     editor->nameCB->setCurrentText("Zala Kos");
     editor->catPUB->setCurrentText("WC1");
     editor->addCategoryToAthlete();
+    editor->addSeasonToCategory();
     editor->yearDP->setDate(QDate(2004, 1, 1));
     editor->saveEditedAthlete();
     vc->saveTeam();

@@ -1,8 +1,10 @@
 #include "analyzer/export/export_alerts.h"
 
+#include <QFile>
+
 #include "analyzer/export/export_status.h"
 #include "app/app_state.h"
-#include "app/helpers/workspace.h"
+#include "app/helpers/written_file.h"
 #include "core/log.h"
 
 namespace gt::analyzer {
@@ -13,7 +15,7 @@ void showExportSuccessAlert(const QString& moviePath) {
                                     QStringLiteral("The new video file was exported successfully!"),
                                     {QStringLiteral("OK"), QStringLiteral("Show me the video")}});
     if (answer == 1)
-        revealInFileManager(moviePath);
+        showFile(std::filesystem::path(QFile::encodeName(moviePath).toStdString()));
     else
         log(answer == 0 ? "uno" : "default");
 }

@@ -283,7 +283,10 @@ void videocreatorVC::startExport(const QString& title) {
         this);
     running_.push_back(task);
     if (!taskProgress_) taskProgress_ = new media::TaskProgressPanel(this);
-    taskProgress_->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName());
+    // Its Cancel from the first moment: a coach who cancels at once is never too early.
+    media::TaskFollow how;
+    how.showAtOnce = true;
+    taskProgress_->follow(task, QStringLiteral("Exporting ") + QFileInfo(destination).fileName(), how);
     exporter = task;
     progressI->setValue(0);
     connect(task, &media::MediaTask::finished, this,

@@ -1,10 +1,11 @@
 #include "app/helpers/offer_file.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "app/app_state.h"
-#include "app/helpers/workspace.h"
+#include "app/helpers/written_file.h"
 
 namespace gt {
 
@@ -18,7 +19,7 @@ FileOffer offerFile(const QString& path) {
             if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(path);
             return FileOffer::CopiedPath;
         case 1:
-            revealInFileManager(path);
+            showFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
             return FileOffer::ShownInFolder;
         default:
             return FileOffer::Dismissed;

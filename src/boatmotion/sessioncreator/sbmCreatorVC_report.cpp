@@ -1,4 +1,7 @@
+#include <QFile>
+
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "boatmotion/sessioncreator/sbmCreatorVC.h"
 #include "boatmotion/sessioncreator/training_report_request.h"
 #include "boatmotion/training_report/boat_motion_report.h"
@@ -39,9 +42,17 @@ void sbmCreatorVC::makeTrainingReport() {
     const TrainingReportRequest request = trainingReportRequest(
         reportTitleTF->text(), reportSubtitleTF->text(), reportExplanationTextV->toPlainText(),
         repspersetTF->text(), on, choice, *smbFileURL, sbmdata->info.name);
-    for (const TrainingReportFile& file : request.files)
-        makeBoatMotionReportPDF(*sbmdata, file.location, request.title, request.subtitle, request.explanation,
-                                file.columns, request.repsPerSet);
+    std::vector<std::filesystem::path> written;
+    for (const TrainingReportFile& file : request.files) {
+        const reports::SaveOutcome saved =
+            makeBoatMotionReportPDF(*sbmdata, file.location, request.title, request.subtitle,
+                                    request.explanation, file.columns, request.repsPerSet);
+        if (saved.kind == reports::SaveOutcome::written)
+            written.emplace_back(QFile::encodeName(saved.path).toStdString());
+    }
+    tellFilesWritten(written.size() == 1 ? QStringLiteral("Training report")
+                                         : QStringLiteral("%1 training reports").arg(written.size()),
+                     written);
 }
 
 }  // namespace gt::boatmotion

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "boatmotion/sprintcreator/smartBMCreatorVC.h"
 #include "boatmotion/sprintcreator/sprint_report.h"
 #include "boatmotion/sprintcreator/sprint_session.h"
@@ -75,6 +76,7 @@ void smartBMCreatorVC::makeSprintTestReportPDF() {
         return;
     }
     log("Report written to " + chosen->toStdString());
+    tellFileWritten(QStringLiteral("Sprint test report"), *chosen);
 }
 
 }  // namespace gt::boatmotion

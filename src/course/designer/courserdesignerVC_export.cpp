@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "course/course_images.h"
@@ -80,7 +81,10 @@ bool courserdesignerVC::writePage(const QString& path, bool pdf) {
                 failure = QString::fromStdString(written.error().path + ": " + written.error().reason);
         }
     }
-    if (failure.isEmpty()) return true;
+    if (failure.isEmpty()) {
+        tellFileWritten(pdf ? QStringLiteral("Course PDF") : QStringLiteral("Course picture"), path);
+        return true;
+    }
     log(QStringLiteral("save file error: ") + failure);
     appState().dialogs().alert({QStringLiteral("The page could not be saved."), failure, {}});
     return false;

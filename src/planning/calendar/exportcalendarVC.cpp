@@ -17,7 +17,7 @@
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
-#include "app/helpers/workspace.h"
+#include "app/helpers/written_file.h"
 #include "core/log.h"
 #include "planning/calendar/calendar_store.h"
 #include "planning/calendar/ics_export.h"
@@ -27,13 +27,6 @@ namespace gt {
 namespace {
 const char* const columnIds[] = {"exportID", "titleID", "dateID", "statusID"};
 const char* const columnTitles[] = {"Export", "Title", "Date", "Status"};
-
-// The calendar file as the finishing line names it: its folder and name ("…/calendars/ICF.ics").
-QString shortCalendarPath(const std::filesystem::path& file) {
-    const QString folder = QString::fromStdString(file.parent_path().filename().string());
-    const QString name = QString::fromStdString(file.filename().string());
-    return folder.isEmpty() ? name : QStringLiteral("\u2026/") + folder + QStringLiteral("/") + name;
-}
 
 QColor statusColor(const std::string& status) {
     if (status == "Success") return QColor(120, 200, 120);
@@ -237,7 +230,7 @@ void exportcalendarVC::startCalendarExport() {
             }
             reloadTable();
             // The line says where the events went (Show file opens that file) or why they did not.
-            const QString where = shortCalendarPath(file);
+            const QString where = shortFilePath(file);
             QString done = QStringLiteral("Exporting task finished!");
             if (!failure.isEmpty())
                 done += QStringLiteral(" Nothing was written to ") + where + QStringLiteral(": ") + failure;
@@ -277,7 +270,7 @@ void exportcalendarVC::startCalendarExport() {
 
 void exportcalendarVC::showfileA() {
     if (calendarindex < 0 || static_cast<std::size_t>(calendarindex) >= calensID.size()) return;
-    revealInFileManager(calensID[static_cast<std::size_t>(calendarindex)]);
+    showFile(calensID[static_cast<std::size_t>(calendarindex)]);
 }
 
 bool exportcalendarVC::handleKey(QKeyEvent* event) {

@@ -142,7 +142,6 @@ void microcreatorVC::viewDidLoad() {
     importweekB = named(new QPushButton(QStringLiteral("Copy week..."), this), "importweekB");
     addtestB = named(new QPushButton(QStringLiteral("Tests..."), this), "addtestB");
     exporttocalendarB = named(new QPushButton(QStringLiteral("Calendar..."), this), "exporttocalendarB");
-    exporttocalendarB->setEnabled(isControllerRegistered(QStringLiteral("exportcalendarID")));
     auto* line4 = new QHBoxLayout;
     line4->addWidget(viewselectionSC);
     line4->addSpacing(16);
@@ -194,13 +193,19 @@ void microcreatorVC::fillHeader(int m) {
     // Without a week there is no week number, nor one to step to.
     selectedmicroTF->setText(week ? QString::number(m + 1) : QString());
     for (QPushButton* b : {previousB, nextB}) b->setEnabled(shownSeason() != nullptr);
+    // Copy week and Calendar work on the week shown: without one they would lead nowhere.
+    const QString needsWeek = QStringLiteral("Open a week first");
+    importweekB->setEnabled(week != nullptr);
+    exporttocalendarB->setEnabled(week != nullptr &&
+                                  isControllerRegistered(QStringLiteral("exportcalendarID")));
+    for (QPushButton* b : {importweekB, exporttocalendarB}) b->setToolTip(week ? QString() : needsWeek);
     if (!week) {
         for (QLineEdit* f : {mesoTF, macroTF, placeTF}) f->clear();
         eventPUB->setCurrentIndex(-1);
         // Opened without a week (from the menu, or before any planning): the empty grid says why.
         microDP->setText(
-            QStringLiteral("No week to plan: choose an athlete, a season and a week on the season "
-                           "planning, then open the week planner from there."));
+            QStringLiteral("No week to plan: open a week first, from the season planning (an athlete, a "
+                           "season, a week). Copy week and Calendar wait for it."));
         return;
     }
     mesoTF->setText(QString::fromStdString(week->mesocycle));

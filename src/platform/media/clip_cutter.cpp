@@ -100,7 +100,7 @@ MediaResult<ClipResult> ClipCutter::cut(const ClipRequest& request, const std::a
     }
     if (cancel && cancel->load())
         return mediaError(MediaError::Kind::Cancelled, request.destination.toStdString(), "cancelled");
-    if (auto done = (*encoder)->finish(); !done) return gt::Unexpected(done.error());
+    if (auto done = (*encoder)->finish(cancel); !done) return gt::Unexpected(done.error());
     result.duration = end - start;
     return result;
 }

@@ -325,7 +325,9 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
         if (progress) progress(double(i + 1) / frames);
     }
     if (auto w = waitForWrite(); !w) return w;
-    return (*encoder)->finish();
+    // A cancel on the last frames is a cancel too: nothing is moved into place.
+    if (cancelled()) return mediaError(MediaError::Kind::Cancelled, destination, "cancelled");
+    return (*encoder)->finish(cancel);
 }
 
 MediaTask* startExport(const Composition& composition, const ExportSettings& settings, QObject* parent) {

@@ -252,7 +252,7 @@ MediaResult<void> VideoEncoder::write(const AVFrame& picture, std::int64_t pts, 
     return d->send(yuv, pts, duration);
 }
 
-MediaResult<void> VideoEncoder::finish() {
+MediaResult<void> VideoEncoder::finish(const std::atomic<bool>* cancel) {
     if (d->finished) return {};
     avcodec_send_frame(d->enc.get(), nullptr);
     if (auto r = d->drain(); !r) return r;
@@ -260,6 +260,9 @@ MediaResult<void> VideoEncoder::finish() {
         return gt::Unexpected(
             d->error(MediaError::Kind::WriteFailed, "cannot complete the movie (" + ff::errorText(r) + ")"));
     d->out.reset();  // closes the file
+    // The flush takes a while: a cancel that came meanwhile leaves no file (the hidden one goes
+    // with the encoder).
+    if (cancel && cancel->load()) return gt::Unexpected(d->error(MediaError::Kind::Cancelled, "cancelled"));
     if (d->replaceExisting) {
         std::error_code ec;
         std::filesystem::rename(d->temporary, d->destination, ec);  // replaces the old file in one step

@@ -6,6 +6,7 @@
 // behind.
 #include <QImage>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 #include "platform/media/media_asset.h"
@@ -55,8 +56,9 @@ public:
     // and size (no conversion, no copy of ours; the encoder copies what it keeps), else
     // converted. Its frame type and side data are the source's and are not passed on.
     MediaResult<void> write(const AVFrame& picture, std::int64_t pts, std::int64_t duration);
-    // Flushes the encoder, completes the file and moves it to the destination.
-    MediaResult<void> finish();
+    // Flushes the encoder, completes the file and moves it to the destination. A cancel seen
+    // once the last pictures are encoded still wins: the file is not moved into place (Cancelled).
+    MediaResult<void> finish(const std::atomic<bool>* cancel = nullptr);
 
 private:
     struct Impl;

@@ -4,8 +4,10 @@
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/selection_csv.h"
 
@@ -43,11 +45,23 @@ void selectionracesVC::exportResultsCSV() {
 void selectionracesVC::writePdfsInBackground(std::vector<selection::PdfFile> files) {
     // Rendering and writing take seconds: they run on the thread pool, one job per file.
     ++pdfJobsRunning_;
+    std::vector<std::filesystem::path> paths;
+    for (const selection::PdfFile& f : files) paths.push_back(f.path);
     auto* watcher = new QFutureWatcher<std::vector<std::string>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, paths = std::move(paths)] {
         const std::vector<std::string> failures = watcher->result();
         watcher->deleteLater();
         --pdfJobsRunning_;
+        // A failure reads "<file name>: <reason>": every other file was written.
+        std::vector<std::filesystem::path> written;
+        for (const std::filesystem::path& p : paths)
+            if (std::none_of(failures.begin(), failures.end(), [&](const std::string& f) {
+                    return f.rfind(p.filename().string() + ": ", 0) == 0;
+                }))
+                written.push_back(p);
+        tellFilesWritten(written.size() == 1 ? QStringLiteral("1 report")
+                                             : QStringLiteral("%1 reports").arg(written.size()),
+                         written);
         showWriteFailures(failures);
         QStringList list;
         for (const std::string& f : failures) list << QString::fromStdString(f);

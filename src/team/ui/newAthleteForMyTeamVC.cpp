@@ -74,6 +74,11 @@ newAthleteForMyTeamVC::newAthleteForMyTeamVC(myTeamVC* team, QWidget* parent)
     grid->addWidget(addYearB, 2, 3);
     grid->addWidget(catTV, 3, 0, 1, 2);
     grid->addWidget(yearTV, 3, 2, 1, 2);
+    seasonHintL = new QLabel;
+    seasonHintL->setObjectName(QStringLiteral("seasonHintL"));
+    seasonHintL->setWordWrap(true);
+    seasonHintL->setEnabled(false);  // grey: a hint, not a value
+    grid->addWidget(seasonHintL, 4, 0, 1, 3);
     addB = button("addB", QStringLiteral("Save"));
     grid->addWidget(addB, 4, 3);
 
@@ -84,6 +89,7 @@ newAthleteForMyTeamVC::newAthleteForMyTeamVC(myTeamVC* team, QWidget* parent)
     connect(addB, &QPushButton::clicked, this, [this] { saveEditedAthlete(); });
     connect(catTV, &QTableWidget::itemSelectionChanged, this, [this] {
         addYearB->setEnabled(selectedCategoryRow() >= 0);
+        updateSeasonHint();
         reloadSeasons();
     });
     resize(520, 380);
@@ -108,7 +114,25 @@ void newAthleteForMyTeamVC::viewDidLoad() {
     addCatB->setEnabled(!nameCB->currentText().isEmpty());
     addYearB->setEnabled(false);
     reloadCategories();
+    updateSeasonHint();
     shown_ = formAthlete();
+}
+
+void newAthleteForMyTeamVC::updateSeasonHint() {
+    const int row = selectedCategoryRow();
+    const bool chosen = row >= 0 && row < static_cast<int>(curNewAthl.cats.size());
+    const QString hint =
+        curNewAthl.cats.empty() ? QStringLiteral("Add a category first: seasons are added to a category.")
+        : chosen                ? QStringLiteral("Add season adds the season chosen above to %1.")
+                       .arg(QString::fromStdString(curNewAthl.cats[static_cast<std::size_t>(row)].cat))
+                 : QStringLiteral("Click a category in the list to add seasons to it.");
+    seasonHintL->setText(hint);
+    addYearB->setToolTip(chosen ? QString() : hint);
+}
+
+void newAthleteForMyTeamVC::selectCategory(const std::string& code) {
+    for (std::size_t r = 0; r < curNewAthl.cats.size(); ++r)
+        if (curNewAthl.cats[r].cat == code) catTV->selectRow(static_cast<int>(r));
 }
 
 myTeamStruct newAthleteForMyTeamVC::formAthlete() const {
@@ -156,7 +180,11 @@ void newAthleteForMyTeamVC::reloadSeasons() {
 }
 
 void newAthleteForMyTeamVC::addCategoryToAthlete() {
-    if (gt::addCategoryToAthlete(curNewAthl, catPUB->currentText().toStdString())) reloadCategories();
+    const std::string code = catPUB->currentText().toStdString();
+    if (gt::addCategoryToAthlete(curNewAthl, code)) reloadCategories();
+    // The category added (or already there) is the one its seasons go to next.
+    selectCategory(code);
+    updateSeasonHint();
 }
 
 void newAthleteForMyTeamVC::addSeasonToCategory() {
@@ -175,6 +203,7 @@ void newAthleteForMyTeamVC::removeSelectedCategory() {
     curNewAthl.cats.erase(curNewAthl.cats.begin() + row);
     catTV->clearSelection();
     reloadCategories();
+    updateSeasonHint();
 }
 
 bool newAthleteForMyTeamVC::handleKey(QKeyEvent* event) {
@@ -199,6 +228,23 @@ bool newAthleteForMyTeamVC::storeEditedAthlete() {
 }
 
 void newAthleteForMyTeamVC::saveEditedAthlete() {
+    // A category without a season holds no races: ask before keeping the athlete so.
+    if (!nameCB->currentText().isEmpty())
+        for (const mtCatsStruct& category : curNewAthl.cats) {
+            if (!category.seasons.empty()) continue;
+            const QString code = QString::fromStdString(category.cat);
+            const int answer = appState().dialogs().alert(
+                {QStringLiteral("%1 has no season yet").arg(code),
+                 QStringLiteral("Races are kept by season: add a season to %1, or save the athlete without "
+                                "one.")
+                     .arg(code),
+                 {QStringLiteral("Add a season"), QStringLiteral("Save without a season")}});
+            if (answer != 1) {
+                selectCategory(category.cat);
+                return;
+            }
+            break;
+        }
     if (!storeEditedAthlete()) return;
     if (QWidget* w = window()) w->close();
 }

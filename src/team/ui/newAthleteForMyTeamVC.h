@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -49,8 +50,11 @@ public:
     QPushButton* addYearB = nullptr;
     QCheckBox* retiredB = nullptr;
     QPushButton* addB = nullptr;
+    QLabel* seasonHintL = nullptr;  // which category the seasons belong to, or how to choose one
 
 private:
+    void selectCategory(const std::string& code);
+    void updateSeasonHint();
     void reloadCategories();
     void reloadSeasons();
     int selectedCategoryRow() const;

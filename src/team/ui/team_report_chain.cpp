@@ -1,6 +1,7 @@
 #include "team/ui/team_report_chain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "app/installation/installation_settings.h"
 #include "core/log.h"
 #include "platform/pdf/pdf_document.h"
@@ -109,6 +111,13 @@ void chooseReportFolder(myTeamVC& screen, std::function<void(const TeamReportRun
         watcher->deleteLater();
         const TeamReportRunResult result = watcher->result();
         log(totalTimeLine(static_cast<double>(started.msecsTo(QDateTime::currentDateTime())) / 1000.0));
+        // What went where, then what did not.
+        std::vector<std::filesystem::path> written;
+        for (const QString& path : result.written)
+            written.emplace_back(QFile::encodeName(path).toStdString());
+        tellFilesWritten(written.size() == 1 ? QStringLiteral("1 team report")
+                                             : QStringLiteral("%1 team reports").arg(written.size()),
+                         written);
         if (!result.failed.isEmpty())
             appState().dialogs().message(QStringLiteral("Some team reports could not be written."),
                                          result.failed.join(QLatin1Char('\n')));

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/drop_target.h"
+#include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
@@ -29,6 +31,27 @@ QComboBox* editableCombo(QWidget* parent, const char* name) {
 std::string utf8(const QString& s) {
     return s.toStdString();
 }
+
+// The list takes a dropped folder, as I opens one; anything else is told what it takes.
+class RenamerFolderDrop final : public DropTarget {
+public:
+    explicit RenamerFolderDrop(renamerVC* screen) : DropTarget(screen, screen), screen_(screen) {
+        setTakesText(QStringLiteral("a folder of videos"));
+        hide();
+    }
+
+protected:
+    bool acceptsDraggedItem(const DraggedItem& item) const override {
+        return item.kind == DroppedKind::folder;
+    }
+    bool takeDroppedItem(const DraggedItem& item) override {
+        screen_->openRenamerFolder(item.path);
+        return true;
+    }
+
+private:
+    renamerVC* screen_;
+};
 }  // namespace
 
 renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
@@ -42,6 +65,14 @@ renamerVC::renamerVC(QWidget* parent) : ViewControllerBase(parent) {
 
     filesTV = named(new PickList(QColor(20, 20, 255, 64), this), "filesTV");
     filesTV->setFixedWidth(260);
+    emptyHintL = named(
+        addEmptyHint(filesTV, QStringLiteral("Press I to open a folder of videos, or drop the folder here")),
+        "emptyHintL");
+    emptyHintL->setWordWrap(true);
+    showWhileEmpty(emptyHintL, filesTV->pickModel());
+    auto* drop = new RenamerFolderDrop(this);
+    drop->watch(filesTV);
+    drop->watch(filesTV->viewport());
     playerV = named(new ControlledPlayerView(this), "playerV");
     playerV->setMinimumSize(480, 270);
 
@@ -148,13 +179,26 @@ void renamerVC::loadRenamerFolder() {
         log("NO");
         return;
     }
-    VideoFolder listed = listVideoFolder(fs::path(QFile::encodeName(chosen->front()).toStdString()));
+    openRenamerFolder(fs::path(QFile::encodeName(chosen->front()).toStdString()));
+}
+
+void renamerVC::openRenamerFolder(const fs::path& folder) {
+    VideoFolder listed = listVideoFolder(folder);
     fileURLs = std::move(listed.files);
     n = -1;  // the old row would index a list that is no longer there
     QStringList titles;
     for (const fs::path& f : fileURLs) titles << rowTitle(f);
     filesTV->pickModel()->setTitles(titles);
     filesTV->pickModel()->setCurrentRow(n);
+    // An empty list says what was found, so a folder without videos is not taken for a failure
+    // to open it.
+    const QString name =
+        displayText(folder.filename().empty() ? folder.parent_path().filename() : folder.filename());
+    emptyHintL->setText(
+        !listed.listed()
+            ? QStringLiteral("%1 could not be read: %2. Press I to open another folder.")
+                  .arg(name, QString::fromStdString(listed.error))
+            : QStringLiteral("No videos in %1. Press I to open another folder, or drop it here.").arg(name));
 }
 
 void renamerVC::butfunc(int row) {

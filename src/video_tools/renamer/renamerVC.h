@@ -4,7 +4,7 @@
 // own folder, never over another file.
 //
 // Keys (never while a field has the focus): I folder, Up/Down previous/next video,
-// Return/Space play or pause the preview.
+// Return/Space play or pause the preview. A folder dropped on the list opens as I does.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +38,8 @@ public:
     void saveA();
     bool handleKey(QKeyEvent* event);
     void loadRenamerFolder();
+    // Lists the videos of `folder` (as I does after its panel, or a folder dropped on the list).
+    void openRenamerFolder(const std::filesystem::path& folder);
     void showRenamerVideo();
     void stepVideo(int delta);
     void playPause();
@@ -57,6 +59,7 @@ public:
     QLabel* sectionL = nullptr;
     QComboBox* sectionCB = nullptr;
     PickList* filesTV = nullptr;
+    QLabel* emptyHintL = nullptr;  // over the empty list: how videos get in
     SegmentedControl* namekindSC = nullptr;
     QPushButton* saveB = nullptr;
 

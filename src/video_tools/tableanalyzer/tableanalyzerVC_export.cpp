@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/offer_file.h"
+#include "app/helpers/written_file.h"
 #include "app/images.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
@@ -103,8 +104,7 @@ void tableanalyzerVC::savepictureto() {
                                      QStringLiteral("The split table has no size to take a picture of."));
         return;
     }
-    if (writePicture(*chosen, *png))
-        appState().dialogs().message(QStringLiteral("The picture was saved."), *chosen);
+    if (writePicture(*chosen, *png)) tellFileWritten(QStringLiteral("Splits picture"), *chosen);
 }
 
 }  // namespace gt::video_tools

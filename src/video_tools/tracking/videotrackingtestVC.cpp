@@ -15,6 +15,17 @@
 
 namespace gt::tracking {
 
+namespace {
+// The next frame, or the first one again once the whole video has been read: a finished run
+// leaves the screen ready for the next on the same video. On the worker.
+TrackerResult showNextOrRestart(VisionTrackerProcessor& p, bool detectRectangles) {
+    TrackerResult shown = p.showFirstFrame(detectRectangles);
+    if (!shown && shown.error() == VisionTrackerProcessorError::firstFrameReadFailed && p.restartVideo())
+        shown = p.showFirstFrame(detectRectangles);
+    return shown;
+}
+}  // namespace
+
 videotrackingtestVC::videotrackingtestVC(QWidget* parent)
     : ViewControllerBase(parent), workQueue_(std::make_unique<TrackingWorker>()) {
     setWindowTitle(QStringLiteral("Object tracking"));
@@ -134,7 +145,16 @@ void videotrackingtestVC::haddleStartStopButton() {
             const TrackerResult result = p->trackObjects(type);
             if (!result)
                 QMetaObject::invokeMethod(
-                    this, [this, e = result.error()] { handleError(e); }, Qt::QueuedConnection);
+                    this,
+                    [this, e = result.error()] {
+                        // A run that could not start never ended: the screen stops here.
+                        if (state == State::tracking) {
+                            state = State::stopped;
+                            applyState();
+                        }
+                        handleError(e);
+                    },
+                    Qt::QueuedConnection);
         });
 }
 
@@ -221,7 +241,7 @@ void videotrackingtestVC::applyState() {
 void videotrackingtestVC::reshowFirstFrame() {
     if (!visionProcessor) return;
     workQueue_->post([this, p = visionProcessor, detect = trackedObjectType == TrackedObjectType::rectangle] {
-        const TrackerResult result = p->showFirstFrame(detect);
+        const TrackerResult result = showNextOrRestart(*p, detect);
         if (!result)
             QMetaObject::invokeMethod(
                 this, [this, e = result.error()] { handleError(e); }, Qt::QueuedConnection);
@@ -232,16 +252,26 @@ void videotrackingtestVC::stepForward() {
     // The reader belongs to the worker; while a run reads it the key waits for nothing.
     if (!visionProcessor || state == State::tracking) return;
     workQueue_->post([this, p = visionProcessor] {
-        const TrackerResult result = p->stepFrame(+1);
+        TrackerResult result = p->stepFrame(+1);
+        // Past the last frame the video starts over.
+        if (!result && result.error() == VisionTrackerProcessorError::firstFrameReadFailed)
+            result = showNextOrRestart(*p, false);
         if (!result)
             QMetaObject::invokeMethod(
-                this, [e = result.error()] { gt::log(errorName(e)); }, Qt::QueuedConnection);
+                this,
+                [this, e = result.error()] {
+                    gt::log(errorName(e));
+                    handleError(e);
+                },
+                Qt::QueuedConnection);
     });
 }
 
 void videotrackingtestVC::handleError(VisionTrackerProcessorError error) {
     gt::log("Vision Processor Error");
     gt::log(errorMessage(error));
+    // Told where the coach looks, not only on the console.
+    appState().dialogs().message(errorMessage(error), hintL->text());
 }
 
 void videotrackingtestVC::showDelivered() {

@@ -85,6 +85,14 @@ TrackerResult VisionTrackerProcessor::showFirstFrame(bool detectRectangles) {
     return {};
 }
 
+bool VisionTrackerProcessor::restartVideo() {
+    auto reader = VideoReader::make(videoPath_);
+    if (!reader) return false;
+    theVideoReader = std::move(reader);
+    lastShown_.reset();
+    return true;
+}
+
 TrackerResult VisionTrackerProcessor::stepFrame(int /*step*/) {
     if (!theVideoReader) return Unexpected(Error::readerInitializationFailed);
     if (auto frame = theVideoReader->nextFrame()) {

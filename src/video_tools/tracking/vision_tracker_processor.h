@@ -51,6 +51,10 @@ public:
     // Follows the marked objects, or the rectangles found last, until the end of the video or a
     // cancel. The frame read first is dropped; frames are numbered from 1.
     TrackerResult trackObjects(TrackedObjectType type);
+    // The video again from its first frame, on a new reader (a reader only reads forward): what
+    // the screen does once the end of the video has been read, so that it can run again. False,
+    // with the reader as it was, when the video cannot be opened any more.
+    bool restartVideo();
 
     // Set from any thread; read once per frame by a run.
     void requestCancel() { cancelRequested.store(true); }

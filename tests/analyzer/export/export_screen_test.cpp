@@ -414,6 +414,35 @@ TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
     EXPECT_EQ(panel->shownRows(), 0);
 }
 
+// The row and its Cancel are there as the export starts: a Cancel pressed at once stops it,
+// and nothing is written, whichever comparison it is.
+TEST_F(ExportScreenTest, CancelPressedAtOnceLeavesNoFile) {
+    const QString clip = longClip();
+    ASSERT_FALSE(clip.isEmpty());
+    for (auto& run : vc->state().alldata) {
+        run.videoname[0] = urlOf(clip);
+        run.sectioninfo.cmtimes[0] = {at(0.5), at(19.5)};
+    }
+    compare();
+    for (const char* button : {"exportS1B", "exportFullB"}) {
+        SCOPED_TRACE(button);
+        vc->updateExportPanel();
+        dialogs->answerSavePanel(out(std::string(button) + ".MOV"));
+        const std::size_t alerts = dialogs->alerts.size();
+        press(button);
+        auto* panel = vc->findChild<media::TaskProgressPanel*>();
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->shownRows(), 1) << "Cancel is there from the start";
+        QTest::mouseClick(panel->cancelButton(0), Qt::LeftButton);
+        ASSERT_TRUE(waitForExports());
+        EXPECT_EQ(filesInFolder(), QStringList{});
+        EXPECT_EQ(dialogs->alerts.size(), alerts) << "no \"Exported!\"";
+        ASSERT_EQ(panel->shownRows(), 1);
+        EXPECT_TRUE(panel->titleLabel(0)->text().startsWith("Cancelled: no file was written"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 0; }, 10000));
+    }
+}
+
 TEST_F(ExportScreenTest, FailuresGiveAClearAlertAndCostNothing) {
     // A folder no file can be made in.
     showAna();

@@ -350,14 +350,24 @@ TEST_F(CoachWalk, TheSessionsPdfReportIsOfferedWhereVideosAreExported) {
     const auto single = dir() / "single.pdf";
     dialogs->answerAlert(0);  // "Save PDF report to..."
     dialogs->answerSavePanel(QString::fromStdString(single.string()));
+    const std::size_t before = dialogs->alerts.size();
     key(Qt::Key_E, Qt::ControlModifier);
-    ASSERT_FALSE(dialogs->alerts.empty());
-    EXPECT_EQ(dialogs->alerts.back().message, "No video to export");
-    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"Save PDF report to...", "Cancel"}));
+    // The alert names the real reason (the video plays; the run has no sensor data), then the
+    // report names the file it wrote.
+    ASSERT_EQ(dialogs->alerts.size(), before + 2);
+    EXPECT_EQ(dialogs->alerts[before].message, "This run has no sensor data to export");
+    EXPECT_EQ(dialogs->alerts[before].buttons, (QStringList{"Save PDF report to...", "Cancel"}));
     ASSERT_FALSE(dialogs->savePanels.empty());
     EXPECT_EQ(dialogs->savePanels.back().extensions, QStringList{"pdf"});
     ASSERT_TRUE(std::filesystem::exists(single));
     EXPECT_EQ(readFile(single).substr(0, 4), "%PDF");
+    const auto writtenTo = [&](const std::filesystem::path& file) {
+        return QStringLiteral("PDF report written to \u2026/") +
+               QString::fromStdString(file.parent_path().filename().string() + "/" +
+                                      file.filename().string());
+    };
+    EXPECT_EQ(dialogs->alerts.back().message, writtenTo(single));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
     EXPECT_EQ(vc->state().selectedAthlete, 0);  // the run stays chosen
 
     key(Qt::Key_C);
@@ -372,6 +382,7 @@ TEST_F(CoachWalk, TheSessionsPdfReportIsOfferedWhereVideosAreExported) {
     dialogs->answerSavePanel(QString::fromStdString(compared.string()));
     QTest::mouseClick(report, Qt::LeftButton);
     EXPECT_TRUE(std::filesystem::exists(compared));
+    EXPECT_EQ(dialogs->alerts.back().message, writtenTo(compared));
 }
 
 }  // namespace

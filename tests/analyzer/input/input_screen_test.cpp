@@ -283,8 +283,8 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     key(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(vc->exportV->isHidden());
     ASSERT_EQ(dialogs->alerts.size(), alertsBefore + 1);
-    EXPECT_EQ(dialogs->alerts.back().message, "No video to export");
-    EXPECT_NE(dialogs->alerts.back().informativeText.indexOf("no sensor data"), -1);
+    EXPECT_EQ(dialogs->alerts.back().message, "This run has no sensor data to export");
+    EXPECT_NE(dialogs->alerts.back().informativeText.indexOf("Compare two runs (C)"), -1);
 
     // Ctrl+E opens the export panel for a run with boat-motion samples.
     st.alldata[0].bm = turn();

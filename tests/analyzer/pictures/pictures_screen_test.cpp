@@ -67,7 +67,10 @@ TEST_F(Pictures, TheChartGoesIntoTheAnalysisFolderByDataType) {
     vc->datatypePUB->setCurrentIndex(2);
     vc->savegraph();
     EXPECT_FALSE(loaded(out("data_per_graph.png")).isNull());
-    EXPECT_TRUE(dialogs->alerts.empty());
+    // Each picture says where it went.
+    ASSERT_EQ(dialogs->alerts.size(), 5u);
+    EXPECT_EQ(dialogs->alerts.back().message,
+              "Chart picture written to \u2026/" + QDir(qdir()).dirName() + "/data_per_graph.png");
     EXPECT_TRUE(dialogs->savePanels.empty());
     // Without an analysis folder nothing is written.
     vc->state().folderpath.reset();
@@ -106,10 +109,19 @@ TEST_F(Pictures, ARegionPictureHoldsWhatLiesOverTheView) {
     dialogs->answerSavePanel(out("player.png"));
     vc->savepictureto();
     EXPECT_EQ(loaded(out("player.png")).size(), vc->mainPV->size());
-    // A cancelled panel writes nothing.
+    // Each says what it wrote and where, with Show file.
+    const QString folder = QStringLiteral("\u2026/") + QDir(qdir()).dirName() + "/";
+    QStringList said;
+    for (const AlertRequest& a : dialogs->alerts) said << a.message;
+    EXPECT_EQ(said, (QStringList{"Chart picture written to " + folder + "chart.png",
+                                 "Splits picture written to " + folder + "splits table.png",
+                                 "Video picture written to " + folder + "player.png"}));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
+    // A cancelled panel writes nothing, and says nothing.
     dialogs->cancelSavePanel();
     vc->savepictureto();
     EXPECT_EQ(QDir(qdir()).entryList({"*.png"}, QDir::Files).size(), 3);
+    EXPECT_EQ(dialogs->alerts.size(), 3u);
 }
 
 // The player's picture holds the video as the screen shows it, without the full-screen button
@@ -161,7 +173,9 @@ TEST_F(Pictures, TheFrameShownIsPicturedWithTheDrawingsOverIt) {
     EXPECT_GT(red, changed.size() * 3 / 4);
     // The drawing stays on the screen, nothing of the picture does.
     EXPECT_EQ(vc->latestDrawingView()->parentWidget(), vc->drawingV);
-    EXPECT_TRUE(dialogs->alerts.empty());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message,
+              "Frame with drawings written to \u2026/" + QDir(qdir()).dirName() + "/drawn.png");
 }
 
 TEST_F(Pictures, AFrameOfATurnedVideoIsPicturedUpright) {

@@ -3,6 +3,7 @@
 // training results, the course picture, and the failures a coach meets, each told.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "../../platform/pdf/pdf_tools.h"
@@ -26,6 +27,11 @@ QImage firstPage(const QString& pdf) {
 
 class Reports : public PicturesScreenTest {
 protected:
+    // A written file as the screen's line names it: "…/folder/name".
+    static QString shortName(const QString& path) {
+        const QFileInfo info(path);
+        return QStringLiteral("\u2026/") + info.dir().dirName() + "/" + info.fileName();
+    }
     void SetUp() override {
         PicturesScreenTest::SetUp();
         ASSERT_TRUE(havePopplerTools());
@@ -71,6 +77,10 @@ TEST_F(Reports, EachKindOfSessionGetsItsReportAndName) {
         EXPECT_EQ(dialogs->savePanels.back().suggestedName, c.name);
         EXPECT_EQ(dialogs->savePanels.back().extensions, QStringList{"pdf"});
         ASSERT_TRUE(QFile::exists(pdf));
+        // Said, with where it went.
+        ASSERT_EQ(dialogs->alerts.size(), std::size_t(n));
+        EXPECT_EQ(dialogs->alerts.back().message, "PDF report written to " + shortName(pdf));
+        EXPECT_EQ(dialogs->alerts.back().informativeText, pdf);
         EXPECT_TRUE(pdfInfoValue(pdf, "Page size").contains("(A4)"));
         EXPECT_TRUE(sameReport(pdf, c.builder));
     }
@@ -80,7 +90,6 @@ TEST_F(Reports, EachKindOfSessionGetsItsReportAndName) {
     ASSERT_TRUE(makeRaceReportPDF(record(), file("race.pdf")));
     ASSERT_TRUE(makeTrainingReportPDF(record(), file("training.pdf")));
     EXPECT_NE(firstPage(out("race.pdf")), firstPage(out("training.pdf")));
-    EXPECT_TRUE(dialogs->alerts.empty());
 }
 
 TEST_F(Reports, TrainingResultsKeepTheRaceNameOfARace) {
@@ -136,6 +145,13 @@ TEST_F(Reports, TheCoursePictureComesFromAValidCourseFile) {
     writeFile(file("Pau final.cdtf"), *json);
     dialogs->answerOpenPanel({out("Pau final.cdtf")});
     dialogs->answerSavePanel(out("course.png"));
+    // Show file where no file manager answers: the coach is told where the file is.
+    QList<QUrl> revealed;
+    state->revealURL = [&](const QUrl& url) {
+        revealed << url;
+        return false;
+    };
+    dialogs->answerAlert(1);
     vc->saveTrackDominance();
     ASSERT_EQ(dialogs->openPanels.size(), 1u);
     EXPECT_EQ(dialogs->openPanels[0].extensions, QStringList{"cdtf"});
@@ -146,7 +162,13 @@ TEST_F(Reports, TheCoursePictureComesFromAValidCourseFile) {
         << "named after the course, not the report";
     const QImage picture(out("course.png"));
     EXPECT_EQ(picture.size(), QSize(1200, 1600));  // 600 x 800 points at two pixels a point
-    EXPECT_TRUE(dialogs->alerts.empty());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Course picture written to " + shortName(out("course.png")));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"OK", "Show file"}));
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].toLocalFile(), out("course.png"));
+    EXPECT_EQ(dialogs->alerts[1].message, "No file manager could show the file");
+    EXPECT_EQ(dialogs->alerts[1].informativeText, "The file is here:\n" + out("course.png"));
 }
 
 TEST_F(Reports, AnUnreadableCourseIsToldBeforeAnyPanel) {

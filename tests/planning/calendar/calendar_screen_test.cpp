@@ -1,7 +1,9 @@
 // The calendar export window offscreen, in Europe/Berlin: the rows, the calendar list, the run
 // off the main thread, its statuses, and the calendar file read back by a fresh libical parse.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -195,6 +197,17 @@ TEST_F(CalendarExport, AFailedWriteMarksTheRowsAndExportComesBack) {
     w->showfileB->click();
     ASSERT_TRUE(revealed);
     EXPECT_EQ(revealed->toLocalFile(), QString::fromStdString(made.string()));
+    EXPECT_TRUE(dialogs->alerts.empty());
+    // Where no file manager answers, the coach is told where the file is, and may copy it.
+    state->revealURL = [](const QUrl&) { return false; };
+    dialogs->answerAlert(1);
+    w->showfileB->click();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "No file manager could show the file");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "The file is here:\n" + QString::fromStdString(made.string()));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"OK", "Copy path"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(made.string()));
 }
 
 TEST_F(CalendarExport, NoAccessNoSessionsOrNothingTicked) {

@@ -466,6 +466,33 @@ TEST_F(MediaExport, CancelledExportLeavesNothingBehind) {
     EXPECT_FALSE(QFileInfo::exists(destination));
     EXPECT_TRUE(leftovers().isEmpty());
 
+    // A cancel that comes with the last frame still wins: the finished movie is not moved into
+    // place.
+    std::atomic<bool> cancel{false};
+    const auto late = Exporter::run(*composition, {out("late.mov"), {}}, &cancel, [&](double p) {
+        if (p >= 1.0) cancel = true;
+    });
+    ASSERT_FALSE(late);
+    EXPECT_EQ(late.error().kind, MediaError::Kind::Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(out("late.mov")));
+    EXPECT_TRUE(leftovers().isEmpty());
+    // Nor does one that comes while the encoder flushes its last pictures.
+    {
+        EncoderSettings settings;
+        settings.destination = out("flushed.mov");
+        settings.size = QSize(64, 48);
+        auto encoder = VideoEncoder::create(settings);
+        ASSERT_TRUE(encoder);
+        QImage black(64, 48, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE((*encoder)->write(black, i, 1));
+        const auto finished = (*encoder)->finish(&cancel);
+        ASSERT_FALSE(finished);
+        EXPECT_EQ(finished.error().kind, MediaError::Kind::Cancelled);
+    }
+    EXPECT_FALSE(QFileInfo::exists(out("flushed.mov")));
+    EXPECT_TRUE(leftovers().isEmpty());
+
     // A task destroyed while it runs is cancelled and waited for.
     auto* running = startClipCut({clips::standardClip(), {0, 1}, {3, 1}, out("dropped.mov"), {}, {}});
     delete running;

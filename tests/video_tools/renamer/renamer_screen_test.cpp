@@ -6,6 +6,7 @@
 #include "../athleterenamer/rename_tree.h"
 #include "app/app_state.h"
 #include "support/active_screen.h"
+#include "support/drag_and_drop.h"
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
@@ -58,6 +59,35 @@ protected:
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<renamerVC> vc;
 };
+
+// The empty list says how videos get in; a folder dropped on it opens as I does, anything else
+// is told what the list takes, and a folder without videos says so.
+TEST_F(RenamerScreen, TheEmptyListSaysHowAndTakesADroppedFolder) {
+    ASSERT_NE(vc->emptyHintL, nullptr);
+    EXPECT_TRUE(vc->emptyHintL->isVisible());
+    EXPECT_EQ(vc->emptyHintL->text(), "Press I to open a folder of videos, or drop the folder here");
+
+    for (const char* n : {"clip.MOV", "b.mp4"}) writeFile(file(std::string("s/") + n), n);
+    writeFile(file("notes.txt"), "x");
+    fs::create_directories(file("empty"));
+    const auto notes = dragAndDrop(vc->filesTV->viewport(), {localFileUrl(file("notes.txt"))});
+    EXPECT_FALSE(notes.taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "This box takes a folder of videos.");
+    EXPECT_TRUE(rows().isEmpty());
+
+    const auto folder = dragAndDrop(vc->filesTV->viewport(), {localFileUrl(file("s"))});
+    EXPECT_TRUE(folder.entered);
+    EXPECT_TRUE(folder.taken);
+    EXPECT_EQ(rows(), (QStringList{"b", "clip"}));
+    EXPECT_FALSE(vc->emptyHintL->isVisible());
+    EXPECT_EQ(dialogs->alerts.size(), 1u) << "a folder taken needs no word";
+
+    dragAndDrop(vc->filesTV->viewport(), {localFileUrl(file("empty"))});
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(vc->emptyHintL->isVisible());
+    EXPECT_EQ(vc->emptyHintL->text(), "No videos in empty. Press I to open another folder, or drop it here.");
+}
 
 TEST_F(RenamerScreen, SetUpFillsTheChoices) {
     EXPECT_EQ(vc->sessiontypeCB->count(), 5);

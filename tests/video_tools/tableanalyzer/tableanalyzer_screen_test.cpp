@@ -536,7 +536,7 @@ TEST_F(TableAnalyzerScreen, ThePictureOfTheSplitAreaIsSharedFromAPrivateFolderOr
     EXPECT_EQ(QImage(QString::fromStdString(file("out/table.png").string())).size(), picture.size());
     // A picture saved says where it went.
     ASSERT_EQ(dialogs->alerts.size(), 3u);
-    EXPECT_EQ(dialogs->alerts[2].message, "The picture was saved.");
+    EXPECT_EQ(dialogs->alerts[2].message, QStringLiteral("Splits picture written to \u2026/out/table.png"));
     EXPECT_EQ(dialogs->alerts[2].informativeText, QString::fromStdString(file("out/table.png").string()));
 
     // A folder that cannot be written: the coach is told.

@@ -129,14 +129,52 @@ TEST_F(TrackingScreen, TwoBoxesAreTrackedUntilStopAndTheEndIsReported) {
     EXPECT_GE(stoppedAt, 5);
     EXPECT_LT(stoppedAt, 90);
 
-    // A run to the end: no pause now, and the reshow after it finds no frame.
+    // A run to the end: no pause now. The video then starts over at its first frame, so Start
+    // runs a second time on the same video, through all of it, and no failure is left untold.
     vc->visionProcessor->setFramePause(0);
+    const auto runToTheEnd = [&] {
+        vc->startStopButton->click();
+        EXPECT_EQ(vc->startStopButton->text(), "Stop");
+        QTRY_VERIFY_WITH_TIMEOUT(vc->state == videotrackingtestVC::State::stopped, 30000);
+        std::atomic<bool> done{false};
+        vc->worker()->post([&] { done = true; });  // after the reshow the end queued
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+        QApplication::processEvents();
+        EXPECT_EQ(vc->startStopButton->text(), "Start");
+        EXPECT_TRUE(vc->frameCounterLabelBackplate->isHidden());
+    };
+    runToTheEnd();
+    EXPECT_GT(shownNumber(), 0);
+    runToTheEnd();
+    EXPECT_EQ(shownNumber(), 98) << "frame 1 shown, frame 2 dropped, 3 to 100 tracked";
+    runToTheEnd();
+    EXPECT_EQ(shownNumber(), 98);
+    EXPECT_FALSE(log.contains("Vision Processor Error"));
+    EXPECT_TRUE(dialogs->alerts.empty());
+    // The right arrow past the last frame starts the video over too.
+    for (int k = 0; k < 99; ++k) QTest::keyClick(vc.get(), Qt::Key_Right);
+    std::atomic<bool> stepped{false};
+    vc->worker()->post([&] { stepped = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(stepped.load(), 10000);
+    QApplication::processEvents();
+    EXPECT_FALSE(log.contains("firstFrameReadFailed"));
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+// A failure of the processor's work is told on the screen, and a run that cannot start leaves
+// the screen stopped, not showing Stop over a frame counter that never moves.
+TEST_F(TrackingScreen, ARunThatCannotStartIsToldAndStops) {
+    if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed for the clip";
+    const auto clip = movingBoxClip(dir(), 0.04, "one.mp4");  // a single frame
+    ASSERT_FALSE(clip.empty());
+    openClip(clip);
     vc->startStopButton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains("Cannot read the first frame from selected video."), 30000);
-    EXPECT_TRUE(log.contains("Vision Processor Error"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs->alerts.empty(), 10000);
+    EXPECT_EQ(dialogs->alerts[0].message, "Cannot read the first frame from selected video.");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "one.mp4");
     EXPECT_EQ(vc->state, videotrackingtestVC::State::stopped);
-    QTest::keyClick(vc.get(), Qt::Key_Right);
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains("firstFrameReadFailed"), 10000);
+    EXPECT_EQ(vc->startStopButton->text(), "Start");
+    EXPECT_TRUE(vc->frameCounterLabelBackplate->isHidden());
 }
 
 // A box drawn mid-left around a still object: while it is tracked, fast or accurate, its
