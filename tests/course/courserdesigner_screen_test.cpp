@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -242,7 +243,12 @@ TEST_F(DesignerScreen, ExportsBothPages) {
     const QString info = pdfinfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842"))) << info.toStdString();
-    EXPECT_TRUE(dialogs->alerts.empty());
+    // Each page says where it went.
+    const QString folder = QStringLiteral("\u2026/") + QDir(qdir()).dirName() + "/";
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message, "Course picture written to " + folder + "Pau_design.png");
+    EXPECT_EQ(dialogs->alerts[1].message, "Course PDF written to " + folder + "Pau heats.pdf");
+    EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"OK", "Show file"}));
 }
 
 // The save panel asks before replacing a file; a cancelled panel leaves it as it was.
@@ -255,7 +261,8 @@ TEST_F(DesignerScreen, AnExistingPageIsReplacedOnlyThroughThePanel) {
 
     dialogs->answerSavePanel(qdir() + "/Pau_design.png");
     EXPECT_TRUE(vc->exportCoursePNG());
-    EXPECT_TRUE(dialogs->alerts.empty()) << "the panel asked already";
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << "the panel asked already";
+    EXPECT_TRUE(dialogs->alerts[0].message.startsWith("Course picture written to"));
     EXPECT_EQ(QImage(qdir() + "/Pau_design.png").size(), QSize(1190, 1684));
 }
 
@@ -269,8 +276,9 @@ TEST_F(DesignerScreen, TypedNamesStayInTheFolderAndFailuresAreShown) {
     gt::test::LogCapture log;
     dialogs->answerSavePanel(qdir() + "/missing folder/Pau.pdf");
     EXPECT_FALSE(vc->exportCoursePDF());
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_FALSE(dialogs->alerts[0].informativeText.isEmpty());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);  // the picture written, then the failure
+    EXPECT_EQ(dialogs->alerts[1].message, "The page could not be saved.");
+    EXPECT_FALSE(dialogs->alerts[1].informativeText.isEmpty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].rfind("save file error: ", 0), 0u);
 }
@@ -315,7 +323,7 @@ TEST_F(DesignerScreen, EmptyDesignerFieldsPrintNoNames) {
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(inkIn(QImage(qdir() + "/named.png"), pngNames));
     EXPECT_TRUE(inkIn(pdfPicture(qdir() + "/named.pdf"), pdfNames));
-    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->alerts.size(), 4u);  // one line per page written
 }
 
 gt::test::DropOutcome dropOn(QWidget* target, const QString& path) {

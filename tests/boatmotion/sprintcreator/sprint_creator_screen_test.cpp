@@ -658,8 +658,11 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     EXPECT_TRUE(text.contains(QStringLiteral("(A4)"))) << text.toStdString();
     dialogs->answerSavePanel(QString::fromStdString((dir() / "missing" / "x_report.pdf").string()));
     QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
-    ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, "Failed to create file");
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[0].message,
+              QString::fromStdString("Sprint test report written to \u2026/" + dir().filename().string() +
+                                     "/Ian sprint_report.pdf"));
+    EXPECT_EQ(dialogs->alerts[1].message, "Failed to create file");
 
     // Shift+Ctrl+E does nothing.
     QTest::keyClick(vc.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
