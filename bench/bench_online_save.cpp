@@ -4,9 +4,9 @@
 // download and one upload with the FTP client. The coach's save (the whole planning) and an
 // athlete's save (one athlete put into the server's planning) are both measured. Both saves
 // replace the server's file in one step (an upload under a name of its own, the file's time asked
-// again, then a move) and sweep the folder for temporaries left by earlier attempts, which the
-// reference's plain upload over the file does not. Each side opens a connection (and logs in) per
-// operation, as the FTP client does: the reference three, the coach's save four, an athlete's five.
+// again, then a move), which the reference's plain upload over the file does not; the sweep of
+// the folder for temporaries left by earlier attempts follows the save, behind its result. Each
+// side keeps one connection (one login) for all its operations, as the FTP client does.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>

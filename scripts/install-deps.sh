@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core libfontconfig-dev
   ffmpeg libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libavfilter-dev libx264-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  libcurl4-openssl-dev python3 python3-pyftpdlib python3-onnx
+  libcurl4-openssl-dev python3 python3-pyftpdlib python3-openssl openssl python3-onnx
   libplist-dev libplist++-dev libical-dev libopencv-dev libopencv-contrib-dev
   qtkeychain-qt6-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -112,15 +112,19 @@ double nowSince2001() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 978307200.0;
 }
 
+std::optional<QString> groupNameLengthRefusal(const QString& group) {
+    const auto bytes = static_cast<std::size_t>(group.toLower().toUtf8().size());
+    if (bytes <= maxGroupNameBytes) return std::nullopt;
+    return QStringLiteral(
+               "The group name is too long: %1 characters, where the server's file names leave "
+               "room for %2 (an accented letter counts as two)")
+        .arg(bytes)
+        .arg(maxGroupNameBytes);
+}
+
 std::optional<QString> groupNameRefusal(const QString& group) {
     if (group.isEmpty()) return QStringLiteral("Please type a group name");
-    if (const auto bytes = static_cast<std::size_t>(group.toLower().toUtf8().size());
-        bytes > maxGroupNameBytes)
-        return QStringLiteral(
-                   "The group name is too long: %1 characters, where the server's file names leave "
-                   "room for %2 (an accented letter counts as two)")
-            .arg(bytes)
-            .arg(maxGroupNameBytes);
+    if (auto tooLong = groupNameLengthRefusal(group)) return tooLong;
     if (!isPlainGroupName(group))
         return QStringLiteral(
             "A group name is a plain file name: no \"/\", \"\\\" or control character, "

@@ -79,6 +79,9 @@ inline constexpr std::size_t maxGroupNameBytes =
 // Why a typed group name cannot be used, or nothing: too long, not a plain stem, or the test
 // file's name.
 std::optional<QString> groupNameRefusal(const QString& group);
+// Only its length: "The group name is too long: N characters, ..." (the saves and loads of an
+// existing group say so, as its files cannot be written under it).
+std::optional<QString> groupNameLengthRefusal(const QString& group);
 
 enum class GroupNameCheck { Free, Taken, Refused };
 

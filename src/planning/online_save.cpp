@@ -17,6 +17,7 @@
 #include "core/log.h"
 #include "formats/planning/planning_server_files.h"
 #include "planning/arriving_splice.h"
+#include "planning/group_members.h"
 #include "planning/group_membership.h"
 #include "planning/group_planning_bytes.h"
 #include "planning/planning_files.h"
@@ -160,7 +161,7 @@ bool samePieces(const std::vector<std::string_view>& a, const std::vector<std::s
 // Every save replaces the group planning on the server in one step: the upload goes to a name
 // of its own beside it and is moved over it on the same connection once it arrived, so another
 // member's load or save never reads half of it. The coach's upload starts while the planning is
-// encoded, an athlete's while the server's planning is still arriving and being checked: it only
+// encoded, an athlete's once the server's planning arrived, while it is checked: it only
 // ends, and is only moved, once the copy is whole (and the check found an athlete's splice good).
 // Whatever way the save ends, an upload not moved into place is stopped and taken away.
 class ServerReplacement {
@@ -309,6 +310,13 @@ Expected<void, OnlineSaveOutcome> writeMemberPayload(const OnlineSaveRequest& re
 OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveServer& server) {
     const QString infoPath = groupRemotePath(request.group, QStringLiteral("planinfo"));
     const QString planningPath = groupRemotePath(request.group, QStringLiteral("planning"));
+    // A name whose upload's temporary the server's file names cannot hold fails every save.
+    if (auto tooLong = groupNameLengthRefusal(request.group)) {
+        const QString why =
+            *tooLong + QStringLiteral(": the group's planning cannot be saved on the server.");
+        log(why);
+        return outcome(OnlineSaveResult::GroupFileUnreadable, why);
+    }
     if (infoPath.isEmpty()) {
         const QString why = QStringLiteral("Not a plain group name: \"%1\"").arg(request.group);
         log(why);
@@ -323,16 +331,6 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     const QString copyPath =
         QFileInfo(request.localPlanningFile).absoluteDir().filePath(QLatin1String(uploadCopyName));
     UploadCopy copy(copyPath);
-    // Temporaries that earlier attempts left in the folder go while this save runs, once it
-    // goes as far as sending: not at the start, where its login and listing would hold up the
-    // group file and the group planning on the server.
-    std::future<void> sweeping;
-    auto sweep = [&] {
-        if (server.sweep && !sweeping.valid())
-            sweeping = std::async(
-                std::launch::async,
-                [&server, folder = planningPath.section(QLatin1Char('/'), 0, -2)] { server.sweep(folder); });
-    };
     // The group planning's time as last seen (at the load, the last save or the question below):
     // another upload since then is asked about again right before the move.
     const bool seenAtLoad = request.seenPlanningModified.has_value();
@@ -457,12 +455,10 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
         return out;
     }
     log("you should load everythign");
-    // A member's upload follows the copy while it is written: the coach's planning as it is
-    // encoded, an athlete's splice beside the arriving planning.
-    if ((arriving || whole) && copy.opened()) replacement.start(copy.partPath(), copy.growing());
-    // The coach's sweep goes while the planning is encoded, an athlete's once the group planning
-    // arrived.
-    if (whole || !planningAhead.valid()) sweep();
+    // The coach's upload follows the copy while the planning is encoded. An athlete's starts once
+    // the group planning arrived: the server's one connection cannot take an upload whose bytes
+    // come from a download still waiting for that connection.
+    if (whole && copy.opened()) replacement.start(copy.partPath(), copy.growing());
 
     // 4, 5, 6. The payload, encoded and written to the upload copy. The coach's whole planning
     // needs nothing from the server: its copy is written once it is encoded.
@@ -473,7 +469,6 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
                        QStringLiteral("This planning has no athlete to send."));
     } else {
         Fetched fetched = planningAhead.get();
-        sweep();
         auto member = writeMemberPayload(request, std::move(fetched), *payload, copy, replacement,
                                          arriving ? &*arriving : nullptr);
         if (!member) return member.error();
@@ -504,6 +499,9 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     out.planningModified = *placed;
     if (!out.planningModified && server.modificationTime)
         if (auto time = server.modificationTime(planningPath)) out.planningModified = *time;
+    // Temporaries earlier attempts left in the folder go once the planning is in place, behind
+    // the save's result.
+    if (server.sweep) server.sweep(planningPath.section(QLatin1Char('/'), 0, -2));
     return out;
 }
 

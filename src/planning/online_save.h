@@ -57,7 +57,8 @@ struct OnlineSaveServer {
         const QString& localFile, const net::GrowingFile* growing, const QString& temporaryPath,
         const QString& remotePath, const net::BeforeMove& beforeMove)>
         uploadAndMove;
-    // Optional: removes temporaries left in the folder by earlier attempts.
+    // Optional: removes temporaries left in the folder by earlier attempts. Asked once the upload
+    // is in place; it may return before it is done, and the save does not wait for it.
     std::function<void(const QString& remoteFolder)> sweep;
     // "Careful!" / "There is a newer version in the server. ...": true for "Save anyway".
     std::function<bool()> askOverwrite;

@@ -77,8 +77,10 @@ TEST_F(FtpUploadTest, ARefusedMoveIsToldInTheCoachsWordsAndTheServersReplyIsLogg
     gt::test::LogCapture log;
     const auto result = upload(faulty.address()).uploadFile("second", "gamma.planinfo");
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().message,
-              "The planning server refused the upload; the server's group file is unchanged.");
+    EXPECT_EQ(
+        result.error().message,
+        "The server refused to replace gamma.planinfo (550 Renaming onto an existing file is not allowed "
+        "here.); the server's group file is unchanged.");
     const auto lines = log.lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("550 Renaming onto an existing file is not allowed here.") != std::string::npos;

@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QThreadPool>
 #include <algorithm>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "app/installation/installation_settings.h"
 #include "log_capture.h"
+#include "planning/online/online_planning.h"
 #include "planning/online/online_save_server.h"
 #include "planning/online/planning_server.h"
+#include "planning/online/server_failure_words.h"
 #include "planning/online_save.h"
 #include "planning_fixture.h"
 #include "planning_server.h"
@@ -58,9 +63,18 @@ protected:
     }
     std::string onServer() const { return test::readFile(remote("slalom.planning")); }
     QStringList serverFiles() const { return QDir(qdir() + "/root/plannings").entryList(QDir::Files); }
-    net::FtpAccount account() const {
-        net::FtpAccount a{server->address(), test::kServerUser, test::kServerPassword, false, 5, 4};
+    // Generous: only a hang reaches them. A test of a stalled server shortens the transfer's.
+    net::FtpAccount account(long transferTimeoutSeconds = 300) const {
+        net::FtpAccount a{server->address(),     test::kServerUser, test::kServerPassword, false, 60,
+                          transferTimeoutSeconds};
         return a;
+    }
+    // The sweeps saves leave behind them on the pool are done.
+    static void sweepsDone() { QThreadPool::globalInstance()->waitForDone(); }
+    int logged(const QString& command) const {
+        QFile log(commands);
+        if (!log.open(QIODevice::ReadOnly)) return 0;
+        return static_cast<int>(QString::fromUtf8(log.readAll()).split('\n').count(command));
     }
     OnlineSaveOutcome save(const planningdatac_v6& planning, int athleteIndex, const net::FtpAccount& a) {
         OnlineSaveRequest request;
@@ -97,6 +111,7 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
         test::FtpFaults faults;
         OnlineSaveResult coach, athlete;
         const char* reasonHas;  // in the failure's reason
+        long transferTimeout = 300;
     };
     using R = OnlineSaveResult;
     const auto faults = [](auto change) {
@@ -116,14 +131,28 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
         {"short download", faults([&](auto& f) { f.shortDownloadAfter = half; }), R::Saved,
          R::GroupPlanningUnreadable,
          "The connection to the planning server was lost while slalom.planning was read."},
-        {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 20; }), R::Saved,
-         R::GroupPlanningUnreadable, "The planning server stopped answering while slalom.planning was read."},
-        {"stalled upload", faults([](auto& f) { f.stallUploadSeconds = 20; }), R::UploadFailed,
+        // A stall far longer than the transfer's timeout, which is what ends it.
+        {"stalled download", faults([](auto& f) { f.stallDownloadSeconds = 900; }), R::Saved,
+         R::GroupPlanningUnreadable, "The planning server stopped answering while slalom.planning was read.",
+         10},
+        {"stalled upload", faults([](auto& f) { f.stallUploadSeconds = 900; }), R::UploadFailed,
          R::UploadFailed,
          "The planning server stopped answering during the upload; the server's planning is "
-         "unchanged."},
+         "unchanged.",
+         10},
         {"refused rename", faults([](auto& f) { f.refuseRename = true; }), R::UploadFailed, R::UploadFailed,
-         "The planning server refused the upload; the server's planning is unchanged."},
+         "The server refused to replace slalom.planning (550 Renaming onto an existing file is not "
+         "allowed here.); the server's planning is unchanged."},
+        {"refused rename and delete", faults([](auto& f) {
+             f.refuseRename = true;
+             f.refuseDelete = true;
+         }),
+         R::UploadFailed, R::UploadFailed,
+         "The server kept the temporary file slalom.planning.\u2026.part (550 Delete operation failed.): it "
+         "will be removed at a later save."},
+        {"denied download", faults([](auto& f) { f.denyDownload = true; }), R::Saved,
+         R::GroupPlanningUnreadable,
+         "The planning server denied access to slalom.planning (550 Permission denied.)."},
         {"refused login", faults([](auto& f) { f.refuseLogin = true; }), R::GroupFileUnreadable,
          R::GroupFileUnreadable, "The server refused the login (530)."},
         {"garbage replies", faults([](auto& f) {
@@ -147,7 +176,7 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
             const OnlineSaveResult wanted = athleteIndex < 0 ? row.coach : row.athlete;
 
             test::LogCapture capture;
-            const auto out = save(mine, athleteIndex, account());
+            const auto out = save(mine, athleteIndex, account(row.transferTimeout));
             EXPECT_EQ(out.result, wanted) << who << ": " << out.reason.toStdString();
             const std::string after = onServer();
             EXPECT_TRUE(after == groupBytes || after == newBytes) << who << ": " << after.size() << " bytes";
@@ -159,8 +188,10 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
                 EXPECT_TRUE(out.reason.contains(QString::fromUtf8(row.reasonHas)))
                     << who << ": " << out.reason.toStdString();
                 // The coach reads what failed, in words; the client's text, with the server's
-                // address and our temporary name, is in the console only.
-                EXPECT_FALSE(out.reason.contains(".part")) << who << ": " << out.reason.toStdString();
+                // address and our temporary name, is in the console only (a temporary the server
+                // kept is named shortened).
+                EXPECT_FALSE(out.reason.contains(QRegularExpression("\\.[0-9a-f]{8}\\.part")))
+                    << who << ": " << out.reason.toStdString();
                 EXPECT_FALSE(out.reason.contains("ftp://")) << who << ": " << out.reason.toStdString();
             }
             if (row.faults.refuseRename && out.result != R::Saved) {
@@ -173,9 +204,11 @@ TEST_F(FaultyServer, TheGroupPlanningIsOldOrNewWholeAndNothingIsLeftAfterTheNext
             EXPECT_FALSE(out.reason.contains(test::kServerPassword)) << who;
 
             // The server mended, the next save goes through and leaves nothing aside.
+            sweepsDone();
             test::setFtpFaults(control, {});
             const auto again = save(mine, athleteIndex, account());
             ASSERT_EQ(again.result, R::Saved) << who << ", again: " << again.reason.toStdString();
+            sweepsDone();
             EXPECT_EQ(onServer(), newBytes) << who;
             EXPECT_EQ(serverFiles(), (QStringList{"slalom.planinfo", "slalom.planning"})) << who;
         }
@@ -190,7 +223,6 @@ TEST_F(FaultyServer, AMembersLoadDuringTheCoachsUploadsReadsAPlanningWhole) {
     const std::string bytes[] = {*encodeDocument(plannings[0]), *encodeDocument(plannings[1])};
     put("slalom.planning", bytes[0]);
     net::FtpAccount a = account();
-    a.transferTimeoutSeconds = 30;
     std::atomic<bool> done{false};
     std::vector<OnlineSaveOutcome> outs;
     std::thread coach([&] {
@@ -206,6 +238,7 @@ TEST_F(FaultyServer, AMembersLoadDuringTheCoachsUploadsReadsAPlanningWhole) {
         if (got->toStdString() == bytes[0] || got->toStdString() == bytes[1]) ++whole;
     }
     coach.join();
+    sweepsDone();
     for (const auto& out : outs) EXPECT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
     EXPECT_GT(loads, 0);
     EXPECT_EQ(whole, loads);
@@ -241,7 +274,6 @@ TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallat
                              planningServerSecretAccount(installation), test::kServerPassword);
         QFile::remove(commands);
         net::FtpAccount a = PlanningServer(installation, secrets).account();
-        a.connectTimeoutSeconds = 5;
         const auto out = save(mine, -1, a);
         EXPECT_EQ(out.result, c.result) << c.why << ": " << out.reason.toStdString();
         QFile log(commands);
@@ -257,6 +289,157 @@ TEST_F(FaultyServer, ThePasswordIsNeverSentToAServerWithoutTlsUnlessTheInstallat
             EXPECT_EQ(onServer(), before) << c.why;
         }
     }
+}
+
+TEST_F(FaultyServer, OneConnectionPerAddressServesTheCoachTheAthleteAndAMembersLoad) {
+    const planningdatac_v6 group = bigGroupPlanning("Coach Vale", "Server ");
+    put("slalom.planning", *encodeDocument(group));
+    test::FtpFaults f;
+    f.connectionsPerAddress = 1;
+    test::setFtpFaults(control, f);
+    planningdatac_v6 athlete{};
+    athlete.athletes.push_back(test::plannedAthlete("Ana herself", {2026}));
+    const planningdatac_v6 coach = bigGroupPlanning("Coach Local", "Mine ");
+    for (const int athleteIndex : {-1, 1, -1, 1}) {
+        const int before = logged("USER");
+        const auto out = save(athleteIndex < 0 ? coach : athlete, athleteIndex, account());
+        sweepsDone();
+        EXPECT_EQ(out.result, OnlineSaveResult::Saved) << athleteIndex << ": " << out.reason.toStdString();
+        EXPECT_EQ(logged("USER") - before, 1) << athleteIndex;
+    }
+    EXPECT_EQ(athletesOnServer(), group.athletes.size());
+    // A member's load, as the start-up makes it: the group file, the planning's time and the
+    // planning on one connection.
+    auto server = std::make_shared<PlanningServer>(account());
+    const int before = logged("USER");
+    const auto loaded = loadOnlinePlanningGroup(
+        [server](const QString& path) -> Expected<QByteArray, QString> {
+            auto bytes = server->fetch(path);
+            if (!bytes) return Unexpected(bytes.error().message);
+            return std::move(*bytes);
+        },
+        "Slalom", "Ana", test::kMemberPassword, planningdatac_v6{}, {}, decodeCurrentPlanning,
+        [server](const QString& path) -> Expected<std::optional<qint64>, QString> {
+            auto time = server->modificationTime(path);
+            if (!time) return Unexpected(time.error().message);
+            return *time;
+        });
+    ASSERT_TRUE(loaded.planning) << loaded.refusal.toStdString();
+    EXPECT_TRUE(loaded.planningModified);
+    EXPECT_EQ(logged("USER") - before, 1);
+}
+
+TEST_F(FaultyServer, TheSaveIsDoneBeforeItsSweepWhichRemovesABoundedShareOfThousandsOfTemporaries) {
+    put("slalom.planning", *encodeDocument(bigGroupPlanning("Coach Vale", "Server ")));
+    const int kTemporaries = 3000;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(72);
+    for (int i = 0; i < kTemporaries; ++i) {
+        const auto path =
+            remote(QStringLiteral("slalom.planning.%1.part").arg(i, 8, 16, QLatin1Char('0')).toStdString());
+        test::writeFile(path, "");
+        std::filesystem::last_write_time(path, old);
+    }
+    const QString release = qdir() + "/release-listing";
+    test::FtpFaults f;
+    f.holdListingUntil = release;
+    f.connectionsPerAddress = 1;
+    test::setFtpFaults(control, f);
+    const planningdatac_v6 coach = bigGroupPlanning("Coach Local", "Mine ");
+    const int per = static_cast<int>(net::FtpClient::sweepNamesPerCall);
+    for (int round = 1; round <= 2; ++round) {
+        // The listing waits for the test: the save's result came before any of its sweep.
+        const auto out = save(coach, -1, account());
+        EXPECT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+        EXPECT_EQ(logged("NLST answered"), round - 1);
+        test::writeFile(release.toStdString(), "");
+        sweepsDone();
+        QFile::remove(release);
+        EXPECT_EQ(logged("NLST answered"), round);
+        EXPECT_EQ(logged("DELE"), round * per);
+        EXPECT_EQ(serverFiles().size(), 2 + kTemporaries - round * per);
+        EXPECT_EQ(logged("USER"), round);  // the save and its sweep on one connection
+    }
+}
+
+TEST_F(FaultyServer, AGroupNameTooLongForTheServersFileNamesIsToldWithItsLength) {
+    const planningdatac_v6 coach = bigGroupPlanning("Coach Local", "Mine ");
+    for (const int length : {240, 300}) {
+        OnlineSaveRequest request;
+        request.group = QString(length, QLatin1Char('g'));
+        request.user = "Coach";
+        request.password = test::kMemberPassword;
+        request.planning = &coach;
+        request.localPlanningFile = QString::fromStdString(file("local/season.planning").string());
+        const auto out = saveOnline(
+            request, ftpOnlineSaveServer(std::make_shared<PlanningServer>(account()), [] { return true; }));
+        EXPECT_EQ(out.result, OnlineSaveResult::GroupFileUnreadable) << length;
+        EXPECT_TRUE(
+            out.reason.contains(QStringLiteral("The group name is too long: %1 characters").arg(length)))
+            << out.reason.toStdString();
+        const auto loaded = loadOnlinePlanningGroup(
+            [](const QString&) -> Expected<QByteArray, QString> {
+                return Unexpected(QStringLiteral("not asked"));
+            },
+            request.group, "Coach", test::kMemberPassword, planningdatac_v6{});
+        EXPECT_FALSE(loaded.planning);
+        if (length > 255) {
+            EXPECT_TRUE(loaded.refusal.contains(QStringLiteral("%1 characters").arg(length)))
+                << loaded.refusal.toStdString();
+        }
+    }
+    EXPECT_EQ(logged("USER"), 0);
+}
+
+TEST_F(FaultyServer, AStartUpLoadTheServerOrTheGroupFileRefusesSaysWhy) {
+    put("slalom.planning", *encodeDocument(bigGroupPlanning("Coach Vale", "Server ")));
+    struct Row {
+        const char* why;
+        test::FtpFaults faults;
+        QString password;
+        const char* refusalHas;
+    };
+    test::FtpFaults denied;
+    denied.file = "slalom.planinfo";
+    denied.denyDownload = true;
+    test::FtpFaults huge;
+    huge.file = "slalom.planning";
+    huge.announceSize = qint64{2} << 30;
+    const Row rows[] = {
+        {"wrong password", {}, "not-the-password", "The group file does not admit Ana"},
+        {"denied group file", denied, test::kMemberPassword,
+         "The planning server denied access to slalom.planinfo (550 Permission denied.)."},
+        {"too large", huge, test::kMemberPassword, "slalom.planning is too large to be a planning file"},
+    };
+    for (const Row& row : rows) {
+        test::setFtpFaults(control, row.faults);
+        auto server = std::make_shared<PlanningServer>(account());
+        const auto loaded = loadOnlinePlanningGroup(
+            [server](const QString& path) -> Expected<QByteArray, QString> {
+                auto bytes = server->fetch(path);
+                if (!bytes) return Unexpected(downloadFailureWords(bytes.error(), path.section('/', -1)));
+                return std::move(*bytes);
+            },
+            "Slalom", "Ana", row.password, planningdatac_v6{});
+        EXPECT_FALSE(loaded.planning) << row.why;
+        EXPECT_TRUE(loaded.refusal.contains(QString::fromUtf8(row.refusalHas)))
+            << row.why << ": " << loaded.refusal.toStdString();
+    }
+    // Too many hashing rounds: the group file's entry is not checked at all.
+    test::setFtpFaults(control, {});
+    const std::string costly =
+        "pbkdf2-sha256$10000000$c2FsdHNhbHRzYWx0c2FsdA==$" + QByteArray(32, 'h').toBase64().toStdString();
+    put("slalom.planinfo",
+        *encodeDocument(planninginfo_v1{{"Coach", "Ana"}, {hashed, costly}, {"-1", "1"}, 7.5e8}));
+    auto server = std::make_shared<PlanningServer>(account());
+    const auto loaded = loadOnlinePlanningGroup(
+        [server](const QString& path) -> Expected<QByteArray, QString> {
+            auto bytes = server->fetch(path);
+            if (!bytes) return Unexpected(bytes.error().message);
+            return std::move(*bytes);
+        },
+        "Slalom", "Ana", test::kMemberPassword, planningdatac_v6{});
+    EXPECT_FALSE(loaded.planning);
+    EXPECT_TRUE(loaded.refusal.contains("hashing rounds")) << loaded.refusal.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +150,7 @@ TEST_F(OnlineSave, TemporariesOfOursOlderThanADayGoWithTheNextSave) {
         request.user = athleteIndex < 0 ? "Coach" : "Ana";
         const auto out = save();
         ASSERT_EQ(out.result, OnlineSaveResult::Saved) << out.reason.toStdString();
+        QThreadPool::globalInstance()->waitForDone();  // the sweep follows the save's result
         EXPECT_EQ(server->files(),
                   (QStringList{"slalom.planinfo", "slalom.planning", "slalom.planning.1234abcd.part",
                                "slalom.planning.old.part"}));

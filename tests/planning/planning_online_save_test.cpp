@@ -1,6 +1,7 @@
 // Ctrl+S on the season planning screen of a planning that belongs to an online group, against
 // pyftpdlib on 127.0.0.1: the status, the alerts and the files on both sides.
 #include <gtest/gtest.h>
+#include <QThreadPool>
 
 #include <QApplication>
 #include <QFile>
@@ -225,7 +226,8 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
         {"an athlete, the server drops the download", 0, dropDownload, "The planning was not saved online.",
          "could not be read from the server"},
         {"the coach, the server refuses the move", -1, refuseRename, "Oooops!",
-         "The planning server refused the upload; the server's planning is unchanged."},
+         "The server refused to replace slalom.planning (550 Renaming onto an existing file is not allowed "
+         "here.); the server's planning is unchanged."},
     };
     planningdatac_v6 six{};
     for (int i = 0; i < 6; ++i)
@@ -245,9 +247,8 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
         EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(c.reasonHas))
             << c.why << ": " << dialogs->alerts[0].informativeText.toStdString();
         EXPECT_FALSE(capture.contains("Saved online!!")) << c.why;
-        // The server's own reply is for the console, not the coach.
+        // The server's own reply stands in the coach's message, and in the console.
         if (c.faults.refuseRename) {
-            EXPECT_FALSE(dialogs->alerts[0].informativeText.contains("550")) << c.why;
             const auto lines = capture.lines();
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
                 return line.find("550 Renaming onto an existing file is not allowed here.") !=
@@ -257,6 +258,7 @@ TEST_F(PlanningOnlineSaveFaults, AServerFailingHalfWayIsToldAndTheGroupPlanningS
         EXPECT_EQ(server->read("slalom.planning"), before) << c.why;
         test::setFtpFaults(control, {});
         EXPECT_TRUE(save()) << c.why;
+        QThreadPool::globalInstance()->waitForDone();  // the sweep behind the save
         EXPECT_EQ(server->files(), (QStringList{"slalom.planinfo", "slalom.planning"})) << c.why;
     }
 }

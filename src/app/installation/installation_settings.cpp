@@ -56,6 +56,17 @@ InstallationSettings loadInstallationSettings(const QString& path) {
     return out;
 }
 
+Expected<void, QString> saveInstallationServerTls(bool requireTls, const QString& caFile,
+                                                  const QString& path) {
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("planningServer/requireTls"), requireTls);
+    ini.setValue(QStringLiteral("planningServer/caFile"), caFile);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        return Unexpected(QStringLiteral("The installation settings %1 could not be written").arg(path));
+    return {};
+}
+
 QString planningServerSecretAccount(const InstallationSettings& settings) {
     return settings.ftpUser + QLatin1Char('@') + settings.ftpServer;
 }

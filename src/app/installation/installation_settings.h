@@ -6,6 +6,8 @@
 // the secure store.
 #include <QString>
 
+#include "core/expected.h"
+
 namespace gt {
 
 struct InstallationSettings {
@@ -33,6 +35,11 @@ void setInstallationSettingsPath(const QString& path);  // empty: back to the fi
 // A missing file gives empty settings. A password written into the file is ignored, with a
 // notice that names the key only.
 InstallationSettings loadInstallationSettings(const QString& path = installationSettingsPath());
+
+// Writes the planning server's TLS rule and trusted certificate file (as chosen in the online
+// settings) into the file, leaving every other key as it is; why not, when it could not.
+Expected<void, QString> saveInstallationServerTls(bool requireTls, const QString& caFile,
+                                                  const QString& path = installationSettingsPath());
 
 // Names of the secure-store items.
 inline constexpr char planningServerSecretService[] = "GateTracer planning server";

@@ -221,6 +221,14 @@ void ViewController::finishStartupLoading() {
     enableMainMenuAfterStartup(mainMenu_);
 }
 
+void ViewController::tellOnlinePlanningNotUsed(const QString& text) {
+    // After the panel's fade has started: the message does not hold the start-up up.
+    QTimer::singleShot(0, this, [text] {
+        if (hasAppState())
+            appState().dialogs().message(QStringLiteral("The online planning could not be loaded."), text);
+    });
+}
+
 void ViewController::playIntroAnimation() {
     helloFx->setOpacity(0);
     tomorrowFx->setOpacity(0);

@@ -35,6 +35,7 @@ public:
     void advanceStartupProgress() override;
     void setStartLoadPIIncrement(double increment) override { startLoadPIIncrement = increment; }
     void finishStartupLoading() override;
+    void tellOnlinePlanningNotUsed(const QString& text) override;
     void playIntroAnimation();
 
     // Starts the sequence now rather than one second after loading (tests).

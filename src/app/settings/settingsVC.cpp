@@ -136,6 +136,13 @@ void settingsVC::buildGeneralSection() {
     serverPasswordOnlineTF->setEchoMode(QLineEdit::Password);
     auto* serverPasswordL = new QLabel(QStringLiteral("Planning server"), generalV);
     serverPasswordL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    requireTlsOnlineS = makeSwitch(generalV, "requireTlsOnlineS", QStringLiteral("Require TLS"));
+    requireTlsOnlineL = new QLabel(generalV);
+    requireTlsOnlineL->setObjectName(QStringLiteral("requireTlsOnlineL"));
+    requireTlsOnlineL->setWordWrap(true);
+    caFileOnlineB = makeButton(generalV, "caFileOnlineB", QStringLiteral("Certificate..."));
+    caFileOnlineTF = new QLabel(generalV);
+    caFileOnlineTF->setObjectName(QStringLiteral("caFileOnlineTF"));
     checkB = makeButton(generalV, "checkB", QStringLiteral("Check"));
     checkResultL = new QLabel(generalV);
     checkResultL->setObjectName(QStringLiteral("checkResultL"));
@@ -157,12 +164,16 @@ void settingsVC::buildGeneralSection() {
     form->addWidget(passwordOnlineTF, 2, 3);
     form->addWidget(serverPasswordL, 3, 0);
     form->addWidget(serverPasswordOnlineTF, 3, 1);
-    form->addWidget(checkResultL, 4, 0);
-    form->addWidget(checkB, 4, 1);
-    form->addWidget(autoloadSessionListS, 5, 0);
-    form->addWidget(sessionListB, 5, 1);
-    form->addWidget(sessionListTF, 5, 2, 1, 2);
-    form->setRowStretch(6, 1);
+    form->addWidget(requireTlsOnlineS, 3, 2);
+    form->addWidget(requireTlsOnlineL, 3, 3);
+    form->addWidget(caFileOnlineB, 4, 1);
+    form->addWidget(caFileOnlineTF, 4, 2, 1, 2);
+    form->addWidget(checkResultL, 5, 0);
+    form->addWidget(checkB, 5, 1);
+    form->addWidget(autoloadSessionListS, 6, 0);
+    form->addWidget(sessionListB, 6, 1);
+    form->addWidget(sessionListTF, 6, 2, 1, 2);
+    form->setRowStretch(7, 1);
     form->setColumnStretch(3, 1);
 
     connect(autoloadPlanningS, &QCheckBox::clicked, this, &settingsVC::autoloadPlanningSA);
@@ -179,6 +190,12 @@ void settingsVC::buildGeneralSection() {
         serverPasswordEdited_ = true;
         actioninsettings();
     });
+    connect(requireTlsOnlineS, &QCheckBox::clicked, this, [this] {
+        serverTlsEdited_ = true;
+        showRequireTlsNote();
+        actioninsettings();
+    });
+    connect(caFileOnlineB, &QPushButton::clicked, this, &settingsVC::caFileOnlineBA);
 }
 
 void settingsVC::buildSplittakerSection() {

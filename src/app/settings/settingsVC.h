@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/installation/installation_settings.h"
 #include "app/view_controller.h"
 #include "core/expected.h"
 #include "records/lists/team_lists.h"
@@ -86,6 +87,10 @@ private:
     void loadOnlineGroup(const Preferences& prefs);
     void saveOnlineGroup(Preferences& prefs);
     void applyPasswordLoad();
+    void showRequireTlsNote();
+    void caFileOnlineBA();
+    // The installation settings as the screen shows them now (for Check and Save).
+    InstallationSettings installationAsShown() const;
     void saveTeamLists(Preferences& prefs);
     void reloadPenaltyExample();
     void reloadTags();
@@ -163,6 +168,13 @@ private:
     QLineEdit* serverPasswordOnlineTF;  // the planning server account's, stored only when typed
     QLabel* checkResultL;               // "✓" after a login and listing, else the reason
     bool serverPasswordEdited_ = false;
+    // The planning server's TLS rule and trusted certificate, kept in the installation settings.
+    QCheckBox* requireTlsOnlineS;
+    QLabel* requireTlsOnlineL;  // what the choice means for the password
+    QPushButton* caFileOnlineB;
+    QLabel* caFileOnlineTF;
+    QString caFileOnline_;
+    bool serverTlsEdited_ = false;
     // My team.
     QComboBox* mtAthleteCB;
     QComboBox* mtCatPUB;

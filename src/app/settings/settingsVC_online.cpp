@@ -2,6 +2,7 @@
 // "planningOnline", the password only in the secure store, and the Check button.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/app_state.h"
+#include "app/dialogs.h"
 #include "app/installation/installation_settings.h"
 #include "app/preferences/preferences.h"
 #include "app/settings/online_group_service.h"
@@ -19,7 +21,42 @@
 
 namespace gt {
 
+void settingsVC::showRequireTlsNote() {
+    requireTlsOnlineL->setText(
+        requireTlsOnlineS->isChecked()
+            ? QStringLiteral("The server's password goes only over TLS.")
+            : QStringLiteral("Off: the server's password goes in the clear to a server without TLS."));
+    caFileOnlineTF->setText(caFileOnline_.isEmpty() ? QStringLiteral("The system's certificates")
+                                                    : QFileInfo(caFileOnline_).fileName());
+    caFileOnlineTF->setToolTip(caFileOnline_);
+}
+
+void settingsVC::caFileOnlineBA() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Planning server certificate");
+    request.message = QStringLiteral("The club's certificate file of its planning server (PEM)");
+    request.extensions = {QStringLiteral("pem"), QStringLiteral("crt"), QStringLiteral("cer")};
+    const auto chosen = appState().dialogs().openPanel(request);
+    if (!chosen || chosen->isEmpty()) return;
+    caFileOnline_ = chosen->front();
+    serverTlsEdited_ = true;
+    showRequireTlsNote();
+    actioninsettings();
+}
+
+InstallationSettings settingsVC::installationAsShown() const {
+    InstallationSettings installation = loadInstallationSettings();
+    installation.ftpRequireTls = requireTlsOnlineS->isChecked();
+    installation.ftpCaFile = caFileOnline_;
+    return installation;
+}
+
 void settingsVC::loadOnlineGroup(const Preferences& prefs) {
+    const InstallationSettings installation = loadInstallationSettings();
+    requireTlsOnlineS->setChecked(installation.ftpRequireTls);
+    caFileOnline_ = installation.ftpCaFile;
+    serverTlsEdited_ = false;
+    showRequireTlsNote();
     if (prefs.boolValue(pref::autoloadPlanningOnline)) {
         autoloadPlanningOnlineS->setChecked(true);
         for (QLineEdit* f : {groupnameOnlineTF, userNameOnlineTF, passwordOnlineTF}) f->setEnabled(true);
@@ -65,6 +102,14 @@ void settingsVC::applyPasswordLoad() {
 
 void settingsVC::saveOnlineGroup(Preferences& prefs) {
     prefs.setBool(pref::autoloadPlanningOnline, autoloadPlanningOnlineS->isChecked());
+    if (serverTlsEdited_) {
+        if (auto saved = saveInstallationServerTls(requireTlsOnlineS->isChecked(), caFileOnline_); !saved) {
+            log(saved.error());
+            appState().dialogs().message(QStringLiteral("The planning server's TLS settings were not saved."),
+                                         saved.error());
+        }
+        serverTlsEdited_ = false;
+    }
     const OnlineGroupService* service = registeredOnlineGroupService();
     if (!service) return;
     // The field shows the stored password only once the store has answered.
@@ -100,7 +145,8 @@ void settingsVC::saveOnlineGroup(Preferences& prefs) {
 void settingsVC::checkBA() {
     const QString group = groupnameOnlineTF->text();
     const QString typed = serverPasswordOnlineTF->text();
-    const InstallationSettings installation = loadInstallationSettings();
+    // As the screen shows it: a certificate or TLS rule is checked before it is saved.
+    const InstallationSettings installation = installationAsShown();
     std::shared_ptr<keychain::SecretStore> secrets = appState().sharedSecrets();
     checkResultL->clear();
     const OnlineGroupService* service = registeredOnlineGroupService();

@@ -16,4 +16,13 @@ const OnlinePlanningStep& registeredOnlinePlanningStep() {
     return registeredStep();
 }
 
+QString onlinePlanningNotUsedText(const QString& refusal) {
+    QString why = refusal.trimmed();
+    while (why.endsWith(QLatin1Char('.'))) why.chop(1);
+    return QStringLiteral(
+               "The group's planning on the server could not be used: %1; you are working on the "
+               "planning on this computer.")
+        .arg(why);
+}
+
 }  // namespace gt

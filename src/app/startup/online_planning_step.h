@@ -18,7 +18,14 @@ struct OnlinePlanningOutcome {
     // The group planning's modification time on the server when it was read (seconds since
     // 1970), for the online save's check of uploads made since.
     std::optional<qint64> planningModified;
+    // Why the group's planning on the server was not used, in the coach's words; empty when it
+    // was, or when there was nothing to load.
+    QString refusal;
 };
+
+// What the coach reads when the load was refused: "The group's planning on the server could not
+// be used: <why>; you are working on the planning on this computer."
+QString onlinePlanningNotUsedText(const QString& refusal);
 
 // The load itself, run once on a worker thread with the planning in use; `groupFileRead` runs
 // once the group file has read (the launcher then shows "Importing online planning file(s)...").

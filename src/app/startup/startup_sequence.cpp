@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 #include <QUrl>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/preferences/create_missing_preferences.h"
@@ -155,6 +156,8 @@ void StartupSequence::loadOnlinePlanning() {
                 if (outcome->savedDate) self->state_.onlinePlanningDate = outcome->savedDate;
                 if (outcome->planningModified)
                     self->state_.onlinePlanningModified = outcome->planningModified;
+                if (!outcome->refusal.isEmpty())
+                    self->onlineRefusal_ = onlinePlanningNotUsedText(outcome->refusal);
                 self->view_.advanceStartupProgress();
                 self->buildSessionIndex();
             },
@@ -216,6 +219,8 @@ void StartupSequence::complete() {
     post([this] {
         complete_ = true;
         view_.finishStartupLoading();
+        if (!onlineRefusal_.isEmpty())
+            view_.tellOnlinePlanningNotUsed(std::exchange(onlineRefusal_, QString()));
         emit completed();
     });
 }

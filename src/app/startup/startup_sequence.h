@@ -69,6 +69,7 @@ private:
     StartupView& view_;
     StartupEnvironment env_;
     bool complete_ = false;
+    QString onlineRefusal_;  // told once the loading finished
     int pendingLoaders_ = 0;
 };
 

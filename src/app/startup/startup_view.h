@@ -15,6 +15,9 @@ public:
     virtual void setStartLoadPIIncrement(double increment) = 0;
     // "Complete!", the loading panel fades out, the main menu is enabled, then the intro plays.
     virtual void finishStartupLoading() = 0;
+    // Once the loading finished: the online group's planning was not used, and why (the whole
+    // sentence of onlinePlanningNotUsedText).
+    virtual void tellOnlinePlanningNotUsed(const QString& text) = 0;
 };
 
 }  // namespace gt

@@ -75,10 +75,11 @@ Expected<void, net::FtpError> FTPUpload::uploadFile(const QByteArray& bytes, con
     // Replaced in one step: a reader sees the old file or the new one, never a part, and a failed
     // upload leaves the old one in place.
     const QString target = remotePath(name);
-    server.sweepTemporaries(trimmedSlashes(directoryPath_));
     auto result = server.uploadAndMove(bytes, net::temporaryPathBeside(target), target);
     if (result) {
         log("FTPUpload - Completed!!");
+        // Temporaries earlier attempts left go once the file is in place, a bounded number each time.
+        server.sweepTemporaries(trimmedSlashes(directoryPath_));
         return {};
     }
     // The client keeps the password out of its texts; make sure of it before printing.
@@ -87,7 +88,7 @@ Expected<void, net::FtpError> FTPUpload::uploadFile(const QByteArray& bytes, con
     log(isConnectOrLoginFailure(error) ? "Could not open stream" : "FTPUpload - ERROR");
     log(error.message);
     // The coach reads what failed; the client's text, with our temporary name, stays above.
-    error.message = uploadFailureWords(error, QStringLiteral("group file"));
+    error.message = uploadFailureWords(result.error(), name, QStringLiteral("group file"));
     return Unexpected(std::move(error));
 }
 

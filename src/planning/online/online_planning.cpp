@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "formats/planning/planning_server_files.h"
+#include "planning/group_members.h"
 #include "planning/group_membership.h"
 #include "planning/online/planning_server.h"
 #include "records/planning/planning_group.h"
@@ -26,10 +27,16 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
                                               const PlanningDecoder& decode,
                                               const PlanningModificationTime& modificationTime) {
     OnlinePlanningOutcome out;
-    auto fail = [](const QString& error) {
+    auto fail = [&out](const QString& error) {
         log(error);
         log("JSONDecoder NO");
+        out.refusal = error;
     };
+    if (auto tooLong = planning::groupNameLengthRefusal(group);
+        tooLong && !planning::isPlainGroupName(group)) {
+        fail(*tooLong);
+        return out;
+    }
     if (!planning::isPlainGroupName(group)) {
         fail(QStringLiteral("Not a plain group name: \"%1\"").arg(group));
         return out;
@@ -83,7 +90,10 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
             planning.favintses = decoded->favintses;
             out.planning = std::move(planning);
         } else {
-            log(QStringLiteral("The group planning has no athlete %1").arg(permission));
+            out.refusal = QStringLiteral("The group's planning has no athlete %1 (it holds %2)")
+                              .arg(permission)
+                              .arg(decoded->athletes.size());
+            log(out.refusal);
         }
         if (out.planning) {
             out.permission = permission;
@@ -91,6 +101,9 @@ OnlinePlanningOutcome loadOnlinePlanningGroup(const PlanningFetch& fetch, const 
             out.planningModified = modified;
         }
     }
+    if (!admitted)
+        out.refusal =
+            QStringLiteral("The group file does not admit %1 with the password of the settings").arg(user);
     log("JSONDecoder YES");
     return out;
 }

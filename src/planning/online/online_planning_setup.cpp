@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "planning/online/online_group_settings.h"
 #include "planning/online/planning_server.h"
+#include "planning/online/server_failure_words.h"
 
 namespace gt {
 
@@ -26,9 +27,14 @@ std::unique_ptr<OnlinePlanningSetup> makeOnlinePlanningSetup(AppState& state, co
     // One gateway for the whole load: the coach is asked for a missing password once, at the
     // first read, and every read uses what was answered.
     auto server = std::make_shared<PlanningServer>(installation, secrets);
+    // The coach reads what failed in words; the client's text goes to the console.
     setup->fetch = [server](const QString& remotePath) -> Expected<QByteArray, QString> {
         auto bytes = server->fetch(remotePath);
-        if (!bytes) return Unexpected(bytes.error().message);
+        if (!bytes) {
+            log(bytes.error().message);
+            return Unexpected(planning::downloadFailureWords(
+                bytes.error(), remotePath.mid(remotePath.lastIndexOf(QLatin1Char('/')) + 1)));
+        }
         return std::move(*bytes);
     };
     setup->modificationTime =

@@ -1,5 +1,7 @@
 #include "planning/online/online_save_server.h"
 
+#include <QThreadPool>
+
 #include "core/log.h"
 #include "planning/online/planning_server.h"
 #include "planning/online/server_failure_words.h"
@@ -46,12 +48,18 @@ OnlineSaveServer ftpOnlineSaveServer(std::shared_ptr<PlanningServer> planningSer
         auto moved = planningServer->uploadFileAndMove(local, temporary, remote, growing, beforeMove);
         if (!moved) {
             log(moved.error().error.message);
-            return Unexpected(
-                OnlineSaveServer::NotMoved{uploadFailureWords(moved.error().error), moved.error().declined});
+            return Unexpected(OnlineSaveServer::NotMoved{
+                uploadFailureWords(moved.error(), remote.mid(remote.lastIndexOf(QLatin1Char('/')) + 1)),
+                moved.error().declined});
         }
         return *moved;
     };
-    server.sweep = [planningServer](const QString& folder) { planningServer->sweepTemporaries(folder); };
+    // On the pool, holding the server until it is done: the save's result is shown meanwhile, and
+    // the program's end waits for it (a bounded number of names).
+    server.sweep = [planningServer](const QString& folder) {
+        QThreadPool::globalInstance()->start(
+            [planningServer, folder] { planningServer->sweepTemporaries(folder); });
+    };
     server.askOverwrite = std::move(askOverwrite);
     return server;
 }

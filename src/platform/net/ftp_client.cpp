@@ -7,12 +7,16 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,11 +33,9 @@ void initCurlOnce() {
 
 struct CurlHandle {
     CURL* h = curl_easy_init();
-    curl_slist* quote = nullptr;
     curl_slist* postquote = nullptr;
     curl_slist* prequote = nullptr;
     ~CurlHandle() {
-        if (quote) curl_slist_free_all(quote);
         if (prequote) curl_slist_free_all(prequote);
         if (postquote) curl_slist_free_all(postquote);
         if (h) curl_easy_cleanup(h);
@@ -79,7 +81,7 @@ size_t writeToBuffer(char* data, size_t size, size_t count, void* user) {
 }
 
 // Temporaries that an attempt of this run could not delete, by remote path.
-std::mutex leftMutex;
+std::recursive_mutex leftMutex;
 QStringList& leftTemporaries() {
     static QStringList paths;
     return paths;
@@ -108,6 +110,14 @@ struct InFlight {
     InFlight& operator=(const InFlight&) = delete;
 };
 
+// The modification times sweeps asked of temporaries, by remote path (seconds since 1970; none
+// when the server did not tell): a later sweep deletes those that grew stale without asking
+// again, and asks first about the names it never asked about.
+std::map<QString, std::optional<qint64>>& knownTemporaryTimes() {
+    static std::map<QString, std::optional<qint64>> times;
+    return times;
+}
+
 QString folderOf(const QString& remotePath) {
     const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : remotePath.left(slash);
@@ -118,13 +128,19 @@ QString nameOf(const QString& remotePath) {
 
 // "<name> is too large to be a <kind> file (N MB), more than the M MB a <kind> file may have: it
 // was not downloaded"; when the server did not tell the size, that it passed the limit.
-QString overLimitText(const QByteArray& urlText, const FileKind& kind, qint64 announced) {
+QString overLimitText(const QByteArray& urlText, const FileKind& kind, qint64 announced, qint64 reached) {
     const std::string name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toStdString();
     const std::string limit = std::to_string(std::max<std::uint64_t>(1, (kind.maxBytes + 500000) / 1000000));
     const std::string kindName(kind.name);
     const bool vowel =
         !kindName.empty() && std::string_view("aeiouAEIOU").find(kindName.front()) != std::string_view::npos;
     const std::string article = vowel ? "an " : "a ";
+    // A server that announced less than it sent is told with what arrived.
+    if (announced >= 0 && reached > announced)
+        return QString::fromStdString(
+            name + " is too large to be " + article + kindName + " file: " + std::to_string(reached) +
+            " bytes arrived though the server announced " + std::to_string(announced) + ", more than the " +
+            limit + " MB " + article + kindName + " file may have: it was not downloaded further");
     if (announced >= 0)
         return QString::fromStdString(tooLargeText(name, kind, static_cast<std::uint64_t>(announced)) +
                                       ", more than the " + limit + " MB " + article + kindName +
@@ -144,6 +160,22 @@ QString temporaryPathBeside(const QString& remotePath) {
 bool isTemporaryName(const QString& name) {
     static const QRegularExpression form(QStringLiteral("^[^/]+\\.[0-9a-f]{8}\\.part$"));
     return form.match(name).hasMatch();
+}
+
+Expected<QStringList, QString> parseNameListing(const QByteArray& listing, std::size_t maxNames) {
+    QStringList names;
+    qsizetype from = 0;
+    while (from < listing.size()) {
+        qsizetype end = listing.indexOf('\n', from);
+        if (end < 0) end = listing.size();
+        const QString name = QString::fromUtf8(listing.constData() + from, end - from).trimmed();
+        from = end + 1;
+        if (name.isEmpty()) continue;
+        if (static_cast<std::size_t>(names.size()) >= maxNames)
+            return Unexpected(QStringLiteral("The folder lists more than %1 names").arg(maxNames));
+        names << name;
+    }
+    return names;
 }
 
 QString FtpOperation::description() const {
@@ -175,8 +207,11 @@ bool isSafeRemotePath(const QString& remotePath) {
     return !remotePath.isEmpty();
 }
 
-// One easy handle for several operations: libcurl keeps its connection open between them.
-struct FtpClient::Session {
+// One easy handle for every operation of a client: libcurl keeps its connection open between
+// them, and never opens a second one while the first serves. A thread holds the lock for as long
+// as its operations belong together (an upload, its check and its move).
+struct FtpClient::Connection {
+    std::recursive_mutex mutex;
     CurlHandle curl;
 };
 
@@ -186,10 +221,6 @@ struct FtpClient::Transfer {
     qsizetype sent = 0;
     bool upload = false;
     bool listOnly = false;
-    bool fileTime = false;
-    curl_off_t remoteTime = -1;
-    bool missing = false;
-    std::vector<QByteArray> commands;  // sent before the operation, on its connection
     const DownloadSink* sink = nullptr;
     // An upload read from a file, which may still be being written.
     QFile* source = nullptr;
@@ -206,15 +237,6 @@ struct FtpClient::Transfer {
 };
 
 namespace {
-// The file's time as the server gave it after a transfer; none when the file is missing or the
-// server does not tell.
-Expected<std::optional<qint64>, FtpError> fileTimeOf(const Expected<QByteArray, FtpError>& done, bool missing,
-                                                     curl_off_t remoteTime) {
-    if (!done) return Unexpected(done.error());
-    if (missing || remoteTime < 0) return std::optional<qint64>();
-    return std::optional<qint64>(static_cast<qint64>(remoteTime));
-}
-
 // An MDTM answer ("20250601080002", maybe with fractions) in seconds since 1970 UTC.
 std::optional<qint64> secondsOfFileTime(const QByteArray& reply) {
     if (reply.size() < 14) return std::nullopt;
@@ -231,9 +253,12 @@ std::optional<qint64> secondsOfFileTime(const QByteArray& reply) {
 }  // namespace
 
 FtpClient::FtpClient(FtpAccount account, FtpObserver* observer)
-    : account_(std::move(account)), observer_(observer) {
+    : account_(std::move(account)), observer_(observer), connection_(std::make_unique<Connection>()) {
     initCurlOnce();
 }
+FtpClient::~FtpClient() = default;
+FtpClient::FtpClient(FtpClient&&) noexcept = default;
+FtpClient& FtpClient::operator=(FtpClient&&) noexcept = default;
 
 Expected<QUrl, FtpError> FtpClient::urlFor(const QString& remotePath, bool folder) const {
     if (!isSafeRemotePath(remotePath)) return Unexpected(FtpError{QStringLiteral("Refused remote path")});
@@ -253,16 +278,21 @@ Expected<QUrl, FtpError> FtpClient::urlFor(const QString& remotePath, bool folde
     return url;
 }
 
-Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t, Session* session) {
-    CurlHandle own;
-    if (session) {
-        curl_easy_reset(session->curl.h);  // the connection stays open
-        if (session->curl.quote) curl_slist_free_all(std::exchange(session->curl.quote, nullptr));
-        if (session->curl.postquote) curl_slist_free_all(std::exchange(session->curl.postquote, nullptr));
-        if (session->curl.prequote) curl_slist_free_all(std::exchange(session->curl.prequote, nullptr));
-    }
-    CurlHandle& curl = session ? session->curl : own;
+Expected<QUrl, FtpError> FtpClient::folderUrlOf(const QString& remotePath) const {
+    const QString folder = folderOf(remotePath);
+    if (!folder.isEmpty()) return urlFor(folder, true);
+    auto url = urlFor(remotePath);
+    if (url) url->setPath(QStringLiteral("/"));
+    return url;
+}
+
+Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transfer& t) {
+    std::lock_guard hold(connection_->mutex);
+    CurlHandle& curl = connection_->curl;
     if (!curl.h) return Unexpected(FtpError{QStringLiteral("FTP client could not start")});
+    curl_easy_reset(curl.h);  // the connection stays open
+    if (curl.postquote) curl_slist_free_all(std::exchange(curl.postquote, nullptr));
+    if (curl.prequote) curl_slist_free_all(std::exchange(curl.prequote, nullptr));
     // An upload goes to the operation's destination; everything else reads its source.
     const QByteArray urlText = t.upload ? op.destination.toUtf8() : op.source.toUtf8();
     const QByteArray user = account_.user.toUtf8();
@@ -372,7 +402,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
     // A download asks the size itself, just before its RETR. Left to curl, the SIZE answer also
     // ends the transfer at that many bytes: a file replaced between the two commands by a longer
     // one came as a cut copy of the new file, of the old one's length, and passed for whole.
-    const bool plainDownload = !t.upload && !t.listOnly && !t.infoOnly && !t.fileTime && t.commands.empty();
+    const bool plainDownload = !t.upload && !t.listOnly && !t.infoOnly;
     if (plainDownload) {
         curl_easy_setopt(curl.h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
         const QByteArray name = QUrl(QString::fromUtf8(urlText)).fileName(QUrl::FullyDecoded).toUtf8();
@@ -382,33 +412,47 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             curl_easy_setopt(curl.h, CURLOPT_PREQUOTE, curl.prequote);
         }
     }
-    if (!t.commands.empty()) {
-        for (const QByteArray& command : t.commands)
-            curl.quote = curl_slist_append(curl.quote, command.constData());
-        curl_easy_setopt(curl.h, CURLOPT_QUOTE, curl.quote);
-        curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
-    }
 
-    if (t.fileTime) {
-        curl_easy_setopt(curl.h, CURLOPT_FILETIME, 1L);
-        curl_easy_setopt(curl.h, CURLOPT_NOBODY, 1L);
-    }
-
-    const CURLcode code = curl_easy_perform(curl.h);
-    if (t.fileTime && code == CURLE_OK) curl_easy_getinfo(curl.h, CURLINFO_FILETIME_T, &t.remoteTime);
-    if (t.fileTime && code == CURLE_REMOTE_FILE_NOT_FOUND) {
-        t.missing = true;
-        return QByteArray();
+    CURLcode code = curl_easy_perform(curl.h);
+    // A server that counts connections per address may not have counted our last one out yet
+    // when the next one comes (a failed transfer closes it): a 421 before anything was
+    // transferred is asked again, twice, a little later.
+    for (const int waitMs : {250, 1000}) {
+        if (code == CURLE_OK || !t.lastRefusal.startsWith("421") || received.total > 0 || t.sent > 0 ||
+            t.sentFromFile > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        t.lastRefusal.clear();
+        errorBuffer[0] = 0;
+        code = curl_easy_perform(curl.h);
     }
     const QString where = QStringLiteral(" (") + QString::fromUtf8(urlText) + QLatin1Char(')');
-    if (t.limit && t.overLimit >= 0)
+    if (t.limit && t.overLimit >= 0) {
+        if (t.listOnly)
+            return Unexpected(FtpError{QStringLiteral("The folder's listing passed the %1 MB a listing may "
+                                                      "have: it was not read further")
+                                               .arg(maxListingBytes >> 20) +
+                                           where,
+                                       FtpErrorKind::TooLarge});
         return Unexpected(
-            FtpError{overLimitText(urlText, *t.limit, t.announcedSize), FtpErrorKind::TooLarge});
+            FtpError{overLimitText(urlText, *t.limit, t.announcedSize, t.overLimit), FtpErrorKind::TooLarge});
+    }
     if (code != CURLE_OK) {
         const QString reason =
             errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
         long reply = 0;
         curl_easy_getinfo(curl.h, CURLINFO_RESPONSE_CODE, &reply);
+        const QString refusal = QString::fromUtf8(t.lastRefusal);
+        auto failed = [&](QString message, FtpErrorKind kind) {
+            return Unexpected(FtpError{std::move(message), kind, refusal});
+        };
+        // A server that takes no more connections says so before anything else (vsftpd
+        // max_per_ip, pure-ftpd -C); libcurl may only see the connection end.
+        if (refusal.startsWith(QLatin1String("421")))
+            return failed(QStringLiteral("The planning server refused the connection: too many connections "
+                                         "from this computer's address (%1).")
+                              .arg(refusal),
+                          FtpErrorKind::Busy);
         switch (code) {
             case CURLE_LOGIN_DENIED:
                 return Unexpected(
@@ -422,7 +466,28 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
                             .arg(account_.requireTlsSetting);
                 return Unexpected(FtpError{why + where, FtpErrorKind::NoTls});
             }
+            case CURLE_PEER_FAILED_VERIFICATION:
+            case CURLE_SSL_CACERT_BADFILE: {
+                // "SSL certificate problem: self-signed certificate": the words after the colon.
+                QString problem = reason.section(QLatin1String("problem: "), 1).trimmed();
+                if (problem.isEmpty()) problem = reason;
+                if (code == CURLE_SSL_CACERT_BADFILE)
+                    return failed(QStringLiteral("The certificate file %1 chosen for the planning server "
+                                                 "could not be read: choose the club's certificate file "
+                                                 "again in the online settings.")
+                                      .arg(account_.caFile),
+                                  FtpErrorKind::Untrusted);
+                return failed(QStringLiteral("The planning server's certificate is not trusted (%1): ask the "
+                                             "club for its certificate file and choose it in the online "
+                                             "settings.")
+                                  .arg(problem),
+                              FtpErrorKind::Untrusted);
+            }
             case CURLE_REMOTE_FILE_NOT_FOUND:
+                // 550 is also what a server answers for a file it does not let this account read.
+                if (refusal.contains(QLatin1String("denied"), Qt::CaseInsensitive) ||
+                    refusal.contains(QLatin1String("permission"), Qt::CaseInsensitive))
+                    return failed(reason + where, FtpErrorKind::Denied);
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Absent});
             case CURLE_PARTIAL_FILE:
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Short});
@@ -430,14 +495,13 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Timeout});
             case CURLE_QUOTE_ERROR:
                 if (!t.lastRefusal.isEmpty())
-                    return Unexpected(FtpError{
-                        QStringLiteral("The server refused: ") + QString::fromUtf8(t.lastRefusal) + where,
-                        FtpErrorKind::Refused});
-                return Unexpected(FtpError{reason + where, FtpErrorKind::Refused});
+                    return failed(QStringLiteral("The server refused: ") + refusal + where,
+                                  FtpErrorKind::Refused);
+                return failed(reason + where, FtpErrorKind::Refused);
             case CURLE_UPLOAD_FAILED:
             case CURLE_REMOTE_ACCESS_DENIED:
             case CURLE_REMOTE_DISK_FULL:
-                return Unexpected(FtpError{reason + where, FtpErrorKind::Refused});
+                return failed(reason + where, FtpErrorKind::Refused);
             case CURLE_COULDNT_RESOLVE_HOST:
             case CURLE_COULDNT_CONNECT:
                 return Unexpected(FtpError{reason + where, FtpErrorKind::Unreachable});
@@ -451,7 +515,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             default:
                 break;
         }
-        return Unexpected(FtpError{reason + where});
+        return failed(reason + where, FtpErrorKind::Other);
     }
     // A download is used only whole: as many bytes as the server announced (SIZE), when it did.
     if (plainDownload && t.announcedSize >= 0 && t.announcedSize != received.total)
@@ -477,36 +541,45 @@ Expected<QStringList, FtpError> FtpClient::list(const QString& remoteFolder) {
     auto url = urlFor(remoteFolder, true);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::List, url->toString(), {}};
+    static constexpr FileKind listing{"listing", maxListingBytes};
     Transfer t;
     t.listOnly = true;
+    t.limit = &listing;
     auto bytes = perform(op, t);
     Expected<QStringList, FtpError> result = [&]() -> Expected<QStringList, FtpError> {
         if (!bytes) return Unexpected(bytes.error());
-        QStringList names;
-        for (QByteArray line : bytes->split('\n')) {
-            line = line.trimmed();
-            if (!line.isEmpty()) names << QString::fromUtf8(line);
-        }
-        return names;
+        auto names = parseNameListing(*bytes);
+        if (!names)
+            return Unexpected(FtpError{names.error() + QStringLiteral(": it was not read further (") +
+                                           url->toString() + QLatin1Char(')'),
+                                       FtpErrorKind::TooLarge});
+        return std::move(*names);
     }();
     return report(op, std::move(result));
 }
 
 Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath) {
-    return download(remotePath, FileKind{"", UINT64_MAX});
+    return download(remotePath, anyServerFileKind);
 }
 
 Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath, const FileKind& kind) {
+    return download(remotePath, kind, FtpOperationKind::Download);
+}
+
+Expected<QByteArray, FtpError> FtpClient::download(const QString& remotePath, const FileKind& kind,
+                                                   FtpOperationKind reported) {
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
-    const FtpOperation op{FtpOperationKind::Download, url->toString(), {}};
+    const FtpOperation op{reported, url->toString(), {}};
     Transfer t;
     t.limit = &kind;
-    return report(op, perform(op, t));
+    auto bytes = perform(op, t);
+    if (reported != FtpOperationKind::Download) return bytes;
+    return report(op, std::move(bytes));
 }
 
 Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, const DownloadSink& sink) {
-    return downloadInto(remotePath, sink, FileKind{"", UINT64_MAX});
+    return downloadInto(remotePath, sink, anyServerFileKind);
 }
 
 Expected<void, FtpError> FtpClient::downloadInto(const QString& remotePath, const DownloadSink& sink,
@@ -527,8 +600,7 @@ Expected<void, FtpError> FtpClient::downloadToFile(const QString& remotePath, co
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Copy, url->toString(), QUrl::fromLocalFile(localPath).toString()};
-    Transfer t;
-    auto bytes = perform(op, t);
+    auto bytes = download(remotePath, anyServerFileKind, FtpOperationKind::Copy);
     Expected<void, FtpError> result;
     if (!bytes) {
         result = Unexpected(bytes.error());
@@ -577,9 +649,7 @@ Expected<void, FtpError> FtpClient::copy(const QString& fromRemotePath, const QS
     if (!to) return Unexpected(to.error());
     const FtpOperation op{FtpOperationKind::Copy, from->toString(), to->toString()};
     Expected<void, FtpError> result;
-    Transfer down;
-    const FtpOperation fetch{FtpOperationKind::Download, from->toString(), {}};
-    auto bytes = perform(fetch, down);
+    auto bytes = download(fromRemotePath, anyServerFileKind, FtpOperationKind::Copy);
     if (!bytes) {
         result = Unexpected(bytes.error());
     } else {
@@ -595,11 +665,14 @@ Expected<void, FtpError> FtpClient::remove(const QString& remotePath) {
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::Remove, url->toString(), {}};
+    auto folder = folderUrlOf(remotePath);
+    if (!folder) return Unexpected(folder.error());
+    // Sent in the file's folder: commands before the operation would go in whatever folder the
+    // connection's last operation left it in.
     Transfer t;
-    t.commands = {"DELE " + remotePath.toUtf8()};
-    QUrl rootUrl = *url;
-    rootUrl.setPath(QStringLiteral("/"));
-    const FtpOperation session{FtpOperationKind::Remove, rootUrl.toString(), {}};
+    t.infoOnly = true;
+    t.after = {"DELE " + nameOf(remotePath).toUtf8()};
+    const FtpOperation session{FtpOperationKind::Remove, folder->toString(), {}};
     auto done = perform(session, t);
     Expected<void, FtpError> result;
     if (!done) result = Unexpected(done.error());
@@ -614,9 +687,7 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
     auto to = urlFor(remotePath);
     if (!temporary) return Unexpected(UploadMoveError{temporary.error()});
     if (!to) return Unexpected(UploadMoveError{to.error()});
-    auto folder = folderOf(remotePath).isEmpty()
-                      ? Expected<QUrl, FtpError>(to->resolved(QUrl(QStringLiteral("/"))))
-                      : urlFor(folderOf(remotePath), true);
+    auto folder = folderUrlOf(remotePath);
     if (!folder) return Unexpected(UploadMoveError{folder.error()});
     // The commands after the upload are sent in the folder the upload went to.
     if (folderOf(temporaryPath) != folderOf(remotePath) || !isTemporaryName(nameOf(temporaryPath)))
@@ -625,26 +696,32 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
     const QByteArray temporaryName = nameOf(temporaryPath).toUtf8();
     const QByteArray name = nameOf(remotePath).toUtf8();
 
-    Session session;
+    // The upload, its check and its move on one connection, which no other operation takes meanwhile.
+    std::lock_guard hold(connection_->mutex);
     const InFlight inFlight(temporaryPath);
     // What arrived under the temporary name goes, on the same connection when it still stands.
+    // Its size asked after the DELE tells whether it is still there: a 550 to the DELE is also
+    // how a server refuses to delete a file. (A server may tell sizes only in binary mode, which a
+    // fresh connection is not in.)
     auto dropTemporary = [&](UploadMoveError error) -> Expected<std::optional<qint64>, UploadMoveError> {
         Transfer drop;
         drop.infoOnly = true;
-        drop.after = {"DELE " + temporaryName};
+        drop.after = {"*DELE " + temporaryName, "*TYPE I", "*SIZE " + temporaryName};
         const FtpOperation removing{FtpOperationKind::Remove, folder->toString(), {}};
         // Remembered even when it went: a server still busy with the failed transfer may write it
         // afterwards. The next sweep removes it if it is there.
         rememberLeft(temporaryPath);
-        if (auto removed = perform(removing, drop, &session); !removed && !drop.lastRefusal.startsWith("550"))
-            error.temporaryLeft = true;  // 550: nothing of it arrived
+        const auto removed = perform(removing, drop);
+        if (!removed || drop.announcedSize >= 0) {
+            error.temporaryLeft = true;
+            error.temporaryReply = removed ? QString::fromUtf8(drop.lastRefusal) : removed.error().reply;
+        }
         return Unexpected(std::move(error));
     };
 
     const FtpOperation sending{FtpOperationKind::Copy, op.source, temporary->toString()};
     upload.upload = true;
-    if (auto sent = perform(sending, upload, &session); !sent)
-        return dropTemporary(UploadMoveError{sent.error()});
+    if (auto sent = perform(sending, upload); !sent) return dropTemporary(UploadMoveError{sent.error()});
     if (beforeMove) {
         // Asked as a command in the folder: libcurl's own file time is not told again on a
         // connection it reuses. "*": no answer when the file is absent.
@@ -653,8 +730,7 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
         time.afterStarted = true;
         time.after = {"*MDTM " + name};
         const FtpOperation asking{FtpOperationKind::ModificationTime, folder->toString(), {}};
-        if (auto asked = perform(asking, time, &session); !asked)
-            return dropTemporary(UploadMoveError{asked.error()});
+        if (auto asked = perform(asking, time); !asked) return dropTemporary(UploadMoveError{asked.error()});
         if (!beforeMove(secondsOfFileTime(time.afterTime)))
             return dropTemporary(
                 UploadMoveError{FtpError{QStringLiteral("Not moved over the file: declined")}, true});
@@ -664,8 +740,11 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
     // "*": a server that does not tell the time still moved the file.
     move.after = {"RNFR " + temporaryName, "RNTO " + name, "*MDTM " + name};
     const FtpOperation moving{FtpOperationKind::Copy, folder->toString(), {}};
-    if (auto moved = perform(moving, move, &session); !moved)
-        return dropTemporary(UploadMoveError{moved.error()});
+    if (auto moved = perform(moving, move); !moved) {
+        UploadMoveError error{moved.error()};
+        error.atMove = true;
+        return dropTemporary(std::move(error));
+    }
     return secondsOfFileTime(move.afterTime);
 }
 
@@ -713,50 +792,119 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::uploadAndMove(const 
     return result;
 }
 
-void FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds) {
-    if (remoteFolder.isEmpty()) return;
+std::size_t FtpClient::sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds,
+                                        std::size_t maxNames) {
+    if (remoteFolder.isEmpty()) return 0;
+    std::lock_guard hold(connection_->mutex);  // the sweep's commands go one after the other
     auto names = list(remoteFolder);
     if (!names) {
         log(names.error().message);
-        return;
+        return 0;
     }
+    auto folder = urlFor(remoteFolder, true);
+    if (!folder) return 0;
+    const QSet<QString> listed(names->cbegin(), names->cend());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     QStringList left, inFlight;
+    // This run's own first, then the stale ones by age (oldest first), then those never asked.
+    std::vector<std::pair<qint64, QString>> stale;
+    QStringList unknown;
     {
         std::lock_guard lock(leftMutex);
         left = leftTemporaries();
         inFlight = inFlightTemporaries();
+        auto& times = knownTemporaryTimes();
+        // Names no longer listed are forgotten: what is remembered stays within one listing.
+        const QString prefix = remoteFolder + QLatin1Char('/');
+        for (auto it = times.lower_bound(prefix); it != times.end() && it->first.startsWith(prefix);) {
+            if (!listed.contains(nameOf(it->first)))
+                it = times.erase(it);
+            else
+                ++it;
+        }
+        for (const QString& name : *names) {
+            if (!isTemporaryName(name)) continue;
+            const QString path = prefix + name;
+            if (inFlight.contains(path) || left.contains(path)) continue;
+            const auto known = times.find(path);
+            if (known == times.end())
+                unknown << path;
+            else if (known->second && now - *known->second > maxAgeSeconds)
+                stale.emplace_back(*known->second, path);
+        }
     }
+    std::sort(stale.begin(), stale.end());
     QStringList gone;  // removed now, or no longer listed
     for (const QString& path : left)
-        if (folderOf(path) == remoteFolder && !names->contains(nameOf(path))) gone << path;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (const QString& name : *names) {
-        if (!isTemporaryName(name)) continue;
-        const QString path = remoteFolder + QLatin1Char('/') + name;
-        if (inFlight.contains(path)) continue;
-        bool stale = left.contains(path);
-        if (!stale) {
-            auto time = modificationTime(path);
-            stale = time && *time && now - **time > maxAgeSeconds;
-        }
-        if (!stale) continue;
-        if (auto removed = remove(path); !removed)
+        if (folderOf(path) == remoteFolder && !listed.contains(nameOf(path))) gone << path;
+    std::size_t used = 0;  // names asked about or deleted
+    auto command = [&](const QByteArray& line, Transfer& t) {
+        t.infoOnly = true;
+        t.afterStarted = true;
+        t.after = {line};
+        const FtpOperation op{FtpOperationKind::Remove, folder->toString(), {}};
+        return perform(op, t);
+    };
+    auto drop = [&](const QString& path) {
+        Transfer t;
+        if (auto removed = command("DELE " + nameOf(path).toUtf8(), t); !removed) {
             log(removed.error().message);
-        else
-            gone << path;
+            return;
+        }
+        gone << path;
+        std::lock_guard lock(leftMutex);
+        knownTemporaryTimes().erase(path);
+    };
+    for (const QString& path : left)
+        if (used < maxNames && folderOf(path) == remoteFolder && listed.contains(nameOf(path))) {
+            ++used;
+            drop(path);
+        }
+    for (const auto& entry : stale)
+        if (used < maxNames) {
+            ++used;
+            drop(entry.second);
+        }
+    for (const QString& path : unknown) {
+        if (used >= maxNames) break;
+        ++used;
+        Transfer t;
+        if (auto asked = command("*MDTM " + nameOf(path).toUtf8(), t); !asked) {
+            log(asked.error().message);
+            continue;
+        }
+        const std::optional<qint64> time = secondsOfFileTime(t.afterTime);
+        {
+            std::lock_guard lock(leftMutex);
+            knownTemporaryTimes()[path] = time;
+        }
+        if (time && now - *time > maxAgeSeconds) drop(path);
     }
     std::lock_guard lock(leftMutex);
     leftTemporaries().removeIf([&](const QString& path) { return gone.contains(path); });
+    return used;
 }
 
 Expected<std::optional<qint64>, FtpError> FtpClient::modificationTime(const QString& remotePath) {
     auto url = urlFor(remotePath);
     if (!url) return Unexpected(url.error());
     const FtpOperation op{FtpOperationKind::ModificationTime, url->toString(), {}};
+    auto folder = folderUrlOf(remotePath);
+    if (!folder) return Unexpected(folder.error());
+    // Asked as a command in the folder, as after a move: libcurl's own file time is not asked
+    // again on a connection it reuses. "*": no answer when the file is absent.
     Transfer t;
-    t.fileTime = true;
-    auto done = perform(op, t);
-    return report(op, fileTimeOf(done, t.missing, t.remoteTime));
+    t.infoOnly = true;
+    t.afterStarted = true;
+    t.after = {"*MDTM " + nameOf(remotePath).toUtf8()};
+    const FtpOperation asking{FtpOperationKind::ModificationTime, folder->toString(), {}};
+    auto done = perform(asking, t);
+    Expected<std::optional<qint64>, FtpError> result = std::optional<qint64>();
+    if (!done)
+        result = Unexpected(done.error());
+    else
+        result = secondsOfFileTime(t.afterTime);
+    return report(op, std::move(result));
 }
 
 }  // namespace gt::net

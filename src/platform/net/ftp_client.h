@@ -3,13 +3,16 @@
 // with progress and the outcome of every operation told to an observer. An account requires TLS
 // unless it says otherwise (then TLS is still used where offered). The password travels only through
 // libcurl's own user and password options: it never appears in a URL, an error text or a log line. Calls
-// block; run them on a worker thread.
+// block; run them on a worker thread. One client holds one control connection, kept open between
+// its operations: calls from several threads take turns on it, so a server that allows one
+// connection per address serves every load and save.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/atomic_file.h"
@@ -50,12 +53,26 @@ enum class FtpErrorKind {
     Unreachable,  // no connection could be made (no such host, nothing listening)
     Lost,         // the connection broke during the operation
     Refused,      // the server answered a command with a refusal (4xx, 5xx)
+    Denied,       // the server refused access to the file (550 "Permission denied" and the like)
+    Untrusted,    // the server's TLS certificate is not trusted: nothing was sent after the greeting
+    Busy,         // the server takes no more connections (421): "too many connections"
 };
 
 struct FtpError {
     QString message;  // libcurl's text and the URL without user information
     FtpErrorKind kind = FtpErrorKind::Other;
+    QString reply{};  // the server's refusal as it stood ("550 Rename failed."), when it gave one
 };
+
+// The largest folder listing taken: longer ones are refused (TooLarge), not held.
+inline constexpr std::size_t maxListingBytes = std::size_t{16} << 20;
+inline constexpr std::size_t maxListingNames = 100000;
+// A download asked without a file kind: no file of the planning server is larger.
+inline constexpr FileKind anyServerFileKind{"server", std::uint64_t{256} << 20};
+// The names of an NLST answer (one a line, CR LF or LF), at most `maxNames`: more is an error
+// naming the limit.
+Expected<QStringList, QString> parseNameListing(const QByteArray& listing,
+                                                std::size_t maxNames = maxListingNames);
 
 class FtpObserver {
 public:
@@ -72,12 +89,16 @@ struct DownloadSink {
 };
 
 // Why an upload that replaces a file did not: `declined` when the caller's check before the move
-// said no; `temporaryLeft` when what arrived under the temporary name could not be removed (it
-// is removed by the next sweepTemporaries of that folder in this run).
+// said no; `temporaryLeft` when what arrived under the temporary name is still on the server after
+// its DELE (it is removed by the next sweepTemporaries of that folder in this run), with the
+// server's answer to the DELE in `temporaryReply`; `atMove` when the upload arrived and the move
+// over the file was what failed.
 struct UploadMoveError {
     FtpError error;
     bool declined = false;
     bool temporaryLeft = false;
+    bool atMove = false;
+    QString temporaryReply{};
 };
 
 // Asked once the upload arrived, right before the move, with the target's time on the server now
@@ -95,10 +116,15 @@ bool isTemporaryName(const QString& name);
 class FtpClient {
 public:
     explicit FtpClient(FtpAccount account, FtpObserver* observer = nullptr);
+    ~FtpClient();
+    FtpClient(FtpClient&&) noexcept;
+    FtpClient& operator=(FtpClient&&) noexcept;
 
     // Remote paths are relative to the account's home ("plannings/slalom.planinfo"); a path with
     // a control character or a ".." part is refused before anything is sent.
+    // A listing over maxListingBytes or maxListingNames is refused (TooLarge), stopped at the limit.
     Expected<QStringList, FtpError> list(const QString& remoteFolder);
+    // Without a kind: within anyServerFileKind.
     Expected<QByteArray, FtpError> download(const QString& remotePath);
     Expected<void, FtpError> downloadInto(const QString& remotePath, const DownloadSink& sink);
     // The same within the limit of a file of `kind`: a file the server says is larger is not
@@ -107,6 +133,7 @@ public:
     Expected<QByteArray, FtpError> download(const QString& remotePath, const FileKind& kind);
     Expected<void, FtpError> downloadInto(const QString& remotePath, const DownloadSink& sink,
                                           const FileKind& kind);
+    // Within anyServerFileKind, as copy.
     Expected<void, FtpError> downloadToFile(const QString& remotePath, const QString& localPath);
     Expected<void, FtpError> upload(const QByteArray& bytes, const QString& remotePath);
     Expected<void, FtpError> uploadFile(const QString& localPath, const QString& remotePath);
@@ -133,22 +160,30 @@ public:
                                                                    const BeforeMove& beforeMove = {});
     // Deletes the temporaries of `remoteFolder` that an attempt of this run could not remove, and
     // those of our name form older than `maxAgeSeconds` (another member's upload in flight is
-    // younger), never one that an upload of this run is sending (nor asks its time). Failures
-    // are only logged: the next sweep tries again.
-    void sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds = 24 * 3600);
+    // younger), never one that an upload of this run is sending (nor asks its time). One listing
+    // and at most `maxNames` names asked about or deleted, on the client's connection: this run's
+    // own first, then those known to be stale, oldest first, then names not asked about yet (a
+    // name's time, once asked, is remembered for the next sweeps). Failures are only logged: the
+    // next sweep tries again. The answer: how many names were asked about or deleted.
+    std::size_t sweepTemporaries(const QString& remoteFolder, qint64 maxAgeSeconds = 24 * 3600,
+                                 std::size_t maxNames = sweepNamesPerCall);
+    static constexpr std::size_t sweepNamesPerCall = 40;
     // The file's modification time on the server (MDTM), in whole seconds since 1970 UTC; none
     // when the file does not exist or the server does not tell.
     Expected<std::optional<qint64>, FtpError> modificationTime(const QString& remotePath);
 
     // The URL of a remote path, for messages: no user information in it.
     Expected<QUrl, FtpError> urlFor(const QString& remotePath, bool folder = false) const;
+    // The URL of the folder a remote path lies in (the account's home for a bare name).
+    Expected<QUrl, FtpError> folderUrlOf(const QString& remotePath) const;
 
 private:
     struct Transfer;
-    struct Session;
-    // On `session`'s connection when given (kept open between its operations).
-    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer,
-                                           Session* session = nullptr);
+    struct Connection;
+    // On the client's connection, which the calling thread holds (or takes for this operation).
+    Expected<QByteArray, FtpError> perform(const FtpOperation& op, Transfer& transfer);
+    Expected<QByteArray, FtpError> download(const QString& remotePath, const FileKind& kind,
+                                            FtpOperationKind reported);
     Expected<std::optional<qint64>, UploadMoveError> replace(const FtpOperation& op, Transfer& upload,
                                                              const QString& temporaryPath,
                                                              const QString& remotePath,
@@ -158,6 +193,7 @@ private:
 
     FtpAccount account_;
     FtpObserver* observer_;
+    std::unique_ptr<Connection> connection_;
 };
 
 // True when the path can be sent: no control characters, no empty or ".." parts.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -156,6 +158,58 @@ TEST_F(SettingsCheck, CheckShowsTheMarkOnlyAfterALoginAndOtherwiseWhyInWords) {
         }
     }
     EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+// The planning server's TLS rule and certificate on the screen: what the choice means is said
+// beside it, Check uses the screen's choice before it is saved, and Save writes it to the
+// installation settings.
+TEST_F(SettingsCheck, TheCoachTrustsTheClubsCertificateChecksItAndSavesIt) {
+    const auto cert = gt::test::makeTestCertificate(qdir());
+    ASSERT_FALSE(cert.serverPem.isEmpty());
+    QDir().mkpath(qdir() + "/tls/plannings");
+    gt::planningdatac_v6 planning{};
+    planning.athletes.push_back(gt::athletesplanning_v6{});
+    planning.athletes.back().name = "Ana";
+    gt::test::writeFile(file("tls/plannings/slalom.planning"), *gt::encodeDocument(planning));
+    gt::test::LocalFtpServer secure(qdir() + "/tls", "planner", "ftp-Pass-7", {cert.serverPem, true});
+    ASSERT_TRUE(secure.running()) << secure.output().toStdString();
+    {
+        QSettings ini(qdir() + "/gatetracer.ini", QSettings::IniFormat);
+        ini.setValue("planningServer/address", secure.address());
+        ini.setValue("planningServer/requireTls", true);
+    }
+    secrets->write(gt::planningServerSecretService,
+                   gt::planningServerSecretAccount(gt::loadInstallationSettings()), "ftp-Pass-7");
+    gt::settingsVC vc;
+    vc.resize(1280, 800);
+    vc.show();
+    auto* tls = vc.findChild<QCheckBox*>("requireTlsOnlineS");
+    auto* note = vc.findChild<QLabel*>("requireTlsOnlineL");
+    ASSERT_TRUE(tls && note);
+    EXPECT_TRUE(tls->isChecked());
+    EXPECT_EQ(note->text(), "The server's password goes only over TLS.");
+    EXPECT_EQ(vc.findChild<QLabel*>("caFileOnlineTF")->text(), "The system's certificates");
+
+    // Not trusted yet: the reason says what to do.
+    (void)runCheck(vc, "Slalom");
+    EXPECT_EQ(vc.findChild<QLabel*>("checkResultL")->text(),
+              "The planning server's certificate is not trusted (self-signed certificate): ask the club for "
+              "its certificate file and choose it in the online settings.");
+    dialogs->answerOpenPanel({cert.caFile});
+    vc.findChild<QPushButton*>("caFileOnlineB")->click();
+    EXPECT_EQ(vc.findChild<QLabel*>("caFileOnlineTF")->text(), QFileInfo(cert.caFile).fileName());
+    EXPECT_EQ(runCheck(vc, "Slalom").size(), 1u);
+    EXPECT_EQ(vc.findChild<QLabel*>("checkResultL")->text(), "\u2713");
+
+    tls->click();
+    EXPECT_EQ(note->text(), "Off: the server's password goes in the clear to a server without TLS.");
+    tls->click();
+    EXPECT_TRUE(vc.findChild<QPushButton*>("saveB")->isEnabled());
+    vc.findChild<QPushButton*>("saveB")->click();
+    const gt::InstallationSettings saved = gt::loadInstallationSettings();
+    EXPECT_TRUE(saved.ftpRequireTls);
+    EXPECT_EQ(saved.ftpCaFile, cert.caFile);
+    EXPECT_EQ(saved.ftpServer, secure.address());
 }
 
 TEST(ShellMenu, SettingsAndAboutAreReachableFromTheApplicationMenu) {

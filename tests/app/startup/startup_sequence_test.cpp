@@ -19,6 +19,7 @@ namespace {
 class FakeView final : public gt::StartupView {
 public:
     QStringList labels;
+    QStringList notUsed;  // what the coach was told of an online load not used
     double progress = 0;
     double increment = 1000;
     bool finished = false;
@@ -26,6 +27,7 @@ public:
     void setLoadingLabel(const QString& t) override { labels << t; }
     void advanceStartupProgress() override { progress += increment; }
     void setStartLoadPIIncrement(double i) override { increment = i; }
+    void tellOnlinePlanningNotUsed(const QString& t) override { notUsed << t; }
     void finishStartupLoading() override {
         finished = true;
         labels << "Complete!";
@@ -163,6 +165,49 @@ TEST_F(StartupSequence, AutoloadWithoutLocationsSkipsBothSteps) {
     EXPECT_FALSE(view.labels.contains("Importing online planning file(s)..."));
     EXPECT_FALSE(view.labels.contains("Importing session file(s)..."));
     EXPECT_TRUE(view.finished);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupSequence, ARefusedOnlineLoadIsToldOnceLoadedAndTheLocalPlanningStays) {
+    gt::test::writeFile(file("plan.planning"), "");
+    {
+        gt::Preferences prefs(qdir() + "/prefs.ini");
+        prefs.setBool(gt::pref::autoloadPlanning, true);
+        prefs.setBool(gt::pref::autoloadPlanningOnline, true);
+        prefs.setUrl(gt::pref::autoloadPlanningURL, QUrl::fromLocalFile(qdir() + "/plan.planning"));
+    }
+    state.curPlanning.coach = "On this computer";
+    struct Row {
+        QString refusal;
+        QStringList told;
+    };
+    const Row rows[] = {
+        {"The group file does not admit Ana with the password of the settings",
+         {"The group's planning on the server could not be used: The group file does not admit Ana with the "
+          "password of the settings; you are working on the planning on this computer."}},
+        {"slalom.planning is too large to be a planning file (300 MB).",
+         {"The group's planning on the server could not be used: slalom.planning is too large to be a "
+          "planning "
+          "file (300 MB); you are working on the planning on this computer."}},
+        {"", {}},
+    };
+    for (const Row& row : rows) {
+        view.notUsed.clear();
+        auto e = env();
+        e.onlinePlanning = [&row](gt::AppState&) -> gt::OnlinePlanningWork {
+            return [&row](const gt::planningdatac_v6&, const std::function<void()>&) {
+                gt::OnlinePlanningOutcome out;
+                out.refusal = row.refusal;
+                return out;
+            };
+        };
+        runToEnd(e);
+        EXPECT_EQ(view.notUsed, row.told) << row.refusal.toStdString();
+        EXPECT_EQ(state.curPlanning.coach, "On this computer");
+    }
 }
 
 }  // namespace

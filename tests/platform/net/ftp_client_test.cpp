@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimeZone>
+#include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -228,7 +230,8 @@ TEST_F(FtpClient, UploadAndMoveReplacesTheFileInOneStepOnlyOnceTheWriterFinishes
 
 TEST_F(FtpClient, ASweepRemovesStaleTemporariesOfOursButNeverAnUploadInFlight) {
     // Every temporary of ours counts as stale here (a server clock a day ahead would make it so):
-    // the one this run is sending is left all the same, and is moved into place once it ends.
+    // the one this run is sending (through another client: one client's own sweep waits for its
+    // upload) is left all the same, and is moved into place once it ends.
     const QString folder = qdir() + "/root/plannings";
     gt::test::writeFile(file("root/plannings/slalom.planning.0000abcd.part"), "left by a failed save");
     gt::test::writeFile(file("root/plannings/notes.part"), "not ours");
@@ -250,7 +253,8 @@ TEST_F(FtpClient, ASweepRemovesStaleTemporariesOfOursButNeverAnUploadInFlight) {
     for (int wait = 0; wait < 1000 && !QFile::exists(folder + "/slalom.planning.00000005.part"); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(QFile::exists(folder + "/slalom.planning.00000005.part"));
-    client.sweepTemporaries("plannings", -5);
+    gt::net::FtpClient sweeping(account());
+    sweeping.sweepTemporaries("plannings", -5);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               (QStringList{"notes.part", "slalom.planning.00000005.part"}));
     growing.grew(bytes.size());
@@ -379,6 +383,47 @@ TEST_F(FtpClient, AServerWithItsOwnCertificateIsTrustedThroughTheCaFile) {
     EXPECT_TRUE(trusted.modificationTime("plannings/a.txt"));
 }
 
+TEST_F(FtpClient, AnUntrustedCertificateIsItsOwnReasonWhetherTlsIsRequiredOrOnlyOffered) {
+    const auto cert = gt::test::makeTestCertificate(qdir());
+    ASSERT_FALSE(cert.serverPem.isEmpty());
+    struct Row {
+        const char* why;
+        bool serverRequires, clientRequires;
+        QString caFile;
+        bool works;
+        const char* reasonHas;
+    };
+    const QString trusted =
+        "The planning server's certificate is not trusted (self-signed certificate): ask the "
+        "club for its certificate file and choose it in the online settings.";
+    const Row rows[] = {
+        {"required, no certificate file", true, true, {}, false, "not trusted (self-signed certificate)"},
+        {"offered, TLS not required", false, false, {}, false, "not trusted (self-signed certificate)"},
+        {"required, its certificate file", true, true, cert.caFile, true, ""},
+        {"offered, its certificate file", false, false, cert.caFile, true, ""},
+        {"a certificate file that is not there", true, true, qdir() + "/none.pem", false,
+         "could not be read: choose the club's certificate file again in the online settings."},
+    };
+    for (const Row& row : rows) {
+        const QString root = qdir() + "/tls-" + QString::number(&row - rows);
+        QDir().mkpath(root + "/plannings");
+        gt::test::LocalFtpServer secure(root, kUser, kPassword, {cert.serverPem, row.serverRequires});
+        ASSERT_TRUE(secure.running()) << secure.output().toStdString();
+        gt::net::FtpAccount acc{secure.address(), kUser, kPassword, row.clientRequires, 60, 300};
+        acc.caFile = row.caFile;
+        gt::net::FtpClient client(acc);
+        const auto names = client.list("plannings");
+        EXPECT_EQ(bool(names), row.works) << row.why;
+        if (names) continue;
+        EXPECT_EQ(names.error().kind, gt::net::FtpErrorKind::Untrusted) << row.why;
+        EXPECT_TRUE(names.error().message.contains(QString::fromUtf8(row.reasonHas)))
+            << row.why << ": " << names.error().message.toStdString();
+        if (!row.caFile.isEmpty()) continue;
+        EXPECT_EQ(names.error().message, trusted) << row.why;
+        EXPECT_FALSE(names.error().message.contains(kPassword)) << row.why;
+    }
+}
+
 TEST(FtpRemotePaths, ControlCharactersAndParentPartsAreRefused) {
     for (const char* bad : {"plannings/a\r\nDELE x", "../etc/passwd", "plannings/../x", "a//b", "", "a/./b"})
         EXPECT_FALSE(gt::net::isSafeRemotePath(QString::fromUtf8(bad))) << bad;
@@ -392,6 +437,186 @@ TEST(FtpRemotePaths, ControlCharactersAndParentPartsAreRefused) {
     auto url = withUser.urlFor("plannings/a b.planning");
     ASSERT_TRUE(url);
     EXPECT_EQ(url->toString(), "ftp://example.org:2121/plannings/a b.planning");
+}
+
+}  // namespace
+
+namespace {
+
+// A faulty server of its own, for the refusals a well-behaved one never gives.
+class FaultyFtpServer : public gt::test::TempDirTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(qdir() + "/root/plannings");
+        control = qdir() + "/faults.json";
+        commands = qdir() + "/commands.log";
+        gt::test::setFtpFaults(control, {});
+        server = std::make_unique<gt::test::LocalFtpServer>(
+            qdir() + "/root", kUser, kPassword, gt::test::LocalFtpServer::Faulty{control, commands});
+        ASSERT_TRUE(server->running()) << server->output().toStdString();
+    }
+    // Generous: only a hang reaches them.
+    gt::net::FtpAccount account() const { return {server->address(), kUser, kPassword, false, 60, 300}; }
+    int logged(const QString& command) const {
+        QFile log(commands);
+        if (!log.open(QIODevice::ReadOnly)) return 0;
+        return static_cast<int>(QString::fromUtf8(log.readAll()).split('\n').count(command));
+    }
+    QString control, commands;
+    std::unique_ptr<gt::test::LocalFtpServer> server;
+};
+
+TEST_F(FaultyFtpServer, AListingPastItsBytesOrNamesIsRefusedAtTheLimit) {
+    struct Row {
+        const char* why;
+        qint64 listingBytes;
+        bool refused;
+        const char* reasonHas;
+    };
+    // 31 bytes a name: 200 MB is 6.8 million names, 120,000 names 3.7 MB.
+    const Row rows[] = {
+        {"200 MB", qint64{200} << 20, true, "16 MB"},
+        {"120,000 names", 31 * 120000, true, "more than 100000 names"},
+        {"3,000 names", 31 * 3000, false, ""},
+    };
+    for (const Row& row : rows) {
+        const QString sentLog = qdir() + "/listing-sent.txt";
+        gt::test::FtpFaults f;
+        f.listingBytes = row.listingBytes;
+        f.listingLog = sentLog;
+        gt::test::setFtpFaults(control, f);
+        gt::net::FtpClient client(account());
+        const auto names = client.list("plannings");
+        EXPECT_EQ(!names, row.refused) << row.why;
+        if (!names) {
+            EXPECT_EQ(names.error().kind, gt::net::FtpErrorKind::TooLarge) << row.why;
+            EXPECT_TRUE(names.error().message.contains(QString::fromUtf8(row.reasonHas)))
+                << row.why << ": " << names.error().message.toStdString();
+        } else {
+            EXPECT_EQ(names->size(), 3000) << row.why;
+        }
+        // Stopped at the limit: the server sent not much more than 16 MB of the 200.
+        QFile sent(sentLog);
+        ASSERT_TRUE(sent.open(QIODevice::ReadOnly)) << row.why;
+        EXPECT_LT(sent.readAll().toLongLong(), qint64{40} << 20) << row.why;
+    }
+}
+
+TEST_F(FaultyFtpServer, AServerAnnouncingLessThanItSendsIsRefusedWithWhatArrived) {
+    gt::test::writeFile(file("root/plannings/slalom.planning"), std::string(5'000'000, 'x'));
+    gt::test::FtpFaults f;
+    f.file = "slalom.planning";
+    f.announceSize = 1000;
+    gt::test::setFtpFaults(control, f);
+    gt::net::FtpClient client(account());
+    const auto bytes = client.download("plannings/slalom.planning", gt::FileKind{"planning", 3'000'000});
+    ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.error().kind, gt::net::FtpErrorKind::TooLarge);
+    const std::string message = bytes.error().message.toStdString();
+    EXPECT_NE(message.find("though the server announced 1000"), std::string::npos) << message;
+    EXPECT_NE(message.find("more than the 3 MB a planning file may have"), std::string::npos) << message;
+    EXPECT_EQ(message.find("(0 MB)"), std::string::npos) << message;
+}
+
+TEST_F(FaultyFtpServer, OneClientKeepsOneConnectionAndASecondOneReadsTooManyConnections) {
+    gt::test::writeFile(file("root/plannings/slalom.planning"), "planning");
+    gt::test::FtpFaults f;
+    f.connectionsPerAddress = 1;
+    gt::test::setFtpFaults(control, f);
+    gt::net::FtpClient client(account());
+    // Every kind of operation, from two threads at once, on the one connection.
+    std::vector<std::string> failures;
+    std::mutex m;
+    auto work = [&](int n) {
+        for (int i = 0; i < 5; ++i) {
+            const QString path = QStringLiteral("plannings/t%1-%2.txt").arg(n).arg(i);
+            auto up = client.upload("bytes", path);
+            auto down = client.download("plannings/slalom.planning");
+            auto time = client.modificationTime(path);
+            auto names = client.list("plannings");
+            auto gone = client.remove(path);
+            std::lock_guard lock(m);
+            for (const auto* e :
+                 {up ? nullptr : &up.error(), down ? nullptr : &down.error(), time ? nullptr : &time.error(),
+                  names ? nullptr : &names.error(), gone ? nullptr : &gone.error()})
+                if (e) failures.push_back(e->message.toStdString());
+        }
+    };
+    std::thread other(work, 1);
+    work(2);
+    other.join();
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(logged("USER"), 1);
+
+    gt::net::FtpClient second(account());  // while the first keeps its connection open
+    const auto refused = second.list("plannings");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, gt::net::FtpErrorKind::Busy);
+    EXPECT_TRUE(refused.error().message.contains("421 Too many connections from the same IP address."))
+        << refused.error().message.toStdString();
+}
+
+TEST_F(FaultyFtpServer, ARefusedDeleteOfTheTemporaryIsToldAndTheRefusedMoveCarriesTheServersWords) {
+    gt::test::writeFile(file("root/plannings/slalom.planning"), "old");
+    gt::test::FtpFaults f;
+    f.file = "slalom.planning";
+    f.refuseRename = true;
+    f.refuseDelete = true;
+    gt::test::setFtpFaults(control, f);
+    gt::net::FtpClient client(account());
+    const QString temporary = gt::net::temporaryPathBeside("plannings/slalom.planning");
+    const auto moved = client.uploadAndMove("new", temporary, "plannings/slalom.planning");
+    ASSERT_FALSE(moved);
+    EXPECT_TRUE(moved.error().atMove);
+    EXPECT_EQ(moved.error().error.reply, "550 Renaming onto an existing file is not allowed here.");
+    EXPECT_TRUE(moved.error().temporaryLeft);
+    EXPECT_EQ(moved.error().temporaryReply, "550 Delete operation failed.");
+    EXPECT_TRUE(QFile::exists(qdir() + "/root/" + temporary));
+
+    // The server mended: the next sweep of this run removes it, whatever its age.
+    gt::test::setFtpFaults(control, {});
+    client.sweepTemporaries("plannings");
+    EXPECT_FALSE(QFile::exists(qdir() + "/root/" + temporary));
+    EXPECT_EQ(gt::test::readFile(file("root/plannings/slalom.planning")), "old");
+}
+
+TEST_F(FaultyFtpServer, ASweepAsksAboutABoundedNumberOfNamesOldestFirstOnOneConnection) {
+    const int kNames = 400;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    auto name = [](int i) {
+        return QStringLiteral("slalom.planning.%1.part").arg(i, 8, 16, QLatin1Char('0'));
+    };
+    for (int i = 0; i < kNames; ++i) {
+        const auto path = file("root/plannings/" + name(i).toStdString());
+        gt::test::writeFile(path, "");
+        std::filesystem::last_write_time(path, now - std::chrono::hours(72) - std::chrono::minutes(i));
+    }
+    const QString folder = qdir() + "/root/plannings";
+    auto left = [&] { return static_cast<int>(QDir(folder).entryList(QDir::Files).size()); };
+    gt::net::FtpClient client(account());
+    const int per = static_cast<int>(gt::net::FtpClient::sweepNamesPerCall);
+    // Stale after a day: as many as the bound allows go, no more asked.
+    EXPECT_EQ(client.sweepTemporaries("plannings"), static_cast<std::size_t>(per));
+    EXPECT_EQ(left(), kNames - per);
+    EXPECT_EQ(logged("MDTM"), per);
+    EXPECT_EQ(logged("DELE"), per);
+    EXPECT_EQ(logged("NLST"), 1);
+    // None stale after a thousand days: each sweep asks about names it never asked about.
+    int sweeps = 0;
+    while (client.sweepTemporaries("plannings", 1000 * 86400) > 0) ASSERT_LT(++sweeps, kNames);
+    EXPECT_EQ(sweeps, (kNames - per + per - 1) / per);
+    EXPECT_EQ(logged("MDTM"), kNames);
+    // Stale after two days, every one is: the oldest go first, without being asked again.
+    std::vector<int> oldestFirst;
+    for (int i = kNames - 1; i >= 0; --i)
+        if (QFile::exists(folder + "/" + name(i))) oldestFirst.push_back(i);
+    EXPECT_EQ(client.sweepTemporaries("plannings", 2 * 86400), static_cast<std::size_t>(per));
+    EXPECT_EQ(logged("MDTM"), kNames);
+    for (std::size_t k = 0; k < oldestFirst.size(); ++k)
+        EXPECT_EQ(QFile::exists(folder + "/" + name(oldestFirst[k])), k >= static_cast<std::size_t>(per))
+            << oldestFirst[k];
+    EXPECT_EQ(left(), kNames - 2 * per);
+    EXPECT_EQ(logged("USER"), 1);
 }
 
 }  // namespace

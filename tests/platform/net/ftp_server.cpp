@@ -58,7 +58,7 @@ listen(FTPServer(("127.0.0.1", 0), handler))
 // The faulty server: pyftpdlib's handlers with the faults of a control file (JSON). Threaded, so
 // a stalled transfer holds only its own connection.
 const char* const faultyServerScript = R"(
-import json, os, sys, time
+import json, os, random, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, DTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
@@ -83,6 +83,23 @@ class Limited:
         data = self.producer.more()[:self.left]
         self.left -= len(data)
         return data
+class Listing:
+    # As many temporary-like names as make `size` bytes, new ones each time, counted as sent.
+    def __init__(self, size, log):
+        self.left, self.log, self.sent = size, log, 0
+    def more(self):
+        if self.left <= 0:
+            return b""
+        chunk = b"".join(b"slalom.planning.%08x.part\r\n" % random.getrandbits(32) for _ in range(4096))
+        chunk = chunk[:self.left]
+        self.left -= len(chunk)
+        self.sent += len(chunk)
+        with open(self.log, "w") as out:
+            out.write(str(self.sent))
+        return chunk
+def log_command(line):
+    with open(commands, "a") as log:
+        log.write(line + "\n")
 class DataHandler(DTPHandler):
     def handle_read(self):
         f = faults()
@@ -99,8 +116,7 @@ class DataHandler(DTPHandler):
 class Handler(FTPHandler):
     dtp_handler = DataHandler
     def pre_process_command(self, line, cmd, arg):
-        with open(commands, "a") as log:
-            log.write(cmd + "\n")
+        log_command(cmd)
         f = faults()
         if cmd == "PASS" and f.get("refuseLogin"):
             self.respond("530 Authentication failed.")
@@ -108,7 +124,27 @@ class Handler(FTPHandler):
         if cmd in f.get("garbageOn", []) and concerns(f, arg):
             self.push("hello there, this is no reply\r\n999 ?\r\n")
             return
+        if cmd == "RETR" and f.get("denyDownload") and concerns(f, arg):
+            self.respond("550 Permission denied.")
+            return
+        if cmd == "DELE" and f.get("refuseDelete") and concerns(f, arg):
+            self.respond("550 Delete operation failed.")
+            return
         FTPHandler.pre_process_command(self, line, cmd, arg)
+    def ftp_NLST(self, path):
+        f = faults()
+        if f.get("holdListingUntil"):
+            deadline = time.time() + 120
+            while not os.path.exists(f["holdListingUntil"]) and time.time() < deadline:
+                time.sleep(0.05)
+        if f.get("listingBytes", 0) > 0:
+            self.push_dtp_data(Listing(f["listingBytes"], f.get("listingLog", os.devnull)), isproducer=True,
+                               cmd="NLST")
+            log_command("NLST answered")
+            return path
+        result = FTPHandler.ftp_NLST(self, path)
+        log_command("NLST answered")
+        return result
     def ftp_RNTO(self, path):
         f = faults()
         if f.get("refuseRename") and concerns(f, path):
@@ -120,6 +156,9 @@ class Handler(FTPHandler):
         f = faults()
         if f.get("refuseSize") and concerns(f, path):
             self.respond("502 SIZE is not told here.")
+            return
+        if f.get("announceSize", -1) >= 0 and concerns(f, path):
+            self.respond("213 %d" % f["announceSize"])
             return
         result = FTPHandler.ftp_SIZE(self, path)
         if f.get("replaceAfterSize") and concerns(f, path):
@@ -135,10 +174,14 @@ class Handler(FTPHandler):
             elif f.get("shortDownloadAfter", -1) >= 0:
                 data = Limited(data, self, f["shortDownloadAfter"], False)
         FTPHandler.push_dtp_data(self, data, isproducer, file, cmd)
+class Server(ThreadedFTPServer):
+    def handle_accepted(self, sock, addr):
+        self.max_cons_per_ip = faults().get("connectionsPerAddress", 0)
+        return ThreadedFTPServer.handle_accepted(self, sock, addr)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elradfmwMT")
 Handler.authorizer = authorizer
-listen(ThreadedFTPServer(("127.0.0.1", 0), Handler))
+listen(Server(("127.0.0.1", 0), Handler))
 )";
 }  // namespace
 
@@ -155,6 +198,13 @@ void setFtpFaults(const QString& controlFile, const FtpFaults& f) {
     o["garbageOn"] = QJsonArray::fromStringList(f.garbageOn);
     o["refuseSize"] = f.refuseSize;
     o["replaceAfterSize"] = f.replaceAfterSize;
+    o["announceSize"] = f.announceSize;
+    o["denyDownload"] = f.denyDownload;
+    o["refuseDelete"] = f.refuseDelete;
+    o["connectionsPerAddress"] = f.connectionsPerAddress;
+    o["listingBytes"] = f.listingBytes;
+    o["listingLog"] = f.listingLog;
+    o["holdListingUntil"] = f.holdListingUntil;
     QSaveFile out(controlFile);
     if (out.open(QIODevice::WriteOnly)) {
         out.write(QJsonDocument(o).toJson());

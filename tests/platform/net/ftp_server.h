@@ -63,7 +63,15 @@ struct FtpFaults {
     QStringList garbageOn;           // commands on the file answered with a line that is no reply
     QString replaceAfterSize;        // a server file moved onto the file once SIZE on it is answered
     bool refuseSize = false;         // "502" to SIZE on the file: its size is not known before RETR
+    qint64 announceSize = -1;        // SIZE on the file answers this, whatever the file's size
+    bool denyDownload = false;       // "550 Permission denied." to RETR of the file
+    bool refuseDelete = false;       // "550" to DELE of the file and its uploads
+    int connectionsPerAddress = 0;   // more connections from one address get "421" (0: any number)
+    qint64 listingBytes = 0;         // every NLST answers this many bytes of temporary-like names
+    QString listingLog;              // where the bytes of such a listing sent so far are written
+    QString holdListingUntil;        // every NLST waits (at most 2 minutes) until this file exists
 };
+// The file that a faulty server's commands log names each command in (and "NLST answered").
 // Writes `faults` where the server reads them; default faults: none.
 void setFtpFaults(const QString& controlFile, const FtpFaults& faults);
 
