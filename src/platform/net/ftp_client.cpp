@@ -230,6 +230,7 @@ struct FtpClient::Transfer {
     QByteArray afterTime;           // the server's answer to an MDTM among them ("213 ...")
     bool afterStarted = false;
     bool infoOnly = false;            // no transfer: only the commands
+    bool dataStarted = false;         // the server answered the transfer command (150, 125)
     QByteArray lastRefusal;           // the server's last 4xx/5xx reply, for the message
     qint64 announcedSize = -1;        // a download's SIZE answer, when the server gave one
     const FileKind* limit = nullptr;  // a download's largest size; none: any
@@ -378,6 +379,7 @@ Expected<QByteArray, FtpError> FtpClient::perform(const FtpOperation& op, Transf
             auto* tr = static_cast<Transfer*>(user);
             const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
             if (line.startsWith("350 ")) tr->afterStarted = true;  // the answer to RNFR
+            if (line.startsWith("150") || line.startsWith("125")) tr->dataStarted = true;
             if (tr->afterStarted && line.startsWith("213 ")) tr->afterTime = line.mid(4).trimmed();
             if (!tr->afterStarted && tr->announcedSize < 0 && line.startsWith("213 ")) {
                 bool ok = false;
@@ -712,7 +714,9 @@ Expected<std::optional<qint64>, UploadMoveError> FtpClient::replace(const FtpOpe
         // afterwards. The next sweep removes it if it is there.
         rememberLeft(temporaryPath);
         const auto removed = perform(removing, drop);
-        if (!removed || drop.announcedSize >= 0) {
+        // Not reached again: left only when the server took the upload's STOR (a certificate or
+        // login refused before it leaves nothing).
+        if (removed ? drop.announcedSize >= 0 : upload.dataStarted) {
             error.temporaryLeft = true;
             error.temporaryReply = removed ? QString::fromUtf8(drop.lastRefusal) : removed.error().reply;
         }

@@ -418,6 +418,12 @@ TEST_F(FtpClient, AnUntrustedCertificateIsItsOwnReasonWhetherTlsIsRequiredOrOnly
         EXPECT_EQ(names.error().kind, gt::net::FtpErrorKind::Untrusted) << row.why;
         EXPECT_TRUE(names.error().message.contains(QString::fromUtf8(row.reasonHas)))
             << row.why << ": " << names.error().message.toStdString();
+        // Nothing reached the server: no temporary is said to be kept there.
+        const auto upload =
+            client.uploadAndMove("x", gt::net::temporaryPathBeside("plannings/a.txt"), "plannings/a.txt");
+        ASSERT_FALSE(upload) << row.why;
+        EXPECT_EQ(upload.error().error.kind, gt::net::FtpErrorKind::Untrusted) << row.why;
+        EXPECT_FALSE(upload.error().temporaryLeft) << row.why;
         if (!row.caFile.isEmpty()) continue;
         EXPECT_EQ(names.error().message, trusted) << row.why;
         EXPECT_FALSE(names.error().message.contains(kPassword)) << row.why;
