@@ -204,8 +204,8 @@ void microcreatorVC::fillHeader(int m) {
         eventPUB->setCurrentIndex(-1);
         // Opened without a week (from the menu, or before any planning): the empty grid says why.
         microDP->setText(
-            QStringLiteral("No week to plan: open a week first, from the season planning (an athlete, a "
-                           "season, a week). Copy week and Calendar wait for it."));
+            QStringLiteral("No week to plan: open a week first, from the season planning. Copy week and "
+                           "Calendar wait for it."));
         return;
     }
     mesoTF->setText(QString::fromStdString(week->mesocycle));
