@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/log.h"
 #include "formats/sensors/stroke_integral.h"
@@ -89,6 +90,7 @@ private:
         out_.records.push_back({previous.date + markerOffset, noRotation, noStroke, old});
         out_.records.push_back({s.date - markerOffset, noRotation, noStroke, segment_});
         waterStart_ = aerialStart_ = s.date;
+        strokeTimed_ = false;
         turn_.clear();
         water_.clear();
         waterDates_.clear();
@@ -190,6 +192,8 @@ private:
         double rate = 60.0 / (s.date - previousStroke_);
         if (rate == std::numeric_limits<double>::infinity()) rate = 0;
         previousStroke_ = s.date;
+        // The stroke before this one lies before the break: this one has no rate of its own.
+        if (!std::exchange(strokeTimed_, true)) return;
         const double weight = settings_.weight;
         smartStraight_v3 st{};
         st.strokeRate = rate;
@@ -241,6 +245,7 @@ private:
     double waterStart_ = 0;
     double aerialStart_ = 0;
     double previousStroke_ = 0;
+    bool strokeTimed_ = true;  // previousStroke_ is of this segment (the first: its first sample)
     double waterTime_ = 0;
     double aerialTime_ = 0;
     double deceleration_ = 0;

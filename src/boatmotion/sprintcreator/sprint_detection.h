@@ -13,6 +13,8 @@
 //   turn: its samples go to the turn samples and a turn record is made.
 // - Breaks: every zero sample whose predecessor is a zero sample too raises the segment number
 //   (overlapping pairs: four zero samples raise it three times) and adds two segment markers.
+//   The first stroke after a break has no rate of its own (the one before it lies before the
+//   break) and makes no record.
 // - Afterwards strokes faster than three times the mean rate, then faster than the upper limit,
 //   are removed. Turn records and markers have rate 0 and always stay.
 //

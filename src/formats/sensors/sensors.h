@@ -46,7 +46,8 @@ Expected<fixcamerafile_v4, SensorReadError> readFixCameraFile(const std::filesys
                                                               UpgradeNote* note = nullptr);
 
 // The session of a recording: one entry per detected paddle stroke and turn, two marker
-// entries at every segment break, the recording's heart and GPS samples. Pure; never fails.
+// entries at every segment break, the recording's heart and GPS samples. The first stroke and
+// the first after each break have no rate of their own and make no entry. Pure; never fails.
 smartAlldata_v4 convertToSmartSession(const bmrawdata_v5& recording);
 
 // The session's entries alone, of `samples` (a stretch of the recording's boat samples, read in

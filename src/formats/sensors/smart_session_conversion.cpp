@@ -5,6 +5,11 @@
 // that reached a > 0.1; its catch is the last recovery sample before the drive began and its
 // exit the first of two recovery samples in a row. A turn is a stretch of high yaw rate
 // (|rotation rate z| > 1.5) that ends at the next sign change of the rate.
+//
+// A stroke's rate is timed from the stroke before it. The first stroke of the samples and the
+// first after a recorder's mark have none (the one before lies before the stretch or the
+// pause), and their drive may have begun before the mark: they make no entry, so no rate near
+// 0 and no force or impulse spanning the pause reaches the session.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -115,6 +120,7 @@ private:
                 entries_.push_back(marker);
             ++segment_;
             startSegment(ts);
+            strokeTimed_ = false;
         } else if (in_.info.sessionKind == brantelTest &&
                    static_cast<double>(segment_) * brantelSegmentLength < ts - firstTs_) {
             ++segment_;
@@ -216,7 +222,7 @@ private:
         const auto [minRoll, maxRoll] = std::minmax_element(driveRoll_.begin(), driveRoll_.end());
         const double rollAmplitude = std::max(std::fabs(*maxRoll), std::fabs(*minRoll));
 
-        const bool skipped = aerialPhase_ == 0 || (aerialPhase_ > 0 && waterPhase_ == 0);
+        const bool skipped = !strokeTimed_ || aerialPhase_ == 0 || (aerialPhase_ > 0 && waterPhase_ == 0);
         if (!skipped) {
             smartStraight_v3 st{};
             st.strokeRate = 60.0 / (ts - previousStrokeTime_);
@@ -235,6 +241,7 @@ private:
             entries_.push_back({ts, noRotation, st, segment_});
         }
         previousStrokeTime_ = ts;
+        strokeTimed_ = true;
     }
 
     // Strokes faster than three times the mean rate, then faster than 220 a minute, are
@@ -290,6 +297,7 @@ private:
     double aerialPhase_ = 0;
     double recoverySpeedChange_ = 0;
     double previousStrokeTime_ = 0;
+    bool strokeTimed_ = false;  // previousStrokeTime_ is a stroke of this stretch
     double gpsSpeed_ = 0;
     std::int64_t turnCount_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "../four_segment_recording.h"
 #include "app/app_state.h"
 #include "app/view_controller.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
@@ -317,6 +318,26 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("Written before the failure:\nIn "));
     EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(": run1_postv5.bms"));
     EXPECT_FALSE(fs::exists(file("last.bms")));
+}
+
+// The twenty-minute recording with the recorder's marks at 300, 600 and 900 s, exported as
+// the coach does: the first stroke after each mark spans no pause in the session file.
+TEST_F(AnalyzerScreen, ExportedSessionsHaveNoStrokeSpanningARecordersMark) {
+    const FourSegmentRecording recording = fourSegmentRecording();
+    writeFile(file("long.gkb"), *encodeDocument(recording.recording));
+    import(file("long.gkb"));
+    QSignalSpy done(vc.get(), &bmAnalyzerVC::exportFinished);
+    QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(60000));
+    const auto session = decodeDocument<smartAlldata_v4>(readFile(file("long.bms")));
+    ASSERT_TRUE(session);
+    ASSERT_GT(session->strokesData.size(), 1000u);
+    EXPECT_EQ(offStrokes(*session), std::vector<std::string>{});
+    // The marks still part the segments: 1 to 4, in order.
+    std::vector<std::int64_t> segments;
+    for (const smartBMdata_v4& r : session->strokesData)
+        if (segments.empty() || segments.back() != r.segment) segments.push_back(r.segment);
+    EXPECT_EQ(segments, (std::vector<std::int64_t>{1, 2, 3, 4}));
 }
 
 TEST_F(AnalyzerScreen, ALoadThatFailsLeavesTheListAsItWas) {

@@ -243,26 +243,34 @@ TEST(SprintTurns, TheTurnRecordAndItsSamples) {
     EXPECT_EQ(negative.records[0].rotation.rotSpeedPeak, 0.3);
 }
 
+// After a break (the recorder paused 30 s) the first stroke has no rate of its own: it makes no
+// record, and the next is timed from it.
 TEST(SprintBreaks, EveryZeroSampleAfterAZeroSampleRaisesTheSegment) {
     struct Case {
         const char* name;
         int zeros;
         std::int64_t lastSegment;
+        std::size_t strokes;
     };
-    for (const Case& c : {Case{"a lone zero sample", 1, 0}, Case{"a pair", 2, 1}, Case{"three", 3, 2},
-                          Case{"four, overlapping", 4, 3}}) {
+    for (const Case& c : {Case{"a lone zero sample", 1, 0, 3}, Case{"a pair", 2, 1, 2},
+                          Case{"three", 3, 2, 2}, Case{"four, overlapping", 4, 3, 2}}) {
         SCOPED_TRACE(c.name);
         SprintSamples s;
         s.stroke();
         std::vector<std::size_t> zeros;
         for (int i = 0; i < c.zeros; ++i) zeros.push_back(s.zero());
+        s.pause(30);
+        s.stroke();
         s.stroke();
         const auto found = detect(s);
         const auto strokes = strokesOf(found.records);
-        ASSERT_EQ(strokes.size(), 2u);
+        ASSERT_EQ(strokes.size(), c.strokes);
         EXPECT_EQ(strokes[0].segment, 0);
-        EXPECT_EQ(strokes[1].segment, c.lastSegment);
-        ASSERT_EQ(found.records.size(), 2u + 2 * static_cast<std::size_t>(c.lastSegment));
+        EXPECT_EQ(strokes.back().segment, c.lastSegment);
+        if (c.lastSegment >= 1) {
+            EXPECT_DOUBLE_EQ(strokes.back().stroke.strokeRate, 60);  // a stroke a second
+        }
+        ASSERT_EQ(found.records.size(), c.strokes + 2 * static_cast<std::size_t>(c.lastSegment));
         if (c.lastSegment >= 1) {
             // The pair's markers: just after the first zero sample with the old number, just
             // before the second with the new one.

@@ -76,10 +76,11 @@ TEST(SmartSessionConversionTest, SteadyStrokesGiveOneEntryEachWithTheirHandAndVa
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"Starting conversion v5 " + std::to_string(cycles * 12 + 4),
                                         "Checking turns...", "Turns 0"}));
-    ASSERT_EQ(s.strokesData.size(), static_cast<std::size_t>(cycles));
-    for (int j = 0; j < cycles; ++j) {
+    // The first stroke has no previous one, so no rate of its own: it makes no entry.
+    ASSERT_EQ(s.strokesData.size(), static_cast<std::size_t>(cycles - 1));
+    for (int j = 1; j < cycles; ++j) {
         SCOPED_TRACE(j);
-        const auto& e = s.strokesData[static_cast<std::size_t>(j)];
+        const auto& e = s.strokesData[static_cast<std::size_t>(j - 1)];
         EXPECT_EQ(gt::sessionRecordKind(e), SessionRecordKind::Stroke);
         // Made at the first recovery sample after the drive.
         EXPECT_EQ(e.timestamp, kStart + 12 * (j + 1) * kDt);
@@ -87,8 +88,7 @@ TEST(SmartSessionConversionTest, SteadyStrokesGiveOneEntryEachWithTheirHandAndVa
         EXPECT_EQ(e.stroke.hand, j % 2 == 0 ? -1 : 1);
         EXPECT_EQ(e.stroke.power, 0);  // no GPS
         expectSteadyStroke(e.stroke);
-        // The first stroke has no previous one: its rate is 60 over its own timestamp.
-        EXPECT_DOUBLE_EQ(e.stroke.strokeRate, j == 0 ? 60 / (kStart + 12 * kDt) : 40.0);
+        EXPECT_DOUBLE_EQ(e.stroke.strokeRate, 40.0);
     }
     EXPECT_EQ(s.heart.size(), 1u);
 }
@@ -102,8 +102,8 @@ TEST(SmartSessionConversionTest, ADriveIsIntegratedWithTheRecordersWeights) {
     b.cycle(ramp);
     b.recovery(4);
     const auto s = gt::convertToSmartSession(b.recording());
-    ASSERT_EQ(s.strokesData.size(), 2u);
-    const gt::smartStraight_v3& st = s.strokesData[1].stroke;
+    ASSERT_EQ(s.strokesData.size(), 1u);  // the first stroke makes none
+    const gt::smartStraight_v3& st = s.strokesData[0].stroke;
     EXPECT_DOUBLE_EQ(st.impulse, 80 * 9.81 * (18.6 * 7 * kDt / 24));
     EXPECT_DOUBLE_EQ(st.aveAcce, 9.81 * 0.9);
     EXPECT_DOUBLE_EQ(st.maxAcce, 9.81 * 1.6);
@@ -113,7 +113,8 @@ TEST(SmartSessionConversionTest, ATurnNeedsSixEntriesAHighYawRateAndEndsAtTheNex
     RecordingBuilder b;
     for (int c = 0; c < 10; ++c) b.cycle();
     b.recovery(4);
-    // Too early: only 2 strokes exist by sample 26, so this burst makes no turn.
+    // Too early: only 1 stroke entry exists by sample 26 (the first stroke makes none), so this
+    // burst makes no turn.
     for (std::size_t i = 26; i <= 31; ++i) b.setRotationZ(i, 2.0);
     b.setRotationZ(32, -0.5);
     // A sign change at 95 starts the window afresh at 96; 98..103 turn at 2 rad/s, 104 ends it.
@@ -137,10 +138,10 @@ TEST(SmartSessionConversionTest, ATurnNeedsSixEntriesAHighYawRateAndEndsAtTheNex
     EXPECT_EQ(t.rotation.pushOutPeak, 0);
     EXPECT_EQ(t.segment, 1);
     // Entries stay in the order they were made: the turn between the strokes at 96 and 108.
-    ASSERT_EQ(s.strokesData.size(), 11u);
-    EXPECT_EQ(s.strokesData[8].timestamp, b.timeOf(104));
-    EXPECT_EQ(s.strokesData[7].timestamp, b.timeOf(96));
-    EXPECT_EQ(s.strokesData[9].timestamp, b.timeOf(108));
+    ASSERT_EQ(s.strokesData.size(), 10u);
+    EXPECT_EQ(s.strokesData[7].timestamp, b.timeOf(104));
+    EXPECT_EQ(s.strokesData[6].timestamp, b.timeOf(96));
+    EXPECT_EQ(s.strokesData[8].timestamp, b.timeOf(108));
 }
 
 TEST(SmartSessionConversionTest, ARunOfZeroSamplesStartsOneSegmentPerPairWithTwoMarkersEach) {
@@ -170,21 +171,18 @@ TEST(SmartSessionConversionTest, ARunOfZeroSamplesStartsOneSegmentPerPairWithTwo
     EXPECT_DOUBLE_EQ(markers[3].timestamp, b.timeOf(z2) - 0.01);
     EXPECT_EQ(markers[3].segment, 3);
 
+    // The first stroke of the recording and the first after the pause make no entry: neither
+    // has a stroke before it to be timed from (the one before the pause lies 100 s back).
     const auto strokes = ofKind(s, SessionRecordKind::Stroke);
-    ASSERT_EQ(strokes.size(), 7u);
-    EXPECT_EQ(strokes[4].segment, 1);
-    // The first stroke after the pause: its aerial phase runs from the break (the exit is
-    // reset there) to its catch, and its recovery integral covers only samples after the
-    // break, not the 100 s pause.
-    const gt::smartBMdata_v4& after = strokes[5];
+    ASSERT_EQ(strokes.size(), 5u);
+    EXPECT_EQ(strokes[3].segment, 1);
+    for (const auto& e : strokes) EXPECT_DOUBLE_EQ(e.stroke.strokeRate, 40.0) << e.timestamp - kStart;
+    // The second after the pause is a steady stroke of its own.
+    const gt::smartBMdata_v4& after = strokes[4];
     EXPECT_EQ(after.segment, 3);
-    EXPECT_EQ(after.timestamp, b.timeOf(firstDrive + 8));
-    EXPECT_DOUBLE_EQ(after.stroke.aerealPhase, 4 * kDt);
-    EXPECT_DOUBLE_EQ(after.stroke.waterPhase, kWater);
-    EXPECT_DOUBLE_EQ(after.stroke.aveDecce, kRecoverySpeedChange / (4 * kDt));
-    EXPECT_DOUBLE_EQ(after.stroke.strokeRate, 60 / (b.timeOf(firstDrive + 8) - b.timeOf(60)));
+    EXPECT_EQ(after.timestamp, b.timeOf(firstDrive + 20));
+    expectSteadyStroke(after.stroke);
     EXPECT_EQ(after.stroke.hand, -1);
-    EXPECT_DOUBLE_EQ(after.stroke.roll, kRollDegrees);
 }
 
 TEST(SmartSessionConversionTest, ABrantelTestIsCutIntoMinutesWithoutMarkers) {
@@ -214,7 +212,7 @@ TEST(SmartSessionConversionTest, OnlyDrivesAboveTheSinglePrecisionThresholdAndOf
     const std::vector<Case> cases{
         // 0.100000001 is above the double 0.1 but below the recorder's float 0.1.
         {"peak at 0.100000001", {.driveA = 0.100000001}, 6, 0},
-        {"peak at 0.1000001", {.driveA = 0.1000001}, 6, 6},
+        {"peak at 0.1000001", {.driveA = 0.1000001}, 6, 5},  // the first makes none
         {"weak drive", {.driveA = 0.05}, 6, 0},
         {"five drive samples, once", {.drive = 5}, 1, 0},
     };
@@ -236,10 +234,10 @@ TEST(SmartSessionConversionTest, PowerUsesTheNearestGpsSpeedWithin990Seconds) {
                          {kStart + 2 + toDate, 3.0, 46, 14},
                          {kStart + 10 + toDate, 4.0, 46, 14}};
     const auto s = gt::convertToSmartSession(b.recording());
-    ASSERT_EQ(s.strokesData.size(), 6u);
+    ASSERT_EQ(s.strokesData.size(), 5u);
     EXPECT_EQ(s.gps.size(), 3u);
-    // Strokes at 1.5, 3, 4.5, 6 (a tie: the first sample wins), 7.5 and 9 s.
-    const std::vector<double> speeds{3, 3, 3, 3, 4, 4};
+    // Strokes at 3, 4.5, 6 (a tie: the first sample wins), 7.5 and 9 s (the one at 1.5 s makes none).
+    const std::vector<double> speeds{3, 3, 3, 4, 4};
     for (std::size_t j = 0; j < speeds.size(); ++j)
         EXPECT_DOUBLE_EQ(s.strokesData[j].stroke.power, kImpulse * speeds[j] / kWater) << j;
 
@@ -249,24 +247,21 @@ TEST(SmartSessionConversionTest, PowerUsesTheNearestGpsSpeedWithin990Seconds) {
 
 TEST(SmartSessionConversionTest, StrokesFasterThanThreeTimesTheMeanOrThan220AreDropped) {
     {
-        // Eight strokes at 40 a minute and one at 150: the mean of all nine is 47.8.
+        // Seven timed strokes at 40 a minute and one at 200: the mean of the eight is 60.
         RecordingBuilder b;
         for (int c = 0; c < 8; ++c) b.cycle();
-        b.cycle({.dt = 0.4 / 12});
+        b.cycle({.dt = 0.3 / 12});
         b.recovery(4);
         const auto s = gt::convertToSmartSession(b.recording());
-        ASSERT_EQ(s.strokesData.size(), 8u);
+        ASSERT_EQ(s.strokesData.size(), 7u);
         for (const auto& e : s.strokesData) EXPECT_LT(e.stroke.strokeRate, 41);
     }
     {
-        // Every stroke at 250 a minute: under three times the mean, over 220; only the first,
-        // whose rate is close to zero, stays.
+        // Every stroke at 250 a minute: under three times the mean, over 220; none stays.
         RecordingBuilder b;
         for (int c = 0; c < 8; ++c) b.cycle({.dt = 0.02});
         b.recovery(4);
-        const auto s = gt::convertToSmartSession(b.recording());
-        ASSERT_EQ(s.strokesData.size(), 1u);
-        EXPECT_LT(s.strokesData[0].stroke.strokeRate, 1e-6);
+        EXPECT_TRUE(gt::convertToSmartSession(b.recording()).strokesData.empty());
     }
 }
 
