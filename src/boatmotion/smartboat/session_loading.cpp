@@ -13,7 +13,7 @@
 namespace gt::boatmotion {
 
 bool isTurnRecord(const smartBMdata_v4& r) {
-    return r.stroke.strokeRate == 0 && r.stroke.power == 0;
+    return r.stroke.strokeRate == 0 && r.stroke.power == 0 && r.rotation.rotationTime > 0;
 }
 
 void smoothStrokes(std::vector<smartBMdata_v4>& records) {

@@ -11,7 +11,8 @@
 
 namespace gt::boatmotion {
 
-// A stroke record whose stroke rate and power are both 0.
+// A stroke record whose stroke rate and power are both 0 and that took a rotation: the
+// segment-boundary and segment-end records (all zero) are no turns.
 bool isTurnRecord(const smartBMdata_v4& record);
 
 struct TurnEntry {

@@ -5,13 +5,16 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "../four_segment_recording.h"
 #include "active_screen.h"
 #include "app/app_state.h"
 #include "app/preferences/preferences.h"
 #include "app/view_controller.h"
 #include "boatmotion/boatmotion_screens.h"
+#include "boatmotion/sessioncreator/segment_conversion.h"
 #include "boatmotion/smartboat/smartBoatMotionVC.h"
 #include "boatmotion/smartboat/time_series.h"
+#include "formats/sensors/sensors.h"
 #include "log_capture.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
@@ -228,6 +231,37 @@ TEST_F(SmartBoatScreen, TheGridComparesTheSelectedSessions) {
     EXPECT_EQ(panel[0], "Current segment: 2");
     EXPECT_TRUE(panel[1].startsWith("Strokerate drop: "));
     EXPECT_TRUE(panel[1].endsWith("%"));
+}
+
+// The twenty-minute recording with the recorder's marks, converted whole (as "Export sessions"
+// does) and in the four segments a coach marks by hand: no turn is listed, for it has none, and
+// the grid's MAX is the steady strokes' force, the same for both.
+TEST_F(SmartBoatScreen, ARecordingWithMarksListsNoTurnsAndItsSteadyForceAsMax) {
+    const FourSegmentRecording recording = fourSegmentRecording();
+    const smartAlldata_v4 whole = convertToSmartSession(recording.recording);
+    const std::array<double, 5> marks = FourSegmentRecording::handMarks();
+    const smartAlldata_v4 marked =
+        boatmotion::convertMarkedRecording(recording.recording, {marks.begin(), marks.end()}, std::nullopt)
+            .session;
+    const double steady = steadyForce(marked);
+    ASSERT_GT(steady, 0);
+    writeFile(file("whole.bms"), *encodeDocument(whole));
+    writeFile(file("marked.bms"), *encodeDocument(marked));
+    open({path(file("whole.bms")), path(file("marked.bms"))});
+    ASSERT_TRUE(dialogs->alerts.empty());
+    ASSERT_EQ(vc->thedatas.size(), 2u);
+    EXPECT_EQ(vc->rotationofAthlete.size(), 0u);
+    EXPECT_EQ(vc->rotTV->rowCount(), 0);
+
+    select({0, 1});
+    QTest::mouseClick(vc->analyzeB, Qt::LeftButton);
+    const auto cells = vc->summaryV->findChildren<QLabel*>("gridL");
+    ASSERT_EQ(cells.size(), 2 + 4 * 5);
+    // Two heads, the MAX / AVE row, then "Force (N)", MAX and AVE of each session.
+    EXPECT_EQ(cells[7]->text(), "Force (N)");
+    const double wholeMax = cells[8]->text().toDouble(), markedMax = cells[10]->text().toDouble();
+    EXPECT_NEAR(wholeMax, steady, 0.01 * steady) << cells[8]->text().toStdString();
+    EXPECT_NEAR(markedMax, steady, 0.01 * steady) << cells[10]->text().toStdString();
 }
 
 TEST_F(SmartBoatScreen, PowerMeterSamplesFromACrlfFileAndBadFilesSayWhy) {
