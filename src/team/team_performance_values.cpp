@@ -39,15 +39,28 @@ std::vector<TeamReportGroup> teamReportGroups() {
         {"Overall", false, false}, {"Slalom", false, false}, {"Cross", false, true}};
     for (auto code : teamCategories) {
         const std::string name(code);
-        groups.push_back({name, true, name.find('X') != std::string::npos});
+        groups.push_back({name, true, isCrossCategory(name)});
     }
     groups.push_back({"MX1", true, true});
     groups.push_back({"WX1", true, true});
     return groups;
 }
 
+bool isCrossCategory(const std::string& category) {
+    return category.find('X') != std::string::npos;
+}
+
 bool takesPart(const TeamReportGroup& group, const mtCatsStruct& entry) {
-    return !group.category || entry.cat == group.name;
+    if (group.category) return entry.cat == group.name;
+    return group.name == "Overall" || isCrossCategory(entry.cat) == group.cross;
+}
+
+bool groupHasRaces(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                   const std::vector<int>& years) {
+    bool any = false;
+    for (int year : years)
+        forEachSeason(roster, group, year, [&](const mtSeasonStruct& s) { any = any || !s.races.empty(); });
+    return any;
 }
 
 const char* metricName(ResultMetric metric) {

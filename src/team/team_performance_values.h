@@ -22,8 +22,14 @@ struct TeamReportGroup {
 
 // "Overall", "Slalom", "Cross", the six codes, then "MX1" and "WX1" once more.
 std::vector<TeamReportGroup> teamReportGroups();
-// Every category of every athlete takes part in "Overall", "Slalom" and "Cross".
+// "MX1", "WX1": the codes of kayak cross.
+bool isCrossCategory(const std::string& category);
+// Every category of every athlete takes part in "Overall"; the cross categories in "Cross",
+// the others in "Slalom"; a category group takes its own category.
 bool takesPart(const TeamReportGroup& group, const mtCatsStruct& entry);
+// Whether any athlete taking part raced in one of the years.
+bool groupHasRaces(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
+                   const std::vector<int>& years);
 
 // ---- Results ---------------------------------------------------------------------------
 

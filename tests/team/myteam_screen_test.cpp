@@ -13,11 +13,13 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
@@ -461,6 +463,54 @@ TEST_F(TeamScreen, TheReportsIncludeTheSeasonOfTheRunsYear) {
     const TeamReportYears before = TeamReportYears::forRoster(year + 1, state->myTeamList);
     EXPECT_EQ(before.fullResultsFile(), y + " Full results.pdf");
     EXPECT_EQ(before.chartedYears().back(), year);
+}
+
+// One slalom World Cup race and no cross result: the Performance report the screen writes has a
+// "Cross" page that says so instead of drawing the slalom results; the Slalom page charts them.
+// The file's pages are the laid-out pages (the text is drawn as outlines, so it is read from
+// the layout the file was rendered from).
+TEST_F(TeamScreen, TheCrossPageOfAReportWithoutCrossResultsSaysSo) {
+    const int year = QDate::currentDate().year();
+    state->myTeamList = {athleteOf(
+        "Ana Kos",
+        {categoryOf("WK1", {seasonOf(year, {mtRaceStruct{"Tacen", "WC1", 2, {}}}), seasonOf(year - 1)})})};
+    open();
+    bool finished = false;
+    TeamReportRunResult result;
+    dialogs->answerOpenPanel({qdir()});
+    chooseReportFolder(*vc, [&](const TeamReportRunResult& r) {
+        result = r;
+        finished = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    const QString file = qdir() + "/" + QString::number(year) + " Performance report.pdf";
+    ASSERT_TRUE(result.written.contains(file));
+
+    const TeamReportYears years = TeamReportYears::forRoster(year, state->myTeamList);
+    const auto reports = layOutTeamReports(state->myTeamList, years, InstallationSettings{});
+    ASSERT_EQ(reports.size(), 4u);
+    const std::vector<pdf::Page>& pages = reports[2].pages;
+    QProcess info;
+    info.start("pdfinfo", {file});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages.size()))));
+    // A page's section title stands at the top, 80 points under the edge.
+    std::map<QString, std::vector<const pdf::Page*>> bySection;
+    for (const pdf::Page& page : pages)
+        for (const QString section : {"Overall", "Slalom", "Cross", "MX1", "WX1"})
+            if (const auto* t = page.findText(section); t && t->frame.y == pdf::pageHeight - 80)
+                bySection[section].push_back(&page);
+    ASSERT_EQ(bySection["Cross"].size(), 1u);
+    const pdf::Page& cross = *bySection["Cross"][0];
+    EXPECT_NE(cross.findText("There are no cross results."), nullptr);
+    EXPECT_EQ(cross.findText("Medals per race"), nullptr) << "no charts of results";
+    EXPECT_EQ(cross.findText("Semifinals per race"), nullptr);
+    ASSERT_EQ(bySection["MX1"].size(), 2u);  // the page and its repeat
+    EXPECT_NE(bySection["MX1"][0]->findText("There are no MX1 results."), nullptr);
+    ASSERT_FALSE(bySection["Slalom"].empty());
+    EXPECT_NE(bySection["Slalom"][0]->findText("Medals per race"), nullptr);
+    EXPECT_EQ(bySection["Slalom"][0]->findText("There are no cross results."), nullptr);
 }
 
 TEST_F(TeamScreen, TheEditorWritesIntoTheScreenThatOpenedIt) {

@@ -29,9 +29,15 @@ TEST(TeamPerformanceValues, GroupsInReportOrderWithTheirKinds) {
     EXPECT_EQ(names, (std::vector<std::string>{"Overall", "Slalom", "Cross", "MK1", "WK1", "MC1", "WC1",
                                                "MX1", "WX1", "MX1", "WX1"}));
     EXPECT_EQ(kinds, "oscsssscccc");
-    const mtCatsStruct cross = categoryOf("MX1");
-    EXPECT_TRUE(takesPart(group("Slalom"), cross)) << "the three whole-team groups take every category";
+    // "Overall" takes every category, "Slalom" and "Cross" their own kind.
+    const mtCatsStruct cross = categoryOf("MX1"), slalom = categoryOf("WK1");
     EXPECT_TRUE(takesPart(group("Overall"), cross));
+    EXPECT_TRUE(takesPart(group("Overall"), slalom));
+    EXPECT_TRUE(takesPart(group("Cross"), cross));
+    EXPECT_FALSE(takesPart(group("Cross"), slalom));
+    EXPECT_FALSE(takesPart(group("Slalom"), cross));
+    EXPECT_TRUE(takesPart(group("Slalom"), slalom));
+    EXPECT_TRUE(takesPart(group("Cross"), categoryOf("WX1")));
     EXPECT_TRUE(takesPart(group("MX1"), cross));
     EXPECT_FALSE(takesPart(group("MK1"), cross));
 }
@@ -60,7 +66,7 @@ TEST(TeamPerformanceValues, ResultsPerRaceFollowTheRacesOfEachYear) {
         {"Overall", 3, "A", {1.0 / 6, 1.0 / 6, 1.0 / 7}},
         {"MK1", 3, "A", {0, 0, 0}},
         {"MC1", 10, "A", {2.0 / 7, 2.0 / 6, 1.0 / 7}},
-        {"Cross", 8, "A", {1.0 / 6, 1.0 / 6, 1.0 / 7}},  // the 9th place is no cross semifinal
+        {"Cross", 8, "A", {0, 0, 0}},  // MC1 results are no cross results
     };
     for (const Case& c : cases) {
         const auto got = teamResultsPerRace(roster, group(c.group), years, c.threshold, c.named);

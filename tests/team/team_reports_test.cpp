@@ -175,7 +175,12 @@ TEST(TeamPerformanceReport, PagesPerGroupWithTheirChartsAndTitles) {
     const auto& cross = pages[5];
     EXPECT_NE(cross.page.findText("Semifinals per race"), nullptr);
     EXPECT_NE(cross.page.findText("Quarterfinals per race"), nullptr);
-    EXPECT_EQ(ys(lineOf(cross, 1).dataSets[0])[4], 3.0 / 7) << "the MX1 9th place is no cross semifinal";
+    // Only the cross results: the WK1 medals are no cross results, the MX1 9th place of 2023
+    // is a quarterfinal and no semifinal.
+    EXPECT_EQ(ys(lineOf(cross, 0).dataSets[0])[4], 0.0);
+    EXPECT_EQ(ys(lineOf(cross, 1).dataSets[0])[4], 0.0);
+    EXPECT_EQ(ys(lineOf(cross, 2).dataSets[0])[4], 1.0 / 7);
+    EXPECT_EQ(cross.page.findText("There are no cross results."), nullptr);
 
     // Slalom: progression and penalties in the grid of five.
     const auto& progression = pages[3];

@@ -1,5 +1,6 @@
-// The team performance report: for each group, results per race; for the slalom groups also
-// the progression from phase to phase and the penalties per phase.
+// The team performance report: for each group, results per race (a cross group without races
+// says so instead); for the slalom groups also the progression from phase to phase and the
+// penalties per phase.
 #include "team/reports/performance_reports.h"
 #include "team/reports/team_report_kit.h"
 #include "team/team_performance_values.h"
@@ -24,6 +25,13 @@ QString resultsTitle(ResultMetric metric, bool cross) {
 reports::ChartedPage resultsPage(const std::vector<myTeamStruct>& roster, const TeamReportGroup& group,
                                  const std::vector<int>& years, const std::string& extraResultAthlete) {
     reports::ChartedPage page = groupPage(group);
+    if (group.cross && !groupHasRaces(roster, group, years)) {
+        // Zero curves would read as a team that raced cross and never placed.
+        const QString kind = group.category ? QString::fromStdString(group.name) : QStringLiteral("cross");
+        addText(page.page, {50, 450, 500, 60}, QStringLiteral("There are no %1 results.").arg(kind), 24,
+                false, Qt::AlignHCenter, darkGoldColor);
+        return page;
+    }
     for (std::size_t i = 0; i < resultMetrics.size(); ++i) {
         const ResultMetric metric = resultMetrics[i];
         auto spec = reportLineChart(
