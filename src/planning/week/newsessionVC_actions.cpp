@@ -1,5 +1,6 @@
 // The editor's buttons: save the form into the week, empty the session, the favourites window.
 #include <QLineEdit>
+#include <QLocale>
 
 #include "app/app_state.h"
 #include "core/log.h"
@@ -49,6 +50,19 @@ bool newsessionVC::saveSessionIntoWeek() {
         sayStoredSessionIsGone();
         return false;
     }
+    // The picker's day is the session's day: a day of another week has no place on this canvas.
+    const std::optional<int> day = planning::weekDayOf(week->monday, form.time);
+    if (!day) {
+        const QDate monday = planning::localDateTime(week->monday).date();
+        const QString format = QStringLiteral("dddd d MMMM");
+        appState().dialogs().message(
+            QStringLiteral("The session could not be saved."),
+            QStringLiteral("Its date, %1, is not in this week. Pick a day from %2 to %3.")
+                .arg(QLocale::c().toString(planning::localDateTime(form.time).date(), format),
+                     QLocale::c().toString(monday, format),
+                     QLocale::c().toString(monday.addDays(6), format)));
+        return false;
+    }
     const int index = storedSessionIndex();
     const bool replaces = index >= 0;
     if (isDry() && xgymdata && !xgymdata->exercise.empty()) {
@@ -59,6 +73,7 @@ bool newsessionVC::saveSessionIntoWeek() {
                                  storedTime_.value_or(0));
     }
     if (planning::saveFormIntoSession(*currentSession, form) != planning::FormField::none) return false;
+    planning::placeSessionOnDay(*currentSession, *day);
     log(QStringLiteral("Training ints [%1, %2]")
             .arg(planning::sessionTimePart(*currentSession, 0))
             .arg(planning::sessionTimePart(*currentSession, 1)));

@@ -88,6 +88,18 @@ void setSessionDateLists(sessioninmicro_v5& s) {
     s.trainingtimeInt = {t.time().hour(), t.time().minute()};
 }
 
+std::optional<int> weekDayOf(double monday, double instant) {
+    const qint64 day = localDateTime(monday).date().daysTo(localDateTime(instant).date());
+    if (day < 0 || day >= canvasDays) return std::nullopt;
+    return static_cast<int>(day);
+}
+
+void placeSessionOnDay(sessioninmicro_v5& s, int day) {
+    const int slot = canvasSlotOf(s.dayPosition).value_or(CanvasSlot{1, 1}).slot;
+    s.dayPosition = canvasDayPosition({day + 1, slot}).value_or(s.dayPosition);
+    setSessionDateLists(s);
+}
+
 void shiftSessionDays(sessioninmicro_v5& s, int days) {
     s.trainingtime = secondsSince2001(localDateTime(s.trainingtime).addDays(days));
     setSessionDateLists(s);

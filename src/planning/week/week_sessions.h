@@ -5,6 +5,7 @@
 // the computer's local calendar and zone.
 #include <QDateTime>
 #include <Qt>
+#include <optional>
 #include <string>
 
 #include "planning/season_view.h"
@@ -53,5 +54,12 @@ int dropSessions(microsplanning_v5& week, int fromTag, int toTag, bool copy);
 void shiftSessionDays(sessioninmicro_v5& session, int days);
 // `dateinInts` and `trainingtimeInt` from `trainingtime`, in local time.
 void setSessionDateLists(sessioninmicro_v5& session);
+
+// The day of the week beginning on `monday` (0 Monday .. 6 Sunday, local calendar) on which the
+// instant falls; none outside the week.
+std::optional<int> weekDayOf(double monday, double instant);
+// Puts the session on `day` (0 .. 6) of its week, in the same slot of the day, as a move on the
+// canvas does: `dayPosition` and the date and time lists follow; `trainingtime` is kept.
+void placeSessionOnDay(sessioninmicro_v5& session, int day);
 
 }  // namespace gt::planning

@@ -14,6 +14,7 @@
 
 #include "app/stored_planning.h"
 #include "planning/planning_files.h"
+#include "planning/week/week_canvas_views.h"
 #include "week_screens_fixture.h"
 
 namespace gt {
@@ -239,13 +240,84 @@ TEST_F(SessionEditor, TheDateAndTimeChangedInThePickerAreWhatSaveStores) {
         ASSERT_EQ(sessions.size(), 1u);
         EXPECT_EQ(planning::localDateTime(sessions[0].trainingtime), QDateTime(monday, QTime(7, 0)));
         EXPECT_EQ(sessions[0].trainingtimeInt, (std::vector<std::int64_t>{7, 0}));
-        // The day on the canvas is the canvas's: its day list and slot stay.
-        EXPECT_EQ(sessions[0].dateinInts, (std::vector<std::int64_t>{2026, 3, 24}));
-        EXPECT_EQ(sessions[0].dayPosition, 6);
+        // A new day moves the session: its day list and its slot follow, the slot of the day kept.
+        EXPECT_EQ(sessions[0].dateinInts, (std::vector<std::int64_t>{2026, 3, 23}));
+        EXPECT_EQ(sessions[0].dayPosition, 0);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<newsessionVC*>(w)) w->close();
         QApplication::processEvents();
     }
+}
+
+// Monday 4 January 2027 at 07:00, moved in the editor to Tuesday 5 January at 09:30 with the
+// keys: the planning file holds the new day in all three of its fields and the canvas draws the
+// session on Tuesday, as after a move on the canvas; a day of another week is refused and said.
+TEST_F(SessionEditor, ADateChangeMovesTheSessionToItsNewDay) {
+    state->curPlanning.athletes[0].year[0] = test::livelySeason(2027);
+    state->planningSelectedMicro = 0;
+    monday = QDate(2027, 1, 4);
+    week(0).sessions = {plannedSession(monday, 7, 1, "Mon tech")};  // Monday's second slot
+    newsessionVC* editor = openEditor(12);
+    ASSERT_TRUE(editor);
+    QDateTimeEdit* picker = editor->timeDP;
+    ASSERT_EQ(picker->dateTime(), QDateTime(monday, QTime(7, 0)));
+    editor->timeplusB->click();  // the picker shows the date
+    QApplication::processEvents();
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker, Qt::Key_Up);
+    editor->timeplusB->click();  // back to the time
+    QApplication::processEvents();
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::HourSection);
+    for (int k = 0; k < 2; ++k) QTest::keyClick(picker, Qt::Key_Up);
+    picker->setCurrentSection(QDateTimeEdit::MinuteSection);
+    for (int k = 0; k < 30; ++k) QTest::keyClick(picker, Qt::Key_Up);
+    ASSERT_EQ(picker->dateTime(), QDateTime(monday.addDays(1), QTime(9, 30)))
+        << picker->dateTime().toString(Qt::ISODate).toStdString();
+    editor->saveB->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    const auto file = this->file("season.planning");
+    ASSERT_TRUE(planning::writePlanningFile(file, state->curPlanning));
+    auto back = planning::openPlanningFile(file);
+    ASSERT_TRUE(back);
+    const auto& sessions = back->athletes[0].year[0].micros[0].sessions;
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(planning::localDateTime(sessions[0].trainingtime), QDateTime(QDate(2027, 1, 5), QTime(9, 30)));
+    EXPECT_EQ(sessions[0].dateinInts, (std::vector<std::int64_t>{2027, 1, 5}));
+    EXPECT_EQ(sessions[0].trainingtimeInt, (std::vector<std::int64_t>{9, 30}));
+    EXPECT_EQ(sessions[0].dayPosition, 7) << "Tuesday's second slot";
+    auto texts = [&](int position) {
+        auto* box =
+            dynamic_cast<planning_ui::SessionBox*>(canvas->trainingsVs[static_cast<std::size_t>(position)]);
+        return box ? box->texts() : QStringList{};
+    };
+    EXPECT_TRUE(texts(7).contains("Mon tech"));
+    EXPECT_TRUE(texts(7).contains("09:30"));
+    EXPECT_TRUE(texts(1).isEmpty()) << "nothing left on Monday";
+
+    // The next Monday is another week's: nothing is saved, and the coach reads why.
+    editor = openEditor(22);
+    ASSERT_TRUE(editor);
+    picker = editor->timeDP;
+    editor->timeplusB->click();
+    QApplication::processEvents();
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    for (int k = 0; k < 6; ++k) QTest::keyClick(picker, Qt::Key_Up);
+    ASSERT_EQ(picker->date(), QDate(2027, 1, 11));
+    editor->saveB->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The session could not be saved.");
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              "Its date, Monday 11 January, is not in this week. Pick a day from Monday 4 January to "
+              "Sunday 10 January.");
+    EXPECT_EQ(week(0).sessions.size(), 1u);
+    EXPECT_EQ(week(0).sessions[0].dayPosition, 7);
+    EXPECT_TRUE(editor->isVisible()) << "the form stays for another day";
 }
 
 TEST_F(SessionEditor, TypingIntoAFieldIsText) {
