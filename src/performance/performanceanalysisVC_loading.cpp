@@ -57,10 +57,7 @@ void performanceanalysisVC::finishLoad() {
     }
     finishRaceLoad(data);
 
-    athletes = data.savathletes;
-    athletesModel->reload();
-    athleteSelectionChanged();
-    showTeamNote();
+    fillAthleteList();  // "My team" stays the team whatever the files brought
     for (const std::string& title : data.yearTitles)
         if (raceYearPUB->findText(QString::fromStdString(title)) < 0)
             raceYearPUB->addItem(QString::fromStdString(title));

@@ -220,10 +220,7 @@ void performanceanalysisVC::setUpPerformanceScreen() {
     connect(athleteCategorySC, &SegmentedControl::activated, this, [this] {
         if (selectedAthlete >= 0) refreshSections();
     });
-    auto refilter = [this] {
-        athletes = data.savathletes;
-        filterAthleteList();
-    };
+    auto refilter = [this] { fillAthleteList(); };
     connect(customAthletesCB, &QComboBox::editTextChanged, this, refilter);
     connect(customCountryPUB, &QComboBox::activated, this, refilter);
     connect(customCatPUB, &QComboBox::activated, this, refilter);

@@ -281,6 +281,39 @@ TEST_F(PerformanceScreenTest, MyTeamSaysWhyMembersAreMissingAndTheGoneAthletesSe
     EXPECT_EQ(vc->teamNoteL->text(), "Your team has no athletes yet: add them in My team");
 }
 
+// "My team" chosen, then a folder of two races with ten athletes dropped: the list stays the
+// team's, and the note still names the member the races do not hold.
+TEST_F(PerformanceScreenTest, MyTeamStaysTheTeamAfterAFolderDrop) {
+    state.myTeamList = {
+        {"Ana Novak", 2001, {}, false}, {"Marko Kos", 1999, {}, false}, {"Zoe Lind", 2003, {}, false}};
+    std::vector<athletedata031> heats, finals;
+    const char* names[] = {"Ana Novak", "Marko Kos",  "Eva Lah", "Ivo Zor",    "Lea Vidmar",
+                           "Nik Bor",   "Tina Kralj", "Urh Pav", "Vid Mlakar", "Jure Sok"};
+    for (int k = 0; k < 10; ++k) {
+        heats.push_back(raceRun(names[k], "H1", {20, 30}, 100 + k, 2, "WK1", k + 1));
+        if (k < 5) finals.push_back(raceRun(names[k], "FL", {20, 30}, 98 + k, 0, "WK1", k + 1));
+    }
+    writeRace(file("drop/cup.gkx"), raceFile("Cup", 2025, heats));
+    writeRace(file("drop/final.gkx"), raceFile("Final cup", 2025, finals));
+    auto* vc = open();
+    choose(vc->selectionOptionPUB, "My team");
+    ASSERT_EQ(vc->athletesModel->rowCount(), 0);
+
+    ASSERT_TRUE(drop(vc, dir() / "drop"));
+    EXPECT_EQ(vc->selectionOptionPUB->currentText(), "My team");
+    QStringList listed;
+    for (int r = 0; r < vc->athletesModel->rowCount(); ++r)
+        listed << vc->athletesModel->data(vc->athletesModel->index(r, 0), Qt::DisplayRole).toString();
+    EXPECT_EQ(listed.join(", ").toStdString(), "Ana Novak, Marko Kos");
+    EXPECT_FALSE(vc->teamNoteL->isHidden());
+    EXPECT_EQ(vc->teamNoteL->text(), "No race files or ranking entries yet for Zoe Lind");
+    EXPECT_TRUE(vc->customAthletesV->isHidden());
+
+    // "Custom" lists everyone the files and the ranking hold.
+    choose(vc->selectionOptionPUB, "Custom");
+    EXPECT_EQ(vc->athletesModel->rowCount(), 12);
+}
+
 TEST_F(PerformanceScreenTest, ATrainingSessionSeveralFilesAndAWrongFileAreEachSaid) {
     writeRace(file("taker/splits_MK1_FL.gkx"),
               raceFile("Training", 2025, {raceRun("Ana Novak", "FL", {20, 30})}, "Training"));
