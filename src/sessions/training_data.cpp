@@ -1,6 +1,9 @@
 #include "sessions/training_data.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 #include "core/log.h"
 #include "formats/analysis/analysis_files.h"
@@ -28,6 +31,7 @@ TrainingFile trainingFileOf(const fs::path& file, const splittakerdata031& recor
     out.session = record.info.session;
     out.place = record.info.place;
     out.event = record.info.event;
+    out.date = record.info.date;
     out.gates = record.info.gates;
     for (const athletedata031& run : record.athletes) {
         if (run.names.empty() || run.names.front().empty()) continue;
@@ -37,6 +41,17 @@ TrainingFile trainingFileOf(const fs::path& file, const splittakerdata031& recor
         out.runs.push_back(std::move(r));
     }
     return out;
+}
+
+std::string trainingRowTitle(const TrainingFile& file) {
+    if (!file.event.empty()) return file.event;
+    const QDate day =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(file.date)) + 978307200).date();
+    const std::string when =
+        day.isValid() ? QLocale::c().toString(day, "d MMM yyyy").toStdString() : std::string();
+    if (!file.place.empty() && !when.empty()) return file.place + ", " + when;
+    if (!file.place.empty() || !when.empty()) return file.place + when;
+    return file.file.stem().string();
 }
 
 namespace {
@@ -65,12 +80,13 @@ MergeOutcome mergeTrainingFile(TrainingData& data, const TrainingFile& file) {
         return out;
     }
     out.counted = true;
+    const std::string title = trainingRowTitle(file);
     auto row = std::find_if(data.trainings.begin(), data.trainings.end(),
-                            [&](const trainingStruct& t) { return t.event == file.event; });
+                            [&](const trainingStruct& t) { return t.title == title; });
     std::size_t rowIndex = static_cast<std::size_t>(row - data.trainings.begin());
     if (row == data.trainings.end()) {
         log("New one");
-        data.trainings.push_back({file.place, file.event, true});
+        data.trainings.push_back({file.place, file.event, true, title});
         rowIndex = data.trainings.size() - 1;
         out.newRow = true;
     }

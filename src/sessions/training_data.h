@@ -20,8 +20,9 @@ namespace gt {
 
 struct trainingStruct {
     std::string location;  // the session's place
-    std::string event;     // the row's identity and its text
-    bool check = true;     // the row's box: unticked, its sessions' touches leave the counts
+    std::string event;
+    bool check = true;  // the row's box: unticked, its sessions' touches leave the counts
+    std::string title;  // the row's identity and its text (trainingRowTitle)
 };
 
 struct trainingperformanceStruct {
@@ -35,6 +36,7 @@ struct trainingperformanceStruct {
 struct TrainingFile {
     std::filesystem::path file;
     std::string session, place, event;
+    double date = 0;  // seconds since 2001
     std::int64_t gates = 0;
     struct Run {
         std::string name;
@@ -46,6 +48,9 @@ struct TrainingFile {
 // The record of a penalty-detail list without `eye`, every list cut to the shortest of the eight.
 pendata023 trainingDetails(const pendata030& details);
 TrainingFile trainingFileOf(const std::filesystem::path& file, const splittakerdata031& record);
+// What names a training's row: its event; a training without one (the split taker leaves it
+// empty) by its place and local day, "Tacen, 4 Jan 2027", else by its file's name.
+std::string trainingRowTitle(const TrainingFile& file);
 
 struct TrainingData {
     std::vector<trainingStruct> trainings;
@@ -60,8 +65,8 @@ struct MergeOutcome {
 };
 
 // Merges one file: nothing unless its session is "Training" and the file was not counted
-// before. A known athlete's penalties go onto their last record when it is of the same row,
-// else onto a new record of that row.
+// before; files of one row title share the row. A known athlete's penalties go onto their last record when it
+// is of the same row, else onto a new record of that row.
 MergeOutcome mergeTrainingFile(TrainingData& data, const TrainingFile& file);
 
 struct TrainingRead {

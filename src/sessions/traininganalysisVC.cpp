@@ -210,7 +210,7 @@ void traininganalysisVC::addSessionRow(std::size_t row) {
         trainingSelection();
     });
     trainingSessionsTV->setCellWidget(r, 0, check);
-    auto* item = new QTableWidgetItem(QString::fromStdString(data_.trainings[row].event));
+    auto* item = new QTableWidgetItem(QString::fromStdString(data_.trainings[row].title));
     item->setTextAlignment(Qt::AlignCenter);
     item->setToolTip(QString::fromStdString(data_.trainings[row].location));
     trainingSessionsTV->setItem(r, 1, item);

@@ -244,6 +244,30 @@ TEST_F(TrainingScreenTest, RaceFilesAndWrongFilesAreSaidNotSilentlyDropped) {
     EXPECT_EQ(dialogs->alerts[2].informativeText, "This box takes analysis files (.gkx) or folders of them.");
 }
 
+// Trainings as the split taker writes them, without an event: each dropped one gets a row
+// named by its place and day, its box ticked; two days are two rows.
+TEST_F(TrainingScreenTest, ATrainingWithoutAnEventIsNamedByItsPlaceAndDay) {
+    auto training = [](const QDate& day, const char* athlete) {
+        auto s = session("Tacen", "Training", "", {run(athlete, {}, {}, {details({upPaddleEntry})})});
+        s.info.date = static_cast<double>(QDateTime(day, QTime(10, 30)).toSecsSinceEpoch() - 978307200);
+        return s;
+    };
+    writeSession(dir() / "d/monday.gkx", training(QDate(2027, 1, 4), "Ana"));
+    writeSession(dir() / "d/tuesday.gkx", training(QDate(2027, 1, 5), "Bo"));
+    vc = open();
+    ASSERT_TRUE(drop(*vc, {dir() / "d/monday.gkx"}));
+    auto* table = vc->findChild<QTableWidget*>("trainingSessionsTV");
+    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_NE(table->item(0, 1), nullptr);
+    EXPECT_EQ(table->item(0, 1)->text(), "Tacen, 4 Jan 2027");
+    auto* box = qobject_cast<QCheckBox*>(table->cellWidget(0, 0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    ASSERT_TRUE(drop(*vc, {dir() / "d/tuesday.gkx"}));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 1)->text(), "Tacen, 5 Jan 2027");
+}
+
 TEST_F(TrainingScreenTest, ADropActsOnItsOwnScreen) {
     writeFolder();
     vc = open();
