@@ -102,6 +102,9 @@ QList<QPointF> timeSeriesPoints(const QString& title, const smartAlldata_v4& ses
         for (const powermeterData& p : power) points.append(QPointF(p.dateDouble - origin, p.power));
     } else {
         for (const smartBMdata_v4& r : session.strokesData) {
+            // Turn, segment-boundary and segment-end records are no strokes: the line joins the
+            // strokes on either side rather than dropping to 0 between them.
+            if (r.stroke.strokeRate == 0 && r.stroke.impulse == 0) continue;
             if (title == "Power" && r.stroke.power == 0) continue;  // turns join their neighbours
             if (const auto y = strokeValue(title, session, r))
                 points.append(QPointF(r.timestamp - origin, *y));

@@ -24,7 +24,8 @@ QString timeLegendText(const QString& title);
 std::optional<QString> timeReadout(const QString& title, double value);
 
 // The points of a series of one session over time. Every series counts from the session's
-// first stroke record, "Power 2" too (its samples lie on the same clock).
+// first stroke record, "Power 2" too (its samples lie on the same clock); the stroke series
+// leave out the records without a stroke (rate and impulse 0: turns, segment boundaries).
 QList<QPointF> timeSeriesPoints(const QString& title, const smartAlldata_v4& session,
                                 const std::vector<powermeterData>& power);
 

@@ -125,7 +125,8 @@ TEST(TimeSeries, EverySeriesCountsFromTheFirstStroke) {
     const auto power = timeSeriesPoints("Power", session, {});
     ASSERT_EQ(power.size(), 2);  // the turn's zero power is left out
     EXPECT_EQ(power[1], QPointF(4, 210));
-    EXPECT_EQ(timeSeriesPoints("Force", session, {}).size(), 3);
+    EXPECT_EQ(timeSeriesPoints("Force", session, {}).size(), 2);  // a turn is no stroke
+    EXPECT_EQ(timeSeriesPoints("Strokerate", session, {}).size(), 2);
     EXPECT_EQ(timeSeriesPoints("HR", session, {}).front(), QPointF(1, 140));
     EXPECT_EQ(timeSeriesPoints("Speed", session, {}).front(), QPointF(0, 3.5));  // from its own first fix
     EXPECT_EQ(timeSeriesPoints("Drag", session, {}).front().y(), 16);            // -(-0.2 x 80)

@@ -252,6 +252,12 @@ TEST_F(SmartBoatScreen, ARecordingWithMarksListsNoTurnsAndItsSteadyForceAsMax) {
     ASSERT_EQ(vc->thedatas.size(), 2u);
     EXPECT_EQ(vc->rotationofAthlete.size(), 0u);
     EXPECT_EQ(vc->rotTV->rowCount(), 0);
+    // The hand-marked session's rate runs from stretch to stretch without a drop to 0.
+    select({1});
+    ASSERT_EQ(vc->chartView->dataSets().size(), 1u);
+    const auto& rates = vc->chartView->dataSets()[0].y;
+    ASSERT_TRUE(rates && !rates->empty());
+    EXPECT_GE(*std::min_element(rates->begin(), rates->end()), 59.0);
 
     select({0, 1});
     QTest::mouseClick(vc->analyzeB, Qt::LeftButton);
