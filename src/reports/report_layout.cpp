@@ -149,7 +149,9 @@ void addHeaderLine(pdf::Page& page, const QString& text, const pdf::PageRect& fr
 void addTimeCells(pdf::Page& page, const TableGeometry& g, double x0, double y, const athletedata031& run,
                   const std::vector<athletedata031>& runs) {
     const QFont font = g.font(12);
-    page.add(reportLabel({x0, y, g.cellWidth, cellHeight}, QString::fromStdString(run.phase), font));
+    // The Run column is as narrow as a time: a phase named in words ("Semifinal") takes a
+    // smaller size instead of losing its first and last letters.
+    page.add(nameCell({x0, y, g.cellWidth, cellHeight}, QString::fromStdString(run.phase), font));
     for (int k = 1; k <= g.n; ++k) {
         const double time = sectionTime(run, std::size_t(k - 1));
         auto cell = reportLabel({x0 + k * g.pitch, y, g.cellWidth, cellHeight}, twoDecimalString(time), font);

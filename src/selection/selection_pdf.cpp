@@ -143,9 +143,11 @@ std::vector<pdf::Page> tablePages(TableKind kind, const QString& title, const sr
             else
                 cells << racePercentText(d.resultTime, d.resultPer);
         }
+        // A cell's field ends with its row's band, as the header's does: a name or club wrapped on
+        // two lines shrinks onto the band instead of putting its second line under the next row.
         for (std::size_t c = 0; c < g.x.size(); ++c) {
             const bool strike = worst >= 0 && c == 3 + static_cast<std::size_t>(worst);
-            page.add(label({g.x[c], y, g.widths[c], 22}, cells[static_cast<qsizetype>(c)],
+            page.add(label({g.x[c], y + 5, g.widths[c], 17}, cells[static_cast<qsizetype>(c)],
                            strike ? struck : font));
         }
     }

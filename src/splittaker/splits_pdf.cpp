@@ -1,13 +1,8 @@
 #include "splittaker/splits_pdf.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include "core/atomic_file.h"
+#include "platform/pdf/page_renderer.h"
+#include "platform/pdf/pdf_document.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 
@@ -15,104 +10,99 @@ namespace gt::splittaker {
 
 namespace {
 
-constexpr int pageWidth = 595;
-constexpr int pageHeight = 842;
-constexpr int scale = 2;
-constexpr int margin = 36;
-constexpr int rowHeight = 16;
-
-QImage newPage() {
-    QImage page(pageWidth * scale, pageHeight * scale, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page;
-}
+constexpr double margin = 36;
+constexpr double rowHeight = 16;
+// Two lines of the cell font: a split's title ("Split 7", "Up 12 - 15") wraps at its words.
+constexpr double headerHeight = 24;
+constexpr double cellFontSize = 7.5;
+constexpr double posWidth = 28, nameWidth = 110, phaseWidth = 34, totalWidth = 46, penWidth = 30,
+                 timeWidth = 50;
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+QFont cellFont(bool bold) {
+    QFont font;
+    font.setPointSizeF(cellFontSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The width of every column, position to official time.
+std::vector<double> columnWidths(std::int64_t splits) {
+    const double fixed = posWidth + nameWidth + phaseWidth + totalWidth + penWidth + timeWidth;
+    // Ten splits share what the other columns leave: a floor on their width ran the last columns
+    // past the page's edge.
+    const double split = (pdf::pageWidth - 2 * margin - fixed) / double(splits);
+    std::vector<double> widths{posWidth, nameWidth, phaseWidth};
+    widths.insert(widths.end(), std::size_t(splits), split);
+    widths.insert(widths.end(), {totalWidth, penWidth, timeWidth});
+    return widths;
+}
+
+// One row from its top edge `top` (points from the page's top): a long name or title wraps and
+// shrinks to its cell instead of running past it.
+void addRow(pdf::Page& page, const std::vector<double>& widths, const QStringList& cells, double top,
+            double height, bool bold, bool shaded) {
+    const double y = pdf::pageHeight - top - height;
+    if (shaded)
+        page.add(pdf::BoxItem{{margin, y, pdf::pageWidth - 2 * margin, height}, QColor(235, 235, 235)});
+    double x = margin;
+    for (qsizetype c = 0; c < cells.size() && std::size_t(c) < widths.size(); ++c) {
+        pdf::TextItem cell;
+        cell.frame = {x, y, widths[std::size_t(c)], height};
+        cell.text = cells[c];
+        cell.font = cellFont(bold);
+        cell.alignment = c == 1 ? Qt::AlignLeft : Qt::AlignHCenter;
+        pdf::shrinkToFit(cell, 4.5);
+        page.add(std::move(cell));
+        x += widths[std::size_t(c)];
+    }
+}
+
 }  // namespace
 
-QByteArray raceReportPdf(const splittakerdata031& record) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setResolution(72);
-    QPainter pdf(&writer);
-
+std::vector<pdf::Page> raceReportPages(const splittakerdata031& record) {
     const auto& info = record.info;
     const std::int64_t splits = std::clamp<std::int64_t>(info.totalsplits, 1, 10);
-    // Columns: position, name, phase, one per split, total, penalties, official time.
-    const int nameWidth = 110;
-    const int fixedWidth = 28 + nameWidth + 34 + 46 + 30 + 50;
-    const int splitWidth = std::max(30, static_cast<int>((pageWidth - 2 * margin - fixedWidth) / splits));
+    const std::vector<double> widths = columnWidths(splits);
+    QStringList header{QStringLiteral("Pos"), QStringLiteral("Name"), QStringLiteral("Phase")};
+    for (std::int64_t n = 0; n < splits; ++n)
+        header << (static_cast<std::size_t>(n) < info.splitTitles.size() ? q(info.splitTitles[std::size_t(n)])
+                                                                         : QStringLiteral("S%1").arg(n + 1));
+    header << QStringLiteral("Total") << QStringLiteral("Pen") << QStringLiteral("Time");
 
+    std::vector<pdf::Page> pages;
     std::size_t next = 0;
-    bool first = true;
     do {
-        QImage image = newPage();
-        QPainter p(&image);
-        p.scale(scale, scale);
-        p.setRenderHint(QPainter::Antialiasing);
-        int y = margin;
-        if (first) {
-            QFont title = p.font();
-            title.setPointSizeF(18);
-            title.setBold(true);
-            p.setFont(title);
-            p.drawText(QRect(margin, y, pageWidth - 2 * margin, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                       q(info.title) + QStringLiteral(" report"));
-            y += 30;
-            QFont sub = p.font();
-            sub.setPointSizeF(10);
-            sub.setBold(false);
-            p.setFont(sub);
-            const QString line = dateFromSeconds2001(info.date).toString(QStringLiteral("dd MMMM yyyy")) +
-                                 QStringLiteral("   ") + q(info.place) + QStringLiteral("   ") +
-                                 q(info.event) + QStringLiteral("   ") + q(info.category);
-            p.drawText(QRect(margin, y, pageWidth - 2 * margin, 16), Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += 26;
+        pdf::Page& page = pages.emplace_back();
+        double top = margin;
+        if (pages.size() == 1) {
+            pdf::TextItem title;
+            title.frame = {margin, pdf::pageHeight - top - 26, pdf::pageWidth - 2 * margin, 26};
+            title.text = q(info.title) + QStringLiteral(" report");
+            title.font = cellFont(true);
+            title.font.setPointSizeF(18);
+            title.alignment = Qt::AlignLeft;
+            pdf::shrinkToFit(title, 10);
+            page.add(std::move(title));
+            top += 30;
+            pdf::TextItem line;
+            line.frame = {margin, pdf::pageHeight - top - 16, pdf::pageWidth - 2 * margin, 16};
+            line.text = dateFromSeconds2001(info.date).toString(QStringLiteral("dd MMMM yyyy")) +
+                        QStringLiteral("   ") + q(info.place) + QStringLiteral("   ") + q(info.event) +
+                        QStringLiteral("   ") + q(info.category);
+            line.font = cellFont(false);
+            line.font.setPointSizeF(10);
+            line.alignment = Qt::AlignLeft;
+            pdf::shrinkToFit(line, 6);
+            page.add(std::move(line));
+            top += 26;
         }
-        QFont cell = p.font();
-        cell.setPointSizeF(7.5);
-        cell.setBold(true);
-        p.setFont(cell);
-        auto drawRow = [&](const QStringList& cells, bool shaded) {
-            if (shaded)
-                p.fillRect(QRect(margin, y, pageWidth - 2 * margin, rowHeight), QColor(235, 235, 235));
-            int x = margin;
-            for (int c = 0; c < cells.size(); ++c) {
-                int w = splitWidth;
-                if (c == 0)
-                    w = 28;
-                else if (c == 1)
-                    w = nameWidth;
-                else if (c == 2)
-                    w = 34;
-                else if (c == cells.size() - 3)
-                    w = 46;
-                else if (c == cells.size() - 2)
-                    w = 30;
-                else if (c == cells.size() - 1)
-                    w = 50;
-                p.drawText(QRect(x + 2, y, w - 4, rowHeight),
-                           (c == 1 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cells[c]);
-                x += w;
-            }
-            y += rowHeight;
-        };
-        QStringList header{QStringLiteral("Pos"), QStringLiteral("Name"), QStringLiteral("Phase")};
-        for (std::int64_t n = 0; n < splits; ++n)
-            header << (static_cast<std::size_t>(n) < info.splitTitles.size()
-                           ? q(info.splitTitles[n])
-                           : QStringLiteral("S%1").arg(n + 1));
-        header << QStringLiteral("Total") << QStringLiteral("Pen") << QStringLiteral("Time");
-        drawRow(header, true);
-        cell.setBold(false);
-        p.setFont(cell);
-        while (next < record.athletes.size() && y + 2 * rowHeight < pageHeight - margin) {
+        addRow(page, widths, header, top, headerHeight, true, true);
+        top += headerHeight;
+        while (next < record.athletes.size() && top + 2 * rowHeight < pdf::pageHeight - margin) {
             const auto& run = record.athletes[next];
             const auto& s = run.sectioninfo;
             QStringList cells{QString::number(run.pos), run.names.empty() ? QString() : q(run.names.front()),
@@ -123,25 +113,23 @@ QByteArray raceReportPdf(const splittakerdata031& record) {
             }
             cells << q(twoDecimals(s.totaltime)) << QString::number(s.totalpen)
                   << q(s.realtime > 0 ? twoDecimals(s.realtime) : std::string("-"));
-            drawRow(cells, next % 2 == 1);
+            addRow(page, widths, cells, top, rowHeight, false, next % 2 == 1);
+            top += rowHeight;
             ++next;
         }
         if (next >= record.athletes.size()) {
-            y += 6;
-            cell.setBold(true);
-            p.setFont(cell);
             QStringList potential{QString(), QStringLiteral("Potential"), QString()};
             for (std::int64_t n = 0; n < splits; ++n) potential << QString();
             potential << q(twoDecimals(info.perfectRun)) << QString() << QString();
-            drawRow(potential, false);
+            addRow(page, widths, potential, top + 6, rowHeight, true, false);
         }
-        p.end();
-        if (!first) writer.newPage();
-        pdf.drawImage(QRectF(0, 0, pageWidth, pageHeight), image);
-        first = false;
     } while (next < record.athletes.size());
-    pdf.end();
-    return bytes;
+    return pages;
+}
+
+QByteArray raceReportPdf(const splittakerdata031& record) {
+    auto bytes = pdf::pdfFromPages(raceReportPages(record));
+    return bytes ? *bytes : QByteArray();
 }
 
 Expected<void, std::string> writeRaceReportPdf(const splittakerdata031& record, const QString& path) {

@@ -5,11 +5,17 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "core/expected.h"
+#include "platform/pdf/page.h"
 #include "records/analysis/splittakerdata031.h"
 
 namespace gt::splittaker {
+
+// The laid-out pages: a title, the table of runs (continued on further pages) and the
+// potential run.
+std::vector<pdf::Page> raceReportPages(const splittakerdata031& record);
 
 // The PDF's bytes; never empty for a record, even one without runs.
 QByteArray raceReportPdf(const splittakerdata031& record);

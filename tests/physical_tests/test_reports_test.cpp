@@ -6,7 +6,7 @@
 #include <set>
 
 #include "../platform/pdf/pdf_tools.h"
-#include "page_audit.h"
+#include "chart_audit.h"
 #include "physical_tests/reports/eight_report.h"
 #include "physical_tests/reports/sprint_report.h"
 #include "physical_tests/reports/test_report_run.h"
@@ -49,9 +49,7 @@ TEST(TestReports, EveryPageReadsWhole) {
     };
     for (const auto& [name, charted] : reports) {
         SCOPED_TRACE(name);
-        std::vector<pdf::Page> pages;
-        for (const auto& p : charted) pages.push_back(p.page);
-        const auto findings = auditPages(pages);
+        const auto findings = auditChartedPages(charted);
         EXPECT_TRUE(findings.empty()) << findingLines(findings).join('\n').toStdString();
     }
 }

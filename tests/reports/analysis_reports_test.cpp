@@ -13,6 +13,7 @@
 #include "platform/fonts/font_table.h"
 #include "records/coding/coding.h"
 #include "reports/report_layout.h"
+#include "support/largest_race.h"
 #include "temp_dir.h"
 
 namespace {
@@ -285,6 +286,22 @@ TEST_F(AnalysisReports, EveryPageReadsWhole) {
                                           << gt::test::findingLines(findings).join('\n').toStdString();
         }
     }
+}
+
+// The largest race a file holds (ten runs of seven splits, every phase name, the longest names),
+// and its first four runs: every report of it reads whole.
+TEST_F(AnalysisReports, EveryPageReadsWholeWithTheLargestRace) {
+    for (const char* session : {"Race", "Training"})
+        for (const std::size_t runs : {std::size_t(4), std::size_t(10)}) {
+            SCOPED_TRACE(std::string(session) + " " + std::to_string(runs) + " runs");
+            auto race = gt::test::largestRace(session);
+            race.athletes.resize(runs);
+            for (const auto& pages :
+                 {gt::raceReportPages(race), gt::trainingReportPages(race), gt::trainingResultsPages(race)}) {
+                const auto findings = gt::test::auditPages(pages);
+                EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
+            }
+        }
 }
 
 TEST_F(AnalysisReports, WrittenReportsAreA4PagesOfOnePictureEach) {

@@ -7,6 +7,7 @@
 #include "core/colors.h"
 #include "page_audit.h"
 #include "series_fixture.h"
+#include "support/largest_race.h"
 #include "temp_dir.h"
 
 namespace gt::selection {
@@ -34,7 +35,7 @@ TEST(SelectionPdf, TwentyFourAthletesFillAPageAndGoOnUnderTheHeader) {
     EXPECT_FALSE(pages[0].findText(QStringLiteral("24")));
     const pdf::TextItem* row24 = pages[1].findText(QStringLiteral("24"));
     ASSERT_TRUE(row24);
-    EXPECT_EQ(row24->frame.y, 625);
+    EXPECT_EQ(row24->frame.y, 630);  // the row at 625: its field ends with its band
     const pdf::TextItem* header = pages[1].findText(QStringLiteral("SURNAME Name"));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->frame.y, 655);  // its field ends with the band
@@ -131,6 +132,30 @@ TEST(SelectionPdf, EveryPageReadsWhole) {
     for (bool summary : {false, true}) {
         const auto findings =
             test::auditPages({coverPage(QStringLiteral("MK1 - U23"), summary, QDate(2024, 6, 30))});
+        EXPECT_TRUE(findings.empty()) << test::findingLines(findings).join('\n').toStdString();
+    }
+}
+
+// Ten athletes of the longest names and clubs, which wrap on two lines, over four races: every
+// line of a wrapped name or club lies inside its row, clear of the next.
+TEST(SelectionPdf, EveryPageReadsWholeWithTwoLineNamesAndClubs) {
+    auto s =
+        seriesWithRaces({"Augsburg Eiskanal", "La Seu d'Urgell", "Bratislava Čunovo", "Liubliana Tacen"});
+    for (std::size_t i = 0; i < 10; ++i) {
+        auto& a = addAthlete(s, 0, test::longestStartListNames()[i], 1990 + int(i),
+                             test::longestClubs()[i % test::longestClubs().size()]);
+        for (std::size_t r = 0; r < s.races.size(); ++r) {
+            a.racedata[r].resultTime = 95.25 + 3.5 * double(i) + double(r);
+            a.racedata[r].pen = std::int64_t(52 * (i % 3 == 0));
+            a.racedata[r].resultPer = 1.5 * double(i);
+            a.racedata[r].resultxPer = 2.75 * double(i);
+        }
+        a.result = 4.5 * double(i);
+    }
+    for (TableKind kind : {TableKind::RaceTimes, TableKind::RaceXPer, TableKind::Standings}) {
+        SCOPED_TRACE(int(kind));
+        const auto findings =
+            test::auditPages(tablePages(kind, QStringLiteral("Race results"), s.categories[0], s.races, 0));
         EXPECT_TRUE(findings.empty()) << test::findingLines(findings).join('\n').toStdString();
     }
 }

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/pdf/page_renderer.h"
 
@@ -15,7 +17,9 @@ constexpr double insetX = 2.0;
 constexpr double insetTop = 1.0;
 // Printers leave this much of every edge unprinted.
 constexpr double printableMargin = 8.0;
-constexpr double fillBleed = 3.0;
+// A table's cells and bands keep the reports' side margins of 10 points; a page's coloured top
+// or bottom band may run off the page.
+constexpr double sideMargin = 10.0;
 
 const QImage& pageDevice() {
     static const QImage device = [] {
@@ -71,17 +75,19 @@ bool isRule(const pdf::BoxItem& b) {
 // The straight thin lines a picture draws (a chart's frame, axes and grid), in page points: runs of
 // drawn pixels at least `minLength` points long with nothing drawn a few points to either side.
 // Filled areas, curves and glyphs are no lines; an opaque picture holds none.
-void addPictureRules(const pdf::ImageItem& picture, std::vector<QRectF>& lines) {
-    const QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
+// A page's background is opaque: its lines are what stands apart from the white paper.
+void addPictureRules(const QImage& picture, const QRectF& frame, bool opaque, std::vector<QRectF>& lines) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) return;
-    const QRectF frame = pdf::toTopLeft(picture.frame);
     const double sx = frame.width() / image.width();
     const double sy = frame.height() / image.height();
     constexpr double minLength = 20.0;
     constexpr double side = 3.0;  // a line is at most this thick
     const auto drawn = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-               qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) >= 64;
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return false;
+        const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+        if (!opaque) return qAlpha(pixel) >= 64;
+        return 255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= 40;
     };
     // A run along one direction, `along(i, k)` giving the pixel k of line i.
     const auto scan = [&](int lines, int length, double step, double across, auto pixel, auto place) {
@@ -164,19 +170,33 @@ std::vector<PageFinding> auditPages(const std::vector<pdf::Page>& pages) {
         // The filled boxes with the number of texts placed before each: a box drawn later paints
         // over those texts.
         std::vector<std::pair<QRectF, std::size_t>> boxes;
+        // The rules of the page's background (a cover's gold rule) cross a text as a drawn one.
+        if (const QImage& background = pages[p].background(); !background.isNull()) {
+            // The reports share a few backgrounds: each is read once.
+            static std::map<qint64, std::vector<QRectF>> read;
+            auto found = read.find(background.cacheKey());
+            if (found == read.end()) {
+                std::vector<QRectF> lines;
+                addPictureRules(background, QRectF(0, 0, pdf::pageWidth, pdf::pageHeight), true, lines);
+                found = read.emplace(background.cacheKey(), std::move(lines)).first;
+            }
+            pictureLines.insert(pictureLines.end(), found->second.begin(), found->second.end());
+        }
         for (const pdf::PageItem& item : pages[p].items()) {
             if (const auto* picture = std::get_if<pdf::ImageItem>(&item)) {
-                addPictureRules(*picture, pictureLines);
+                addPictureRules(picture->image, pdf::toTopLeft(picture->frame), false, pictureLines);
                 continue;
             }
             if (const auto* b = std::get_if<pdf::BoxItem>(&item)) {
-                // A table's band, cell or rule cut by the printer's margin; a band across the whole
-                // page on purpose (a page's coloured top or bottom) bleeds off both sides, and a
-                // fill may reach 3 points into the margin (a sliver of a cell's colour lost).
+                // A table's band, cell or rule past the page's side margins or cut by the printer's
+                // margin at the top or foot; a band across the whole page on purpose (a page's
+                // coloured top or bottom) bleeds off both sides.
                 const QRectF drawn = pdf::toTopLeft(b->frame);
                 const bool fullWidth = drawn.left() <= 0 && drawn.right() >= pdf::pageWidth;
+                const QRectF margins(sideMargin, printableMargin, pdf::pageWidth - 2 * sideMargin,
+                                     pdf::pageHeight - 2 * printableMargin);
                 if (b->fill.isValid() && b->fill.alpha() > 128 && !fullWidth && !drawn.isEmpty() &&
-                    !printable.adjusted(-fillBleed, -fillBleed, fillBleed, fillBleed).contains(drawn) &&
+                    !margins.adjusted(-0.01, -0.01, 0.01, 0.01).contains(drawn) &&
                     (drawn & printable).isValid())
                     findings.push_back({number,
                                         QStringLiteral("edge"),

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "page_audit.h"
+#include "chart_audit.h"
 #include "platform/charts/chart_formatters.h"
 #include "team/reports/categorization_report.h"
 #include "team/reports/performance_reports.h"
@@ -85,21 +85,22 @@ TEST(TeamReports, EveryPageReadsWhole) {
         roster[0].cats[0].seasons.push_back(
             seasonOf(year, {mtRaceStruct{"", "WCH", 4, {}}, mtRaceStruct{"", "EUROS", 17, {}}}));
     roster[0].cats.push_back(categoryOf("MX1", {seasonOf(2023, {mtRaceStruct{"", "WC1", 9, {}}})}));
-    const auto charted = [](const std::vector<reports::ChartedPage>& pages) {
-        std::vector<pdf::Page> out;
-        for (const auto& p : pages) out.push_back(p.page);
+    const auto plain = [](std::vector<pdf::Page> pages) {
+        std::vector<reports::ChartedPage> out;
+        for (auto& p : pages) out.push_back({std::move(p), {}});
         return out;
     };
-    const std::vector<std::pair<const char*, std::vector<pdf::Page>>> reports = {
-        {"categorization", makeCategorizationReport(roster, TeamReportYears{2025}, "Team")},
-        {"full results", makeFullResultsReport(roster, TeamReportYears{2025}, "Team")},
-        {"team performance", charted(makeTeamPerformanceReport(roster, TeamReportYears{2025}, "Team"))},
-        {"athlete performance",
-         charted(makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", {}))},
+    // The charts' own texts (axis labels, titles) are read where each chart lays them out, and
+    // the covers' texts against the rules of their background.
+    const std::vector<std::pair<const char*, std::vector<reports::ChartedPage>>> reports = {
+        {"categorization", plain(makeCategorizationReport(roster, TeamReportYears{2025}, "Team"))},
+        {"full results", plain(makeFullResultsReport(roster, TeamReportYears{2025}, "Team"))},
+        {"team performance", makeTeamPerformanceReport(roster, TeamReportYears{2025}, "Team")},
+        {"athlete performance", makeAthletePerformanceReport(roster, TeamReportYears{2025}, "Team", {})},
     };
     for (const auto& [name, pages] : reports) {
         SCOPED_TRACE(name);
-        const auto findings = auditPages(pages);
+        const auto findings = auditChartedPages(pages);
         EXPECT_TRUE(findings.empty()) << findingLines(findings).join('\n').toStdString();
     }
 }

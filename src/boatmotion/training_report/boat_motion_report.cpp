@@ -62,8 +62,8 @@ void addHeader(pdf::Page& page, const smartAlldata_v4& session, const BoatMotion
 std::vector<pdf::Page> boatMotionReportPages(const smartAlldata_v4& session, const BoatMotionReport& report) {
     const int k = static_cast<int>(report.columns.size());
     const int columns = k + 2;
-    // Up to nine measures the table fits the page as it is; more narrow it as a whole, fonts
-    // included, so that no chosen column falls off the page.
+    // Up to eight measures the table fits inside the page's margins as it is; more narrow it as a
+    // whole, fonts included, so that no chosen column runs past the margins.
     const double fit = std::min(1.0, maxTableWidth / (columns * columnPitch));
     const double pitch = columnPitch * fit;
     const double width = cellWidth * fit;

@@ -26,7 +26,7 @@ inline constexpr double tableRowStep = 25;
 inline constexpr double tableTopWithComment = 560;
 inline constexpr double tableTopWithoutComment = 610;
 inline constexpr double nextPageTableTop = 700;  // the repeated header row of later pages
-inline constexpr double maxTableWidth = 585;     // 5 points from each page edge: nine measures fit
+inline constexpr double maxTableWidth = 575;     // 10 points from each page edge: eight measures fit
 
 struct BoatMotionReport {
     QString title;                     // the caller puts "Report" for an empty title field

@@ -130,19 +130,22 @@ ChartedPage raceUpstreamPage(const RaceReportContext& c) {
         spec.xAxis.formatter = labels;
         spec.xAxis.granularity = 1;
         spec.legend = false;
+        // Every axis in the page's small font, its value labels whole: in the system's own size
+        // Qt Charts left the overall bars' values as "..." and cut "Undetermined" under the
+        // direction bars.
+        spec.xAxis.font = fonts::systemFont(8);
+        spec.leftAxis.font = fonts::systemFont(8);
+        spec.rightAxis.font = fonts::systemFont(8);
+        spec.leftAxis.truncateLabels = false;
+        spec.rightAxis.truncateLabels = false;
         if (i == 1) {
             // The three direction slots stay in place, an empty one included.
             spec.xAxis.minimum = -0.5;
             spec.xAxis.maximum = 2.5;
             spec.leftAxis.enabled = false;
-            spec.rightAxis.font = fonts::systemFont(8);
         } else {
-            spec.xAxis.font = fonts::systemFont(8);
             spec.xAxis.rotatedLabelHeight = i == 0 ? 20 : 15;
-            if (i == 2) {
-                spec.leftAxis.font = fonts::systemFont(8);
-                spec.rightAxis.enabled = false;
-            }
+            if (i == 2) spec.rightAxis.enabled = false;
         }
         reports::addChart(page, b.frame, std::move(spec));
         chartTitleLabel(page, b.frame, b.title);

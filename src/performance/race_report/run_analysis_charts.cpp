@@ -5,6 +5,9 @@
 #include "performance/race_report/race_overview_charts.h"
 #include "performance/season_report/season_page_kit.h"
 #include "platform/fonts/font_table.h"
+#include "platform/pdf/page_renderer.h"
+
+#include <algorithm>
 
 namespace gt::race_reports {
 namespace {
@@ -142,14 +145,20 @@ void addRunAnalysisCharts(ChartedPage& page, double y, const RunAnalysisData& da
     reports::addChart(page, plot, std::move(splits));
     chartTitleLabel(page, second, QStringLiteral("Split percentages"));
 
-    page.page.add(
-        label({20, y - 130, pdf::pageWidth * 0.75, 100},
+    // The notes end above the page's footer rule, which crossed their last line: a smaller size
+    // when their lines need more room than that.
+    constexpr double aboveFooterRule = 36;
+    const double bottom = std::max(y - 130, aboveFooterRule);
+    pdf::TextItem notes =
+        label({20, bottom, pdf::pageWidth * 0.75, y - 30 - bottom},
               QStringLiteral("xTime refers to Expected Time. \n\nRun analysis represents the accumulated "
                              "splits (S2 = S1 + S2). The percentage is the difference from the perfect "
                              "run.\n\nSplits percentages shows the performance in each split compared to the "
                              "best split of the category. If there is past data of the athlete, it is shown "
                              "with a gray line."),
-              fonts::systemFont(10), Qt::AlignLeft));
+              fonts::systemFont(10), Qt::AlignLeft);
+    pdf::shrinkToFit(notes, 7);
+    page.page.add(std::move(notes));
 }
 
 }  // namespace gt::race_reports

@@ -134,10 +134,15 @@ void layoutUpstreamAnalysis(ChartedPage& page, const UpstreamAnalysisData& data)
         spec.xAxis.formatter = labels;
         spec.xAxis.granularity = 1;
         spec.legend = false;
+        // The axes' labels in the small font of the page's charts: in the system's own size the
+        // chart had room only for "..." beside the overall bars, and for "Undeter..." under them.
         if (i == 0) {
             spec.xAxis.font = fonts::systemFont(8);
             spec.xAxis.rotatedLabelHeight = 20;
+            spec.leftAxis.font = fonts::systemFont(8);
+            spec.rightAxis.font = fonts::systemFont(8);
         } else if (i == 1) {
+            spec.xAxis.font = fonts::systemFont(8);
             spec.leftAxis.enabled = false;
             spec.rightAxis.font = fonts::systemFont(8);
         } else {
@@ -146,6 +151,9 @@ void layoutUpstreamAnalysis(ChartedPage& page, const UpstreamAnalysisData& data)
             spec.leftAxis.font = fonts::systemFont(8);
             spec.rightAxis.enabled = false;
         }
+        // Qt Charts cuts a value label it only thinks too wide to "...": these are drawn whole.
+        spec.leftAxis.truncateLabels = false;
+        spec.rightAxis.truncateLabels = false;
         reports::addChart(page, c.frame, std::move(spec));
     }
 }

@@ -335,6 +335,15 @@ QChart* makeChart(const BarChartSpec& spec) {
     }
     QCategoryAxis* xAxis = parts::addXAxis(chart, x, spec.xAxis);
     const YAxes y = addYAxes(chart, values, ValueRange{}, spec.leftAxis, spec.rightAxis, true);
+    // The highest value label stands half above the plot, and without an x axis under it the
+    // lowest half below: room for those halves where no legend is above and no axis below, or
+    // the picture's edge cuts them ("0 %").
+    if (spec.leftAxis.enabled || spec.rightAxis.enabled) {
+        const std::optional<QFont>& font = spec.leftAxis.enabled ? spec.leftAxis.font : spec.rightAxis.font;
+        const int half = int(
+            std::ceil(QFontMetricsF(font ? chartFont(*font) : QCategoryAxis().labelsFont()).height() / 2));
+        chart->setMargins(QMargins(2, spec.legend ? 2 : 2 + half, 2, spec.xAxis.enabled ? 2 : 2 + half));
+    }
     for (const BarDataSet& set : spec.dataSets)
         parts::addBarSet(chart, *decorations, set, spec.barWidth, xAxis, y.left);
     chart->legend()->setVisible(spec.legend);

@@ -73,7 +73,8 @@ std::vector<reports::ChartedPage> makeAthletePerformanceReport(const std::vector
                                                                const QString& extraResultAthlete) {
     std::vector<reports::ChartedPage> pages;
     pages.push_back(
-        {makeTeamTitlePage({{{75, 500, 450, 300}, QStringLiteral("ATHLETE PERFORMANCE REPORT"), 50},
+        // Under the cover's gold rule, as the other covers' titles: its three lines crossed it.
+        {makeTeamTitlePage({{{75, 480, 450, 220}, QStringLiteral("ATHLETE PERFORMANCE REPORT"), 50},
                             {{100, 350, 400, 100},
                              federationLabel + QStringLiteral(" - ") + QString::number(years.runYear),
                              30}},

@@ -145,10 +145,11 @@ TEST(BoatMotionReportPages, UnknownTitlesAndExtraRowsStayDash) {
 }
 
 TEST(BoatMotionReportPages, EveryChosenColumnStaysOnThePage) {
-    // Nine measures keep the 53-point pitch; all 21 narrow the table as a whole.
-    const std::vector<std::string> nine(intervalColumnTitles().begin(), intervalColumnTitles().begin() + 9);
-    const auto kept = boatMotionReportPages(intervalSession(1), {"T", "S", "", nine, 0});
-    const pdf::TextItem* last = textAt(kept[0], leftEdge(9) + 10 * 53, 585);
+    // Eight measures keep the 53-point pitch; all 21 narrow the table as a whole, inside the
+    // page's margins of 10 points.
+    const std::vector<std::string> eight(intervalColumnTitles().begin(), intervalColumnTitles().begin() + 8);
+    const auto kept = boatMotionReportPages(intervalSession(1), {"T", "S", "", eight, 0});
+    const pdf::TextItem* last = textAt(kept[0], leftEdge(8) + 9 * 53, 585);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->frame.width, 50);
     EXPECT_NE(last->text, "-");
@@ -158,11 +159,11 @@ TEST(BoatMotionReportPages, EveryChosenColumnStaysOnThePage) {
     for (const pdf::TextItem* t : all[0].texts()) {
         if (t->frame.y != 585) continue;
         ++cells;
-        EXPECT_GE(t->frame.x, 0);
+        EXPECT_GE(t->frame.x, 10);
         right = std::max(right, t->frame.x + t->frame.width);
     }
     EXPECT_EQ(cells, 23);
-    EXPECT_LE(right, 595);
+    EXPECT_LE(right, 585);
     EXPECT_NE(all[0].findText("End HR [BPM]"), nullptr);
 }
 

@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "app/app_state.h"
-#include "page_audit.h"
+#include "chart_audit.h"
 #include "pdf_tools.h"
 #include "performance/race_fixture.h"
 #include "performance/race_loading.h"
@@ -484,9 +484,7 @@ TEST(RaceReportAudit, EveryPageReadsWhole) {
     in.eventTitle = "WC2";
     const auto charted = raceReportPages(in);
     ASSERT_GE(charted.size(), 4u);
-    std::vector<pdf::Page> pages;
-    for (const auto& c : charted) pages.push_back(c.page);
-    const auto findings = gt::test::auditPages(pages);
+    const auto findings = gt::test::auditChartedPages(charted);
     EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
 }
 

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "app/app_state.h"
-#include "page_audit.h"
+#include "chart_audit.h"
 #include "pdf_tools.h"
 #include "performance/race_fixture.h"
 #include "performance/race_loading.h"
@@ -251,9 +251,7 @@ TEST_F(SeasonReportFiles, EveryPageReadsWhole) {
     SeasonReportInput in = loaded();
     in.athlete.athlete = "CHOURRAUT YURRAMENDIÑO Maialen";
     for (const auto& charted : {seasonReviewPages(in, allTitles), careerSummaryPages(in, allTitles)}) {
-        std::vector<gt::pdf::Page> pages;
-        for (const auto& c : charted) pages.push_back(c.page);
-        const auto findings = gt::test::auditPages(pages);
+        const auto findings = gt::test::auditChartedPages(charted);
         EXPECT_TRUE(findings.empty()) << gt::test::findingLines(findings).join('\n').toStdString();
     }
 }
