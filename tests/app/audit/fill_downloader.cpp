@@ -73,6 +73,8 @@ QWidget* downloaderWithSixtyRuns(FillContext& c) {
         dragAndDrop(screen->downloadTV->viewport(), {localFileUrl(file)});
     }
     QApplication::processEvents();
+    expectRows(screen->window(), "downloadTV", 4 * runsPerCategory);
+    expectShown(screen->window(), {starterName(0, 0), starterName(3, runsPerCategory - 1), "Pau Pyrénées"});
     return screen->window();
 }
 

@@ -3,9 +3,11 @@
 // performance analysis with a season of races.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <numeric>
 
 #include "app/app_state.h"
 #include "app/view_controller.h"
@@ -62,6 +64,9 @@ QWidget* seasonSummary(FillContext& c, const char* part) {
         screen->mainselectionPUB->setCurrentText(QString::fromLatin1(part));
         screen->showMainSelection();
     }
+    QApplication::processEvents();
+    const ChartContents charts = shownCharts(screen->window());
+    EXPECT_GT(charts.points + charts.bars + charts.slices, 0) << "the season's charts are empty";
     return screen->window();
 }
 
@@ -82,6 +87,9 @@ QWidget* seasonPercentages(FillContext& c) {
     screen->importFolder(c.dir);
     screen->athletenameCB->setEditText(QString::fromStdString(longNames()[2]));
     screen->renewchart();
+    QApplication::processEvents();
+    EXPECT_GT(shownCharts(screen->window()).points + shownCharts(screen->window()).bars, 0)
+        << "the four races' percentages are not drawn";
     return screen->window();
 }
 
@@ -104,6 +112,7 @@ QWidget* selectionRaces(FillContext& c, int race) {
         emit pick->activated(race);
         screen->findChild<QPushButton*>(QStringLiteral("updateB"))->click();
     }
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
     return screen->window();
 }
 
@@ -125,11 +134,59 @@ QWidget* team(FillContext& c) {
     auto* screen = present<myTeamVC>("myTeam");
     screen->chooseAthlete(0);
     screen->chooseRace(1);
+    expectShown(screen->window(), {longNames()[1], longNames()[9] + " II"});
     return screen->window();
 }
 
-// A season of eight races of four-split courses, ten athletes in each; `view` chosen in the
-// preview pop-up.
+// What the coach marked on a run: a touch or a fifty on some sections, with every detail; each
+// upstream gate passed with its stroke and direction; two time losses, on an upstream and on a
+// wave. The codes go round their lists, so every style and reason has a slice or a bar.
+void markRun(athletedata031& run, int race, int athlete) {
+    const int k = race * 10 + athlete;
+    auto& info = run.sectioninfo;
+    info.pens.assign(4, 0);
+    info.pendetails.assign(4, {});
+    for (std::size_t s = 0; s < 4; ++s) {
+        if ((k + int(s)) % 3 != 0) continue;
+        const bool up = s % 2 == 1;
+        const bool fifty = (k + int(s)) % 9 == 0;
+        info.pens[s] = fifty ? 50 : 2;
+        pendata030& d = info.pendetails[s];
+        d.gate = {std::int64_t(5 * s + 2)};
+        d.gatekind = {up ? upstreamGate : downstreamGate};
+        d.penkind = {fifty ? fiftyPenalty : touchPenalty};
+        d.polekind = {1 + k % 2};
+        d.penway = {fifty ? 1 + k % 4 : 1 + k % 7};
+        d.moment = {1 + k % 3};
+        d.direction = {1 + k % 2};
+        d.style = {1 + k % 5};
+        d.eye = {1 + k % 2};
+    }
+    info.totalpen = std::accumulate(info.pens.begin(), info.pens.end(), std::int64_t(0));
+    run.upstreams.clear();
+    for (const std::int64_t gate : {4, 9, 14, 19}) {
+        const int g = int(gate) + k;
+        run.upstreams.push_back(
+            {gate, 1 + g % 2, 1 + g % 5, {}, 3.1 + g % 7 * 0.23, 1.4 + g % 3 * 0.1, 1.7 + g % 4 * 0.1});
+    }
+    run.timeslosses = {
+        {"self",
+         0,
+         k % 4,
+         1 + k % 5,
+         k % 4,
+         {"Late on the entry", "Wide line"},
+         {},
+         {},
+         0.41 + k % 5 * 0.1,
+         0.45,
+         ""},
+        {"self", 1, k % 2, k % 6, 3, {"Pushed off line by the wave"}, {}, {}, 0.27 + k % 3 * 0.1, 0.3, ""},
+    };
+}
+
+// A season of eight races of four-split courses, ten athletes in each with penalties, upstreams
+// and time losses marked; `view` chosen in the preview pop-up.
 QWidget* performance(FillContext& c, const char* view) {
     charts::PieChartView::setAnimationsEnabled(false);
     std::vector<std::filesystem::path> files;
@@ -138,10 +195,12 @@ QWidget* performance(FillContext& c, const char* view) {
                                          "World Cup La Seu",   "World Cup Final"};
     for (int e = 0; e < 8; ++e) {
         std::vector<athletedata031> runs;
-        for (int a = 0; a < 10; ++a)
+        for (int a = 0; a < 10; ++a) {
             runs.push_back(raceRun(longNames()[std::size_t(a)], e % 2 ? "FL" : "SF",
                                    {20.37 + a * 0.21, 30.11 + e * 0.3, 21.9, 19.4 + a * 0.1}, 91.8 + a,
                                    a % 3 * 2, "MK1", a + 1));
+            markRun(runs.back(), e, a);
+        }
         files.push_back(c.dir / ("race" + std::to_string(e) + ".gkx"));
         writeRace(files.back(), raceFile(events[e], 2025, runs));
     }
@@ -154,7 +213,25 @@ QWidget* performance(FillContext& c, const char* view) {
     auto* pick = screen->findChild<QComboBox*>(QStringLiteral("previewPUB"));
     pick->setCurrentText(QString::fromLatin1(view));
     emit pick->activated(pick->currentIndex());
+    QApplication::processEvents();
+    EXPECT_EQ(pick->currentText(), QString::fromLatin1(view));
+    EXPECT_EQ(screen->athletes.size(), 10u) << "the eight races' athletes";
+    expectShown(screen->window(), {longNames()[0]});
     return screen->window();
+}
+
+// The marked penalties, upstreams and time losses drawn: pies with labelled slices and bars,
+// never a chart of nothing ("Total upstreams: 0").
+QWidget* withMarkedCharts(QWidget* window) {
+    const ChartContents charts = shownCharts(window);
+    EXPECT_GT(charts.slices + charts.bars, 1) << "the charts show no marked data";
+    for (const QString& label : charts.labels)
+        EXPECT_FALSE(label.trimmed().isEmpty()) << "a slice without label";
+    for (const auto* label : window->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(window) &&
+                     label->text().contains(QStringLiteral("Total upstreams: 0")))
+            << qPrintable(label->text());
+    return window;
 }
 
 }  // namespace
@@ -171,9 +248,11 @@ std::vector<FilledScreen> seasonScreens() {
         {"performanceanalysis/season", [](FillContext& c) { return performance(c, "ICF Ranking"); }},
         {"performanceanalysis/races", [](FillContext& c) { return performance(c, "Races"); }},
         {"performanceanalysis/penalties",
-         [](FillContext& c) { return performance(c, "Penalty statistics"); }},
-        {"performanceanalysis/upstream", [](FillContext& c) { return performance(c, "Upstream analysis"); }},
-        {"performanceanalysis/timeLoss", [](FillContext& c) { return performance(c, "Time loss analysis"); }},
+         [](FillContext& c) { return withMarkedCharts(performance(c, "Penalty statistics")); }},
+        {"performanceanalysis/upstream",
+         [](FillContext& c) { return withMarkedCharts(performance(c, "Upstream analysis")); }},
+        {"performanceanalysis/timeLoss",
+         [](FillContext& c) { return withMarkedCharts(performance(c, "Time loss analysis")); }},
         {"performanceanalysis/xTimes", [](FillContext& c) { return performance(c, "xTimes"); }},
     };
 }

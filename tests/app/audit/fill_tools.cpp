@@ -44,6 +44,8 @@ QWidget* tableAnalyzerWithThreeFiles(FillContext& c) {
         writeFile(files.back(), *encodeDocument(makeAnalysis("Race", 7, runs)));
     }
     screen->loadAnalysisFiles(files);
+    expectRows(screen->window(), "splitsTV", 30);
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
     return screen->window();
 }
 
@@ -66,6 +68,9 @@ QWidget* crossTakerWithFullList(FillContext& c) {
     }
     for (std::size_t b = 0; b < screen->athletesCBs.size(); ++b)
         screen->athletesCBs[b]->setEditText(QString::fromStdString(longNames()[b + 3]));
+    // Every Save added its run.
+    expectRows(screen->window(), "splitsTV", 10);
+    expectShown(screen->window(), {longNames()[0], longNames()[9], "58.37"});
     return screen->window();
 }
 
@@ -86,6 +91,9 @@ QWidget* crossTakerWithAHeat(FillContext& c) {
     const int order[] = {2, 0, 3, 1};
     for (std::size_t k = 0; k < screen->eliGenOrderCBs.size(); ++k)
         screen->eliGenOrderCBs[k]->setCurrentIndex(order[k]);
+    expectShown(screen->window(), {longNames()[3], longNames()[6]});
+    for (std::size_t k = 0; k < screen->eliGenOrderCBs.size(); ++k)
+        EXPECT_EQ(screen->eliGenOrderCBs[k]->currentIndex(), order[k]) << "gate order box " << k;
     return screen->window();
 }
 
@@ -108,7 +116,10 @@ QWidget* sessionLibraryWithFiftySessions(FillContext& c) {
     for (const std::string& name : longNames()) c.state.sessionAthleteNames << QString::fromStdString(name);
     c.state.sessionTagNames = {QStringLiteral("Upstream gate 7"), QStringLiteral("Roll"),
                                QStringLiteral("Touch")};
-    return present<sessionVC>("sessionID")->window();
+    QWidget* window = present<sessionVC>("sessionID")->window();
+    expectRows(window, "infoTV", 50);
+    expectShown(window, {longNames()[1], "Tacen Kajak Kanu Klub Ljubljana"});
+    return window;
 }
 
 // A figure-eight test day of ten athletes under the long names, imported as the coach imports
@@ -129,6 +140,10 @@ QWidget* physicalTestsWithTenAthletes(FillContext& c) {
     dialogs->answerAlert(0);
     dialogs->answerOpenPanel({QString::fromStdString((c.dir / "day.gkx").string())});
     QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
+    // Ctrl+I read the day and every athlete's recording.
+    EXPECT_TRUE(dialogs->openPanels.size() == 1u) << "Ctrl+I asked for no file";
+    expectRows(screen->window(), "dataTV", 10);
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
     return screen->window();
 }
 

@@ -17,25 +17,21 @@
 #include "planning/ui/planningVC.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
+#include "planning/week/week_canvas_views.h"
 #include "planning/week/week_sessions.h"
 #include "planning/week/week_totals.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "splittaker/splittakerVC.h"
 #include "support/laptop_screen.h"
+#include "support/largest_race.h"
 #include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
 
 namespace gt::test {
 
 const std::vector<std::string>& longNames() {
-    static const std::vector<std::string> names = {
-        "Jiří Prskavec-Hořejšová Kühnle", "Maialen Chourraut Yurramendiño", "Benjamin Savšek-Zupančič Oblak",
-        "Ricarda Funk-Bärtschi Lindgren", "Mallory Franklin-Ó Súilleabhán", "Luka Božič-Kauzer Štefančičová",
-        "Ève Chloé Pérez-Lefèvre Dubois", "Ondřej Tunka-Přibyl Vávrovský",  "Łukasz Połaczyk-Grzegorczykowa",
-        "Núria Vilarrubla-Gómez Ibáñez",
-    };
-    return names;
+    return longestStartListNames();
 }
 
 namespace {
@@ -59,6 +55,8 @@ std::filesystem::path writeSevenSplitRace(const std::filesystem::path& dir) {
 QWidget* splitTakerWithTenRuns(FillContext& c) {
     auto* screen = present<splittakerVC>("splitTaker");
     screen->openSplitsFileFromBrowser(QString::fromStdString(writeSevenSplitRace(c.dir).string()));
+    expectRows(screen->window(), "splitsTV", 10);
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
     return screen->window();
 }
 
@@ -106,6 +104,12 @@ QWidget* weekPlanner(FillContext& c, int view) {
     fillPlanning(c.state);
     auto* canvas = present<microcreatorVC>("microcreatorID");
     c.state.screens.curMicrocreatorVC = canvas;
+    // The week grid's tiles, built as the planner opens, draw their sessions' texts themselves.
+    QStringList tiles;
+    for (const QWidget* box : canvas->trainingsVs)
+        tiles << static_cast<const planning_ui::SessionBox*>(box)->texts();
+    for (const char* title : {"Whitewater technique Tacen course", "Lactate tolerance 8 x 40 s"})
+        EXPECT_TRUE(tiles.contains(QString::fromLatin1(title))) << title << " is on no tile";
     if (view > 0) canvas->viewselectionSC->clickSegment(view);
     return canvas->window();
 }
@@ -117,6 +121,7 @@ QWidget* seasonPlanning(FillContext& c) {
     auto* screen = present<planningVC>("planning");
     c.state.screens.curPlanningVC = screen;
     screen->selectWeek(11);
+    expectShown(screen->window(), {"Bratislava-Čunovo Whitewater Park"});
     return screen->window();
 }
 

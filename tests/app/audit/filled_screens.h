@@ -4,6 +4,7 @@
 // as real start lists hold, and gives back the window to audit.
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -41,10 +42,27 @@ T* present(const char* identifier) {
 // Thirty-character names with the accents of the start lists.
 const std::vector<std::string>& longNames();
 
+// The proof a fill gives that its data arrived, checked before the audit looks (a failed check
+// fails the case with what is missing): the rows of the item view named `view` (-1: no such
+// view), each of `texts` shown somewhere on the window (a label, button, pop-up, field or cell).
+int rowsOf(QWidget* window, const char* view);
+bool expectRows(QWidget* window, const char* view, int rows);
+bool expectShown(QWidget* window, const std::vector<std::string>& texts);
+// What the window's visible charts draw: the points of their lines, the slices of their pies
+// with the slices' labels, the bars of value other than 0.
+struct ChartContents {
+    int points = 0;
+    int slices = 0;
+    int bars = 0;
+    QStringList labels;
+};
+ChartContents shownCharts(QWidget* window);
+
 std::vector<FilledScreen> trainingScreens();
 std::vector<FilledScreen> seasonScreens();
 std::vector<FilledScreen> toolScreens();
 std::vector<FilledScreen> boatMotionScreens();
 std::vector<FilledScreen> downloaderScreens();
+std::vector<FilledScreen> analyzerScreens();
 
 }  // namespace gt::test

@@ -128,7 +128,8 @@ bool elidedUnasked(const QWidget* w, const QString& text) {
 bool identifyingColumn(const QString& header) {
     const QString h = header.trimmed().toLower();
     return h == QLatin1String("name") || h == QLatin1String("athlete") || h == QLatin1String("total") ||
-           h == QLatin1String("total time") || h == QLatin1String("pos") || h == QLatin1String("pos.");
+           h == QLatin1String("total time") || h == QLatin1String("pos") || h == QLatin1String("pos.") ||
+           h == QLatin1String("sprint");
 }
 
 class Auditor {
@@ -437,8 +438,32 @@ private:
                         .arg(left)
                         .arg(left + header->sectionSize(i))
                         .arg(room));
+            const QString h = text.trimmed().toLower();
+            if (h == QLatin1String("name") || h == QLatin1String("athlete")) checkNamesReadable(table, i);
         }
     }
+
+    // A name cut to its column (its whole in the tooltip) still reads: at least its first
+    // readableNameCharacters characters are seen.
+    void checkNamesReadable(QTableView* table, int column) {
+        QAbstractItemModel* model = table->model();
+        const int width = table->horizontalHeader()->sectionSize(column);
+        for (int r = 0; r < std::min(model->rowCount(table->rootIndex()), 60); ++r) {
+            if (table->isRowHidden(r)) continue;
+            const QModelIndex index = model->index(r, column, table->rootIndex());
+            const QString name = index.data(Qt::DisplayRole).toString();
+            if (name.size() <= readableNameCharacters) continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics fm(font.canConvert<QFont>() ? font.value<QFont>() : table->font());
+            const int needed = fm.horizontalAdvance(name.left(readableNameCharacters) + QChar(0x2026)) + 6;
+            if (width < needed) {
+                add("cut", table,
+                    QStringLiteral("name \"%1\" cut to %2 of %3 px").arg(name).arg(width).arg(needed));
+                return;
+            }
+        }
+    }
+    static constexpr int readableNameCharacters = 18;
 
     void checkCombo(QComboBox* combo, const QRect& seenRect) {
         const QString text = combo->currentText();

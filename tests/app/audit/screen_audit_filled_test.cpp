@@ -39,6 +39,9 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
         {"sbmCreator", "backgroundIV", background},
         {"sbmCreator", "importDragIV", "the recording's drop target over the chart it fills"},
         {"sbmCreator", "importSMBDragIV", "the session's drop target over the area that names it"},
+        {"mainAnalyzer", "fujiV", "the screen's background picture, under every control"},
+        {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+        {"mainAnalyzer", "pathView", "the detected lines drawn over the main player's video"},
         {"performanceanalysis", "gateLabelMarkerV",
          "the chosen gate kind's marker, sliding under the gate counts to the chosen one"},
     };
@@ -47,7 +50,8 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
 
 std::vector<FilledScreen> allFilledScreens() {
     std::vector<FilledScreen> all;
-    for (auto part : {trainingScreens, seasonScreens, toolScreens, boatMotionScreens, downloaderScreens})
+    for (auto part :
+         {trainingScreens, seasonScreens, toolScreens, boatMotionScreens, downloaderScreens, analyzerScreens})
         for (FilledScreen& s : part()) all.push_back(std::move(s));
     return all;
 }
@@ -80,6 +84,8 @@ TEST_P(FilledScreenAudit, FitsWithItsData) {
         window->grab().save(grabs + QStringLiteral("/filled-") +
                             QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) +
                             QStringLiteral(".png"));
+    // The fill checked that its data arrived: an empty screen is not audited.
+    ASSERT_FALSE(HasFailure()) << "the fill's data did not arrive";
     const QStringList unexpected = unexpectedFindings(window, name, filledOverlays());
     EXPECT_TRUE(unexpected.isEmpty()) << qPrintable(unexpected.join(QLatin1Char('\n')));
 }
