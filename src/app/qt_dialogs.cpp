@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -34,10 +35,21 @@ QString openPanelFolder(const QString& asked) {
     const auto& main = appState().mainFolderURL;
     return main && main->isLocalFile() ? main->toLocalFile() : asked;
 }
+// The title bar's own buttons and margins beside the title, a little more than window managers
+// take.
+constexpr int alertFrameButtonsWidth = 140;
+
 }  // namespace
+
+QString alertTitle(const QWidget* asking) {
+    const QString title = asking ? asking->window()->windowTitle() : QString();
+    return title.isEmpty() ? QStringLiteral("Gate Tracer") : title;
+}
 
 int QtDialogs::alert(const AlertRequest& request) {
     QMessageBox box(QApplication::activeWindow());
+    // Titled by the tool that asks, not by the program's name.
+    box.setWindowTitle(alertTitle(box.parentWidget()));
     box.setText(request.message);
     box.setInformativeText(request.informativeText);
     // The box wraps its lines at half the screen, and a path wraps at its slashes, so a folder
@@ -57,6 +69,14 @@ int QtDialogs::alert(const AlertRequest& request) {
     for (int i = 0; i < buttons.size(); ++i)
         made << box.addButton(buttons[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
     box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+    // A short message made a box narrower than its title, which the window's frame then cut
+    // ("Gat… cer"): the box is at least as wide as its title and the frame's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth =
+            box.fontMetrics().horizontalAdvance(box.windowTitle()) + alertFrameButtonsWidth;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     // Escape answers as a close does: the last button (Cancel, where there is one).
     box.setEscapeButton(made.back());
     box.exec();

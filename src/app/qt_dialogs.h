@@ -1,7 +1,13 @@
 #pragma once
 #include "app/dialogs.h"
 
+class QWidget;
+
 namespace gt {
+
+// The title of an alert asked from `asking`: the title of its window, which names its tool;
+// "Gate Tracer" when no window asks.
+QString alertTitle(const QWidget* asking);
 
 // The dialogs service of the running program: QMessageBox and QFileDialog.
 class QtDialogs final : public Dialogs {

@@ -163,6 +163,37 @@ TEST(QtDialogsAlert, AFolderPathIsNotBrokenAcrossLines) {
     EXPECT_LE(height, 2 * lineSpacing) << "one line and the gap above it";
 }
 
+// An alert is titled by the tool that asks, and a short message leaves its box wide enough for
+// the whole title; with no window asking it is the program's.
+TEST(QtDialogsAlert, IsTitledWithItsToolsNameAndKeepsTheTitleWhole) {
+    QWidget tool;
+    tool.setWindowTitle(QStringLiteral("Selection races editor"));
+    tool.resize(300, 200);
+    tool.show();
+    QApplication::setActiveWindow(&tool);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "asked from the tool" : "asked from no window");
+        if (!asked) tool.hide();
+        QString title;
+        int boxWidth = 0, titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    title = box->windowTitle();
+                    boxWidth = box->width();
+                    titleWidth = box->fontMetrics().horizontalAdvance(title);
+                    box->buttons().front()->click();
+                }
+        });
+        gt::QtDialogs dialogs;
+        dialogs.message(QStringLiteral("Saved."));
+        EXPECT_EQ(title, asked ? QStringLiteral("Selection races editor") : QStringLiteral("Gate Tracer"));
+        // The title and the frame's buttons beside it.
+        EXPECT_GE(boxWidth, titleWidth + 120) << title.toStdString();
+    }
+}
+
 TEST(QtDialogsAlert, EscapeAnswersWithTheLastButton) {
     // Escape on "Save the changes?" is Cancel, never Save or Don't Save; on a one-button alert
     // it is that button.
