@@ -1,5 +1,6 @@
 #include "app/helpers/window_fit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
@@ -53,6 +54,43 @@ void scrollContents(QWidget* window) {
     scroll->show();
 }
 
+// Keeps an opening window's frame on the screen for its first moments: every move or resize the
+// window system makes to it then is followed by a check of the whole frame. Later moves are the
+// coach's own.
+class OpeningPlacementGuard : public QObject {
+public:
+    explicit OpeningPlacementGuard(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+        check();
+        QTimer::singleShot(openingMs, this, [this] {
+            check();
+            deleteLater();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                                   event->type() == QEvent::Show))
+            check();
+        return false;
+    }
+
+private:
+    // After the event: the frame geometry is the window system's by then.
+    void check() {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            if (window_) keepFrameOnScreen(window_);
+        });
+    }
+    static constexpr int openingMs = 1500;
+    QPointer<QWidget> window_;
+    bool pending_ = false;
+};
+
 }  // namespace
 
 void fitWindowToScreen(QWidget* window, QSize requested) {
@@ -93,12 +131,10 @@ void fitWindowToScreen(QWidget* window, QSize requested) {
     window->move(available.left() + (available.width() - outer.width()) / 2,
                  available.top() + (available.height() - outer.height()) / 2);
     // Where the window system places a window before its frame is known is its own choice (a
-    // title bar above the screen's top was seen): checked again once the frame exists.
-    const QPointer<QWidget> shown(window);
-    for (const int ms : {0, 250})
-        QTimer::singleShot(ms, window, [shown] {
-            if (shown) keepFrameOnScreen(shown);
-        });
+    // title bar above the screen's top, a foot below the screen's bottom were seen, and a window
+    // manager may place it again after its first frame): checked again whenever the window is
+    // moved or resized while it opens.
+    new OpeningPlacementGuard(window);
 }
 
 void keepFrameOnScreen(QWidget* window) {

@@ -6,12 +6,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QWindow>
 
 #include "app/app_state.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
+#include "app/helpers/window_fit.h"
 #include "core/colors.h"
 #include "core/file_urls.h"
 #include "core/log.h"
@@ -170,6 +172,12 @@ void tableanalyzerVC::openPlayerWindow(int run) {
         player_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     if (!player_->isVisible()) {
+        // A window of the table's own: the window manager keeps it over the table's window, even
+        // a maximised one, and it opens wholly on the screen.
+        player_->winId();
+        if (QWindow* own = player_->windowHandle(); own && window()->windowHandle())
+            own->setTransientParent(window()->windowHandle());
+        fitWindowToScreen(player_.get(), QSize(960, 600));
         player_->show();
         player_->raise();
     }

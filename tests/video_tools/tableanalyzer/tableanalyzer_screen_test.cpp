@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 #include "../../records/analysis/older_layouts_fixture.h"
 #include "app/app_state.h"
@@ -343,6 +345,23 @@ TEST_F(TableAnalyzerScreen, CtrlIOpensOneFileAndTheModelsHoldUnderTheTester) {
     EXPECT_EQ(vc->splitsTV->columnWidth(3), 90);
     EXPECT_EQ(vc->splitsModel()->data(vc->splitsModel()->index(0, 3), Qt::DisplayRole).toString(),
               "20.00 (0)");
+}
+
+// The player window opens over the table's window, which the window manager keeps it above
+// (a maximised table hid it), and wholly on the screen.
+TEST_F(TableAnalyzerScreen, ThePlayerWindowOpensOverTheTableOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(session());
+    vc->window()->showMaximized();
+    QApplication::processEvents();
+    vc->butfunc(1, "idS3");
+    ASSERT_NE(player(), nullptr);
+    ASSERT_TRUE(player()->isVisible());
+    ASSERT_NE(player()->windowHandle(), nullptr);
+    EXPECT_EQ(player()->windowHandle()->transientParent(), vc->window()->windowHandle());
+    const QRect available = player()->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(player()->frameGeometry()))
+        << player()->frameGeometry().y() << " + " << player()->frameGeometry().height() << " in "
+        << available.height();
 }
 
 TEST_F(TableAnalyzerScreen, AClickedSplitShowsItsMarksFrameAndTheKeysStepIt) {
