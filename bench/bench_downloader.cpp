@@ -7,8 +7,14 @@
 // Also reported: the Start press itself (it writes the 40 analysis files), the main thread's
 // longest stall while the session runs after it (a 10 ms timer's largest gap) and the peak
 // memory over what the process held at Start (at most 64 MB).
+// Then one video streamed unpaced over the loopback (its peak memory, whatever the speed) and
+// the start lists of a race code applied to the rows (linear in the rows and the starters).
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,18 +27,23 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "app/installation/installation_settings.h"
 #include "app/view_controller.h"
+#include "downloader/download_rows.h"
 #include "downloader/media_service.h"
+#include "downloader/media_transfers.h"
 #include "downloader/ui/downloaderproVC.h"
 #include "formats/analysis/analysis.h"
 #include "process_memory.h"
@@ -270,6 +281,121 @@ void BM_BareFetch(benchmark::State& state) {
     if (sessionSeconds > 0) state.counters["session_over_bare"] = sessionSeconds / bareSeconds;
 }
 BENCHMARK(BM_BareFetch)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// One video streamed unpaced over the loopback, as fast as the sockets and the disk go: a
+// server thread writes the body with blocking sends from one 1 MB piece, so it holds nothing
+// itself, and the downloader's transfers take it to a partial file. Reported: the peak memory
+// over what the process held before (the write buffer is bounded at maxBufferedBytes, whatever
+// the speed), the seconds and the rate.
+class StreamingServer {
+public:
+    explicit StreamingServer(qint64 bytes) : bytes_(bytes) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 1) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~StreamingServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        if (thread_.joinable()) thread_.join();
+    }
+    QUrl url() const { return QUrl(QString("http://127.0.0.1:%1/run.mp4").arg(port_)); }
+
+private:
+    void serveOne() {
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) return;
+        std::string request;
+        char c[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(client, c, sizeof c, 0);
+            if (n <= 0) break;
+            request.append(c, std::size_t(n));
+        }
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\nContent-Length: " + std::to_string(bytes_) +
+            "\r\nConnection: close\r\n\r\n";
+        QByteArray piece = video(1 << 20);
+        const QByteArray later(piece.size(), 'v');  // only the first piece starts the file
+        bool ok = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) == ssize_t(head.size());
+        for (qint64 sent = 0; ok && sent < bytes_;) {
+            const QByteArray& from = sent < piece.size() ? piece : later;
+            const qint64 at = sent % from.size();
+            const qint64 n = std::min<qint64>(from.size() - at, bytes_ - sent);
+            const ssize_t w = ::send(client, from.constData() + at, std::size_t(n), MSG_NOSIGNAL);
+            ok = w > 0;
+            if (ok) sent += w;
+        }
+        ::close(client);
+    }
+
+    qint64 bytes_;
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::thread thread_;
+};
+
+void BM_FastStream(benchmark::State& state) {
+    const qint64 bytes = state.range(0) << 20;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        StreamingServer server(bytes);
+        gt::downloader::MediaTransfers transfers(std::nullopt);
+        std::optional<gt::downloader::FetchOutcome> outcome;
+        transfers.onFetched = [&](gt::downloader::FetchOutcome o) { outcome = std::move(o); };
+        const double startMb = gt::bench::residentMb();
+        gt::bench::resetPeakMemory();
+        const auto t0 = Clock::now();
+        transfers.fetch({1, server.url(), {}, fs::path(dir.filePath("run.mp4").toStdString())});
+        if (!runUntil([&] { return outcome.has_value(); }, 600000) || !outcome->kept) {
+            state.SkipWithError(outcome ? outcome->console.c_str() : "the stream did not end");
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.counters["peak_over_start_mb"] = gt::bench::peakMb() - startMb;
+        state.counters["seconds"] = seconds;
+        state.counters["mb_per_s"] = double(bytes) / 1e6 / seconds;
+        state.counters["buffer_bound_mb"] = double(gt::downloader::MediaTransfers::maxBufferedBytes >> 20);
+    }
+}
+BENCHMARK(BM_FastStream)->Arg(250)->Arg(2048)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Start lists fetched by race code applied to the rows: 4 lists of 2,000 starters each (the
+// most a list may have) against 8,000 rows of the phase, every row matched by its name.
+void BM_ReconcileRows(benchmark::State& state) {
+    using namespace gt::downloader;
+    const int perList = int(state.range(0));
+    const char* cats[] = {"MK1", "WK1", "MC1", "WC1"};
+    std::vector<allBibsData> lists;
+    std::vector<downloaderStruct> rows;
+    for (const char* cat : cats) {
+        allBibsData list{cat, {}};
+        for (int i = 1; i <= perList; ++i) {
+            const std::string name = std::string(cat) + " Athlete " + std::to_string(i);
+            list.bibs.push_back({i, name});
+            downloaderStruct row;
+            row.name = name;
+            row.cat = QString(cat).toLower().toStdString();
+            row.phase = "nht1";
+            rows.push_back(row);
+        }
+        lists.push_back(std::move(list));
+    }
+    for (auto _ : state) {
+        auto copy = rows;
+        benchmark::DoNotOptimize(reconcileRowsWithStartLists(copy, lists, "H1"));
+    }
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_ReconcileRows)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/atomic_file.h"
 
+#include "core/regular_file.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -29,7 +31,7 @@ constexpr std::size_t kTempRandom = 6;
 std::atomic<test_hooks::BeforeRename> beforeRename{nullptr};
 
 FileError errorOf(const fs::path& path, int error) {
-    return FileError{path.string(), std::strerror(error)};
+    return FileError{path.string(), systemErrorText(error)};
 }
 
 bool isAlnum(char c) {
@@ -195,6 +197,11 @@ Expected<void, FileError> writeFileAtomically(const fs::path& path, const BytePi
     return {};
 }
 
+std::string systemErrorText(int error) {
+    if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+    return std::strerror(error);
+}
+
 std::string tooLargeText(const fs::path& file, const FileKind& kind, std::uint64_t bytes) {
     const std::uint64_t mb = std::max<std::uint64_t>(1, (bytes + 500000) / 1000000);
     const bool vowel = !kind.name.empty() &&
@@ -211,8 +218,9 @@ Expected<std::string, FileError> readWholeFile(const fs::path& path, const FileK
     const std::uint64_t maxBytes = kind.maxBytes;
     // One buffer of the file's size, filled in place: analysis files with sensor samples run to
     // megabytes, and the session import reads thousands of them.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Unexpected(errorOf(path, errno));
+    auto opened = openRegularForReading(path);
+    if (!opened) return Unexpected(opened.error());
+    const int fd = *opened;
     struct stat st {};
     std::string bytes;
     auto fail = [&](std::string reason) -> Expected<std::string, FileError> {

@@ -16,8 +16,12 @@ namespace gt {
 
 struct FileError {
     std::string path;    // the path's own bytes
-    std::string reason;  // the system's text ("No space left on device")
+    std::string reason;  // systemErrorText ("the disk is full", "Permission denied")
 };
+
+// The system's text for an errno value, a write that failed for room (ENOSPC, EDQUOT) said as
+// "the disk is full": the one reason every writer gives for it.
+std::string systemErrorText(int error);
 
 // The temporary file is "<name>.gt-XXXXXX.tmp" beside the target, locked while it is written.
 // Every write first removes older temporaries of the same target that no live writer holds (a

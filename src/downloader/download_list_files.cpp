@@ -5,6 +5,7 @@
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "downloader/run_codes.h"
+#include "downloader/start_list_csv.h"
 
 namespace gt::downloader {
 
@@ -46,12 +47,18 @@ DownloadListImport importDownloadListFile(const std::string& path, const std::st
     DownloadListImport out;
     auto bytes = readWholeFile(path, downloadListFileKind);
     if (!bytes) {
-        out.error = "it could not\n" + bytes.error().reason;
+        out.reason = bytes.error().reason;
+        out.error = "it could not\n" + out.reason;
         return out;
     }
     auto read = readDownloadList(*bytes);
     if (!read) {
-        out.error = "it could not\n" + read.error().message();
+        out.reason = read.error().message();
+        out.error = "it could not\n" + out.reason;
+        return out;
+    }
+    if (auto refusal = startersRefusal(read->list.athletes.size())) {
+        out.error = out.reason = *refusal;
         return out;
     }
     if (read->wasVersion1) {
@@ -59,9 +66,11 @@ DownloadListImport importDownloadListFile(const std::string& path, const std::st
         auto encoded = encodeDocument(read->list);
         if (!encoded) {
             out.error = "Failed to create file\n" + encoded.error().path;
+            out.reason = "The list could not be rewritten in the current layout.";
             return out;
         }
         if (auto written = writeFileAtomically(path, *encoded); !written) {
+            out.reason = "The list could not be rewritten in the current layout: " + written.error().reason;
             out.error = "Failed to create file\n" + written.error().reason;
             return out;
         }

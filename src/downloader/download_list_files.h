@@ -36,7 +36,8 @@ std::vector<downloaderStruct> downloadListRows(const gkdData_v2& list, const std
 struct DownloadListImport {
     enum class Kind { Rows, Upgraded, Failed } kind = Kind::Failed;
     std::vector<downloaderStruct> rows;
-    std::string error;
+    std::string error;   // the console's text
+    std::string reason;  // the screen's: why the list was not used
 };
 DownloadListImport importDownloadListFile(const std::string& path, const std::string& categoryTitle,
                                           const std::string& phaseTitle);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <unordered_map>
 
 #include "downloader/run_codes.h"
 
@@ -43,34 +45,43 @@ std::vector<std::string> reconcileRowsWithStartLists(std::vector<downloaderStruc
                                                      const std::vector<allBibsData>& lists,
                                                      const std::string& phaseTitle) {
     const RephaseCodes codes = fetchedListCodes(phaseTitle);
-    std::vector<std::string> removed;
-    for (std::size_t r = 0; r < rows.size();) {
-        downloaderStruct& row = rows[r];
-        bool remove = false;
-        if (row.phase == codes.phaseCode) {
-            for (const allBibsData& list : lists) {
-                if (lower(list.cat) != lower(row.cat) || list.bibs.empty()) continue;
-                bool found = false;
-                for (const bibsData& line : list.bibs) {
-                    if (line.name != row.name) continue;
-                    found = true;
-                    row.bib = line.bib;
-                    row.downloadString = codes.runCode(row.cat, line.bib);
-                    row.nametodownload = codes.downloadName(row.cat, line.bib, line.name);
-                }
-                if (!found) {
-                    remove = true;
-                    break;
-                }
-            }
-        }
-        if (remove) {
-            removed.push_back(row.name);
-            rows.erase(rows.begin() + std::ptrdiff_t(r));
-        } else {
-            ++r;
-        }
+    // Each non-empty list as its category and its names, the last line of a name winning:
+    // every row is then looked up once per list instead of walking every line.
+    struct Listed {
+        std::string cat;
+        std::unordered_map<std::string_view, const bibsData*> byName;
+    };
+    std::vector<Listed> listed;
+    for (const allBibsData& list : lists) {
+        if (list.bibs.empty()) continue;
+        Listed l{lower(list.cat), {}};
+        l.byName.reserve(list.bibs.size());
+        for (const bibsData& line : list.bibs) l.byName[line.name] = &line;
+        listed.push_back(std::move(l));
     }
+    std::vector<std::string> removed;
+    auto keep = [&](downloaderStruct& row) {
+        if (row.phase != codes.phaseCode) return true;
+        const std::string cat = lower(row.cat);
+        for (const Listed& list : listed) {
+            if (list.cat != cat) continue;
+            const auto found = list.byName.find(row.name);
+            if (found == list.byName.end()) {
+                removed.push_back(row.name);
+                return false;
+            }
+            const bibsData& line = *found->second;
+            row.bib = line.bib;
+            row.downloadString = codes.runCode(row.cat, line.bib);
+            row.nametodownload = codes.downloadName(row.cat, line.bib, line.name);
+        }
+        return true;
+    };
+    std::vector<downloaderStruct> kept;
+    kept.reserve(rows.size());
+    for (downloaderStruct& row : rows)
+        if (keep(row)) kept.push_back(std::move(row));
+    rows = std::move(kept);
     return removed;
 }
 

@@ -8,10 +8,14 @@
 #include <QPointer>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <map>
 #include <memory>
 
 #include "core/atomic_file.h"
+#include "core/regular_file.h"
+#include "platform/http/bounded_reply.h"
 #include "platform/media/frame_reader.h"
 
 namespace gt::downloader {
@@ -97,13 +101,14 @@ public:
         QNetworkRequest request(job.url);
         request.setTransferTimeout(MediaTransfers::idleTimeoutMs);
         QNetworkReply* reply = nam_->get(request);
+        // Qt stops reading the socket while this much waits unwritten: however fast the network,
+        // a body is held in memory no further ahead of the disk than this.
+        reply->setReadBufferSize(MediaTransfers::maxBufferedBytes);
         Running* raw = t.get();
         running_[reply] = std::move(t);
         connect(reply, &QNetworkReply::readyRead, this, [raw, reply] {
             const QByteArray chunk = reply->readAll();
-            if (raw->head.size() < 8) raw->head += chunk.left(8 - raw->head.size());
-            if (raw->file.write(chunk) != chunk.size()) raw->writeFailed = true, reply->abort();
-            raw->size += chunk.size();
+            if (!raw->take(chunk)) reply->abort();
         });
         connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
     }
@@ -128,16 +133,18 @@ public:
         QNetworkRequest request(page);
         request.setTransferTimeout(MediaTransfers::idleTimeoutMs);
         QNetworkReply* reply = nam_->get(request);
-        auto body = std::make_shared<QByteArray>();
-        connect(reply, &QNetworkReply::readyRead, this, [reply, body] {
-            *body += reply->readAll();
-            if (body->size() > MediaTransfers::maxIndexBytes) reply->abort();
-        });
+        auto body = std::make_shared<http::BoundedBody>();
+        http::collectBoundedBody(reply, MediaTransfers::maxIndexBytes, body);
         connect(reply, &QNetworkReply::finished, this, [this, reply, body, page, requestId] {
             reply->deleteLater();
             std::vector<GateClip> found;
-            if (reply->error() == QNetworkReply::NoError)
-                for (const QUrl& url : indexLinks(*body, page, MediaTransfers::maxIndexEntries))
+            if (body->overLimit())
+                std::puts(http::tooLargeReplyText(QStringLiteral("gate index page"), *body,
+                                                  MediaTransfers::maxIndexBytes)
+                              .toStdString()
+                              .c_str());
+            else if (reply->error() == QNetworkReply::NoError)
+                for (const QUrl& url : indexLinks(body->bytes, page, MediaTransfers::maxIndexEntries))
                     found.push_back({url, {}, url.fileName(QUrl::FullyDecoded).toStdString()});
             listedFn(requestId, std::move(found));
         });
@@ -150,6 +157,27 @@ private:
         QByteArray head;
         qint64 size = 0;
         bool writeFailed = false;
+        std::string writeError;  // why the partial file could not take more ("the disk is full")
+
+        // Writes a piece of the body; false, with the reason kept, when the file took less.
+        bool take(const QByteArray& piece) {
+            if (piece.isEmpty()) return true;
+            if (head.size() < 8) head += piece.left(8 - head.size());
+            errno = 0;
+            if (file.write(piece) != piece.size()) return failed();
+            size += piece.size();
+            return true;
+        }
+        bool flush() {
+            errno = 0;
+            return file.flush() || failed();
+        }
+        bool failed() {
+            const int error = errno;
+            writeFailed = true;
+            writeError = error != 0 ? systemErrorText(error) : file.errorString().toStdString();
+            return false;
+        }
     };
 
     void finished(QNetworkReply* reply) {
@@ -157,13 +185,8 @@ private:
         auto node = running_.extract(reply);
         if (node.empty()) return;
         Running& t = *node.mapped();
-        const QByteArray rest = reply->readAll();
-        if (!rest.isEmpty()) {
-            if (t.head.size() < 8) t.head += rest.left(8 - t.head.size());
-            if (t.file.write(rest) != rest.size()) t.writeFailed = true;
-            t.size += rest.size();
-        }
-        const bool flushed = t.file.flush();
+        if (!t.writeFailed) t.take(reply->readAll());
+        const bool flushed = t.writeFailed || t.flush();
         t.file.close();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         bool complete = reply->error() == QNetworkReply::NoError && !t.writeFailed && flushed;
@@ -179,26 +202,31 @@ private:
             complete = decodesToItsEnd(t.file.fileName());
         FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete, status, t.size,
                                   t.head, t.job.url.toString());
-        if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied)
+        if (t.writeFailed)
+            out.console += " (" + t.writeError + ")";
+        else if (reply->error() != QNetworkReply::NoError &&
+                 reply->error() < QNetworkReply::ContentAccessDenied)
             out.console += " (" + reply->errorString().toStdString() + ")";
         done(std::move(out));
     }
 
     void copyLocal(Running& t) {
         QFile source(t.job.localSource);
-        bool complete = source.open(QIODevice::ReadOnly);
+        const auto refusal = notARegularFile(QFile::encodeName(t.job.localSource).toStdString());
+        bool complete = !refusal && source.open(QIODevice::ReadOnly);
         while (complete && !source.atEnd()) {
             const QByteArray chunk = source.read(1 << 20);
             if (chunk.isEmpty() && source.error() != QFile::NoError) complete = false;
-            if (t.head.size() < 8) t.head += chunk.left(8 - t.head.size());
-            if (t.file.write(chunk) != chunk.size()) complete = false;
-            t.size += chunk.size();
+            complete = complete && t.take(chunk);
         }
-        complete = complete && t.file.flush();
+        complete = complete && t.flush();
         t.file.close();
         FetchOutcome out = settle(t.job.id, t.file.fileName(), t.job.destination, complete,
                                   complete ? 200 : 0, t.size, t.head, t.job.localSource);
-        if (!source.isOpen()) out.console = "not working: " + source.errorString().toStdString();
+        if (t.writeFailed)
+            out.console += " (" + t.writeError + ")";
+        else if (!source.isOpen())
+            out.console = "not working: " + (refusal ? *refusal : source.errorString().toStdString());
         done(std::move(out));
     }
 

@@ -29,6 +29,8 @@ public:
     static constexpr qint64 maxIndexBytes = 4 << 20;
     static constexpr std::size_t maxIndexEntries = 20000;
     static constexpr int idleTimeoutMs = 60000;
+    // The most of a video's body held in memory ahead of its file.
+    static constexpr qint64 maxBufferedBytes = 16 << 20;
 
 private:
     void deliverFetched(FetchOutcome outcome);

@@ -51,8 +51,11 @@ bool hasStartListStructure(const std::vector<StartListLine>& lines) {
 }
 
 std::optional<std::string> startListSizeRefusal(const std::vector<StartListLine>& lines) {
-    const auto starters = static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const StartListLine& l) { return usable(l); }));
+    return startersRefusal(static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const StartListLine& l) { return usable(l); })));
+}
+
+std::optional<std::string> startersRefusal(std::size_t starters) {
     if (starters <= maxStartListStarters) return std::nullopt;
     return "The start list has " + std::to_string(starters) +
            " starters, more than one race can have (at most " + std::to_string(maxStartListStarters) +

@@ -38,7 +38,11 @@ inline constexpr const char* startListStructureText =
 // analysis file.
 inline constexpr std::size_t maxStartListStarters = 2000;
 
-// Why a start list is not used, or nothing: more usable lines than maxStartListStarters.
+// Why a list of `starters` runs is not used, or nothing: more than maxStartListStarters. The
+// one reason for a CSV or PDF start list and a download list alike.
+std::optional<std::string> startersRefusal(std::size_t starters);
+
+// startersRefusal for the usable lines of a CSV start list.
 std::optional<std::string> startListSizeRefusal(const std::vector<StartListLine>& lines);
 
 // One new row per usable line (three fields or more, field 1 a whole number), for the pop-ups'

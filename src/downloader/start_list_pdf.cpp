@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/numbers.h"
+#include "downloader/start_list_csv.h"
 #include "kit/official_results/results_pdf.h"
 
 namespace gt::downloader {
@@ -60,9 +61,9 @@ void StartListCollector::addLine(const std::string& lineText) {
     athletes_.push_back(std::move(*line));
 }
 
-std::optional<std::vector<bibsData>> readStartListPdf(const QByteArray& pdf) {
+Expected<std::vector<bibsData>, std::string> readStartListPdf(const QByteArray& pdf) {
     auto pages = official::readPdfPageWords(pdf);
-    if (!pages) return std::nullopt;
+    if (!pages) return Unexpected(std::string("The start list is not a readable PDF."));
     StartListCollector collector;
     for (const official::PdfPageWords& page : *pages) {
         if (page.words.empty()) continue;
@@ -73,6 +74,7 @@ std::optional<std::vector<bibsData>> readStartListPdf(const QByteArray& pdf) {
             if (!line.empty()) collector.addLine(line);
         }
     }
+    if (auto refusal = startersRefusal(collector.athletes().size())) return Unexpected(*refusal);
     return collector.athletes();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/expected.h"
 #include "downloader/download_rows.h"
 
 namespace gt::downloader {
@@ -42,8 +43,9 @@ private:
 };
 
 // The athletes of a start-list document: every page with text swept from y 687 down in
-// 5-point steps (401 bands of 22 points at x 72, 200 wide). Nothing when it is no PDF.
-std::optional<std::vector<bibsData>> readStartListPdf(const QByteArray& pdf);
+// 5-point steps (401 bands of 22 points at x 72, 200 wide). Fails with the reason when it is
+// no PDF, or when it has more starters than a CSV start list may (startersRefusal).
+Expected<std::vector<bibsData>, std::string> readStartListPdf(const QByteArray& pdf);
 
 // "Got 2 athletes in  MK1"
 std::string startListSummary(std::size_t athletes, const std::string& category);

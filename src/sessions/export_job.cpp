@@ -10,6 +10,7 @@
 #include "core/atomic_file.h"
 #include "core/file_urls.h"
 #include "core/log.h"
+#include "core/regular_file.h"
 #include "sessions/clip_export.h"
 
 namespace gt {
@@ -29,7 +30,7 @@ QString shown(const fs::path& p) {
 }
 
 std::string systemReason(int error) {
-    return std::strerror(error);
+    return systemErrorText(error);
 }
 
 // A hidden name beside the target that no other writer picks.
@@ -127,11 +128,12 @@ std::vector<fs::path> existingTargets(const ExportPlan& plan) {
 }
 
 bool placeCopy(const fs::path& source, const fs::path& target, bool replace, PlaceError& error) {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        error.reason = systemReason(errno);
+    auto opened = openRegularForReading(source);
+    if (!opened) {
+        error.reason = opened.error().reason;
         return false;
     }
+    const int in = *opened;
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         error.reason = S_ISDIR(st.st_mode) ? std::string("it is a folder") : systemReason(errno);

@@ -123,13 +123,13 @@ TEST_F(AtomicFile, AFullDiskGivesTheSystemsReasonAndKeepsTheOldFile) {
         GTEST_SKIP() << "a small tmpfs is needed (run as root): " << std::strerror(errno);
     const auto path = mountPoint / "session.gkx";
     ASSERT_TRUE(gt::writeFileAtomically(path, "old"));
-    // The first writes fit, a short one follows, then ENOSPC: the reason is the system's.
+    // The first writes fit, a short one follows, then ENOSPC: said as a full disk.
     const auto result = gt::writeFileAtomically(path, std::string(1 << 20, 'x'));
     const std::vector<std::string> names = namesIn(mountPoint);
     const auto kept = gt::readWholeFile(path);
     ::umount2(mountPoint.c_str(), MNT_DETACH);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().reason, "No space left on device");
+    EXPECT_EQ(result.error().reason, "the disk is full");
     EXPECT_EQ(result.error().path, path.string());
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, "old");

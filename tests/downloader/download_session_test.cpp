@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "downloader/download_session.h"
 #include "downloader/host_status.h"
@@ -12,6 +13,7 @@
 #include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "support/local_http_server.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
 
@@ -300,6 +302,44 @@ TEST_F(Transfers_, theGateIndexGivesItsClips) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].lastComponent, "c1.mp4");
+}
+
+// A disk that fills while a video arrives or is copied from a media folder is named as such,
+// not as a transfer cut short, and the partial file goes.
+TEST_F(Transfers_, aFullDiskIsNamedAsSuch) {
+    test::SmallDisk disk(file("small"), 1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    server.setReply("/even/big.mp4", {200, mp4(4 << 20)});
+    fetchAll({{"/even/big.mp4", disk.folder() / "big.mp4"}});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].kept);
+    EXPECT_NE(outcomes[0].console.find("(the disk is full)"), std::string::npos) << outcomes[0].console;
+    EXPECT_EQ(outcomes[0].console.find("Operation canceled"), std::string::npos) << outcomes[0].console;
+
+    test::writeFile(file("cams/even/big.mp4"), mp4(4 << 20).toStdString());
+    MediaTransfers local(parseMediaService(QString::fromStdString(file("cams").string())));
+    std::vector<FetchOutcome> got;
+    local.onFetched = [&](const FetchOutcome& o) { got.push_back(o); };
+    local.fetch(
+        {1, {}, QString::fromStdString(file("cams/even/big.mp4").string()), disk.folder() / "copy.mp4"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 1; }, 20000));
+    EXPECT_FALSE(got[0].kept);
+    EXPECT_NE(got[0].console.find("(the disk is full)"), std::string::npos) << got[0].console;
+    EXPECT_TRUE(fs::is_empty(disk.folder()));
+}
+
+// A gate index page past its limit gives no clips, whether it says its length or not.
+TEST_F(Transfers_, aGateIndexPastItsLimitGivesNoClips) {
+    QByteArray page = R"(<a href="c1.mp4">1</a>)";
+    page += QByteArray(MediaTransfers::maxIndexBytes, ' ');
+    for (const bool announced : {true, false}) {
+        server.setReply("/GateRecordingService/", {200, page, false, {}, {}, 65536, {}, -1, !announced});
+        std::optional<std::vector<GateClip>> clips;
+        transfers->onListed = [&](int, std::vector<GateClip> c) { clips = std::move(c); };
+        transfers->listGateClips(7);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clips.has_value(); }, 20000));
+        EXPECT_TRUE(clips->empty()) << announced;
+    }
 }
 
 TEST_F(Transfers_, aFolderCopyKeepsOnlyAVideo) {

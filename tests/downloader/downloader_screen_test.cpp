@@ -25,6 +25,7 @@
 #include "app/menu/main_menu_bar.h"
 #include "app/view_controller.h"
 #include "core/atomic_file.h"
+#include "downloader/start_list_csv.h"
 #include "downloader/start_list_pdf.h"
 #include "downloader/ui/download_table_model.h"
 #include "downloader/ui/downloader_drop_targets.h"
@@ -464,6 +465,82 @@ TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
         }
     }
     EXPECT_TRUE(smith);
+}
+
+// Every way in of a start list holds the CSV list's limit with its words: a download list of
+// 2,001 runs dropped on the table is refused with the count and the table is left as it was.
+TEST_F(DownloaderScreen, aDownloadListOfMoreRunsThanARaceIsRefused) {
+    gkdData_v2 list{"mk1", {}};
+    for (int i = 1; i <= 2001; ++i) list.athletes.push_back({"SURNAME Name", "nht1", i, false});
+    writeFile(file("huge.gkd"), *encodeDocument(list));
+    add("MK1", "H1", "3", "Ann");
+    ASSERT_TRUE(dragAndDrop(vc->downloadTV->viewport(), QList<QUrl>{localFileUrl(file("huge.gkd"))}).taken);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "The download list huge.gkd was not used.\n\n" +
+                                                      QString::fromStdString(*startersRefusal(2001)));
+    ASSERT_EQ(vc->rows().size(), 1u);
+    EXPECT_EQ(vc->rows()[0].name, "Ann");
+}
+
+// Start lists fetched by race code: a document of 2,001 starters, one announcing more than a
+// start list may be, and one streaming past it are each refused with their reason, shown once
+// the fetch is over; the rows of those categories stay as they were, while a list within the
+// limits still applies.
+TEST_F(DownloaderScreen, startListsByCodeBeyondTheLimitsAreRefused) {
+    auto pdfOf = [](int starters) {
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&writer);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(10);
+        p.setFont(font);
+        for (int i = 1, y = 200; i <= starters; ++i, y += 30) {
+            if (y > 800) {
+                writer.newPage();
+                y = 200;
+            }
+            p.drawText(QPointF(80, y), QString::number(i) + " SURNAME Name");
+        }
+        p.end();
+        return pdf;
+    };
+    const int year = vc->dateDP->date().year();
+    auto pathOf = [&](const char* category) {
+        return startListAddress(server.base(), year, "RC1", category, "H1").path(QUrl::FullyEncoded).toUtf8();
+    };
+    server.setReply(pathOf("MK1"), {200, pdfOf(2001)});
+    server.setReply(pathOf("WK1"), {200, "%PDF-1.7", false, {{"Content-Length", "20000000"}}});
+    server.setReply(pathOf("MC1"),
+                    {200, "%PDF-1.7 " + QByteArray(17 << 20, ' '), false, {}, {}, 1 << 20, {}, -1, true});
+    server.setReply(pathOf("WC1"), {200, pdfOf(2)});
+    add("MK1", "H1", "1", "Ann");
+    add("WK1", "H1", "2", "Bea");
+    add("MC1", "H1", "3", "Cid");
+    add("WC1", "H1", "4", "SURNAME Name");
+    add("WC1", "H1", "5", "Dee");
+    ASSERT_EQ(vc->rows().size(), 5u);
+    vc->siwicodeTF->setText("RC1");
+    vc->phasePUB->setCurrentText("H1");
+    vc->fetchStartListsByCode();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, 60000));
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << dialogs->alerts[0].informativeText.toStdString();
+    EXPECT_EQ(
+        dialogs->alerts[0].informativeText.toStdString(),
+        "The start list of MK1 was not used: " + *startersRefusal(2001) +
+            "\n\nThe start list of WK1 was not used: The reply is too large to be a start list (20 MB "
+            "announced; at most 17 MB).\n\nThe start list of MC1 was not used: The reply is too large to be "
+            "a start list (more than the 17 MB it may have).");
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    for (const auto& r : vc->rows()) rows.push_back({r.name, r.bib});
+    std::sort(rows.begin(), rows.end());
+    // The refused lists changed nothing; WC1's gave its bib and took Dee, who is not listed.
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::int64_t>>{
+                        {"Ann", 1}, {"Bea", 2}, {"Cid", 3}, {"SURNAME Name", 2}}));
 }
 
 TEST_F(DownloaderScreen, startListsWithoutARaceCodeSayWhy) {

@@ -457,7 +457,7 @@ TEST_F(ExportRunTest, AFullDiskLeavesNoPartOfAFile) {
     ::umount(dest().c_str());
     EXPECT_EQ(r.copied, 1u);
     ASSERT_EQ(v.failures.size(), 1u);
-    EXPECT_NE(v.failures[0].indexOf("No space left on device"), -1) << v.failures[0].toStdString();
+    EXPECT_NE(v.failures[0].indexOf("the disk is full"), -1) << v.failures[0].toStdString();
     EXPECT_EQ(std::count(left.begin(), left.end(), "big.mov"), 0);
     for (const std::string& name : left) EXPECT_NE(name.front(), '.') << name;
 }

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/regular_file.h"
 
 namespace gt::analyzer {
 
 namespace {
 
 QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return QString::fromStdString(systemErrorText(error));
 }
 
 // Closes the descriptor and removes the temporary file unless it was moved in.
@@ -94,8 +95,9 @@ Expected<void, QString> copyVideoFile(const QString& source, const QString& targ
     const QByteArray to = QFile::encodeName(target);
     if (!replace && QFileInfo::exists(target)) return fail(systemReason(EEXIST));
 
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return fail(systemReason(errno));
+    auto opened = openRegularForReading(from.toStdString());
+    if (!opened) return fail(QString::fromStdString(opened.error().reason));
+    const int in = *opened;
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int e = S_ISREG(st.st_mode) ? errno : EINVAL;  // a folder or a device is no video

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/regular_file.h"
+
 namespace gt::analyzer {
 
 namespace {
@@ -78,6 +80,8 @@ QString HandScene::resourcePath() {
 Expected<HandScene, QString> HandScene::load(const QString& path) {
     QFile file(path);
     if (!file.exists()) return Unexpected(QStringLiteral("The model %1 does not exist.").arg(path));
+    if (auto refusal = notARegularFile(QFile::encodeName(path).toStdString()))
+        return Unexpected(QString::fromStdString(*refusal));
     if (!file.open(QIODevice::ReadOnly))
         return Unexpected(QStringLiteral("The model %1 cannot be read: %2").arg(path, file.errorString()));
     return fromObj(file.readAll());

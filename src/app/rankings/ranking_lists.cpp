@@ -13,6 +13,7 @@
 #include "app/preferences/preferences.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/regular_file.h"
 
 namespace gt {
 namespace {
@@ -53,6 +54,10 @@ QStringList linesOf(const QString& text) {
 }
 
 std::optional<QString> readText(const QString& path, QString* error) {
+    if (auto refusal = notARegularFile(QFile::encodeName(path).toStdString())) {
+        *error = QString::fromStdString(*refusal);
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = path + QStringLiteral(": ") + file.errorString();

@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 
 #include "app/app_state.h"
 #include "app/helpers/workspace.h"
@@ -13,6 +14,7 @@
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/log.h"
+#include "platform/http/bounded_reply.h"
 
 namespace gt {
 
@@ -56,19 +58,24 @@ void UpdateChecker::checkForUpdates(bool reportIfCurrent) {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
     request.setTransferTimeout(60000);
     QNetworkReply* reply = network_->post(request, QByteArrayLiteral("table=version"));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, reportIfCurrent] {
+    auto body = std::make_shared<http::BoundedBody>();
+    http::collectBoundedBody(reply, maxVersionReplyBytes, body);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, reportIfCurrent] {
         reply->deleteLater();
-        handleVersionReply(reply, reportIfCurrent);
+        if (body->overLimit())
+            log(http::tooLargeReplyText(QStringLiteral("version reply"), *body, maxVersionReplyBytes));
+        else
+            handleVersionReply(reply, body->bytes, reportIfCurrent);
         emit checkFinished();
     });
 }
 
-void UpdateChecker::handleVersionReply(QNetworkReply* reply, bool reportIfCurrent) {
+void UpdateChecker::handleVersionReply(QNetworkReply* reply, const QByteArray& body, bool reportIfCurrent) {
     if (reply->error() != QNetworkReply::NoError) {
         log(reply->errorString());
         return;
     }
-    auto newest = parseVersionReply(reply->readAll());
+    auto newest = parseVersionReply(body);
     if (!newest) {
         log(newest.error());
         return;
@@ -128,18 +135,30 @@ void UpdateChecker::downloadInstaller(const VersionNumber& newest) {
     QNetworkRequest request(url);
     request.setTransferTimeout(60000);
     QNetworkReply* reply = network_->get(request);
-    connect(reply, &QNetworkReply::readyRead, this, [reply, partial] { partial->write(reply->readAll()); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, partial, destination] {
+    // The body is held no further ahead of its file than this, however fast the network.
+    reply->setReadBufferSize(qint64{16} << 20);
+    // The first write that fails ends the transfer, and its reason is the one told.
+    auto writeError = std::make_shared<QString>();
+    auto take = [partial, writeError](const QByteArray& bytes, bool flush) {
+        if (!writeError->isEmpty()) return false;
+        errno = 0;
+        if (partial->write(bytes) == bytes.size() && (!flush || partial->flush())) return true;
+        const int error = errno;
+        *writeError = error != 0 ? QString::fromStdString(systemErrorText(error)) : partial->errorString();
+        return false;
+    };
+    connect(reply, &QNetworkReply::readyRead, this, [reply, take] {
+        if (!take(reply->readAll(), false)) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, partial, destination, take, writeError] {
         reply->deleteLater();
-        partial->write(reply->readAll());
-        const bool written = partial->flush() && partial->error() == QFileDevice::NoError;
+        const bool written = take(reply->readAll(), true);
         const QString partialPath = partial->fileName();
         partial->close();
-        if (reply->error() == QNetworkReply::NoError && !written) {
-            log(partial->errorString());
-            appState().dialogs().message(
-                QString::fromUtf8(updatetext::failedMessage),
-                QString::fromUtf8(updatetext::failedInformative) + partial->errorString());
+        if (!written) {
+            log(*writeError);
+            appState().dialogs().message(QString::fromUtf8(updatetext::failedMessage),
+                                         QString::fromUtf8(updatetext::failedInformative) + *writeError);
         } else {
             saveDownloadedInstaller(reply, partialPath, destination);
         }

@@ -46,7 +46,9 @@ signals:
 
 private:
     QString supportMail() const override { return env_.installation.supportMail; }
-    void handleVersionReply(QNetworkReply* reply, bool reportIfCurrent);
+    // A version reply is a short JSON list.
+    static constexpr qint64 maxVersionReplyBytes = 1 << 20;
+    void handleVersionReply(QNetworkReply* reply, const QByteArray& body, bool reportIfCurrent);
     void showUpdateAlert(bool outOfDate, const VersionNumber& newest, bool reportIfCurrent);
     void downloadInstaller(const VersionNumber& newest);
     void saveDownloadedInstaller(QNetworkReply* reply, const QString& partialPath,

@@ -4,11 +4,13 @@
 // folders and analysis files and checks the media service every interval; the host status;
 // the base analysis file and the drop targets.
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/view_controller.h"
+#include "core/expected.h"
 #include "downloader/download_rows.h"
 #include "downloader/download_session.h"
 #include "downloader/media_service.h"
@@ -129,12 +131,14 @@ private:
     std::unique_ptr<DownloadSession> session_;
     HostStatusCheck* host_ = nullptr;
     void fetchNextStartList(std::size_t index);
-    void startListRead(std::size_t index, std::optional<std::vector<bibsData>> athletes);
+    // A failure with an empty reason is a list that could not be had; one with a reason was refused.
+    void startListRead(std::size_t index, Expected<std::vector<bibsData>, std::string> athletes);
     class QNetworkAccessManager* resultsNetwork_ = nullptr;
     bool fetching_ = false;
     QString fetchPhase_, fetchCode_;
     int theyear = 2023;
     std::vector<allBibsData> fetched_;
+    QStringList fetchRefusals_;  // the lists of this fetch refused for their size
 };
 
 void registerDownloaderScreens();

@@ -122,6 +122,10 @@ void downloaderproVC::importDownloadList(const QString& path) {
         path.toStdString(), categoryPUB->currentText().toStdString(), phasePUB->currentText().toStdString());
     if (in.kind == DownloadListImport::Kind::Failed) {
         std::puts(in.error.c_str());
+        appState().dialogs().alert({"Careful!",
+                                    "The download list " + QFileInfo(path).fileName() + " was not used.\n\n" +
+                                        QString::fromStdString(in.reason),
+                                    {}});
         return;
     }
     if (in.kind == DownloadListImport::Kind::Upgraded) {
@@ -207,6 +211,7 @@ void downloaderproVC::fetchStartListsByCode() {
     fetchCode_ = siwicodeTF->text();
     theyear = dateDP->date().year();
     fetched_.clear();
+    fetchRefusals_.clear();
     if (!resultsNetwork_) resultsNetwork_ = new QNetworkAccessManager(this);
     fetchNextStartList(0);
 }
@@ -221,23 +226,28 @@ void downloaderproVC::fetchNextStartList(std::size_t index) {
         fetching_ = false;
         siwidataB->setEnabled(true);
         rowsChanged();
+        if (!fetchRefusals_.isEmpty())
+            appState().dialogs().alert({"Careful!", fetchRefusals_.join(QStringLiteral("\n\n")), {}});
         return;
     }
     auto base = official::serviceBaseFromSetting(loadInstallationSettings().resultsServiceURL);
     const QUrl url =
         base ? startListAddress(*base, theyear, fetchCode_, startListCategories[index], fetchPhase_) : QUrl();
     if (!url.isValid()) {
-        startListRead(index, std::nullopt);
+        startListRead(index, Unexpected(std::string()));
         return;
     }
     official::fetchPdfDocument(
-        *resultsNetwork_, url, official::defaultFetchTimeout, this,
+        *resultsNetwork_, url, startListFileKind, official::defaultFetchTimeout, this,
         [this, index](official::FetchResult result) {
             if (!result) {
-                startListRead(index, std::nullopt);
+                if (result.error().kind == official::FetchFailure::Kind::tooLarge)
+                    startListRead(index, Unexpected(result.error().message.toStdString()));
+                else
+                    startListRead(index, Unexpected(std::string()));
                 return;
             }
-            auto* watcher = new QFutureWatcher<std::optional<std::vector<bibsData>>>(this);
+            auto* watcher = new QFutureWatcher<Expected<std::vector<bibsData>, std::string>>(this);
             connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, index] {
                 watcher->deleteLater();
                 startListRead(index, watcher->result());
@@ -247,10 +257,18 @@ void downloaderproVC::fetchNextStartList(std::size_t index) {
         });
 }
 
-void downloaderproVC::startListRead(std::size_t index, std::optional<std::vector<bibsData>> athletes) {
+void downloaderproVC::startListRead(std::size_t index,
+                                    Expected<std::vector<bibsData>, std::string> athletes) {
     const std::string cat = startListCategories[index];
     if (!athletes) {
         std::puts("I could not read");
+        // A list refused for its size is named on screen once the fetch is over; a list not
+        // published yet is no news.
+        if (!athletes.error().empty()) {
+            std::puts(athletes.error().c_str());
+            fetchRefusals_ << QString::fromStdString("The start list of " + cat +
+                                                     " was not used: " + athletes.error());
+        }
     } else {
         std::puts(startListSummary(athletes->size(), cat).c_str());
         fetched_.push_back({cat, std::move(*athletes)});

@@ -4,6 +4,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <memory>
+
+#include "platform/http/bounded_reply.h"
 
 namespace gt::official {
 
@@ -24,21 +27,34 @@ FetchResult judgeReply(const QByteArray& bytes, int httpStatus, const QString& n
     return bytes;
 }
 
-void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, std::chrono::milliseconds timeout,
-                      QObject* context, std::function<void(FetchResult)> done) {
+void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, const FileKind& kind,
+                      std::chrono::milliseconds timeout, QObject* context,
+                      std::function<void(FetchResult)> done) {
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = network.get(request);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // A transfer time-out aborts the reply as "cancelled"; nothing else here cancels.
-        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
-                              reply->error() == QNetworkReply::TimeoutError;
-        const QString error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
-        done(judgeReply(reply->readAll(), status, error, timedOut));
-    });
+    auto body = std::make_shared<http::BoundedBody>();
+    const auto maxBytes = static_cast<qint64>(std::min<std::uint64_t>(kind.maxBytes, INT64_MAX));
+    http::collectBoundedBody(reply, maxBytes, body);
+    const QString kindName = QString::fromUtf8(kind.name.data(), qsizetype(kind.name.size()));
+    QObject::connect(
+        reply, &QNetworkReply::finished, context, [reply, body, maxBytes, kindName, done = std::move(done)] {
+            reply->deleteLater();
+            if (body->overLimit()) {
+                done(Unexpected(
+                    FetchFailure{FetchFailure::Kind::tooLarge,
+                                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                 http::tooLargeReplyText(kindName, *body, maxBytes)}));
+                return;
+            }
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            // A transfer time-out aborts the reply as "cancelled"; nothing else here cancels.
+            const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
+                                  reply->error() == QNetworkReply::TimeoutError;
+            const QString error = reply->error() == QNetworkReply::NoError ? QString() : reply->errorString();
+            done(judgeReply(body->bytes, status, error, timedOut));
+        });
     // A reply whose context went away is not left running.
     QObject::connect(context, &QObject::destroyed, reply, [reply = QPointer<QNetworkReply>(reply)] {
         if (!reply) return;

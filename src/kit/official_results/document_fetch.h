@@ -1,13 +1,15 @@
 #pragma once
 // Fetching one PDF document of the results service whole. Bytes are handed on only when the
 // reply succeeded (HTTP 2xx) and they are a PDF; an error page, a redirect to a login page or a
-// half-transferred file is a failure, never a document.
+// half-transferred file is a failure, never a document. A reply larger than its kind of document
+// may be is refused as soon as its length or its bytes show it, holding no more than that.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <chrono>
 #include <functional>
 
+#include "core/atomic_file.h"
 #include "core/expected.h"
 
 class QNetworkAccessManager;
@@ -18,7 +20,7 @@ namespace gt::official {
 inline constexpr std::chrono::milliseconds defaultFetchTimeout{30000};
 
 struct FetchFailure {
-    enum class Kind { network, timeout, httpStatus, notAPdf } kind;
+    enum class Kind { network, timeout, httpStatus, notAPdf, tooLarge } kind;
     int httpStatus = 0;  // 0 when no reply came
     QString message;
 };
@@ -26,10 +28,11 @@ struct FetchFailure {
 using FetchResult = Expected<QByteArray, FetchFailure>;
 
 // Starts the request and returns at once; `done` runs once on `context`'s thread when the
-// reply is complete, failed, or has sent nothing for `timeout`. Nothing runs after `context`
-// is destroyed.
-void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, std::chrono::milliseconds timeout,
-                      QObject* context, std::function<void(FetchResult)> done);
+// reply is complete, failed, has sent nothing for `timeout`, or passed `kind`'s size. Nothing
+// runs after `context` is destroyed.
+void fetchPdfDocument(QNetworkAccessManager& network, const QUrl& url, const FileKind& kind,
+                      std::chrono::milliseconds timeout, QObject* context,
+                      std::function<void(FetchResult)> done);
 
 // The judgement of a finished reply, apart from the network layer.
 FetchResult judgeReply(const QByteArray& bytes, int httpStatus, const QString& networkError, bool timedOut);

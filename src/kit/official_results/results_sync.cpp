@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 
 #include "core/log.h"
+#include "kit/official_results/official_documents.h"
 #include "kit/official_results/results_matching.h"
 #include "kit/official_results/results_pdf.h"
 #include "kit/official_results/service_addresses.h"
@@ -41,7 +42,7 @@ void ResultsSynchronisation::start(const ResultsSyncRequest& request) {
     const QUrl address = officialResultsAddress(request_);
     log(QStringLiteral("THE URL ") + address.toString(QUrl::FullyEncoded));
     // The results document is fetched once: its bytes are both read and attached.
-    fetchPdfDocument(*network_, address, request_.timeout, this,
+    fetchPdfDocument(*network_, address, officialDocumentFileKind, request_.timeout, this,
                      [this](FetchResult result) { resultsFetched(std::move(result)); });
 }
 
@@ -64,7 +65,7 @@ void ResultsSynchronisation::resultsFetched(FetchResult result) {
     if (result) emit officialResultsDownloaded(*result);
 
     const QUrl address = raceAnalysisAddress(request_);
-    fetchPdfDocument(*network_, address, request_.timeout, this,
+    fetchPdfDocument(*network_, address, officialDocumentFileKind, request_.timeout, this,
                      [this](FetchResult analysis) { analysisFetched(std::move(analysis)); });
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/preferences/preferences.h"
 #include "core/atomic_file.h"
+#include "core/regular_file.h"
 #include "planning/calendar/ics_export.h"
 
 namespace gt::planning {
@@ -21,6 +22,7 @@ constexpr char defaultCalendarName[] = "Gate Tracer";
 constexpr std::uint64_t headBytes = 64 * 1024;
 
 QString titleOf(const fs::path& file) {
+    if (notARegularFile(file)) return QString::fromStdString(file.stem().string());
     std::string head(headBytes, '\0');
     std::ifstream in(file, std::ios::binary);
     in.read(head.data(), static_cast<std::streamsize>(headBytes));

@@ -1,5 +1,6 @@
 // The reader's decode-ahead worker: one thread per reader that decodes, while the caller steps,
 // the frames its next steps need, and indexes the key frames of transport streams when idle.
+#include "core/regular_file.h"
 #include "platform/media/frame_reader_impl.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ class IndexScanner {
 public:
     IndexScanner(const std::string& path, KeyFrameIndex& index) : index_(index) {
         AVFormatContext* raw = nullptr;
-        if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) {
+        if (notARegularFile(path) || avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) {
             finish();
             return;
         }

@@ -1,5 +1,6 @@
 #include "platform/media/ffmpeg_handles.h"
 
+#include "core/atomic_file.h"
 #include "platform/media/picture_shrink.h"
 
 extern "C" {
@@ -9,6 +10,7 @@ extern "C" {
 }
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <mutex>
 #include <vector>
@@ -23,6 +25,7 @@ Packet makePacket() {
 }
 
 std::string errorText(int averror) {
+    if (averror == AVERROR(ENOSPC) || averror == AVERROR(EDQUOT)) return systemErrorText(ENOSPC);
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(averror, buf, sizeof buf);
     return buf;

@@ -1,5 +1,6 @@
 #include "platform/media/media_asset.h"
 
+#include "core/regular_file.h"
 #include "platform/media/ffmpeg_handles.h"
 
 extern "C" {
@@ -59,6 +60,7 @@ int rotationOf(const AVStream* st) {
 MediaResult<MediaAsset> MediaAsset::open(const QString& path) {
     ff::quietLogs();
     const std::string p = path.toStdString();
+    if (auto refusal = notARegularFile(p)) return mediaError(MediaError::Kind::OpenFailed, {}, *refusal);
     AVFormatContext* raw = nullptr;
     if (int err = avformat_open_input(&raw, p.c_str(), nullptr, nullptr); err < 0)
         return mediaError(MediaError::Kind::OpenFailed, p,

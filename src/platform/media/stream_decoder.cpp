@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "core/regular_file.h"
 #include "platform/media/frame_budget.h"
 
 extern "C" {
@@ -130,6 +131,7 @@ MediaResult<std::unique_ptr<StreamDecoder>> StreamDecoder::open(const std::strin
     d->startPts_ = startPts;
     d->fixedThreads_ = threads;
     d->threadPictureBytes_ = threadPictureBytes;
+    if (auto refusal = notARegularFile(path)) return mediaError(MediaError::Kind::OpenFailed, {}, *refusal);
     AVFormatContext* raw = nullptr;
     if (int r = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); r < 0)
         return mediaError(MediaError::Kind::OpenFailed, path,

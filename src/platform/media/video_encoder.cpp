@@ -10,12 +10,19 @@ extern "C" {
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gt::media {
 
@@ -56,6 +63,37 @@ private:
         return s;
     }
 };
+// ".<name>.<8 hex digits>.part": the name an export's movie has while it is written.
+bool isExportTemporary(std::string_view name) {
+    constexpr std::string_view suffix = ".part";
+    constexpr std::size_t digits = 8;
+    if (name.size() < 1 + 1 + 1 + digits + suffix.size() || name.front() != '.' ||
+        name.substr(name.size() - suffix.size()) != suffix)
+        return false;
+    const std::string_view tail = name.substr(name.size() - suffix.size() - digits - 1, digits + 1);
+    return tail.front() == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// An export killed while it wrote leaves its hidden movie behind, as large as it had grown:
+// the next export into the folder removes those no live export holds (each keeps a lock on
+// its own while it writes).
+void removeDeadExportTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isExportTemporary(entry->d_name)) continue;
+        const std::string candidate = folder + "/" + entry->d_name;
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
 }  // namespace
 
 struct VideoEncoder::Impl {
@@ -71,6 +109,7 @@ struct VideoEncoder::Impl {
     ff::ImageConverter converter;
     std::map<std::int64_t, std::int64_t> durations;  // pts -> duration of the frames in flight
     bool headerWritten = false, finished = false;
+    int lock = -1;  // held on the temporary while it is written
 
     MediaError error(MediaError::Kind kind, std::string reason) const {
         return {kind, destination, std::move(reason)};
@@ -85,6 +124,7 @@ struct VideoEncoder::Impl {
             std::error_code ec;
             std::filesystem::remove(temporary, ec);
         }
+        if (lock >= 0) ::close(lock);
     }
 
     MediaResult<void> drain() {
@@ -171,6 +211,16 @@ MediaResult<std::unique_ptr<VideoEncoder>> VideoEncoder::create(const EncoderSet
     for (const auto& [key, value] : s.metadata)
         av_dict_set(&raw->metadata, key.toUtf8().constData(), value.toUtf8().constData(), 0);
 
+    // Made and locked before the sweep, so that no other export takes it for a dead one.
+    d->lock = ::open(d->temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (d->lock < 0) {
+        const int error = errno;
+        d->temporary.clear();  // not ours to remove
+        return mediaError(MediaError::Kind::WriteFailed, d->destination,
+                          "cannot write in the folder (" + systemErrorText(error) + ")");
+    }
+    ::flock(d->lock, LOCK_EX);
+    removeDeadExportTemporaries(target.absolutePath().toStdString());
     if (int r = avio_open(&raw->pb, d->temporary.c_str(), AVIO_FLAG_WRITE); r < 0)
         return mediaError(MediaError::Kind::WriteFailed, d->destination,
                           "cannot write in the folder (" + ff::errorText(r) + ")");

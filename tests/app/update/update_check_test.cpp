@@ -187,6 +187,22 @@ TEST_F(UpdateCheck, UnusableRepliesShowNothingAndKeepTheLastCheck) {
     }
 }
 
+// A version reply is a short list: one padded past its limit is refused, though it would read,
+// whether it announces its length or streams until the connection closes.
+TEST_F(UpdateCheck, AVersionReplyLargerThanItsLimitIsRefused) {
+    const QByteArray padded = newer + QByteArray(2 << 20, ' ');
+    for (const bool announced : {true, false}) {
+        gt::test::LogCapture capture;
+        server.setReply("/api/version_copy.php", {200, padded, false, {}, {}, 65536, {}, -1, !announced});
+        check(false);
+        EXPECT_TRUE(dialogs->alerts.empty());
+        EXPECT_EQ(storedLastCheck(), lastCheck);
+        std::string said;
+        for (const std::string& line : capture.lines()) said += line + "\n";
+        EXPECT_NE(said.find("The reply is too large to be a version reply"), std::string::npos) << said;
+    }
+}
+
 TEST_F(UpdateCheck, ServerThatIsNotThereIsOnlyLogged) {
     auto env = checker->environment();
     env.installation.versionCheckURL = "http://127.0.0.1:1/version_copy.php";

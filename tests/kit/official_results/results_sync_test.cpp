@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTimer>
+#include <optional>
 
 #include "kit/official_results/document_fetch.h"
 #include "kit/official_results/results_sync.h"
@@ -147,11 +148,78 @@ TEST_F(ResultsSync, AServiceThatNeverAnswersTimesOut) {
     EXPECT_TRUE(got.problem.contains("timed out")) << got.problem.toStdString();
 }
 
+// A service announcing a document larger than any results PDF is cut off at its headers: the
+// rows say why and neither document is attached.
+TEST_F(ResultsSync, DocumentsLargerThanAPdfMayBeAreRefused) {
+    const test::HttpReply huge{200, "%PDF-1.7 ...", false, {{"Content-Length", "300000000"}}};
+    server_.setReply(resultsPath, huge);
+    server_.setReply(analysisPath, huge);
+    const auto got = run(request());
+    EXPECT_EQ(got.steps, (Steps{"rows", "finished"}));
+    EXPECT_EQ(got.problem, "The reply is too large to be a PDF (300 MB announced; at most 268 MB).");
+}
+
 TEST_F(ResultsSync, ASessionWithoutRunsFetchesNothing) {
     server_.setReply(resultsPath, {200, resultsPdf()});
     const auto got = run(request(std::nullopt));
     EXPECT_TRUE(server_.requestedPaths().empty());
     EXPECT_EQ(got.steps, (Steps{"finished"}));
+}
+
+// A reply larger than its kind of document is refused as soon as its announced length or its
+// bytes pass the limit, whether it announces a length, comes chunked or just streams until
+// the connection closes; a document at the limit is kept.
+TEST_F(ResultsSync, AReplyLargerThanItsKindIsRefused) {
+    const FileKind kind{"start list", 2000000};
+    QByteArray atLimit = "%PDF-1.7 ";
+    atLimit.append(QByteArray(int(kind.maxBytes) - atLimit.size(), 'x'));
+    const QByteArray over = atLimit + "x";
+    QByteArray chunked;  // the same bytes in HTTP chunks of 64 KB
+    for (int at = 0; at < over.size(); at += 65536) {
+        const QByteArray piece = over.mid(at, 65536);
+        chunked += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    chunked += "0\r\n\r\n";
+    const QString streamed = "The reply is too large to be a start list (more than the 2 MB it may have).";
+    const struct {
+        const char* label;
+        test::HttpReply reply;
+        QString refusal;  // empty: kept
+    } cases[] = {
+        {"at the limit", {200, atLimit}, {}},
+        {"length announced",
+         {200, over + QByteArray(1000000, 'x')},
+         "The reply is too large to be a start list (3 MB announced; at most 2 MB)."},
+        {"streamed until closed", {200, over, false, {}, {}, 65536, {}, -1, true}, streamed},
+        {"chunked",
+         {200, chunked, false, {{"Transfer-Encoding", "chunked"}}, {}, 65536, {}, -1, true},
+         streamed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray path = QByteArray("/") + QByteArray(c.label).replace(' ', '_');
+        server_.setReply(path, c.reply);
+        std::optional<FetchResult> got;
+        fetchPdfDocument(network_, server_.url(path), kind, std::chrono::seconds(20), &network_,
+                         [&](FetchResult r) { got = std::move(r); });
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (got) loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_TRUE(got);
+        if (c.refusal.isEmpty()) {
+            ASSERT_TRUE(*got) << got->error().message.toStdString();
+            EXPECT_EQ(got->value().size(), atLimit.size());
+            continue;
+        }
+        ASSERT_FALSE(*got);
+        EXPECT_EQ(got->error().kind, FetchFailure::Kind::tooLarge);
+        EXPECT_EQ(got->error().message, c.refusal);
+    }
 }
 
 TEST(JudgeReply, KeepsOnlySuccessfulPdfReplies) {

@@ -11,9 +11,13 @@
 #include "platform/media/media_task.h"
 #include "platform/media/recording_start.h"
 #include "platform/media/video_encoder.h"
+#include "small_disk.h"
 #include "temp_dir.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 using namespace gt::media;
 namespace clips = gt::test::media;
@@ -498,4 +502,46 @@ TEST_F(MediaExport, CancelledExportLeavesNothingBehind) {
     delete running;
     EXPECT_FALSE(QFileInfo::exists(out("dropped.mov")));
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// An export killed while it wrote leaves its hidden movie: the next export into that folder
+// removes it, but never the movie of an export still writing (it holds a lock on it) nor a
+// file of any other name.
+TEST_F(MediaExport, AKilledExportsMovieGoesAtTheNextExportIntoItsFolder) {
+    const std::string dead = ".race.0badf00d.part", live = ".other.12345678.part";
+    const std::vector<std::string> others = {".notes.part", "race.0badf00d.part", ".race.0BADF00D.part",
+                                             ".race.0badf00.part"};
+    gt::test::writeFile(file(dead), std::string(4 << 20, 'x'));
+    gt::test::writeFile(file(live), "still being written");
+    for (const auto& name : others) gt::test::writeFile(file(name), "not an export's");
+    const int held = ::open(file(live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    Composition c;
+    c.renderSize = QSize(320, 240);
+    c.tracks.push_back(
+        {{{clips::standardClip(), MediaTime::zero(), MediaTime{1, 1}, MediaTime::zero()}}, {}});
+    ASSERT_TRUE(Exporter::run(c, {out("next.mov"), {}}));
+    EXPECT_TRUE(QFileInfo::exists(out("next.mov")));
+    EXPECT_FALSE(std::filesystem::exists(file(dead)));
+    EXPECT_TRUE(std::filesystem::exists(file(live)));
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+    ::close(held);
+}
+
+// An export into a folder whose disk fills says so, and leaves nothing there.
+TEST_F(MediaExport, AFullDiskIsNamedAsSuch) {
+    gt::test::SmallDisk disk(file("small"), 8192);
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    Composition c;
+    c.renderSize = QSize(320, 240);
+    c.tracks.push_back(
+        {{{clips::standardClip(), MediaTime::zero(), MediaTime{3, 1}, MediaTime::zero()}}, {}});
+    const auto written =
+        Exporter::run(c, {QString::fromStdString((disk.folder() / "full.mov").string()), {}});
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().reason.find("the disk is full"), std::string::npos)
+        << written.error().message();
+    EXPECT_TRUE(std::filesystem::is_empty(disk.folder()));
 }

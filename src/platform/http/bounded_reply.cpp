@@ -1,0 +1,59 @@
+#include "platform/http/bounded_reply.h"
+
+#include <QNetworkReply>
+#include <algorithm>
+
+namespace gt::http {
+namespace {
+// What Qt may read ahead of the handler: a small window, so the limit counts nearly all the
+// memory a reply holds.
+constexpr qint64 readWindow = 1 << 20;
+
+QString megabytes(qint64 bytes) {
+    return QString::number(std::max<qint64>(1, (bytes + 500000) / 1000000));
+}
+}  // namespace
+
+void collectBoundedBody(QNetworkReply* reply, qint64 maxBytes, std::shared_ptr<BoundedBody> body) {
+    reply->setReadBufferSize(std::min(readWindow, maxBytes + 1));
+    auto refuse = [reply, body](qint64 size, bool announced) {
+        body->refusedSize = size;
+        body->announced = announced;
+        body->bytes.clear();
+        body->bytes.squeeze();
+        // From the event loop: an abort inside the reply's own signal is reported twice.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, body, refuse] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maxBytes && !body->overLimit()) refuse(length, true);
+    });
+    auto take = [reply, maxBytes, body, refuse] {
+        while (!body->overLimit() && reply->bytesAvailable() > 0) {
+            const qint64 room = maxBytes - body->bytes.size();
+            if (reply->bytesAvailable() > room) {
+                refuse(body->bytes.size() + reply->bytesAvailable(), false);
+                return;
+            }
+            const QByteArray piece = reply->read(std::min(reply->bytesAvailable(), readWindow));
+            if (piece.isEmpty()) return;
+            body->bytes += piece;
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    QObject::connect(reply, &QNetworkReply::finished, reply, take);
+}
+
+QString tooLargeReplyText(const QString& kind, const BoundedBody& body, qint64 maxBytes) {
+    const QString limit = megabytes(maxBytes);
+    const bool vowel = !kind.isEmpty() && QStringLiteral("aeiouAEIOU").contains(kind.front());
+    const QString what = (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + kind;
+    if (body.announced)
+        return QStringLiteral("The reply is too large to be %1 (%2 MB announced; at most %3 MB).")
+            .arg(what, megabytes(body.refusedSize), limit);
+    return QStringLiteral("The reply is too large to be %1 (more than the %2 MB it may have).")
+        .arg(what, limit);
+}
+
+}  // namespace gt::http
