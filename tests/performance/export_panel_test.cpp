@@ -187,7 +187,14 @@ TEST_F(ExportPanelTest, EachTypeExportsIntoTheChosenFolderAndCancelWritesNothing
     dialogs->answerOpenPanel({folder});
     click("exportPDFB");
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Season report_Ana RANKED_WK1.pdf")));
-    EXPECT_TRUE(dialogs->alerts.empty());
+    // Each report says what it wrote and where.
+    QStringList said;
+    for (const AlertRequest& a : dialogs->alerts) said << a.message;
+    EXPECT_EQ(said, (QStringList{"Race report written to \u2026/Downloads/Cup_report_Ana RANKED_WK1.pdf",
+                                 "Season review report written to \u2026/Downloads/Mid season report_Ana "
+                                 "RANKED_WK1.pdf",
+                                 "Career summary report written to \u2026/Downloads/Season report_Ana "
+                                 "RANKED_WK1.pdf"}));
 }
 
 // One dropped analysis file of an athlete the ranking does not know (so of no known category):

@@ -458,6 +458,13 @@ TEST_F(CreatorReport, ReportsBesideTheSessionFile) {
     QTest::mouseClick(vc->createPDFB, Qt::LeftButton);
     EXPECT_TRUE(fs::exists(downloads / "Training report_K1 test.pdf"));
     EXPECT_TRUE(fs::exists(downloads / "Training report_K1 test_WN.pdf"));
+    // Create PDF says what it wrote and where, with Show file.
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "2 training reports written to \u2026/Downloads");
+    EXPECT_EQ(dialogs->alerts[1].informativeText,
+              QString::fromStdString((downloads / "Training report_K1 test.pdf").string() + "\n" +
+                                     (downloads / "Training report_K1 test_WN.pdf").string()));
+    EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"OK", "Show file"}));
     // Elsewhere the panel proposes the folder and the name.
     const fs::path f = dir() / "F";
     writeFile(f / "s.bms", *encodeDocument(s));
@@ -469,6 +476,7 @@ TEST_F(CreatorReport, ReportsBesideTheSessionFile) {
     EXPECT_EQ(dialogs->savePanels[0].directory.toStdString(), f.string());
     EXPECT_EQ(dialogs->savePanels[0].suggestedName, "Training report_K1 test.pdf");
     EXPECT_FALSE(fs::exists(f / "Training report_K1 test.pdf"));
+    EXPECT_EQ(dialogs->alerts.size(), 2u) << "a cancelled panel writes and says nothing";
 }
 
 }  // namespace
