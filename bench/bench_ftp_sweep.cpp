@@ -5,6 +5,7 @@
 // peak memory it takes.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <iostream>
@@ -33,6 +34,11 @@ struct Fixture {
         if (!server->running()) std::cerr << "FTP server did not start\n";
     }
     gt::net::FtpAccount account() const { return {server->address(), kUser, kPassword, false, 60, 300}; }
+    // The server logs every command: its output is read off, or a full pipe stops it.
+    void drain() const {
+        QCoreApplication::processEvents();
+        (void)server->output();
+    }
     void listing(qint64 bytes) const {
         gt::test::FtpFaults f;
         f.listingBytes = bytes;
@@ -52,7 +58,10 @@ void BM_SweepAgainstNames(benchmark::State& state) {
     f.listing(state.range(0) * kNameBytes);
     gt::net::FtpClient client(f.account());
     std::size_t asked = 0;
-    for (auto _ : state) asked = client.sweepTemporaries("plannings");
+    for (auto _ : state) {
+        asked = client.sweepTemporaries("plannings");
+        f.drain();
+    }
     state.counters["names"] = static_cast<double>(state.range(0));
     state.counters["asked"] = static_cast<double>(asked);
     state.counters["us_per_name"] =
@@ -68,7 +77,10 @@ void BM_ListingOf200MbRefused(benchmark::State& state) {
     const double before = gt::bench::residentMb();
     gt::bench::resetPeakMemory();
     bool refused = true;
-    for (auto _ : state) refused = refused && !client.list("plannings");
+    for (auto _ : state) {
+        refused = refused && !client.list("plannings");
+        f.drain();
+    }
     state.counters["refused"] = refused ? 1 : 0;
     state.counters["peak_extra_MB"] = gt::bench::peakMb() - before;
 }
@@ -76,4 +88,10 @@ BENCHMARK(BM_ListingOf200MbRefused)->Iterations(3)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

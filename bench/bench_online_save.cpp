@@ -5,8 +5,9 @@
 // athlete's save (one athlete put into the server's planning) are both measured. Both saves
 // replace the server's file in one step (an upload under a name of its own, the file's time asked
 // again, then a move), which the reference's plain upload over the file does not; the sweep of
-// the folder for temporaries left by earlier attempts follows the save, behind its result. Each
-// side keeps one connection (one login) for all its operations, as the FTP client does.
+// the folder for temporaries left by earlier attempts follows the save, behind its result. The
+// save keeps one connection (one login) for all its operations, as the FTP client does; the
+// reference opens one per transfer.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -82,11 +83,13 @@ Fixture& fixture() {
 
 double referenceSeconds() {
     Fixture& f = fixture();
-    gt::net::FtpClient client(f.account());
+    // A client per transfer: an upload on a connection that has just downloaded waits about a
+    // second in the Python server's single-threaded loop, which would make the reference slow.
     const auto t0 = Clock::now();
-    auto info = client.download("plannings/slalom.planinfo");
-    auto planning = client.download("plannings/slalom.planning");
-    auto sent = client.upload(QByteArray::fromStdString(f.bytes), "plannings/slalom.planning");
+    auto info = gt::net::FtpClient(f.account()).download("plannings/slalom.planinfo");
+    auto planning = gt::net::FtpClient(f.account()).download("plannings/slalom.planning");
+    auto sent = gt::net::FtpClient(f.account())
+                    .upload(QByteArray::fromStdString(f.bytes), "plannings/slalom.planning");
     const double s = since(t0);
     if (!info || !planning || !sent) std::cerr << "reference transfer failed\n";
     return s;

@@ -138,7 +138,7 @@ class Handler(FTPHandler):
             while not os.path.exists(f["holdListingUntil"]) and time.time() < deadline:
                 time.sleep(0.05)
         if f.get("listingBytes", 0) > 0:
-            self.push_dtp_data(Listing(f["listingBytes"], f.get("listingLog", os.devnull)), isproducer=True,
+            self.push_dtp_data(Listing(f["listingBytes"], f.get("listingLog") or os.devnull), isproducer=True,
                                cmd="NLST")
             log_command("NLST answered")
             return path
