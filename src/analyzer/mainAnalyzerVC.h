@@ -261,6 +261,8 @@ public:
     // The comments-and-tags pane, tags, time losses and numbered marks.
     void setUpMarking();
     void toggleTimeLossView();
+    // The open pane's tags view gives its tag box the keyboard.
+    void focusTagBox();
     void showSaveStatus(bool saved);
     // Writes the selected run's changed marks into its own file, keeping what another window
     // changed there.

@@ -1,6 +1,7 @@
 // Marking the selected run: tags, section and tag comments, time losses with their panel,
 // numbered marks, the comments-and-tags pane, and the save of the marks into the run's own
 // analysis file with its status.
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/keep_which.h"
+#include "app/helpers/segmented_control.h"
 #include "app/images.h"
 #include "core/log.h"
 #include "formats/analysis/analysis_save_guard.h"
@@ -196,13 +198,24 @@ void mainAnalyzerVC::toggleTimeLossView() {
     if (state_.multiImport && run.athleteInt == -1) return;
     chartView->hide();
     sectionCommentV->hide();
+    const bool hadFocus = comAndTagV->isAncestorOf(QApplication::focusWidget());
     comAndTagV->setVisible(comAndTagV->isHidden());
     if (comAndTagV->isVisible()) comAndTagV->raise();
     layoutPanes();
+    focusTagBox();
+    // A closed pane hands the keyboard back to the screen, not to the next field in the window.
+    if (comAndTagV->isHidden() && hadFocus) setFocus();
     reloadTagTables();
     state_.curtimelosses = run.timeloss;
     state_.selectedTimeLoss = -1;
     refreshTimeLossPanel();
+}
+
+void mainAnalyzerVC::focusTagBox() {
+    // The tags view opens for typing a tag: its box takes the keys, which would otherwise run
+    // the screen's single-key commands.
+    if (!comAndTagV->isHidden() && comAndTagSC->selectedSegment() == 0)
+        tagsCB->setFocus(Qt::OtherFocusReason);
 }
 
 void mainAnalyzerVC::textDidBeginEditing() {

@@ -150,6 +150,7 @@ void mainAnalyzerVC::applyOpenedSession(OpenedSession opened, const QUrl& url) {
     state_.folderpath = url.adjusted(QUrl::RemoveFilename);
     state_.currentFileURL = url;
     state_.alldata = state_.savalldata;
+    if (opened.record) removeRunsOfFile(state_.alldata, opened.file);
     datatypePUB->show();
 
     // 5: a file neither the reader nor its upgrade could read.

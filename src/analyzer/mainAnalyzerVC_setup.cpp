@@ -747,6 +747,7 @@ void mainAnalyzerVC::comAndTagSCA() {
     timelossV->setVisible(segment == 1);
     commentsV->setVisible(segment != 0 && segment != 1);
     if (prefs_.intValue(pref::comtagIndex) != segment) prefs_.setInt(pref::comtagIndex, segment);
+    focusTagBox();
 }
 
 }  // namespace gt

@@ -70,18 +70,21 @@ bool autosaveBelongsTo(const splittakerdata031& autosave, const splittakerdata03
     return nameOf(autosave) == nameOf(file);
 }
 
-QString autosaveQuestion(const splittakerdata031& autosave) {
+QString autosaveContents(const splittakerdata031& autosave) {
     const auto runs = autosave.athletes.size();
     QString what = QString::fromStdString(autosave.info.category);
     if (!autosave.athletes.empty() && !autosave.athletes.front().phase.empty())
         what += (what.isEmpty() ? QString() : QStringLiteral(" ")) +
                 QString::fromStdString(autosave.athletes.front().phase);
     const QString count = runs == 1 ? QStringLiteral("1 run") : QStringLiteral("%1 runs").arg(runs);
+    return what.isEmpty() ? count : count + QStringLiteral(" of ") + what;
+}
+
+QString autosaveQuestion(const splittakerdata031& autosave) {
     const QString when =
         dateFromSeconds2001(autosave.info.lastSavedDate).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    return QStringLiteral(
-               "It looks like there is autovased data. Do you want to load it?\n%1%2, autosaved %3")
-        .arg(count, what.isEmpty() ? QString() : QStringLiteral(" of ") + what, when);
+    return QStringLiteral("It looks like there is autovased data. Do you want to load it?\n%1, autosaved %2")
+        .arg(autosaveContents(autosave), when);
 }
 
 QString renamedSplitsFile(const QString& splitsfile, const std::string& category,

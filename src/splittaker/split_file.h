@@ -20,6 +20,9 @@ QString autosavePath(const QString& splitsfile);
 // run's phase give the file's name. A copy left by another session under that name does not.
 bool autosaveBelongsTo(const splittakerdata031& autosave, const splittakerdata031& file);
 
+// What an autosave copy holds: "3 runs of WC1 H1", "1 run".
+QString autosaveContents(const splittakerdata031& autosave);
+
 // The question that offers an autosave copy back, saying what it holds: "... 3 runs of WC1 H1,
 // autosaved 29/12/2026 07:40".
 QString autosaveQuestion(const splittakerdata031& autosave);

@@ -161,6 +161,8 @@ private:
     void titleGateButton(QPushButton* button, int gate);
     void refillPenaltyGates();
     void penaltyGateChosen();
+    // The penalty pane's section follows the gate it shows (sectionforpendetTF, curpenSectionIndex).
+    void followPenaltyGate();
     void penaltyKindChosen();
     void penaltyDetailChosen(QComboBox* sender);
     void updatePenaltyDetailEnabled();
@@ -190,6 +192,8 @@ private:
     splittakerdata031 screenRecord() const;
     void rememberWritten(const QString& path, const splittakerdata031& record);
     void adoptRuns(const std::vector<athletedata031>& runs);
+    // The header fields another writer changed in the file, shown after a save merged them.
+    void showMergedHeader(const infodata031& file);
     // The CSV table and the PDF report beside the analysis file, as the boxes and preferences
     // ask: the names of the files written, and why an asked one was not (failures are told).
     struct Extras {
@@ -200,6 +204,9 @@ private:
     bool writeSplitsCSV(const QString& path);
     bool writeSplitsPDF(const QString& path);
     void fillFromRecord(const splittakerdata031& record);
+    // Offers, one by one, the folder's autosave copies that no analysis file owns; a loaded one
+    // becomes the session, a discarded one is removed.
+    void offerFolderAutosaves(const QString& folder);
     void toggleCustomExportPane();
     void exportCustomSelection();
     void showFailure(const QString& what, const QString& reason);
@@ -232,6 +239,7 @@ private:
     std::unique_ptr<media::Player> fixPlayer_;
     std::unique_ptr<QTemporaryDir> exportDir_;  // the custom export's own folder
     QString lastAutosaveFailure_;
+    QString filelessAutosave_;                  // the copy written while the session had no file
     std::optional<AnalysisSnapshot> snapshot_;  // the analysis file as last read or written
 
 public:

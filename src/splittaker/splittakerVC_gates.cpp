@@ -224,12 +224,19 @@ void splittakerVC::highlightCurrentGate(std::int64_t gate) {
     }
 }
 
-void splittakerVC::penaltyGateChosen() {
+void splittakerVC::followPenaltyGate() {
+    // The section is the shown gate's own at every step: a value chosen for the gate never goes
+    // into a section left from another gate or from sections since changed.
     const std::int64_t g = pengatePUB->currentText().toLongLong();
     if (const auto section = sectionOfGate(session_.sectiondefined, g)) {
-        run_.curpenSectionIndex = static_cast<std::int64_t>(*section);
-        sectionforpendetTF->setText(QString::number(*section + 1));
+        run_.curpenSectionIndex = static_cast<std::int64_t>(std::min<std::size_t>(*section, 9));
+        sectionforpendetTF->setText(QString::number(run_.curpenSectionIndex + 1));
     }
+}
+
+void splittakerVC::penaltyGateChosen() {
+    followPenaltyGate();
+    const std::int64_t g = pengatePUB->currentText().toLongLong();
     const auto slot = static_cast<std::size_t>(run_.curpenSectionIndex);
     QComboBox* pops[] = {penkindPUB,      penpolePUB,  penwayPUB, penmomentPUB,
                          pendirectionPUB, penstylePUB, peneyePUB};
@@ -248,6 +255,7 @@ void splittakerVC::penaltyGateChosen() {
 }
 
 void splittakerVC::penaltyKindChosen() {
+    followPenaltyGate();
     const std::int64_t g = pengatePUB->currentText().toLongLong();
     const bool upstream =
         std::find(session_.upGates.begin(), session_.upGates.end(), g) != session_.upGates.end();
@@ -278,6 +286,7 @@ void splittakerVC::penaltyKindChosen() {
 }
 
 void splittakerVC::penaltyDetailChosen(QComboBox* sender) {
+    followPenaltyGate();
     const std::int64_t g = pengatePUB->currentText().toLongLong();
     const auto slot = static_cast<std::size_t>(std::clamp<std::int64_t>(run_.curpenSectionIndex, 0, 9));
     const std::pair<QComboBox*, PenaltyDetail> map[] = {

@@ -218,6 +218,7 @@ void splittakerVC::applySplitCount() {
     sectcomPUB->setCurrentIndex(std::clamp(keep, 0, sectcomPUB->count() - 1));
     fixsplitsPUB->setCurrentIndex(static_cast<int>(session_.totalsplits - 1));
     highlightCurrentSection(run_.curSection);
+    followPenaltyGate();
 }
 
 void splittakerVC::highlightCurrentSection(std::int64_t k) {

@@ -28,6 +28,7 @@
 #include "records/analysis/derived_values.h"
 #include "records/coding/coding.h"
 #include "splittaker/current_run.h"
+#include "splittaker/folder_autosaves.h"
 #include "splittaker/split_file.h"
 #include "splittaker/split_values.h"
 #include "splittaker/splits_pdf.h"
@@ -162,10 +163,26 @@ splittakerVC::SessionWrite splittakerVC::writeSessionFile(const QString& path,
     }
     if (saved->outcome == GuardedSave::Outcome::merged) {
         adoptRuns(saved->record.athletes);
+        showMergedHeader(saved->record.info);
         dialogs().message(q(mergedMessage(request.target, "runs")));
     }
     snapshot_ = snapshotAfterSave(request.target, *saved, screenRecord());
     return SessionWrite::written;
+}
+
+void splittakerVC::showMergedHeader(const infodata031& file) {
+    // What another writer changed in the file's header is what the fields show now; the ones
+    // the coach changed were written and already agree with the file.
+    const infodata031 shown = screenRecord().info;
+    if (file.event != shown.event) eventCB->setCurrentText(q(file.event));
+    if (file.place != shown.place) locationCB->setCurrentText(q(file.place));
+    if (file.date != shown.date) dateDP->setDateTime(dateFromSeconds2001(file.date));
+    if (file.siwicode != shown.siwicode) siwicodeTF->setText(q(file.siwicode));
+    for (std::size_t k = 0; k < file.resultsofinterest.size() && k < shown.resultsofinterest.size() && k < 4;
+         ++k)
+        if (file.resultsofinterest[k] != shown.resultsofinterest[k])
+            raceResultsTFs[k]->setText(
+                file.resultsofinterest[k] != 0 ? q(twoDecimals(file.resultsofinterest[k])) : QString());
 }
 
 bool splittakerVC::hasUnsavedChanges() const {
@@ -183,12 +200,25 @@ QString splittakerVC::unsavedChangesSubject() const {
 }
 
 void splittakerVC::autosaveSplits() {
-    if (!session_.splitsfile || session_.athletesdata.empty()) return;
+    if (session_.athletesdata.empty()) return;
+    if (!session_.splitsfile && !session_.folderURL) return;  // nowhere known to keep it yet
     gt::log("AUTOSAVING");
     // Collected first: the copy is named after the file the save will write, after a change of
     // category or of the first run's phase too.
     const auto record = collectSplitsData(session_, sessionHeader(), nowSince2001());
-    const QString path = autosavePath(*session_.splitsfile);
+    QString file;
+    if (session_.splitsfile) {
+        file = *session_.splitsfile;
+    } else {
+        // A session with no file yet (a new one, or one whose data was forgotten) is kept in the
+        // folder its videos came from, under the name its save there would give. A file already
+        // holding that name is another session's: its own copy is not replaced.
+        file = renamedSplitsFile(*session_.folderURL + QStringLiteral("/x"), record.info.category,
+                                 record.athletes.empty() ? std::string() : record.athletes.front().phase);
+        if (QFileInfo::exists(file)) return;
+    }
+    const QString path = autosavePath(file);
+    if (!session_.splitsfile) filelessAutosave_ = path;
     // A failing autosave is told once per location, not after every stored run.
     const bool tell = lastAutosaveFailure_ != path;
     if (writeAnalysisFile(path, record, tell)) {
@@ -282,6 +312,10 @@ void splittakerVC::saveSplitsIntoVideoFolder() {
         rememberWritten(*session_.splitsfile, record);
         written << QFileInfo(target).fileName();
         setSaveStatus(QStringLiteral("Saved"));
+        // The copy kept while the session had no file is not offered again once it is saved.
+        if (!filelessAutosave_.isEmpty() && filelessAutosave_ != autosavePath(target))
+            QFile::remove(filelessAutosave_);
+        filelessAutosave_.clear();
     }
     const Extras extras = writeExtras(*session_.splitsfile);
     written << extras.written;
@@ -297,12 +331,14 @@ splittakerVC::Extras splittakerVC::writeExtras(const QString& analysisPath) {
     const QFileInfo info(analysisPath);
     const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
     Extras out;
-    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV)) {
-        const QString csv = stem + QStringLiteral(".csv");
+    // A table or report an earlier save left beside the file (in another window, or before the
+    // file was opened again) is kept in step with it, not left holding the runs of that save.
+    const QString csv = stem + QStringLiteral(".csv");
+    const QString pdf = stem + QStringLiteral(".pdf");
+    if (exporttoCSVB->isChecked() || prefs.boolValue(pref::savetoCSV) || QFileInfo::exists(csv)) {
         if (writeSplitsCSV(csv)) out.written << QFileInfo(csv).fileName();
     }
-    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF)) {
-        const QString pdf = stem + QStringLiteral(".pdf");
+    if (exporttoPDFB->isChecked() || prefs.boolValue(pref::savetoPDF) || QFileInfo::exists(pdf)) {
         if (sessionPUB->currentIndex() != 0)
             out.note = QStringLiteral("No PDF report: a training session has no race report.");
         else if (writeSplitsPDF(pdf))
@@ -393,6 +429,7 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     if (!QFileInfo::exists(autosave)) {
         takeFile();
         setSaveStatus(QStringLiteral("Saved"));  // what the file holds, until the coach changes it
+        offerFolderAutosaves(*session_.folderURL);
         return;
     }
     gt::log("there is autosaved file");
@@ -409,6 +446,7 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
             takeFile();
             fillFromRecord(*copy);
             setSaveStatus(QStringLiteral("Not saved"));  // the copy holds what the file does not
+            offerFolderAutosaves(*session_.folderURL);
             return;
         }
         gt::log("Discard autosaved");
@@ -417,6 +455,30 @@ void splittakerVC::loadSplitsFile(bool fromStoredURL, bool showPanel) {
     gt::log("Load normal");
     takeFile();
     setSaveStatus(QStringLiteral("Saved"));
+    offerFolderAutosaves(*session_.folderURL);
+}
+
+void splittakerVC::offerFolderAutosaves(const QString& folder) {
+    for (auto& found : autosavesWithoutFile(folder)) {
+        const int answer = dialogs().alert({QStringLiteral("Careful!"),
+                                            folderAutosaveQuestion(found.record),
+                                            {QStringLiteral("Load"), QStringLiteral("Discard")}});
+        if (answer == 1) {
+            gt::log("Discard autosaved");
+            QFile::remove(found.path);
+            continue;
+        }
+        if (answer != 0) continue;
+        gt::log("Load autosaved");
+        // The copy's session was never written: it goes on as a session of that file, which the
+        // next save creates; nothing was read from it.
+        fillFromRecord(found.record);
+        session_.splitsfile = found.file;
+        session_.folderURL = QFileInfo(found.file).absolutePath();
+        snapshot_.reset();
+        setSaveStatus(QStringLiteral("Not saved"));
+        return;  // the others stay, offered at the next opening
+    }
 }
 
 void splittakerVC::fillFromRecord(const splittakerdata031& record) {
@@ -438,6 +500,7 @@ void splittakerVC::fillFromRecord(const splittakerdata031& record) {
     const auto defined = session_.sectiondefined;
     applySplitCount();
     session_.sectiondefined = defined;
+    followPenaltyGate();
     // The section titles are the file's own ("Split 1", or the gates "S - 4"), not ones made
     // again from its sections; a file without titles has them made from its sections.
     const bool ownTitles = std::any_of(info.splitTitles.begin(), info.splitTitles.end(),
@@ -486,7 +549,7 @@ void splittakerVC::createSplitsFileFromFolder(const QString& folder) {
     }
     reloadRunsTable();
     reloadCustomExportTable();
-    if (!oneAthlete) return;
+    if (!oneAthlete) return offerFolderAutosaves(folder);
     sessionPUB->setCurrentIndex(1);
     applySessionKind();
     session_.totalsplits = 1;

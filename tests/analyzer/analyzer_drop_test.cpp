@@ -1,11 +1,15 @@
 // Drops on the splits table of two open analysis screens, the watched mark reaching an open
 // session browser, and the screen as the target of other screens' sessions.
 #include <QTableView>
+#include <QTest>
+#include <algorithm>
 
 #include "analyzer/analyzer_views.h"
 #include "app/helpers/segmented_control.h"
 #include "app/session_index/analyzer_session_target.h"
 #include "app/session_index/session_browser.h"
+#include "records/coding/coding.h"
+#include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
 #include "support/drag_and_drop.h"
 #include "support/log_capture.h"
@@ -65,6 +69,43 @@ TEST_F(AnalyzerDrops, EachScreenTakesItsOwnDrops) {
     EXPECT_EQ(extra->lastDropDecision().action, DropAction::mixedSession);
     EXPECT_EQ(extra->lastDropDecision().files.size(), 2u);
     EXPECT_EQ(vc->lastDropDecision().action, DropAction::openFile);  // untouched
+}
+
+// A race dropped again after it was rewritten is one list of runs, the file's runs as they are
+// now, by whatever path it is named; another file's runs are added to them.
+TEST_F(AnalyzerDrops, ARaceDroppedAgainReplacesItsRuns) {
+    auto writeRace = [&](const fs::path& path, const std::vector<std::string>& names) {
+        std::vector<athletedata031> runs;
+        for (const auto& n : names) runs.push_back(gt::test::makeRun(n, "1", "K1", {10, 11}));
+        fs::create_directories(path.parent_path());
+        gt::test::writeFile(path, *encodeDocument(gt::test::makeAnalysis("Race", 2, runs)));
+    };
+    auto dropAndLoad = [&](const fs::path& path) {
+        EXPECT_TRUE(drop(vc->importImV, {path}).taken) << path;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+    };
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& run : vc->state().alldata) out.push_back(run.name);
+        return out;
+    };
+    const fs::path race = dir() / "race" / "race.gkx";
+    writeRace(race, {"A", "B", "C", "D"});
+    open();
+    dropAndLoad(race);
+    ASSERT_EQ(names(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    writeRace(race, {"A", "Bea", "C", "D"});
+    dropAndLoad(race);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "Bea", "C", "D"}));
+    const fs::path other = dir() / "other" / "heat.gkx";
+    writeRace(other, {"E", "F"});
+    dropAndLoad(other);
+    EXPECT_EQ(names().size(), 6u);
+    // The race again, named through a folder step: its four runs replace its four.
+    dropAndLoad(dir() / "other" / ".." / "race" / "race.gkx");
+    std::vector<std::string> shown = names();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "Bea", "C", "D", "E", "F"}));
 }
 
 TEST_F(AnalyzerDrops, WhatIsTakenAndHow) {

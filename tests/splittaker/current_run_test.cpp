@@ -131,7 +131,8 @@ TEST(StoreRun, RefusesARealTimeOrPenaltyThatIsNotANumber) {
     EXPECT_EQ(storedRun(run, inputs("", "", "x"), 7)->pos, 0);
     markSplit(run, 0, 7, at(0));
     markSplit(run, 1, 7, at(50.004));
-    EXPECT_DOUBLE_EQ(storedRun(run, inputs(), 7)->sectioninfo.sprinttime, -50.0);
+    // Without a real time there is no sprint to measure: 0, not minus the sections' total.
+    EXPECT_DOUBLE_EQ(storedRun(run, inputs(), 7)->sectioninfo.sprinttime, 0.0);
 }
 
 TEST(StoreRun, NextRunStartsWithoutPenaltiesButKeepsTheRunComment) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -174,11 +175,17 @@ TEST_F(SplitTakerScreen, TimesTwoRunsFromTheKeyboardAndSavesThem) {
     EXPECT_DOUBLE_EQ(s.realtime, 5.30);
     EXPECT_NEAR(bea.sectioninfo.times[0], 0.25, 1e-9);
     EXPECT_EQ(bea.sectioninfo.totalpen, 0);
+    // Timed without a real time: no sprint time is stored, not minus her splits.
+    EXPECT_DOUBLE_EQ(bea.sectioninfo.realtime, 0);
+    EXPECT_DOUBLE_EQ(bea.sectioninfo.sprinttime, 0);
     EXPECT_EQ(anna.videoname[0], "run1.mov");
-    // The next save writes the autosave copy first, then the file, both in the video folder.
-    EXPECT_FALSE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave")));
+    // The stored runs were autosaved in the videos' folder before the session had a file, under
+    // the name its save gave; the next save writes the copy first, then the file.
+    const QString copy = qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave");
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    QFile::remove(copy);
     key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_MK1_H1.gkxautosave")));
+    EXPECT_TRUE(QFileInfo::exists(copy));
     // The session library lists the saved session once, after both saves; the autosave is none.
     ASSERT_EQ(state->sessionIndex.size(), 1u);
     EXPECT_EQ(localPathOf(state->sessionIndex[0]->fileurl), file("splits_MK1_H1.gkx"));
@@ -404,4 +411,261 @@ TEST_F(SplitTakerScreen, FolderOfOneAthleteAsksBeforeReplacingItsFile) {
               QStringLiteral(
                   "This folder already contains a .gkx file. Are you sure you would like to overwrite it?"));
     EXPECT_EQ(gt::test::readFile(path), before);
+}
+
+// A run stored after the category changed is autosaved under the new file's name, which no file
+// holds yet. After the program is killed, opening the folder offers that copy, and loading it
+// brings the run back as the session of the file its save will write.
+TEST_F(SplitTakerScreen, AnAutosaveOfNoFileIsOfferedWhenItsFolderIsOpened) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    splittakerdata031 r{};
+    r.info.session = "Race";
+    r.info.category = "WK1";
+    r.info.totalsplits = 7;
+    r.info.gates = 23;
+    r.info.lastSavedDate = 100;
+    athletedata031 saved{};
+    saved.names = {"Saved"};
+    saved.phase = "H1";
+    saved.cat = "WK1";
+    saved.sectioninfo.times.assign(10, 0.0);
+    r.athletes = {saved};
+    gt::test::writeFile(file("splits_WK1_H1.gkx"), *encodeDocument(r));
+    const std::string before = gt::test::readFile(file("splits_WK1_H1.gkx"));
+
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/splits_WK1_H1.gkx")});
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(vc->session().athletesdata.size(), 1u);
+    dialogs->answerOpenPanel({makeClip("run1.mov")});
+    key(Qt::Key_I);
+    vc->categoryCB->setCurrentText(QStringLiteral("WC1"));
+    vc->athleteCB->setCurrentText(QStringLiteral("Nina"));
+    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+    key(Qt::Key_S);
+    steps(3);
+    key(Qt::Key_S);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    ASSERT_EQ(vc->session().athletesdata.size(), 2u);
+    ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_WC1_H1.gkxautosave")));
+    EXPECT_FALSE(QFileInfo::exists(qdir() + QStringLiteral("/splits_WC1_H1.gkx")));
+
+    // Killed: no close, no save. The next window opens the folder.
+    vc.reset();
+    vc = std::make_unique<splittakerVC>();
+    vc->show();
+    dialogs->alerts.clear();
+    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerAlert(0);  // "Load"
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    const QString when =
+        splittaker::dateFromSeconds2001(
+            decodeDocument<splittakerdata031>(gt::test::readFile(file(".splits_WC1_H1.gkxautosave")))
+                ->info.lastSavedDate)
+            .toString(QStringLiteral("dd/MM HH:mm"));
+    EXPECT_EQ(dialogs->alerts[0].informativeText,
+              QStringLiteral("An autosave of 2 runs of WC1 H1 from %1 is in this folder.").arg(when));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"Load", "Discard"}));
+    ASSERT_EQ(vc->session().athletesdata.size(), 2u);
+    EXPECT_EQ(vc->categoryCB->currentText(), QStringLiteral("WC1"));
+    EXPECT_EQ(*vc->session().splitsfile, qdir() + QStringLiteral("/splits_WC1_H1.gkx"));
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Not saved"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    const auto written = decodeDocument<splittakerdata031>(gt::test::readFile(file("splits_WC1_H1.gkx")));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->athletes.size(), 2u);
+    EXPECT_EQ(written->info.category, "WC1");
+    EXPECT_EQ(gt::test::readFile(file("splits_WK1_H1.gkx")), before);  // the file it came from stays
+
+    // The saved copy is the file's own now: opening the folder again offers nothing.
+    dialogs->alerts.clear();
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/splits_WK1_H1.gkx")});
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+// After "Forget data" the session has no file, but its next stored run is still autosaved in
+// the folder it came from; a discarded copy is removed and offered no more.
+TEST_F(SplitTakerScreen, AfterForgetDataTheNextRunIsAutosavedAndADiscardedCopyGoes) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    dialogs->answerOpenPanel({makeClip("run1.mov")});
+    key(Qt::Key_I);
+    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+    vc->athleteCB->setCurrentText(QStringLiteral("Ana"));
+    key(Qt::Key_S);
+    steps(2);
+    key(Qt::Key_S);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    dialogs->answerOpenPanel({qdir()});
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_MK1_H1.gkx")));
+
+    dialogs->answerAlert(0);  // "Yes": forget
+    QTest::mouseClick(vc->forgetdataB, Qt::LeftButton);
+    ASSERT_TRUE(vc->session().athletesdata.empty());
+    vc->phaseCB->setCurrentText(QStringLiteral("H2"));
+    vc->athleteCB->setCurrentText(QStringLiteral("Bea"));
+    key(Qt::Key_S);
+    steps(2);
+    key(Qt::Key_S);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    const QString copy = qdir() + QStringLiteral("/.splits_MK1_H2.gkxautosave");
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const auto kept = decodeDocument<splittakerdata031>(gt::test::readFile(copy.toStdString()));
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->athletes.size(), 1u);
+    EXPECT_EQ(kept->athletes[0].names[0], "Bea");
+
+    vc.reset();
+    vc = std::make_unique<splittakerVC>();
+    vc->show();
+    dialogs->alerts.clear();
+    dialogs->answerOpenPanel({qdir()});
+    dialogs->answerAlert(1);  // "Discard"
+    key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("An autosave of 1 run of MK1 H2 from "));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(vc->session().athletesdata.size(), 1u);  // the folder's file, Ana's run
+}
+
+// A save that merged shows what the other writer changed: the Event the report editor wrote.
+// The CSV a save wrote beside the file is rewritten by every later save, in another window too,
+// so it never holds fewer runs than the file.
+TEST_F(SplitTakerScreen, AMergedSaveShowsTheFilesEventAndTheCsvFollowsEverySave) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    Preferences prefs;
+    prefs.setBool(pref::savetoCSV, false);
+    prefs.setBool(pref::savetoPDF, false);
+    dialogs->answerOpenPanel({makeClip("run1.mov")});
+    key(Qt::Key_I);
+    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+    vc->eventCB->setCurrentText(QStringLiteral("Slovenian Cup"));
+    auto timeRun = [&](splittakerVC& w, const QString& name) {
+        w.athleteCB->setCurrentText(name);
+        w.phaseCB->setCurrentText(QStringLiteral("H1"));
+        QTest::keyClick(&w, Qt::Key_S);
+        settle();
+        for (int i = 0; i < 2; ++i) QTest::keyClick(&w, Qt::Key_D), settle();
+        QTest::keyClick(&w, Qt::Key_S);
+        settle();
+        QTest::mouseClick(w.saveB, Qt::LeftButton);
+    };
+    timeRun(*vc, QStringLiteral("Ana"));
+    dialogs->answerOpenPanel({qdir()}, {true, false});  // the CSV box ticked
+    key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::string gkx = file("splits_MK1_H1.gkx").string();
+    const std::string csv = file("splits_MK1_H1.csv").string();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(csv)));
+
+    // Another writer changes the event in the file.
+    auto other = decodeDocument<splittakerdata031>(gt::test::readFile(gkx));
+    ASSERT_TRUE(other);
+    other->info.event = "Slovenian Cup Final";
+    gt::test::writeFile(gkx, *encodeDocument(*other));
+    timeRun(*vc, QStringLiteral("Bea"));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(vc->eventCB->currentText(), QStringLiteral("Slovenian Cup Final"));
+    EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Saved"));
+    EXPECT_EQ(decodeDocument<splittakerdata031>(gt::test::readFile(gkx))->info.event, "Slovenian Cup Final");
+
+    // A second window opens the file (its boxes never ticked), adds a run and saves.
+    auto second = std::make_unique<splittakerVC>();
+    second->show();
+    dialogs->answerOpenPanel({QString::fromStdString(gkx)});
+    QTest::keyClick(second.get(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(second->session().athletesdata.size(), 2u);
+    dialogs->answerOpenPanel({qdir() + QStringLiteral("/run1.mov")});
+    QTest::keyClick(second.get(), Qt::Key_I);
+    settle();
+    timeRun(*second, QStringLiteral("Cene"));
+    QTest::keyClick(second.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(decodeDocument<splittakerdata031>(gt::test::readFile(gkx))->athletes.size(), 3u);
+    const std::string table = gt::test::readFile(csv);
+    for (const char* name : {"Ana", "Bea", "Cene"}) EXPECT_NE(table.find(name), std::string::npos) << name;
+    second.reset();
+}
+
+// With four default sections, gate 5 closes the fourth: a "+50" the coach types there in the
+// penalty details counts in Split 4, on screen and in the file, not in the section shown before.
+// A section count changed after the gate was chosen moves the penalty with it.
+TEST_F(SplitTakerScreen, AGatePenaltyCountsInTheSectionThatHoldsTheGate) {
+    ASSERT_TRUE(gt::test::ffmpegAvailable());
+    dialogs->answerOpenPanel({makeClip("run1.mov")});
+    key(Qt::Key_I);
+    vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
+    auto timeRun = [&](const QString& name, int sections) {
+        vc->athleteCB->setCurrentText(name);
+        vc->phaseCB->setCurrentText(QStringLiteral("H1"));
+        key(Qt::Key_S);
+        for (int n = 0; n < sections; ++n) {
+            steps(2);
+            key(Qt::Key_S);
+        }
+    };
+    auto chooseBy = [&](QComboBox* combo, const char* typed) {
+        combo->setFocus();
+        QTest::keyClicks(combo, QString::fromLatin1(typed));
+        settle();
+    };
+    // Stepped to with the arrow keys on the closed list, each step a choice as a click is.
+    auto stepTo = [&](QComboBox* combo, int row) {
+        combo->setFocus();
+        while (combo->currentIndex() != row) {
+            const int before = combo->currentIndex();
+            QTest::keyClick(combo, row > before ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_NE(combo->currentIndex(), before);
+        }
+        settle();
+    };
+    stepTo(vc->fixsplitsPUB, 3);  // 4 splits
+    ASSERT_EQ(vc->session().totalsplits, 4);
+    timeRun(QStringLiteral("Ana"), 4);
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    ASSERT_TRUE(vc->detailsPUB->isEnabled());
+    stepTo(vc->detailsPUB, 1);  // "Penalty details"
+    ASSERT_FALSE(vc->pendetailsV->isHidden());
+
+    timeRun(QStringLiteral("Bea"), 4);
+    chooseBy(vc->pengatePUB, "5");
+    EXPECT_EQ(vc->pengatePUB->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(vc->sectionforpendetTF->text(), QStringLiteral("4"));
+    chooseBy(vc->penkindPUB, "+5");
+    EXPECT_EQ(vc->penkindPUB->currentText(), QStringLiteral("+50"));
+    EXPECT_EQ(vc->penlabels[3]->text(), QStringLiteral("50"));
+    EXPECT_EQ(vc->penlabels[0]->text(), QString());
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+
+    // Gate 5 chosen with four sections, then seven: gate 5 now opens the fifth, where its "+2"
+    // goes, not into the fourth the pane showed before.
+    timeRun(QStringLiteral("Cene"), 4);
+    stepTo(vc->pengatePUB, 4);  // "5"
+    EXPECT_EQ(vc->pengatePUB->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(vc->sectionforpendetTF->text(), QStringLiteral("4"));
+    stepTo(vc->fixsplitsPUB, 6);  // 7 splits
+    EXPECT_EQ(vc->sectionforpendetTF->text(), QStringLiteral("5"));
+    stepTo(vc->penkindPUB, 1);  // "+2"
+    EXPECT_EQ(vc->penlabels[4]->text(), QStringLiteral("2"));
+    EXPECT_EQ(vc->penlabels[3]->text(), QString());
+    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+
+    dialogs->answerOpenPanel({qdir()});
+    key(Qt::Key_S, Qt::ControlModifier);
+    const auto record = decodeDocument<splittakerdata031>(gt::test::readFile(file("splits_MK1_H1.gkx")));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->athletes.size(), 3u);
+    const auto bea = std::find_if(record->athletes.begin(), record->athletes.end(),
+                                  [](const athletedata031& a) { return a.names[0] == "Bea"; });
+    ASSERT_NE(bea, record->athletes.end());
+    EXPECT_EQ(bea->sectioninfo.pens[3], 50);
+    EXPECT_EQ(bea->sectioninfo.pens[0], 0);
+    EXPECT_EQ(bea->sectioninfo.pendetails[3].gate, (std::vector<std::int64_t>{5}));
+    EXPECT_TRUE(bea->sectioninfo.pendetails[0].gate.empty());
+    const auto cene = std::find_if(record->athletes.begin(), record->athletes.end(),
+                                   [](const athletedata031& a) { return a.names[0] == "Cene"; });
+    ASSERT_NE(cene, record->athletes.end());
+    EXPECT_EQ(cene->sectioninfo.pens[4], 2);
+    EXPECT_EQ(cene->sectioninfo.pens[3], 0);
 }

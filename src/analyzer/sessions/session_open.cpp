@@ -13,6 +13,7 @@
 #include "analyzer/sessions/fix_camera_import.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
+#include "core/file_urls.h"
 #include "core/log.h"
 #include "core/side_by_side.h"
 #include "formats/analysis/analysis.h"
@@ -193,6 +194,23 @@ fs::path pathOf(const Url& url) {
     const QUrl u(QString::fromStdString(url.text));
     if (!u.isLocalFile()) return {};
     return fs::path(u.toLocalFile().toStdString());
+}
+
+std::size_t removeRunsOfFile(std::vector<analyzerdata>& runs, const fs::path& file) {
+    const fs::path key = samePathKey(file);
+    // Runs of one file follow each other: their URL is resolved once per change of URL.
+    std::optional<std::string> lastUrl;
+    bool lastMatches = false;
+    const auto before = runs.size();
+    std::erase_if(runs, [&](const analyzerdata& run) {
+        if (!lastUrl || *lastUrl != run.fileURL.text) {
+            lastUrl = run.fileURL.text;
+            const fs::path own = pathOf(run.fileURL);
+            lastMatches = !own.empty() && samePathKey(own) == key;
+        }
+        return lastMatches;
+    });
+    return before - runs.size();
 }
 
 std::vector<QString> sectionTitlesFor(const infodata031& info) {

@@ -44,6 +44,10 @@ private:
 // The path of a file URL; empty for an empty or non-file URL.
 std::filesystem::path pathOf(const Url& url);
 
+// Takes out the runs that came from `file`, by whatever path they name it; returns how many. A
+// file opened again replaces its runs rather than listing them twice.
+std::size_t removeRunsOfFile(std::vector<analyzerdata>& runs, const std::filesystem::path& file);
+
 // The titles of the split tables: the record's own, else "Split 1" ... "Split 10".
 std::vector<QString> sectionTitlesFor(const infodata031& info);
 

@@ -7,6 +7,7 @@
 #include "analyzer/playback/captions.h"
 #include "analyzer/tables/table_columns.h"
 #include "core/values.h"
+#include "records/analysis/derived_values.h"
 #include "records/analysis/section_counts.h"
 
 namespace gt::analyzer {
@@ -405,7 +406,7 @@ CellSpec splitsCell(const CellContext& ctx, int row, const QString& id) {
     }
     if (id == QLatin1String("idSprint")) {
         CellSpec v = valueCell(ctx, row, 12, false);
-        v.text = twoDecimalString(si.sprinttime);
+        v.text = hasSprintTime(si) ? twoDecimalString(si.sprinttime) : QStringLiteral("-");
         return summaryGold(v);
     }
     if (id == QLatin1String("idRealTime")) return summaryGold(valueCell(ctx, row, 13, false));

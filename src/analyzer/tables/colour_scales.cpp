@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/analysis/derived_values.h"
 #include "reports/report_values.h"
 
 namespace gt::analyzer {
@@ -44,7 +45,7 @@ std::array<std::vector<double>, 13> sectionTimeColumns(const std::vector<analyze
         for (std::int64_t k = 0; k < totalsplits; ++k)
             complete = complete && at(s.times, std::size_t(k)) != 0;
         if (complete) lists[10].push_back(s.totaltime + (penaltiesIncluded ? double(s.totalpen) : 0.0));
-        lists[11].push_back(s.sprinttime);
+        lists[11].push_back(hasSprintTime(s) ? s.sprinttime : 0.0);
         lists[12].push_back(s.realtime);
     }
     return lists;

@@ -7,6 +7,7 @@
 
 #include "analyzer/playback/captions.h"
 #include "analyzer/tables/table_columns.h"
+#include "records/analysis/derived_values.h"
 
 namespace gt::analyzer {
 
@@ -139,7 +140,7 @@ bool sortRunsByColumn(std::vector<analyzerdata>& runs, bool& minfirst, const QSt
         sortNumber(
             runs, asc,
             [](const analyzerdata& r) {
-                return NumberKey{true, r.sectioninfo.sprinttime};
+                return NumberKey{hasSprintTime(r.sectioninfo), r.sectioninfo.sprinttime};
             },
             true);
     } else if (upstream >= 0) {

@@ -62,10 +62,16 @@ CellSpec comparisonCell(const CellContext& ctx, int row, const QString& id) {
         signedValue = e.realtime;
     else if (id == QLatin1String("idxTime"))
         signedValue = e.xTime;
-    else if (id == QLatin1String("idSprint"))
-        signedValue = e.sprint;
-    else if (id == QLatin1String("idMultiEvent") || id == QLatin1String("idMultiLocation") ||
-             id == QLatin1String("idFolderEvent") || id == QLatin1String("idFolderLocation"))
+    else if (id == QLatin1String("idSprint")) {
+        // A run without an official time has no sprint, nor a difference of sprints.
+        auto measured = [](const compStruct& r) { return r.realtime > 0 && r.sprint >= 0; };
+        const bool known = row < 2 ? measured(e) : measured(st.compData[0]) && measured(st.compData[1]);
+        if (known)
+            signedValue = e.sprint;
+        else
+            c.text = QStringLiteral("-");
+    } else if (id == QLatin1String("idMultiEvent") || id == QLatin1String("idMultiLocation") ||
+               id == QLatin1String("idFolderEvent") || id == QLatin1String("idFolderLocation"))
         c.text = QStringLiteral("-");
     if (signedValue) {
         c.text = twoDecimalString(*signedValue);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/analysis/derived_values.h"
+
 namespace gt::analyzer {
 
 namespace {
@@ -61,7 +63,7 @@ SplitsColumnLayout splitsTableColumns(const QString& dataType, std::int64_t tota
         const bool race = file && file->info.session == "Race";
         const bool allSprints =
             file && std::none_of(file->athletes.begin(), file->athletes.end(),
-                                 [](const auto& a) { return a.sectioninfo.sprinttime < 0; });
+                                 [](const auto& a) { return !hasSprintTime(a.sectioninfo); });
         if (race && allSprints) {
             c.push_back(col(QStringLiteral("idSprint"), QStringLiteral("Sprint"), 45));
             c.push_back(col(QStringLiteral("idRealTime"), QStringLiteral("Total time"), 45));

@@ -10,6 +10,7 @@
 #include "performance/season_report/season_page_kit.h"
 #include "platform/fonts/font_table.h"
 #include "platform/pdf/page_renderer.h"
+#include "records/analysis/derived_values.h"
 #include "reports/report_layout.h"
 
 namespace gt::race_reports {
@@ -105,8 +106,9 @@ void addRunRow(pdf::Page& page, const RunsTable& t, const RunRows& runs, int j, 
             i < run.sectioninfo.times.size() ? twoDecimalString(run.sectioninfo.times[i]) : QString();
         page.add(cell(frames[static_cast<std::size_t>(k) + 2], text, font, Qt::AlignHCenter, background(k)));
     }
-    page.add(cell(frames.back(), twoDecimalString(run.sectioninfo.sprinttime), font, Qt::AlignHCenter,
-                  background(t.splits + 1)));
+    const QString sprint =
+        hasSprintTime(run.sectioninfo) ? twoDecimalString(run.sectioninfo.sprinttime) : QString();
+    page.add(cell(frames.back(), sprint, font, Qt::AlignHCenter, background(t.splits + 1)));
     if (own)
         for (const pdf::PageRect& f : frames) page.add(pdf::BoxItem{f, Qt::transparent, 0, goldColor(), 1});
 }

@@ -1,5 +1,6 @@
 #include "performance/race_report/split_cell_color.h"
 
+#include "records/analysis/derived_values.h"
 #include "reports/report_values.h"
 
 namespace gt::race_reports {
@@ -14,7 +15,7 @@ bool cellValue(const athletedata031& run, int column, int splits, double& value)
     }
     if (column == splits + 1) {
         value = s.sprinttime;
-        return true;
+        return hasSprintTime(s);
     }
     const auto k = static_cast<std::size_t>(column - 1);
     if (k >= s.times.size()) return false;

@@ -96,12 +96,19 @@ bool sectionFromMicrosplits(sectiondata030& s, std::size_t slot, std::size_t a, 
 
 std::optional<std::size_t> sectionOfGate(const std::vector<std::vector<std::int64_t>>& definedsections,
                                          std::int64_t gate) {
-    std::optional<std::size_t> found;
+    std::optional<std::size_t> holds, closes, endsBefore, startsAfter;
     for (std::size_t i = 0; i < definedsections.size(); ++i) {
         const auto& pair = definedsections[i];
-        if (pair.size() >= 2 && pair[0] <= gate && pair[1] > gate) found = i;
+        if (pair.size() < 2) continue;
+        const std::int64_t first = pair[0], last = pair[1];
+        if (first <= gate && gate < last) holds = i;
+        if (gate == last) closes = i;
+        if (last <= gate && (!endsBefore || last >= definedsections[*endsBefore][1])) endsBefore = i;
+        if (first > gate && (!startsAfter || first < definedsections[*startsAfter][0])) startsAfter = i;
     }
-    return found;
+    if (holds) return holds;
+    if (closes) return closes;
+    return endsBefore ? endsBefore : startsAfter;
 }
 
 namespace {
@@ -159,13 +166,14 @@ void updatePenaltyCounts(athletedata031& run) {
 }
 
 double sprinttimeOnSave(double realtime, double totaltime) {
+    if (!(realtime > 0)) return 0;
     return std::round(100.0 * (realtime - totaltime)) / 100.0;
 }
 
 void applyOfficialResult(sectiondata030& s, const allresultsdata030& row) {
     s.realtime = row.time;
     s.realpen = row.pen;
-    if (s.totaltime > 0) s.sprinttime = s.realtime - s.totaltime;
+    if (s.totaltime > 0) s.sprinttime = s.realtime > 0 ? s.realtime - s.totaltime : 0;
 }
 
 std::size_t applyOfficialResults(std::vector<athletedata031>& runs,

@@ -65,8 +65,11 @@ bool sectionFromMicrosplits(sectiondata030& s, std::size_t slot, std::size_t a, 
 
 // --- penalties ------------------------------------------------------------------------------
 
-// The section slot of a gate: the last section in course order whose first boundary is at most
-// the gate and whose last boundary is above it; none when no section qualifies.
+// The section slot a gate's penalty counts in: the last section in course order whose first
+// boundary is at most the gate and whose last boundary is above it; else the last section the
+// gate closes (its last boundary, as gate 5 closes the fourth of four default sections); else,
+// for a gate past every section, the one that ends latest before it, and for a gate before every
+// section the one that starts first after it. None only without a well-formed section.
 std::optional<std::size_t> sectionOfGate(const std::vector<std::vector<std::int64_t>>& definedsections,
                                          std::int64_t gate);
 
@@ -89,11 +92,18 @@ void updatePenaltyCounts(athletedata031& run);
 // --- official time and sprint ---------------------------------------------------------------
 
 // The sprint time the split taker stores at a save or change: realtime - totaltime rounded to
-// hundredths, halves away from zero.
+// hundredths, halves away from zero; 0 without a real time, when there is no sprint to measure.
 double sprinttimeOnSave(double realtime, double totaltime);
 
+// Whether a run's sprint time is a measured one: it needs an official time. Older files hold
+// minus the sections' total for a run without one; every reader shows such a sprint as none.
+template <typename Section>
+bool hasSprintTime(const Section& s) {
+    return s.realtime > 0 && s.sprinttime >= 0;
+}
+
 // The official time of a results row: realtime and realpen, and sprinttime unrounded when
-// the run has a total time.
+// the run has a total time and the row a time.
 void applyOfficialResult(sectiondata030& s, const allresultsdata030& row);
 
 // Applies to every run the row whose name equals the run's first name; runs without one are

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "core/values.h"
+#include "records/analysis/derived_values.h"
 #include "reports/report_values.h"
 #include "video_tools/tableanalyzer/split_columns.h"
 
@@ -52,9 +53,7 @@ std::optional<TimeValue> timeValue(const TableAnalyzerState& st, const sectionma
             v.end = st.maxredper.total;
             return v;
         case ColumnKey::sprint:
-            // The stored sprint is the real time less the total: without a real time it is
-            // only minus the splits, no sprint at all.
-            if (!(s.realtime > 0)) return std::nullopt;
+            if (!hasSprintTime(s)) return std::nullopt;
             v.time = s.sprinttime;
             v.percent = s.sprintpertime;
             v.end = st.maxredper.sprint;
@@ -195,7 +194,7 @@ TableCell comparisonCell(const TableAnalyzerState& st, int row, const QString& c
                 values[k] = c.compTotal[k];
                 break;
             case ColumnKey::sprint:
-                if (c.compRealTime[k] > 0) values[k] = c.compSprint[k];
+                if (c.compRealTime[k] > 0 && c.compSprint[k] >= 0) values[k] = c.compSprint[k];
                 break;
             default:
                 if (c.compRealTime[k] > 0) values[k] = c.compRealTime[k];

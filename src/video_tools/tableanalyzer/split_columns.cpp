@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/analysis/derived_values.h"
+
 namespace gt::video_tools {
 
 ColumnKey columnKeyOf(const QString& id) {
@@ -42,7 +44,7 @@ SplitLayout buildSplitColumns(int totalsplits, const std::vector<std::string>& t
     const bool race = record && record->info.session == "Race";
     const bool sprintsComplete =
         record && std::none_of(record->athletes.begin(), record->athletes.end(),
-                               [](const athletedata031& a) { return a.sectioninfo.sprinttime < 0; });
+                               [](const athletedata031& a) { return !hasSprintTime(a.sectioninfo); });
     if (race && sprintsComplete) {
         add(QStringLiteral("idSprint"), QStringLiteral("Sprint"), 60, 60);
         add(QStringLiteral("idRealTime"), QStringLiteral("Real time"), 80, 80);

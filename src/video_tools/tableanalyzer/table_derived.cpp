@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "records/analysis/derived_values.h"
+
 namespace gt::video_tools {
 
 namespace {
@@ -51,7 +53,7 @@ void computeTableDerived(std::vector<analyzerdata>& runs, ColourScaleEnds& ends)
             sums[k].take(sum);
         }
         total.take(s.totaltime);
-        sprint.take(s.sprinttime);
+        if (hasSprintTime(s)) sprint.take(s.sprinttime);
         real.take(s.realtime);
         if (s.totaltime != 0) totalWithPen.take(s.totaltime + double(s.totalpen));
     }

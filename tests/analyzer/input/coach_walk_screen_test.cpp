@@ -208,7 +208,7 @@ TEST_F(CoachWalk, AClickOnAnyCellOfARunsRowChoosesTheRun) {
         const char* file;  // the video the main player shows then
     } cells[] = {{1, "idName", "B_1.MOV"},
                  {2, "idPhase", "C_1.MOV"},
-                 {0, "idRealTime", "A_1.MOV"},
+                 {0, "idTotal", "A_1.MOV"},  // no real times: the total column
                  {2, "idS2", "C_2.MOV"},
                  {1, "idName", "B_1.MOV"}};
     for (const auto& c : cells) {

@@ -153,6 +153,44 @@ TEST_F(InputScreenTest, KeysInAFieldAreTheFields) {
     EXPECT_TRUE(vc->syncCorrectionTF->text().endsWith("dddt"));
 }
 
+// Ctrl+T opens the tags view for typing: "Hook" goes into its box (no "o" toggling the overlay),
+// Return adds the tag instead of playing, and the keys are the screen's again for S to mark it.
+TEST_F(InputScreenTest, TheTagBoxHasTheKeysWhenThePaneOpens) {
+    openRace();
+    click(vc->splitsTV, 0, "idS1");
+    ASSERT_TRUE(settled(vc->mainPV));
+    vc->comAndTagSC->setSelectedSegment(0);
+    vc->comAndTagSCA();
+    const bool overlay = vc->state().overlayMode;
+    key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_FALSE(vc->comAndTagV->isHidden());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == vc->tagsCB || vc->tagsCB->isAncestorOf(focus));
+    QTest::keyClicks(focus, "Hook");
+    EXPECT_EQ(vc->tagsCB->currentText(), "Hook");
+    EXPECT_EQ(vc->state().overlayMode, overlay);
+    EXPECT_TRUE(vc->overlayV->texts().isEmpty());
+    key(Qt::Key_Return);
+    EXPECT_FALSE(vc->mainPV->player()->isPlaying());
+    ASSERT_EQ(vc->state().curCustomData.size(), 1u);
+    EXPECT_EQ(vc->state().curCustomData[0].tags, std::vector<std::string>{"Hook"});
+    EXPECT_EQ(vc->tagsCB->currentText(), QString());
+    frame(vc->mainPV, 10);
+    const QString rate = vc->rateB->text();
+    key(Qt::Key_S);
+    EXPECT_EQ(vc->rateB->text(), rate);
+    EXPECT_DOUBLE_EQ(vc->state().curCustomData[0].cmTimes[0].seconds(), 0.5);
+    // Closing the pane leaves the keys with the screen; opening it on the comments view does
+    // not take them for the tag box.
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(vc->comAndTagV->isHidden());
+    vc->comAndTagSC->setSelectedSegment(2);
+    vc->comAndTagSCA();
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(vc->tagsCB->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_NE(QApplication::focusWidget(), vc->tagsCB);
+}
+
 TEST_F(InputScreenTest, TheChronometerCountsVideoTimeOnOneOrThreeLabels) {
     open();
     vc->splitsTV->setFocus();

@@ -93,6 +93,7 @@ TEST_F(CellsTest, MarksTagBorderAndIdentityCells) {
     a.customData.push_back(customData020{0, {"t"}, {}, "", -1, {}});
     a.sectioninfo.realtime = 95.5;
     a.sectioninfo.realpen = 2;
+    a.sectioninfo.sprinttime = 55.5;
     a.hand = "X.Y\rmore";
     const CellSpec s = cell(0, QStringLiteral("idS1"));
     EXPECT_TRUE(s.tagBorder);
@@ -100,6 +101,7 @@ TEST_F(CellsTest, MarksTagBorderAndIdentityCells) {
     EXPECT_TRUE(s.teamRadioMark);
     EXPECT_EQ(cell(0, QStringLiteral("idTotal Time")).text, "97.50");
     EXPECT_EQ(cell(0, QStringLiteral("idReal")).text, "95.50");
+    EXPECT_EQ(cell(0, QStringLiteral("idSprint")).text, "55.50");
     EXPECT_EQ(cell(0, QStringLiteral("idMultiMixedEvent")).text, "X");
     EXPECT_EQ(cell(0, QStringLiteral("idMultiMixedLocation")).text, "Y");
     a.hand = "R";
@@ -107,6 +109,11 @@ TEST_F(CellsTest, MarksTagBorderAndIdentityCells) {
     // Without an official time the timed one (40 s in one section); with none, nothing.
     a.sectioninfo.realtime = 0;
     EXPECT_EQ(cell(0, QStringLiteral("idReal")).text, "-");
+    // No sprint either: neither the 0 stored now nor the minus-the-splits of older files.
+    for (double sprint : {0.0, -40.0}) {
+        a.sectioninfo.sprinttime = sprint;
+        EXPECT_EQ(cell(0, QStringLiteral("idSprint")).text, "-") << sprint;
+    }
     EXPECT_EQ(cell(0, QStringLiteral("idTime")).text, "40.00");
     a.sectioninfo.totaltime = 0;
     EXPECT_EQ(cell(0, QStringLiteral("idTime")).text, "");
@@ -223,6 +230,14 @@ TEST(SideCells, ComparisonSignsAndFixedCameras) {
     EXPECT_EQ(comparisonCell(ctx2, 2, QStringLiteral("idS1")).textColour, QColor(180, 18, 18));
     EXPECT_EQ(comparisonCell(ctx2, 1, QStringLiteral("idUp1")).text, "3.00");
     EXPECT_EQ(comparisonCell(ctx2, 1, QStringLiteral("idUp2")).text, "-");
+    EXPECT_EQ(comparisonCell(ctx2, 1, QStringLiteral("idSprint")).text, "1.00");
+    // A compared run without an official time has no sprint, and the difference none either.
+    st.compData[1].realtime = 0;
+    st.compData[1].sprint = -1;
+    auto noReal = makeCellContext(st, {});
+    EXPECT_EQ(comparisonCell(noReal, 0, QStringLiteral("idSprint")).text, "1.00");
+    EXPECT_EQ(comparisonCell(noReal, 1, QStringLiteral("idSprint")).text, "-");
+    EXPECT_EQ(comparisonCell(noReal, 2, QStringLiteral("idSprint")).text, "-");
 
     st.alldata = {test::run("A", {1})};
     st.alldata[0].fixcameras = {Url{"file:///1.mov"}, Url{"file:///2.mov"}};

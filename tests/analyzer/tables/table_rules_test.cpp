@@ -33,8 +33,15 @@ TEST(TableColumns, LayoutsByDataType) {
         QStringList after;
     };
     const QStringList lead{"idLogo", "idName", "idPhase"};
+    for (auto& a : race.athletes) {
+        a.sectioninfo.realtime = 95;
+        a.sectioninfo.sprinttime = 3;
+    }
     auto raceNoSprint = race;
-    raceNoSprint.athletes[1].sectioninfo.sprinttime = -1;
+    raceNoSprint.athletes[1].sectioninfo.sprinttime = -1;  // as older files hold it
+    auto raceNoRealTime = race;
+    raceNoRealTime.athletes[1].sectioninfo.realtime = 0;  // as it is stored now
+    raceNoRealTime.athletes[1].sectioninfo.sprinttime = 0;
     const std::vector<Case> cases{
         {"Race info", race, {"idTime", "idPen", "idTotal Time", "idxTime", "idFake", "idFake"}},
         {"Upstreams", race, {"idUp0", "idUp1", "idFake", "idFake"}},
@@ -42,6 +49,7 @@ TEST(TableColumns, LayoutsByDataType) {
         {"Fix cameras", race, {"idMain", "idC1", "idC2", "idC3", "idFake", "idFake"}},
         {"Splits", race, {"idS1", "idS2", "idSprint", "idRealTime", "idFake", "idFake"}},
         {"Splits", raceNoSprint, {"idS1", "idS2", "idTotal", "idFake", "idFake"}},
+        {"Splits", raceNoRealTime, {"idS1", "idS2", "idTotal", "idFake", "idFake"}},
         {"Percentages", std::nullopt, {"idS1", "idS2", "idTotal"}},
     };
     for (const auto& k : cases) {

@@ -97,9 +97,14 @@ TEST(DerivedValues, SectionOfAGate) {
         std::int64_t gate;
         std::optional<std::size_t> slot;
     };
+    // 24 closes the third section; 30 follows every section, -1 comes before all of them.
     for (const Case c : {Case{0, 0}, Case{4, 0}, Case{5, 1}, Case{11, 3}, Case{12, 3}, Case{13, 3},
-                         Case{14, 2}, Case{24, std::nullopt}, Case{-1, std::nullopt}})
+                         Case{14, 2}, Case{24, 2}, Case{30, 2}, Case{-1, 0}})
         EXPECT_EQ(gt::sectionOfGate(sections, c.gate), c.slot) << c.gate;
+    // The default sections of four splits: gate n opens split n, gate 5 closes the fourth.
+    const std::vector<std::vector<std::int64_t>> four{{1, 2}, {2, 3}, {3, 4}, {4, 5}};
+    for (const Case c : {Case{1, 0}, Case{4, 3}, Case{5, 3}, Case{9, 3}})
+        EXPECT_EQ(gt::sectionOfGate(four, c.gate), c.slot) << c.gate;
     EXPECT_EQ(gt::sectionOfGate({{3}}, 3), std::nullopt);  // a malformed pair qualifies for nothing
 }
 
@@ -136,7 +141,7 @@ TEST(DerivedValues, ChangingAndClearingAGatePenalty) {
 
 TEST(DerivedValues, SprintTime) {
     EXPECT_DOUBLE_EQ(gt::sprinttimeOnSave(95.126, 90.0), 5.13);
-    EXPECT_DOUBLE_EQ(gt::sprinttimeOnSave(0, 90.004), -90.0);
+    EXPECT_DOUBLE_EQ(gt::sprinttimeOnSave(0, 90.004), 0.0);    // no real time, no sprint
     EXPECT_DOUBLE_EQ(gt::sprinttimeOnSave(10.125, 10), 0.13);  // halves away from zero
     EXPECT_DOUBLE_EQ(gt::sprinttimeOnSave(10, 10.125), -0.13);
 
@@ -151,6 +156,9 @@ TEST(DerivedValues, SprintTime) {
     EXPECT_DOUBLE_EQ(runs[0].sectioninfo.sprinttime, 65.126 - 60);  // not rounded
     EXPECT_DOUBLE_EQ(runs[1].sectioninfo.realtime, 70);
     EXPECT_DOUBLE_EQ(runs[1].sectioninfo.sprinttime, 0);  // no total time: sprint untouched
+    // A row without a time (a run not finished) leaves no sprint, not minus the splits.
+    EXPECT_EQ(gt::applyOfficialResults(runs, {{1, 7, "Joe Clarke", "GBR", 0, 0, 0}}), 1u);
+    EXPECT_DOUBLE_EQ(runs[0].sectioninfo.sprinttime, 0);
 }
 
 TEST(DerivedValues, ExpectedTimeAgainstTheBestSections) {

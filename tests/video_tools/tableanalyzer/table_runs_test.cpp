@@ -224,7 +224,8 @@ TEST(SplitColumns, TrainingLayout) {
 TEST(SplitColumns, RaceLayoutsBySprintTimesTitlesAndHand) {
     std::vector<std::string> ten;
     for (int k = 1; k <= 10; ++k) ten.push_back("Gate " + std::to_string(k));
-    auto complete = fileOf("Race", 10, {RunSpec{"A", {}, {}, 0, 0, 2}, RunSpec{"B", {}, {}, 0, 0, 0}});
+    auto complete =
+        fileOf("Race", 10, {RunSpec{"A", {}, {}, 0, 0, 2, 92}, RunSpec{"B", {}, {}, 0, 0, 0, 90}});
     const SplitLayout race = buildSplitColumns(10, ten, false, &complete);
     const QStringList ids = idsOf(race);
     EXPECT_EQ(ids.mid(13), (QStringList{"idSprint", "idRealTime", "idFake", "idFake"}));
@@ -237,9 +238,13 @@ TEST(SplitColumns, RaceLayoutsBySprintTimesTitlesAndHand) {
     EXPECT_EQ(race.width, 1070);
 
     auto missing = complete;
-    missing.athletes[1].sectioninfo.sprinttime = -1;
+    missing.athletes[1].sectioninfo.sprinttime = -1;  // as older files hold a run without a real time
     const SplitLayout total = buildSplitColumns(10, ten, false, &missing);
     EXPECT_EQ(idsOf(total).mid(13), (QStringList{"idTotal", "idFake", "idFake"}));
+    auto noRealTime = complete;
+    noRealTime.athletes[1].sectioninfo.realtime = 0;  // and as it is stored now, sprint 0
+    EXPECT_EQ(idsOf(buildSplitColumns(10, ten, false, &noRealTime)).mid(13),
+              (QStringList{"idTotal", "idFake", "idFake"}));
     EXPECT_EQ(total.columns[13].width, 80);
     EXPECT_EQ(total.width, 1070 - 60 - 80 + 80);
 
