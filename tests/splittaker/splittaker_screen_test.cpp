@@ -64,6 +64,27 @@ protected:
     void steps(int n) {
         for (int i = 0; i < n; ++i) key(Qt::Key_D);
     }
+    // A run timed from the keyboard in window `w`: the start, then `sections` splits two frames
+    // apart; stored with the run's Save unless `store` is false.
+    void timeRun(splittakerVC& w, const QString& name, const QString& phase, int sections,
+                 bool store = true) {
+        w.athleteCB->setCurrentText(name);
+        w.phaseCB->setCurrentText(phase);
+        auto press = [&](Qt::Key k) {
+            QTest::keyClick(&w, k);
+            QElapsedTimer t;
+            t.start();
+            do QApplication::processEvents(QEventLoop::AllEvents, 20);
+            while (w.player() && w.player()->isBusy() && t.elapsed() < 10000);
+        };
+        press(Qt::Key_S);
+        for (int n = 0; n < sections; ++n) {
+            press(Qt::Key_D);
+            press(Qt::Key_D);
+            press(Qt::Key_S);
+        }
+        if (store) QTest::mouseClick(w.saveB, Qt::LeftButton);
+    }
     void penalty(int gate, int kind) {
         vc->pengatePUB->setCurrentIndex(gate - 1);
         emit vc->pengatePUB->activated(gate - 1);
@@ -439,12 +460,7 @@ TEST_F(SplitTakerScreen, AnAutosaveOfNoFileIsOfferedWhenItsFolderIsOpened) {
     dialogs->answerOpenPanel({makeClip("run1.mov")});
     key(Qt::Key_I);
     vc->categoryCB->setCurrentText(QStringLiteral("WC1"));
-    vc->athleteCB->setCurrentText(QStringLiteral("Nina"));
-    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
-    key(Qt::Key_S);
-    steps(3);
-    key(Qt::Key_S);
-    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    timeRun(*vc, QStringLiteral("Nina"), QStringLiteral("H1"), 1);
     ASSERT_EQ(vc->session().athletesdata.size(), 2u);
     ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/.splits_WC1_H1.gkxautosave")));
     EXPECT_FALSE(QFileInfo::exists(qdir() + QStringLiteral("/splits_WC1_H1.gkx")));
@@ -491,12 +507,7 @@ TEST_F(SplitTakerScreen, AfterForgetDataTheNextRunIsAutosavedAndADiscardedCopyGo
     dialogs->answerOpenPanel({makeClip("run1.mov")});
     key(Qt::Key_I);
     vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
-    vc->phaseCB->setCurrentText(QStringLiteral("H1"));
-    vc->athleteCB->setCurrentText(QStringLiteral("Ana"));
-    key(Qt::Key_S);
-    steps(2);
-    key(Qt::Key_S);
-    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    timeRun(*vc, QStringLiteral("Ana"), QStringLiteral("H1"), 1);
     dialogs->answerOpenPanel({qdir()});
     key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFileInfo::exists(qdir() + QStringLiteral("/splits_MK1_H1.gkx")));
@@ -504,12 +515,7 @@ TEST_F(SplitTakerScreen, AfterForgetDataTheNextRunIsAutosavedAndADiscardedCopyGo
     dialogs->answerAlert(0);  // "Yes": forget
     QTest::mouseClick(vc->forgetdataB, Qt::LeftButton);
     ASSERT_TRUE(vc->session().athletesdata.empty());
-    vc->phaseCB->setCurrentText(QStringLiteral("H2"));
-    vc->athleteCB->setCurrentText(QStringLiteral("Bea"));
-    key(Qt::Key_S);
-    steps(2);
-    key(Qt::Key_S);
-    QTest::mouseClick(vc->saveB, Qt::LeftButton);
+    timeRun(*vc, QStringLiteral("Bea"), QStringLiteral("H2"), 1);
     const QString copy = qdir() + QStringLiteral("/.splits_MK1_H2.gkxautosave");
     ASSERT_TRUE(QFileInfo::exists(copy));
     const auto kept = decodeDocument<splittakerdata031>(gt::test::readFile(copy.toStdString()));
@@ -543,17 +549,7 @@ TEST_F(SplitTakerScreen, AMergedSaveShowsTheFilesEventAndTheCsvFollowsEverySave)
     vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
     vc->phaseCB->setCurrentText(QStringLiteral("H1"));
     vc->eventCB->setCurrentText(QStringLiteral("Slovenian Cup"));
-    auto timeRun = [&](splittakerVC& w, const QString& name) {
-        w.athleteCB->setCurrentText(name);
-        w.phaseCB->setCurrentText(QStringLiteral("H1"));
-        QTest::keyClick(&w, Qt::Key_S);
-        settle();
-        for (int i = 0; i < 2; ++i) QTest::keyClick(&w, Qt::Key_D), settle();
-        QTest::keyClick(&w, Qt::Key_S);
-        settle();
-        QTest::mouseClick(w.saveB, Qt::LeftButton);
-    };
-    timeRun(*vc, QStringLiteral("Ana"));
+    timeRun(*vc, QStringLiteral("Ana"), QStringLiteral("H1"), 1);
     dialogs->answerOpenPanel({qdir()}, {true, false});  // the CSV box ticked
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     const std::string gkx = file("splits_MK1_H1.gkx").string();
@@ -565,7 +561,7 @@ TEST_F(SplitTakerScreen, AMergedSaveShowsTheFilesEventAndTheCsvFollowsEverySave)
     ASSERT_TRUE(other);
     other->info.event = "Slovenian Cup Final";
     gt::test::writeFile(gkx, *encodeDocument(*other));
-    timeRun(*vc, QStringLiteral("Bea"));
+    timeRun(*vc, QStringLiteral("Bea"), QStringLiteral("H1"), 1);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(vc->eventCB->currentText(), QStringLiteral("Slovenian Cup Final"));
     EXPECT_EQ(vc->savefileB->text(), QStringLiteral("Saved"));
@@ -580,7 +576,7 @@ TEST_F(SplitTakerScreen, AMergedSaveShowsTheFilesEventAndTheCsvFollowsEverySave)
     dialogs->answerOpenPanel({qdir() + QStringLiteral("/run1.mov")});
     QTest::keyClick(second.get(), Qt::Key_I);
     settle();
-    timeRun(*second, QStringLiteral("Cene"));
+    timeRun(*second, QStringLiteral("Cene"), QStringLiteral("H1"), 1);
     QTest::keyClick(second.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(decodeDocument<splittakerdata031>(gt::test::readFile(gkx))->athletes.size(), 3u);
     const std::string table = gt::test::readFile(csv);
@@ -596,15 +592,6 @@ TEST_F(SplitTakerScreen, AGatePenaltyCountsInTheSectionThatHoldsTheGate) {
     dialogs->answerOpenPanel({makeClip("run1.mov")});
     key(Qt::Key_I);
     vc->categoryCB->setCurrentText(QStringLiteral("MK1"));
-    auto timeRun = [&](const QString& name, int sections) {
-        vc->athleteCB->setCurrentText(name);
-        vc->phaseCB->setCurrentText(QStringLiteral("H1"));
-        key(Qt::Key_S);
-        for (int n = 0; n < sections; ++n) {
-            steps(2);
-            key(Qt::Key_S);
-        }
-    };
     auto chooseBy = [&](QComboBox* combo, const char* typed) {
         combo->setFocus();
         QTest::keyClicks(combo, QString::fromLatin1(typed));
@@ -622,13 +609,13 @@ TEST_F(SplitTakerScreen, AGatePenaltyCountsInTheSectionThatHoldsTheGate) {
     };
     stepTo(vc->fixsplitsPUB, 3);  // 4 splits
     ASSERT_EQ(vc->session().totalsplits, 4);
-    timeRun(QStringLiteral("Ana"), 4);
+    timeRun(*vc, QStringLiteral("Ana"), QStringLiteral("H1"), 4, false);
     QTest::mouseClick(vc->saveB, Qt::LeftButton);
     ASSERT_TRUE(vc->detailsPUB->isEnabled());
     stepTo(vc->detailsPUB, 1);  // "Penalty details"
     ASSERT_FALSE(vc->pendetailsV->isHidden());
 
-    timeRun(QStringLiteral("Bea"), 4);
+    timeRun(*vc, QStringLiteral("Bea"), QStringLiteral("H1"), 4, false);
     chooseBy(vc->pengatePUB, "5");
     EXPECT_EQ(vc->pengatePUB->currentText(), QStringLiteral("5"));
     EXPECT_EQ(vc->sectionforpendetTF->text(), QStringLiteral("4"));
@@ -640,7 +627,7 @@ TEST_F(SplitTakerScreen, AGatePenaltyCountsInTheSectionThatHoldsTheGate) {
 
     // Gate 5 chosen with four sections, then seven: gate 5 now opens the fifth, where its "+2"
     // goes, not into the fourth the pane showed before.
-    timeRun(QStringLiteral("Cene"), 4);
+    timeRun(*vc, QStringLiteral("Cene"), QStringLiteral("H1"), 4, false);
     stepTo(vc->pengatePUB, 4);  // "5"
     EXPECT_EQ(vc->pengatePUB->currentText(), QStringLiteral("5"));
     EXPECT_EQ(vc->sectionforpendetTF->text(), QStringLiteral("4"));
