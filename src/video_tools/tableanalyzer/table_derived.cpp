@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "records/analysis/derived_values.h"
-
 namespace gt::video_tools {
 
 namespace {
@@ -53,7 +51,7 @@ void computeTableDerived(std::vector<analyzerdata>& runs, ColourScaleEnds& ends)
             sums[k].take(sum);
         }
         total.take(s.totaltime);
-        if (hasSprintTime(s)) sprint.take(s.sprinttime);
+        sprint.take(s.sprinttime);
         real.take(s.realtime);
         if (s.totaltime != 0) totalWithPen.take(s.totaltime + double(s.totalpen));
     }

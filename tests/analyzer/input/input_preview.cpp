@@ -1,6 +1,6 @@
 // Opens the run analysis on three generated runs with boat-motion samples, for a look at what
 // the input concern shows (not a test):
-// input_preview [help|menu|table|chrono|turn|full|fullback|comparedraw|compareexport|chart].
+// input_preview [help|menu|table|chrono|turn|full|fullback|comparedraw|compareexport|chart|tags].
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -12,6 +12,7 @@
 #include "analyzer/mainAnalyzerVC.h"
 #include "app/app_state.h"
 #include "app/helpers/key_event_views.h"
+#include "app/helpers/segmented_control.h"
 #include "app/qt_dialogs.h"
 #include "video_fixture.h"
 
@@ -111,6 +112,12 @@ int main(int argc, char** argv) {
             };
             arrow(vc.mainPV, {120, 150}, {420, 260});
             arrow(vc.compPV, {150, 320}, {500, 250});
+        } else if (mode == "tags") {
+            // The tags pane as Ctrl+T opens it on a run of a file: its box has the keys.
+            st.currentFileURL = QUrl::fromLocalFile(dir.filePath(QStringLiteral("race.gkx")));
+            vc.comAndTagSC->setSelectedSegment(0);
+            vc.comAndTagSCA();
+            vc.toggleTimeLossView();
         } else if (mode == "chart") {
             vc.datatypePUB->setCurrentIndex(2);
             vc.datatypePUBA();
