@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/analysis/analysis_write.h"
 #include "records/analysis/splittakerdata031.h"
 
 namespace gt::analyzer {
@@ -32,16 +33,6 @@ struct WriteOutcome {
     bool written = false;
     QString reason;  // why nothing was written
 };
-
-// The file's bytes, exactly as encodeDocument gives them; a record holding many sensor samples
-// has its athletes encoded side by side.
-Expected<std::string, EncodeError> encodeAnalysisFile(const splittakerdata031& record);
-// The record written to `file` atomically, the bytes encodeAnalysisFile gives. The athletes of a
-// record with many samples are encoded side by side and written in their order as they are
-// ready, so the file is written while later athletes are still being encoded, and only a few
-// of them are held encoded at a time. The reason when nothing was written.
-Expected<void, std::string> writeAnalysisFile(const std::filesystem::path& file,
-                                              const splittakerdata031& record);
 
 class AnalysisFileWriter : public QObject {
     Q_OBJECT

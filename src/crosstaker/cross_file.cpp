@@ -2,10 +2,9 @@
 
 #include <QDateTime>
 #include <QTimeZone>
-#include <system_error>
 
 #include "core/atomic_file.h"
-#include "core/file_identity.h"
+#include "core/guarded_rewrite.h"
 #include "formats/analysis/analysis.h"
 
 namespace gt::crosstaker {
@@ -34,32 +33,63 @@ splittakerdata031 newCrossFile(const crossdata030& block, const QString& place, 
     return file;
 }
 
-Expected<void, CrossSaveError> saveCrossFile(const std::filesystem::path& file, const crossdata030& block,
-                                             const QString& place, const QString& category, double now) {
-    // The block goes into the file as it is now; when another window or program writes the file
-    // between the read and the write, it goes into what that one wrote instead.
-    constexpr int attempts = 3;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        splittakerdata031 record;
-        std::error_code ec;
-        const auto before = identityOf(file);
-        // A path that cannot even be looked at is not there: the write then says why it fails.
-        if (std::filesystem::exists(file, ec) && !ec) {
-            auto read = readAnalysisFile(file);
-            if (!read) return Unexpected(CrossSaveError{CrossSaveError::unreadable, read.error().message});
-            record = std::move(*read);
-            record.crossracedata = block;
-        } else {
-            record = newCrossFile(block, place, category, now);
-        }
-        auto bytes = encodeDocument(record);
-        if (!bytes) return Unexpected(CrossSaveError{CrossSaveError::unencodable, bytes.error().message()});
-        if (identityOf(file) != before) continue;
-        auto written = writeFileAtomically(file, *bytes);
-        if (!written) return Unexpected(CrossSaveError{CrossSaveError::unwritable, written.error().reason});
-        return {};
-    }
-    return Unexpected(CrossSaveError{CrossSaveError::unwritable, "the file kept changing in another window"});
+Expected<CrossSaved, CrossSaveError> saveCrossFile(const CrossSaveRequest& request) {
+    const auto& file = request.file;
+    CrossSaveError::Kind failure = CrossSaveError::unwritable;
+    splittakerdata031 record;
+    CrossSaved saved;
+    auto done = rewriteGuarded(
+        file, {[&](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                   saved = CrossSaved{};
+                   if (!pass.before) {
+                       record = newCrossFile(request.block, request.place, request.category, request.now);
+                   } else {
+                       auto read = readAnalysisFile(file);
+                       if (!read) {
+                           failure = CrossSaveError::unreadable;
+                           return Unexpected(read.error().message);
+                       }
+                       record = std::move(*read);
+                       static const crossdata030 none{};
+                       CrossMerge merged =
+                           mergeCross(request.base.value_or(none), request.block, record.crossracedata);
+                       if (!merged.conflicts.empty()) {
+                           const ConflictAnswer answer =
+                               request.ask ? request.ask(merged.conflicts) : ConflictAnswer::cancel;
+                           if (answer == ConflictAnswer::cancel) {
+                               saved.cancelled = true;
+                               saved.block = record.crossracedata;
+                               return RewriteDecision::keep;
+                           }
+                           if (answer == ConflictAnswer::keepFile)
+                               merged = mergeCross(request.base.value_or(none), request.block,
+                                                   record.crossracedata, false);
+                       }
+                       saved.merged = merged.tookFromFile;
+                       saved.runsFromFile = merged.runsFromFile;
+                       record.crossracedata = std::move(merged.block);
+                   }
+                   saved.block = record.crossracedata;
+                   return RewriteDecision::write;
+               },
+               [&]() -> Expected<void, std::string> {
+                   auto bytes = encodeDocument(record);
+                   if (!bytes) {
+                       failure = CrossSaveError::unencodable;
+                       return Unexpected(bytes.error().message());
+                   }
+                   if (auto written = writeFileAtomically(file, *bytes); !written)
+                       return Unexpected(written.error().reason);
+                   return {};
+               }});
+    if (!done) return Unexpected(CrossSaveError{failure, done.error()});
+    return saved;
+}
+
+Expected<CrossSaved, CrossSaveError> saveCrossFile(const std::filesystem::path& file,
+                                                   const crossdata030& block, const QString& place,
+                                                   const QString& category, double now) {
+    return saveCrossFile(CrossSaveRequest{file, block, std::nullopt, place, category, now, {}});
 }
 
 }  // namespace gt::crosstaker

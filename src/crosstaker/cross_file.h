@@ -1,13 +1,17 @@
 #pragma once
-// Saving the time-trial list: the screen's kayak-cross block becomes the `crossracedata` of an
-// analysis file. A new file holds an empty session with the venue and the category; an existing
-// analysis file keeps everything but its kayak-cross block; one that cannot be read is left as it
-// was. Written atomically.
+// Saving the time-trial list into the `crossracedata` of an analysis file. A new file holds an
+// empty session with the venue and the category; an existing analysis file keeps everything but
+// its kayak-cross block, and the screen's time trials are merged into those it holds (another
+// window's or an earlier session's stay); one that cannot be read is left as it was.
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/expected.h"
+#include "formats/analysis/analysis_merge.h"
 #include "records/analysis/splittakerdata031.h"
 
 namespace gt::crosstaker {
@@ -28,8 +32,30 @@ struct CrossSaveError {
     std::string reason;
 };
 
-// Writes `block` into `file` as described above.
-Expected<void, CrossSaveError> saveCrossFile(const std::filesystem::path& file, const crossdata030& block,
-                                             const QString& place, const QString& category, double now);
+struct CrossSaveRequest {
+    std::filesystem::path file;
+    crossdata030 block;
+    // What this screen last wrote into `file`; none when it never did: every time trial of the
+    // file is then kept beside the screen's.
+    std::optional<crossdata030> base;
+    QString place, category;  // of a new file
+    double now = 0;
+    // Asked once when a time trial was changed both here and in the file; none cancels.
+    std::function<ConflictAnswer(const std::vector<MergeConflict>&)> ask;
+};
+
+struct CrossSaved {
+    bool cancelled = false;        // nothing was written
+    bool merged = false;           // the file had time trials of its own that were kept
+    std::size_t runsFromFile = 0;  // time trials of the file the screen did not have
+    crossdata030 block;            // what the file holds now
+};
+
+// Writes the request's block into its file as described above.
+Expected<CrossSaved, CrossSaveError> saveCrossFile(const CrossSaveRequest& request);
+// The same with no base and no question.
+Expected<CrossSaved, CrossSaveError> saveCrossFile(const std::filesystem::path& file,
+                                                   const crossdata030& block, const QString& place,
+                                                   const QString& category, double now);
 
 }  // namespace gt::crosstaker

@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/keep_which.h"
 #include "app/session_index/session_index.h"
 #include "core/log.h"
 #include "core/numbers.h"
@@ -20,6 +21,7 @@
 #include "crosstaker/cross_stepper.h"
 #include "crosstaker/crosstakerVC.h"
 #include "crosstaker/time_trial_model.h"
+#include "formats/analysis/analysis_save_guard.h"
 #include "platform/media/player.h"
 #include "records/coding/equality.h"
 
@@ -155,8 +157,19 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
         if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".gkx");
     }
     const crossdata030 block = blockToSave(*curCrossData, catPUB->currentText(), rollAfterS->value());
-    const auto saved = saveCrossFile(filePath(target), block, locationCB->currentText(),
-                                     catPUB->currentText(), nowSince2001());
+    CrossSaveRequest request;
+    request.file = filePath(target);
+    request.block = block;
+    // Only what this screen wrote into this very file is its base: into any other file its time
+    // trials are added beside those already there.
+    if (splitsfile && filePath(*splitsfile) == request.file) request.base = lastWritten_;
+    request.place = locationCB->currentText();
+    request.category = catPUB->currentText();
+    request.now = nowSince2001();
+    request.ask = [&](const std::vector<MergeConflict>& conflicts) {
+        return askWhichToKeep(appState().dialogs(), request.file, conflicts);
+    };
+    const auto saved = saveCrossFile(request);
     if (!saved) {
         const QString name = QFileInfo(target).fileName();
         const QString reason = QString::fromStdString(saved.error().reason);
@@ -180,8 +193,22 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
         setSaveStatus(QStringLiteral("Not saved"));
         return false;
     }
+    if (saved->cancelled) {
+        setSaveStatus(QStringLiteral("Not saved"));
+        return false;
+    }
     splitsfile = target;
-    lastWritten_ = block;
+    if (saved->merged) {
+        // The list shows what the file holds now: the other window's time trials beside these.
+        curCrossData->timetrials = saved->block.timetrials;
+        curCrossData->eliphase = saved->block.eliphase;
+        model_->reload();
+        sizeListColumns();
+        const QString text = QString::fromStdString(mergedMessage(request.file, "time trials"));
+        log(text);
+        appState().dialogs().message(text);
+    }
+    lastWritten_ = saved->block;
     setSaveStatus(QStringLiteral("Saved"));
     noteSessionSaved(filePath(target));
     return true;

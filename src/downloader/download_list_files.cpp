@@ -3,9 +3,12 @@
 #include <cstdio>
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "core/file_names.h"
+#include "core/guarded_rewrite.h"
 #include "downloader/run_codes.h"
 #include "downloader/start_list_csv.h"
+#include "formats/rewrite_in_place.h"
 
 namespace gt::downloader {
 
@@ -69,9 +72,12 @@ DownloadListImport importDownloadListFile(const std::string& path, const std::st
             out.reason = "The list could not be rewritten in the current layout.";
             return out;
         }
-        if (auto written = writeFileAtomically(path, *encoded); !written) {
-            out.reason = "The list could not be rewritten in the current layout: " + written.error().reason;
-            out.error = "Failed to create file\n" + written.error().reason;
+        // Only over the bytes just read: a list another program wrote since keeps its own.
+        if (auto written = replaceIfUnchanged(path, hashOfBytes(*bytes), *encoded, changedWhileConverted);
+            !written) {
+            out.reason = "The list could not be rewritten in the current layout: " + written.error();
+            out.error = "Failed to create file
+" + written.error();
             return out;
         }
         out.kind = DownloadListImport::Kind::Upgraded;

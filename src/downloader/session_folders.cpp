@@ -7,9 +7,11 @@
 
 #include "core/atomic_file.h"
 #include "core/file_names.h"
+#include "core/guarded_rewrite.h"
 #include "downloader/run_codes.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
+#include "formats/analysis/analysis_write.h"
 
 namespace gt::downloader {
 namespace fs = std::filesystem;
@@ -129,37 +131,46 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder,
                        const std::vector<const downloaderStruct*>& rows, const SessionPlace& place,
                        const std::string& siwicode, const infodata027& base, SessionPreparation& prep) {
     const double now = nowSince2001();
-    std::error_code ec;
-    Expected<std::string, EncodeError> encoded = std::string();
-    if (fs::exists(file, ec)) {
-        writeLine(prep.console, "it exists!!!");
-        auto read = readAnalysisFile(file);
-        if (!read) {
-            writeLine(prep.console, read.error().message);
-            prep.unreadable.push_back(file.string());
-            return;
-        }
-        splittakerdata031& rec = *read;
-        for (const downloaderStruct* row : rows) {
-            bool present = std::any_of(
-                rec.athletes.begin(), rec.athletes.end(),
-                [&](const athletedata031& a) { return !a.names.empty() && a.names.front() == row->name; });
-            if (!present) rec.athletes.push_back(currentEntry(*row, folder, now));
-        }
-        encoded = encodeDocument(rec);
-    } else {
-        encoded = encodeDocument(newCategoryRecord(base, place, folder, siwicode, rows, now));
-    }
-    if (!encoded) {
-        writeLine(prep.console, "Failed to create file");
-        writeLine(prep.console, encoded.error().path + ": " + encoded.error().reason);
-        prep.notWritten.push_back(file.string() + ": " + encoded.error().message());
-        return;
-    }
-    if (auto written = writeFileAtomically(file, *encoded); !written) {
-        writeLine(prep.console, "Failed to create file");
-        writeLine(prep.console, written.error().reason);
-        prep.notWritten.push_back(file.string() + ": " + written.error().reason);
+    bool told = false, unreadable = true;  // until a read is tried: a path that cannot be looked at
+    std::string bytes;
+    // The rows go into the file as it is when written: a split-taker save of it meanwhile stays.
+    const auto done = rewriteGuarded(
+        file, {[&](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                   unreadable = false;
+                   Expected<std::string, EncodeError> encoded = std::string();
+                   if (pass.before) {
+                       if (!told) writeLine(prep.console, "it exists!!!");
+                       told = true;
+                       auto read = readAnalysisFile(file);
+                       if (!read) {
+                           unreadable = true;
+                           return Unexpected(read.error().message);
+                       }
+                       splittakerdata031& rec = *read;
+                       for (const downloaderStruct* row : rows) {
+                           const bool present = std::any_of(
+                               rec.athletes.begin(), rec.athletes.end(), [&](const athletedata031& a) {
+                                   return !a.names.empty() && a.names.front() == row->name;
+                               });
+                           if (!present) rec.athletes.push_back(currentEntry(*row, folder, now));
+                       }
+                       encoded = encodeDocument(rec);
+                   } else {
+                       encoded = encodeDocument(newCategoryRecord(base, place, folder, siwicode, rows, now));
+                   }
+                   if (!encoded) return Unexpected(encoded.error().path + ": " + encoded.error().reason);
+                   bytes = std::move(*encoded);
+                   return RewriteDecision::write;
+               },
+               [&]() -> Expected<void, std::string> {
+                   if (auto written = writeFileAtomically(file, bytes); !written)
+                       return Unexpected(written.error().reason);
+                   return {};
+               }});
+    if (!done) {
+        writeLine(prep.console, unreadable ? done.error() : "Failed to create file\n" + done.error());
+        (unreadable ? prep.unreadable : prep.notWritten)
+            .push_back(unreadable ? file.string() : file.string() + ": " + done.error());
         return;
     }
     prep.written.push_back(file);
@@ -221,23 +232,20 @@ SessionPreparation prepareSession(std::vector<downloaderStruct>& rows, const fs:
 
 bool recordGateClips(const fs::path& categoryFile, const downloaderStruct& row,
                      const std::vector<std::string>& clips, std::string* console) {
-    auto read = readAnalysisFile(categoryFile);
-    if (!read) {
-        if (console) *console = "Failed to read file " + categoryFile.string() + "\n" + read.error().message;
-        return false;
-    }
     const std::string label = sanitizeFileName(phaseLabel(row.phase));
-    for (athletedata031& a : read->athletes) {
-        if (a.names.empty() || a.names.front() != row.name || a.phase != label) continue;
-        a.fixcameras.insert(a.fixcameras.end(), clips.begin(), clips.end());
-    }
-    auto encoded = encodeDocument(*read);
-    if (!encoded) {
-        if (console) *console = "Failed to create file\n" + encoded.error().reason;
-        return false;
-    }
-    if (auto written = writeFileAtomically(categoryFile, *encoded); !written) {
-        if (console) *console = "Failed to create file\n" + written.error().reason;
+    const auto done =
+        rewriteAnalysisFile(categoryFile, [&](splittakerdata031& rec) -> std::optional<std::string> {
+            for (athletedata031& a : rec.athletes) {
+                if (a.names.empty() || a.names.front() != row.name || a.phase != label) continue;
+                a.fixcameras.insert(a.fixcameras.end(), clips.begin(), clips.end());
+            }
+            return std::nullopt;
+        });
+    if (!done) {
+        if (console)
+            *console = (done.error().unreadable ? "Failed to read file " + categoryFile.string()
+                                                : std::string("Failed to create file")) +
+                       "\n" + done.error().reason;
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "core/file_urls.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 
 namespace gt {
@@ -21,17 +22,22 @@ void logKeptOlderLayout(const std::filesystem::path& file, const std::string& re
         "): it is read from memory and keeps its older layout until it can be rewritten");
 }
 
-Expected<void, std::string> writeUpgradedFile(const std::filesystem::path& file,
+Expected<void, std::string> writeUpgradedFile(const std::filesystem::path& file, const std::string& readHash,
                                               const Expected<std::string, EncodeError>& bytes) {
     // The line comes before the encoding, so it is printed whether or not the write succeeds.
     log("I am wriwriting in " + fileUrlText(file));
     std::string error;
-    if (!bytes)
+    if (!bytes) {
         error = bytes.error().message();
-    else if (auto written = writeFileAtomically(file, *bytes); !written)
-        error = written.error().reason;
-    else
-        return {};
+    } else {
+        auto done = replaceIfUnchanged(file, readHash, *bytes, changedWhileConverted);
+        if (done) return {};
+        error = done.error();
+        if (error == changedWhileConverted) {
+            logKeptOlderLayout(file, error);
+            return Unexpected(error);
+        }
+    }
     log("Failed to create file");
     log(bytes ? describeFileError(FileError{file.string(), error}) : error);
     logKeptOlderLayout(file, error);

@@ -3,8 +3,10 @@
 // record and replace the file atomically, so a failed write leaves the old file whole.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "formats/upgrade_note.h"
 #include "records/coding/coding.h"
 
@@ -19,15 +21,22 @@ std::string describeFileError(const FileError& error);
 // Prints why the upgraded file stays in its older layout on disk while its record is used.
 void logKeptOlderLayout(const std::filesystem::path& file, const std::string& reason);
 
-// Prints "I am wriwriting in <url>" and writes the bytes; prints "Failed to create file" and the
-// error on a line of its own when encoding or writing failed, then why the file stays old. The
-// error, or nothing when the file was replaced.
-Expected<void, std::string> writeUpgradedFile(const std::filesystem::path& file,
+// Why an upgrade leaves a file that another window or program wrote after it was read.
+inline constexpr const char* changedWhileConverted = "it changed while it was converted";
+
+// Prints "I am wriwriting in <url>" and writes the bytes over the file, only while it still holds
+// the bytes the upgrade read (their hash, `readHash`): a file written meanwhile is never replaced
+// by the conversion of its older bytes. Prints "Failed to create file" and the error on a line of
+// its own when encoding or writing failed, then why the file stays old. The error, or nothing
+// when the file was replaced.
+Expected<void, std::string> writeUpgradedFile(const std::filesystem::path& file, const std::string& readHash,
                                               const Expected<std::string, EncodeError>& bytes);
 
+// The upgraded `record` of the `read` bytes of `file` written over it as above.
 template <class T>
-Expected<void, std::string> rewriteInPlace(const std::filesystem::path& file, const T& record) {
-    return writeUpgradedFile(file, encodeDocument(record));
+Expected<void, std::string> rewriteInPlace(const std::filesystem::path& file, std::string_view read,
+                                           const T& record) {
+    return writeUpgradedFile(file, hashOfBytes(read), encodeDocument(record));
 }
 
 // Fills the note of an upgrade whose write-back gave `written`.

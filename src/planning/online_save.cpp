@@ -444,13 +444,21 @@ OnlineSaveOutcome saveOnline(const OnlineSaveRequest& request, const OnlineSaveS
     }
     if (!admitMember(*info, request.user, request.password)) {
         OnlineSaveOutcome out = outcome(OnlineSaveResult::NotMember);
-        if (auto written = writePlanningFile(request.localPlanningFile.toStdString(), *request.planning);
-            written) {
-            out.writtenLocally = true;
-        } else {
+        const std::filesystem::path local = request.localPlanningFile.toStdString();
+        if (auto written =
+                savePlanningOverRead({local, request.localBase.get(), request.planning, std::nullopt});
+            !written) {
             log("Failed to create file");
             log(QString::fromStdString(written.error().reason));
             out.reason = QString::fromStdString(written.error().reason);
+        } else if (!written->written) {
+            // Another program changed the same values of the file: left to the coach's next save.
+            out.reason =
+                QString::fromStdString(local.filename().string() + " was changed by another program too (" +
+                                       written->conflicts.front() + "): nothing was written to it.");
+            log(out.reason);
+        } else {
+            out.writtenLocally = true;
         }
         return out;
     }

@@ -27,6 +27,9 @@ struct OnlineSaveRequest {
     std::optional<double> loadedSavedDate;       // onlinePlanningDate
     std::optional<qint64> seenPlanningModified;  // the group planning's time at the load / last save
     QString localPlanningFile;                   // planningFileURL: the upload copy goes beside it
+    // The planning as the local file held it when last read or written; a local save merges
+    // with what another program wrote to the file since.
+    std::shared_ptr<const planningdatac_v6> localBase;
 };
 
 struct OnlineSaveServer {

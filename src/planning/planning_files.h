@@ -3,10 +3,13 @@
 // say it; nothing here changes the current planning.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/expected.h"
+#include "formats/analysis/analysis_merge.h"
 #include "records/coding/coding.h"
 #include "records/planning/planning_records.h"
 
@@ -39,8 +42,29 @@ Expected<void, EncodeError> encodePlanningInOrder(const planningdatac_v6& planni
 // or written (none: nothing was, so only an empty planning has nothing to save).
 bool isStoredPlanning(const planningdatac_v6& current, const planningdatac_v6* stored);
 
-// The planning encoded and written in one atomic write.
+// The planning encoded and written in one atomic write, replacing whatever the file held (a
+// file the coach chose to replace).
 Expected<void, PlanningFileError> writePlanningFile(const std::filesystem::path& file,
                                                     const planningdatac_v6& planning);
+
+// A save over a planning file that may have changed since it was read.
+struct PlanningSaveRequest {
+    std::filesystem::path file;
+    const planningdatac_v6* base = nullptr;  // as last read from or written to `file`; none: never
+    const planningdatac_v6* mine = nullptr;  // the planning to save
+    // For values both changed: keepMine or keepFile; none writes nothing while there are any.
+    std::optional<ConflictAnswer> answer;
+};
+
+struct PlanningSave {
+    bool written = false;
+    bool merged = false;                 // the file had changes of its own, kept
+    std::vector<std::string> conflicts;  // asked about (or still to ask, when not written)
+    planningdatac_v6 planning;           // what the file holds now, when written and merged
+};
+
+// Reads the file as it is, merges (planning_merge.h) when it is no longer the base and writes
+// the result through rewriteGuarded. A file not there is written with the planning.
+Expected<PlanningSave, PlanningFileError> savePlanningOverRead(const PlanningSaveRequest& request);
 
 }  // namespace gt::planning

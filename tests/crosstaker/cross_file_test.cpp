@@ -7,6 +7,7 @@
 #include "crosstaker/cross_file.h"
 #include "crosstaker/time_trial_marking.h"
 #include "formats/analysis/analysis.h"
+#include "formats/analysis/analysis_merge.h"
 #include "records/coding/equality.h"
 #include "support/temp_dir.h"
 
@@ -69,18 +70,110 @@ TEST_F(CrossFile, ExistingFileKeepsEverythingButItsCrossBlock) {
     test::writeFile(path, *encodeDocument(existing));
 
     const auto block = twoRuns();
-    ASSERT_TRUE(saveCrossFile(path, block, QStringLiteral("Augsburg"), QStringLiteral("WX1"), 1.0));
+    const auto first = saveCrossFile(path, block, QStringLiteral("Augsburg"), QStringLiteral("WX1"), 1.0);
+    ASSERT_TRUE(first);
     const splittakerdata031 saved = read(path);
     EXPECT_TRUE(sameRecord(saved.info, existing.info))
         << "the venue and date of the screen are not forced on it";
     EXPECT_TRUE(sameRecord(saved.athletes, existing.athletes));
-    EXPECT_TRUE(sameRecord(saved.crossracedata, block));
+    EXPECT_TRUE(sameRecord(saved.crossracedata.crossinfo, block.crossinfo));
+    // The file's own time trial stays, before the screen's new ones.
+    auto expected = block.timetrials;
+    expected.insert(expected.begin(), emptyTimeTrialRun());
+    EXPECT_TRUE(sameRecord(saved.crossracedata.timetrials, expected));
+    EXPECT_TRUE(first->merged);
+    EXPECT_EQ(first->runsFromFile, 1u);
+    EXPECT_TRUE(sameRecord(first->block, saved.crossracedata));
 
-    // Saved again with one more run: the same file, the list replaced.
-    auto more = block;
+    // Saved again from what was written, with one more run and one taken away.
+    auto more = first->block;
+    more.timetrials.erase(more.timetrials.begin());
     more.timetrials.push_back(block.timetrials[0]);
-    ASSERT_TRUE(saveCrossFile(path, more, {}, {}, 2.0));
-    EXPECT_EQ(read(path).crossracedata.timetrials.size(), 3u);
+    CrossSaveRequest again{path, more, first->block, {}, {}, 2.0, {}};
+    const auto second = saveCrossFile(again);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->merged);
+    EXPECT_TRUE(sameRecord(read(path).crossracedata.timetrials, more.timetrials));
+}
+
+// Two windows (or a window and a later session) saving time trials into one file: each keeps
+// the other's; a run changed on both sides is the coach's question.
+TEST_F(CrossFile, TimeTrialsOfOtherWindowsAndSessionsAreMergedRunByRun) {
+    const auto path = file("cross_MX1.gkx");
+    auto runOf = [](const char* athlete, double time) {
+        ttdata030 run = emptyTimeTrialRun();
+        run.athlete = athlete;
+        run.time = time;
+        return run;
+    };
+    auto blockOf = [](std::vector<ttdata030> runs) {
+        crossdata030 block = emptyCrossdata030(crossTimingRollAfterGate);
+        block.timetrials = std::move(runs);
+        return blockToSave(block, QStringLiteral("MX1"), 6);
+    };
+    auto athletes = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : read(path).crossracedata.timetrials)
+            out.push_back(r.athlete + " " + std::to_string(int(r.time)));
+        return out;
+    };
+    // Window one times Nina; window two, which never read the file, times Maja.
+    const crossdata030 one = blockOf({runOf("Nina", 60)});
+    ASSERT_TRUE(saveCrossFile(CrossSaveRequest{path, one, std::nullopt, "Augsburg", "MX1", 1.0, {}}));
+    const auto two =
+        saveCrossFile(CrossSaveRequest{path, blockOf({runOf("Maja", 62)}), std::nullopt, {}, {}, 2.0, {}});
+    ASSERT_TRUE(two);
+    EXPECT_TRUE(two->merged);
+    EXPECT_EQ(athletes(), (std::vector<std::string>{"Nina 60", "Maja 62"}));
+    // Window one adds a second run of Nina from its own base: Maja stays.
+    const auto oneAgain = saveCrossFile(
+        CrossSaveRequest{path, blockOf({runOf("Nina", 60), runOf("Nina", 64)}), one, {}, {}, 3.0, {}});
+    ASSERT_TRUE(oneAgain);
+    EXPECT_EQ(athletes(), (std::vector<std::string>{"Nina 60", "Maja 62", "Nina 64"}));
+    // A later session, starting empty, adds to the earlier runs.
+    ASSERT_TRUE(saveCrossFile(path, blockOf({runOf("Zoe", 59)}), {}, {}, 4.0));
+    EXPECT_EQ(athletes(), (std::vector<std::string>{"Nina 60", "Maja 62", "Nina 64", "Zoe 59"}));
+
+    // Window one changes Nina's first run while the file already has another time for it.
+    const crossdata030 base = read(path).crossracedata;
+    crossdata030 theirs = base;
+    theirs.timetrials[0].time = 61;
+    splittakerdata031 record = read(path);
+    record.crossracedata = theirs;
+    const std::string fileBytes = *encodeDocument(record);
+    struct Case {
+        const char* name;
+        ConflictAnswer answer;
+        bool written;
+        int ninaTime;
+    } cases[] = {
+        {"keep mine", ConflictAnswer::keepMine, true, 65},
+        {"keep the file's", ConflictAnswer::keepFile, true, 61},
+        {"cancel", ConflictAnswer::cancel, false, 61},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(path, fileBytes);
+        crossdata030 mine = base;
+        mine.timetrials[0].time = 65;
+        mine.timetrials.push_back(runOf("Ema", 70));
+        std::vector<MergeConflict> asked;
+        CrossSaveRequest request{
+            path, mine, base, {}, {}, 5.0, [&](const std::vector<MergeConflict>& conflicts) {
+                asked = conflicts;
+                return c.answer;
+            }};
+        const auto saved = saveCrossFile(request);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->cancelled, !c.written);
+        EXPECT_EQ(asked, (std::vector<MergeConflict>{{"Nina", "kayak-cross times"}}));
+        const auto now = read(path).crossracedata.timetrials;
+        EXPECT_EQ(now[0].time, c.ninaTime);
+        EXPECT_EQ(now.size(), c.written ? 5u : 4u) << "Ema is added unless cancelled";
+        if (!c.written) {
+            EXPECT_EQ(test::readFile(path), fileBytes);
+        }
+    }
 }
 
 TEST_F(CrossFile, RefusesWhatCannotBeReadAndSaysWhyAWriteFailed) {

@@ -1,5 +1,7 @@
 // Opens the kayak-cross screen on a generated clip with three timed runs in its list, for a
-// look at the screen (crosstaker_preview [--elimination] [--empty]).
+// look at the screen (crosstaker_preview [--elimination] [--empty] [--two-windows]). With
+// --two-windows the list is saved, and a second window times another run and saves it into the
+// same file: it shows the merged list and says so.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/qt_dialogs.h"
@@ -63,6 +66,20 @@ int main(int argc, char** argv) {
         press(Qt::Key_S);
         press(Qt::Key_D, 3);
         press(Qt::Key_S);
+    }
+    std::unique_ptr<gt::crosstakerVC> second;
+    if (args.contains(QStringLiteral("--two-windows"))) {
+        const QString file = dir.filePath(QStringLiteral("cross_MX1.gkx"));
+        vc.splitsfile = file;
+        vc.saveTimeTrials(false);
+        second = std::make_unique<gt::crosstakerVC>();
+        second->move(vc.x() + 320, vc.y() + 160);
+        second->show();
+        second->ath1CB->setEditText(QStringLiteral("Zoe Rider"));
+        second->timeTF->setText(QStringLiteral("57.80"));
+        second->saveB->click();
+        second->splitsfile = file;
+        QTimer::singleShot(500, second.get(), [&] { second->saveTimeTrials(false); });
     }
     if (args.contains(QStringLiteral("--elimination"))) {
         vc.eventPUB->setCurrentIndex(1);

@@ -115,6 +115,54 @@ TEST_F(CrossTakerSaving, ExistingAnalysisFileKeepsItsRunsAndSession) {
     EXPECT_EQ(lampText(), QStringLiteral("Saved"));
 }
 
+// Two windows timing into one file, then a later session: every window's runs end in the file,
+// and a window that merged shows the file's list.
+TEST_F(CrossTakerSaving, TwoWindowsAndALaterSessionKeepEachOthersTimeTrials) {
+    auto athletesIn = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : readBack(file("cross_MX1.gkx")).crossracedata.timetrials)
+            out.push_back(r.athlete);
+        return out;
+    };
+    auto activate = [&](std::unique_ptr<crosstakerVC>& window) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+        std::swap(vc, window);
+    };
+    addRun("Nina", "61.5");
+    dialogs->answerSavePanel(path("cross_MX1.gkx"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(athletesIn(), (std::vector<std::string>{"Nina"}));
+
+    auto other = openScreen();
+    activate(other);  // vc: the second window, other: the first
+    addRun("Maja", "63");
+    dialogs->answerSavePanel(path("cross_MX1.gkx"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(athletesIn(), (std::vector<std::string>{"Nina", "Maja"}));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(
+        dialogs->alerts[0].message,
+        QStringLiteral("cross_MX1.gkx had changed in another window: your time trials were added to it"));
+    EXPECT_EQ(runs().size(), 2u) << "the window shows the file's list";
+    EXPECT_EQ(lampText(), QStringLiteral("Saved"));
+
+    // The first window adds a run and saves where it saved: Maja stays.
+    activate(other);
+    addRun("Ana", "60");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(athletesIn(), (std::vector<std::string>{"Nina", "Maja", "Ana"}));
+    EXPECT_EQ(dialogs->savePanels.size(), 2u) << "Ctrl+S wrote its own file without a panel";
+
+    // A later session adds to the earlier runs.
+    other.reset();
+    vc = openScreen();
+    addRun("Zoe", "59");
+    dialogs->answerSavePanel(path("cross_MX1.gkx"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(athletesIn(), (std::vector<std::string>{"Nina", "Maja", "Ana", "Zoe"}));
+}
+
 TEST_F(CrossTakerSaving, BrokenOrUnwritableFileIsAnAlertAndStaysNotSaved) {
     addRun("Ana", "61.5");
     const std::string broken = "{\"info\": {\"place\": \"Pau\"";

@@ -7,6 +7,7 @@
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
 #include "records/coding/coding.h"
+#include "support/another_writer.h"
 #include "support/temp_dir.h"
 
 namespace gt::downloader {
@@ -170,6 +171,46 @@ TEST_F(SessionFolders, gateClipsAreAppendedToTheRunsEntry) {
     EXPECT_TRUE(back.athletes[1].fixcameras.empty());
     EXPECT_FALSE(recordGateClips(dir() / "none.gkx", rows[0], {"g"}, &console));
     EXPECT_NE(console.find("Failed to read file"), std::string::npos);
+}
+
+// A split-taker save of the category file between the downloader's read and its write: the
+// run it timed and the downloader's rows and clips are all in the file.
+TEST_F(SessionFolders, aSaveOfTheFileBetweenReadAndWriteIsKept) {
+    std::vector<downloaderStruct> rows = {run("Ann", "mk1", "nht1", 3)};
+    prepareSession(rows, dir(), {"WC1", "Tacen", false}, "", noBase, true);
+    const fs::path f = dir() / "WC1 Tacen/H1/MK1/splits_MK1_H1.gkx";
+    const auto timeAnn = [](const fs::path& at) {
+        auto rec = readAnalysisFile(at);
+        ASSERT_TRUE(rec);
+        rec->athletes.at(0).sectioninfo.totaltime = 91.5;
+        test::writeFile(at, *encodeDocument(*rec));
+    };
+    {
+        test::AnotherWriter splitTaker(f, timeAnn);
+        rows.push_back(run("Bea", "mk1", "nht1", 4));
+        const auto prep = prepareSession(rows, dir(), {"WC1", "Tacen", false}, "", noBase, true);
+        ASSERT_TRUE(splitTaker.wrote());
+        EXPECT_TRUE(prep.notWritten.empty());
+        const auto back = readBack(f);
+        ASSERT_EQ(back.athletes.size(), 2u);
+        EXPECT_EQ(back.athletes[0].sectioninfo.totaltime, 91.5);
+        EXPECT_EQ(back.athletes[1].names.at(0), "Bea");
+    }
+    {
+        test::AnotherWriter splitTaker(f, [](const fs::path& at) {
+            auto rec = readAnalysisFile(at);
+            ASSERT_TRUE(rec);
+            rec->athletes.at(1).sectioninfo.totaltime = 88.25;
+            test::writeFile(at, *encodeDocument(*rec));
+        });
+        std::string console;
+        ASSERT_TRUE(recordGateClips(f, rows[0], {"g1.mp4"}, &console)) << console;
+        ASSERT_TRUE(splitTaker.wrote());
+        const auto back = readBack(f);
+        EXPECT_EQ(back.athletes.at(0).fixcameras, std::vector<std::string>{"g1.mp4"});
+        EXPECT_EQ(back.athletes.at(0).sectioninfo.totaltime, 91.5);
+        EXPECT_EQ(back.athletes.at(1).sectioninfo.totaltime, 88.25);
+    }
 }
 
 }  // namespace

@@ -288,6 +288,21 @@ TEST_F(TestScreens, TheTestManagerOpensAndSavesTheGroupsTestsFile) {
     QTest::keyClick(manager.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs->savePanels.size(), panels);
     EXPECT_EQ(readTestsFile(file("juniors.testing"))->group, "Juniors 2027");
+
+    // Another program adds an athlete to the file; the coach's next change and Ctrl+S keep it.
+    testsData_v1 other = *readTestsFile(file("juniors.testing"));
+    other.athletes.push_back(other.athletes.front());
+    other.athletes.back().name = "Added elsewhere";
+    writeFile(file("juniors.testing"), encoded(other));
+    state->curTestsData.athletes.front().club = "KK Tacen";
+    QTest::keyClick(manager.get(), Qt::Key_S, Qt::ControlModifier);
+    const auto both = readTestsFile(file("juniors.testing"));
+    ASSERT_TRUE(both);
+    ASSERT_EQ(both->athletes.size(), other.athletes.size());
+    EXPECT_EQ(both->athletes.front().club, "KK Tacen");
+    EXPECT_EQ(both->athletes.back().name, "Added elsewhere");
+    EXPECT_EQ(both->group, "Juniors 2027");
+    EXPECT_EQ(state->curTestsData.athletes.size(), other.athletes.size()) << "the screen holds what it wrote";
 }
 
 }  // namespace

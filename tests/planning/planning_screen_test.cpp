@@ -323,6 +323,74 @@ TEST_F(PlanningScreen, OnceSavedCtrlSWritesTheSameFileAgain) {
     EXPECT_EQ(dialogs->savePanels[1].suggestedName, "season2027.planning");
 }
 
+// Another program instance (or program) writes the planning file between its opening and the
+// coach's Ctrl+S: what it changed stays, the coach's changes go in beside it, and a week both
+// changed is the coach's question.
+TEST_F(PlanningScreen, AnotherWriterBetweenOpenAndCtrlSKeepsBothChanges) {
+    struct Case {
+        const char* name;
+        std::string theirWeek7;  // empty: the other writer leaves week 8 alone
+        int answer;              // to the question, when there is one
+        std::string week7;
+        bool saved;
+    } cases[] = {
+        {"different weeks", "", -1, "Ivrea", true},
+        {"one week, keep mine", "Tacen", 0, "Ivrea", true},
+        {"one week, keep the file's", "Tacen", 1, "Tacen", true},
+        {"one week, cancel", "Tacen", 2, "Tacen", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        open();
+        planningdatac_v6 written{};
+        written.coach = "Coach";
+        written.athletes = {test::plannedAthlete("Ana", {2025, 2026}), test::plannedAthlete("Jan", {2026})};
+        const auto path = file(std::string(c.name) + ".planning");
+        test::writeFile(path, *encodeDocument(written));
+        dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+        key(Qt::Key_I, Qt::ControlModifier);
+        ASSERT_EQ(state->curPlanning.athletes.size(), 2u);
+
+        // The other writer: a week of Ana's, maybe the coach's week too, and a new athlete.
+        planningdatac_v6 theirs = written;
+        theirs.athletes[0].year[0].micros[2].place = "Pau";
+        if (!c.theirWeek7.empty()) theirs.athletes[0].year[0].micros[7].place = c.theirWeek7;
+        theirs.athletes.push_back(test::plannedAthlete("Eva", {2026}));
+        test::writeFile(path, *encodeDocument(theirs));
+
+        week(7).place = "Ivrea";
+        planningEdited();
+        if (c.answer >= 0) dialogs->answerAlert(c.answer);
+        key(Qt::Key_S, Qt::ControlModifier);
+        const auto asked = [&] {
+            return std::any_of(dialogs->alerts.begin(), dialogs->alerts.end(), [](const auto& a) {
+                return a.buttons == QStringList{"Keep mine", "Keep the file's", "Cancel"};
+            });
+        };
+        const auto told = [&] {
+            return std::any_of(dialogs->alerts.begin(), dialogs->alerts.end(), [](const auto& a) {
+                return a.message.contains("had changed in another program");
+            });
+        };
+        // The save ends in "Saved" with the merge told, or in "Not Saved" after the question.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            c.saved ? status() == QString("Saved") && told() : status() == QString("Not Saved") && asked(),
+            30000);
+        EXPECT_EQ(asked(), c.answer >= 0);
+        auto back = decodeDocument<planningdatac_v6>(test::readFile(path));
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->athletes.size(), 3u) << "the other writer's athlete stays";
+        EXPECT_EQ(back->athletes[2].name, "Eva");
+        EXPECT_EQ(back->athletes[0].year[0].micros[2].place, "Pau");
+        EXPECT_EQ(back->athletes[0].year[0].micros[7].place, c.week7);
+        if (c.saved) {
+            EXPECT_TRUE(sameRecord(*back, state->curPlanning)) << "the screen shows what the file holds";
+        }
+    }
+}
+
 TEST_F(PlanningScreen, ANameWithoutThePlanningExtensionGetsItAndOpensAgain) {
     struct Case {
         const char* typed;

@@ -141,6 +141,44 @@ TEST_F(SelectionScreen, OpenEnterAResultUpdateAndSave) {
     EXPECT_EQ(readSelectionRaceFile(path)->series.categories[0].athletes[1].racedata[1].resultTime, 95.3);
 }
 
+// Another program writes the series file after the coach opened it (an athlete added): the
+// coach's entry and S keep that athlete.
+TEST_F(SelectionScreen, AnAthleteAnotherProgramAddedStaysWhenTheCoachSaves) {
+    auto s = test::seriesWithRaces({"Tacen", "Solkan"});
+    for (const char* name : {"Smith John", "Bozic Luka"}) test::addAthlete(s, 0, name);
+    const auto path = file("shared.gksr");
+    ASSERT_TRUE(writeSelectionRaceFile(path, s));
+    dialogs->answerOpenPanel({QString::fromStdString(path.string())});
+    QTest::keyClick(vc.get(), Qt::Key_O, Qt::ControlModifier);
+
+    auto other = s;
+    test::addAthlete(other, 0, "Kauzer Peter");
+    ASSERT_TRUE(writeSelectionRaceFile(path, other));
+
+    chooseRace(1);
+    auto* table = child<QTableWidget>("resultsTV");
+    table->selectRow(0);
+    child<QLineEdit>("racePosTF")->setText(QStringLiteral("1"));
+    child<QLineEdit>("raceTimeTF")->setText(QStringLiteral("90.10"));
+    child<QLineEdit>("racePenTF")->setText(QStringLiteral("0"));
+    QTest::mouseClick(child<QPushButton>("acceptTimeChangeB"), Qt::LeftButton);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_S);
+    EXPECT_TRUE(dialogs->savePanels.empty());
+    const auto back = readSelectionRaceFile(path);
+    ASSERT_TRUE(back);
+    const auto& athletes = back->series.categories[0].athletes;
+    std::vector<std::string> names;
+    bool timed = false;
+    for (const auto& a : athletes) {
+        names.push_back(a.name);
+        for (const auto& r : a.racedata)
+            timed = timed || (a.name == "Smith John" && r.pos == 1 && r.resultTime == 90.10);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Smith John", "Bozic Luka", "Kauzer Peter"}));
+    EXPECT_TRUE(timed) << "the coach's entry is in the file";
+}
+
 // A coach's hand entry in one race of two: the race, the overview and the PDF rank the same way,
 // and results nobody entered read "-", not the no-result marker.
 TEST_F(SelectionScreen, HandEnteredRaceRanksAlikeOnScreenAndInThePdf) {

@@ -5,6 +5,7 @@
 
 #include "analyzer/sessions/fix_camera_import.h"
 #include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 #include "formats/sensors/sensor_files.h"
 #include "records/analysis/crossdata030.h"
@@ -52,10 +53,22 @@ Expected<fs::path, std::string> createSplitsFileFromFixCameraFile(const fs::path
         static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
     auto bytes = encodeDocument(splitsFileFromFixCameras(*fix, now2001));
     std::string failure;
-    if (!bytes)
+    if (!bytes) {
         failure = bytes.error().message();
-    else if (auto written = writeFileAtomically(target, *bytes); !written)
-        failure = written.error().reason;
+    } else {
+        // Made only where there is none: an analysis file another window or program wrote
+        // there since the folder was looked at is the one opened, never replaced.
+        auto done =
+            rewriteGuarded(target, {[](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                                        return pass.before ? RewriteDecision::keep : RewriteDecision::write;
+                                    },
+                                    [&]() -> Expected<void, std::string> {
+                                        if (auto written = writeFileAtomically(target, *bytes); !written)
+                                            return Unexpected(written.error().reason);
+                                        return {};
+                                    }});
+        if (!done) failure = done.error();
+    }
     if (!failure.empty()) {
         log("Failed to create file");
         log(QStringLiteral("The file: %1").arg(QString::fromStdString(target.string())));

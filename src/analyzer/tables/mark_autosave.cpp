@@ -2,6 +2,7 @@
 
 #include "analyzer/sessions/session_open.h"
 #include "analyzer/tables/marking.h"
+#include "formats/list_merge.h"
 #include "records/coding/equality.h"
 
 namespace gt::analyzer {
@@ -22,6 +23,20 @@ struct Merging {
         if (std::find(conflicts.begin(), conflicts.end(), conflict) == conflicts.end())
             conflicts.push_back(std::move(conflict));
         return answer == ConflictAnswer::keepFile ? theirs : mine;
+    }
+
+    // A list of marks merged mark by mark: what each side added is kept, only a mark both
+    // changed differently is a question.
+    template <class T>
+    std::vector<T> pickEach(const std::vector<T>& base, const std::vector<T>& mine,
+                            const std::vector<T>& theirs, const char* member) {
+        auto merged = mergeList(base, mine, theirs, answer != ConflictAnswer::keepFile, pairedByContent<T>());
+        if (!merged.conflicts.empty()) {
+            MergeConflict conflict{run, member};
+            if (std::find(conflicts.begin(), conflicts.end(), conflict) == conflicts.end())
+                conflicts.push_back(std::move(conflict));
+        }
+        return std::move(merged.list);
     }
 };
 
@@ -57,8 +72,8 @@ MarkMerge mergeRunMarks(const runmarks& base, const runmarks& mine, const runmar
                         std::optional<ConflictAnswer> answer, const std::string& run) {
     MarkMerge out;
     Merging m{answer, run, out.conflicts};
-    out.written.customData = m.pick(base.customData, mine.customData, theirs.customData, "tags");
-    out.written.timeloss = m.pick(base.timeloss, mine.timeloss, theirs.timeloss, "time losses");
+    out.written.customData = m.pickEach(base.customData, mine.customData, theirs.customData, "tags");
+    out.written.timeloss = m.pickEach(base.timeloss, mine.timeloss, theirs.timeloss, "time losses");
     out.written.comments = pickComments(m, base.comments, mine.comments, theirs.comments);
     const auto same = [](const runmarks& a, const runmarks& b) {
         return coding::equalValues(a.customData, b.customData) &&

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
+#include "formats/list_merge.h"
 #include "records/analysis/derived_values.h"
 #include "records/coding/equality.h"
 
@@ -85,9 +87,52 @@ template <class T>
 constexpr bool mergedByMember = std::is_same_v<T, infodata031> || std::is_same_v<T, sectiondata030> ||
                                 std::is_same_v<T, athletedata031> || std::is_same_v<T, crossdata030>;
 
+void noteConflict(Context& ctx, std::string run, std::string member) {
+    MergeConflict conflict{std::move(run), std::move(member)};
+    if (std::find(ctx.conflicts.begin(), ctx.conflicts.end(), conflict) == ctx.conflicts.end())
+        ctx.conflicts.push_back(std::move(conflict));
+}
+
+// A time trial is the same run by its athlete (the n-th time trial of a name with the n-th).
+std::string timeTrialKey(const ttdata030& run) {
+    return run.athlete;
+}
+
+// The lists whose elements are merged one by one, and how their elements are told apart.
+template <class E>
+std::optional<ListPairing<E>> elementPairing() {
+    if constexpr (std::is_same_v<E, customData020> || std::is_same_v<E, timeloss031> ||
+                  std::is_same_v<E, rounddata030>)
+        return pairedByContent<E>();
+    else if constexpr (std::is_same_v<E, ttdata030>)
+        return pairedByKey<ttdata030>(timeTrialKey);
+    else
+        return std::nullopt;
+}
+
+template <class T>
+std::string elementLabel(const T& element, const Context& ctx) {
+    if constexpr (std::is_same_v<T, ttdata030>)
+        return element.athlete.empty() ? std::string("a time trial") : element.athlete;
+    else
+        return ctx.run;
+}
+
 template <class T>
 void mergeValue(const T& screenBase, const T& fileBase, const T& mine, const T& theirs, T& out,
                 const std::string& path, Context& ctx) {
+    // A list of elements merges element by element over a base both sides share (the screen
+    // writes these lists as it read them).
+    if constexpr (coding::IsVector<T>::value) {
+        if (const auto pairing = elementPairing<typename T::value_type>();
+            pairing && coding::equalValues(screenBase, fileBase)) {
+            auto merged = mergeList(screenBase, mine, theirs, ctx.keepMine, *pairing);
+            for (const auto& c : merged.conflicts) noteConflict(ctx, elementLabel(c, ctx), memberWords(path));
+            ctx.tookFromFile = ctx.tookFromFile || merged.tookFromFile;
+            out = std::move(merged.list);
+            return;
+        }
+    }
     if constexpr (mergedByMember<T>) {
         coding::forEachField<T>([&](const auto& fd) {
             const auto member = fd.member;
@@ -105,9 +150,7 @@ void mergeValue(const T& screenBase, const T& fileBase, const T& mine, const T& 
         } else if (!theirsChanged || coding::equalValues(mine, theirs) || isDerived(path)) {
             out = mine;
         } else {
-            MergeConflict conflict{ctx.run, memberWords(path)};
-            if (std::find(ctx.conflicts.begin(), ctx.conflicts.end(), conflict) == ctx.conflicts.end())
-                ctx.conflicts.push_back(std::move(conflict));
+            noteConflict(ctx, ctx.run, memberWords(path));
             out = ctx.keepMine ? mine : theirs;
             ctx.tookFromFile = ctx.tookFromFile || !ctx.keepMine;
         }
@@ -194,6 +237,29 @@ std::vector<std::pair<std::vector<double>, double>> timesOf(const std::vector<at
 std::string runLabel(const athletedata031& run) {
     const std::string name = run.names.empty() ? std::string() : run.names.front();
     return run.phase.empty() ? name : name + " " + run.phase;
+}
+
+CrossMerge mergeCross(const crossdata030& base, const crossdata030& mine, const crossdata030& theirs,
+                      bool keepMine) {
+    CrossMerge result;
+    // The course set-up is the screen's own: it is written as the screen holds it.
+    result.block.crossinfo = mine.crossinfo;
+    auto runs = mergeList(base.timetrials, mine.timetrials, theirs.timetrials, keepMine,
+                          pairedByKey<ttdata030>(timeTrialKey));
+    auto heats =
+        mergeList(base.eliphase, mine.eliphase, theirs.eliphase, keepMine, pairedByContent<rounddata030>());
+    for (const auto& c : runs.conflicts) {
+        MergeConflict conflict{c.athlete.empty() ? std::string("a time trial") : c.athlete,
+                               "kayak-cross times"};
+        if (std::find(result.conflicts.begin(), result.conflicts.end(), conflict) == result.conflicts.end())
+            result.conflicts.push_back(std::move(conflict));
+    }
+    if (!heats.conflicts.empty()) result.conflicts.push_back({"the elimination heats", "kayak-cross heats"});
+    result.tookFromFile = runs.tookFromFile || heats.tookFromFile;
+    result.runsFromFile = runs.addedFromFile;
+    result.block.timetrials = std::move(runs.list);
+    result.block.eliphase = std::move(heats.list);
+    return result;
 }
 
 AnalysisMerge mergeAnalysis(const AnalysisBase& base, const splittakerdata031& mine,

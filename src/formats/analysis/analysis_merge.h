@@ -7,7 +7,7 @@
 // changed differently is a conflict, settled by one answer for all. Runs are paired by athlete
 // and phase (the n-th run of a name and phase with the n-th), a run renamed on one side by its
 // video; a run one side added is kept, a run one side removed goes unless the other side
-// changed it.
+// changed it. Within a run, tags and time losses merge one by one: each side's additions are kept.
 #include <string>
 #include <vector>
 
@@ -45,6 +45,17 @@ struct AnalysisMerge {
 // the merged runs' times are those of neither side, the expected times are computed again.
 AnalysisMerge mergeAnalysis(const AnalysisBase& base, const splittakerdata031& mine,
                             const splittakerdata031& theirs, bool keepMine = true);
+
+// The kayak-cross block alone: the time trials pair by athlete (the n-th of a name with the
+// n-th), so time trials another window added are kept beside the screen's.
+struct CrossMerge {
+    crossdata030 block;
+    std::vector<MergeConflict> conflicts;  // run: the athlete of the time trial
+    bool tookFromFile = false;
+    std::size_t runsFromFile = 0;  // time trials in the file the screen does not have
+};
+CrossMerge mergeCross(const crossdata030& base, const crossdata030& mine, const crossdata030& theirs,
+                      bool keepMine = true);
 
 // "SMITH H1" for a run (its first name, then its phase).
 std::string runLabel(const athletedata031& run);

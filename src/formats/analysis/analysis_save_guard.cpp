@@ -1,29 +1,17 @@
 #include "formats/analysis/analysis_save_guard.h"
 
 #include <algorithm>
-#include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/guarded_rewrite.h"
 #include "formats/analysis/analysis.h"
-#include "records/coding/coding.h"
+#include "formats/analysis/analysis_write.h"
 
 namespace gt {
 
 namespace {
 
-// A file that changes again between its read and the write is read again; one that never
-// holds still is left to the other writer.
-constexpr int attempts = 3;
-
 std::string nameOf(const std::filesystem::path& file) {
     return file.filename().string();
-}
-
-Expected<void, std::string> writeRecord(const std::filesystem::path& file, const splittakerdata031& record) {
-    const auto bytes = encodeDocument(record);
-    if (!bytes) return Unexpected(bytes.error().message());
-    if (auto written = writeFileAtomically(file, *bytes); !written) return Unexpected(written.error().reason);
-    return {};
 }
 
 }  // namespace
@@ -41,55 +29,49 @@ AnalysisSnapshot snapshotAfterSave(const std::filesystem::path& file, const Guar
 Expected<GuardedSave, std::string> saveOverRead(const GuardedSaveRequest& request) {
     const auto& target = request.target;
     const bool sameFile = request.known && request.known->file == target;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        GuardedSave result;
-        const auto before = identityOf(target);
-        std::error_code ec;
-        const bool there = std::filesystem::exists(target, ec) || ec;
-        if (!before && there)
-            return Unexpected(nameOf(target) + " cannot be read, so nothing was written over it.");
-        if (!before) {
-            // Nothing to keep: the file is new, or went since it was read.
-            result.record = request.mine;
-            if (request.finish && sameFile) request.finish(result.record);
-            if (auto written = writeRecord(target, result.record); !written)
-                return Unexpected(written.error());
-            result.identity = identityOf(target);
-            return result;
-        }
-        result.changedElsewhere = !sameFile || request.known->identity != before;
-        auto theirs = readAnalysisFile(target);
-        if (!theirs)
-            return Unexpected(nameOf(target) + " had changed and cannot be read (" + theirs.error().message +
-                              "), so nothing was written over it.");
-        static const AnalysisBase unknown{};
-        const AnalysisBase& base = sameFile ? request.known->base : unknown;
-        AnalysisMerge merged = mergeAnalysis(base, request.mine, *theirs, true);
-        // A file unchanged since it was read differs from the base only where this screen writes
-        // a member its own way: its values hold, without a question.
-        if (result.changedElsewhere && !merged.conflicts.empty()) {
-            const ConflictAnswer answer =
-                request.ask ? request.ask(merged.conflicts) : ConflictAnswer::cancel;
-            if (answer == ConflictAnswer::cancel) {
-                result.outcome = GuardedSave::Outcome::cancelled;
-                result.record = std::move(*theirs);
-                result.identity = before;
-                return result;
-            }
-            if (answer == ConflictAnswer::keepFile)
-                merged = mergeAnalysis(base, request.mine, *theirs, false);
-        }
-        if (request.finish) request.finish(merged.record);
-        if (identityOf(target) != before) continue;  // written again meanwhile: merge with that
-        if (auto written = writeRecord(target, merged.record); !written) return Unexpected(written.error());
-        result.outcome = result.changedElsewhere && merged.tookFromFile ? GuardedSave::Outcome::merged
-                                                                        : GuardedSave::Outcome::written;
-        result.runsFromFile = merged.runsFromFile;
-        result.record = std::move(merged.record);
-        result.identity = identityOf(target);
-        return result;
-    }
-    return Unexpected(nameOf(target) + " kept changing while it was saved, so nothing was written over it.");
+    GuardedSave result;
+    auto done = rewriteGuarded(
+        target, {[&](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                     result = GuardedSave{};
+                     if (!pass.before) {
+                         // Nothing to keep: the file is new, or went since it was read.
+                         result.record = request.mine;
+                         if (request.finish && sameFile) request.finish(result.record);
+                         return RewriteDecision::write;
+                     }
+                     result.changedElsewhere = !sameFile || request.known->identity != pass.before;
+                     auto theirs = readAnalysisFile(target);
+                     if (!theirs)
+                         return Unexpected(nameOf(target) + " had changed and cannot be read (" +
+                                           theirs.error().message + "), so nothing was written over it.");
+                     static const AnalysisBase unknown{};
+                     const AnalysisBase& base = sameFile ? request.known->base : unknown;
+                     AnalysisMerge merged = mergeAnalysis(base, request.mine, *theirs, true);
+                     // A file unchanged since it was read differs from the base only where this screen
+                     // writes a member its own way: its values hold, without a question.
+                     if (result.changedElsewhere && !merged.conflicts.empty()) {
+                         const ConflictAnswer answer =
+                             request.ask ? request.ask(merged.conflicts) : ConflictAnswer::cancel;
+                         if (answer == ConflictAnswer::cancel) {
+                             result.outcome = GuardedSave::Outcome::cancelled;
+                             result.record = std::move(*theirs);
+                             return RewriteDecision::keep;
+                         }
+                         if (answer == ConflictAnswer::keepFile)
+                             merged = mergeAnalysis(base, request.mine, *theirs, false);
+                     }
+                     if (request.finish) request.finish(merged.record);
+                     result.outcome = result.changedElsewhere && merged.tookFromFile
+                                          ? GuardedSave::Outcome::merged
+                                          : GuardedSave::Outcome::written;
+                     result.runsFromFile = merged.runsFromFile;
+                     result.record = std::move(merged.record);
+                     return RewriteDecision::write;
+                 },
+                 [&] { return writeAnalysisFile(target, result.record); }, true});
+    if (!done) return Unexpected(std::move(done.error()));
+    result.identity = done->identity;
+    return result;
 }
 
 std::string mergedMessage(const std::filesystem::path& file, const std::string& yours) {

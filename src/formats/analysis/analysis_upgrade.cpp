@@ -11,6 +11,7 @@
 #include "core/atomic_file.h"
 #include "core/file_identity.h"
 #include "core/file_urls.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 #include "formats/analysis/analysis_conversions.h"
@@ -107,15 +108,20 @@ constexpr Version versions[] = {
 // The old content is replaced whole, through a temporary file in the same folder and a rename:
 // a crash or a full disk leaves the old file or the new one, never a torn or empty one. The
 // reason of a failure, or nothing.
-std::string writeBack(const std::filesystem::path& file, const splittakerdata031& record) {
+std::string writeBack(const std::filesystem::path& file, const splittakerdata031& record,
+                      const std::string& readHash) {
     const std::string url = fileUrlText(file);
     log("I am wriwriting in " + url);
     std::string error, reason;
     if (auto bytes = encodeDocument(record); !bytes) {
         error = reason = bytes.error().message();
-    } else if (auto written = writeFileAtomically(file, *bytes); !written) {
-        error = describeFileError(written.error());
-        reason = written.error().reason;
+    } else if (auto written = replaceIfUnchanged(file, readHash, *bytes, changedWhileConverted); !written) {
+        if (written.error() == changedWhileConverted) {
+            logKeptOlderLayout(file, written.error());
+            return written.error();
+        }
+        error = describeFileError(FileError{file.string(), written.error()});
+        reason = written.error();
     } else {
         return {};
     }
@@ -269,10 +275,10 @@ std::optional<AnalysisUpgrade> upgradeParsedShowing(const std::filesystem::path&
     std::string notRewritten;
     const auto now = identityOf(file);
     if (!now || now->hash != readHash) {
-        notRewritten = "it changed while it was converted";
+        notRewritten = changedWhileConverted;
         logKeptOlderLayout(file, notRewritten);
     } else {
-        notRewritten = writeBack(file, *record);
+        notRewritten = writeBack(file, *record, readHash);
     }
     return AnalysisUpgrade{std::move(*record), std::move(notRewritten)};
 }

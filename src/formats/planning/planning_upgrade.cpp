@@ -26,9 +26,8 @@ std::optional<planningdatac_v6> attempt(const Expected<std::string, FileError>& 
     return toCurrentPlanning(*decoded);
 }
 
-std::optional<planningdatac_v6> upgradedPlanning(const std::filesystem::path& file, std::string& error) {
-    // Read once: every layout is tried on the same bytes, or fails on the same read error.
-    const auto bytes = readWholeFile(file, planningFileKind);
+std::optional<planningdatac_v6> upgradedPlanning(const Expected<std::string, FileError>& bytes,
+                                                 std::string& error) {
     if (auto p = attempt<planningdatac_v5>(bytes, error)) return p;
     if (auto p = attempt<planningdatac_v4>(bytes, error)) return p;
     log(error);
@@ -49,9 +48,11 @@ std::optional<planningdatac_v6> upgradedPlanning(const std::filesystem::path& fi
 Expected<planningdatac_v6, PlanningReadError> convertPlanningtoNewVersion(
     const std::filesystem::path& planningFile, UpgradeNote* note) {
     std::string error;
-    std::optional<planningdatac_v6> planning = upgradedPlanning(planningFile, error);
+    // Read once: every layout is tried on the same bytes, or fails on the same read error.
+    const auto bytes = readWholeFile(planningFile, planningFileKind);
+    std::optional<planningdatac_v6> planning = upgradedPlanning(bytes, error);
     if (!planning) return Unexpected(PlanningReadError{error});
-    noteUpgrade(note, rewriteInPlace(planningFile, *planning));
+    noteUpgrade(note, rewriteInPlace(planningFile, *bytes, *planning));
     return std::move(*planning);
 }
 

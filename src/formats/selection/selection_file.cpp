@@ -38,8 +38,7 @@ selectionracesStruct_v3 toCurrentSeries(const Old& old) {
 }
 
 template <class Layout>
-Expected<Layout, std::string> decodeFile(const std::filesystem::path& file) {
-    auto bytes = readWholeFile(file, selectionSeriesFileKind);
+Expected<Layout, std::string> decodeFile(const Expected<std::string, FileError>& bytes) {
     if (!bytes) return Unexpected(describeFileError(bytes.error()));
     auto decoded = decodeDocument<Layout>(*bytes);
     if (!decoded) return Unexpected(decoded.error().message());
@@ -52,12 +51,14 @@ std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::files
                                                                 bool* written) {
     if (written) *written = false;
     std::optional<selectionracesStruct_v3> converted;
+    // Read once: both layouts are tried on the same bytes, which the rewrite checks the file by.
+    const auto bytes = readWholeFile(file, selectionSeriesFileKind);
     log("doing v2");
-    if (auto v2 = decodeFile<selectionracesStruct_v2>(file)) {
+    if (auto v2 = decodeFile<selectionracesStruct_v2>(bytes)) {
         converted = toCurrentSeries(*v2);
     } else {
         log("doing v1");
-        auto v1 = decodeFile<selectionracesStruct>(file);
+        auto v1 = decodeFile<selectionracesStruct>(bytes);
         if (!v1) {
             log(v1.error());
             log("I could not");
@@ -65,7 +66,7 @@ std::optional<selectionracesStruct_v3> upgradeSelectionRaceFile(const std::files
         }
         converted = toCurrentSeries(*v1);
     }
-    const bool replaced = static_cast<bool>(rewriteInPlace(file, *converted));
+    const bool replaced = static_cast<bool>(rewriteInPlace(file, *bytes, *converted));
     if (written) *written = replaced;
     return converted;
 }
@@ -88,7 +89,7 @@ Expected<SelectionRead, SelectionReadError> readSelectionRaceFile(const std::fil
         return SelectionRead{std::move(*converted),
                              std::string("the file could not be rewritten in the current layout")};
     }
-    auto second = decodeFile<selectionracesStruct_v3>(file);
+    auto second = decodeFile<selectionracesStruct_v3>(readWholeFile(file, selectionSeriesFileKind));
     if (!second) {
         log("Failed to open selection race file");
         log(second.error());

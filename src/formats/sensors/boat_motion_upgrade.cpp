@@ -41,9 +41,11 @@ bmrawdata withoutFixes(const bmdata& old) {
 std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& recording, UpgradeNote* note) {
     std::optional<bmrawdata_v5> upgraded;
     std::string lastError;
+    std::string readHash;
     {
         // Read once: every attempt decodes the same bytes (or fails on the same read error).
         const auto bytes = readWholeFile(recording, boatMotionFileKind);
+        if (bytes) readHash = hashOfBytes(*bytes);
         const std::string athleteName = recordingAthleteName(recording);
         log("Trying version 4");
         if (auto v4 = attempt<bmrawdata_v4>(bytes, lastError)) {
@@ -78,7 +80,7 @@ std::optional<bmrawdata_v5> upgradeBoatMotionFile(const std::filesystem::path& r
         log(lastError);
         return std::nullopt;
     }
-    noteUpgrade(note, rewriteInPlace(recording, *upgraded));
+    noteUpgrade(note, writeUpgradedFile(recording, readHash, encodeDocument(*upgraded)));
     return upgraded;
 }
 

@@ -24,8 +24,10 @@ std::optional<fixcamerafile_v4> upgradedAs(const Expected<std::string, FileError
 std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path& fixCameraFile,
                                                      UpgradeNote* note) {
     std::optional<fixcamerafile_v4> upgraded;
+    std::string readHash;
     {
         const auto bytes = readWholeFile(fixCameraFile, fixCameraFileKind);
+        if (bytes) readHash = hashOfBytes(*bytes);
         upgraded = upgradedAs<fixcamerafile_v3>(bytes);
         if (!upgraded) {
             log("trying previous version...");
@@ -42,7 +44,7 @@ std::optional<fixcamerafile_v4> upgradeFixCameraFile(const std::filesystem::path
         log("No chance!!");
         return std::nullopt;
     }
-    noteUpgrade(note, rewriteInPlace(fixCameraFile, *upgraded));
+    noteUpgrade(note, writeUpgradedFile(fixCameraFile, readHash, encodeDocument(*upgraded)));
     return upgraded;
 }
 

@@ -5,10 +5,12 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/keep_which.h"
 #include "app/helpers/key_commands.h"
 #include "core/file_names.h"
 #include "core/log.h"
 #include "formats/lists/tests_file.h"
+#include "formats/record_save.h"
 
 namespace gt {
 
@@ -55,6 +57,7 @@ void testmanagerVC::openTestsFile() {
         log(read.error());
         return;
     }
+    testsBase_ = *read;
     appState().curTestsData = std::move(*read);
     testsFile_ = file;
     showRecord();
@@ -74,11 +77,34 @@ void testmanagerVC::saveTestsFile(bool withoutPanel) {
         if (!chosen) return;
         target = chosen->toStdString();
     }
-    if (auto written = writeTestsFile(target, appState().curTestsData); !written) {
+    testsData_v1& data = appState().curTestsData;
+    if (withoutPanel && testsFile_) {
+        // The file it read: what another program wrote to it since is kept beside these changes.
+        RecordSaveRequest<testsData_v1> request{
+            target, testsBase_ ? &*testsBase_ : nullptr, &data, readTestsFile, {}};
+        request.ask = [&](const std::vector<std::string>& conflicts) {
+            return askWhichToKeep(appState().dialogs(), target, conflicts);
+        };
+        auto saved = saveRecordOverRead(request);
+        if (!saved) {
+            log("Failed to create file");
+            log(saved.error());
+            return;
+        }
+        if (!saved->written) return;
+        if (saved->merged) {
+            data = saved->record;
+            showRecord();
+            appState().dialogs().message(
+                QString::fromStdString(target.filename().string()) +
+                QStringLiteral(" had changed in another program: your changes were added to it"));
+        }
+    } else if (auto written = writeTestsFile(target, data); !written) {
         log("Failed to create file");
         log(written.error());
         return;
     }
+    testsBase_ = data;
     testsFile_ = target;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/view_controller.h"
+#include "records/lists/physical_tests.h"
 
 class QKeyEvent;
 class QLabel;
@@ -25,6 +26,7 @@ private:
     void showRecord();
 
     std::optional<std::filesystem::path> testsFile_;  // the file last opened or saved
+    std::optional<testsData_v1> testsBase_;           // what it held then
     QLabel* summaryL_ = nullptr;
 };
 

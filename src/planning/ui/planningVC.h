@@ -16,10 +16,12 @@
 #include <QPointer>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/view_controller.h"
+#include "formats/analysis/analysis_merge.h"
 #include "planning/season_view.h"
 #include "records/planning/planning_records.h"
 
@@ -103,7 +105,13 @@ public:
     // Writes the planning as it is now to `file` on the save worker; the status and any alert
     // follow on the main thread. `becomesFileInUse`: a planning without a file takes this one
     // once it is written.
-    void writePlanningInBackground(const QString& file, bool becomesFileInUse = false);
+    // `overRead`: the file in use, merged with what another program wrote to it since it was read
+    // (else a file the coach chose to replace).
+    void writePlanningInBackground(const QString& file, bool becomesFileInUse = false, bool overRead = false,
+                                   std::optional<ConflictAnswer> answer = std::nullopt);
+    void askAboutPlanningConflicts(const QString& file, const std::vector<std::string>& conflicts,
+                                   bool becomesFileInUse);
+    void showMergedPlanning(const QString& file);
 
     // ---- Week editing, keys, openers (planningVC_editing.cpp) --------------------------------
     void selectWeekForDate(const QDate& day);

@@ -13,11 +13,14 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/helpers/keep_which.h"
 #include "app/preferences/preferences.h"
 #include "app/stored_planning.h"
 #include "core/log.h"
 #include "planning/planning_files.h"
+#include "planning/planning_merge.h"
 #include "planning/ui/planningVC.h"
+#include "records/coding/equality.h"
 
 namespace gt {
 namespace {
@@ -134,7 +137,7 @@ void planningVC::savePlanning(bool toCurrentFile) {
             saveOnline();
             return;
         }
-        writePlanningInBackground(url->toLocalFile());
+        writePlanningInBackground(url->toLocalFile(), false, true);
         return;
     }
     SavePanelRequest request;
@@ -158,26 +161,85 @@ void planningVC::savePlanning(bool toCurrentFile) {
     writePlanningInBackground(*target, !inUse);
 }
 
-void planningVC::writePlanningInBackground(const QString& file, bool becomesFileInUse) {
+void planningVC::writePlanningInBackground(const QString& file, bool becomesFileInUse, bool overRead,
+                                           std::optional<ConflictAnswer> answer) {
     // The copy is taken here, so edits made while the worker encodes never race with it.
     auto copy = std::make_shared<const planningdatac_v6>(planning::snapshotPlanning(appState().curPlanning));
+    // The file in use is written over only as it was read: what another program instance or
+    // another program wrote to it since is merged, not lost.
+    std::shared_ptr<const planningdatac_v6> base = overRead ? storedPlanning(appState()) : nullptr;
     QPointer<planningVC> screen(this);
-    planningSavePool().start([copy, file, screen, becomesFileInUse] {
-        auto written = planning::writePlanningFile(localPath(file), *copy);
-        const QString failure = written ? QString() : QString::fromStdString(written.error().reason);
+    planningSavePool().start([copy, base, file, screen, becomesFileInUse, overRead, answer] {
+        Expected<planning::PlanningSave, planning::PlanningFileError> saved = planning::PlanningSave{};
+        if (overRead) {
+            saved = planning::savePlanningOverRead({localPath(file), base.get(), copy.get(), answer});
+        } else if (auto written = planning::writePlanningFile(localPath(file), *copy); !written) {
+            saved = Unexpected(written.error());
+        } else {
+            saved->written = true;
+        }
+        auto result = std::make_shared<decltype(saved)>(std::move(saved));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [screen, file, failure, copy, becomesFileInUse] {
-                if (failure.isEmpty()) setStoredPlanning(appState(), copy);
+            [screen, file, result, copy, becomesFileInUse, overRead] {
+                const auto& saved = *result;
+                const QString failure = saved ? QString() : QString::fromStdString(saved.error().reason);
+                if (saved && !saved->written) {
+                    // Both changed the same values: the coach says which stay, then it is saved.
+                    if (screen) screen->askAboutPlanningConflicts(file, saved->conflicts, becomesFileInUse);
+                    return;
+                }
+                std::shared_ptr<const planningdatac_v6> written = copy;
+                if (saved && saved->merged) {
+                    written = std::make_shared<const planningdatac_v6>(saved->planning);
+                    // Edits made while it was written stay on top of what the file now holds.
+                    planningdatac_v6& now = appState().curPlanning;
+                    now = sameRecord(now, *copy)
+                              ? saved->planning
+                              : planning::mergePlanning(*copy, now, saved->planning).planning;
+                }
+                if (failure.isEmpty() && (overRead || becomesFileInUse || !appState().planningFileURL))
+                    setStoredPlanning(appState(), written);
                 if (failure.isEmpty() && becomesFileInUse && !appState().planningFileURL)
                     appState().planningFileURL = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
-                if (screen)
+                if (screen) {
+                    if (saved && saved->merged) screen->showMergedPlanning(file);
                     screen->saveFinished(file, failure);
-                else if (!failure.isEmpty())
+                } else if (!failure.isEmpty()) {
                     log(QStringLiteral("Failed to create file ") + failure);
+                }
             },
             Qt::QueuedConnection);
     });
+}
+
+void planningVC::askAboutPlanningConflicts(const QString& file, const std::vector<std::string>& conflicts,
+                                           bool becomesFileInUse) {
+    const ConflictAnswer answer = askWhichToKeep(appState().dialogs(), localPath(file), conflicts);
+    if (answer == ConflictAnswer::cancel) {
+        log(QStringLiteral("Not saved: ") + QFileInfo(file).fileName() +
+            QStringLiteral(" was left as the other program saved it."));
+        setSaveStatus(false);
+        emit planningSaveFinished(false);
+        return;
+    }
+    writePlanningInBackground(file, becomesFileInUse, true, answer);
+}
+
+void planningVC::showMergedPlanning(const QString& file) {
+    const int athletes = int(appState().curPlanning.athletes.size());
+    if (selectedAthlete >= athletes) {
+        selectedAthlete = -1;
+        selectedYear = -1;
+        selectedMicro = -1;
+    }
+    setTopControlsEnabled(athletes > 0);
+    loadAthletes();
+    refreshWeekHeaders();
+    const QString text = QFileInfo(file).fileName() +
+                         QStringLiteral(" had changed in another program: your changes were added to it");
+    log(text);
+    appState().dialogs().message(text);
 }
 
 void planningVC::saveFinished(const QString& file, const QString& failure) {

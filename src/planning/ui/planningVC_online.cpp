@@ -50,6 +50,7 @@ void planningVC::saveOnline() {
     job->loadedSavedDate = state.onlinePlanningDate;
     job->seenPlanningModified = state.onlinePlanningModified;
     job->localPlanningFile = state.planningFileURL->toLocalFile();
+    job->localBase = storedPlanning(state);
     const QString olderEntry = membership.value(2);
     const InstallationSettings installation = loadInstallationSettings();
     std::shared_ptr<keychain::SecretStore> secrets = state.sharedSecrets();

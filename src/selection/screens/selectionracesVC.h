@@ -113,6 +113,7 @@ private:
     importRaceDragImageView* importDropV = nullptr;
 
     std::optional<selectionracesStruct_v3> savedData_;
+    std::optional<selectionracesStruct_v3> fileBase_;  // the remembered file as last read or written
     bool unsaved_ = false;
     int pdfJobsRunning_ = 0;
 };

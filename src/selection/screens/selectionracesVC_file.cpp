@@ -1,6 +1,8 @@
 #include <QUrl>
 
 #include "app/app_state.h"
+#include "app/helpers/keep_which.h"
+#include "formats/record_save.h"
 #include "formats/selection/selection_file.h"
 #include "selection/screens/selectionracesVC.h"
 
@@ -17,6 +19,7 @@ void selectionracesVC::openSelectionRaceFile() {
     if (!chosen || chosen->isEmpty()) return;
     const std::filesystem::path path = chosen->first().toStdString();
     if (auto read = readSelectionRaceFile(path)) {
+        fileBase_ = read->series;
         appState().curSelectionRaces = std::move(read->series);
         appState().selectionRaceFileURL = QUrl::fromLocalFile(chosen->first());
         unsaved_ = false;
@@ -40,7 +43,10 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
                         QStringLiteral("Start or open a selection race series first."));
         return;
     }
-    if (!toRememberedFile || !appState().selectionRaceFileURL) {
+    // The remembered file was read (or written) as the series the program holds: what another
+    // program wrote to it since is kept beside these changes.
+    const bool overRead = toRememberedFile && appState().selectionRaceFileURL;
+    if (!overRead) {
         SavePanelRequest request;
         request.title = QStringLiteral("Save selection races");
         request.extensions = {QStringLiteral("gksr")};
@@ -50,13 +56,37 @@ void selectionracesVC::saveSelectionRaceFile(bool toRememberedFile) {
         if (!path.endsWith(QStringLiteral(".gksr"))) path += QStringLiteral(".gksr");
         appState().selectionRaceFileURL = QUrl::fromLocalFile(path);
     }
-    appState().curSelectionRaces = savedData_;
     const std::filesystem::path file = appState().selectionRaceFileURL->toLocalFile().toStdString();
-    if (auto written = writeSelectionRaceFile(file, *savedData_); !written) {
+    if (overRead) {
+        RecordSaveRequest<selectionracesStruct_v3> request{
+            file, fileBase_ ? &*fileBase_ : nullptr, &*savedData_,
+            [](const std::filesystem::path& f) -> Expected<selectionracesStruct_v3, std::string> {
+                auto read = readSelectionRaceFile(f);
+                if (!read) return Unexpected(read.error().message);
+                return std::move(read->series);
+            },
+            [&](const std::vector<std::string>& conflicts) {
+                return askWhichToKeep(dialogs, file, conflicts);
+            }};
+        auto saved = saveRecordOverRead(request);
+        if (!saved) {
+            dialogs.message(QStringLiteral("The selection races could not be saved."),
+                            QString::fromStdString(saved.error()));
+            return;
+        }
+        if (!saved->written) return;
+        if (saved->merged) {
+            savedData_ = saved->record;
+            dialogs.message(QString::fromStdString(file.filename().string()) +
+                            QStringLiteral(" had changed in another program: your changes were added to it"));
+        }
+    } else if (auto written = writeSelectionRaceFile(file, *savedData_); !written) {
         dialogs.message(QStringLiteral("The selection races could not be saved."),
                         QString::fromStdString(written.error()));
         return;
     }
+    appState().curSelectionRaces = savedData_;
+    fileBase_ = savedData_;
     unsaved_ = false;
     reloadTable();
 }
@@ -76,8 +106,10 @@ void selectionracesVC::discardChanges() {
     AppState& state = appState();
     state.curSelectionRaces.reset();
     if (!state.selectionRaceFileURL) return;
-    if (auto read = readSelectionRaceFile(state.selectionRaceFileURL->toLocalFile().toStdString()))
+    if (auto read = readSelectionRaceFile(state.selectionRaceFileURL->toLocalFile().toStdString())) {
+        fileBase_ = read->series;
         state.curSelectionRaces = std::move(read->series);
+    }
 }
 
 }  // namespace gt

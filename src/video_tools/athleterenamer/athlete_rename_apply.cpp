@@ -1,7 +1,9 @@
 #include "video_tools/athleterenamer/athlete_rename_apply.h"
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "core/file_urls.h"
+#include "core/guarded_rewrite.h"
 #include "core/log.h"
 #include "formats/analysis/analysis.h"
 
@@ -18,33 +20,71 @@ std::optional<std::string> hook(const ApplyOptions& o, std::size_t step, bool un
     return o.failStep ? o.failStep(step, undo) : std::nullopt;
 }
 
-std::optional<std::string> doStep(const AthleteRenamePlan& plan, std::size_t index) {
+// What a rewrite replaced and what it wrote, for its undo.
+struct Rewritten {
+    std::string before, after;
+};
+
+std::optional<std::string> failureOf(const Expected<RewriteDone, std::string>& done) {
+    if (!done) return done.error();
+    return std::nullopt;
+}
+
+std::optional<std::string> doStep(const AthleteRenamePlan& plan, std::size_t index,
+                                  std::vector<Rewritten>& rewritten) {
     if (index < plan.moves.size()) {
         const FileMove& m = plan.moves[index];
         auto moved = renameNoReplace(m.from, m.to);
         if (!moved) return moved.error().reason;
         return std::nullopt;
     }
-    const FileRewrite& w = plan.rewrites[index - plan.moves.size()];
-    auto now = readWholeFile(w.file, analysisFileKind);
-    if (!now) return now.error().reason;
-    if (std::string_view(*now) != w.oldBytes) return std::string("it changed after it was read");
-    auto written = writeFileAtomically(w.file, w.newBytes);
-    if (!written) return written.error().reason;
-    return std::nullopt;
+    const std::size_t k = index - plan.moves.size();
+    const FileRewrite& w = plan.rewrites[k];
+    Rewritten& step = rewritten[k];
+    return failureOf(rewriteFileGuarded(
+        w.file, analysisFileKind,
+        [&](const std::optional<std::string>& now) -> Expected<std::optional<std::string>, std::string> {
+            if (!now) return Unexpected(std::string("it is gone"));
+            step.before = *now;
+            if (hashOfBytes(*now) == w.readHash) {
+                step.after = w.newBytes;
+                return std::optional<std::string>(w.newBytes);
+            }
+            // Written by someone else since it was read: the rename goes into what it holds now.
+            auto record = readAnalysisFileAs<splittakerdata031>(w.file, *now);
+            if (!record)
+                return Unexpected("it changed after it was read and cannot be read now (" +
+                                  record.error().message + ")");
+            if (!w.redo || !w.redo(*record)) {
+                step.after = *now;
+                return std::optional<std::string>();
+            }
+            auto encoded = encodeDocument(*record);
+            if (!encoded) return Unexpected(encoded.error().message());
+            step.after = *encoded;
+            return std::optional<std::string>(std::move(*encoded));
+        }));
 }
 
-std::optional<std::string> undoStep(const AthleteRenamePlan& plan, std::size_t index) {
+std::optional<std::string> undoStep(const AthleteRenamePlan& plan, std::size_t index,
+                                    const std::vector<Rewritten>& rewritten) {
     if (index < plan.moves.size()) {
         const FileMove& m = plan.moves[index];
         auto moved = renameNoReplace(m.to, m.from);
         if (!moved) return moved.error().reason;
         return std::nullopt;
     }
-    const FileRewrite& w = plan.rewrites[index - plan.moves.size()];
-    auto written = writeFileAtomically(w.file, w.oldBytes);
-    if (!written) return written.error().reason;
-    return std::nullopt;
+    const std::size_t k = index - plan.moves.size();
+    const Rewritten& step = rewritten[k];
+    // Only the rename's own bytes are put back: a file changed since by another writer stays.
+    return failureOf(rewriteFileGuarded(
+        plan.rewrites[k].file, analysisFileKind,
+        [&](const std::optional<std::string>& now) -> Expected<std::optional<std::string>, std::string> {
+            if (!now || *now != step.after)
+                return Unexpected(std::string("it changed after it was rewritten"));
+            if (step.before == step.after) return std::optional<std::string>();
+            return std::optional<std::string>(step.before);
+        }));
 }
 
 }  // namespace
@@ -57,10 +97,11 @@ ApplyOutcome applyAthleteRename(const AthleteRenamePlan& plan, const ApplyOption
     for (const FileRewrite& w : plan.rewrites)
         out.steps.push_back({false, w.file, {}, StepState::untouched, {}});
 
+    std::vector<Rewritten> rewritten(plan.rewrites.size());
     std::size_t i = 0;
     for (; i < total; ++i) {
         std::optional<std::string> failure = hook(options, i + 1, false);
-        if (!failure) failure = doStep(plan, i);
+        if (!failure) failure = doStep(plan, i, rewritten);
         if (failure) {
             out.steps[i].state = StepState::failed;
             out.steps[i].reason = *failure;
@@ -78,7 +119,7 @@ ApplyOutcome applyAthleteRename(const AthleteRenamePlan& plan, const ApplyOption
     out.allRestored = true;
     for (std::size_t k = i; k-- > 0;) {
         std::optional<std::string> failure = hook(options, k + 1, true);
-        if (!failure) failure = undoStep(plan, k);
+        if (!failure) failure = undoStep(plan, k, rewritten);
         if (failure) {
             out.steps[k].state = StepState::left;
             out.steps[k].reason = *failure;

@@ -1,9 +1,10 @@
 #pragma once
 // Carries out a checked rename plan: the moves first (renameNoReplace, so nothing is ever
-// replaced), then the changed analysis files (writeFileAtomically, each still holding the bytes
-// it had when planned). When a step fails, every step done before it is undone in reverse order
-// (moves back, old bytes back), and the outcome says of each file whether it was renamed,
-// restored, never touched, or left as it is and why. Nothing is deleted.
+// replaced), then the changed analysis files through rewriteFileGuarded (a file another writer
+// changed after the plan read it gets the rename made on what it holds now). An undo puts a
+// file's bytes back only while it still holds what the rename wrote. When a step fails, every step done
+// before it is undone in reverse order (moves back, old bytes back), and the outcome says of each file
+// whether it was renamed, restored, never touched, or left as it is and why. Nothing is deleted.
 #include <cstddef>
 #include <filesystem>
 #include <functional>

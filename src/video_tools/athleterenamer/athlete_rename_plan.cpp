@@ -9,9 +9,11 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/file_identity.h"
 #include "core/file_names.h"
 #include "core/file_urls.h"
 #include "core/log.h"
+#include "formats/analysis/analysis.h"
 #include "records/coding/coding.h"
 #include "video_tools/folderplayer/video_folder.h"
 
@@ -201,19 +203,30 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
 
     // Reading upgrades an older file in place. A refused plan must leave every file as it was,
     // so the bytes of each file the read rewrites are kept until the plan is judged.
+    // The hash of the bytes each record was decoded from is what its rewrite checks the file
+    // against: a file written by someone else after this read is never taken for the one read.
     std::mutex originalsMutex;
     std::map<fs::path, std::string> originals;
+    std::map<fs::path, std::string> readHashes;
     ReadAnalysisFilesOptions read = options.read;
-    const AnalysisFileReader inner = read.read ? read.read : [](const fs::path& f, UpgradeNote& note) {
-        return readAnalysisFile(f, &note);
-    };
-    read.read = [&](const fs::path& f, UpgradeNote& note) {
-        auto before = readWholeFile(f, analysisFileKind);
-        auto record = inner(f, note);
-        if (note.upgraded && note.notRewritten.empty() && before) {
-            const std::lock_guard lock(originalsMutex);
-            originals[f] = std::move(*before);
+    const AnalysisFileReader inner = read.read;
+    read.read = [&](const fs::path& f, UpgradeNote& note) -> Expected<splittakerdata031, AnalysisReadError> {
+        auto bytes = analysis_detail::readBytes(f);
+        std::optional<std::string> before;
+        if (bytes) before = *bytes;
+        auto record =
+            inner ? inner(f, note) : readAnalysisFileAs<splittakerdata031>(f, std::move(bytes), &note);
+        const bool rewritten = note.upgraded && note.notRewritten.empty();
+        std::optional<std::string> hash;
+        if (record && rewritten) {
+            // The upgrade wrote the record's own encoding in place.
+            if (auto upgraded = encodeDocument(*record)) hash = hashOfBytes(*upgraded);
+        } else if (record && before) {
+            hash = hashOfBytes(*before);
         }
+        const std::lock_guard lock(originalsMutex);
+        if (rewritten && before) originals[f] = std::move(*before);
+        if (hash) readHashes[f] = std::move(*hash);
         return record;
     };
     readAnalysisFiles(plan.files, read, [&](AnalysisFileResult& r) {
@@ -241,26 +254,36 @@ AthleteRenamePlan planAthleteRename(const AthleteRenameRequest& request,
                 shownProgress.videosDone += at->second.matched;
             }
             splittakerdata031& record = *r.record;
-            bool changed = false;
-            for (athletedata031& a : record.athletes) {
-                if (!a.names.empty() && a.names.front() == request.selectedName &&
-                    request.selectedName != request.newName) {
-                    a.names.front() = request.newName;
-                    ++plan.recordsRenamed;
-                    changed = true;
+            const auto rename = [selected = request.selectedName, newName = request.newName,
+                                 renamed = at->second.renamedVideos](splittakerdata031& rec,
+                                                                     std::size_t* records) {
+                bool changed = false;
+                for (athletedata031& a : rec.athletes) {
+                    if (!a.names.empty() && a.names.front() == selected && selected != newName) {
+                        a.names.front() = newName;
+                        if (records) ++*records;
+                        changed = true;
+                    }
+                    changed |= followMoves(a.videoname, renamed);
+                    changed |= followMoves(a.fixcameras, renamed);
                 }
-                changed |= followMoves(a.videoname, at->second.renamedVideos);
-                changed |= followMoves(a.fixcameras, at->second.renamedVideos);
-            }
-            if (changed) {
-                auto bytes = readWholeFile(file, analysisFileKind);
+                return changed;
+            };
+            if (rename(record, &plan.recordsRenamed)) {
+                std::optional<std::string> hash;
+                {
+                    const std::lock_guard lock(originalsMutex);
+                    if (auto it = readHashes.find(file); it != readHashes.end()) hash = it->second;
+                }
                 auto encoded = encodeDocument(record);
-                if (!bytes)
-                    plan.problems.push_back({{file}, shown(file) + ": " + bytes.error().reason});
+                if (!hash)
+                    plan.problems.push_back({{file}, shown(file) + ": its bytes could not be read"});
                 else if (!encoded)
                     plan.problems.push_back({{file}, shown(file) + ": " + encoded.error().message()});
                 else
-                    plan.rewrites.push_back({file, std::string(*bytes), std::move(*encoded)});
+                    plan.rewrites.push_back(
+                        {file, std::move(*hash), std::move(*encoded),
+                         [rename](splittakerdata031& rec) { return rename(rec, nullptr); }});
             }
         }
         ++shownProgress.file;

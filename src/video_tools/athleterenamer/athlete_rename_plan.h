@@ -50,8 +50,11 @@ struct FileMove {
 
 struct FileRewrite {
     std::filesystem::path file;
-    std::string oldBytes;  // as read when planned; the file must still hold them when it is written
-    std::string newBytes;
+    std::string readHash;  // hashOfBytes of the bytes the plan decoded (after an upgrade: as upgraded)
+    std::string newBytes;  // those bytes with the rename made
+    // The rename made on a record, for a file another writer changed after it was read: its
+    // change is kept and the rename made on it. False when it changed nothing.
+    std::function<bool(splittakerdata031&)> redo;
 };
 
 struct AthleteRenameRequest {

@@ -192,7 +192,8 @@ TEST_F(MarkSaveTest, TheRunsOwnFileAtItsOwnIndexAndTheEditedComment) {
 }
 
 // The three-way choice of a save's marks: the screen's where only it changed them, the file's
-// where only the file did, the answer's side where both did; section comments one by one.
+// where only the file did, the answer's side where both did; tags, time losses and section
+// comments one by one, so what each side added is kept.
 TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
     const auto tags = [](std::vector<std::string> words) {
         std::vector<customData020> out;
@@ -204,6 +205,15 @@ TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
         std::vector<timeloss031> out(n, timeloss031{});
         for (std::size_t k = 0; k < n; ++k) out[k].timeloss = 0.1 * double(k + 1);
         return out;
+    };
+    const auto lossesFrom = [](std::size_t first, std::size_t n) {
+        std::vector<timeloss031> out(n, timeloss031{});
+        for (std::size_t k = 0; k < n; ++k) out[k].timeloss = 0.1 * double(first + k + 1);
+        return out;
+    };
+    const auto concat = [](std::vector<timeloss031> a, const std::vector<timeloss031>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
     };
     const runmarks base{tags({"a"}), losses(0), {"", "x"}};
     struct Case {
@@ -249,6 +259,27 @@ TEST(MarkMergeTest, EachMarkComesFromTheSideThatChangedIt) {
          ConflictAnswer::keepFile,
          {tags({"c"}), losses(2), {"", "x"}},
          {{"SMITH 1", "tags"}},
+         true},
+        {"a tag added on each side",
+         {tags({"a", "b"}), losses(0), {"", "x"}},
+         {tags({"a", "c"}), losses(0), {"", "x"}},
+         {},
+         {tags({"a", "c", "b"}), losses(0), {"", "x"}},  // what the file had saved first
+         {},
+         true},
+        {"a tag removed here, one added there",
+         {tags({}), losses(0), {"", "x"}},
+         {tags({"a", "c"}), losses(0), {"", "x"}},
+         {},
+         {tags({"c"}), losses(0), {"", "x"}},
+         {},
+         true},
+        {"a loss added on each side",
+         {tags({"a"}), losses(1), {"", "x"}},
+         {tags({"a"}), lossesFrom(5, 1), {"", "x"}},
+         {},
+         {tags({"a"}), concat(lossesFrom(5, 1), losses(1)), {"", "x"}},
+         {},
          true},
         {"keep mine",
          {tags({"b"}), losses(0), {"", "x"}},

@@ -1,6 +1,6 @@
 // Two run-analysis windows on one file, both marking the same run. Each save writes only the
-// marks its window changed, so the other window's stay; a mark both changed is the coach's
-// question, and each answer does what it says.
+// marks its window changed, so the other window's stay; tags each window added are all kept; a
+// tag both changed is the coach's question, and each answer does what it says.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,8 +69,9 @@ protected:
     static void waitForSaves(mainAnalyzerVC& w) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isSavingMarks(); }, 20000));
     }
-    static void tag(mainAnalyzerVC& w, const QString& word) {
-        w.state().selectedTag = -1;  // a new tag
+    // A new tag, or (with `mark`) a word added to the tag at that row.
+    static void tag(mainAnalyzerVC& w, const QString& word, int mark = -1) {
+        w.state().selectedTag = mark;
         w.tagsCB->setEditText(word);
         w.addTagsA();
         w.autosaveMarks();
@@ -146,7 +147,25 @@ TEST_F(MarksTwoWindows, ATagFromOneWindowAndATimeLossFromTheOtherAreBothInTheFil
     EXPECT_EQ(wordsOf(vc->state().curCustomData), (std::vector<std::string>{"Good line", "Late"}));
 }
 
-TEST_F(MarksTwoWindows, BothTaggingTheRunAskAndEachAnswerDoesWhatItSays) {
+TEST_F(MarksTwoWindows, TagsAddedInBothWindowsAreAllKeptWithoutAQuestion) {
+    vc = window();
+    extra = window();
+    tag(*vc, QStringLiteral("Good line"));
+    const auto alertsBefore = dialogs->alerts.size();
+    tag(*extra, QStringLiteral("Wide"));
+    EXPECT_EQ(wordsOf(smithOnDisk().customData), (std::vector<std::string>{"Good line", "Wide"}));
+    for (std::size_t k = alertsBefore; k < dialogs->alerts.size(); ++k)
+        EXPECT_TRUE(dialogs->alerts[k].buttons.size() < 2)
+            << "no question: " << dialogs->alerts[k].informativeText.toStdString();
+    EXPECT_EQ(extra->comAndTagSavedB->text(), QStringLiteral("Saved"));
+    EXPECT_EQ(wordsOf(extra->state().curCustomData), (std::vector<std::string>{"Good line", "Wide"}));
+    // The first window's next tag keeps the second's.
+    tag(*vc, QStringLiteral("Late"));
+    EXPECT_EQ(wordsOf(smithOnDisk().customData), (std::vector<std::string>{"Good line", "Wide", "Late"}));
+    EXPECT_EQ(wordsOf(vc->state().curCustomData), (std::vector<std::string>{"Good line", "Wide", "Late"}));
+}
+
+TEST_F(MarksTwoWindows, OneTagChangedInBothAsksAndEachAnswerDoesWhatItSays) {
     struct Case {
         int answer;  // Keep mine, Keep the file's, Cancel
         std::vector<std::string> inFile;
@@ -154,9 +173,9 @@ TEST_F(MarksTwoWindows, BothTaggingTheRunAskAndEachAnswerDoesWhatItSays) {
         QString status;
     };
     const std::vector<Case> cases{
-        {0, {"Wide"}, {"Wide"}, "Saved"},
-        {1, {"Good line"}, {"Good line"}, "Saved"},
-        {2, {"Good line"}, {"Wide"}, "Not saved"},
+        {0, {"Good line", "Right"}, {"Good line", "Right"}, "Saved"},
+        {1, {"Good line", "Left"}, {"Good line", "Left"}, "Saved"},
+        {2, {"Good line", "Left"}, {"Good line", "Right"}, "Not saved"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -164,11 +183,12 @@ TEST_F(MarksTwoWindows, BothTaggingTheRunAskAndEachAnswerDoesWhatItSays) {
         vc.reset();
         file = writeSession();
         vc = window();
-        extra = window();
         tag(*vc, QStringLiteral("Good line"));
+        extra = window();  // reads the tag
+        tag(*vc, QStringLiteral("Left"), 0);
         const auto alertsBefore = dialogs->alerts.size();
         dialogs->answerAlert(c.answer);
-        tag(*extra, QStringLiteral("Wide"));
+        tag(*extra, QStringLiteral("Right"), 0);
         ASSERT_GT(dialogs->alerts.size(), alertsBefore);
         EXPECT_EQ(dialogs->alerts[alertsBefore].informativeText, question);
         EXPECT_EQ(dialogs->alerts[alertsBefore].buttons,
@@ -180,14 +200,14 @@ TEST_F(MarksTwoWindows, BothTaggingTheRunAskAndEachAnswerDoesWhatItSays) {
         if (c.answer == 2) {
             EXPECT_TRUE(alerted(QStringLiteral(
                 "Not saved: the marks of SMITH 1 in splits.gkx were left as the other window saved them.")));
-            // The next save still knows the tags are the coach's change: it asks again.
+            // The next save still knows the tag is the coach's change: it asks again.
             const auto asked = dialogs->alerts.size();
             dialogs->answerAlert(0);
             extra->autosaveMarks();
             waitForSaves(*extra);
             ASSERT_GT(dialogs->alerts.size(), asked);
             EXPECT_EQ(dialogs->alerts[asked].informativeText, question);
-            EXPECT_EQ(wordsOf(smithOnDisk().customData), std::vector<std::string>{"Wide"});
+            EXPECT_EQ(wordsOf(smithOnDisk().customData), (std::vector<std::string>{"Good line", "Right"}));
         }
     }
 }

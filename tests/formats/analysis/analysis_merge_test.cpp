@@ -73,7 +73,8 @@ class MergeTest : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeTest, EachSideKeepsWhatItChanged) {
     const MergeCase& c = GetParam();
-    const splittakerdata031 base = session({run("SMITH", "H1", 30), run("JONES", "H1", 31)});
+    splittakerdata031 base = session({run("SMITH", "H1", 30), run("JONES", "H1", 31)});
+    base.athletes[1].customData = {tag("entry 4")};
     splittakerdata031 mine = base, theirs = base;
     c.mine(mine);
     c.theirs(theirs);
@@ -163,6 +164,38 @@ const MergeCase mergeCases[] = {
      {"SMITH H1", "JONES H1", "KOVAC H1", "BROWN H1"},
      {},
      {}},
+    {"both tag one run and add a time loss to it: every tag and loss stays",
+     [](auto& s) {
+         find(s, "SMITH")->customData = {tag("Good line")};
+         find(s, "SMITH")->timeslosses = {timeloss031{}};
+         find(s, "SMITH")->timeslosses[0].timeloss = 0.4;
+     },
+     [](auto& s) {
+         find(s, "SMITH")->customData = {tag("Wide")};
+         find(s, "SMITH")->timeslosses = {timeloss031{}};
+         find(s, "SMITH")->timeslosses[0].timeloss = 0.7;
+     },
+     {"SMITH H1", "JONES H1"},
+     {},
+     [](auto& s) {
+         const auto& r = *find(s, "SMITH");
+         ASSERT_EQ(r.customData.size(), 2u);
+         EXPECT_EQ(r.customData[0].tags.at(0), "Wide") << "what the file saved first";
+         EXPECT_EQ(r.customData[1].tags.at(0), "Good line");
+         ASSERT_EQ(r.timeslosses.size(), 2u);
+     }},
+    {"both change one tag of a run differently: a question about that run's tags",
+     [](auto& s) {
+         find(s, "JONES")->customData[0].comments = "late";
+         find(s, "JONES")->customData.push_back(tag("mine"));
+     },
+     [](auto& s) { find(s, "JONES")->customData[0].comments = "early"; },
+     {"SMITH H1", "JONES H1"},
+     {{"JONES H1", "tags"}},
+     [](auto& s) {
+         ASSERT_EQ(find(s, "JONES")->customData.size(), 2u);
+         EXPECT_EQ(find(s, "JONES")->customData[0].comments, "late");
+     }},
     {"both stamp the save and compute the perfect run: never a question",
      [](auto& s) {
          s.info.lastSavedDate = 10;

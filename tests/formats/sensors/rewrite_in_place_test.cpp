@@ -17,7 +17,7 @@ TEST_F(RewriteInPlaceTest, AFailedEncodeIsReportedAndLeavesTheFileAlone) {
     LogCapture log;
     const gt::Expected<std::string, gt::EncodeError> failed =
         gt::Unexpected(gt::EncodeError{"strokesData[3].stroke.force", "not a finite number"});
-    const auto written = gt::writeUpgradedFile(path, failed);
+    const auto written = gt::writeUpgradedFile(path, gt::hashOfBytes("old bytes"), failed);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error(), "strokesData[3].stroke.force: not a finite number");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
@@ -29,16 +29,36 @@ TEST_F(RewriteInPlaceTest, AFailedEncodeIsReportedAndLeavesTheFileAlone) {
     EXPECT_EQ(gt::test::readFile(path), "old bytes");
 }
 
-TEST_F(RewriteInPlaceTest, AWriteIntoAMissingFolderIsReported) {
-    const auto path = file("gone/run.gkb");
-    LogCapture log;
-    const auto written = gt::writeUpgradedFile(path, std::string("{}"));
-    ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), "No such file or directory");  // the system's own words
-    ASSERT_EQ(log.lines().size(), 4u);
-    EXPECT_EQ(log.lines()[1], "Failed to create file");
-    EXPECT_EQ(log.lines()[2], path.string() + ": No such file or directory");
-    EXPECT_FALSE(std::filesystem::exists(path));
+// The upgrade replaces only the bytes it read: a file written (or removed) by someone else since
+// keeps what they wrote.
+TEST_F(RewriteInPlaceTest, AFileChangedOrGoneSinceItWasReadIsLeftAlone) {
+    const std::string read = "old bytes";
+    struct Case {
+        const char* name;
+        std::optional<std::string> now;  // none: removed
+    } cases[] = {{"rewritten", std::string("another program's bytes")}, {"removed", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = file(std::string(c.name) + ".gkb");
+        if (c.now) gt::test::writeFile(path, *c.now);
+        LogCapture log;
+        const auto written = gt::writeUpgradedFile(path, gt::hashOfBytes(read), std::string("{}"));
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), "it changed while it was converted");
+        EXPECT_EQ(log.lines().back(), "Could not update " + gt::fileUrlText(path) +
+                                          " in place (it changed while it was converted): it is read from "
+                                          "memory and keeps its older layout until it can be rewritten");
+        if (c.now) {
+            EXPECT_EQ(gt::test::readFile(path), *c.now);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
+    // Unchanged: replaced.
+    const auto path = file("same.gkb");
+    gt::test::writeFile(path, read);
+    ASSERT_TRUE(gt::writeUpgradedFile(path, gt::hashOfBytes(read), std::string("{}")));
+    EXPECT_EQ(gt::test::readFile(path), "{}");
 }
 
 }  // namespace

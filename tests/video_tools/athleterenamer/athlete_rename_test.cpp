@@ -298,17 +298,56 @@ TEST_F(AthleteRenameTree, AnUndoThatFailsIsToldWithTheFileLeftWhereItIs) {
     EXPECT_TRUE(fs::exists(plan.moves[1].from));
 }
 
-TEST_F(AthleteRenameTree, AnAnalysisFileChangedAfterThePlanIsNotOverwritten) {
-    const AthleteRenamePlan plan = planAthleteRename(request());
-    writeFile(file("B/c.gkx"), analysisDocument({{"OLD", {"OLD_R1.MOV"}}, {"Added meanwhile"}}));
-    const auto before = treeContents(dir());
+// Another writer between the plan's read and the rewrite, or right after the plan decoded the
+// file: its change stays and the rename goes into it.
+class AthleteRenameChangedFile : public AthleteRenameTree, public ::testing::WithParamInterface<bool> {
+protected:
+    const std::string changed = analysisDocument({{"OLD", {"OLD_R1.MOV"}}, {"Added meanwhile"}});
+};
+
+TEST_P(AthleteRenameChangedFile, KeepsTheOtherWritersChangeAndGetsTheRename) {
+    const bool rightAfterTheRead = GetParam();
+    PlanOptions options;
+    if (rightAfterTheRead)
+        options.read.read = [&](const fs::path& f, UpgradeNote& note) {
+            auto record = readAnalysisFile(f, &note);
+            if (f == file("B/c.gkx")) writeFile(f, changed);
+            return record;
+        };
+    const AthleteRenamePlan plan = planAthleteRename(request(), {}, options);
+    if (!rightAfterTheRead) writeFile(file("B/c.gkx"), changed);
     const ApplyOutcome out = applyAthleteRename(plan);
-    EXPECT_FALSE(out.complete);
-    EXPECT_TRUE(out.allRestored);
-    EXPECT_NE(describeOutcome(out).find("c.gkx: not rewritten (it changed after it was read)"),
-              std::string::npos)
+    EXPECT_TRUE(out.complete) << describeOutcome(out);
+    const splittakerdata031 now = readRecord(file("B/c.gkx"));
+    ASSERT_EQ(now.athletes.size(), 2u);
+    EXPECT_EQ(now.athletes[0].names[0], "NEW");
+    EXPECT_EQ(now.athletes[0].videoname[0], "NEW_R1.MOV");
+    EXPECT_EQ(now.athletes[1].names[0], "Added meanwhile");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterThePlanOrRightAfterItsRead, AthleteRenameChangedFile, ::testing::Bool());
+
+// An undo puts back only the rename's own bytes: a file another writer changed after the
+// rename keeps that change and is told as left.
+TEST_F(AthleteRenameTree, AnUndoLeavesAFileSomeoneChangedAfterTheRename) {
+    const AthleteRenamePlan plan = planAthleteRename(request());
+    ASSERT_GE(plan.rewrites.size(), 2u);
+    const std::size_t firstRewrite = plan.moves.size() + 1;
+    const fs::path first = plan.rewrites[0].file;
+    const std::string later = analysisDocument({{"Someone", {}}});
+    ApplyOptions options;
+    options.failStep = [&](std::size_t step, bool undo) -> std::optional<std::string> {
+        if (undo || step != firstRewrite + 1) return std::nullopt;
+        writeFile(first, later);  // another program, after the first rewrite
+        return std::string("gone");
+    };
+    const ApplyOutcome out = applyAthleteRename(plan, options);
+    EXPECT_FALSE(out.allRestored);
+    EXPECT_EQ(out.steps[firstRewrite - 1].state, StepState::left);
+    EXPECT_EQ(readFile(first), later);
+    EXPECT_NE(describeOutcome(out).find("(it changed after it was rewritten)"), std::string::npos)
         << describeOutcome(out);
-    EXPECT_EQ(treeContents(dir()), before);
+    EXPECT_EQ(out.steps[0].state, StepState::restored) << "the moves went back";
 }
 
 // Files the system itself refuses to move or replace (immutable, so even root cannot), found

@@ -1,0 +1,89 @@
+#include "core/guarded_rewrite.h"
+
+#include <system_error>
+
+namespace gt {
+
+namespace {
+
+// A file that changes again between its read and the write is read again; one that never holds
+// still is left to the other writer.
+constexpr int attempts = 3;
+
+std::string nameOf(const std::filesystem::path& file) {
+    return file.filename().string();
+}
+
+test_hooks::AfterGuardedRead& afterRead() {
+    static test_hooks::AfterGuardedRead hook;
+    return hook;
+}
+
+}  // namespace
+
+void test_hooks::setAfterGuardedRead(AfterGuardedRead hook) {
+    afterRead() = std::move(hook);
+}
+
+std::string keptChangingText(const std::filesystem::path& file) {
+    return nameOf(file) + " kept changing while it was saved, so nothing was written over it.";
+}
+
+Expected<RewriteDone, std::string> rewriteGuarded(const std::filesystem::path& file,
+                                                  const GuardedRewrite& steps) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        RewritePass pass{identityOf(file), attempt};
+        if (!pass.before) {
+            std::error_code ec;
+            if (std::filesystem::exists(file, ec) || ec)
+                return Unexpected(nameOf(file) + " cannot be read, so nothing was written over it.");
+        }
+        auto decided = steps.prepare(pass);
+        if (!decided) return Unexpected(std::move(decided.error()));
+        if (*decided == RewriteDecision::keep) return RewriteDone{false, pass.before, pass.before};
+        if (afterRead()) afterRead()(file);
+        if (identityOf(file) != pass.before) continue;  // written again meanwhile: change what it wrote
+        if (auto written = steps.write(); !written) return Unexpected(std::move(written.error()));
+        return RewriteDone{true, pass.before, steps.identityAfter ? identityOf(file) : std::nullopt};
+    }
+    return Unexpected(keptChangingText(file));
+}
+
+Expected<RewriteDone, std::string> replaceIfUnchanged(const std::filesystem::path& file,
+                                                      const std::string& readHash, std::string_view bytes,
+                                                      const std::string& changedText) {
+    return rewriteGuarded(file, {[&](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                                     if (!pass.before || pass.before->hash != readHash)
+                                         return Unexpected(changedText);
+                                     return RewriteDecision::write;
+                                 },
+                                 [&]() -> Expected<void, std::string> {
+                                     if (auto written = writeFileAtomically(file, bytes); !written)
+                                         return Unexpected(std::move(written.error().reason));
+                                     return {};
+                                 }});
+}
+
+Expected<RewriteDone, std::string> rewriteFileGuarded(const std::filesystem::path& file, const FileKind& kind,
+                                                      const ByteChange& change) {
+    std::optional<std::string> next;
+    return rewriteGuarded(file, {[&](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
+                                     std::optional<std::string> current;
+                                     if (pass.before) {
+                                         auto bytes = readWholeFile(file, kind);
+                                         if (!bytes) return Unexpected(std::move(bytes.error().reason));
+                                         current = std::move(*bytes);
+                                     }
+                                     auto changed = change(current);
+                                     if (!changed) return Unexpected(std::move(changed.error()));
+                                     next = std::move(*changed);
+                                     return next ? RewriteDecision::write : RewriteDecision::keep;
+                                 },
+                                 [&]() -> Expected<void, std::string> {
+                                     if (auto written = writeFileAtomically(file, *next); !written)
+                                         return Unexpected(std::move(written.error().reason));
+                                     return {};
+                                 }});
+}
+
+}  // namespace gt
