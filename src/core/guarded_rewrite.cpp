@@ -25,6 +25,12 @@ void test_hooks::setAfterGuardedRead(AfterGuardedRead hook) {
     afterRead() = std::move(hook);
 }
 
+Expected<void, std::string> writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    if (auto written = writeFileAtomically(file, bytes); !written)
+        return Unexpected(std::move(written.error().reason));
+    return {};
+}
+
 std::string keptChangingText(const std::filesystem::path& file) {
     return nameOf(file) + " kept changing while it was saved, so nothing was written over it.";
 }
@@ -57,11 +63,7 @@ Expected<RewriteDone, std::string> replaceIfUnchanged(const std::filesystem::pat
                                          return Unexpected(changedText);
                                      return RewriteDecision::write;
                                  },
-                                 [&]() -> Expected<void, std::string> {
-                                     if (auto written = writeFileAtomically(file, bytes); !written)
-                                         return Unexpected(std::move(written.error().reason));
-                                     return {};
-                                 }});
+                                 [&] { return writeBytes(file, bytes); }});
 }
 
 Expected<RewriteDone, std::string> rewriteFileGuarded(const std::filesystem::path& file, const FileKind& kind,
@@ -79,11 +81,7 @@ Expected<RewriteDone, std::string> rewriteFileGuarded(const std::filesystem::pat
                                      next = std::move(*changed);
                                      return next ? RewriteDecision::write : RewriteDecision::keep;
                                  },
-                                 [&]() -> Expected<void, std::string> {
-                                     if (auto written = writeFileAtomically(file, *next); !written)
-                                         return Unexpected(std::move(written.error().reason));
-                                     return {};
-                                 }});
+                                 [&] { return writeBytes(file, *next); }});
 }
 
 }  // namespace gt

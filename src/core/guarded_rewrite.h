@@ -51,6 +51,10 @@ struct RewriteDone {
 Expected<RewriteDone, std::string> rewriteGuarded(const std::filesystem::path& file,
                                                   const GuardedRewrite& steps);
 
+// The write step of a rewrite that writes bytes: writeFileAtomically, failing with the system's
+// reason.
+Expected<void, std::string> writeBytes(const std::filesystem::path& file, std::string_view bytes);
+
 // For files read and written as bytes: `change` gets the bytes of the file (none when it is not
 // there) and gives the bytes to write, or none to leave the file as it is.
 using ByteChange = std::function<Expected<std::optional<std::string>, std::string>(

@@ -162,11 +162,7 @@ void writeCategoryFile(const fs::path& file, const RowFolder& folder,
                    bytes = std::move(*encoded);
                    return RewriteDecision::write;
                },
-               [&]() -> Expected<void, std::string> {
-                   if (auto written = writeFileAtomically(file, bytes); !written)
-                       return Unexpected(written.error().reason);
-                   return {};
-               }});
+               [&] { return writeBytes(file, bytes); }});
     if (!done) {
         writeLine(prep.console, unreadable ? done.error() : "Failed to create file\n" + done.error());
         (unreadable ? prep.unreadable : prep.notWritten)

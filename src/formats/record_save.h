@@ -72,11 +72,7 @@ Expected<RecordSave<T>, std::string> saveRecordOverRead(const RecordSaveRequest<
                            bytes = std::move(*encoded);
                            return RewriteDecision::write;
                        },
-                       [&]() -> Expected<void, std::string> {
-                           if (auto written = writeFileAtomically(request.file, bytes); !written)
-                               return Unexpected(written.error().reason);
-                           return {};
-                       }});
+                       [&] { return writeBytes(request.file, bytes); }});
     if (!done) return Unexpected(std::move(done.error()));
     result.written = done->written;
     return result;

@@ -219,11 +219,7 @@ Expected<PlanningSave, PlanningFileError> savePlanningOverRead(const PlanningSav
                    bytes = std::move(*json);
                    return RewriteDecision::write;
                },
-               [&]() -> Expected<void, std::string> {
-                   if (auto written = writeFileAtomically(file, bytes); !written)
-                       return Unexpected(written.error().reason);
-                   return {};
-               }});
+               [&] { return writeBytes(file, bytes); }});
     if (!done) return Unexpected(PlanningFileError{done.error()});
     result.written = done->written;
     if (merged) result.planning = std::move(*merged);

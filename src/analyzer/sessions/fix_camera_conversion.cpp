@@ -62,11 +62,7 @@ Expected<fs::path, std::string> createSplitsFileFromFixCameraFile(const fs::path
             rewriteGuarded(target, {[](const RewritePass& pass) -> Expected<RewriteDecision, std::string> {
                                         return pass.before ? RewriteDecision::keep : RewriteDecision::write;
                                     },
-                                    [&]() -> Expected<void, std::string> {
-                                        if (auto written = writeFileAtomically(target, *bytes); !written)
-                                            return Unexpected(written.error().reason);
-                                        return {};
-                                    }});
+                                    [&] { return writeBytes(target, *bytes); }});
         if (!done) failure = done.error();
     }
     if (!failure.empty()) {
