@@ -198,6 +198,8 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
         return false;
     }
     splitsfile = target;
+    lastWritten_ = saved->block;
+    setSaveStatus(QStringLiteral("Saved"));
     if (saved->merged) {
         // The list shows what the file holds now: the other window's time trials beside these.
         curCrossData->timetrials = saved->block.timetrials;
@@ -208,8 +210,6 @@ bool crosstakerVC::saveTimeTrials(bool chooseAgain) {
         log(text);
         appState().dialogs().message(text);
     }
-    lastWritten_ = saved->block;
-    setSaveStatus(QStringLiteral("Saved"));
     noteSessionSaved(filePath(target));
     return true;
 }
