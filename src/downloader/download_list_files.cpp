@@ -76,8 +76,7 @@ DownloadListImport importDownloadListFile(const std::string& path, const std::st
         if (auto written = replaceIfUnchanged(path, hashOfBytes(*bytes), *encoded, changedWhileConverted);
             !written) {
             out.reason = "The list could not be rewritten in the current layout: " + written.error();
-            out.error = "Failed to create file
-" + written.error();
+            out.error = "Failed to create file\n" + written.error();
             return out;
         }
         out.kind = DownloadListImport::Kind::Upgraded;
