@@ -1,5 +1,6 @@
 #include "kit/playback/mode_badge.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
@@ -39,6 +40,10 @@ void ModeBadge::addText(const QRectF& frame, const QString& text, int pointSize)
     QFont f = label->font();
     f.setBold(true);
     f.setPointSize(pointSize);
+    // The badge's size is drawn for its texts: a text wider than its frame takes a smaller size
+    // rather than losing its ends ("verlay mod").
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > int(frame.width()) - 4)
+        f.setPointSize(f.pointSize() - 1);
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(

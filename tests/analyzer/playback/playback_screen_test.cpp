@@ -375,6 +375,10 @@ TEST_F(PlaybackScreenTest, RatesSyncCorrectionAndBadges) {
     EXPECT_EQ(vc->overlayV->texts(), (QStringList{"Overlay mode", "ON"}));
     vc->toggleOverlayMode();
     EXPECT_EQ(vc->overlayV->texts(), (QStringList{"Overlay mode", "OFF"}));
+    // The notice reads whole in its badge ("verlay mod" was all it showed).
+    for (const QLabel* text : vc->overlayV->findChildren<QLabel*>(QStringLiteral("badgeText")))
+        EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width())
+            << text->text().toStdString();
 
     vc->syncCorrectionS->setValue(0.02);
     EXPECT_DOUBLE_EQ(vc->state().syncCorrection, 0.02);
