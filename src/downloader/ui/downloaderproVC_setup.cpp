@@ -74,6 +74,9 @@ downloaderproVC::downloaderproVC(QWidget* parent) : ViewControllerBase(parent) {
 
 downloaderproVC::~downloaderproVC() {
     if (timer1) timer1->stop();
+    // The table's model reads dData, which dies before the window is closed by ~QWidget; a close
+    // of a shown window still lays the table out and would read the freed rows.
+    if (downloadTV) downloadTV->setModel(nullptr);
     session_.reset();
     transfers_.reset();
 }
