@@ -1,5 +1,6 @@
 #include "platform/media/exporter.h"
 
+#include "core/usable_cores.h"
 #include "platform/media/ffmpeg_handles.h"
 
 #include "platform/media/frame_reader.h"
@@ -212,6 +213,15 @@ ff::Frame yuvCanvas(QSize size) {
 
 }  // namespace
 
+EncoderShare encoderShare(QSize renderSize) {
+    // libx264's own choices: 1.5 threads per core, the medium preset's 40 pictures of look-ahead.
+    const int threads = std::max(2, int(std::lround(1.5 * double(usableCores()))));
+    constexpr int lookahead = 40;
+    const double pictures = double(renderSize.width()) * renderSize.height() / (1920.0 * 1080.0);
+    if (pictures <= 1.0) return {0, -1};
+    return {std::max(2, int(threads / pictures)), std::max(10, int(lookahead / pictures))};
+}
+
 MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& settings,
                                 const std::atomic<bool>* cancel, const ProgressFn& progress) {
     const std::string destination = settings.destination.toStdString();
@@ -231,6 +241,10 @@ MediaResult<void> Exporter::run(const Composition& c, const ExportSettings& sett
     es.preset = settings.preset;
     es.metadata = settings.metadata;
     es.replaceExisting = settings.replaceExisting;
+    const EncoderShare share = encoderShare(c.renderSize);
+    es.threads = share.threads;
+    es.lookahead = share.lookahead;
+    es.ordinaryPages = true;
     auto encoder = VideoEncoder::create(es);
     if (!encoder) return gt::Unexpected(encoder.error());
 

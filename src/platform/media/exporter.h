@@ -8,9 +8,13 @@
 // Memory: bounded by the render size, not the length or the number of tracks. A track's reader
 // is open only while one of its segments is on screen and keeps a few decoded frames (no
 // decode-ahead); besides those, the export holds the two canvases and the encoder's own
-// look-ahead and reference pictures (libx264 at its own thread count: an export is long, its
-// speed counts more than a cut's). The movie is written with its index first
-// ("faststart"), to a hidden file that becomes the destination only when complete.
+// look-ahead and reference pictures (libx264 at its own thread count for up to a 1080p picture:
+// an export is long, its speed counts more than a cut's). Each encoder thread and each picture
+// of the look-ahead holds a picture of the render's size, so a larger render (two runs above or
+// beside each other) shares out the threads and look-ahead of a 1080p export: a comparison of
+// two runs holds about what the export of one does. The movie is written with its index first
+// ("faststart"), to a hidden file that becomes the destination only when complete; the next
+// export into the folder removes one that a killed export left.
 #include <QObject>
 #include <atomic>
 
@@ -34,6 +38,13 @@ struct ExportSettings {
 // The items of an asset worth carrying into an export: its own tags (creation date,
 // description, copyrights, ...), without the container's technical ones.
 std::vector<std::pair<QString, QString>> exportableMetadata(const MediaMetadata& metadata);
+
+// The encoder's threads and look-ahead for a render (0 and -1: libx264's own, up to 1080p).
+struct EncoderShare {
+    int threads = 0;
+    int lookahead = -1;
+};
+EncoderShare encoderShare(QSize renderSize);
 
 class Exporter {
 public:
