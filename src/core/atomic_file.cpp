@@ -73,20 +73,10 @@ bool writeAll(int fd, std::string_view bytes, int& error) {
 // Temporaries of the same target left by writers that no longer run: their lock died with them.
 // A temporary still locked belongs to a write in progress and stays.
 void removeOrphanTemporaries(const fs::path& folder, const std::string& target, const fs::path& own) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (!isAtomicWriteTemporary(name, target) || name == own.filename().native()) continue;
-        const fs::path candidate = folder / std::string(name);
-        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(candidate.c_str());
-        ::close(fd);
-    }
-    ::closedir(dir);
+    const std::string ownName = own.filename().native();
+    removeUnheldTemporaries(folder, [&](std::string_view name) {
+        return isAtomicWriteTemporary(name, target) && name != ownName;
+    });
 }
 
 // When this program started: a temporary older than that was left by an earlier run.
@@ -274,6 +264,24 @@ Expected<void, FileError> renameNoReplace(const fs::path& from, const fs::path& 
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
         return Unexpected(errorOf(to, errno));
     return {};
+}
+
+void removeUnheldTemporaries(const fs::path& folder,
+                             const std::function<bool(std::string_view name)>& isTemporary) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!isTemporary(name)) continue;
+        const fs::path candidate = folder / std::string(name);
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 namespace test_hooks {

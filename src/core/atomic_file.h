@@ -39,6 +39,12 @@ Expected<void, FileError> writeFileAtomically(const std::filesystem::path& path,
 // True for a name writeFileAtomically gives its temporary files for `target` ("a.gkx.gt-x1Y2z3.tmp").
 bool isAtomicWriteTemporary(std::string_view name, std::string_view target);
 
+// Removes the regular files of `folder` that `isTemporary` names and that no live writer holds:
+// every writer keeps a lock on its own temporary while it writes, so one that can be locked was
+// left by a run that was killed.
+void removeUnheldTemporaries(const std::filesystem::path& folder,
+                             const std::function<bool(std::string_view name)>& isTemporary);
+
 // Spare capacity readWholeFile leaves behind the bytes, so a JSON parser can read the buffer in
 // place instead of copying it.
 inline constexpr std::size_t readPadding = 64;

@@ -17,7 +17,6 @@ extern "C" {
 #include <optional>
 #include <string_view>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -80,19 +79,7 @@ bool isExportTemporary(std::string_view name) {
 // the next export into the folder removes those no live export holds (each keeps a lock on
 // its own while it writes).
 void removeDeadExportTemporaries(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!isExportTemporary(entry->d_name)) continue;
-        const std::string candidate = folder + "/" + entry->d_name;
-        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(candidate.c_str());
-        ::close(fd);
-    }
-    ::closedir(dir);
+    removeUnheldTemporaries(folder, isExportTemporary);
 }
 }  // namespace
 
