@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <random>
@@ -87,6 +88,27 @@ bool isAnyAtomicWriteTemporary(std::string_view name) {
     return name.size() > tail && isAtomicWriteTemporary(name, name.substr(0, name.size() - tail));
 }
 
+// The walk behind removeUnheldTemporaries, keeping files changed at `olderThan` or later.
+void removeUnheldOlderThan(const fs::path& folder,
+                           const std::function<bool(std::string_view name)>& isTemporary,
+                           std::time_t olderThan) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!isTemporary(name)) continue;
+        const fs::path candidate = folder / std::string(name);
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < olderThan &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 // Temporaries of any target in the folder that an earlier run of the program left (killed
 // between its write and its rename), removed at the first write into the folder in this run.
 // Only our own name pattern, only regular files older than this run and not locked by a live
@@ -98,21 +120,7 @@ void removeStaleTemporaries(const fs::path& folder) {
         std::lock_guard lock(mutex);
         if (!cleaned.insert(folder).second) return;
     }
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (!isAnyAtomicWriteTemporary(name)) continue;
-        const fs::path candidate = folder / std::string(name);
-        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < programStart &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(candidate.c_str());
-        ::close(fd);
-    }
-    ::closedir(dir);
+    removeUnheldOlderThan(folder, isAnyAtomicWriteTemporary, programStart);
 }
 
 }  // namespace
@@ -268,20 +276,7 @@ Expected<void, FileError> renameNoReplace(const fs::path& from, const fs::path& 
 
 void removeUnheldTemporaries(const fs::path& folder,
                              const std::function<bool(std::string_view name)>& isTemporary) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (!isTemporary(name)) continue;
-        const fs::path candidate = folder / std::string(name);
-        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(candidate.c_str());
-        ::close(fd);
-    }
-    ::closedir(dir);
+    removeUnheldOlderThan(folder, isTemporary, std::numeric_limits<std::time_t>::max());
 }
 
 namespace test_hooks {
