@@ -13,6 +13,7 @@
 
 #include "app/dialogs.h"
 #include "app/helpers/older_file_notice.h"
+#include "formats/sessions/session_row_keys.h"
 #include "records/lists/physical_tests.h"
 #include "records/lists/team_lists.h"
 #include "records/planning/planning_records.h"
@@ -84,6 +85,7 @@ public:
     std::optional<poiStruct> myPoIList;
     std::vector<double> watchedFilesList;    // recording dates, seconds since 2001
     std::vector<eventdataRef> sessionIndex;  // rows shared with the session browser's lists
+    SessionRowKeys sessionIndexKeys;         // finds the row of a saved file in sessionIndex
     // Files already said to have opened from an older layout they could not be updated from.
     OlderFileNotices olderFileNotices;
     QStringList sessionAthleteNames;

@@ -270,6 +270,7 @@ void sessionVC::showSessionIndex(bool applyFilters) {
         for (const eventdataRef& r : rows)
             if (isWatchedDate(r->date, state.watchedFilesList)) r->watched = QStringLiteral("Yes");
         setFullList(std::move(rows));
+        rowKeys_ = state.sessionIndexKeys;  // the same rows in the same places
         std::stable_sort(alldata.begin(), alldata.end(),
                          [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
         addSearchNames(advanceAthleteSearchCB, state.sessionAthleteNames);
@@ -283,16 +284,42 @@ void sessionVC::showSessionIndex(bool applyFilters) {
     showEmptyHint();
 }
 
-void sessionVC::sessionSaved(const std::filesystem::path& file) {
+void sessionVC::sessionSaved(const eventdataRef& row, const std::string& key) {
     if (!importingFolders.empty()) {
         // A session the folders list already has its one row read again, without a veil over
         // the library (the run analysis saves at each mark); a new one reads the folders again.
-        if (!loading_ && replaceListedRow(file)) return;
+        if (!loading_ && replaceListedRow(row, key)) return;
         refreshAfterAnalysisFileSaved();
         return;
     }
     if (loading_) return;
-    showSessionIndex(true);
+    // The full list is the index: its row of the file shares the index's place, and a new
+    // session is the index's last row.
+    const std::vector<eventdataRef>& index = appState().sessionIndex;
+    std::optional<std::size_t> at = rowKeys_.find(savalldata, key);
+    if (at && *at < index.size() && index[*at] == row) {
+        savalldata[*at] = row;
+        rowKeys_.replaced(savalldata, *at);
+    } else if (!at && savalldata.size() + 1 == index.size() && index.back() == row) {
+        at = savalldata.size();
+        savalldata.push_back(row);
+        rowKeys_.adopt(savalldata, *at, {key});
+    } else {
+        return showSessionIndex(true);  // the index changed otherwise too
+    }
+    if (isWatchedDate(row->date, appState().watchedFilesList)) row->watched = QStringLiteral("Yes");
+    takeSavedRow(*at, row);
+}
+
+void sessionVC::takeSavedRow(std::size_t at, const eventdataRef& row) {
+    filter_.setRow(at, row);
+    QStringList tags;
+    for (const QStringList& runTags : row->tags) tags << runTags;
+    addSearchNames(advanceAthleteSearchCB, row->athletes);
+    addSearchNames(advanceTagSearchCB, tags);
+    measureRow(at);
+    applySessionFilters();
+    showEmptyHint();
 }
 
 // Names not yet in the search box are added once; nothing is chosen, so no search starts.

@@ -13,6 +13,7 @@
 
 #include "app/session_index/session_browser.h"
 #include "app/view_controller.h"
+#include "formats/sessions/session_row_keys.h"
 #include "sessions/export_job.h"
 #include "sessions/session_filters.h"
 #include "sessions/session_loading.h"
@@ -51,7 +52,7 @@ public:
     void updateWatchedMarks() override;
     void applySessionFilters() override;
     void refreshAfterAnalysisFileSaved() override;
-    void sessionSaved(const std::filesystem::path& file) override;
+    void sessionSaved(const eventdataRef& row, const std::string& key) override;
     bool hasImportingFolders() const override { return !importingFolders.empty(); }
 
     // Folder loading. false: the coach chooses the folders first. The reading runs on a
@@ -120,6 +121,9 @@ private:
     QWidget* buildToolPane();
     QWidget* buildExportPane();
     void setFullList(std::vector<eventdataRef> rows);
+    // savalldata[at] is a session's new row (at == its size: a new session, appended): the
+    // searches, names and column widths take that row alone, then the searches apply.
+    void takeSavedRow(std::size_t at, const eventdataRef& row);
     // The program's index as the full list (at set-up and after a save elsewhere).
     void showSessionIndex(bool applyFilters);
     void showEmptyHint();
@@ -129,6 +133,10 @@ private:
     // The columns' widths from the texts of every session (on a new full list), and laid into
     // the table's width (then and whenever that width changes).
     void measureColumns();
+    // The same after savalldata[at] changed (or was appended): only that row's texts measured.
+    void measureRow(std::size_t at);
+    void wantColumns();  // the wanted widths from every row's measured widths, then fitted
+    void cellWidthsOf(const eventdata& row, int* widths) const;
     void fitColumns();
     void selectionChanged();
     void reloadPositionTable();
@@ -141,8 +149,8 @@ private:
     // sessionVC_loading.cpp
     void startLoading(std::vector<std::filesystem::path> folders, bool coachStarted);
     // The loaded folders' row of a file the program has just indexed again, replaced by that
-    // reading; false when the folders list no row of it or the index holds none.
-    bool replaceListedRow(const std::filesystem::path& file);
+    // reading; false when the folders list no row of it.
+    bool replaceListedRow(const eventdataRef& fresh, const std::string& key);
     void finishLoading();
     // sessionVC_export.cpp
     struct Exporting;
@@ -164,6 +172,7 @@ private:
     std::vector<eventdataRef> alldata;
     std::vector<eventdataRef> savalldata;
     SessionFilter filter_;
+    SessionRowKeys rowKeys_;  // of savalldata
     int nn = -1;
     bool minfirst = true;
     QStringList nameso, tago;
@@ -176,6 +185,7 @@ private:
 
     SessionTableModel* model_ = nullptr;
     std::vector<int> wantedWidths_, leastWidths_;  // per column, from measureColumns
+    std::vector<int> cellWidths_;                  // per row of savalldata, per column
     std::unique_ptr<Loading> loading_;
     QWidget* veil_ = nullptr;
     QProgressBar* veilProgress_ = nullptr;

@@ -60,25 +60,13 @@ void sessionVC::refreshAfterAnalysisFileSaved() {
     loading_->applyFilters = true;
 }
 
-bool sessionVC::replaceListedRow(const fs::path& file) {
-    const fs::path key = samePathKey(file);
-    const auto ofFile = [&](const eventdataRef& row) {
-        return samePathKey(localPathOf(row->fileurl)) == key;
-    };
-    const auto listed = std::find_if(savalldata.begin(), savalldata.end(), ofFile);
-    if (listed == savalldata.end()) return false;
-    const std::vector<eventdataRef>& index = appState().sessionIndex;
-    const auto fresh = std::find_if(index.begin(), index.end(), ofFile);
-    if (fresh == index.end()) return false;
-    *listed = std::make_shared<eventdata>(**fresh);
-    applyWatchedMarks({*listed}, appState().watchedFilesList);
-    filter_.setRows(savalldata);
-    QStringList tags;
-    for (const QStringList& runTags : (*listed)->tags) tags << runTags;
-    addSearchNames(advanceAthleteSearchCB, (*listed)->athletes);
-    addSearchNames(advanceTagSearchCB, tags);
-    measureColumns();
-    applySessionFilters();
+bool sessionVC::replaceListedRow(const eventdataRef& fresh, const std::string& key) {
+    const auto at = rowKeys_.find(savalldata, key);
+    if (!at) return false;
+    savalldata[*at] = std::make_shared<eventdata>(*fresh);
+    rowKeys_.replaced(savalldata, *at);
+    applyWatchedMarks({savalldata[*at]}, appState().watchedFilesList);
+    takeSavedRow(*at, savalldata[*at]);
     return true;
 }
 
@@ -137,6 +125,8 @@ void sessionVC::finishLoading() {
     // Marks changed while the worker read stay what the watched list says now.
     applyWatchedMarks(load.rows, appState().watchedFilesList);
     setFullList(std::move(load.rows));
+    rowKeys_ = {};
+    rowKeys_.adopt(savalldata, 0, load.rowKeys);
     nn = -1;
     addSearchNames(advanceAthleteSearchCB, load.athleteNames);
     addSearchNames(advanceTagSearchCB, load.tagNames);

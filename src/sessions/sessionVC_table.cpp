@@ -94,14 +94,50 @@ private:
     std::function<void()> action_;
 };
 
+// The item's text margins on both sides and the grid line.
+int cellPad(const QTableView* view) {
+    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 8;
+}
+
+// The columns whose width follows their texts; the others have a width of their own.
+bool measuredColumn(const QString& id) {
+    return id != QLatin1String("idenDate") && id != QLatin1String("idenBM") &&
+           id != QLatin1String("idCourse");
+}
+
 }  // namespace
+
+void sessionVC::cellWidthsOf(const eventdata& row, int* widths) const {
+    const QFontMetrics fm(infoTV->font());
+    const int pad = cellPad(infoTV);
+    const int columns = model_->columnCount();
+    for (int c = 0; c < columns; ++c)
+        widths[c] = measuredColumn(SessionTableModel::identifiers().at(c))
+                        ? fm.horizontalAdvance(SessionTableModel::cellText(row, c)) + pad
+                        : 0;
+}
 
 void sessionVC::measureColumns() {
     if (!model_) return;
+    const auto columns = static_cast<std::size_t>(model_->columnCount());
+    cellWidths_.assign(savalldata.size() * columns, 0);
+    for (std::size_t r = 0; r < savalldata.size(); ++r)
+        cellWidthsOf(*savalldata[r], &cellWidths_[r * columns]);
+    wantColumns();
+}
+
+void sessionVC::measureRow(std::size_t at) {
+    if (!model_) return;
+    const auto columns = static_cast<std::size_t>(model_->columnCount());
+    if (cellWidths_.size() != savalldata.size() * columns) return measureColumns();
+    cellWidthsOf(*savalldata[at], &cellWidths_[at * columns]);
+    wantColumns();
+}
+
+void sessionVC::wantColumns() {
     QHeaderView* header = infoTV->horizontalHeader();
     const QFontMetrics fm(infoTV->font());
-    // The item's text margins on both sides and the grid line.
-    const int pad = 2 * (infoTV->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, infoTV) + 1) + 8;
+    const int pad = cellPad(infoTV);
     const int columns = model_->columnCount();
     wantedWidths_.assign(static_cast<std::size_t>(columns), 0);
     leastWidths_.assign(static_cast<std::size_t>(columns), 0);
@@ -117,8 +153,9 @@ void sessionVC::measureColumns() {
         } else if (id == QLatin1String("idCourse")) {
             least = wanted = std::max(least, 20 + 8);
         } else {
-            for (const eventdataRef& row : savalldata)
-                wanted = std::max(wanted, fm.horizontalAdvance(SessionTableModel::cellText(*row, c)) + pad);
+            for (std::size_t at = static_cast<std::size_t>(c); at < cellWidths_.size();
+                 at += static_cast<std::size_t>(columns))
+                wanted = std::max(wanted, cellWidths_[at]);
         }
         wantedWidths_[static_cast<std::size_t>(c)] = wanted;
         leastWidths_[static_cast<std::size_t>(c)] = least;

@@ -35,15 +35,30 @@ bool rowTagsSelected(const eventdata& row, const std::vector<tagStruct>& tags) {
                        [&](const QStringList& run) { return tagsSelected(run, tags); });
 }
 
+SessionFilter::Texts SessionFilter::textsOf(const eventdata& r) {
+    return {sessionYearText(r.date), sessionMonthText(r.date), searchForm(r.locationplace),
+            searchForm(r.water),     searchForm(r.session),    searchForm(r.event),
+            searchForm(r.phase),     searchForm(r.cat),        searchForm(r.techniquetype),
+            searchForm(r.comments)};
+}
+
 void SessionFilter::setRows(std::vector<eventdataRef> rows) {
     rows_ = std::move(rows);
     texts_.clear();
     texts_.reserve(rows_.size());
-    for (const eventdataRef& r : rows_)
-        texts_.push_back({sessionYearText(r->date), sessionMonthText(r->date), searchForm(r->locationplace),
-                          searchForm(r->water), searchForm(r->session), searchForm(r->event),
-                          searchForm(r->phase), searchForm(r->cat), searchForm(r->techniquetype),
-                          searchForm(r->comments)});
+    for (const eventdataRef& r : rows_) texts_.push_back(textsOf(*r));
+}
+
+void SessionFilter::setRow(std::size_t at, eventdataRef row) {
+    if (at > rows_.size()) return;
+    Texts texts = textsOf(*row);
+    if (at == rows_.size()) {
+        rows_.push_back(std::move(row));
+        texts_.push_back(std::move(texts));
+    } else {
+        rows_[at] = std::move(row);
+        texts_[at] = std::move(texts);
+    }
 }
 
 std::vector<eventdataRef> SessionFilter::apply(const SessionCriteria& c) const {

@@ -32,6 +32,9 @@ public:
     // The full list (kept in its order); prepares the searched texts of every row.
     void setRows(std::vector<eventdataRef> rows);
     const std::vector<eventdataRef>& rows() const { return rows_; }
+    // One row replaced (`at` below the size) or appended (`at` the size); only its texts are
+    // prepared.
+    void setRow(std::size_t at, eventdataRef row);
 
     // The rows meeting every criterion, oldest first (equal dates keep their order). A row
     // passes the tag entries when the shared tag rule selects the tags of at least one run.
@@ -41,6 +44,7 @@ private:
     struct Texts {
         QString year, month, location, water, session, event, phase, cat, type, comments;
     };
+    static Texts textsOf(const eventdata& row);
     std::vector<eventdataRef> rows_;
     std::vector<Texts> texts_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <numeric>
 #include <set>
 
 #include "sessions/watched_marks.h"
@@ -66,9 +67,17 @@ SessionFolderLoad loadSessionFolders(const std::vector<fs::path>& folders,
     std::sort(out.upgraded.begin(), out.upgraded.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    out.rows = std::move(import.rows);
-    std::stable_sort(out.rows.begin(), out.rows.end(),
-                     [](const eventdataRef& a, const eventdataRef& b) { return a->date < b->date; });
+    // Oldest first, each row's key beside it.
+    std::vector<std::size_t> order(import.rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return import.rows[a]->date < import.rows[b]->date;
+    });
+    const bool keyed = import.rowKeys.size() == import.rows.size();
+    for (const std::size_t i : order) {
+        out.rows.push_back(std::move(import.rows[i]));
+        if (keyed) out.rowKeys.push_back(std::move(import.rowKeys[i]));
+    }
     applyWatchedMarks(out.rows, watchedDates);
     out.athleteNames = std::move(import.athleteNames);
     out.tagNames = std::move(import.tagNames);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,9 @@ namespace gt {
 QString sessionCommentsWithTags(const splittakerdata031& record);
 
 struct SessionFolderLoad {
-    std::vector<eventdataRef> rows;  // oldest first; equal dates in the order of the files
-    QStringList athleteNames;        // each once, in order of first appearance
+    std::vector<eventdataRef> rows;    // oldest first; equal dates in the order of the files
+    std::vector<std::string> rowKeys;  // SessionRowKeys::keyOf of each row's file
+    QStringList athleteNames;          // each once, in order of first appearance
     QStringList tagNames;
     std::size_t filesFound = 0;
     std::vector<std::filesystem::path> skippedFiles;  // unreadable even after the upgrade

@@ -229,6 +229,59 @@ TEST_F(SessionScreenTest, SessionsSavedInThisRunAppearOpenOrNextShownAndTheEmpty
     EXPECT_FALSE(child<QLabel>("emptyHintL")->isVisible());
 }
 
+// A save takes the one row of its file, wherever the browser's list comes from: the row keeps
+// its place, the place column widens to the saved text, and rows the index gained meanwhile by
+// another road are shown too.
+TEST_F(SessionScreenTest, ASavedSessionReplacesItsOneRowAndTheColumnsFollowItsTexts) {
+    for (const bool fromFolder : {true, false}) {
+        SCOPED_TRACE(fromFolder ? "imported folder" : "index");
+        vc.reset();
+        state->sessionIndex.clear();
+        state->sessionIndexKeys = {};
+        fillIndex();
+        splittakerdata031 race = full<splittakerdata031>();
+        race.info.place = "Pau";
+        put("camp/a.gkx", race);
+        put("camp/b.gkx", race);
+        noteSessionSaved(*state, dir() / "camp/a.gkx");
+        noteSessionSaved(*state, dir() / "camp/b.gkx");
+        vc = open();
+        vc->resize(1280, 800);
+        if (fromFolder) {
+            ASSERT_TRUE(dropFolder(child<QTableView>("infoTV")->viewport(),
+                                   QString::fromStdString((dir() / "camp").string())));
+            ASSERT_TRUE(waitLoaded(*vc));
+        }
+        QApplication::processEvents();
+        const std::size_t rows = vc->allRows().size();
+        ASSERT_EQ(rows, fromFolder ? 2u : 7u);
+
+        const QString longPlace = QStringLiteral("Pau Pyrénées Stade d'Eaux Vives, bassin olympique");
+        race.info.place = longPlace.toStdString();
+        put("camp/a.gkx", race);
+        noteSessionSaved(*state, dir() / "camp/../camp/a.gkx");
+        EXPECT_FALSE(vc->isLoading());
+        EXPECT_EQ(vc->allRows().size(), rows);
+        const auto saved =
+            std::count_if(vc->allRows().begin(), vc->allRows().end(),
+                          [&](const eventdataRef& r) { return r->locationplace == longPlace; });
+        EXPECT_EQ(saved, 1);
+        QApplication::processEvents();
+        auto* table = child<QTableView>("infoTV");
+        const QFontMetrics fm(table->font());
+        EXPECT_GE(table->horizontalHeader()->sectionSize(SessionTableModel::column("idenLocation")),
+                  fm.horizontalAdvance(longPlace) + 6);
+
+        if (!fromFolder) {
+            // A row put in the index by another road, then a save: both shown.
+            state->sessionIndex.push_back(rowOf(RowSpec{localSeconds2001(2024, 5, 1), "Seu"}));
+            put("camp/c.gkx", race);
+            noteSessionSaved(*state, dir() / "camp/c.gkx");
+            EXPECT_EQ(vc->allRows().size(), rows + 2);
+        }
+    }
+}
+
 TEST_F(SessionScreenTest, FiftySessionsShowEveryColumnAtEachWindowWidthLongTextsElidedWithTheirWhole) {
     const QStringList places{"Pau Pyrénées Stade d'Eaux Vives", "Čunovo Divoká voda Bratislava",
                              "Tacen Kajak Kanu Klub Ljubljana", "La Seu d'Urgell Parc Olímpic"};

@@ -3,7 +3,7 @@
 // (Q_INTERFACES) and registers itself in appState().screens.curSessionVC; callers find it with
 // currentSessionBrowser() and never need the browser's own class.
 #include <QObject>
-#include <filesystem>
+#include <string>
 
 #include "app/app_state.h"
 
@@ -21,9 +21,10 @@ public:
     // imported folders read again, and the filters applied. Does nothing while the browser has
     // imported no folder.
     virtual void refreshAfterAnalysisFileSaved() = 0;
-    // A screen wrote this analysis file and the program's index holds its row: a browser showing
-    // the index shows it at once, one showing imported folders reads them again.
-    virtual void sessionSaved(const std::filesystem::path& file) = 0;
+    // A screen wrote an analysis file and the program's index holds its new row (`key`: the
+    // file's SessionRowKeys key): a browser shows the row at once in place of the file's old
+    // one, or adds it; one showing imported folders that do not list the file reads them again.
+    virtual void sessionSaved(const eventdataRef& row, const std::string& key) = 0;
     // Whether the browser has imported folders to refresh from.
     virtual bool hasImportingFolders() const = 0;
 };

@@ -26,29 +26,37 @@ SessionImport indexMainFolder(const std::filesystem::path& mainFolder,
 }
 
 void appendSessionImport(AppState& state, const SessionImport& import) {
+    const std::size_t from = state.sessionIndex.size();
     state.sessionIndex.insert(state.sessionIndex.end(), import.rows.begin(), import.rows.end());
+    state.sessionIndexKeys.adopt(state.sessionIndex, from, import.rowKeys);
     appendNewNames(state.sessionAthleteNames, import.athleteNames);
     appendNewNames(state.sessionTagNames, import.tagNames);
     markBoatMotion(state.sessionIndex, import.boatMotionFolders);
 }
 
+// Only the written file is read again, and its row found by its key: the run analysis saves at
+// each mark, and the index may hold thousands of sessions. The new row is marked by its own
+// folder; the other rows keep the marks their import gave them.
 void noteSessionSaved(AppState& state, const std::filesystem::path& file) {
     SessionImportOptions options;
     options.workers = 1;
     SessionImport import = indexAnalysisFiles({file}, {}, options);
     if (import.rows.empty()) return;
-    const std::filesystem::path key = samePathKey(file);
-    auto same =
-        std::find_if(state.sessionIndex.begin(), state.sessionIndex.end(),
-                     [&](const eventdataRef& row) { return samePathKey(localPathOf(row->fileurl)) == key; });
-    if (same != state.sessionIndex.end()) {
+    const eventdataRef row = import.rows.front();
+    const std::string key = import.rowKeys.empty() ? SessionRowKeys::keyOf(file) : import.rowKeys.front();
+    std::vector<eventdataRef>& index = state.sessionIndex;
+    if (const auto at = state.sessionIndexKeys.find(index, key)) {
         // The watched mark belongs to the session, not to this reading of it.
-        import.rows.front()->watched = (*same)->watched;
-        *same = import.rows.front();
-        import.rows.clear();
+        row->watched = index[*at]->watched;
+        index[*at] = row;
+        state.sessionIndexKeys.replaced(index, *at);
+    } else {
+        index.push_back(row);
+        state.sessionIndexKeys.adopt(index, index.size() - 1, {key});
     }
-    appendSessionImport(state, import);
-    if (SessionBrowser* browser = currentSessionBrowser()) browser->sessionSaved(file);
+    appendNewNames(state.sessionAthleteNames, import.athleteNames);
+    appendNewNames(state.sessionTagNames, import.tagNames);
+    if (SessionBrowser* browser = currentSessionBrowser()) browser->sessionSaved(row, key);
 }
 
 void noteSessionSaved(const std::filesystem::path& file) {

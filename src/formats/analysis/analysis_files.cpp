@@ -81,6 +81,26 @@ void readAnalysisFiles(const std::vector<fs::path>& files, const ReadAnalysisFil
                        const std::function<void(AnalysisFileResult&)>& onEach) {
     const std::size_t total = files.size();
     if (total == 0) return;
+    if (total == 1 && options.workers == 1) {
+        // One file on one thread (a screen's save read back): read here, with no thread to start
+        // and wake, and no heap trimmed for a single record.
+        AnalysisFileResult result;
+        std::vector<std::string> lines;
+        {
+            ThreadLogBuffer buffer;
+            result.record = readOne(options.read, files[0], result.note);
+            coding::releaseLargeParserMemory();
+            lines = buffer.take();
+        }
+        result.file = &files[0];
+        logLines(lines);
+        try {
+            onEach(result);
+        } catch (...) {
+            // As below: the consumer's failure stays its own.
+        }
+        return;
+    }
     const std::uint64_t budget = options.bytesInFlight ? options.bytesInFlight : defaultAnalysisBytesInFlight;
     largeBlocksFromMmap();
     std::vector<Slot> slots(total);

@@ -10,6 +10,7 @@
 #include "core/file_urls.h"
 #include "core/log.h"
 #include "formats/rewrite_in_place.h"
+#include "formats/sessions/session_row_keys.h"
 #include "formats/sessions/sessions.h"
 
 namespace gt {
@@ -164,6 +165,7 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
                                  const SessionImportOptions& options) {
     const std::size_t total = files.size();
     std::vector<eventdataRef> rows(total);
+    std::vector<std::string> keys(total);
     ReadAnalysisFilesOptions reading;
     reading.workers = options.workers;
     reading.bytesInFlight = options.bytesInFlight;
@@ -174,6 +176,7 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
         const auto index = static_cast<std::size_t>(&file - files.data());
         if (record && &file >= files.data() && index < total) {
             rows[index] = std::make_shared<eventdata>(sessionRowOf(file, *record, false));
+            keys[index] = SessionRowKeys::keyOf(file);
             *record = {};
         }
         return record;
@@ -210,8 +213,12 @@ SessionImport indexAnalysisFiles(const std::vector<fs::path>& files,
     readAnalysisFiles(files, reading, [&](AnalysisFileResult& r) {
         if (r.record) {
             eventdataRef& row = rows[r.index];
-            if (!row) row = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
+            if (!row) {
+                row = std::make_shared<eventdata>(sessionRowOf(*r.file, *r.record, false));
+                keys[r.index] = SessionRowKeys::keyOf(*r.file);
+            }
             out.rows.push_back(std::move(row));
+            out.rowKeys.push_back(std::move(keys[r.index]));
             gatherNames(*out.rows.back());
             if (holds(*r.file)) out.rows.back()->hasboatmotion = true;
         } else {

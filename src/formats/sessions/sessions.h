@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "formats/analysis/analysis_files.h"
@@ -34,9 +35,10 @@ eventdata sessionRowOf(const std::filesystem::path& file, const splittakerdata03
                        bool hasBoatMotion);
 
 struct SessionImport {
-    std::vector<eventdataRef> rows;  // one per readable file, in the order of the files
-    QStringList athleteNames;        // each once, in order of first appearance
-    QStringList tagNames;            // each once, in order of first appearance
+    std::vector<eventdataRef> rows;    // one per readable file, in the order of the files
+    std::vector<std::string> rowKeys;  // SessionRowKeys::keyOf of each row's file, made by the readers
+    QStringList athleteNames;          // each once, in order of first appearance
+    QStringList tagNames;              // each once, in order of first appearance
     // The folders of the new rows and of `existingRowFiles` that hold a recording somewhere
     // below them. The new rows are marked already; apply it to the others with markBoatMotion.
     std::set<std::filesystem::path> boatMotionFolders;

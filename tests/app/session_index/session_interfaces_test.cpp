@@ -15,7 +15,9 @@ class FakeBrowser : public QObject, public gt::SessionBrowser {
 public:
     void updateWatchedMarks() override { calls << QStringLiteral("updateWatchedMarks"); }
     void applySessionFilters() override { calls << QStringLiteral("applySessionFilters"); }
-    void sessionSaved(const std::filesystem::path&) override { calls << QStringLiteral("saved"); }
+    void sessionSaved(const gt::eventdataRef&, const std::string&) override {
+        calls << QStringLiteral("saved");
+    }
     void refreshAfterAnalysisFileSaved() override { calls << QStringLiteral("refresh"); }
     bool hasImportingFolders() const override { return true; }
     QStringList calls;
