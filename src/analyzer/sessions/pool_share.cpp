@@ -4,48 +4,65 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace gt::analyzer {
 
 namespace {
 
-// A thread put to sleep is woken only after a delay that can exceed an item's time (a tenth of a
-// millisecond on a virtual machine), so a thread that waits for the last items, or for the next
-// round, first gives way for a short while and only then sleeps.
-constexpr auto spinBeforeSleep = std::chrono::microseconds(500);
+// A count that threads sleep on until it reaches a value. A waiting thread sleeps at once: a
+// spin before sleeping, meant to spare the wake-up's delay, cost more CPU than the items it
+// waited for.
+class Count {
+public:
+    std::size_t load() const { return value_.load(); }
+    // Adds n; wakes the waiting threads when the count reaches `wake`.
+    void add(std::size_t n, std::size_t wake) {
+        if (value_.fetch_add(n) + n != wake) return;
+        // Under the lock, so a thread that has just found the count short is already asleep.
+        std::lock_guard lock(mutex_);
+        reached_.notify_all();
+    }
+    void set(std::size_t v) {
+        {
+            std::lock_guard lock(mutex_);
+            value_.store(v);
+        }
+        reached_.notify_all();
+    }
+    void waitAtLeast(std::size_t atLeast) {
+        if (value_.load() >= atLeast) return;
+        std::unique_lock lock(mutex_);
+        reached_.wait(lock, [&] { return value_.load() >= atLeast; });
+    }
 
-// Returns once `value` has reached `atLeast`.
-void awaitAtLeast(const std::atomic<std::size_t>& value, std::size_t atLeast) {
-    const auto until = std::chrono::steady_clock::now() + spinBeforeSleep;
-    while (value.load() < atLeast && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-    for (std::size_t v = value.load(); v < atLeast; v = value.load()) value.wait(v);
-}
+private:
+    std::atomic<std::size_t> value_{0};
+    std::mutex mutex_;
+    std::condition_variable reached_;
+};
 
 // One round's items: each taken once, by whichever thread asks first.
 struct Round {
     std::size_t count = 0;
     const std::function<void(std::size_t)>* work = nullptr;
     std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> finished{0};
+    Count finished;
     std::unique_ptr<std::atomic<bool>[]> claimed;  // the second round's: each item taken once
 
-    void finishItems(std::size_t n) {
-        if (finished.fetch_add(n) + n == count) finished.notify_all();
-    }
-    void waitFinished() const { awaitAtLeast(finished, count); }
+    void finishItems(std::size_t n) { finished.add(n, count); }
+    void waitFinished() { finished.waitAtLeast(count); }
 };
 
 // Outlives the call: a helper the pool starts after the work is over still finds it, sees that
 // no item is left and returns without touching the work.
 struct Share {
-    std::array<Round, 2> rounds;         // the second used when it has work
-    std::atomic<std::size_t> opened{1};  // rounds open to the helpers; the caller opens the second
+    std::array<Round, 2> rounds;  // the second used when it has work
+    Count opened;                 // 1 once the caller opens the second round
     std::atomic<bool> failed{false};
     std::mutex errorMutex;
     std::exception_ptr error;
@@ -97,15 +114,12 @@ struct Share {
         std::vector<std::size_t> mine;
         drain(rounds[0], mine);
         if (!rounds[1].work) return;
-        awaitAtLeast(opened, 2);
+        opened.waitAtLeast(1);
         if (failed) return;
         drainClaiming(rounds[1], mine);
     }
 
-    void openSecondRound() {
-        opened.store(2);
-        opened.notify_all();
-    }
+    void openSecondRound() { opened.set(1); }
 };
 
 void share(std::size_t count, const std::function<void(std::size_t)>& first,
