@@ -35,6 +35,9 @@ inline bool ffmpeg(const QStringList& args) {
 }
 bool makeHoldClips();
 bool makeCutClips();
+// The median of bare libav exact seeks to these frames of a 30 fps clip (demuxer seek to the
+// keyframe before, decode to the frame, one RGB32 conversion): the floor of any seek.
+double bareSeekMedianMs(const QString& clip, const std::vector<int>& frames);
 
 // CPU seconds of every thread of this process (RUSAGE_SELF) or of the ended children
 // (RUSAGE_CHILDREN: the ffmpeg command lines): the work done, whatever the machine's load.

@@ -250,6 +250,18 @@ struct Bare4KSeeker {
     }
 };
 
+}  // namespace
+
+double bareSeekMedianMs(const QString& clip, const std::vector<int>& frames) {
+    Bare4KSeeker bare;
+    if (!bare.open(clip)) return -1;
+    std::vector<double> times;
+    for (const int n : frames) times.push_back(bare.seekMs(n));
+    return median(times);
+}
+
+namespace {
+
 // Ours and the bare seeks in turns, each target three times over (never a frame left cached).
 void BM_ExactSeek4KInTurns(benchmark::State& state) {
     const int targets[] = {45, 170, 290, 410, 530, 105, 350, 230};  // mid-GOP, GOPs of 60

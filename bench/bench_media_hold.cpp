@@ -11,8 +11,10 @@
 // group of four stepping together (reported beside the one player's figures of the same run),
 // peak memory of the four <= 2.5 GB. Four 4K players cannot each hold a group of pictures within
 // that: their group steps the first player while the key is held (its steps are the ones timed)
-// and the others catch up after the last step (caught_up_ms: from the lead's last frame until
-// every player shows its own, each checked to be the frame its steps lead to).
+// and the others catch up when the key is let go (caught_up_ms: from the release, right after
+// the lead's last frame, until every player shows its own, each checked to be the frame its steps
+// lead to), their seeks side by side: at most 1.2 times one bare exact seek of the same clip
+// (bare_seek_ms, taken in the same run), with the four players' peak within 2.5 GB.
 // Every step time depends on idle cores: under load the decode-ahead falls behind.
 #include <benchmark/benchmark.h>
 
@@ -157,6 +159,7 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
             leadFirst ? std::vector<Player*>{players.front()} : players, [&] { group.stepBackward(); }, steps,
             base);
         const auto shown = Clock::now();
+        group.stepsEnded();  // the key let go
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -169,7 +172,15 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
         loop.exec();
         r.peakMb = peakMb() - base;
         state.counters["lead_first"] = leadFirst;
-        state.counters["caught_up_ms"] = ms(Clock::now() - shown);
+        const double caughtUp = ms(Clock::now() - shown);
+        state.counters["caught_up_ms"] = caughtUp;
+        if (leadFirst) {
+            std::vector<int> frames;
+            for (const MediaTime& t : expected) frames.push_back(int(t.value * 30 / t.timescale));
+            const double bare = bareSeekMedianMs(path, frames);
+            state.counters["bare_seek_ms"] = bare;
+            state.counters["caught_up_over_bare_seek"] = bare > 0 ? caughtUp / bare : 0;
+        }
         for (std::size_t i = 0; i < players.size(); ++i)
             if (players[i]->currentTime() != expected[i])
                 return state.SkipWithError("a player ended on another frame");

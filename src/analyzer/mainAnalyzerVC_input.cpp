@@ -170,6 +170,9 @@ void mainAnalyzerVC::runKeyCommand(const Command& c) {
             if (state_.iscomparing && (!compPlayer_ || !compPlayer_->hasItem())) break;
             stepFrames(c.command == KeyCommand::stepForward ? +1 : -1);
             break;
+        case KeyCommand::endSteps:
+            if (media::Transport* t = transport()) t->stepsEnded();
+            break;
         case KeyCommand::cyclePlaybackRate:
             cyclePlaybackRate();
             break;

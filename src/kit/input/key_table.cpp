@@ -310,6 +310,9 @@ std::optional<Command> keyUpCommand(const KeyFacts& key, const KeyContext& scree
             return Command{K::stepSectionRight, 0};
         case P::U:
             return Command{K::endDrawing, 0};
+        case P::A:
+        case P::D:
+            return Command{K::endSteps, 0};
         default:
             return std::nullopt;
     }

@@ -107,6 +107,7 @@ enum class KeyCommand {
     stepSectionLeft,
     stepSectionRight,
     endDrawing,
+    endSteps,  // A, D: the held step key let go
 };
 
 // What the rules' conditions read of the screen.

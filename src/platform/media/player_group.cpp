@@ -7,7 +7,7 @@ namespace gt::media {
 PlayerGroup::PlayerGroup()
     : budget_(std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes)) {
     catchUpTimer_.setSingleShot(true);
-    catchUpTimer_.setInterval(catchUpMs);
+    catchUpTimer_.setInterval(missedReleaseMs);
     QObject::connect(&catchUpTimer_, &QTimer::timeout, &context_, [this] { catchUp(); });
 }
 
@@ -153,6 +153,7 @@ void PlayerGroup::step(int direction) {
 }
 
 void PlayerGroup::stepForward() {
+    released_ = false;
     setRate(0);
     chooseService();
     if (anyBusy())
@@ -162,6 +163,7 @@ void PlayerGroup::stepForward() {
 }
 
 void PlayerGroup::stepBackward() {
+    released_ = false;
     setRate(0);
     chooseService();
     if (anyBusy())
@@ -179,7 +181,18 @@ void PlayerGroup::chooseService() {
     serveLeadFirst();
 }
 
+void PlayerGroup::stepsEnded() {
+    released_ = true;
+    // The steps still waiting are carried out first; the last one's frame then brings the
+    // others (stepWhenSettled).
+    if (leadFirst_ && lead_ && waitingSteps_ == 0 && !lead_->isBusy()) catchUp(true);
+}
+
 void PlayerGroup::stepWhenSettled() {
+    if (waitingSteps_ == 0 && released_ && leadFirst_ && lead_ && !lead_->isBusy() && othersBehind()) {
+        catchUp(true);
+        return;
+    }
     if (waitingSteps_ == 0 || anyBusy()) return;
     const int direction = waitingSteps_ > 0 ? 1 : -1;
     waitingSteps_ -= direction;

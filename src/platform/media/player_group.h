@@ -12,9 +12,11 @@
 // When the budget is short (FrameBudget::isShort: four 4K players cannot each hold a group of
 // pictures, and would decode each group several times over), the group steps one player first:
 // the first one shown (the lead) gets the steps, and all of the budget but the others' small
-// shares; the others stand by, and once no step has come for catchUpMs they catch up with one
-// seek each, by as much as the lead moved. The lead keeps its room (the next held key is
-// answered at once) until the group plays, its players change or the budget is no longer short.
+// shares; the others stand by, and when the key is let go (stepsEnded) they catch up at once,
+// each with one seek, side by side, by as much as the lead moved. Should no release come (the
+// window lost the keyboard while the key was held), they catch up missedReleaseMs after the last
+// step. The lead keeps its room (the next held key is answered at once) until the group plays,
+// its players change or the budget is no longer short.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +45,7 @@ public:
     void seekBy(MediaTime delta) override;  // every player by the same amount
     void stepForward() override;
     void stepBackward() override;
+    void stepsEnded() override;
 
     // Seeks each player to the point of its video recorded at `secondsSince1970`, by its own
     // recording start; players without a known start, or whose video does not cover that
@@ -53,8 +56,8 @@ public:
     // Steps asked for that wait for a player still showing the step before (+ forward, - back).
     int waitingSteps() const { return waitingSteps_; }
 
-    // After the last step, how long the lead stays alone before the others catch up.
-    static constexpr int catchUpMs = 250;
+    // After the last step, how long the lead stays alone when no release comes.
+    static constexpr int missedReleaseMs = 1000;
     // The player stepped first while the budget is short, else null.
     Player* servedFirst() const { return leadFirst_ ? lead_.data() : nullptr; }
     // Whether the others have still to catch up with the steps of the one stepped first.
@@ -76,6 +79,7 @@ private:
     QObject context_;  // owns the connections to the players
     int waitingSteps_ = 0;
     bool leadFirst_ = false;
+    bool released_ = false;  // stepsEnded came after the last step
     QPointer<Player> lead_;
     MediaTime leadFrom_;  // the lead's time when the others last stood with it
     QTimer catchUpTimer_;

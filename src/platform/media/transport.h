@@ -24,6 +24,9 @@ public:
     // One frame forward or back, by the frames' own times.
     virtual void stepForward() = 0;
     virtual void stepBackward() = 0;
+    // The key or button that stepped was let go: no step follows soon. A group that stepped
+    // one player first brings the others to it at once.
+    virtual void stepsEnded() {}
 };
 
 }  // namespace gt::media

@@ -157,17 +157,21 @@ TEST(KeyTableTest, OnAnotherLayoutLettersGoByCharacterAndPositionKeysStay) {
     EXPECT_TRUE(keyDownCommand(key(P::none, Qt::NoModifier, Qt::Key_A), withRun()).empty());
 }
 
-TEST(KeyTableTest, ReleasesStepOnceAndEndTheDrawing) {
+TEST(KeyTableTest, ReleasesStepOnceAndEndTheDrawingOrTheSteps) {
     KeyContext screen = withRun();
     EXPECT_EQ(keyUpCommand(key(P::Up), screen)->command, K::stepAthleteUp);
     EXPECT_EQ(keyUpCommand(key(P::Down, Qt::ShiftModifier), screen)->command, K::stepAthleteDown);
     EXPECT_EQ(keyUpCommand(key(P::Left), screen)->command, K::stepSectionLeft);
     EXPECT_EQ(keyUpCommand(key(P::Right, Qt::ControlModifier), screen)->command, K::stepSectionRight);
     EXPECT_EQ(keyUpCommand(letter(Qt::Key_U), screen)->command, K::endDrawing);
-    EXPECT_FALSE(keyUpCommand(letter(Qt::Key_D), screen));
-    KeyFacts repeat = key(P::Right);
-    repeat.autoRepeat = true;
-    EXPECT_FALSE(keyUpCommand(repeat, screen));  // the held arrow steps when it is let go
+    EXPECT_EQ(keyUpCommand(key(P::A), screen)->command, K::endSteps);
+    EXPECT_EQ(keyUpCommand(key(P::D), screen)->command, K::endSteps);
+    EXPECT_FALSE(keyUpCommand(letter(Qt::Key_F), screen));
+    for (const P held : {P::Right, P::D}) {
+        KeyFacts repeat = key(held);
+        repeat.autoRepeat = true;
+        EXPECT_FALSE(keyUpCommand(repeat, screen));  // a held key acts when it is let go
+    }
     screen.isEditingText = true;
     EXPECT_FALSE(keyUpCommand(key(P::Up), screen));
 }

@@ -276,7 +276,7 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
 }
 
 // Four 4K players: the group steps the first one while the key is held, the others catch up
-// with it afterwards, each on the frame its own steps would have reached.
+// with it when the key is let go, each on the frame its own steps would have reached.
 TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
     const QString path = gop60Clip4K();
     ASSERT_FALSE(path.isEmpty());
@@ -303,6 +303,12 @@ TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
     EXPECT_EQ(group.waitingSteps(), -2);  // waiting for the first player only
     for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_FALSE(owned[i]->isBusy());
 
+    // The key let go while the first player still works on its steps: once it shows the last,
+    // the others are on their way at once, all of them together, with no wait after the release.
+    group.stepsEnded();
+    for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_FALSE(owned[i]->isBusy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, 60000));
+    for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_TRUE(owned[i]->isBusy()) << "player " << i;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !group.othersBehind() && settled(); }, 60000));
     for (std::size_t i = 0; i < owned.size(); ++i)
         EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 3, 30)) << "player " << i;
