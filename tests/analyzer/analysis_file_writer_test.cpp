@@ -11,6 +11,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::analyzer {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(AnalysisFileWriterTest, ChangesOnlyTheNamedAthleteAndAnswersOnTheAskingTh
                       onMainThread = QThread::currentThread() == qApp->thread();
                       outcomes.push_back(o);
                   });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.empty(); }, gt::test::hangMs));
     EXPECT_TRUE(outcomes[0].written) << outcomes[0].reason.toStdString();
     EXPECT_TRUE(onMainThread);
     const auto r = reread();
@@ -111,7 +112,7 @@ TEST_F(AnalysisFileWriterTest, ChangesOfOneFileAreServedInOrder) {
     ASSERT_EQ(r.athletes.size(), 22u);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(r.athletes[static_cast<std::size_t>(i) + 2].names[0], std::to_string(i));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 20; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 20; }, gt::test::hangMs));
 }
 
 TEST_F(AnalysisFileWriterTest, NoAnswerForAnAskerThatHasGone) {

@@ -17,6 +17,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
+#include "support/waits.h"
 
 using namespace gt;
 using gt::analyzer::Frame;
@@ -45,7 +46,7 @@ protected:
         const auto path = dir() / "race.gkx";
         test::writeFile(path, *encodeDocument(test::makeAnalysis("Race", 3, runs)));
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), 3u);
         vc->state().selectedAthlete = 0;
         vc->showSelectedRun(0);

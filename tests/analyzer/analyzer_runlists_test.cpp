@@ -6,6 +6,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 class AnalyzerRunListsTest : public AnalyzerScreenTest {
 protected:
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
     }
     static QUrl url(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
     std::vector<QString> columnIds() const {

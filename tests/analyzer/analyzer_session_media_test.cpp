@@ -12,6 +12,7 @@
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -32,7 +33,7 @@ protected:
         if (!ffmpegAvailable()) GTEST_SKIP() << "ffmpeg is needed to make the videos";
     }
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
     }
     void video(const std::string& path, double seconds, std::optional<QString> description,
                std::optional<QString> copyright = std::nullopt) {
@@ -129,7 +130,7 @@ TEST_F(AnalyzerSessionMediaTest, ClipModeCutsExactClipsNamedInTheFileAndListsThe
     open();
     vc->loadAnalyzerSession(url(file("clips/splits.gkx")));
     waitForLoads();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isCuttingClips(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isCuttingClips(); }, gt::test::hangMs));
     vc->analysisFileWriter().waitForDone();
     QTest::qWait(50);  // the writer's answers
 

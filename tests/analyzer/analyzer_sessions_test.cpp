@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QThreadPool>
 
 #include "records/analysis/older_layouts_fixture.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "screen_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 class AnalyzerSessionsTest : public AnalyzerScreenTest {
 protected:
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
     }
     std::filesystem::path writeAnalysis(const std::string& name, const splittakerdata031& a) {
         writeFile(file(name), *encodeDocument(a));
@@ -202,7 +204,8 @@ TEST_F(AnalyzerSessionsTest, AScreenClosedDuringALoadDropsItsResult) {
     auto a = writeAnalysis("a/splits.gkx", makeAnalysis("Race", 1, {makeRun("A", "H1", "K1", {10})}));
     vc->loadAnalyzerSession(url(a));
     vc.reset();
-    QTest::qWait(200);  // the pooled read finishes with no screen to apply it to
+    // The pooled read finishes with no screen to apply it to.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(gt::test::hangMs));
     SUCCEED();
 }
 

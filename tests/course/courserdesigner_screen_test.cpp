@@ -20,6 +20,7 @@
 #include "support/log_capture.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(DesignerScreen, CtrlSExportsThePdfAndNothingElseDoes) {
 QString pdfinfo(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
+    p.waitForFinished(gt::test::hangMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -295,7 +296,7 @@ bool inkIn(const QImage& page, QRectF points) {
 QImage pdfPicture(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {"-png", "-r", "144", "-singlefile", pdf, pdf + "-page"});
-    p.waitForFinished(30000);
+    p.waitForFinished(gt::test::hangMs);
     return QImage(pdf + "-page.png");
 }
 
@@ -365,7 +366,7 @@ TEST_F(DesignerScreen, LogoDropOnItsOwnDesigner) {
     const QString pdf = qdir() + "/Augsburg_design_Semifinal.pdf";
     QProcess p;
     p.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, qdir() + "/page"});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(gt::test::hangMs));
     const QImage page(qdir() + "/page.png");
     ASSERT_EQ(page.size(), QSize(595, 842));
     const QColor topRight = page.pixelColor(535, 60);

@@ -16,6 +16,7 @@
 #include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::downloader {
 namespace {
@@ -175,7 +176,7 @@ protected:
         outcomes.clear();
         int id = 1;
         for (auto& [path, dest] : jobs) transfers->fetch({id++, server.url(path), {}, dest});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == jobs.size(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == jobs.size(); }, gt::test::hangMs));
     }
     std::vector<std::string> leftovers() {
         std::vector<std::string> out;
@@ -275,7 +276,7 @@ TEST_F(Transfers_, closingMidDownloadLeavesNoPartialFile) {
             const auto parts = leftovers();
             return parts.size() == 2 && fs::file_size(parts[0]) > 0 && fs::file_size(parts[1]) > 0;
         },
-        20000));
+        gt::test::hangMs));
     transfers.reset();  // the window closes with both transfers running
     EXPECT_TRUE(leftovers().empty());
     EXPECT_FALSE(fs::exists(file("a.mp4")));
@@ -287,7 +288,7 @@ TEST_F(Transfers_, aRunCodeTravelsAsOneSegment) {
     const QUrl url = runVideoUrl(service, "even", "men's kayak/cross? 3");
     outcomes.clear();
     transfers->fetch({1, url, {}, file("x.mp4")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, gt::test::hangMs));
     ASSERT_EQ(server.requestedPaths().size(), 1u);
     EXPECT_EQ(server.requestedPaths()[0], "/even/men%27s%20kayak%2Fcross%3F%203.mp4");
 }
@@ -299,7 +300,7 @@ TEST_F(Transfers_, theGateIndexGivesItsClips) {
     bool done = false;
     transfers->onListed = [&](int, std::vector<GateClip> c) { clips = std::move(c), done = true; };
     transfers->listGateClips(7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, gt::test::hangMs));
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].lastComponent, "c1.mp4");
 }
@@ -351,7 +352,7 @@ TEST_F(Transfers_, aFolderCopyKeepsOnlyAVideo) {
     fs::create_directories(file("out"));
     local.fetch({1, {}, QString::fromStdString(file("cams/odd/r.mp4").string()), file("out/r.mp4")});
     local.fetch({2, {}, QString::fromStdString(file("cams/even/r.mp4").string()), file("out/r.mp4")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 2; }, gt::test::hangMs));
     EXPECT_FALSE(got[0].kept);
     EXPECT_TRUE(got[1].kept);
     EXPECT_EQ(fs::file_size(file("out/r.mp4")), 5000u);
@@ -364,7 +365,7 @@ TEST(HostStatus, judgedByTheLatestCheckOnly) {
     check.onJudged = [&](const HostJudgement& j) { judged.push_back(j); };
     server.setReply("/", {404, {}});
     check.check(server.base());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return judged.size() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return judged.size() == 1; }, gt::test::hangMs));
     EXPECT_TRUE(judged[0].connected);
     test::HttpReply late{404, {}};
     late.delay = std::chrono::milliseconds(400);
@@ -374,7 +375,7 @@ TEST(HostStatus, judgedByTheLatestCheckOnly) {
     check.check(server.base());
     QTest::qWait(50);
     check.check(down.base());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return judged.size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return judged.size() == 2; }, gt::test::hangMs));
     QTest::qWait(700);
     ASSERT_EQ(judged.size(), 2u);  // the superseded 404 came late and counted for nothing
     EXPECT_FALSE(judged[1].connected);

@@ -39,6 +39,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::downloader {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(DownloaderScreen, setUpState) {
     EXPECT_FALSE(vc->startB->isEnabled());
     EXPECT_TRUE(vc->checkL->text().isEmpty());
     EXPECT_EQ(vc->addBaseB->text(), "Add base");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vc->statusL->text() == "Connected"; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vc->statusL->text() == "Connected"; }, gt::test::hangMs));
 }
 
 // The downloader runs one download session: a menu pick opens its window once, and a second
@@ -327,8 +328,8 @@ TEST_F(DownloaderScreen, aSessionAgainstTheServer) {
     const fs::path video = dir() / "WC1 Tacen" / "H1" / "MK1" / "nht1_mk1_12_Ann.mp4";
     EXPECT_TRUE(fs::exists(video.parent_path() / "splits_MK1_H1.gkx"));
     vc->tickOnce();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); },
+                                gt::test::hangMs));
     vc->tickOnce();
     EXPECT_EQ(vc->rows()[0].status, "Downloaded");
     EXPECT_EQ(fs::file_size(video), 6000u);
@@ -372,11 +373,11 @@ TEST_F(DownloaderScreen, aDownloadsAnalysisFileJoinsTheSessionLibrary) {
 
     vc->tickOnce();
     const fs::path video = folder / "nht1_mk1_12_Ann.mp4";
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(video) && !vc->session().inFlight(video.string()); },
+                                gt::test::hangMs));
     vc->tickOnce();
     EXPECT_EQ(vc->rows()[0].status, "Downloaded");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(folder / clip); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(folder / clip); }, gt::test::hangMs));
     ASSERT_EQ(libraryRows().size(), 1u);
     EXPECT_TRUE(libraryRows()[0]->hasfixcams);
     EXPECT_EQ(state->sessionIndex.size(), 1u);
@@ -451,7 +452,7 @@ TEST_F(DownloaderScreen, startListsByCodeApplyToTheirPhase) {
     vc->phasePUB->setCurrentText("H1");
     vc->fetchStartListsByCode();
     vc->fetchStartListsByCode();  // a second press while one runs changes nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, gt::test::hangMs));
     ASSERT_EQ(vc->rows().size(), 3u);
     bool smith = false;
     for (const auto& r : vc->rows()) {

@@ -20,6 +20,7 @@
 #include "platform/charts/pie_chart.h"
 #include "race_fixture.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -65,7 +66,7 @@ protected:
     void loadRaceFilesNow(const std::vector<std::filesystem::path>& files) {
         QSignalSpy loaded(vc.get(), &performanceanalysisVC::racesLoaded);
         vc->loadRaceFiles(files);
-        ASSERT_TRUE(loaded.wait(10000));
+        ASSERT_TRUE(loaded.wait(gt::test::hangMs));
     }
     void selectAthlete(const std::string& name) {
         for (std::size_t i = 0; i < vc->athletes.size(); ++i)

@@ -25,6 +25,7 @@
 #include "race_fixture.h"
 #include "records/analysis/older_layouts_fixture.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -88,7 +89,7 @@ protected:
         QSignalSpy loaded(vc, &performanceanalysisVC::racesLoaded);
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
-        return loaded.wait(10000);
+        return loaded.wait(gt::test::hangMs);
     }
     static QStringList items(QComboBox* box) {
         QStringList out;
@@ -338,7 +339,7 @@ TEST_F(PerformanceScreenTest, ATrainingSessionSeveralFilesAndAWrongFileAreEachSa
         dragAndDrop(vc->racesTV->viewport(),
                     std::vector<fs::path>{file("races/2024/cup.gkx"), file("races/2025/euro.gkx")});
     EXPECT_TRUE(both.taken);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(loaded.wait(gt::test::hangMs));
     EXPECT_EQ(vc->racesModel->rowCount(), 1);
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Only the first file is read here: cup.gkx");

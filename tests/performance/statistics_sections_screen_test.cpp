@@ -21,6 +21,7 @@
 #include "platform/charts/pie_chart.h"
 #include "race_fixture.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -93,7 +94,7 @@ protected:
         vc->show();
         QSignalSpy loaded(vc.get(), &performanceanalysisVC::racesLoaded);
         vc->loadRaceFiles({dir() / "races/cup.gkx", dir() / "races/open.gkx"});
-        ASSERT_TRUE(loaded.wait(10000));
+        ASSERT_TRUE(loaded.wait(gt::test::hangMs));
         for (std::size_t i = 0; i < vc->athletes.size(); ++i)
             if (vc->athletes[i].athlete == "Ana") vc->athletesTV->selectRow(static_cast<int>(i));
         ASSERT_EQ(vc->athleteNameL->text(), "Ana");

@@ -20,6 +20,7 @@
 #include "records/sensors/test_session.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "test_samples.h"
 
@@ -72,7 +73,8 @@ protected:
         return out;
     }
     bool waitForFile(const fs::path& path) {
-        return QTest::qWaitFor([&] { return fs::exists(path) && !vc->reportsBeingWritten(); }, 60000);
+        return QTest::qWaitFor([&] { return fs::exists(path) && !vc->reportsBeingWritten(); },
+                               gt::test::hangMs);
     }
 
     std::unique_ptr<AppState> state;

@@ -22,6 +22,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(DataImportScreen, RankingsFromThePlanningServer) {
     auto* seasons = vc->findChild<QComboBox*>(QStringLiteral("yearPUB"));
     seasons->setCurrentIndex(0);
     emit seasons->activated(0);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     EXPECT_EQ(finished.front().front().toInt(), 2);
     EXPECT_EQ(season().icfdata.release, (std::vector<std::int64_t>{1, 2}));
     EXPECT_TRUE(season(0, 0).icfdata.release.empty());

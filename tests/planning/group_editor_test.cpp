@@ -35,6 +35,7 @@
 #include "records/coding/equality.h"
 #include "records/planning/planning_group.h"
 #include "support/scripted_dialogs.h"
+#include "support/waits.h"
 
 namespace gt {
 namespace {
@@ -99,7 +100,7 @@ protected:
         click("editB");
     }
     // The editor's server work ends in one of its signals.
-    bool waitFor(QSignalSpy& spy) { return spy.count() > 0 || spy.wait(30000); }
+    bool waitFor(QSignalSpy& spy) { return spy.count() > 0 || spy.wait(gt::test::hangMs); }
     QString mark() const { return child<QLabel>("checkIV")->property("checkColor").toString(); }
     void typeGroup(const QString& name) {
         auto* field = child<QLineEdit>("onlineGroupTF");

@@ -22,6 +22,7 @@
 #include "records/coding/equality.h"
 #include "records/planning/planning_group.h"
 #include "support/scripted_dialogs.h"
+#include "support/waits.h"
 
 namespace gt {
 namespace {
@@ -67,7 +68,7 @@ protected:
         QSignalSpy finished(vc.get(), &planningVC::planningSaveFinished);
         vc->setFocus();
         QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
-        if (!finished.wait(30000)) return false;
+        if (!finished.wait(gt::test::hangMs)) return false;
         QApplication::processEvents();  // the status is set on the next turn of the loop
         return finished.front().front().toBool();
     }

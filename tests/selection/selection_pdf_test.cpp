@@ -8,6 +8,7 @@
 #include "page_audit.h"
 #include "series_fixture.h"
 #include "support/largest_race.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace gt::selection {
@@ -173,7 +174,7 @@ class SelectionPdfFiles : public test::TempDirTest {};
 int pdfPages(const std::filesystem::path& file) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())});
-    if (!p.waitForFinished(30000)) return -1;
+    if (!p.waitForFinished(gt::test::hangMs)) return -1;
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
     return -1;

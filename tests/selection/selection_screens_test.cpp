@@ -24,6 +24,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt {
 namespace {
@@ -337,7 +338,7 @@ TEST_F(SelectionScreen, ExportsIntoAScriptedFolder) {
     QSignalSpy finished(vc.get(), &selectionracesVC::pdfExportFinished);
     dialogs->answerOpenPanel({QString::fromStdString(out.string())});
     QTest::mouseClick(child<QPushButton>("exportAsPDFB"), Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     EXPECT_TRUE(finished.at(0).at(0).toStringList().isEmpty());
     EXPECT_TRUE(std::filesystem::exists(out / "selection_results_MK1_U23.pdf"));
     EXPECT_TRUE(std::filesystem::exists(out / "selection_results_WC1_Junior.pdf"));
@@ -345,7 +346,7 @@ TEST_F(SelectionScreen, ExportsIntoAScriptedFolder) {
 
     dialogs->answerSavePanel(QString::fromStdString((dir() / "missing" / "Summary").string()));
     QTest::mouseClick(child<QPushButton>("exportPDFsummaryB"), Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     EXPECT_EQ(finished.at(1).at(0).toStringList().size(), 2);
     EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("The report could not be saved."));
 }

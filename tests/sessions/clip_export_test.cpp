@@ -10,6 +10,7 @@
 #include "sessions/clip_export.h"
 #include "sessions/export_job.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -27,7 +28,7 @@ VideoSpec twoSecondVideo() {
 QString ffprobe(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral("ffprobe"), QStringList{"-v", "error"} + args);
-    p.waitForFinished(60000);
+    p.waitForFinished(gt::test::hangMs);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -46,7 +47,7 @@ fs::path tenSecondsWithSound(const fs::path& folder) {
                                             "-g",           "30",
                                             "-c:a",         "aac",
                                             "-shortest",    QString::fromStdString(out.string())});
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) return {};
+    if (!ffmpeg.waitForFinished(gt::test::hangMs) || ffmpeg.exitCode() != 0) return {};
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "sessions/sessionVC.h"
 #include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -36,7 +37,7 @@ protected:
         analyzer->show();
         QApplication::processEvents();
         analyzer->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isLoadingSession(); }, gt::test::hangMs));
         const auto& runs = analyzer->state().alldata;
         for (std::size_t k = 0; k < runs.size(); ++k)
             if (runs[k].name == "SMITH") analyzer->butfunc(int(k), "idS1");
@@ -78,7 +79,7 @@ TEST_F(LibraryFollowsAnalysis, ATagWrittenByTheRunAnalysisShowsInTheOpenLibrary)
     openAnalysis(file);
     ASSERT_FALSE(HasFatalFailure());
     tag(QStringLiteral("Late on 4"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, gt::test::hangMs));
     QApplication::processEvents();
     EXPECT_EQ(library->allRows().size(), 1u) << "the file's row replaced, not added";
     EXPECT_EQ(libraryTags(), QStringList{"Late on 4"});
@@ -92,7 +93,8 @@ TEST_F(LibraryFollowsAnalysis, ATagWrittenByTheRunAnalysisShowsInTheOpenLibrary)
     // A tag saved as the analysis window closes still reaches the library.
     tag(QStringLiteral("Wide at 2"));
     analyzer.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return libraryTags().contains(QStringLiteral("Wide at 2")); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return libraryTags().contains(QStringLiteral("Wide at 2")); },
+                                gt::test::hangMs))
         << libraryTags().join(", ").toStdString();
     EXPECT_TRUE(offered(QStringLiteral("Wide at 2")));
 }

@@ -22,6 +22,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -82,7 +83,7 @@ protected:
     bool exportAndWait() {
         QSignalSpy done(vc.get(), &sessionVC::exportFinished);
         child<QPushButton>("exportB")->click();
-        return done.wait(60000);
+        return done.wait(gt::test::hangMs);
     }
     QStringList alertTitles() const {
         QStringList out;
@@ -237,7 +238,7 @@ TEST_F(SessionExportScreenTest, TagClipsFillTheBarAndABadStretchSaysUpsOnce) {
     child<QPushButton>("exportB")->click();
     EXPECT_FALSE(child<QPushButton>("exportB")->isEnabled());  // off while the export runs
     vc->exportA();                                             // and no second export meanwhile
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     QTest::qWait(100);
     EXPECT_EQ(done.count(), 1);
     auto* bar = child<QProgressBar>("exportPI");
@@ -283,11 +284,11 @@ TEST_F(SessionExportScreenTest, ALongExportShowsCancelAndACancelLeavesNoClip) {
     auto* cancel = child<QPushButton>("exportCancelB");
     EXPECT_TRUE(cancel->isHidden());
     child<QPushButton>("exportB")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cancel->isHidden(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cancel->isHidden(); }, gt::test::hangMs));
     EXPECT_FALSE(child<QProgressBar>("exportPI")->isHidden());
     EXPECT_EQ(done.count(), 0);
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     EXPECT_TRUE(cancel->isHidden());
     std::vector<std::string> videos;
     for (const auto& e : fs::directory_iterator(dir() / "out"))

@@ -153,7 +153,7 @@ protected:
     bool waitLoaded(sessionVC& screen) {
         if (!screen.isLoading()) return true;
         QSignalSpy spy(&screen, &sessionVC::sessionsLoaded);
-        return spy.wait(20000);
+        return spy.wait(gt::test::hangMs);
     }
     static bool dropFolder(QWidget* target, const QString& path) {
         QMimeData data;
@@ -732,3 +732,4 @@ TEST(GaugeViewTest, TheLabelSitsInTheMiddleThirdOnTheCentreLine) {
 }  // namespace gt::test
 
 #include "session_screen_test.moc"
+#include "support/waits.h"

@@ -19,6 +19,7 @@
 #include "support/drag_and_drop.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -68,7 +69,7 @@ protected:
         QSignalSpy loaded(&screen, &traininganalysisVC::trainingsLoaded);
         auto* list = screen.findChild<QTableWidget*>("trainingSessionsTV");
         const DropOutcome out = dragAndDrop(list->viewport(), paths);
-        return out.entered && out.taken && loaded.wait(20000);
+        return out.entered && out.taken && loaded.wait(gt::test::hangMs);
     }
     static QStringList labels(const charts::PieChartView* view) {
         QStringList out;

@@ -29,6 +29,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -152,7 +153,7 @@ protected:
         analyzer->show();
         QApplication::processEvents();
         analyzer->loadAnalyzerSession(QUrl::fromLocalFile(q(file)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isLoadingSession(); }, gt::test::hangMs));
         int row = -1;
         const auto& runs = analyzer->state().alldata;
         for (std::size_t k = 0; k < runs.size(); ++k)
@@ -162,7 +163,7 @@ protected:
         analyzer->tagsCB->setEditText(QString::fromStdString(tag));
         analyzer->addTagsA();
         analyzer->autosaveMarks();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analyzer->isSavingMarks(); }, gt::test::hangMs));
     }
     bool alerted(const QString& text) const {
         for (const auto& a : dialogs->alerts)

@@ -22,6 +22,7 @@
 #include "platform/media/player_view.h"
 #include "screen_fixture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 using namespace gt;
 
@@ -93,7 +94,7 @@ TEST_F(SplitTakerTransport, PlayPauseByMouseAndTheKeysStayTheScreens) {
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_TRUE(vc->player()->isPlaying());
     EXPECT_EQ(play->text(), "Pause");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= 400; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= 400; }, gt::test::hangMs));
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_FALSE(vc->player()->isPlaying());
     EXPECT_EQ(play->text(), "Play");
@@ -189,9 +190,9 @@ TEST_F(SplitTakerTransport, TheControlsFollowTheVideoThatIsShown) {
     EXPECT_FALSE(fixed->isHidden());
     EXPECT_EQ(fixed->isHidden(), vc->fixvideoPV->isHidden());
     media::Player* fixedPlayer = fixed->player();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, gt::test::hangMs));
     QTest::mouseClick(fixed->stepForwardButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixedPlayer->isBusy(); }, gt::test::hangMs));
     EXPECT_EQ(gt::test::readFrameNumber(fixedPlayer->currentFrame().image), 1);
     EXPECT_EQ(frameShown(), 0);  // the run video stays where it was
 

@@ -1,6 +1,7 @@
 // The test HTTP server, seen from Qt's own client: headers only for HEAD, a body streamed in
 // several pieces, a reply cut short, a path that never answers, and the log of requests.
 #include "local_http_server.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ Fetched fetch(QNetworkAccessManager& manager, QNetworkRequest request, const QBy
         ++out.reads;
     });
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    EXPECT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(finished.wait(gt::test::hangMs));
     if (reply->isOpen()) out.body += reply->readAll();
     out.error = reply->error();
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -111,10 +112,10 @@ TEST(LocalHttpServer, StreamsCutsDelaysAndKeepsSilent) {
 
     // The delayed reply is logged at once and answered later.
     QNetworkReply* reply = manager.get(QNetworkRequest(server.url("/late")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestedPaths().back() == "/late"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestedPaths().back() == "/late"; }, gt::test::hangMs));
     EXPECT_FALSE(reply->isFinished());
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     EXPECT_EQ(reply->readAll(), "late");
     delete reply;
 }
@@ -124,7 +125,7 @@ TEST(LocalHttpServer, OnItsOwnThreadItServesAClientThatBlocks) {
     server.setReply("/ping", {200, "pong"});
     QTcpSocket socket;
     socket.connectToHost("127.0.0.1", server.port());
-    ASSERT_TRUE(socket.waitForConnected(5000));
+    ASSERT_TRUE(socket.waitForConnected(gt::test::hangMs));
     socket.write("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QByteArray answer;
     while (socket.waitForReadyRead(5000)) answer += socket.readAll();

@@ -10,6 +10,7 @@
 #include "log_capture.h"
 #include "scripted_dialogs.h"
 #include "settings_fixture.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -141,7 +142,7 @@ std::filesystem::path makeVideo(const std::filesystem::path& folder, const Video
 
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+    if (!ffmpeg.waitForFinished(gt::test::hangMs) || ffmpeg.exitStatus() != QProcess::NormalExit ||
         ffmpeg.exitCode() != 0)
         return {};
     return out;

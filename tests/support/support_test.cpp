@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -16,7 +17,7 @@ QImage extractFrame(const std::filesystem::path& video, int n, const std::filesy
     p.start("ffmpeg", {"-loglevel", "error", "-y", "-i", QString::fromStdString(video.string()), "-vf",
                        QStringLiteral("select=eq(n\\,%1)").arg(n), "-vframes", "1",
                        QString::fromStdString(png.string())});
-    p.waitForFinished(60000);
+    p.waitForFinished(gt::test::hangMs);
     return QImage(QString::fromStdString(png.string()));
 }
 
@@ -36,7 +37,7 @@ TEST_F(VideoFixture, FramesCarryTheirNumbersAndFilesTheirTags) {
     QProcess probe;
     probe.start("ffprobe", {"-loglevel", "error", "-show_entries", "format_tags", "-of", "compact",
                             QString::fromStdString(video.string())});
-    probe.waitForFinished(60000);
+    probe.waitForFinished(gt::test::hangMs);
     const QString tags = QString::fromUtf8(probe.readAllStandardOutput());
     EXPECT_TRUE(tags.contains("creation_time=2024-05-01T10:00:00")) << tags.toStdString();
     EXPECT_TRUE(tags.contains("description=2024-05-01 10:00:00.00+0000")) << tags.toStdString();

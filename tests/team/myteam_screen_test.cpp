@@ -174,7 +174,7 @@ TEST_F(TeamScreen, DropOfAFolderImportsRacesAndNamesTheUnreadableFile) {
     writeFile(folder / "broken.gkx", "nothing to read");
     QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
     ASSERT_TRUE(dropOn(folder));
-    ASSERT_TRUE(imported.wait(20000));
+    ASSERT_TRUE(imported.wait(gt::test::hangMs));
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[0].message, "1 race file imported; 1 left out: not a race session");
     EXPECT_EQ(dialogs->alerts[0].informativeText, "t.gkx: not a race session");
@@ -206,7 +206,7 @@ TEST_F(TeamScreen, RaceFilesThatAddNothingSayWhyAndSeveralFilesNameTheUnread) {
         dialogs->alerts.clear();
         QSignalSpy imported(vc.get(), &myTeamVC::racesImported);
         ASSERT_TRUE(dropOn(races / c.file));
-        ASSERT_TRUE(imported.wait(20000));
+        ASSERT_TRUE(imported.wait(gt::test::hangMs));
         ASSERT_EQ(dialogs->alerts.size(), 1u);
         EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("No race file imported; 1 left out: ") + c.why);
     }
@@ -218,7 +218,7 @@ TEST_F(TeamScreen, RaceFilesThatAddNothingSayWhyAndSeveralFilesNameTheUnread) {
         dragAndDrop(vc->importRacesMyTeamDragImageView,
                     std::vector<std::filesystem::path>{races / "c1.gkx", races / "others.gkx"});
     EXPECT_TRUE(out.taken);
-    ASSERT_TRUE(imported.wait(20000));
+    ASSERT_TRUE(imported.wait(gt::test::hangMs));
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[0].message, "Only the first file is read here: c1.gkx");
     EXPECT_EQ(dialogs->alerts[0].informativeText, "Not read: others.gkx");
@@ -227,7 +227,7 @@ TEST_F(TeamScreen, RaceFilesThatAddNothingSayWhyAndSeveralFilesNameTheUnread) {
     roster().clear();
     dialogs->alerts.clear();
     ASSERT_TRUE(dropOn(races / "c1.gkx"));
-    ASSERT_TRUE(imported.wait(20000));
+    ASSERT_TRUE(imported.wait(gt::test::hangMs));
     ASSERT_FALSE(dialogs->alerts.empty());
     EXPECT_EQ(dialogs->alerts.back().message,
               "No race file imported; 1 left out: the team has no athletes yet");
@@ -365,7 +365,7 @@ TEST_F(TeamScreen, SWritesTheTeamReportsAndAsksBeforeReplacingThem) {
     for (const QString& path : result.written) {
         QProcess info;
         info.start("pdfinfo", {path});
-        ASSERT_TRUE(info.waitForFinished(30000));
+        ASSERT_TRUE(info.waitForFinished(gt::test::hangMs));
         EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("(A4)")) << path.toStdString();
     }
 
@@ -662,6 +662,7 @@ TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
 }  // namespace gt
 
 #include "app/places/places.h"
+#include "support/waits.h"
 
 namespace gt {
 namespace {

@@ -1,4 +1,5 @@
 #include "export_clips.h"
+#include "support/waits.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ std::filesystem::path folder() {
 bool run(const QString& tool, const QStringList& args, QByteArray* out = nullptr) {
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(gt::test::hangMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return false;
     if (out) *out = p.readAllStandardOutput();
     return true;

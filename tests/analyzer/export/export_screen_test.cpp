@@ -19,6 +19,7 @@
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
 #include "platform/media/task_progress_panel.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -109,10 +110,10 @@ protected:
     QString out(const std::string& name) const { return QString::fromStdString(file(name).string()); }
 
     bool waitForExports() {
-        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000);
+        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, gt::test::hangMs);
     }
     static bool settled(const media::PlayerView* view) {
-        return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, 10000);
+        return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, gt::test::hangMs);
     }
     // Shows Ana alone (the main player on her first section).
     void showAna() {
@@ -381,7 +382,7 @@ TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
     press("exportS1B");
     auto* panel = vc->findChild<media::TaskProgressPanel*>();
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 1; }, gt::test::hangMs));
     QLabel* title = panel->titleLabel(0);
     EXPECT_EQ(title->text(), "Exporting " + name);
     EXPECT_TRUE(panel->isVisible());
@@ -391,7 +392,7 @@ TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
     EXPECT_TRUE(vc->rect().contains(panel->geometry())) << "the panel lies on the screen";
     // The bar moves while the export runs.
     QProgressBar* bar = panel->bar(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, gt::test::hangMs));
     EXPECT_EQ(vc->runningExports(), 1);
 
     QTest::mouseClick(panel->cancelButton(0), Qt::LeftButton);
@@ -402,7 +403,7 @@ TEST_F(ExportScreenTest, ALongExportShowsItsProgressAndCancelLeavesNoFile) {
     ASSERT_EQ(panel->shownRows(), 1);
     EXPECT_TRUE(panel->titleLabel(0)->text().startsWith("Cancelled: no file was written"))
         << panel->titleLabel(0)->text().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 0; }, gt::test::hangMs));
     EXPECT_TRUE(panel->isHidden());
 
     // The next export runs to its end as before: the row goes and "Exported!" says it.

@@ -8,6 +8,7 @@
 #include "app/preferences/preferences.h"
 #include "input_screen_fixture.h"
 #include "kit/drawing/drawing_views.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -109,7 +110,8 @@ TEST_F(CoachWalk, AStrokeInAComparisonLandsOnThePlayerItStartsOn) {
         move(a, Qt::NoButton);  // the pointer comes over the player
         QTest::mousePress(vc->drawingV, Qt::LeftButton, {}, a);
         ASSERT_TRUE(vc->drawingTimer.isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(vc->state().endpoint); }, 5000));  // the stroke began
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(vc->state().endpoint); },
+                                    gt::test::hangMs));  // the stroke began
         for (int k = 1; k <= 4; ++k) move(a + (b - a) * k / 4, Qt::LeftButton);
         QTest::mouseRelease(vc->drawingV, Qt::LeftButton, {}, b);
         ASSERT_FALSE(vc->drawingTimer.isActive());
@@ -241,7 +243,7 @@ TEST_F(CoachWalk, ATagPickedFromTheListIsTakenAtOnceAndMarkedWithS) {
     // Picked by the mouse from the open list: one new tag holding the word, its start due.
     vc->tagsCB->showPopup();
     QAbstractItemView* list = vc->tagsCB->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, gt::test::hangMs));
     const QModelIndex gate = list->model()->index(1, 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(gate).center());
     ASSERT_EQ(st.curCustomData.size(), 1u);

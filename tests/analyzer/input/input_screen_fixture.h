@@ -32,6 +32,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -84,7 +85,7 @@ protected:
         open();
         vc->fullScreenAnimationMs = 0;
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), 3u);
         vc->datatypePUB->setCurrentIndex(1);  // "Splits": a cell per section
         vc->datatypePUBA();
@@ -117,7 +118,7 @@ protected:
                 const auto* group = dynamic_cast<const media::PlayerGroup*>(vc->transport());
                 return !group || (group->waitingSteps() == 0 && atRest(vc->mainPV) && atRest(vc->compPV));
             },
-            10000);
+            gt::test::hangMs);
     }
     int shown(const media::PlayerView* v) const {
         return settled(v) ? readFrameNumber(v->player()->currentFrame().image) : -1;

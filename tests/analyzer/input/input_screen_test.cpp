@@ -1,6 +1,7 @@
 // The run analysis worked from the keyboard and the mouse on a generated race: three runs of
 // two 20 fps clips with numbered frames and recording starts, read from an analysis file.
 #include "input_screen_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(InputScreenTest, TheKeysStepPlayCompareAndWalkTheRuns) {
     frame(vc->mainPV, 40);
     key(Qt::Key_S);
     EXPECT_EQ(vc->rateB->text(), "1/2");  // the rate stays while the pane is open
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs));
     const auto record = readAnalysisFile(file);
     ASSERT_TRUE(record);
     const auto& tags = record->athletes.at(1).customData;
@@ -365,7 +366,7 @@ TEST_F(InputScreenTest, DrawingExportWindowsChartAndFullScreenFromTheKeys) {
     QPointer<mainAnalyzerVC> second = analyzers().front();
     EXPECT_TRUE(second->state().alldata.empty());
     QTest::keyClick(second->splitsTV, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, gt::test::hangMs));
     EXPECT_TRUE(vc->isVisible());
 }
 
@@ -436,7 +437,7 @@ TEST_F(InputScreenTest, TheSectionVideoIsCopiedWholeAndReplacesOnlyWhatThePanelC
     const auto copy = [&](const QString& chosen) {
         dialogs->answerSavePanel(out + "/" + chosen);
         vc->exportvideo();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vc->videoCopiesRunning() == 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vc->videoCopiesRunning() == 0; }, gt::test::hangMs));
     };
     const auto bytes = [](const QString& p) {
         QFile f(p);

@@ -36,6 +36,7 @@
 #include "platform/pose/tiny_pose_model.h"
 #include "support/log_capture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -140,11 +141,12 @@ protected:
         vc->butfunc(row, "idS1");
         media::Player* p = vc->mainPV->player();
         ASSERT_TRUE(p);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->hasItem() && !p->isBusy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->hasItem() && !p->isBusy(); }, gt::test::hangMs));
         p->pause();
         p->seek(media::MediaTime::fromSeconds(at, 600));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !p->isBusy() && std::abs(p->currentTime().seconds() - at) < 0.03; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !p->isBusy() && std::abs(p->currentTime().seconds() - at) < 0.03; },
+                            gt::test::hangMs));
     }
     void showBoatChart() {
         vc->chartView->show();
@@ -200,7 +202,7 @@ TEST_F(OverlaysScreenTest, TheChartReadsTheSampleAtTheVideoTimeAndPausedTicksReb
 
     // A seek rebuilds once.
     vc->mainPV->player()->seek(media::MediaTime::fromSeconds(3.0, 600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->mainPV->player()->isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->mainPV->player()->isBusy(); }, gt::test::hangMs));
     vc->timerAction();
     vc->timerAction();
     EXPECT_EQ(vc->sensorChartRebuilds, before + 2);
@@ -218,12 +220,13 @@ TEST_F(OverlaysScreenTest, InAComparisonEachChartIsRebuiltOnlyWhenItsOwnPlayerMo
     media::Player* second = vc->compPV->player();
     ASSERT_TRUE(second);
     auto seekSecond = [&](double at) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasItem() && !second->isBusy(); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return second->hasItem() && !second->isBusy(); }, gt::test::hangMs));
         second->pause();
         second->seek(media::MediaTime::fromSeconds(at, 600));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !second->isBusy() && std::abs(second->currentTime().seconds() - at) < 0.03; },
-            10000));
+            gt::test::hangMs));
     };
     seekSecond(2.0);
     EXPECT_TRUE(st.startdate2Known);
@@ -484,7 +487,7 @@ protected:
     }
     void detect() {
         vc->startLineDetection();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, gt::test::hangMs));
     }
     QString model;
 };
@@ -587,10 +590,10 @@ TEST_F(LinesScreenTest, EachFrameIsTurnedUprightAsThePlayerShowsIt) {
          "-vf",
          "drawbox=x=8:y=8:w=24:h=24:color=red@1:t=fill,drawbox=x=80:y=32:w=24:h=24:color=0x00FF00@1:t=fill",
          "-c:v", "libx264", "-crf", "0", "-pix_fmt", "yuv444p", flat});
-    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    ASSERT_TRUE(make.waitForFinished(gt::test::hangMs) && make.exitCode() == 0);
     make.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", flat, "-c",
                                           "copy", "-metadata:s:v:0", "rotate=90", turned});
-    ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0);
+    ASSERT_TRUE(make.waitForFinished(gt::test::hangMs) && make.exitCode() == 0);
     const auto asset = media::MediaAsset::open(turned);
     ASSERT_TRUE(asset);
     ASSERT_NE(asset->rotation(), 0);
@@ -629,7 +632,7 @@ TEST_F(LinesScreenTest, ASecondStartWhileOneRunsIsRefused) {
     ASSERT_TRUE(vc->isDetectingLines());
     EXPECT_FALSE(vc->analyzeLinesB->isEnabled());
     vc->startLineDetection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isDetectingLines(); }, gt::test::hangMs));
     EXPECT_EQ(vc->state().pointsPerImage.size(), 5u);
 }
 

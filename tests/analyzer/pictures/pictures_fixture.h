@@ -9,6 +9,7 @@
 #include "app/preferences/preferences.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -61,10 +62,10 @@ protected:
         vc->butfunc(0, "idS1");
         media::Player* p = vc->mainPV->player();
         ASSERT_TRUE(p);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, gt::test::hangMs));
         p->setRate(0);
         p->seek(media::MediaTime::fromSeconds(seconds, 600));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, gt::test::hangMs));
     }
 
     QString video;

@@ -14,6 +14,7 @@
 #include "log_capture.h"
 #include "pictures_fixture.h"
 #include "platform/charts/chart_render.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -198,11 +199,11 @@ TEST_F(Pictures, ThePlayersAreaIsTakenWithTheDrawingOptionsOutOfTheWay) {
     dialogs->answerSavePanel(out("area.png"));
     vc->savepictureto2();
     EXPECT_FALSE(QFile::exists(out("area.png")));  // not while the panel is still going away
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out("area.png")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out("area.png")); }, gt::test::hangMs));
     EXPECT_TRUE(vc->drawingopcionV->isHidden());
     EXPECT_EQ(loaded(out("area.png")).size(), vc->mainPV->size());
     // Shown again afterwards, whatever it was before.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->drawingopcionV->isHidden(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->drawingopcionV->isHidden(); }, gt::test::hangMs));
 }
 
 TEST_F(Pictures, TheSplitsTableIsSharedFromTheTemporaryFolder) {

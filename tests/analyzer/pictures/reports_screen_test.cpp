@@ -12,6 +12,7 @@
 #include "records/coding/coding.h"
 #include "records/course/course_records.h"
 #include "reports/analysis_reports.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -21,7 +22,7 @@ QImage firstPage(const QString& pdf) {
     const QString prefix = pdf + ".page";
     QProcess p;
     p.start("pdftoppm", {"-r", "12", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, prefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(gt::test::hangMs) || p.exitCode() != 0) return {};
     return QImage(prefix + ".png");
 }
 

@@ -24,6 +24,7 @@
 #include "kit/playback/pp_player_view.h"
 #include "platform/media/player.h"
 #include "platform/media/recording_start.h"
+#include "support/waits.h"
 #include "video_fixture.h"
 
 namespace gt::test {
@@ -111,10 +112,11 @@ protected:
     // Waits until the view shows frame n.
     static bool shows(const media::PlayerView* view, int n) {
         return QTest::qWaitFor(
-            [&] { return view->player() && !view->player()->isBusy() && shown(view) == n; }, 10000);
+            [&] { return view->player() && !view->player()->isBusy() && shown(view) == n; },
+            gt::test::hangMs);
     }
     static bool settled(const media::PlayerView* view) {
-        return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, 10000);
+        return QTest::qWaitFor([&] { return view->player() && !view->player()->isBusy(); }, gt::test::hangMs);
     }
     void wheel(QWidget* over, int horizontal) {
         const QPointF at(over->width() / 2.0, over->height() / 2.0);
@@ -315,8 +317,8 @@ TEST_F(PlaybackScreenTest, TheEndOfTheMainVideoStepsOnOnceAndTheSecondPlayersEnd
     main->seek(media::MediaTime::fromSeconds(2.8, main->asset()->timescale));
     ASSERT_TRUE(settled(vc->mainPV));
     main->play(1.0);
-    ASSERT_TRUE(ended.wait(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return st.selectedAthlete == 1; }, 5000));
+    ASSERT_TRUE(ended.wait(gt::test::hangMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return st.selectedAthlete == 1; }, gt::test::hangMs));
     QTest::qWait(200);
     EXPECT_EQ(st.selectedAthlete, 1);
     EXPECT_TRUE(vc->name1L->text().startsWith("Athlete: Bea"));
@@ -329,7 +331,7 @@ TEST_F(PlaybackScreenTest, TheEndOfTheMainVideoStepsOnOnceAndTheSecondPlayersEnd
     second->seek(media::MediaTime::fromSeconds(2.8, second->asset()->timescale));
     ASSERT_TRUE(settled(vc->compPV));
     second->play(1.0);
-    ASSERT_TRUE(secondEnded.wait(5000));
+    ASSERT_TRUE(secondEnded.wait(gt::test::hangMs));
     QTest::qWait(200);
     EXPECT_EQ(st.selectedAthlete, 1);
 }
@@ -430,7 +432,7 @@ TEST_F(PlaybackScreenTest, ThePlayerViewGoesFullScreenAndBackAndBadgesFadeAway) 
     vc->toggleOverlayMode();
     EXPECT_TRUE(vc->overlayV->isVisible());
     EXPECT_EQ(vc->overlayV->geometry(), QRect(vc->width() / 2 - 100, vc->height() / 2 - 100, 200, 200));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vc->overlayV->isHidden(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vc->overlayV->isHidden(); }, gt::test::hangMs));
     EXPECT_NEAR(vc->overlayV->opacity(), 0.0, 0.05);
 }
 

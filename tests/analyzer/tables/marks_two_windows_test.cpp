@@ -16,6 +16,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -59,7 +60,7 @@ protected:
     std::unique_ptr<mainAnalyzerVC> window() {
         auto w = openScreen();
         w->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isLoadingSession(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isLoadingSession(); }, gt::test::hangMs));
         const auto& runs = w->state().alldata;
         for (std::size_t k = 0; k < runs.size(); ++k)
             if (runs[k].name == "SMITH") w->butfunc(int(k), "idS1");
@@ -67,7 +68,7 @@ protected:
         return w;
     }
     static void waitForSaves(mainAnalyzerVC& w) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isSavingMarks(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isSavingMarks(); }, gt::test::hangMs));
     }
     // A new tag, or (with `mark`) a word added to the tag at that row.
     static void tag(mainAnalyzerVC& w, const QString& word, int mark = -1) {
@@ -84,7 +85,7 @@ protected:
         ASSERT_TRUE(p && p->hasItem());
         const auto frame = [&](int n) {
             p->seek(MediaTime{n, 20});
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !p->isBusy(); }, gt::test::hangMs));
         };
         frame(5);
         w.createTimeLoss();

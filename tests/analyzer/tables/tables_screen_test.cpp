@@ -27,6 +27,7 @@
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -76,10 +77,10 @@ protected:
         return QUrl::fromLocalFile(QString::fromStdString(p.string()));
     }
     void waitForLoads() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
     }
     void waitForSaves() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isSavingMarks(); }, gt::test::hangMs));
     }
     void openScreenWith(const std::filesystem::path& file) {
         open();
@@ -100,7 +101,7 @@ protected:
         return p;
     }
     static void settle(Player& p) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.isBusy(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !p.isBusy(); }, gt::test::hangMs));
     }
     static void frame(Player& p, int n) {
         p.seek(MediaTime{n, 20});

@@ -19,6 +19,7 @@
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
 #include "scripted_app_state.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace gt::test {
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         if (vc) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return vc->runningExports() == 0; }, gt::test::hangMs));
         }
         vc.reset();
         installAppState(nullptr);
@@ -61,7 +62,8 @@ protected:
         which == 0 ? vc->import1() : vc->import2A();
     }
     static bool settled(media::Player* p) {
-        return p && QTest::qWaitFor([&] { return !p->isBusy() && p->currentFrame().isValid(); }, 10000);
+        return p &&
+               QTest::qWaitFor([&] { return !p->isBusy() && p->currentFrame().isValid(); }, gt::test::hangMs);
     }
     void importBoth() {
         import(0, first);
@@ -74,7 +76,7 @@ protected:
     }
     void key(Qt::Key k, QWidget* to = nullptr) { QTest::keyClick(to ? to : vc.get(), k); }
     bool exportsEnd() {
-        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, 120000);
+        return QTest::qWaitFor([&] { return vc->runningExports() == 0; }, gt::test::hangMs);
     }
     QString out(const std::string& name) const { return QString::fromStdString(file(name).string()); }
 
@@ -208,7 +210,7 @@ TEST_F(VideoCreatorScreen, MarksComeInPairsOfStartsAndEnds) {
 TEST_F(VideoCreatorScreen, KeysTypedIntoTheNameBelongToIt) {
     importBoth();
     vc->compName->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->compName->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->compName->hasFocus(); }, gt::test::hangMs));
     for (Qt::Key k : {Qt::Key_S, Qt::Key_W, Qt::Key_D, Qt::Key_1}) QTest::keyClick(vc->compName, k);
     EXPECT_EQ(vc->compName->text(), "swd1");
     EXPECT_EQ(vc->iSet, 0);

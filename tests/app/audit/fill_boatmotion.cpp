@@ -28,6 +28,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -213,7 +214,7 @@ QWidget* sessionCreatorWithMarkedRecording(FillContext& c) {
     auto* screen = present<bm::sbmCreatorVC>("sbmCreator");
     dialogsOf(c).answerOpenPanel({qpath(recording)});
     QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
-    if (!QTest::qWaitFor([&] { return !screen->isLoadingRecording(); }, 60000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return !screen->isLoadingRecording(); }, gt::test::hangMs)) return nullptr;
     QTest::mouseClick(screen->autodetectB, Qt::LeftButton);
     screen->loadSessionFile(session);
     screen->setSliderValue(130);
@@ -240,14 +241,15 @@ QWidget* sprintCreatorWithConvertedSprint(FillContext& c) {
     ScriptedDialogs& dialogs = dialogsOf(c);
     dialogs.answerOpenPanel({qpath(recording)});
     QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
-    if (!QTest::qWaitFor([&] { return !screen->isImporting(); }, 60000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return !screen->isImporting(); }, gt::test::hangMs)) return nullptr;
     dialogs.answerOpenPanel({qpath(video)});
     QTest::keyClick(screen, Qt::Key_I);
     for (int i : {1, 7}) QTest::mouseClick(screen->chartOptionsV->button(i), Qt::LeftButton);
     // The video played to the sprint's start and end, as the coach finds them.
     const auto seek = [screen](double seconds) {
         screen->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(seconds, 600));
-        return QTest::qWaitFor([&] { return std::abs(screen->sliderSeconds() - seconds) < 0.01; }, 10000);
+        return QTest::qWaitFor([&] { return std::abs(screen->sliderSeconds() - seconds) < 0.01; },
+                               gt::test::hangMs);
     };
     if (!seek(4.5)) return nullptr;
     QTest::mouseClick(screen->startPointB, Qt::LeftButton);
@@ -272,7 +274,8 @@ QWidget* analyzerWithTenRecordings(FillContext& c) {
     for (const fs::path& file : files) {
         dialogs.answerOpenPanel({qpath(file)});
         QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
-        if (screen->isLoading() && !QSignalSpy(screen, &bm::bmAnalyzerVC::loadsFinished).wait(60000))
+        if (screen->isLoading() &&
+            !QSignalSpy(screen, &bm::bmAnalyzerVC::loadsFinished).wait(gt::test::hangMs))
             return nullptr;
     }
     QTest::mouseClick(screen->athleteBs.at(0), Qt::LeftButton);
@@ -326,7 +329,7 @@ QWidget* sprintTestWithTenSprints(FillContext& c) {
     dialogs.answerOpenPanel({qpath(recording)});
     QSignalSpy loaded(screen, &bm::sprinttestVC::recordingLoaded);
     QTest::keyClick(screen, Qt::Key_I);
-    if (!loaded.wait(60000)) return nullptr;
+    if (!loaded.wait(gt::test::hangMs)) return nullptr;
     for (int k = 0; k < 10; ++k) {
         screen->athletenameCB->setEditText(QString::fromStdString(longNames()[std::size_t(k)]));
         screen->computeSprint(300 + 20 * std::size_t(k), 2400 + 30 * std::size_t(k));

@@ -22,6 +22,7 @@
 #include "season/ui/season_ui_kit.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/series_fixture.h"
+#include "support/waits.h"
 #include "team/team_fixtures.h"
 #include "team/ui/myTeamVC.h"
 
@@ -207,7 +208,7 @@ QWidget* performance(FillContext& c, const char* view) {
     auto* screen = present<performanceanalysisVC>("performanceanalysis");
     QSignalSpy loaded(screen, &performanceanalysisVC::racesLoaded);
     screen->loadRaceFiles(files);
-    loaded.wait(20000);
+    if (loaded.isEmpty()) loaded.wait(gt::test::hangMs);  // a load may end within the call
     screen->mainFolder = c.dir;
     if (!screen->athletes.empty()) screen->athletesTV->selectRow(0);
     auto* pick = screen->findChild<QComboBox*>(QStringLiteral("previewPUB"));

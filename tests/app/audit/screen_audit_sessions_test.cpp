@@ -25,6 +25,7 @@
 #include "splittaker/splittakerVC.h"
 #include "support/scripted_app_state.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -82,7 +83,7 @@ TEST_P(RunAnalysisSessionAudit, ShowsItsTextsWhole) {
     screen->presentInNewWindow();
     QApplication::processEvents();
     screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, gt::test::hangMs));
     ASSERT_EQ(screen->state().alldata.size(), 4u);
     screen->state().selectedAthlete = 0;
     screen->showSelectedRun(0);
@@ -188,7 +189,7 @@ protected:
         screen->presentInNewWindow();
         QApplication::processEvents();
         screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(writeRace().string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, gt::test::hangMs));
         screen->state().selectedAthlete = 0;
         screen->showSelectedRun(0);
     }
@@ -300,7 +301,8 @@ TEST_F(RunAnalysisOverlays, DrawingBarLeavesTheCaptionsReadable) {
     ASSERT_TRUE(bar);
     auto* slide = bar->findChild<QAbstractAnimation*>(QStringLiteral("slideDrawingOptions"));
     ASSERT_TRUE(slide);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slide->state() == QAbstractAnimation::Stopped; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return slide->state() == QAbstractAnimation::Stopped; }, gt::test::hangMs));
     ASSERT_TRUE(windowRect().intersects(inWindow(bar))) << "the bar is not in view";
     for (const char* name : {"name1L", "name2L"}) {
         auto* caption = screen->findChild<QLabel*>(QLatin1String(name));

@@ -1,6 +1,7 @@
 // The marking header: the marked section shows the selection colour over the header's own
 // background, the others stay plain, and moving the mark repaints the old and the new section.
 #include "app/helpers/highlight_header.h"
+#include "support/waits.h"
 
 #include <gtest/gtest.h>
 #include <QEvent>
@@ -58,7 +59,7 @@ TEST(HighlightHeaderView, MarkedSectionIsTintedAndMovingTheMarkRepaintsBoth) {
     const QRect old(header->sectionViewportPosition(1), 0, header->sectionSize(1), header->height());
     const QRect now(header->sectionViewportPosition(2), 0, header->sectionSize(2), header->height());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return watcher.painted.contains(old) && watcher.painted.contains(now); }, 5000));
+        [&] { return watcher.painted.contains(old) && watcher.painted.contains(now); }, gt::test::hangMs));
     EXPECT_EQ(pixelIn(1), background);
     EXPECT_EQ(pixelIn(2), marked);
     EXPECT_EQ(header->markedSections(), QSet<int>{2});

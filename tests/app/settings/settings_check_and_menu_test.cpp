@@ -28,6 +28,7 @@
 #include "platform/keychain/secret_store.h"
 #include "records/planning/planning_records.h"
 #include "support/scripted_dialogs.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace {
@@ -65,7 +66,7 @@ protected:
         vc.findChild<QLineEdit*>("groupnameOnlineTF")->setText(group);
         QSignalSpy done(&vc, &gt::settingsVC::checkFinished);
         vc.findChild<QPushButton*>("checkB")->click();
-        EXPECT_TRUE(done.wait(20000));
+        EXPECT_TRUE(done.wait(gt::test::hangMs));
         std::vector<QLabel*> labels;
         for (QLabel* l : vc.findChildren<QLabel*>("checkAthleteTF")) labels.push_back(l);
         return labels;

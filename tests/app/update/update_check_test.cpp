@@ -13,6 +13,7 @@
 #include "local_http_server.h"
 #include "log_capture.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace {
@@ -107,13 +108,13 @@ protected:
     void check(bool reportIfCurrent) {
         QSignalSpy done(checker.get(), &gt::UpdateChecker::checkFinished);
         checker->checkForUpdates(reportIfCurrent);
-        ASSERT_TRUE(done.wait(10000));
+        ASSERT_TRUE(done.wait(gt::test::hangMs));
     }
     void checkAndDownload() {
         QSignalSpy downloaded(checker.get(), &gt::UpdateChecker::downloadFinished);
         dialogs->answerAlert(0);
         check(false);
-        ASSERT_TRUE(downloaded.wait(10000));
+        ASSERT_TRUE(downloaded.wait(gt::test::hangMs));
     }
     QDateTime storedLastCheck() {
         return gt::Preferences(qdir() + "/prefs.ini").dateValue(gt::pref::LastVersionCheck);
@@ -287,7 +288,7 @@ TEST_F(UpdateCheck, AutomaticCheckRunsAfterSevenCalendarDays) {
     gt::test::LogCapture capture;
     QSignalSpy done(checker.get(), &gt::UpdateChecker::checkFinished);
     checker->checkForUpdatesIfDue();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     EXPECT_TRUE(capture.contains("did check for updates"));
     EXPECT_EQ(server.requests().size(), 1u);
 }
@@ -296,7 +297,7 @@ TEST_F(UpdateCheck, IncompatibleFileAlertOffersACheck) {
     replyWith(200, R"([{"v0":"2023","v1":"1","v2":"0"}])");
     QSignalSpy done(checker.get(), &gt::UpdateChecker::checkFinished);
     checker->showIncompatibleFileAlert();  // first button: Check version
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     ASSERT_EQ(dialogs->alerts.size(), 2u);
     EXPECT_EQ(dialogs->alerts[0].message, "Careful!");
     EXPECT_EQ(dialogs->alerts[0].informativeText,

@@ -15,6 +15,7 @@
 #include "log_capture.h"
 #include "recording_builder.h"
 #include "scripted_app_state.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace {
@@ -54,7 +55,7 @@ protected:
     static bool waitForLoads(bmAnalyzerVC* screen) {
         if (!screen->isLoading()) return true;
         QSignalSpy done(screen, &bmAnalyzerVC::loadsFinished);
-        return done.wait(10000);
+        return done.wait(gt::test::hangMs);
     }
     void import(const fs::path& p) {
         dialogs->answerOpenPanel({path(p)});
@@ -297,7 +298,7 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     import(recording("run1.gkb"));
     QSignalSpy done(vc.get(), &bmAnalyzerVC::exportFinished);
     QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     EXPECT_TRUE(fs::exists(file("run1.bms")));
     // No panel chose the file: the message names it and its folder.
     ASSERT_EQ(dialogs->alerts.size(), 1u);
@@ -311,7 +312,7 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     import(recording(std::string(250, 'x') + ".gkb"));
     import(recording("last.gkb"));
     QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     EXPECT_TRUE(fs::exists(file("run1_postv5.bms")));
     ASSERT_EQ(dialogs->alerts.size(), 1u);
     EXPECT_EQ(dialogs->alerts[0].message, "Failed to create file");

@@ -5,6 +5,7 @@
 #include "boatmotion/sessioncreator/power_meter_merge.h"
 #include "creator_screen_fixture.h"
 #include "records/sensors/session_record_kinds.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         trip = dir() / "Downloads" / "trip";
         write(trip / "a.gkb", two.recording);
         ASSERT_TRUE(dragAndDrop(vc->importDragIV, std::vector<fs::path>{trip}).taken);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vc->bmdata.has_value(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vc->bmdata.has_value(); }, gt::test::hangMs));
         loaded = two.recording.boatmotion.front().timestamp;
     }
     smartAlldata_v4 readSession(const fs::path& p) {

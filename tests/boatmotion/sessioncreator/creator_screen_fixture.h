@@ -17,6 +17,7 @@
 #include "log_capture.h"
 #include "records/coding/coding.h"
 #include "scripted_app_state.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace gt::test {
@@ -41,7 +42,7 @@ protected:
     // Loads and waits for the result to be applied (or refused).
     bool load(const std::filesystem::path& path) {
         vc->loadRecording(path);
-        return QTest::qWaitFor([&] { return !vc->isLoadingRecording(); }, 10000);
+        return QTest::qWaitFor([&] { return !vc->isLoadingRecording(); }, gt::test::hangMs);
     }
     // One sample a second from kStart to kStart + seconds.
     static bmrawdata_v5 perSecond(int seconds) {

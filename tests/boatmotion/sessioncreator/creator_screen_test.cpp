@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "creator_screen_fixture.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(CreatorLoading, TheLastRequestedRecordingWins) {
     const auto a = write(file("a.gkb"), perSecond(30)), b = write(file("b.gkb"), perSecond(90));
     vc->loadRecording(a);
     vc->loadRecording(b);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingRecording(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingRecording(); }, gt::test::hangMs));
     EXPECT_EQ(vc->fileURL, b);
     EXPECT_DOUBLE_EQ(vc->sliderMaximum(), 90);
 }
@@ -381,7 +382,7 @@ TEST_F(CreatorDrops, RecordingsFilesAndFolders) {
     DropOutcome out = dragAndDrop(vc->importDragIV, std::vector<fs::path>{dir() / "one"});
     EXPECT_TRUE(out.entered);
     EXPECT_TRUE(out.taken);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->bmdata.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->bmdata.has_value(); }, gt::test::hangMs));
     EXPECT_EQ(vc->fileURL, one / "r.gkb");
     EXPECT_TRUE(log.contains("I am a folder"));
     EXPECT_TRUE(log.contains("is directory"));
@@ -399,11 +400,11 @@ TEST_F(CreatorDrops, RecordingsFilesAndFolders) {
     write(file("run.GKB"), perSecond(45));
     out = dragAndDrop(vc->importDragIV, std::vector<fs::path>{file("run.GKB")});
     EXPECT_TRUE(out.entered);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->fileURL == file("run.GKB"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->fileURL == file("run.GKB"); }, gt::test::hangMs));
     // Over the chart itself, whose view lies under the cursor.
     write(file("over.gkb"), perSecond(20));
     EXPECT_TRUE(dragAndDrop(vc->bmChartV->viewport(), std::vector<fs::path>{file("over.gkb")}).taken);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->fileURL == file("over.gkb"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->fileURL == file("over.gkb"); }, gt::test::hangMs));
     // A session file is not the recording view's.
     writeFile(file("s.bms"), "{}");
     out = dragAndDrop(vc->importDragIV, std::vector<fs::path>{file("s.bms")});

@@ -23,6 +23,7 @@
 #include "records/coding/coding.h"
 #include "scripted_app_state.h"
 #include "sprint_samples.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -64,7 +65,7 @@ protected:
     void import(const fs::path& path) {
         dialogs->answerOpenPanel({QString::fromStdString(path.string())});
         QTest::keyClick(vc.get(), Qt::Key_I, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isImporting(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isImporting(); }, gt::test::hangMs));
     }
     void typeInto(QLineEdit* field, const QString& text) {
         field->setFocus();
@@ -594,10 +595,10 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
 
     // Playing, the timer moves the slider with the video.
     vc->bmPlayerV->player()->setRate(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->sliderSeconds() > 0.3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vc->sliderSeconds() > 0.3; }, gt::test::hangMs));
     vc->bmPlayerV->player()->setRate(0);
     vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(3, 600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 3) < 0.01; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 3) < 0.01; }, gt::test::hangMs));
     EXPECT_DOUBLE_EQ(vc->chartView->xMin(), 1);
 
     // The start point at video time 3: the sample recorded 1 s after the recording began.
@@ -613,7 +614,8 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     dialogs->alerts.clear();
 
     vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(33.9, 600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 33.9) < 0.01; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 33.9) < 0.01; }, gt::test::hangMs));
     QTest::mouseClick(vc->endPointB, Qt::LeftButton);
     EXPECT_TRUE(dialogs->alerts.empty());
     QTest::mouseClick(vc->convertB, Qt::LeftButton);
@@ -652,7 +654,7 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     ASSERT_TRUE(fs::exists(report));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(report.string())});
-    ASSERT_TRUE(info.waitForFinished(20000));
+    ASSERT_TRUE(info.waitForFinished(gt::test::hangMs));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(A4)"))) << text.toStdString();

@@ -14,6 +14,7 @@
 #include "platform/media/player.h"
 #include "records/sensors/sensor_samples.h"
 #include "scripted_app_state.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -76,7 +77,7 @@ protected:
         dialogs->answerOpenPanel({path(recording)});
         QSignalSpy loaded(vc.get(), &sprinttestVC::recordingLoaded);
         QTest::keyClick(vc.get(), Qt::Key_I);
-        ASSERT_TRUE(loaded.wait(10000));
+        ASSERT_TRUE(loaded.wait(gt::test::hangMs));
     }
     void seek(double seconds) {
         vc->sprinttestP->player()->seek(media::MediaTime::fromSeconds(seconds, 600));

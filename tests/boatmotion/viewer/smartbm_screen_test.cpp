@@ -13,6 +13,7 @@
 #include "platform/media/player.h"
 #include "scripted_app_state.h"
 #include "scripted_dialogs.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -178,7 +179,8 @@ TEST_F(ViewerScreen, TheSliderFollowsTheVideoFromItsRecordingStartAndTheTimerSto
 
     QTest::mouseClick(vc->chartOptionsV->button(0), Qt::LeftButton);
     vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(0.75, 600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 0.75) < 0.06; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 0.75) < 0.06; }, gt::test::hangMs));
     // Focus view about the video time; the strokes sit at 1 and 2 s of it.
     EXPECT_NEAR(vc->chartView->xMin(), -1.25, 0.06);
     const auto shown = vc->chartView->shownPoints(0);
@@ -206,7 +208,8 @@ TEST_F(ViewerScreen, WhileAVideoPlaysRotationAndHeartRateDrawTheirLines) {
     QTest::keyClick(vc.get(), Qt::Key_I);
     ASSERT_TRUE(vc->bmPlayerV->hasVideo());
     vc->bmPlayerV->player()->seek(media::MediaTime::fromSeconds(1.5, 600));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 1.5) < 0.06; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(vc->sliderSeconds() - 1.5) < 0.06; }, gt::test::hangMs));
     vc->bmPlayerV->player()->play();
 
     const struct {

@@ -8,6 +8,7 @@
 #include "kit/boatmotion/stepper_field.h"
 #include "kit/boatmotion/video_follower.h"
 #include "platform/media/player.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -116,7 +117,7 @@ TEST_F(VideoFollowerTest, OneTimerFromTheFirstVideoTheStartByTheOneRuleStoppedOn
     ASSERT_TRUE(follower->open(QString::fromStdString(second.string())));
     EXPECT_EQ(follower->timersStarted(), 1);     // no second timer
     EXPECT_DOUBLE_EQ(*follower->start(), may1);  // no date: the previous start stays
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, gt::test::hangMs));
     EXPECT_TRUE(follower->currentSeconds().has_value());
 
     EXPECT_FALSE(follower->open(QString::fromStdString((dir() / "missing.mov").string())));

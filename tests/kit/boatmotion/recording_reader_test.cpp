@@ -4,6 +4,7 @@
 
 #include "kit/boatmotion/recording_reader.h"
 #include "log_capture.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 namespace {
@@ -128,14 +129,14 @@ TEST_F(RecordingReaderTest, TheAsyncFormHandsTheResultToTheContextsThread) {
         samples = r ? r->recording.boatmotion.size() : 0;
     });
     EXPECT_FALSE(samples);  // never applied inside the call
-    ASSERT_TRUE(QTest::qWaitFor([&] { return samples.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return samples.has_value(); }, gt::test::hangMs));
     EXPECT_EQ(*samples, 2u);
     EXPECT_TRUE(onMainThread);
 
     std::optional<bool> datedOk;
     gt::boatmotion::readDatedRecordingAsync(
         file("missing.gkb"), &context, [&](gt::boatmotion::DatedRecordingResult r) { datedOk = bool(r); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return datedOk.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return datedOk.has_value(); }, gt::test::hangMs));
     EXPECT_FALSE(*datedOk);
 }
 

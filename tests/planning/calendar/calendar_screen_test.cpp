@@ -19,6 +19,7 @@ extern "C" {
 #include "app/preferences/preferences.h"
 #include "planning/calendar/exportcalendarVC.h"
 #include "planning/calendar/ics_export.h"
+#include "support/waits.h"
 #include "week_screens_fixture.h"
 
 namespace gt {
@@ -64,7 +65,8 @@ protected:
     }
     static bool finish(exportcalendarVC* w) {
         return QTest::qWaitFor(
-            [w] { return w->exportL->text().startsWith(QLatin1String("Exporting task finished!")); }, 10000);
+            [w] { return w->exportL->text().startsWith(QLatin1String("Exporting task finished!")); },
+            gt::test::hangMs);
     }
     static QString status(exportcalendarVC* w, int row) { return w->toexportTV->item(row, 3)->text(); }
     static QStringList titles(const QComboBox* box) {

@@ -4,6 +4,7 @@
 
 #include "media_clips.h"
 #include "platform/media/frame_reader.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 #include "video_fixture.h"
 
@@ -113,7 +114,7 @@ TEST(DecodeAhead, ASeekElsewhereCancelsTheStretchAndStaysExact) {
         EXPECT_LE(reader->cachedBytes(), smallBudget);
     }
     // The worker ends; what it kept is still the right frame for each time.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader->isDecodingAhead(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader->isDecodingAhead(); }, gt::test::hangMs));
     for (int k = 148; k >= 100; --k) {
         auto f = reader->previousFrame();
         ASSERT_TRUE(f);
@@ -176,7 +177,7 @@ TEST(KeyFrameSeeks, TransportStreamSeeksStayExactBeforeAndAfterTheIndex) {
     const int order[] = {260, 10, 124, 125, 299, 126, 0, 249, 250, 180};
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return reader->indexedKeyFrames() >= 3; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return reader->indexedKeyFrames() >= 3; }, gt::test::hangMs));
         }
         for (int n : order) {
             auto f = reader->frameAt(at(n));

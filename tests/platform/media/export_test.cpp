@@ -12,6 +12,7 @@
 #include "platform/media/recording_start.h"
 #include "platform/media/video_encoder.h"
 #include "small_disk.h"
+#include "support/waits.h"
 #include "temp_dir.h"
 
 #include <fcntl.h>
@@ -167,7 +168,7 @@ TEST_F(MediaExport, CutsSourcesOfOtherPixelFormats) {
         p.start(QStringLiteral("ffmpeg"),
                 QStringList{"-hide_banner", "-loglevel", "error", "-y", "-i", standard} + codec +
                     QStringList{path});
-        return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
+        return p.waitForFinished(gt::test::hangMs) && p.exitCode() == 0 ? path : QString();
     };
     const QString sources[] = {
         standard,
@@ -197,7 +198,7 @@ TEST_F(MediaExport, CutsSourcesOfOtherPixelFormats) {
         probe.start(QStringLiteral("ffprobe"),
                     {"-v", "error", "-select_streams", "v:0", "-skip_frame", "nokey", "-show_entries",
                      "frame=pts", "-of", "csv=p=0", request.destination});
-        ASSERT_TRUE(probe.waitForFinished(60000));
+        ASSERT_TRUE(probe.waitForFinished(gt::test::hangMs));
         EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 1)
             << source.toStdString() << ": key frames in the clip";
     }
@@ -330,7 +331,7 @@ TEST_F(MediaExport, ExportsTwoClipsSideBySideOffTheMainThread) {
     MediaTask* task = startExport(*composition, settings);
     QSignalSpy finished(task, &MediaTask::finished);
     QSignalSpy progress(task, &MediaTask::progressChanged);
-    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     ASSERT_TRUE(task->result());
     ASSERT_TRUE(*task->result()) << task->result()->error().message();
     EXPECT_GE(progress.count(), 2);
@@ -367,7 +368,7 @@ TEST_F(MediaExport, StacksPicturesOfAnyFormatFrameByFrame) {
         QProcess p;
         p.start(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-i", standard, "-c:v",
                                            "libx264", "-preset", "veryfast", "-pix_fmt", format, path});
-        return p.waitForFinished(60000) && p.exitCode() == 0 ? path : QString();
+        return p.waitForFinished(gt::test::hangMs) && p.exitCode() == 0 ? path : QString();
     };
     struct Case {
         const char* name;
@@ -463,7 +464,7 @@ TEST_F(MediaExport, CancelledExportLeavesNothingBehind) {
     MediaTask* task = startExport(*composition, {destination, {}});
     QSignalSpy finished(task, &MediaTask::finished);
     task->cancel();
-    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     ASSERT_FALSE(*task->result());
     EXPECT_EQ(task->result()->error().kind, MediaError::Kind::Cancelled);
     delete task;

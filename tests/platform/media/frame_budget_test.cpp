@@ -8,6 +8,7 @@
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
 #include "platform/media/player_view.h"
+#include "support/waits.h"
 #include "video_fixture.h"
 
 using namespace gt::media;
@@ -132,7 +133,7 @@ TEST(FrameBudget, A4KReaderHoldsAWholeGopAndStepsBackOverItInOneStretch) {
         ASSERT_TRUE(f) << f.error().message();
         ASSERT_EQ(f->time, MediaTime(n, 30));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.isDecodingAhead(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.isDecodingAhead(); }, gt::test::hangMs));
     EXPECT_GE(reader.cachedFrameCount(), 60);
     EXPECT_LE(reader.cachedBytes(), reader.cacheLimit());
     const int seeks = reader.seekCount();
@@ -205,7 +206,7 @@ TEST(FrameBudget, TwoReadersOf4KEachHoldAWholeGop) {
         ASSERT_TRUE(f) << f.error().message();
         ASSERT_EQ(f->time, MediaTime(n, 30));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.isDecodingAhead(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reader.isDecodingAhead(); }, gt::test::hangMs));
     EXPECT_GE(reader.cachedFrameCount(), 60);
     EXPECT_LE(reader.cachedBytes(), reader.cacheLimit());
 }
@@ -234,8 +235,8 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     for (std::size_t i = 1; i < readers.size(); ++i) {
         EXPECT_EQ(readers[i]->cacheLimit(), group->hiddenShare());
         // Their workers let go of the rest.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return readers[i]->cachedBytes() <= readers[i]->cacheLimit(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return readers[i]->cachedBytes() <= readers[i]->cacheLimit(); },
+                                    gt::test::hangMs));
     }
 
     // The one served first decodes ahead and keeps all of the first GOP: no later step waits
@@ -245,7 +246,7 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
         ASSERT_TRUE(f) << f.error().message();
         ASSERT_EQ(f->time, MediaTime(n, 30));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isDecodingAhead(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isDecodingAhead(); }, gt::test::hangMs));
     EXPECT_GE(first.cachedFrameCount(), 55);
     const int seeks = first.seekCount();
     for (int n = 54; n >= 0; --n) {
@@ -272,7 +273,7 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     group->setServedFirst(false);
     for (const auto& r : readers) r->setServedFirst(false);
     EXPECT_EQ(first.cacheLimit(), other.cacheLimit());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first.cachedBytes() <= first.cacheLimit(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.cachedBytes() <= first.cacheLimit(); }, gt::test::hangMs));
 }
 
 // Four 4K players: the group steps the first one while the key is held, the others catch up
@@ -292,7 +293,7 @@ TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
     const auto settled = [&] {
         return std::none_of(owned.begin(), owned.end(), [](const auto& p) { return p->isBusy(); });
     };
-    ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(settled, gt::test::hangMs));
     ASSERT_TRUE(group.frameBudget()->isShort());
     EXPECT_EQ(group.servedFirst(), nullptr);
 
@@ -307,9 +308,9 @@ TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
     // the others are on their way at once, all of them together, with no wait after the release.
     group.stepsEnded();
     for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_FALSE(owned[i]->isBusy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, gt::test::hangMs));
     for (std::size_t i = 1; i < owned.size(); ++i) EXPECT_TRUE(owned[i]->isBusy()) << "player " << i;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !group.othersBehind() && settled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !group.othersBehind() && settled(); }, gt::test::hangMs));
     for (std::size_t i = 0; i < owned.size(); ++i)
         EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 3, 30)) << "player " << i;
     // The first keeps its room for the next held key.
@@ -319,10 +320,10 @@ TEST(PlayerGroup, WhenShortStepsTheFirstPlayerAndTheOthersCatchUpAfter) {
     // A move of the whole group while the others stand by takes them along from where the first
     // player stands: the steps it has shown, and the move.
     group.stepBackward();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !owned[0]->isBusy(); }, gt::test::hangMs));
     group.seekBy(MediaTime(-10, 30));
     EXPECT_FALSE(group.othersBehind());
-    ASSERT_TRUE(QTest::qWaitFor(settled, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(settled, gt::test::hangMs));
     for (std::size_t i = 0; i < owned.size(); ++i)
         EXPECT_EQ(owned[i]->currentTime(), MediaTime(starts[i] - 14, 30)) << "player " << i;
 
@@ -349,18 +350,18 @@ TEST(PlayerGroup, ServesThePlayersShownFirst) {
     view.hide();
     EXPECT_FALSE(hidden.isShown());
     // The reader hears of it on the player's thread.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->shownUsers() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->shownUsers() == 1; }, gt::test::hangMs));
     EXPECT_GT(group.frameBudget()->share(true), 8 * group.frameBudget()->share(false));
 
     shown.seek({45, clips::standardFps});
     hidden.seek({30, clips::standardFps});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isBusy() && !hidden.isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isBusy() && !hidden.isBusy(); }, gt::test::hangMs));
     // The hidden player still busy: the step goes to both at once, the one shown does not wait.
     hidden.seek({20, clips::standardFps});
     ASSERT_TRUE(hidden.isBusy());
     group.stepBackward();
     EXPECT_EQ(group.waitingSteps(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isBusy() && !hidden.isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isBusy() && !hidden.isBusy(); }, gt::test::hangMs));
     EXPECT_EQ(gt::test::readFrameNumber(shown.currentFrame().image), 44);
     EXPECT_EQ(gt::test::readFrameNumber(hidden.currentFrame().image), 19);
 
@@ -371,7 +372,7 @@ TEST(PlayerGroup, ServesThePlayersShownFirst) {
     group.stepBackward();
     EXPECT_EQ(group.waitingSteps(), -1);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return group.waitingSteps() == 0 && !shown.isBusy() && !hidden.isBusy(); }, 10000));
+        [&] { return group.waitingSteps() == 0 && !shown.isBusy() && !hidden.isBusy(); }, gt::test::hangMs));
     EXPECT_EQ(gt::test::readFrameNumber(shown.currentFrame().image), 43);
     EXPECT_EQ(gt::test::readFrameNumber(hidden.currentFrame().image), 24);
 }

@@ -1,4 +1,5 @@
 #include "media_clips.h"
+#include "support/waits.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@ std::mutex mutex;
 bool runTool(const QString& tool, const QStringList& args, QByteArray* out = nullptr) {
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(gt::test::hangMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return false;
     if (out) *out = p.readAllStandardOutput();
     return true;

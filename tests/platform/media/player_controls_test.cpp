@@ -16,6 +16,7 @@
 
 #include "media_clips.h"
 #include "platform/media/player_view.h"
+#include "support/waits.h"
 #include "video_fixture.h"
 
 using namespace gt::media;
@@ -42,7 +43,7 @@ QString fourSecondClip() {
 }
 
 bool settle(Player& player) {
-    return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
+    return QTest::qWaitFor([&] { return !player.isBusy(); }, gt::test::hangMs);
 }
 
 TEST(PlayerControls, TimesReadAsMinutesAndSeconds) {
@@ -86,7 +87,7 @@ TEST(PlayerControls, PlayPauseDragAndKeysOnARealClip) {
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(play->text(), "Pause");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return slider->value() >= 300; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slider->value() >= 300; }, gt::test::hangMs));
     EXPECT_EQ(seeks.count(), 0);
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_FALSE(player.isPlaying());
@@ -124,7 +125,7 @@ TEST(PlayerControls, PlayingToTheEndShowsPlayAndPlaysAgainFromTheStart) {
     ASSERT_TRUE(settle(player));
     QSignalSpy ended(&player, &Player::didPlayToEnd);
     controls.playPauseButton()->click();
-    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_TRUE(ended.wait(gt::test::hangMs));
     EXPECT_EQ(controls.playPauseButton()->text(), "Play");
     EXPECT_EQ(controls.timeLabel()->text(), "0:04 / 0:04");
     controls.playPauseButton()->click();

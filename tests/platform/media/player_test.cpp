@@ -6,6 +6,7 @@
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
 #include "platform/media/player_view.h"
+#include "support/waits.h"
 #include "video_fixture.h"
 
 using namespace gt::media;
@@ -19,7 +20,7 @@ MediaTime frameTime(int n) {
 
 // Waits until the player has shown the frame of everything asked of it.
 bool settle(Player& player) {
-    return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
+    return QTest::qWaitFor([&] { return !player.isBusy(); }, gt::test::hangMs);
 }
 
 int shownNumber(const Player& player) {
@@ -95,7 +96,7 @@ TEST(Player, PlaysToTheEndAndTellsItsObservers) {
     EXPECT_EQ(player.rate(), 0.75);
     player.setRate(1.0);  // changes the rate at once while playing
     EXPECT_EQ(player.rate(), 1.0);
-    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_TRUE(ended.wait(gt::test::hangMs));
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.currentTime(), player.duration());
     ASSERT_TRUE(settle(player));
@@ -201,7 +202,7 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
     for (int i = 0; i < 8; ++i) group.stepBackward();
     EXPECT_GT(-group.waitingSteps(), 0);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
+        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, gt::test::hangMs));
     EXPECT_EQ(shownNumber(first), 37);
     EXPECT_EQ(shownNumber(second), 22);
     int a = 45, b = 30;
@@ -212,14 +213,14 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
     }
     for (int i = 0; i < 3; ++i) group.stepForward();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, 10000));
+        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, gt::test::hangMs));
     EXPECT_EQ(shownNumber(first), 40);
     EXPECT_EQ(shownNumber(second), 25);
 
     // The players' readers share the group's budget; a player taken out gets its own again.
     EXPECT_EQ(group.frameBudget()->users(), 2);
     group.remove(&second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->users() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group.frameBudget()->users() == 1; }, gt::test::hangMs));
 }
 
 namespace {
@@ -269,7 +270,7 @@ TEST(Player, AStretchOfACompositionPlaysAsAVideoOfItsOwn) {
     player.seek({13, 10});
     ASSERT_TRUE(settle(player));
     player.play(1.0);
-    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_TRUE(ended.wait(gt::test::hangMs));
     EXPECT_EQ(player.currentTime(), (MediaTime{3, 2}));
 
     // A whole file opened afterwards plays whole again.

@@ -9,6 +9,7 @@
 #include "platform/media/picture_form.h"
 #include "platform/media/player.h"
 #include "platform/media/player_view.h"
+#include "support/waits.h"
 #include "video_fixture.h"
 
 using namespace gt::media;
@@ -17,7 +18,7 @@ namespace clips = gt::test::media;
 namespace {
 
 bool settle(Player& player) {
-    return QTest::qWaitFor([&] { return !player.isBusy(); }, 10000);
+    return QTest::qWaitFor([&] { return !player.isBusy(); }, gt::test::hangMs);
 }
 
 MediaTime frameTime(int n) {

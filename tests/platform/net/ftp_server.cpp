@@ -1,4 +1,5 @@
 #include "ftp_server.h"
+#include "support/waits.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -232,7 +233,7 @@ void LocalFtpServer::start(const QString& script, const QStringList& arguments) 
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start(QStringLiteral("/usr/bin/python3"),
                    QStringList{"-c", QString::fromLatin1(listenScript) + script} + arguments);
-    if (!process_.waitForStarted(5000)) return;
+    if (!process_.waitForStarted(gt::test::hangMs)) return;
     // The port line comes once the server listens; what the server says before it is kept.
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
@@ -258,7 +259,7 @@ TestCertificate makeTestCertificate(const QString& folder) {
     openssl.start("openssl",
                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
                    "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+    if (!openssl.waitForFinished(gt::test::hangMs) || openssl.exitStatus() != QProcess::NormalExit ||
         openssl.exitCode() != 0)
         return {};
     QFile k(key), c(cert), both(folder + "/server.pem");

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -15,7 +16,7 @@ inline bool havePopplerTools() {
 inline QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(gt::test::hangMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QString>
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -18,7 +19,7 @@ inline QString makeTinyPoseModel(const QString& folder, int height, int width, i
     p.start(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(GT_TINY_POSE_SCRIPT), out, QString::number(height), QString::number(width),
              QString::number(joints)});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(gt::test::hangMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (error) *error = QString::fromUtf8(p.readAllStandardError()) + p.errorString();
         return {};
     }

@@ -9,6 +9,7 @@
 #include "support/log_capture.h"
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
+#include "support/waits.h"
 #include "video_tools/athleterenamer/athleterenamerVC.h"
 
 namespace gt::video_tools {
@@ -48,7 +49,7 @@ protected:
         QSignalSpy finished(vc.get(), &athleterenamerVC::renameFinished);
         vc->changeB->click();
         if (!vc->isRenaming()) return finished.count() > 0;
-        return finished.wait(30000);
+        return finished.wait(gt::test::hangMs);
     }
     // A folder of three analysis files in three folders, the second without videos.
     void threeFolders() {
@@ -179,7 +180,7 @@ TEST_F(AthleteRenamerScreen, ARenameShowsItsProgressFileByFileAndEndsDone) {
     EXPECT_TRUE(vc->isRenaming());
     EXPECT_FALSE(vc->importB->isEnabled());
     EXPECT_FALSE(vc->changeB->isEnabled());
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     EXPECT_TRUE(vc->importB->isEnabled());
     EXPECT_TRUE(vc->changeB->isEnabled());
     EXPECT_EQ(shown, (std::vector<std::pair<QString, QString>>{

@@ -14,6 +14,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 #include "video_tools/testscreens/singlerecordingVC.h"
 #include "video_tools/testscreens/testclassVC.h"
 
@@ -74,7 +75,7 @@ TEST_F(TestScreens, KeyAChartsTheWinnersAgainstTheIdealRun) {
     LogCapture log;
     dialogs->answerOpenPanel({QString::fromStdString(dir().string())});
     QTest::keyClick(vc.get(), Qt::Key_A);
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(finished.wait(gt::test::hangMs));
     EXPECT_TRUE(log.contains("First button clicked"));
     ASSERT_EQ(vc->fpersFirst.size(), 2u);
     EXPECT_NEAR(vc->fpersFirst[0], 3.0, 1e-9);

@@ -5,13 +5,14 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include "support/waits.h"
 
 namespace gt::tracking::test {
 
 inline bool runFfmpeg(const QStringList& args) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+    return ffmpeg.waitForFinished(gt::test::hangMs) && ffmpeg.exitStatus() == QProcess::NormalExit &&
            ffmpeg.exitCode() == 0;
 }
 
