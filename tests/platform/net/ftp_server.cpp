@@ -235,7 +235,7 @@ void LocalFtpServer::start(const QString& script, const QStringList& arguments) 
                    QStringList{"-c", QString::fromLatin1(listenScript) + script} + arguments);
     if (!process_.waitForStarted(gt::test::hangMs)) return;
     // The port line comes once the server listens; what the server says before it is kept.
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(gt::test::hangMs);
     while (!deadline.hasExpired()) {
         while (process_.canReadLine()) {
             const QByteArray line = process_.readLine();
