@@ -38,6 +38,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -732,4 +733,3 @@ TEST(GaugeViewTest, TheLabelSitsInTheMiddleThirdOnTheCentreLine) {
 }  // namespace gt::test
 
 #include "session_screen_test.moc"
-#include "support/waits.h"

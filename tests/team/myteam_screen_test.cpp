@@ -30,6 +30,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 #include "team/ui/myTeamVC.h"
 #include "team/ui/newAthleteForMyTeamVC.h"
 #include "team/ui/team_report_chain.h"
@@ -662,7 +663,6 @@ TEST_F(TeamScreen, TheBornPickerShowsAndStoresTheBirthYear) {
 }  // namespace gt
 
 #include "app/places/places.h"
-#include "support/waits.h"
 
 namespace gt {
 namespace {
