@@ -30,7 +30,7 @@ class FakeBrowser : public QObject, public SessionBrowser {
 public:
     void updateWatchedMarks() override { ++marks; }
     void applySessionFilters() override { ++filters; }
-    void sessionSaved(const std::filesystem::path&) override {}
+    void sessionSaved(const gt::eventdataRef&, const std::string&) override {}
     void refreshAfterAnalysisFileSaved() override {}
     bool hasImportingFolders() const override { return folders; }
     int marks = 0, filters = 0;
