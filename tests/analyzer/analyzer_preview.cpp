@@ -21,7 +21,6 @@
 #include "records/coding/coding.h"
 #include "records/sensors/boat_motion_defaults.h"
 #include "records/sensors/fixed_camera_file.h"
-#include "support/waits.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ bool video(const std::filesystem::path& path, double start, int seconds) {
                        QString("testsrc2=size=640x360:rate=25:duration=%1").arg(seconds), "-c:v", "libx264",
                        "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-metadata", "description=" + when,
                        "-movflags", "use_metadata_tags", QString::fromStdString(path.string())});
-    return p.waitForFinished(gt::test::hangMs) && p.exitCode() == 0;
+    return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
 bool writeDemoSession(const std::filesystem::path& folder) {
