@@ -493,7 +493,7 @@ TEST_F(TeamScreen, TheCrossPageOfAReportWithoutCrossResultsSaysSo) {
     const std::vector<pdf::Page>& pages = reports[2].pages;
     QProcess info;
     info.start("pdfinfo", {file});
-    ASSERT_TRUE(info.waitForFinished(30000));
+    ASSERT_TRUE(info.waitForFinished(gt::test::hangMs));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages.size()))));
     // A page's section title stands at the top, 80 points under the edge.

@@ -329,7 +329,7 @@ TEST_F(AnalyzerScreen, ExportedSessionsHaveNoStrokeSpanningARecordersMark) {
     import(file("long.gkb"));
     QSignalSpy done(vc.get(), &bmAnalyzerVC::exportFinished);
     QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
-    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(done.wait(gt::test::hangMs));
     const auto session = decodeDocument<smartAlldata_v4>(readFile(file("long.bms")));
     ASSERT_TRUE(session);
     ASSERT_GT(session->strokesData.size(), 1000u);
