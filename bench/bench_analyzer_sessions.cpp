@@ -4,22 +4,27 @@
 // bare parse. The build runs on the load job's thread alone, limit 2.4 (it holds 2.2 on a quiet
 // machine: a typed decode that makes every record, against a parse that makes none), and as the
 // screen runs it, a load job on the thread pool that reads the files side by side with the
-// pool's idle threads, limit 1.6 times the thread alone of the same run (it holds 1.45 to 1.5:
-// each file's runs are made apart and moved into the list, and the helpers' caches start cold). The build and
-// the bare parse are taken in turns in the same run and compared by their medians, so the shared machine's
-// load falls on both alike. The wall-clock ratio is printed beside: it depends on how quickly idle cores
-// wake, so it is reported, not held to a limit. So is, taken in the same turns, the CPU time of reading the
-// files and checking them as strictly as the typed decode does without making any record: the floor of any
+// pool's idle threads, limit 1.5 times the thread alone of the same run (it holds 1.1 to 1.45 at
+// load 50 to 65: each helper's first file of a build costs about three times a warm one, its
+// caches cold, and each file's runs are made apart and moved into the list). Either way the load
+// job runs on a pool thread and the list is let go on the screen's, as in the screen. The build
+// and the bare parse are taken in turns in the same run and compared by their medians, so the
+// shared machine's load falls on both alike. The wall-clock ratio is printed beside: it depends on
+// how quickly idle cores wake, so it is reported, not held to a limit. So are a build's context
+// switches and page faults, and, taken in the same turns, the CPU time of reading the files and
+// checking them as strictly as the typed decode does without making any record: the floor of any
 // build that keeps the files' strict reading.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QtConcurrent>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,14 +71,27 @@ struct Took {
     double wall = 0;
     double cpu = 0;
     double releaseCpu = 0;  // the build's list let go, after its clock
+    double switches = 0;    // context switches of every thread, voluntary or not
+    double pageFaults = 0;  // minor ones: fresh pages the heap touched
 };
+
+rusage usageNow() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u;
+}
 
 template <class F>
 Took timed(F&& f) {
+    const rusage u0 = usageNow();
     const double c0 = processCpuSeconds();
     const auto t0 = Clock::now();
     f();
-    return {seconds(Clock::now() - t0), processCpuSeconds() - c0};
+    Took took{seconds(Clock::now() - t0), processCpuSeconds() - c0};
+    const rusage u1 = usageNow();
+    took.switches = static_cast<double>((u1.ru_nvcsw - u0.ru_nvcsw) + (u1.ru_nivcsw - u0.ru_nivcsw));
+    took.pageFaults = static_cast<double>(u1.ru_minflt - u0.ru_minflt);
+    return took;
 }
 
 Took bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser) {
@@ -103,13 +121,20 @@ Took strictCheck(const std::vector<fs::path>& paths) {
 // the job's thread alone) and computes the list's percentages and maxima; the screen's thread
 // takes the result. The build ends there: the screen keeps the list, and letting it go is the
 // work of whatever replaces it, timed apart. Negative times: the build did not make every run.
+// The job is waited for as the screen's watcher waits, never run on the waiting thread: a
+// QFuture's result would run a job not yet started on the thread asking for it, here the
+// bench's own, whose caches the bare parse and the last list's release have just warmed.
 Took mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
     bool whole = false;
     gt::analyzer::MixedBuild build;
     Took took = timed([&] {
-        auto job = QtConcurrent::run(
-            [&] { return gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
-        build = job.takeResult();
+        // Held by the job too: it may still be in set_value when get() returns.
+        auto made = std::make_shared<std::promise<gt::analyzer::MixedBuild>>();
+        auto result = made->get_future();
+        QThreadPool::globalInstance()->start([made, &paths, sideBySide] {
+            made->set_value(gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0));
+        });
+        build = result.get();
         whole = build.runs.size() == 10 * paths.size() && build.maxima;
     });
     took.releaseCpu = timed([&] { build = {}; }).cpu;
@@ -128,7 +153,7 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     const auto& paths = files(static_cast<int>(state.range(1)));
     const bool sideBySide = state.range(0) != 0;
     simdjson::dom::parser parser;
-    std::vector<double> bareWall, bareCpu, buildWall, buildCpu, releaseCpu, checkCpu;
+    std::vector<double> bareWall, bareCpu, buildWall, buildCpu, releaseCpu, checkCpu, switches, pageFaults;
     int turn = 0;
     for (auto _ : state) {
         Took b, m, c;
@@ -153,6 +178,8 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
         buildCpu.push_back(m.cpu);
         releaseCpu.push_back(m.releaseCpu);
         checkCpu.push_back(c.cpu);
+        switches.push_back(m.switches);
+        pageFaults.push_back(m.pageFaults);
         state.SetIterationTime(m.wall);
     }
     const double cpuRatio = median(buildCpu) / median(bareCpu);
@@ -162,6 +189,9 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     state.counters["cpu_times_bare_parse"] = cpuRatio;
     // What the strict reading alone costs, whatever is built on it.
     state.counters["strict_check_cpu_times_bare_parse"] = median(checkCpu) / median(bareCpu);
+    // A build's context switches and minor page faults, every thread's.
+    state.counters["build_switches"] = median(switches);
+    state.counters["build_page_faults"] = median(pageFaults);
     state.counters["bare_ms"] = median(bareWall) * 1e3;
     state.counters["build_ms"] = median(buildWall) * 1e3;
     // The wall clock's ratio: with the files side by side it depends on idle cores waking.
@@ -171,7 +201,7 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     if (!sideBySide) aloneRatio[state.range(1)] = cpuRatio;
     const double alone = aloneRatio.count(state.range(1)) ? aloneRatio[state.range(1)] : 0;
     if (sideBySide && alone > 0) state.counters["cpu_times_thread_alone"] = cpuRatio / alone;
-    const double limit = sideBySide ? 1.6 * alone : 2.4;
+    const double limit = sideBySide ? 1.5 * alone : 2.4;
     if (limit > 0 && cpuRatio > limit) {
         // The counters are not shown beside a failure: its text carries the figures.
         const std::string failure = "the build's CPU time is " + std::to_string(cpuRatio) +
