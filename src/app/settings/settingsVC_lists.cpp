@@ -8,8 +8,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/app_state.h"
+#include "app/helpers/name_popup.h"
 #include "app/preferences/preferences.h"
 #include "app/settings/settingsVC.h"
 #include "app/settings/settings_lists.h"
@@ -23,12 +27,53 @@ using settingsui::selectedRow;
 using settingsui::selectedRows;
 using settingsui::textCell;
 
+namespace {
+
+// A list of names gives its name column the width of its widest name, at least forty characters'
+// worth and at most a third of the screen; a longer name is cut at its tail and read whole in its
+// tooltip. The other columns take the width of their contents, the name column the rest.
+void fitNameColumn(QTableWidget* table, int nameColumn) {
+    const QFontMetrics fm(table->font());
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    int widest = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (const QTableWidgetItem* item = table->item(r, nameColumn))
+            widest = std::max(widest, fm.horizontalAdvance(item->text()));
+    const QScreen* screen = table->screen();
+    const int most = std::max(200, (screen ? screen->availableGeometry().width() : 1280) / 3);
+    const int room = std::min(std::max(widest, 40 * fm.averageCharWidth()) + margins, most);
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (QTableWidgetItem* item = table->item(r, nameColumn))
+            item->setToolTip(fm.horizontalAdvance(item->text()) + margins > room ? item->text() : QString());
+    int others = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (c == nameColumn) continue;
+        table->resizeColumnToContents(c);
+        others += table->columnWidth(c);
+    }
+    QStyle* style = table->style();
+    table->setMinimumWidth(others + room +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, table) +
+                           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) + 4);
+}
+
+void keepNamesOnOneLine(QTableWidget* table, int nameColumn) {
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+}
+
+}  // namespace
+
 void settingsVC::buildMyTeamSection() {
     auto* grid = new QGridLayout(myTeamV);
     mtAthleteCB = new QComboBox(myTeamV);
     mtAthleteCB->setObjectName(QStringLiteral("mtAthleteCB"));
     mtAthleteCB->setEditable(true);
     mtAthleteCB->setInsertPolicy(QComboBox::NoInsert);
+    fitPopUpToNames(mtAthleteCB);
     mtCatPUB = new QComboBox(myTeamV);
     mtCatPUB->setObjectName(QStringLiteral("mtCatPUB"));
     mtCountryPUB = new QComboBox(myTeamV);
@@ -57,8 +102,9 @@ void settingsVC::buildMyTeamSection() {
     right->addWidget(mtMyAthletesTV, 0, 0);
     right->addWidget(mtpoiTV, 1, 0);
     grid->addLayout(right, 1, 3);
-    mtRankingAthletesTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    mtpoiTV->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    keepNamesOnOneLine(mtRankingAthletesTV, 1);
+    keepNamesOnOneLine(mtMyAthletesTV, 0);
+    keepNamesOnOneLine(mtpoiTV, 1);
     for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
     grid->setColumnStretch(3, 1);
     grid->addWidget(addTeam, 2, 0);
@@ -124,6 +170,7 @@ void settingsVC::reloadRankingAthletes() {
             t->setItem(r, c, textCell(text));
         }
     }
+    fitNameColumn(t, settingsui::columnWithIdentifier(t, QStringLiteral("nameID")));
 }
 
 void settingsVC::reloadMyTeam() {
@@ -132,6 +179,7 @@ void settingsVC::reloadMyTeam() {
     for (int r = 0; r < mtMyAthletesTV->rowCount(); ++r)
         mtMyAthletesTV->setItem(
             r, 0, textCell(QString::fromStdString(curMyTeam[static_cast<std::size_t>(r)].name)));
+    fitNameColumn(mtMyAthletesTV, 0);
 }
 
 void settingsVC::reloadPoI() {
@@ -154,6 +202,7 @@ void settingsVC::reloadPoI() {
             mtpoiTV->setItem(r, c, textCell(text));
         }
     }
+    fitNameColumn(mtpoiTV, settingsui::columnWithIdentifier(mtpoiTV, QStringLiteral("nameID")));
 }
 
 void settingsVC::tableSelectionChanged() {

@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 #include "planning/season_tools/season_copy.h"
 #include "planning/season_view.h"
@@ -43,8 +45,12 @@ void copyyearVC::viewDidLoad() {
     buttons->addWidget(cancelB);
     buttons->addWidget(acceptB);
     root->addLayout(buttons);
-    copynamePUB->setMinimumWidth(180);
-    setFixedSize(sizeHint().expandedTo(QSize(420, 130)));
+    // The window takes the size its contents ask for once they show (a child not shown yet asks
+    // for nothing), the longest name whole; never narrower than it always was.
+    const QMargins around = root->contentsMargins();
+    root->addSpacerItem(new QSpacerItem(420 - around.left() - around.right(), 0, QSizePolicy::Fixed));
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    fitPopUpToNames(copynamePUB);
 
     const planningdatac_v6& planning = appState().curPlanning;
     for (const auto& athlete : planning.athletes) copynamePUB->addItem(QString::fromStdString(athlete.name));

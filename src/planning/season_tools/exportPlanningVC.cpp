@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "planning/season_tools/planning_export.h"
@@ -29,7 +30,7 @@ void exportPlanningVC::viewDidLoad() {
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     athletePUB = named(new QComboBox(this), "athletePUB");
-    athletePUB->setMinimumWidth(180);
+    fitPopUpToNames(athletePUB);
     selectedAthleteExportB = named(new QCheckBox(this), "selectedAthleteExportB");
     selectedAthleteExportB->setChecked(false);
     selectedAthleteExportB->hide();  // nothing reads it

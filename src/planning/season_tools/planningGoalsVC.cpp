@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 #include "core/log.h"
 #include "planning/season_tools/season_goals.h"
@@ -43,6 +44,7 @@ void planningGoalsVC::viewDidLoad() {
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     athletePUB = named(new QComboBox(this), "athletePUB");
+    fitPopUpToNames(athletePUB);
     yearPUB = named(new QComboBox(this), "yearPUB");
     goalsPUB = named(new QComboBox(this), "goalsPUB");
     goalsPUB->setMinimumWidth(200);

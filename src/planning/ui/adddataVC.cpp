@@ -6,14 +6,18 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 #include "app/installation/installation_settings.h"
 #include "core/atomic_file.h"
@@ -54,7 +58,7 @@ void adddataVC::viewDidLoad() {
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     athletePUB = named(new QComboBox(this), "athletePUB");
-    athletePUB->setMinimumWidth(180);
+    fitPopUpToNames(athletePUB);
     yearPUB = named(new QComboBox(this), "yearPUB");
     progressInd = named(new QProgressBar(this), "progressInd");
     progressInd->setRange(0, 0);
@@ -128,6 +132,16 @@ void adddataVC::reloadDataTable() {
     for (int row = 0; row < adddataTV->rowCount(); ++row)
         for (int c = 0; c < adddataTV->columnCount(); ++c)
             adddataTV->setCellWidget(row, c, dataImportCell(*this, columns[c], row));
+    // The last update's column holds a date and time of the coach's locale whole, as wide before
+    // the first import as after it.
+    const int lastUpdate = static_cast<int>(columns.indexOf(QStringLiteral("idLastUpdate")));
+    const QString widestDate =
+        QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, adddataTV) + 8;
+    adddataTV->resizeColumnToContents(lastUpdate);
+    adddataTV->setColumnWidth(lastUpdate, std::max(adddataTV->columnWidth(lastUpdate),
+                                                   adddataTV->fontMetrics().horizontalAdvance(widestDate)) +
+                                              padding);
 }
 
 void adddataVC::importHeartFile(const std::filesystem::path& file) {

@@ -19,6 +19,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/stepper.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
@@ -107,6 +108,8 @@ void newgroupVC::buildViews() {
     athletenameCB = named(new QComboBox(this), "athletenameCB");
     athletenameCB->setEditable(true);
     athletenameCB->setInsertPolicy(QComboBox::NoInsert);
+    fitPopUpToNames(athletesPUB);
+    fitPopUpToNames(athletenameCB);
     emailTF = named(new QLineEdit(this), "emailTF");
     cat1PUB = named(new QComboBox(this), "cat1PUB");
     cat2PUB = named(new QComboBox(this), "cat2PUB");

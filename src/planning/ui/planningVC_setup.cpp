@@ -20,6 +20,7 @@
 #include "app/app_state.h"
 #include "app/helpers/highlight_header.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 #include "app/stored_planning.h"
 #include "planning/calendar/exportcalendarVC.h"
@@ -133,7 +134,7 @@ void planningVC::buildViews() {
     // Athlete, season, the other windows and the save status.
     auto* top = new QHBoxLayout;
     athletePUB = named(new QComboBox(this), "athletePUB");
-    athletePUB->setMinimumWidth(180);
+    fitPopUpToNames(athletePUB);
     yearPUB = named(new QComboBox(this), "yearPUB");
     yearPUB->setMinimumWidth(80);
     top->addWidget(new QLabel(QStringLiteral("Athlete"), this));

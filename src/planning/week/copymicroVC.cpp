@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 #include "planning/season_view.h"
 #include "planning/ui/planningVC.h"
@@ -28,7 +30,7 @@ void copymicroVC::viewDidLoad() {
     tocopynameL = named(new QLabel(this), "tocopynameL");
     tocopyyearL = named(new QLabel(this), "tocopyyearL");
     tocopymicroPUB = named(new QComboBox(this), "tocopymicroPUB");
-    copynamePUB->setMinimumWidth(180);
+    fitPopUpToNames(copynamePUB);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Copy from"), this), 0, 0);
     grid->addWidget(copynamePUB, 0, 1);
@@ -51,7 +53,11 @@ void copymicroVC::viewDidLoad() {
     buttons->addWidget(cancelB);
     buttons->addWidget(acceptB);
     root->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(560, 140)));
+    // The window takes the size its contents ask for once they show (a child not shown yet asks
+    // for nothing), the longest name whole; never narrower than it always was.
+    const QMargins around = root->contentsMargins();
+    root->addSpacerItem(new QSpacerItem(560 - around.left() - around.right(), 0, QSizePolicy::Fixed));
+    root->setSizeConstraint(QLayout::SetFixedSize);
 
     const planningdatac_v6& planning = appState().curPlanning;
     for (const auto& athlete : planning.athletes) copynamePUB->addItem(QString::fromStdString(athlete.name));

@@ -44,6 +44,9 @@ public:
     explicit WeekCanvasView(microcreatorVC* screen, QWidget* parent);
 
 protected:
+    // The tiles and boxes let the mouse through to the canvas, which drags them: their tooltips
+    // (a cut title read whole) are shown from here.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

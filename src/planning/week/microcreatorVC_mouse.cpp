@@ -3,9 +3,11 @@
 // slot's sessions there, or copies them with Ctrl alone, and a box let go on the time grid goes
 // back to its own time; a double click opens the editor.
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "app/helpers/segmented_control.h"
 #include "core/log.h"
@@ -40,7 +42,34 @@ planning::Frame frameOf(const QWidget* view, planning::CanvasX across) {
             static_cast<double>(g.height())};
 }
 
+// The topmost, innermost shown widget of `parent` at `at` (in the parent's coordinates), whether
+// it takes mouse events or not.
+const QWidget* shownChildAt(const QWidget* parent, QPoint at) {
+    const QObjectList& children = parent->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto* child = qobject_cast<const QWidget*>(*it);
+        if (!child || child->isWindow() || !child->isVisible() || !child->geometry().contains(at)) continue;
+        const QWidget* inner = shownChildAt(child, at - child->pos());
+        return inner ? inner : child;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool WeekCanvasView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return viewwithkeyevent::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QWidget* under = shownChildAt(this, help->pos());
+    if (!under || under->toolTip().isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), under->toolTip(), this,
+                       QRect(under->mapTo(this, QPoint(0, 0)), under->size()));
+    return true;
+}
 
 WeekCanvasView::WeekCanvasView(microcreatorVC* screen, QWidget* parent)
     : viewwithkeyevent(parent), screen_(screen) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
 
 namespace gt {
@@ -72,6 +73,7 @@ detailspdfVC::detailspdfVC(QWidget* parent) : ViewControllerBase(parent) {
     setWindowTitle(QStringLiteral("Report contents"));
     auto* root = new QVBoxLayout(this);
     athletePUB = named(new QComboBox(this), "athletePUB");
+    fitPopUpToNames(athletePUB);
     yearsforreportTV = makeTable(this, "yearsforreportTV");
     itemsforreportTV = makeTable(this, "itemsforreportTV");
     root->addWidget(athletePUB);

@@ -14,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
 #include "core/colors.h"
@@ -72,7 +73,7 @@ detailsVC::detailsVC(QWidget* parent) : ViewControllerBase(parent) {
     yearPUB = outlet(new QComboBox(this), "yearPUB");
     mainselectionPUB = outlet(new QComboBox(this), "mainselectionPUB");
     selectionPUB = outlet(new QComboBox(this), "selectionPUB");
-    athletePUB->setMinimumWidth(180);
+    fitPopUpToNames(athletePUB);
 
     overviewV = outlet(new QWidget(this), "overviewV");
     trainingOverview1V = outlet(new charts::PieChartView(overviewV), "trainingOverview1V");

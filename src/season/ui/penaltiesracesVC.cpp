@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/helpers/name_popup.h"
 #include "app/helpers/segmented_control.h"
 #include "core/log.h"
 #include "platform/charts/chart_kinds.h"
@@ -25,7 +26,7 @@ penaltiesracesVC::penaltiesracesVC(QWidget* parent) : ViewControllerBase(parent)
     athletesCB->setObjectName(QStringLiteral("athletesCB"));
     athletesCB->setEditable(true);
     athletesCB->setInsertPolicy(QComboBox::NoInsert);
-    athletesCB->setMinimumWidth(220);
+    fitPopUpToNames(athletesCB, 220);
     chartView = new SeasonChartView(this);
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setMinimumSize(640, 380);

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "app/helpers/segmented_control.h"
 #include "core/log.h"
 #include "platform/charts/combined_chart.h"
@@ -32,7 +33,7 @@ penaltiesyearVC::penaltiesyearVC(QWidget* parent) : ViewControllerBase(parent) {
     athleteCB->setObjectName(QStringLiteral("athleteCB"));
     athleteCB->setEditable(true);
     athleteCB->setInsertPolicy(QComboBox::NoInsert);
-    athleteCB->setMinimumWidth(220);
+    fitPopUpToNames(athleteCB, 220);
     auto box = [this](const char* name, const char* title, bool on) {
         auto* b = new QCheckBox(QString::fromLatin1(title), this);
         b->setObjectName(QString::fromLatin1(name));

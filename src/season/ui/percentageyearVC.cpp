@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "app/helpers/key_commands.h"
+#include "app/helpers/name_popup.h"
 #include "core/log.h"
 #include "platform/charts/chart_kinds.h"
 #include "season/ui/season_ui_kit.h"
@@ -26,7 +27,7 @@ percentageyearVC::percentageyearVC(QWidget* parent) : ViewControllerBase(parent)
     athletenameCB->setObjectName(QStringLiteral("athletenameCB"));
     athletenameCB->setEditable(true);
     athletenameCB->setInsertPolicy(QComboBox::NoInsert);
-    athletenameCB->setMinimumWidth(220);
+    fitPopUpToNames(athletenameCB, 220);
     auto box = [this](const char* name, const char* title) {
         auto* b = new QCheckBox(QString::fromLatin1(title), this);
         b->setObjectName(QString::fromLatin1(name));

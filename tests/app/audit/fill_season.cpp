@@ -10,6 +10,8 @@
 #include <numeric>
 
 #include "app/app_state.h"
+#include "app/helpers/segmented_control.h"
+#include "app/settings/settingsVC.h"
 #include "app/view_controller.h"
 #include "filled_screens.h"
 #include "performance/performanceanalysisVC.h"
@@ -139,6 +141,33 @@ QWidget* team(FillContext& c) {
     return screen->window();
 }
 
+// The settings' My team section: a ranking list of twenty athletes under names of forty
+// characters, all of them in the team, as the coach sees it after adding them.
+QWidget* settingsWithTwentyAthletes(FillContext& c) {
+    for (std::size_t a = 0; a < fortyCharacterNames().size(); ++a) {
+        const std::string& name = fortyCharacterNames()[a];
+        c.state.icfRankingList.push_back({name,
+                                          a % 2 ? "ESP" : "CZE",
+                                          {std::int64_t(a + 1)},
+                                          {a % 2 ? "WK1" : "MK1"},
+                                          {900.0f - float(a)}});
+        c.state.myTeamList.push_back(
+            athleteOf(name, {categoryOf(a % 2 ? "WK1" : "MK1", {})}, 1995 + int(a % 10)));
+    }
+    c.state.myPoIList = poiStruct{{{"MK1", {}}, {"WK1", {}}}};
+    for (std::size_t a = 0; a < 10; ++a)
+        c.state.myPoIList->cats[0].athletes.push_back({fortyCharacterNames()[a], std::int64_t(a + 1)});
+    registerSettingsScreens();
+    auto* screen = present<QWidget>("settings");
+    screen->findChild<SegmentedControl*>(QStringLiteral("settingsSC"))->clickSegment(4);
+    QApplication::processEvents();
+    expectRows(screen->window(), "mtMyAthletesTV", 20);
+    expectRows(screen->window(), "mtRankingAthletesTV", 20);
+    expectRows(screen->window(), "mtpoiTV", 10);
+    expectShown(screen->window(), {fortyCharacterNames()[0], fortyCharacterNames()[19]});
+    return screen->window();
+}
+
 // What the coach marked on a run: a touch or a fifty on some sections, with every detail; each
 // upstream gate passed with its stroke and direction; two time losses, on an upstream and on a
 // wave. The codes go round their lists, so every style and reason has a slice or a bar.
@@ -246,6 +275,7 @@ std::vector<FilledScreen> seasonScreens() {
         {"selectionraces/overview", [](FillContext& c) { return selectionRaces(c, -1); }},
         {"selectionraces/race", [](FillContext& c) { return selectionRaces(c, 1); }},
         {"myTeam/twentyAthletes", team},
+        {"settings/myTeamOfTwenty", settingsWithTwentyAthletes},
         {"performanceanalysis/season", [](FillContext& c) { return performance(c, "ICF Ranking"); }},
         {"performanceanalysis/races", [](FillContext& c) { return performance(c, "Races"); }},
         {"performanceanalysis/penalties",

@@ -4,16 +4,20 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include "app/app_state.h"
 #include "app/helpers/segmented_control.h"
 #include "app/view_controller.h"
 #include "filled_screens.h"
+#include "planning/planning_files.h"
 #include "planning/planning_fixture.h"
+#include "planning/ui/adddataVC.h"
 #include "planning/ui/planningVC.h"
 #include "planning/week/canvas_geometry.h"
 #include "planning/week/microcreatorVC.h"
@@ -26,12 +30,23 @@
 #include "support/laptop_screen.h"
 #include "support/largest_race.h"
 #include "support/scripted_app_state.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace gt::test {
 
 const std::vector<std::string>& longNames() {
     return longestStartListNames();
+}
+
+const std::vector<std::string>& fortyCharacterNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const char* third : {" Dvořáková", " Ibarrondo"})
+            for (const std::string& name : longNames()) all.push_back(name + third);
+        return all;
+    }();
+    return names;
 }
 
 namespace {
@@ -114,6 +129,75 @@ QWidget* weekPlanner(FillContext& c, int view) {
     return canvas->window();
 }
 
+// The coach opens the season planning, then the group's planning file: twenty athletes under
+// names of forty characters, the first two with their seasons filled.
+planningVC* seasonPlanningOpeningTheGroupsFile(FillContext& c) {
+    fillPlanning(c.state);
+    for (std::size_t a = 2; a < fortyCharacterNames().size(); ++a)
+        c.state.curPlanning.athletes.push_back(plannedAthlete(fortyCharacterNames()[a], {2026}));
+    const auto file = c.dir / "group.planning";
+    EXPECT_TRUE(planning::writePlanningFile(file, c.state.curPlanning).has_value());
+    c.state.curPlanning = {};
+    auto* screen = present<planningVC>("planning");
+    c.state.screens.curPlanningVC = screen;
+    auto* dialogs = dynamic_cast<ScriptedDialogs*>(&c.state.dialogs());
+    dialogs->answerOpenPanel({QString::fromStdString(file.string())});
+    screen->openPlanningFile();
+    QApplication::processEvents();
+    EXPECT_EQ(c.state.curPlanning.athletes.size(), 20u) << "the group's planning did not open";
+    expectShown(screen->window(), {longNames()[0], fortyCharacterNames()[19]});
+    return screen;
+}
+
+// The data import of the first athlete's season, opened from the season planning's button: heart
+// data from a CSV and the statistics of a folder of analysis files, each with its date shown.
+QWidget* dataImportAfterTwoImports(FillContext& c) {
+    planningVC* planning = seasonPlanningOpeningTheGroupsFile(c);
+    planning->findChild<QPushButton*>(QStringLiteral("adddataB"))->click();
+    QApplication::processEvents();
+    adddataVC* screen = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!screen && top->isVisible())
+            screen =
+                qobject_cast<adddataVC*>(top) ? qobject_cast<adddataVC*>(top) : top->findChild<adddataVC*>();
+    if (!screen) {
+        ADD_FAILURE() << "Import data did not open";
+        return planning->window();
+    }
+    const yearsplannings_v6& season = c.state.curPlanning.athletes[0].year[0];
+    const QDate monday = planning::localDateTime(season.micros[3].monday).date();
+    writeFile(c.dir / "heart.csv", "day;rMSSD\n" + monday.toString(Qt::ISODate).toStdString() + ";;41,5\n");
+    std::filesystem::create_directories(c.dir / "sessions");
+    writeSevenSplitRace(c.dir / "sessions");
+    auto* dialogs = dynamic_cast<ScriptedDialogs*>(&c.state.dialogs());
+    auto* table = screen->findChild<QTableWidget*>(QStringLiteral("adddataTV"));
+    for (int row : {0, 1}) {
+        dialogs->answerOpenPanel(
+            {QString::fromStdString((row == 0 ? c.dir / "heart.csv" : c.dir / "sessions").string())});
+        qobject_cast<QPushButton*>(table->cellWidget(row, 3))->click();
+    }
+    // The rows' cells of before the imports go as the event loop's next turn deletes them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    for (int row : {0, 1}) {
+        const auto* date = qobject_cast<QLabel*>(table->cellWidget(row, 2));
+        EXPECT_TRUE(date && date->text() != QLatin1String("Unknown")) << "row " << row << " was not imported";
+    }
+    return screen->window();
+}
+
+// The twenty athletes of the group's planning in the season planning's state, as the copy
+// windows find them; `identifier` opened over them.
+QWidget* copyWindowOfTheGroup(FillContext& c, const char* identifier) {
+    fillPlanning(c.state);
+    for (std::size_t a = 2; a < fortyCharacterNames().size(); ++a)
+        c.state.curPlanning.athletes.push_back(plannedAthlete(fortyCharacterNames()[a], {2026}));
+    std::swap(c.state.curPlanning.athletes[0].name, c.state.curPlanning.athletes[10].name);
+    QWidget* window = present<QWidget>(identifier)->window();
+    expectShown(window, {fortyCharacterNames()[10], fortyCharacterNames()[19]});
+    return window;
+}
+
 QWidget* seasonPlanning(FillContext& c) {
     fillPlanning(c.state);
     c.state.curPlanning.athletes[0].year[0].micros[9].place = "La Seu d'Urgell";
@@ -134,6 +218,11 @@ std::vector<FilledScreen> trainingScreens() {
         {"microcreatorID/dayParts", [](FillContext& c) { return weekPlanner(c, 1); }},
         {"microcreatorID/timeline", [](FillContext& c) { return weekPlanner(c, 2); }},
         {"planning/season", seasonPlanning},
+        {"planning/groupsFile",
+         [](FillContext& c) { return seasonPlanningOpeningTheGroupsFile(c)->window(); }},
+        {"adddataID/twoImports", dataImportAfterTwoImports},
+        {"copyweekID/groupOfTwenty", [](FillContext& c) { return copyWindowOfTheGroup(c, "copyweekID"); }},
+        {"copytoID/groupOfTwenty", [](FillContext& c) { return copyWindowOfTheGroup(c, "copytoID"); }},
         {"newgroupID/season",
          [](FillContext& c) {
              fillPlanning(c.state);

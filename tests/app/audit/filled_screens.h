@@ -41,6 +41,8 @@ T* present(const char* identifier) {
 
 // Thirty-character names with the accents of the start lists.
 const std::vector<std::string>& longNames();
+// Twenty names of some forty characters: the long names with a third family name.
+const std::vector<std::string>& fortyCharacterNames();
 
 // The proof a fill gives that its data arrived, checked before the audit looks (a failed check
 // fails the case with what is missing): the rows of the item view named `view` (-1: no such

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -17,6 +18,7 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWidget>
 
 #include "planning/ui/planning_views.h"
@@ -97,6 +100,36 @@ int widest(const QFontMetrics& fm, const QString& text) {
 // An elided text with the whole one in the tooltip is cut by design.
 bool elidesByDesign(const QWidget* w, const QString& shown) {
     return !w->toolTip().isEmpty() && shown.contains(QChar(0x2026));
+}
+
+// The part of the widget on the screen: clipped by every ancestor, scroll areas' viewports too.
+QRect onScreenRect(const QWidget* w, const QWidget* window) {
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* at = w->parentWidget(); at && at != window; at = at->parentWidget())
+        r &= QRect(at->mapTo(window, QPoint(0, 0)), at->size());
+    return r & window->rect();
+}
+
+void hideShownTip() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("qtooltip_label")) top->hide();
+}
+
+// The tooltip a coach reads resting the mouse on the widget's middle: Qt asks the widget the
+// mouse is over (one that lets mouse events through to its parent is not), then its parents.
+// Empty for a widget scrolled out of view.
+QString tipUnderMouse(QWidget* window, const QWidget* w) {
+    const QRect seen = onScreenRect(w, window);
+    if (seen.isEmpty()) return QString();
+    const QPoint at = seen.center();
+    QWidget* under = window->childAt(at);
+    if (!under) under = window;
+    hideShownTip();
+    QHelpEvent asked(QEvent::ToolTip, under->mapFrom(window, at), window->mapToGlobal(at));
+    QApplication::sendEvent(under, &asked);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    hideShownTip();
+    return tip;
 }
 
 bool showsNanOrInf(const QString& text) {
@@ -331,7 +364,17 @@ private:
                 add("cut", tile, QStringLiteral("tile text ") + drawn.text);
             else if (drawn.text.contains(QChar(0x2026)) && tile->toolTip().isEmpty())
                 add("elided", tile, QStringLiteral("tile text ") + drawn.text);
+            else if (drawn.text.contains(QChar(0x2026)))
+                checkTipReached(tile, QStringLiteral("tile text ") + drawn.text);
         }
+    }
+
+    // A text cut with its whole in the widget's tooltip is read whole only if resting the mouse
+    // on it shows that tooltip.
+    void checkTipReached(const QWidget* w, const QString& shown) {
+        if (onScreenRect(w, window_).isEmpty()) return;
+        if (tipUnderMouse(window_, w) != w->toolTip())
+            add("tip", w, shown + QStringLiteral(": the mouse on it shows no tooltip with the whole"));
     }
 
     // A spin box narrower than its size hint squeezes its value or its arrows to a sliver; a
@@ -465,7 +508,29 @@ private:
     }
     static constexpr int readableNameCharacters = 18;
 
+    // The list a pop-up opens shows each of its items whole, or cut with the whole in the item's
+    // tooltip.
+    void checkComboList(QComboBox* combo) {
+        if (!combo->isEnabled() || combo->count() == 0 || internal(combo)) return;
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QRect room = list->viewport()->rect();
+        for (int i = 0; i < std::min(combo->count(), 60); ++i) {
+            const QModelIndex index = list->model()->index(i, combo->modelColumn(), list->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || index.data(Qt::ToolTipRole).toString() == text) continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics fm(font.canConvert<QFont>() ? font.value<QFont>() : list->font());
+            if (widest(fm, text) + 6 > room.width()) {
+                add("cut", combo, QStringLiteral("list item ") + text);
+                break;
+            }
+        }
+        combo->hidePopup();
+    }
+
     void checkCombo(QComboBox* combo, const QRect& seenRect) {
+        checkComboList(combo);
         const QString text = combo->currentText();
         if (text.isEmpty()) return;
         seen(combo, text);
@@ -486,7 +551,7 @@ private:
         if (text.trimmed().isEmpty()) return;
         seen(label, text);
         if (elidedUnasked(label, text)) add("elided", label, text);
-        if (elidesByDesign(label, text)) return;
+        if (elidesByDesign(label, text)) return checkTipReached(label, text);
         const QSize want = label->sizeHint();
         const QRect inside = label->contentsRect();
         const int haveWidth = std::min(seenRect.width(), label->width());
@@ -519,7 +584,7 @@ private:
         }
         seen(button, text);
         if (elidedUnasked(button, text)) add("elided", button, text);
-        if (elidesByDesign(button, text)) return;
+        if (elidesByDesign(button, text)) return checkTipReached(button, text);
         if (auto* tool = qobject_cast<QToolButton*>(button);
             tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;

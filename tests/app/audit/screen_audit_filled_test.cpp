@@ -33,6 +33,7 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
          "the player's full-screen button, a badge over the video's drop target"},
         {"tableanalyzer", "importDraggingIV", "the files' drop target over the table they fill"},
         {"smartBM", "backgroundIV", background},
+        {"settings", "backgroundIV", background},
         {"boatMotion", "backgroundIV", background},
         {"bmAnalyzer", "backgroundIV", background},
         {"bmAnalyzer", "importBMIV", "the recordings' drop target over the list it fills"},
