@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <numeric>
 
 #include "app/app_state.h"
@@ -165,6 +166,14 @@ QWidget* settingsWithTwentyAthletes(FillContext& c) {
     expectRows(screen->window(), "mtRankingAthletesTV", 20);
     expectRows(screen->window(), "mtpoiTV", 10);
     expectShown(screen->window(), {fortyCharacterNames()[0], fortyCharacterNames()[19]});
+    // Names of forty characters are given their room, not cut into their tooltips.
+    for (const char* list : {"mtRankingAthletesTV", "mtMyAthletesTV", "mtpoiTV"}) {
+        const auto* table = screen->findChild<QTableWidget*>(QLatin1String(list));
+        for (int r = 0; table && r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                EXPECT_TRUE(!table->item(r, c) || table->item(r, c)->toolTip().isEmpty())
+                    << list << " cuts " << qPrintable(table->item(r, c)->text());
+    }
     return screen->window();
 }
 

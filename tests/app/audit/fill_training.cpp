@@ -2,6 +2,7 @@
 // week planner with two sessions a day, the season planning and the interval windows.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -146,6 +147,14 @@ planningVC* seasonPlanningOpeningTheGroupsFile(FillContext& c) {
     QApplication::processEvents();
     EXPECT_EQ(c.state.curPlanning.athletes.size(), 20u) << "the group's planning did not open";
     expectShown(screen->window(), {longNames()[0], fortyCharacterNames()[19]});
+    // Each name of forty characters is whole in the athlete box, none left to its tooltip.
+    auto* athletes = screen->findChild<QComboBox*>(QStringLiteral("athletePUB"));
+    for (int i = 0; i < athletes->count(); ++i) {
+        athletes->setCurrentIndex(i);
+        EXPECT_TRUE(athletes->toolTip().isEmpty())
+            << "the athlete box cuts " << qPrintable(athletes->itemText(i));
+    }
+    athletes->setCurrentIndex(0);
     return screen;
 }
 
