@@ -62,6 +62,25 @@ bool expectRows(QWidget* window, const char* view, int rows) {
     return found == rows;
 }
 
+int rowsInView(QWidget* window, const char* view) {
+    auto* shown = window ? window->findChild<QAbstractItemView*>(QLatin1String(view)) : nullptr;
+    if (!shown || !shown->model()) return -1;
+    const QRect room = shown->viewport()->rect();
+    int whole = 0;
+    for (int r = 0; r < shown->model()->rowCount(shown->rootIndex()); ++r) {
+        const QRect row = shown->visualRect(shown->model()->index(r, 0, shown->rootIndex()));
+        if (!row.isEmpty() && room.contains(QRect(room.left(), row.top(), room.width(), row.height())))
+            ++whole;
+    }
+    return whole;
+}
+
+bool expectRowsInView(QWidget* window, const char* view, int rows) {
+    const int whole = rowsInView(window, view);
+    EXPECT_GE(whole, rows) << "of the rows of " << view << " " << whole << " show whole without scrolling";
+    return whole >= rows;
+}
+
 bool expectShown(QWidget* window, const std::vector<std::string>& texts) {
     if (!window) {
         ADD_FAILURE() << "no window";

@@ -18,6 +18,8 @@
 #include "performance/performanceanalysisVC.h"
 #include "performance/race_fixture.h"
 #include "platform/charts/pie_chart.h"
+#include "records/coding/coding.h"
+#include "reports/ranking/racereportVC.h"
 #include "season/season_fixtures.h"
 #include "season/season_summary_fixtures.h"
 #include "season/ui/detailsVC.h"
@@ -25,6 +27,7 @@
 #include "season/ui/season_ui_kit.h"
 #include "selection/screens/selectionracesVC.h"
 #include "selection/series_fixture.h"
+#include "support/largest_race.h"
 #include "support/waits.h"
 #include "team/team_fixtures.h"
 #include "team/ui/myTeamVC.h"
@@ -117,6 +120,29 @@ QWidget* selectionRaces(FillContext& c, int race) {
         screen->findChild<QPushButton*>(QStringLiteral("updateB"))->click();
     }
     expectShown(screen->window(), {longNames()[0], longNames()[9]});
+    return screen->window();
+}
+
+// Three World Cup races of seven-split courses, ten runs each under the long names, dropped on
+// the race ranking in one go.
+QWidget* raceRanking(FillContext& c) {
+    std::vector<std::filesystem::path> files;
+    const char* const events[] = {"World Cup Tacen", "World Cup Pau", "World Cup Augsburg"};
+    for (int e = 0; e < 3; ++e) {
+        splittakerdata031 race = largestRace();
+        race.info.event = events[e];
+        race.info.category = "WK1";
+        for (athletedata031& run : race.athletes)
+            for (double& t : run.sectioninfo.times)
+                if (t > 0) t += 0.37 * e;
+        files.push_back(c.dir / ("ranking" + std::to_string(e) + ".gkx"));
+        writeFile(files.back(), *encodeDocument(race));
+    }
+    auto* screen = present<racereportVC>("racereport");
+    screen->importRaceFiles(files);
+    QApplication::processEvents();
+    expectRows(screen->window(), "analysisTV", 10);
+    expectShown(screen->window(), {longestStartListNames()[0], longestStartListNames()[9]});
     return screen->window();
 }
 
@@ -225,8 +251,9 @@ void markRun(athletedata031& run, int race, int athlete) {
 }
 
 // A season of eight races of four-split courses, ten athletes in each with penalties, upstreams
-// and time losses marked; `view` chosen in the preview pop-up.
-QWidget* performance(FillContext& c, const char* view) {
+// and time losses marked; `view` chosen in the preview pop-up. The races alternate semifinals
+// and finals, or carry the phase names of `phases` in turn.
+QWidget* performance(FillContext& c, const char* view, const std::vector<std::string>* phases = nullptr) {
     charts::PieChartView::setAnimationsEnabled(false);
     std::vector<std::filesystem::path> files;
     static const char* const events[] = {"World Cup Tacen",    "World Cup Pau",    "European Championships",
@@ -235,7 +262,9 @@ QWidget* performance(FillContext& c, const char* view) {
     for (int e = 0; e < 8; ++e) {
         std::vector<athletedata031> runs;
         for (int a = 0; a < 10; ++a) {
-            runs.push_back(raceRun(longNames()[std::size_t(a)], e % 2 ? "FL" : "SF",
+            const std::string phase =
+                phases ? (*phases)[std::size_t(e) % phases->size()] : std::string(e % 2 ? "FL" : "SF");
+            runs.push_back(raceRun(longNames()[std::size_t(a)], phase,
                                    {20.37 + a * 0.21, 30.11 + e * 0.3, 21.9, 19.4 + a * 0.1}, 91.8 + a,
                                    a % 3 * 2, "MK1", a + 1));
             markRun(runs.back(), e, a);
@@ -285,8 +314,15 @@ std::vector<FilledScreen> seasonScreens() {
         {"selectionraces/race", [](FillContext& c) { return selectionRaces(c, 1); }},
         {"myTeam/twentyAthletes", team},
         {"settings/myTeamOfTwenty", settingsWithTwentyAthletes},
+        {"racereport/threeRaces", raceRanking},
         {"performanceanalysis/season", [](FillContext& c) { return performance(c, "ICF Ranking"); }},
-        {"performanceanalysis/races", [](FillContext& c) { return performance(c, "Races"); }},
+        {"performanceanalysis/races",
+         [](FillContext& c) {
+             QWidget* window = performance(c, "Races", &everyPhaseName());
+             expectRows(window, "raceResultsTV", 8);
+             expectShown(window, {"Semifinal", "Heats 2", "Final"});
+             return window;
+         }},
         {"performanceanalysis/penalties",
          [](FillContext& c) { return withMarkedCharts(performance(c, "Penalty statistics")); }},
         {"performanceanalysis/upstream",

@@ -71,6 +71,9 @@ QWidget* crossTakerWithFullList(FillContext& c) {
     // Every Save added its run.
     expectRows(screen->window(), "splitsTV", 10);
     expectShown(screen->window(), {longNames()[0], longNames()[9], "58.37"});
+    // The ten runs show at the window's opening size, the last as whole as the first.
+    QApplication::processEvents();
+    expectRowsInView(screen->window(), "splitsTV", 10);
     return screen->window();
 }
 
@@ -88,9 +91,16 @@ QWidget* crossTakerWithAHeat(FillContext& c) {
         screen->athletesCBs[b]->setEditText(QString::fromStdString(longNames()[b + 3]));
         emit screen->athletesCBs[b]->lineEdit()->editingFinished();
     }
+    // Each box chosen from its pop-up, as the coach chooses: the last one keeps the keyboard.
     const int order[] = {2, 0, 3, 1};
-    for (std::size_t k = 0; k < screen->eliGenOrderCBs.size(); ++k)
-        screen->eliGenOrderCBs[k]->setCurrentIndex(order[k]);
+    for (std::size_t k = 0; k < screen->eliGenOrderCBs.size(); ++k) {
+        QComboBox* box = screen->eliGenOrderCBs[k];
+        box->setFocus(Qt::PopupFocusReason);
+        box->setCurrentIndex(order[k]);
+        emit box->activated(order[k]);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(screen->eliGenOrderCBs.back()->hasFocus()) << "the last chosen box has the keyboard";
     expectShown(screen->window(), {longNames()[3], longNames()[6]});
     for (std::size_t k = 0; k < screen->eliGenOrderCBs.size(); ++k)
         EXPECT_EQ(screen->eliGenOrderCBs[k]->currentIndex(), order[k]) << "gate order box " << k;

@@ -50,6 +50,10 @@ const std::vector<std::string>& fortyCharacterNames();
 int rowsOf(QWidget* window, const char* view);
 bool expectRows(QWidget* window, const char* view, int rows);
 bool expectShown(QWidget* window, const std::vector<std::string>& texts);
+// The rows of the item view named `view` that show whole at the window's size, unscrolled; a
+// list the screen opens to show whole shows at least `rows`.
+int rowsInView(QWidget* window, const char* view);
+bool expectRowsInView(QWidget* window, const char* view, int rows);
 // What the window's visible charts draw: the points of their lines, the slices of their pies
 // with the slices' labels, the bars of value other than 0.
 struct ChartContents {

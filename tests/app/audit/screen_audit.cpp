@@ -534,8 +534,15 @@ private:
         const QString text = combo->currentText();
         if (text.isEmpty()) return;
         seen(combo, text);
+        // What the box draws: an editable box shows its field's text (a field that cuts a long
+        // name at its tail says so in `shownText`), with the keyboard in it as well.
+        QString drawn = text;
+        if (const QLineEdit* edit = combo->isEditable() ? combo->lineEdit() : nullptr) {
+            const QVariant own = edit->property("shownText");
+            drawn = own.typeId() == QMetaType::QString ? own.toString() : edit->text();
+        }
         // A box that shows a long name cut at its tail has the whole name in its tooltip.
-        if (combo->toolTip() == text) return;
+        if (drawn != text && drawn.contains(QChar(0x2026)) && combo->toolTip() == text) return;
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
@@ -543,7 +550,9 @@ private:
         const QRect field =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         const int have = std::min(field.width(), seenRect.width() - (combo->width() - field.width()));
-        if (combo->fontMetrics().horizontalAdvance(text) > have + 1) add("cut", combo, text);
+        if (combo->fontMetrics().horizontalAdvance(drawn) > have + 1)
+            add("cut", combo,
+                combo->hasFocus() ? drawn + QStringLiteral(" (chosen, in the keyboard's focus)") : drawn);
     }
 
     void checkLabel(QLabel* label, const QRect& seenRect) {
@@ -678,6 +687,15 @@ private:
         return left < room && left + textWidth > room;
     }
 
+    // The width of the table's room right of its last column, when no column scrolls out.
+    static int unusedWidth(const QTableView* table) {
+        const QHeaderView* header = table->horizontalHeader();
+        if (!header || header->count() == 0) return 0;
+        const int room = table->viewport()->width();
+        const int used = header->length();
+        return used < room ? room - used : 0;
+    }
+
     void checkCells(QTableView* table) {
         QAbstractItemModel* model = table->model();
         if (!model) return;
@@ -724,6 +742,14 @@ private:
                     add("cut", table,
                         QStringLiteral("cell %1 of column %2")
                             .arg(text, model->headerData(c, Qt::Horizontal).toString()));
+                // A text wrapped onto more lines beside room the columns leave unused reads
+                // broken for nothing: its column could take the room.
+                else if (cell.width() < needed && !text.contains(QLatin1Char('\n')) &&
+                         unusedWidth(table) >= needed - cell.width())
+                    add("wraps", table,
+                        QStringLiteral("cell %1 of column %2 on more lines, %3 px unused beside")
+                            .arg(text, model->headerData(c, Qt::Horizontal).toString())
+                            .arg(unusedWidth(table)));
             }
         }
     }

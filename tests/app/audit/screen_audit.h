@@ -15,7 +15,7 @@ namespace gt::test {
 
 struct AuditFinding {
     QString kind;    // "frame", "scrolls", "title", "cut", "edge", "elided", "column", "squeezed",
-                     // "unlabeled", "overlap", "unreachable", "nan", "raw", "repeat", "tip",
+                     // "unlabeled", "overlap", "unreachable", "nan", "raw", "repeat", "tip", "wraps",
                      // "unknown"
     QString object;  // the widget's path of object names inside the window
     QString text;    // the text concerned, or the geometry
