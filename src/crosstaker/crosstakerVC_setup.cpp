@@ -39,6 +39,11 @@ using namespace crosstaker;
 
 namespace {
 
+// The runs of a time-trial list shown without scrolling: a heat field of ten.
+constexpr int shownTimeTrialRuns = 10;
+// The side panel's controls end with the folder drop zone (at 244, 110 high).
+constexpr int sidePanelHeight = 360;
+
 QComboBox* combo(QWidget* parent, const char* name, bool editable, const QRect& frame) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
@@ -107,8 +112,9 @@ void crosstakerVC::buildLayout() {
     // and puts it back, so its place is kept by the host rather than by a layout.
     playerHost_ = new QWidget(this);
     playerHost_->setObjectName(QStringLiteral("crossPlayerHostV"));
-    // 640 x 360 beside the side panel leaves the window within a 1280-wide screen.
-    playerHost_->setMinimumSize(640, 360);
+    // 640 wide beside the side panel leaves the window within a 1280-wide screen; low enough
+    // that the list below shows a heat field's ten runs on a 800-high one.
+    playerHost_->setMinimumSize(640, 320);
     playerHost_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     playerHost_->installEventFilter(this);
     crossPlayerV = new analyzer::PPPlayerView(playerHost_);
@@ -142,7 +148,11 @@ void crosstakerVC::buildLayout() {
     splitsTV->verticalHeader()->hide();
     splitsTV->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     splitsTV->horizontalHeader()->setStretchLastSection(false);
-    splitsTV->setMinimumHeight(170);
+    // Rows of a line of text with some air, and room for a field of ten runs unscrolled.
+    splitsTV->verticalHeader()->setDefaultSectionSize(splitsTV->fontMetrics().height() + 8);
+    splitsTV->setMinimumHeight(splitsTV->horizontalHeader()->sizeHint().height() +
+                               shownTimeTrialRuns * splitsTV->verticalHeader()->defaultSectionSize() +
+                               2 * splitsTV->frameWidth());
     root->addWidget(splitsTV, 2);
     heatHintL_ = addEmptyHint(splitsTV, {});
     heatHintL_->setObjectName(QStringLiteral("heatHintL"));
@@ -168,7 +178,7 @@ void crosstakerVC::showKeysHelp() {
 QWidget* crosstakerVC::buildSidePanel() {
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("crossSideV"));
-    side->setFixedSize(560, 420);
+    side->setFixedSize(560, sidePanelHeight);
 
     catPUB = combo(side, "catPUB", false, {0, 0, 250, 26});
     eventPUB = combo(side, "eventPUB", false, {0, 34, 250, 26});
@@ -200,7 +210,7 @@ QWidget* crosstakerVC::buildSidePanel() {
     // The time-trial panel.
     ttview = new QWidget(side);
     ttview->setObjectName(QStringLiteral("ttview"));
-    ttview->setGeometry(260, 0, 300, 420);
+    ttview->setGeometry(260, 0, 300, sidePanelHeight);
     ttgateL = label(ttview, "ttgateL", QStringLiteral("0"), {10, 0, 280, 40});
     ttgateL->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold;"));
     ttUpOrRollV = new QWidget(ttview);
@@ -247,16 +257,16 @@ QWidget* crosstakerVC::buildSidePanel() {
     // The elimination panel.
     eliPhaseV = new QWidget(side);
     eliPhaseV->setObjectName(QStringLiteral("eliPhaseV"));
-    eliPhaseV->setGeometry(260, 0, 300, 420);
+    eliPhaseV->setGeometry(260, 0, 300, sidePanelHeight);
     eliDataPUB = combo(eliPhaseV, "eliDataPUB", false, {10, 0, 150, 26});
     connect(eliDataPUB, &QComboBox::activated, this, [this] { eliDataPUBA(); });
     eliGeneralV = new QWidget(eliPhaseV);
     eliGeneralV->setObjectName(QStringLiteral("eliGeneralV"));
-    eliGeneralV->setGeometry(10, 34, 290, 380);
+    eliGeneralV->setGeometry(10, 34, 290, sidePanelHeight - 40);
     eliGenOrderL = label(eliGeneralV, "eliGenOrderL", QStringLiteral("Gate order"), {15, 10, 200, 20});
     eliActionsV = new QWidget(eliPhaseV);
     eliActionsV->setObjectName(QStringLiteral("eliActionsV"));
-    eliActionsV->setGeometry(10, 34, 290, 380);
+    eliActionsV->setGeometry(10, 34, 290, sidePanelHeight - 40);
     label(eliActionsV, nullptr, QStringLiteral("Actions of a heat are not recorded."), {15, 10, 270, 20});
     return side;
 }
@@ -352,11 +362,12 @@ void crosstakerVC::setUpCrossScreen() {
         number->setGeometry(15, y, 15, 30);
         number->setTextInteractionFlags(Qt::NoTextInteraction);
         number->show();
-        // A heat's names are longer than the box: cut at their tail, whole in the tooltip.
+        // As wide as the panel lets it: a start list's long name reads whole, a longer one is
+        // cut at its tail with the whole in the tooltip.
         auto* box = new NameBox(eliGeneralV);
         box->setObjectName(QStringLiteral("eliGenOrderCB%1").arg(k));
         box->lineEdit()->setPlaceholderText(QStringLiteral("Athlete ") + QString::number(k));
-        box->setGeometry(30, y, 151, 30);
+        box->setGeometry(30, y, eliGeneralV->width() - 35, 30);
         box->show();
         eliGenOrderCBs.push_back(box);
     }

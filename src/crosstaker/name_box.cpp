@@ -1,6 +1,7 @@
 #include "crosstaker/name_box.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -26,12 +27,40 @@ bool NameEdit::fits() const {
 }
 
 QString NameEdit::shownText() const {
-    if (hasFocus() || fits()) return text();
+    if (typedIn() || fits()) return text();
     return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
 }
 
+void NameEdit::showChosen() {
+    typing_ = false;
+    update();
+}
+
+void NameEdit::keyPressEvent(QKeyEvent* event) {
+    // Keys that step through the list or leave the field type nothing.
+    static const int notTyping[] = {Qt::Key_Up,    Qt::Key_Down,    Qt::Key_PageUp, Qt::Key_PageDown,
+                                    Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Return,
+                                    Qt::Key_Enter, Qt::Key_F4};
+    if (std::find(std::begin(notTyping), std::end(notTyping), event->key()) == std::end(notTyping)) {
+        typing_ = true;
+        update();
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NameEdit::mousePressEvent(QMouseEvent* event) {
+    typing_ = true;
+    update();
+    QLineEdit::mousePressEvent(event);
+}
+
+void NameEdit::focusOutEvent(QFocusEvent* event) {
+    typing_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
 void NameEdit::paintEvent(QPaintEvent* event) {
-    if (hasFocus() || fits()) {
+    if (typedIn() || fits()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -49,6 +78,7 @@ NameBox::NameBox(QWidget* parent) : QComboBox(parent) {
     edit_ = new NameEdit(this);
     setLineEdit(edit_);
     connect(this, &QComboBox::editTextChanged, this, [this] { showWholeInTooltip(); });
+    connect(this, &QComboBox::activated, edit_, &NameEdit::showChosen);
 }
 
 void NameBox::showWholeInTooltip() {

@@ -5,12 +5,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/helpers/column_fit.h"
 #include "app/helpers/key_event_views.h"
 #include "performance/performanceanalysisVC.h"
 #include "platform/charts/chart_selection.h"
 #include "platform/charts/pie_chart.h"
 
 namespace gt {
+namespace {
+// Race, Pos, Phase, ICF Points: the race stretches, the others widen for their texts.
+constexpr int raceResultsWidths[] = {75, 40, 40, 75};
+}  // namespace
 
 void performanceanalysisVC::buildRacesSection() {
     racesV = new QWidget(sections_);
@@ -29,10 +34,7 @@ void performanceanalysisVC::buildRacesSection() {
     raceResultsTV->verticalHeader()->hide();
     raceResultsTV->setSelectionBehavior(QAbstractItemView::SelectRows);
     raceResultsTV->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    raceResultsTV->setColumnWidth(0, 75);
-    raceResultsTV->setColumnWidth(1, 40);
-    raceResultsTV->setColumnWidth(2, 40);
-    raceResultsTV->setColumnWidth(3, 75);
+    for (int c = 0; c < 4; ++c) raceResultsTV->setColumnWidth(c, raceResultsWidths[c]);
     // The race's name takes the room the numbers leave: a championship's name reads whole.
     raceResultsTV->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     v->addWidget(timeperChartView, 2);
@@ -85,6 +87,8 @@ void performanceanalysisVC::updateRaceResults() {
     raceResults.clear();
     if (guardPasses(racesV, currentAthlete())) raceResults = raceResultRows(eventGroups(countedRaces()));
     raceResultsModel->reload();
+    // A phase typed in full ("Semifinal", "Heats 2") reads whole; the race takes what is left.
+    for (int c = 1; c < 4; ++c) widenColumnToItsTexts(raceResultsTV, c, raceResultsWidths[c]);
 }
 
 PhaseFilter performanceanalysisVC::phaseFilter() const {

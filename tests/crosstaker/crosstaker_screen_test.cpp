@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -73,7 +74,7 @@ TEST_F(CrossTakerScreen, SetUpShowsTheTimeTrialPanelWithTheDefaultRow) {
     const int below = vc->eliGenOrderL->y() + vc->eliGenOrderL->height();
     for (int k = 0; k < 4; ++k) {
         QComboBox* box = vc->eliGenOrderCBs[std::size_t(k)];
-        EXPECT_EQ(box->geometry(), QRect(30, below + 30 * k, 151, 30)) << k;
+        EXPECT_EQ(box->geometry(), QRect(30, below + 30 * k, vc->eliGeneralV->width() - 35, 30)) << k;
         EXPECT_EQ(box->lineEdit()->placeholderText(), QStringLiteral("Athlete %1").arg(k + 1));
     }
 
@@ -193,14 +194,15 @@ TEST_F(CrossTakerScreen, EliminationEventSaysWhereTheTimedRunsAre) {
 // A heat under start-list names: each gate-order box keeps its frame and the whole name as its
 // text; a name too long for the box shows cut at its tail with an ellipsis and whole in the
 // tooltip, whole while typed in, and whole in the pop-up list.
-TEST_F(CrossTakerScreen, GateOrderBoxesShowLongNamesCutWithTheWholeInTheTooltipAndTheList) {
+// A start list's thirty-character names read whole in the boxes; a longer one is cut at its tail.
+TEST_F(CrossTakerScreen, GateOrderBoxesShowLongNamesWholeOrCutWithTheWholeInTheTooltipAndTheList) {
     const struct {
         const char* name;
         bool fits;
-    } heat[] = {{"Jiří Prskavec-Hořejšová Kühnle", false},
+    } heat[] = {{"Jiří Prskavec-Hořejšová Kühnle von Lindenberg-Štěpánková", false},
                 {"Ana Lopez", true},
-                {"Benjamin Savšek-Zupančič Oblak", false},
-                {"Mallory Franklin-Ó Súilleabhán", false}};
+                {"Benjamin Savšek-Zupančič Oblak", true},
+                {"Łukasz Połaczyk-Grzegorczykowa", true}};
     vc->eventPUB->setCurrentIndex(1);
     emit vc->eventPUB->activated(1);
     for (int k = 0; k < 4; ++k) vc->athletesCBs[std::size_t(k)]->setEditText(QString::fromUtf8(heat[k].name));
@@ -213,7 +215,7 @@ TEST_F(CrossTakerScreen, GateOrderBoxesShowLongNamesCutWithTheWholeInTheTooltipA
         QComboBox* box = vc->eliGenOrderCBs[std::size_t(k)];
         const QString whole = QString::fromUtf8(heat[k].name);
         SCOPED_TRACE(whole.toStdString());
-        EXPECT_EQ(box->size(), QSize(151, 30));
+        EXPECT_EQ(box->size(), QSize(vc->eliGeneralV->width() - 35, 30));
         EXPECT_EQ(box->currentText(), whole) << "the name itself stays whole";
         const QString shown = box->lineEdit()->property("shownText").toString();
         if (heat[k].fits) {
@@ -236,10 +238,16 @@ TEST_F(CrossTakerScreen, GateOrderBoxesShowLongNamesCutWithTheWholeInTheTooltipA
     EXPECT_EQ(QToolTip::text().toStdString(), heat[0].name);
     QToolTip::hideText();
 
-    // Typed in, the box shows the name whole; left, cut again.
+    // Chosen from the list, the keyboard left in the box: cut as before. Typed in, whole; left,
+    // cut again.
     first->lineEdit()->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(first->lineEdit()->hasFocus());
+    first->setCurrentIndex(1);
+    first->setCurrentIndex(0);
+    emit first->activated(0);
+    EXPECT_TRUE(first->lineEdit()->property("shownText").toString().endsWith(QChar(0x2026)));
+    QTest::keyClick(first->lineEdit(), Qt::Key_End);
     EXPECT_EQ(first->lineEdit()->property("shownText").toString(), QString::fromUtf8(heat[0].name));
     vc->setFocus();
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/column_fit.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/empty_hint.h"
 #include "app/helpers/segmented_control.h"
@@ -19,6 +20,7 @@ namespace gt {
 namespace {
 
 constexpr int columnWidths[] = {40, 170, 50, 40};
+constexpr int nameColumn = 1;
 constexpr int totalColumn = 2;
 constexpr int rankingTableWidth = 450;
 
@@ -183,6 +185,9 @@ void racereportVC::buildRankingColumns() {
     header->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < 4; ++c) analysisTV->setColumnWidth(c, columnWidths[c]);
     analysisTV->setFixedWidth(rankingTableWidth);
+    // The name takes the room the numbers leave: a start list's long name reads on one line.
+    if (!nameTakesTheRoom_) keepColumnTakingTheRoom(analysisTV, nameColumn, columnWidths[nameColumn]);
+    nameTakesTheRoom_ = true;
     rankingModel_->reload();
 }
 

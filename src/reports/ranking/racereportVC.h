@@ -89,6 +89,7 @@ private:
     void buildRankingColumns();
 
     RaceRankingState state_;
+    bool nameTakesTheRoom_ = false;
     RaceRankingModel* rankingModel_ = nullptr;
     ImportedRacesModel* racesModel_ = nullptr;
 };

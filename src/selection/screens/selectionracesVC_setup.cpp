@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/helpers/column_fit.h"
 #include "app/helpers/key_commands.h"
 #include "app/helpers/view_helpers.h"
 #include "app/images.h"
@@ -60,6 +61,8 @@ void selectionracesVC::buildViews() {
     resultsTV->setSelectionMode(QAbstractItemView::SingleSelection);
     resultsTV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultsTV->verticalHeader()->hide();
+    // The athlete takes the room the results leave: a long name reads on one line.
+    keepColumnTakingTheRoom(resultsTV, 1, 200);
     middle->addWidget(resultsTV, 1);
 
     auto* side = new QVBoxLayout;

@@ -78,8 +78,14 @@ TEST_F(RaceReportScreen, SetUpBuildsTheRankingColumnsAndStartsEmpty) {
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), titles[c]);
         EXPECT_EQ(model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
                   Qt::AlignCenter);
-        EXPECT_EQ(vc->analysisTV->columnWidth(c), widths[c]) << c;
+        // The name takes the room the numbers leave in the table, so a long name reads on one line.
+        if (c == 1)
+            EXPECT_EQ(vc->analysisTV->columnWidth(c),
+                      vc->analysisTV->viewport()->width() - widths[0] - widths[2] - widths[3]);
+        else
+            EXPECT_EQ(vc->analysisTV->columnWidth(c), widths[c]) << c;
     }
+    EXPECT_GT(vc->analysisTV->columnWidth(1), widths[1]);
     EXPECT_EQ(RaceRankingModel::columnIdentifiers(), (QStringList{"idPos", "idName", "idTotal", "idRaces"}));
     EXPECT_EQ(vc->analysisTV->width(), 450);
     EXPECT_EQ(vc->categoryPUB->count(), 0);
