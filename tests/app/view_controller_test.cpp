@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "app/helpers/window_fit.h"
@@ -114,6 +115,30 @@ TEST(WindowFit, AFramePlacedOffTheScreenIsBroughtBackWhole) {
         EXPECT_TRUE(available.contains(w.frameGeometry())) << c.what;
         EXPECT_EQ(w.frameGeometry() != before, c.moves) << c.what;
     }
+}
+
+TEST(WindowFit, AnOpeningWindowStaysOnTheScreenUntilTheCoachTouchesIt) {
+    // A window manager may place a window again well after it has opened (a cascade, a slow
+    // desktop): until the coach first clicks or types in it, the frame is brought back whole.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* vc = new gt::ViewControllerBase;
+    vc->resize(600, 400);
+    vc->presentInNewWindow();
+    QApplication::processEvents();
+    ASSERT_NE(vc->windowHandle(), nullptr);
+    const QPoint pastTheFoot(100, available.bottom() - 100);
+    auto placedAt = [&](QPoint at) {
+        vc->move(at);
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+        return vc->frameGeometry();
+    };
+    EXPECT_TRUE(available.contains(placedAt(pastTheFoot))) << "placed again by the manager";
+    // The coach's first click: from then on where the window goes is the coach's own.
+    QTest::mouseClick(vc->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(placedAt(pastTheFoot).topLeft(), pastTheFoot) << "moved by the coach";
+    vc->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace gt {
@@ -54,18 +55,17 @@ void scrollContents(QWidget* window) {
     scroll->show();
 }
 
-// Keeps an opening window's frame on the screen for its first moments: every move or resize the
-// window system makes to it then is followed by a check of the whole frame. Later moves are the
-// coach's own.
+// Keeps an opening window's frame on the screen until the coach first clicks or types in it:
+// every move or resize the window system makes to it before then (its placement, a cascade, a
+// placement again once the frame is known, however late on a slow desktop) is followed by a check
+// of the whole frame. Moves after that are the coach's own.
 class OpeningPlacementGuard : public QObject {
 public:
     explicit OpeningPlacementGuard(QWidget* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
+        // The input of every control of the window arrives through its window-system window.
+        if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
         check();
-        QTimer::singleShot(openingMs, this, [this] {
-            check();
-            deleteLater();
-        });
     }
 
 protected:
@@ -73,10 +73,16 @@ protected:
         if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                                    event->type() == QEvent::Show))
             check();
+        else if (watched != window_ && touchedByTheCoach(event->type()))
+            deleteLater();
         return false;
     }
 
 private:
+    static bool touchedByTheCoach(QEvent::Type type) {
+        return type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin ||
+               type == QEvent::Wheel;
+    }
     // After the event: the frame geometry is the window system's by then.
     void check() {
         if (pending_) return;
@@ -86,7 +92,6 @@ private:
             if (window_) keepFrameOnScreen(window_);
         });
     }
-    static constexpr int openingMs = 1500;
     QPointer<QWidget> window_;
     bool pending_ = false;
 };
@@ -133,7 +138,7 @@ void fitWindowToScreen(QWidget* window, QSize requested) {
     // Where the window system places a window before its frame is known is its own choice (a
     // title bar above the screen's top, a foot below the screen's bottom were seen, and a window
     // manager may place it again after its first frame): checked again whenever the window is
-    // moved or resized while it opens.
+    // moved or resized before the coach first works in it.
     new OpeningPlacementGuard(window);
 }
 
