@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/app_state.h"
+#include "app/helpers/column_fit.h"
 #include "app/helpers/drop_target.h"
 #include "app/helpers/empty_hint.h"
 #include "app/helpers/key_commands.h"
@@ -125,8 +127,10 @@ void performanceanalysisVC::buildLeftColumn(QWidget* column) {
     raceYearPUB->setObjectName(QStringLiteral("raceYearPUB"));
     racesTV = makeTable(QStringLiteral("racesTV"), racesModel, column);
     racesTV->setSelectionMode(QAbstractItemView::NoSelection);
-    racesTV->horizontalHeader()->setStretchLastSection(true);
     racesTV->setColumnWidth(0, 28);
+    // The year as wide as its title; the race's name takes the rest, on one line where it fits.
+    racesTV->setColumnWidth(2, std::max(50, racesTV->horizontalHeader()->sectionSizeHint(2)));
+    keepColumnTakingTheRoom(racesTV, 1, 100);
 
     v->addWidget(selectionOptionPUB);
     v->addWidget(athleteCategorySC);

@@ -687,13 +687,44 @@ private:
         return left < room && left + textWidth > room;
     }
 
-    // The width of the table's room right of its last column, when no column scrolls out.
-    static int unusedWidth(const QTableView* table) {
+    // The width a column's title and widest cell (of the first rows) need on one line.
+    static int neededWidth(const QTableView* table, int column) {
+        const QAbstractItemModel* model = table->model();
+        const QHeaderView* header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        int needed =
+            2 * margin + widest(header->fontMetrics(), model->headerData(column, Qt::Horizontal).toString());
+        for (int r = 0; r < std::min(model->rowCount(table->rootIndex()), 60); ++r) {
+            const QModelIndex index = model->index(r, column, table->rootIndex());
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics fm(font.canConvert<QFont>() ? font.value<QFont>() : table->font());
+            needed = std::max(needed, widest(fm, index.data(Qt::DisplayRole).toString()) + 6);
+            // A check box or a picture beside the text takes its own room.
+            if (index.data(Qt::CheckStateRole).isValid() || !index.data(Qt::DecorationRole).isNull())
+                needed += 24;
+        }
+        return needed;
+    }
+
+    // The width the table could give `column`: the room right of its last column and what a
+    // column stretched over the leftover room holds beyond its texts, when no column scrolls out.
+    static int spareWidth(const QTableView* table, int column) {
         const QHeaderView* header = table->horizontalHeader();
         if (!header || header->count() == 0) return 0;
         const int room = table->viewport()->width();
         const int used = header->length();
-        return used < room ? room - used : 0;
+        if (used > room) return 0;
+        int spare = room - used;
+        int last = -1;  // the last column shown, in the header's order
+        for (int v = header->count() - 1; v >= 0 && last < 0; --v)
+            if (!header->isSectionHidden(header->logicalIndex(v))) last = header->logicalIndex(v);
+        for (int c = 0; c < header->count(); ++c) {
+            if (c == column || header->isSectionHidden(c)) continue;
+            const bool stretched = header->sectionResizeMode(c) == QHeaderView::Stretch ||
+                                   (c == last && header->stretchLastSection());
+            if (stretched) spare += std::max(0, header->sectionSize(c) - neededWidth(table, c));
+        }
+        return spare;
     }
 
     void checkCells(QTableView* table) {
@@ -742,14 +773,15 @@ private:
                     add("cut", table,
                         QStringLiteral("cell %1 of column %2")
                             .arg(text, model->headerData(c, Qt::Horizontal).toString()));
-                // A text wrapped onto more lines beside room the columns leave unused reads
-                // broken for nothing: its column could take the room.
+                // A text wrapped onto more lines while the table has room to spare (beside its
+                // columns, or in a column wider than its texts) reads broken for nothing: its
+                // column could take the room.
                 else if (cell.width() < needed && !text.contains(QLatin1Char('\n')) &&
-                         unusedWidth(table) >= needed - cell.width())
+                         spareWidth(table, c) >= needed - cell.width())
                     add("wraps", table,
-                        QStringLiteral("cell %1 of column %2 on more lines, %3 px unused beside")
+                        QStringLiteral("cell %1 of column %2 on more lines, %3 px to spare")
                             .arg(text, model->headerData(c, Qt::Horizontal).toString())
-                            .arg(unusedWidth(table)));
+                            .arg(spareWidth(table, c)));
             }
         }
     }
