@@ -14,14 +14,14 @@
 //    (BM_CutPhoneClipInTurns). Both do the same CPU work; the speed then follows the threads each
 //    keeps at work (printed, whatever the load). The plain command line's encoder keeps about
 //    10.5 threads at work and takes 975 MB doing so; the cut is held to 300 MB, so to 8 encoder
-//    threads and a look-ahead of 6 pictures, which keep about 6.7 at work: on idle cores it holds
-//    0.60 to 0.67 of the plain command line's speed (6.6-6.7 threads against 10.4-10.5, at 0.96
+//    threads and a look-ahead of 6 pictures, which keep 6.4 to 6.7 at work: on idle cores it holds
+//    0.60 to 0.67 of the plain command line's speed (6.4-6.7 threads against 10.4-10.5, at 0.94
 //    to 1.06 times its CPU), limit 0.55, which needs idle cores (under load the extra threads buy
-//    ffmpeg nothing: 0.93-0.94 at load 60-67). The limit that holds at any load is against the
+//    ffmpeg little: 0.83-0.94 at load 60-72). The limit that holds at any load is against the
 //    command line held to the cut's encoder threads and look-ahead, taken in the same turns: the
-//    same pictures in memory (452 MB of its own), the same threads, so the same speed (0.95-1.00
-//    at load 60-67), limit 0.85. Peak memory <= 300 MB; the command lines' own peaks are printed
-//    beside.
+//    same pictures in memory (452 MB of its own), the same threads, so much the same speed
+//    (0.90-1.00 at load 60-72), limit 0.85. Peak memory <= 300 MB; the command lines' own peaks
+//    are printed beside.
 #include <benchmark/benchmark.h>
 
 extern "C" {
