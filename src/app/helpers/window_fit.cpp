@@ -70,10 +70,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                                   event->type() == QEvent::Show))
+        const QEvent::Type type = event->type();
+        // A manager that frames the window where Qt placed it moves nothing: the frame it adds
+        // is known by the time the window is shown on the screen or made active.
+        if (watched == window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                                   type == QEvent::WindowActivate))
             check();
-        else if (watched != window_ && touchedByTheCoach(event->type()))
+        else if (watched != window_ && type == QEvent::Expose)
+            check();
+        else if (watched != window_ && touchedByTheCoach(type))
             deleteLater();
         return false;
     }
