@@ -124,9 +124,16 @@ MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
     // The last frame decoded, whose span only the next frame ends: decoding on tells, without a
     // seek (a caller asking for every frame in turn lands there each time). Later targets in its
     // GOP are the decoder's forward reach; earlier ones, or ones past the next keyframe, a seek.
+    // Decoding on gives only the frames after it: when the cache has let the last one go (a
+    // refit, the frames a step back trims), a target within its span needs a seek to have it
+    // again, so the decoder's position is used only while that frame is held.
     const std::optional<std::int64_t> last = main->lastDecoded();
-    const bool fromLast = last && *last == target && !main->atEnd();
-    if (!fromLast && !main->forwardReaches(target)) {
+    const bool lastHeld = last && [&] {
+        std::lock_guard lock(mutex);
+        return cache.find(*last) != nullptr;
+    }();
+    const bool fromLast = lastHeld && *last == target && !main->atEnd();
+    if (!fromLast && !(lastHeld && main->forwardReaches(target))) {
         auto first = seekMain(target);
         if (!first) return gt::Unexpected(first.error());
         if (!*first) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));

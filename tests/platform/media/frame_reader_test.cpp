@@ -123,6 +123,29 @@ TEST(FrameReader, StepsBackwardsThroughAKeyframeWithinItsBudget) {
     }
 }
 
+// The decoder stands past frames the cache has let go of (a budget refit, the frames a step
+// back trims from the other side): the frame the decoder last gave, asked for again, is decoded
+// again rather than named from the decoder's position alone.
+TEST(FrameReader, AFrameLetGoWhereTheDecoderStandsIsDecodedAgain) {
+    FrameReader::Options options;
+    options.cacheBytes = 1;  // less than a frame: only the frame on screen and the newest stay
+    options.decodeAhead = false;
+    auto opened = FrameReader::open(clips::standardClip(), options);
+    ASSERT_TRUE(opened);
+    auto& reader = *opened;
+    ASSERT_TRUE(reader->frameAt(frameTime(10)));
+    auto on = reader->nextFrame();  // the decoder learns frame 11's span from frame 12
+    ASSERT_TRUE(on) << on.error().message();
+    ASSERT_EQ(gt::test::readFrameNumber(on->image), 11);
+    reader->setServedFirst(false);  // a refit keeps the frame on screen, lets frame 12 go
+    for (int n : {12, 13}) {
+        auto f = reader->frameAt(frameTime(n));
+        ASSERT_TRUE(f) << n << ": " << f.error().message();
+        EXPECT_EQ(gt::test::readFrameNumber(f->image), n);
+        EXPECT_EQ(f->time, frameTime(n));
+    }
+}
+
 TEST(FrameReader, StepsForwardThroughEveryFrameOnce) {
     auto reader = openReader(clips::standardClip());
     ASSERT_TRUE(reader);
