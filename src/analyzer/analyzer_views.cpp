@@ -1,7 +1,9 @@
 #include "analyzer/analyzer_views.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "analyzer/mainAnalyzerVC.h"
 
@@ -47,6 +49,52 @@ void movableNSView::mouseMoveEvent(QMouseEvent* event) {
 
 void movableNSView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+}
+
+PlayerBorderHandle::PlayerBorderHandle(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::SplitHCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip(QStringLiteral("Drag to give the video or the tables more room"));
+    // A press passes the focus up to the first parent that takes it by a click (the screen),
+    // unless the widget pressed stands for the one that has it: the handle stands for its
+    // window's focused field, which so keeps the keys through a drag.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && now->window() == window()) setFocusProxy(now);
+    });
+}
+
+void PlayerBorderHandle::placeAt(double x) {
+    const int h = parentWidget() ? parentWidget()->height() : height();
+    setGeometry(int(std::lround(x)) - thickness / 2, 0, thickness, h);
+}
+
+void PlayerBorderHandle::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    grabOffset_ = event->position().x() - thickness / 2.0;
+    dragging_ = true;
+    event->accept();
+}
+
+void PlayerBorderHandle::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    emit dragged(mapToParent(event->position()).x() - grabOffset_);
+    event->accept();
+}
+
+void PlayerBorderHandle::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    dragging_ = false;
+    emit dragged(mapToParent(event->position()).x() - grabOffset_);
+    emit released();
+    event->accept();
+}
+
+void PlayerBorderHandle::paintEvent(QPaintEvent*) {
+    // A grip of two short lines in the middle; the rest of the strip lets the panes show.
+    QPainter p(this);
+    p.setPen(QPen(QColor(90, 90, 90, 200), 1));
+    const int cx = width() / 2, cy = height() / 2;
+    for (int dx : {-2, 1}) p.drawLine(cx + dx, cy - 14, cx + dx, cy + 14);
 }
 
 HandSceneView::HandSceneView(QWidget* parent) : QWidget(parent) {}

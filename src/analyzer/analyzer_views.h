@@ -1,6 +1,7 @@
 #pragma once
-// The run-analysis screen's own views: the panel the coach drags across the window, the view of
-// the still hand scene, and the drop target over the splits table.
+// The run-analysis screen's own views: the panel the coach drags across the window, the border
+// between the players and the tables, the view of the still hand scene, and the drop target over
+// the splits table.
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -45,6 +46,33 @@ protected:
 
 private:
     QPointF firstMouseDownPoint_;
+};
+
+// The thin strip on the border between the players and the tables. Dragging it reports where the
+// border should go (in the parent's coordinates, the grabbed spot kept under the pointer); the
+// screen decides where it goes and places the strip. It never takes the keyboard focus, so a
+// field being typed into keeps it through a drag.
+class PlayerBorderHandle : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int thickness = 8;
+    explicit PlayerBorderHandle(QWidget* parent = nullptr);
+    // Centred on the border at `x`, from the parent's top to its bottom.
+    void placeAt(double x);
+
+signals:
+    void dragged(double borderX);
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double grabOffset_ = 0;  // from the border to the pointer at the press
+    bool dragging_ = false;
 };
 
 // Shows the hand scene as a still picture, drawn once per size and reused for every repaint.

@@ -130,10 +130,8 @@ bool mainAnalyzerVC::eventFilter(QObject* watched, QEvent* event) {
                 this, [this] { placeChannelButtonRows(); }, Qt::QueuedConnection);
         } else if (w == controlV)
             placeControlBar();
-        else if (w == backgroundV) {
-            placePlayers();
-            placeLinesPanel();
-        }
+        else if (w == backgroundV)
+            placeBorder();  // the players keep their width within the bounds; the tables follow
     } else if ((event->type() == QEvent::NativeGesture || event->type() == QEvent::Wheel) &&
                std::find(zoomSources_.begin(), zoomSources_.end(), w) != zoomSources_.end()) {
         if (handleZoomEvent(event, w)) return true;

@@ -94,6 +94,7 @@ class RunTableModel;
 class Gauge2View;
 class HandSceneView;
 class ModeBadge;
+class PlayerBorderHandle;
 class movableNSView;
 class drawingView;
 class LineOverlayView;
@@ -181,6 +182,11 @@ public:
     void applyRunTableColumns();
     void applyColumns(QTableView* table, const std::vector<analyzer::ColumnSpec>& columns);
     void keepTotalInView(QTableView* table);
+    // The narrowest table (its frame and scroll bar included) in which keepTotalInView still
+    // shows the key columns whole: what it gives way to, given up.
+    int leastRunTableWidth(const QTableView* table) const;
+    // A run column's width as the table shows it: by the data type, penalties and zoom.
+    double shownRunColumnWidth(const analyzer::ColumnSpec& column) const;
     // The seed of the random run order (tests); the system's random source when empty.
     std::optional<std::uint64_t> shuffleSeed;
 
@@ -659,6 +665,21 @@ private:
     // the drawing area over them; the full-screen sensor display keeps its own.
     void placePlayers();
     analyzer::PlayerFrames homePlayerFrames() const;
+    // The border between the players and the tables, moved by dragging its handle
+    // (`playerBorderV`): the players take the width the coach chose, kept in
+    // "analyzerPlayerWidth" for the next opening. The width is kept in points: a resized window
+    // keeps it within the bounds (borderPlayerWidth) and the tables take the change.
+    void moveBorderTo(double x);
+    // Everything that follows the players' width, laid out at the border's place; nothing moves
+    // when the border stands where the panes were last laid out for.
+    void placeBorder();
+    // The handle on the border, shown unless the full view or the export panel is up.
+    void showBorderHandle();
+    // A player's caption (name1L, name2L) sized to its text within the player's width.
+    void fitCaption(QLabel* caption);
+    double playerWidth() const;
+    // The tables' side keeps room for the run tables' key columns and the bars' controls.
+    double leastTableWidth() const;
     void placeDropTarget(const analyzer::Frame& frame);
     // The help button in the bottom bar's right corner, wherever the bar is.
     void placeHelpButton();
@@ -686,6 +707,9 @@ private:
     std::unordered_map<const QWidget*, std::vector<QWidget*>> resizingChildren_;
     std::unordered_map<const QWidget*, QSize> laidOutSize_;
     std::vector<QWidget*> zoomSources_;  // pinches and Ctrl + wheel over these zoom the tables
+    // The players' width the coach chose with the border, and the one the panes are laid out for.
+    double chosenPlayerWidth_ = analyzer::drawnPlayerWidth;
+    double laidPlayerWidth_ = analyzer::drawnPlayerWidth;
 
 public:
     // Outlets, named as the controls are named.
@@ -800,6 +824,7 @@ public:
     analyzer::movableNSView* sectionCommentV = nullptr;
     analyzer::movableNSView* tagV = nullptr;
     analyzer::AnalyzerDropTarget* importImV = nullptr;
+    analyzer::PlayerBorderHandle* playerBorderV = nullptr;
     // Text views.
     QPlainTextEdit* sectionCommentTextV = nullptr;
     QPlainTextEdit* tagCommentTextView = nullptr;

@@ -134,7 +134,7 @@ void mainAnalyzerVC::updateExportPanel() {
 
     if (!exportV->isHidden()) {
         exportV->hide();
-        layoutPanes();
+        layoutPanes();  // the border's handle comes back with it
         clearExportPanel();
     } else {
         exportV->show();
@@ -159,6 +159,7 @@ void mainAnalyzerVC::updateExportPanel() {
         setFrame(splitsSV, s);
         placeHelpButton();
         exportV->raise();
+        showBorderHandle();
         if (st.iscomparing)
             buildComparisonExportPanel();
         else

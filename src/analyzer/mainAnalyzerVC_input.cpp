@@ -377,7 +377,7 @@ void mainAnalyzerVC::showFixCameraView(int run, media::PlayerView* view, QLabel*
     takeStartOf(view);
     if (const auto text = fixCameraViewCaption(r, sessionKind(st), camera ? st.selectedFix : -1)) {
         caption->setText(*text);
-        caption->adjustSize();
+        fitCaption(caption);
     }
 }
 

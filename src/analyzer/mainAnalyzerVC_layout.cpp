@@ -233,7 +233,7 @@ void mainAnalyzerVC::raiseRunTablesBottom(double by) {
 }
 
 analyzer::PlayerFrames mainAnalyzerVC::homePlayerFrames() const {
-    return playerFrames(backgroundV->height(), !compPV->isHidden());
+    return playerFrames(backgroundV->height(), !compPV->isHidden(), laidPlayerWidth_);
 }
 
 void mainAnalyzerVC::placePlayers() {
@@ -247,7 +247,8 @@ void mainAnalyzerVC::placePlayers() {
 void mainAnalyzerVC::placeLinesPanel() {
     // Under the main player beside the splits table, as high as the screen leaves room for; in the
     // full-screen sensor display at the screen's right edge.
-    Frame f = linesPanelFrame(backgroundV->height(), frameOf(splitsSV).x, linesV->width());
+    Frame f = linesPanelFrame(backgroundV->height(), frameOf(splitsSV).x, linesV->width(),
+                              homePlayerFrames().main.h);
     if (state_.isfullview) f.x = width() - f.w - 2;
     setFrame(linesV, f);
 }
@@ -305,8 +306,8 @@ void mainAnalyzerVC::layoutPanes() {
     placeDropTarget(out.importIm);
     placeDrawingArea();
     placeHelpButton();
-    for (QTableView* table : {splitsTV, comparisonTV})
-        if (table) keepTotalInView(table);
+    // A comparison table shown asks room of its own; the border keeps the key columns in view.
+    placeBorder();
 }
 
 void mainAnalyzerVC::placeHelpButton() {

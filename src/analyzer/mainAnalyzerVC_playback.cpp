@@ -191,8 +191,8 @@ void mainAnalyzerVC::showSelectedRun(int section) {
             name1L->setText(runCaption(st.alldata[std::size_t(st.compIndex1)], kind, section, true));
         if (validRun(st, st.compIndex2))
             name2L->setText(runCaption(st.alldata[std::size_t(st.compIndex2)], kind, section, true));
-        name1L->adjustSize();
-        name2L->adjustSize();
+        fitCaption(name1L);
+        fitCaption(name2L);
         return;
     }
     loadVideoPair(mainPV, st.selectedAthlete, section);
@@ -203,7 +203,7 @@ void mainAnalyzerVC::showSelectedRun(int section) {
     if (!validRun(st, st.selectedAthlete)) return;
     const analyzerdata& run = st.alldata[std::size_t(st.selectedAthlete)];
     name1L->setText(runCaption(run, kind, section, false));
-    name1L->adjustSize();
+    fitCaption(name1L);
     const auto& comments = run.sectioninfo.comments;
     commentsTextV->setPlainText(section >= 1 && std::size_t(section) <= comments.size()
                                     ? QString::fromStdString(comments[std::size_t(section) - 1])
@@ -333,7 +333,7 @@ void mainAnalyzerVC::loadFixCamera(media::PlayerView* view, const analyzerdata& 
     openInView(view, findVideoFile(stored), stored);
     takeStartOf(view);
     caption->setText(fixCameraCaption(run, cameraIndex + 1));
-    caption->adjustSize();
+    fitCaption(caption);
     caption->show();
 }
 

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -315,6 +316,14 @@ void mainAnalyzerVC::buildStoryboard() {
     importImV->watch(splitsTV->viewport());
     setResizing(importImV, widthSizable | heightSizable);
 
+    // The border between the players and the tables; the screen places it (placeBorder).
+    playerBorderV = new PlayerBorderHandle(bg);
+    playerBorderV->setObjectName(QStringLiteral("playerBorderV"));
+    playerBorderV->placeAt(laidPlayerWidth_);
+    connect(playerBorderV, &PlayerBorderHandle::dragged, this, [this](double x) { moveBorderTo(x); });
+    connect(playerBorderV, &PlayerBorderHandle::released, this,
+            [this] { prefs_.setInt(pref::analyzerPlayerWidth, int(std::lround(chosenPlayerWidth_))); });
+
     speedV = new ModeBadge(bg);
     speedV->setObjectName(QStringLiteral("speedV"));
     speedV->hide();
@@ -353,8 +362,12 @@ void mainAnalyzerVC::viewDidLoad() {
     // The scene is made while the window is being shown, after Qt showed the children it had:
     // showing the background shows every pane the set-up left visible.
     backgroundV->show();
-    // The size the window has now, if not the one the scene was drawn for.
+    // The size the window has now, if not the one the scene was drawn for, and the border where
+    // the coach left it.
+    if (const int chosen = prefs_.intValue(pref::analyzerPlayerWidth); chosen > 0)
+        chosenPlayerWidth_ = chosen;
     resizeChildren(this);
+    placeBorder();
 }
 
 void mainAnalyzerVC::setUpAnalyzerViews() {

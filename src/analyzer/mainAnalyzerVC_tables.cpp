@@ -185,96 +185,10 @@ void mainAnalyzerVC::applyColumns(QTableView* table, const std::vector<ColumnSpe
     model->setHeaderFonts(headerFontsFitting(table->horizontalHeader()));
 }
 
-void mainAnalyzerVC::keepTotalInView(QTableView* table) {
-    // The run's name, sprint and total (and the values the table shows after the total, the
-    // race's expected time) end inside the table without scrolling. What gives way, in turn: the
-    // columns before the total hold no more than their widest text, the names elide (whole in
-    // their tooltips) down to the first 18 characters, and then the split columns scroll behind
-    // the key columns, which stand right after the phase.
-    const RunTableModel* model = tableModel(table);
-    if (!model) return;
-    const auto& columns = model->columns();
-    int name = -1, total = -1, firstKey = -1, firstSplit = -1;
-    for (int c = 0; c < int(columns.size()); ++c) {
-        const QString& title = columns[std::size_t(c)].title;
-        const QString& id = columns[std::size_t(c)].id;
-        if (title == QLatin1String("Name")) name = c;
-        if (firstSplit < 0 && numberAfter(id, QStringLiteral("idS")) >= 1) firstSplit = c;
-        const bool key =
-            title.startsWith(QLatin1String("Total"), Qt::CaseInsensitive) || id == QLatin1String("idSprint");
-        if (firstKey < 0 && key) firstKey = c;
-        if (total < 0 && title.startsWith(QLatin1String("Total"), Qt::CaseInsensitive)) total = c;
-        if (total >= 0 && !title.isEmpty()) total = c;  // the last titled column from the total on
-    }
-    if (name < 0 || total < 0) return;
-    QHeaderView* header = table->horizontalHeader();
-    // From the columns' own order and widths each time: what was given up in a narrower table
-    // comes back when the table widens again.
-    for (int c = 0; c < header->count(); ++c)
-        if (header->visualIndex(c) != c) header->moveSection(header->visualIndex(c), c);
-    const QString type = datatypePUB ? datatypePUB->currentText() : QString();
-    const bool consistency = state_.techtype == QLatin1String("Consistency");
-    const bool pens = prefs_.boolValue(pref::penaltiesVisible);
-    for (int c = 0; c <= total; ++c)
-        header->resizeSection(
-            c,
-            int(shownColumnWidth(columns[std::size_t(c)], type, pens, consistency, state_.zoomFactor) + 0.5));
-    const auto over = [&] {
-        return header->sectionPosition(total) + header->sectionSize(total) - table->viewport()->width();
-    };
-    if (over() <= 0) return;
-    QAbstractItemModel* cells = table->model();
-    const auto fontOf = [&](const QVariant& font, const QFont& fallback) {
-        return font.canConvert<QFont>() ? font.value<QFont>() : fallback;
-    };
-    // The columns before the total give up what they hold beyond their widest text.
-    for (int c = 0; c < total && over() > 0; ++c) {
-        if (c == name || header->isSectionHidden(c)) continue;
-        int widest = QFontMetrics(fontOf(cells->headerData(c, Qt::Horizontal, Qt::FontRole), header->font()))
-                         .horizontalAdvance(cells->headerData(c, Qt::Horizontal).toString());
-        for (int r = 0; r < cells->rowCount(); ++r) {
-            const QModelIndex index = cells->index(r, c);
-            widest = std::max(widest, QFontMetrics(fontOf(index.data(Qt::FontRole), table->font()))
-                                          .horizontalAdvance(index.data(Qt::DisplayRole).toString()));
-        }
-        const int room = header->sectionSize(c) - (widest + 10);
-        if (room > 0) header->resizeSection(c, header->sectionSize(c) - std::min(room, over()));
-    }
-    if (over() <= 0) return;
-    // The names, down to what shows a name's first 18 characters.
-    constexpr int readableCharacters = 18;
-    int readable = 0;
-    for (int r = 0; r < cells->rowCount(); ++r) {
-        const QModelIndex index = cells->index(r, name);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const QFontMetrics fm(fontOf(index.data(Qt::FontRole), table->font()));
-        readable = std::max(readable,
-                            text.size() <= readableCharacters
-                                ? fm.horizontalAdvance(text) + 10
-                                : fm.horizontalAdvance(text.left(readableCharacters) + QChar(0x2026)) + 10);
-    }
-    header->resizeSection(
-        name, std::max(std::min(readable, header->sectionSize(name)), header->sectionSize(name) - over()));
-    if (over() <= 0 || firstSplit < 0 || firstKey < firstSplit) return;
-    // The key columns move in front of the splits, which scroll; as many whole split columns as
-    // the room left holds share it, so no split's title stands cut at the table's edge.
-    for (int c = firstKey; c <= total; ++c)
-        header->moveSection(header->visualIndex(c), firstSplit + (c - firstKey));
-    int keysEnd = 0;
-    for (int c = 0; c <= total; ++c)
-        if (c < firstSplit || c >= firstKey)
-            keysEnd = std::max(keysEnd, header->sectionPosition(c) + header->sectionSize(c));
-    const int room = table->viewport()->width() - keysEnd;
-    const int splitWidth = header->sectionSize(firstSplit);
-    const int shown = std::clamp(room / std::max(1, splitWidth), 1, std::max(1, firstKey - firstSplit));
-    if (room > 0)
-        for (int c = firstSplit; c < firstKey; ++c)
-            header->resizeSection(c, std::max(splitWidth, room / shown));
-}
-
 void mainAnalyzerVC::applyRunTableColumns() {
     applyColumns(splitsTV, state_.splitsColumns);
     applyColumns(comparisonTV, state_.comparisonColumns);
+    placeBorder();  // columns of another width may ask the border for room
 }
 
 void mainAnalyzerVC::rebuildSplitsTableColumns(std::int64_t totalsplits, const std::vector<QString>& titles) {

@@ -239,6 +239,7 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
     auto* fade = qobject_cast<QGraphicsOpacityEffect*>(mainPV->graphicsEffect());
     if (!st.isfullview) {
         st.isfullview = true;
+        if (playerBorderV) playerBorderV->hide();
         const Frame video{0, 0, W, H};
         animateFrame(mainPV, video, fullScreenAnimationMs);
         placeBeside(video);
@@ -304,6 +305,7 @@ void mainAnalyzerVC::toggleFullScreenSensorMode() {
     bmtimerFull.stop();
     if (graphchoicePUB->currentIndex() >= 1 && st.ischartvisible) bmtimer.start(50);
     placeLinesPanel();
+    showBorderHandle();
 }
 
 // ---- the chart under the video ------------------------------------------------------------------

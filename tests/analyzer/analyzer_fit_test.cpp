@@ -23,11 +23,9 @@ using namespace gt;
 using gt::analyzer::Frame;
 using Screen = gt::mainAnalyzerVC;
 
-namespace {
+using gt::test::inWindow;
 
-QRect inWindow(const QWidget* w) {
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
+namespace {
 
 class ScreenFit : public gt::test::AnalyzerScreenTest, public ::testing::WithParamInterface<QSize> {
 protected:

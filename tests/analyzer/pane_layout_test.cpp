@@ -209,3 +209,26 @@ TEST(Coordinates, BottomLeftToQtAndBack) {
     EXPECT_EQ(r, QRect(20, 320, 100, 50));
     EXPECT_EQ(fromQt(r, 400), f);
 }
+
+TEST(BorderRules, ThePlayersKeepTheirAspectAndTheBoundsOfBothSides) {
+    expectFrame(mainPlayerFrame(764, 560), 0, 379, 560, 385, "narrowed player");
+    const PlayerFrames two = playerFrames(764, true, 1000);
+    expectFrame(two.main, 0, 382, 1000, 382, "main of two, half the screen each");
+    expectFrame(two.comparison, 0, 0, 1000, 382, "compared");
+    struct Case {
+        double chosen, W, H, leastTable, expected;
+        const char* what;
+    } cases[] = {
+        {800, 1280, 800, 430, 800, "as drawn"},
+        {560, 1280, 800, 430, 560, "narrowed"},
+        {100, 1280, 800, 430, 400, "no narrower than half the drawn width"},
+        {1200, 1280, 800, 430, 850, "the tables keep their least width"},
+        {1600, 1920, 700, 430, 1018, "no taller than the screen"},
+        {800, 700, 800, 430, 270, "a screen too narrow for both: the tables first"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(borderPlayerWidth(c.chosen, c.W, c.H, c.leastTable), c.expected) << c.what;
+    // The lines panel keeps its gap under the player of the border's width.
+    EXPECT_EQ(linesPanelFrame(764, 560, 298, 385).maxY(), 764 - 385 - 20);
+    EXPECT_EQ(linesPanelFrame(764, 560, 298, 385).maxX(), 560 - 2);
+}

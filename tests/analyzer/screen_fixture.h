@@ -2,7 +2,9 @@
 // An analysis screen on the offscreen platform with scripted dialogs and empty preferences.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QRect>
 #include <QSettings>
+#include <QWidget>
 #include <memory>
 
 #include "analyzer/mainAnalyzerVC.h"
@@ -12,6 +14,11 @@
 #include "support/temp_dir.h"
 
 namespace gt::test {
+
+// A widget's frame in its window's coordinates.
+inline QRect inWindow(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
 
 class AnalyzerScreenTest : public TempDirTest {
 protected:

@@ -135,19 +135,26 @@ GaugeFrames layoutGauges(double W, bool gaugeImpulse, bool gaugeStrokerate) {
 KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainPlayerWidth) {
     KayakCrossFrames k;
     k.splits = splits;
+    k.splits.x = mainPlayerWidth;
     k.splits.w = (W - mainPlayerWidth) * 0.5;
     k.kayakCross = {k.splits.maxX(), k.splits.y, k.splits.w, k.splits.h};
     return k;
 }
 
-Frame mainPlayerFrame(double backgroundHeight) {
-    return {0, backgroundHeight - 550, 800, 550};
+Frame mainPlayerFrame(double backgroundHeight, double playerWidth) {
+    const double h = std::round(playerWidth * drawnPlayerHeight / drawnPlayerWidth);
+    return {0, backgroundHeight - h, playerWidth, h};
 }
-PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers) {
-    const Frame alone = mainPlayerFrame(backgroundHeight);
+PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers, double playerWidth) {
+    const Frame alone = mainPlayerFrame(backgroundHeight, playerWidth);
     if (!twoPlayers) return {alone, {0, 0, alone.w, alone.h}};
     const double h = std::min(alone.h, std::floor(backgroundHeight / 2));
     return {{0, backgroundHeight - h, alone.w, h}, {0, 0, alone.w, h}};
+}
+double borderPlayerWidth(double chosen, double screenWidth, double screenHeight, double leastTableWidth) {
+    const double tallest = std::floor(screenHeight * drawnPlayerWidth / drawnPlayerHeight);
+    const double most = std::min(screenWidth - leastTableWidth, tallest);
+    return std::round(std::max(0.0, std::min(std::max(chosen, leastPlayerWidth), most)));
 }
 Frame name1Frame(const Frame& mainPV) {
     return {0, mainPV.y + mainPV.h - 22, 80, 22};
@@ -176,10 +183,9 @@ Frame handPanelFrame(QSizeF own) {
 Frame pitchPanelFrame(double W) {
     return {W - 366 - 5, 65, 366, 276};
 }
-Frame linesPanelFrame(double H, double splitsX, double width) {
+Frame linesPanelFrame(double H, double splitsX, double width, double playerHeight) {
     constexpr double drawnHeight = 330, drawnBottom = 100, gapToPlayer = 20, leastHeight = 170, margin = 2;
-    const double room =
-        H - mainPlayerFrame(H).h - gapToPlayer;  // from the bottom to the gap under the player
+    const double room = H - playerHeight - gapToPlayer;  // from the bottom to the gap under the player
     const double h = std::clamp(room - margin, leastHeight, drawnHeight);
     const double y = std::clamp(room - h, margin, drawnBottom);
     return {splitsX - width - 2, y, width, h};

@@ -89,17 +89,26 @@ struct KayakCrossFrames {
 KayakCrossFrames showKayakCrossTable(double W, const Frame& splits, double mainPlayerWidth);
 
 // Set-up frames.
-// The main player in the normal layout: 800 x 550 at the background's top left corner, its top
-// kept at the background's top whatever the background's height. Every layout that puts the
-// player back (the set-up, the end of the full-screen sensor display) takes it from here.
-Frame mainPlayerFrame(double backgroundHeight);
+// The main player as drawn: 800 x 550 at the background's top left corner, its top kept at the
+// background's top whatever the background's height. The border between the players and the
+// tables gives it another width, its height following at the drawn aspect. Every layout that puts
+// the player back (the set-up, the end of the full-screen sensor display) takes it from here.
+inline constexpr double drawnPlayerWidth = 800, drawnPlayerHeight = 550;
+Frame mainPlayerFrame(double backgroundHeight, double playerWidth = drawnPlayerWidth);
 // The players where the layout puts them: the main one alone as above; with the second player
 // shown (a comparison, the multi-21 view) the main one at the top and the second at the bottom,
-// each 550 high while the background has room for both, else each half its height.
+// each as high as the main one alone while the background has room for both, else each half its
+// height.
 struct PlayerFrames {
     Frame main, comparison;
 };
-PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers);
+PlayerFrames playerFrames(double backgroundHeight, bool twoPlayers, double playerWidth = drawnPlayerWidth);
+// Where the border between the players and the tables stands: the player width the coach chose,
+// within what the screen allows. The players keep at least half their drawn width and never grow
+// taller than the screen; the tables keep `leastTableWidth` (what their key columns need), which
+// wins over the players' least width on a screen too narrow for both.
+inline constexpr double leastPlayerWidth = drawnPlayerWidth / 2;
+double borderPlayerWidth(double chosen, double screenWidth, double screenHeight, double leastTableWidth);
 Frame name1Frame(const Frame& mainPV);
 Frame drawingOptionsFrame(double H, const Frame& own);
 Frame fullscreenInfoFrame(double W, double H, QSizeF own);
@@ -110,10 +119,10 @@ Frame rollPanelFrame();
 Frame handPanelFrame(QSizeF own);
 Frame pitchPanelFrame(double W);
 // The lines panel: its right edge 2 points left of the splits table, under the main player of the
-// normal layout. Drawn 330 high and 100 above the bottom; a lower screen keeps the gap to the
-// player and gives up the bottom margin, then the panel's height, down to what its controls and
-// a few rows need (below that it reaches up over the player's bottom).
-Frame linesPanelFrame(double H, double splitsX, double width);
+// normal layout (`playerHeight` high). Drawn 330 high and 100 above the bottom; a lower screen
+// keeps the gap to the player and gives up the bottom margin, then the panel's height, down to
+// what its controls and a few rows need (below that it reaches up over the player's bottom).
+Frame linesPanelFrame(double H, double splitsX, double width, double playerHeight = drawnPlayerHeight);
 // The controls stacked above the bottom bar: the control bar, then the splits table up to the top.
 struct StackedBars {
     Frame control, splits;

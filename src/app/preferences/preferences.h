@@ -55,6 +55,9 @@ inline constexpr char autoloadMainFolder[] = "autoloadMainFolder";
 inline constexpr char fullscreenBMAcce[] = "fullscreenBMAcce";
 // The folder of the calendar files the week planner exports to; unset: <AppDataLocation>/calendars.
 inline constexpr char calendarFolder[] = "calendarFolder";
+// The run analysis's players' width where the coach left the border to the tables; unset (0):
+// the width they are drawn at.
+inline constexpr char analyzerPlayerWidth[] = "analyzerPlayerWidth";
 }  // namespace pref
 
 // How a key is stored. Dates are QDateTime; a date list holds seconds since 2001 as reals, the

@@ -1,8 +1,10 @@
-// Opens the run-analysis screen on a made-up race of six runs, for a look at its tables
-// (tables_preview [--dark] [--training] [--pane] [--grab PATH]).
+// Opens the run-analysis screen on a made-up race of six runs (or, with --largest, ten runs of
+// seven splits under the longest start-list names), for a look at its tables
+// (tables_preview [--dark] [--training] [--largest] [--pane] [--grab PATH]).
 #include <QApplication>
 #include <QComboBox>
 #include <QPalette>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "core/atomic_file.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
+#include "support/largest_race.h"
 
 int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
@@ -54,11 +57,14 @@ int main(int argc, char** argv) {
         run.customData = {gt::customData020{0, {"entry"}, {{300, 600, 1, 0}, {900, 600, 1, 0}}, "", -1, {}}};
         runs.push_back(run);
     }
-    auto record = gt::test::makeAnalysis("Training", 5, runs);
+    auto record = has("--largest") ? gt::test::largestRace() : gt::test::makeAnalysis("Training", 5, runs);
     const auto file = std::filesystem::path(dir.path().toStdString()) / "splits.gkx";
     (void)gt::writeFileAtomically(file, *gt::encodeDocument(record));
     gt::mainAnalyzerVC vc;
     vc.show();
+    // Within a smaller screen, as the program opens it.
+    if (const QScreen* screen = vc.screen())
+        vc.resize(vc.size().boundedTo(screen->availableGeometry().size()));
     vc.loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     QTimer::singleShot(800, &vc, [&] {
         vc.butfunc(1, QStringLiteral("idS2"));

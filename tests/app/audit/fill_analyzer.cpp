@@ -1,6 +1,6 @@
 // The run analysis filled as a coach has it after a final: the ten runs of a seven-split race
-// under the long names of the start list, and the four-section race of four runs compared run
-// against run.
+// under the long names of the start list, as opened and with the border between the video and
+// the tables dragged either way, and the four-section race of four runs compared run against run.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
@@ -8,9 +8,11 @@
 #include <QUrl>
 
 #include "analyzer/mainAnalyzerVC.h"
+#include "app/preferences/preferences.h"
 #include "filled_screens.h"
 #include "records/coding/coding.h"
 #include "reports/analysis_fixture.h"
+#include "support/player_border_drag.h"
 #include "support/temp_dir.h"
 
 namespace gt::test {
@@ -30,7 +32,7 @@ mainAnalyzerVC* analyzerWith(FillContext& c, const splittakerdata031& race, std:
     return screen;
 }
 
-QWidget* tenRunsOfSevenSplits(FillContext& c) {
+mainAnalyzerVC* tenRunsOfSevenSplitsOpened(FillContext& c) {
     std::vector<athletedata031> runs;
     for (int r = 0; r < 10; ++r) {
         std::vector<double> times;
@@ -48,6 +50,24 @@ QWidget* tenRunsOfSevenSplits(FillContext& c) {
     QApplication::processEvents();
     EXPECT_EQ(screen->datatypePUB->currentText(), QStringLiteral("Splits"));
     expectRows(screen->window(), "splitsTV", 10);
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
+    return screen;
+}
+
+QWidget* tenRunsOfSevenSplits(FillContext& c) {
+    return tenRunsOfSevenSplitsOpened(c)->window();
+}
+
+// The same race with the border dragged by the mouse towards `x` (and as far as it goes).
+QWidget* tenRunsOfSevenSplitsBorderDragged(FillContext& c, double x) {
+    mainAnalyzerVC* screen = tenRunsOfSevenSplitsOpened(c);
+    const double from = mainAnalyzerVC::frameOf(screen->splitsSV).x;
+    dragPlayerBorder(*screen, x);
+    const double border = mainAnalyzerVC::frameOf(screen->splitsSV).x;
+    EXPECT_NE(border, from) << "the border did not move";
+    EXPECT_EQ(screen->mainPV->width(), int(border)) << "the player did not follow the border";
+    // The next cases open at the drawn border.
+    Preferences().remove(pref::analyzerPlayerWidth);
     expectShown(screen->window(), {longNames()[0], longNames()[9]});
     return screen->window();
 }
@@ -75,6 +95,10 @@ QWidget* fourSectionsCompared(FillContext& c) {
 std::vector<FilledScreen> analyzerScreens() {
     return {
         {"mainAnalyzer/tenRunsSevenSplits", tenRunsOfSevenSplits},
+        {"mainAnalyzer/tenRunsSevenSplitsWideTables",
+         [](FillContext& c) { return tenRunsOfSevenSplitsBorderDragged(c, 480); }},
+        {"mainAnalyzer/tenRunsSevenSplitsWideVideo",
+         [](FillContext& c) { return tenRunsOfSevenSplitsBorderDragged(c, 1280); }},
         {"mainAnalyzer/fourSectionsCompared", fourSectionsCompared},
     };
 }

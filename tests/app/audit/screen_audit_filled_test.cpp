@@ -42,6 +42,8 @@ const std::vector<DeclaredOverlay>& filledOverlays() {
         {"sbmCreator", "importSMBDragIV", "the session's drop target over the area that names it"},
         {"mainAnalyzer", "fujiV", "the screen's background picture, under every control"},
         {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+        {"mainAnalyzer", "playerBorderV",
+         "the border's handle, a thin strip over the edges where the video and the tables meet"},
         {"mainAnalyzer", "pathView", "the detected lines drawn over the main player's video"},
         {"performanceanalysis", "gateLabelMarkerV",
          "the chosen gate kind's marker, sliding under the gate counts to the chosen one"},

@@ -34,6 +34,8 @@ const std::vector<DeclaredOverlay>& analyzerOverlays() {
     static const std::vector<DeclaredOverlay> overlays = {
         {"mainAnalyzer", "fujiV", "the screen's background picture, under every control"},
         {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+        {"mainAnalyzer", "playerBorderV",
+         "the border's handle, a thin strip over the edges where the video and the tables meet"},
         {"mainAnalyzer", "pathView", "the detected lines drawn over the main player's video"},
     };
     return overlays;

@@ -32,6 +32,8 @@ const std::vector<DeclaredOverlay>& declaredOverlays() {
         {"mainAnalyzer", "fujiV", background},
         {"mainAnalyzer", "helpView", card},
         {"mainAnalyzer", "importImV", "the sessions' drop target over the runs table it fills"},
+        {"mainAnalyzer", "playerBorderV",
+         "the border's handle, a thin strip over the edges where the video and the tables meet"},
         {"planning", "backgroundIV", background},
         {"renamer", "backgroundIV", background},
         {"sbmCreator", "backgroundIV", background},
