@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -39,6 +40,15 @@ QString openPanelFolder(const QString& asked) {
 // take.
 constexpr int alertFrameButtonsWidth = 140;
 
+// The window a dialog belongs to: the active one, or, while another program is active (a file
+// dropped from the file manager), this program's window under the pointer, so that an answer
+// to a drop is titled by its tool and opens over it.
+QWidget* askingWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* under = QApplication::topLevelAt(QCursor::pos());
+    return under && under->isVisible() ? under->window() : nullptr;
+}
+
 }  // namespace
 
 QString alertTitle(const QWidget* asking) {
@@ -47,7 +57,7 @@ QString alertTitle(const QWidget* asking) {
 }
 
 int QtDialogs::alert(const AlertRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(askingWindow());
     // Titled by the tool that asks, not by the program's name.
     box.setWindowTitle(alertTitle(box.parentWidget()));
     box.setText(request.message);
@@ -85,7 +95,7 @@ int QtDialogs::alert(const AlertRequest& request) {
 }
 
 std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, openPanelFolder(request.directory),
+    QFileDialog dialog(askingWindow(), request.title, openPanelFolder(request.directory),
                        nameFilter(request.extensions));
     if (request.chooseDirectories && !request.chooseFiles)
         dialog.setFileMode(QFileDialog::Directory);
@@ -140,8 +150,7 @@ std::optional<QStringList> QtDialogs::openPanel(const OpenPanelRequest& request)
 }
 
 std::optional<QString> QtDialogs::savePanel(const SavePanelRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.directory,
-                       nameFilter(request.extensions));
+    QFileDialog dialog(askingWindow(), request.title, request.directory, nameFilter(request.extensions));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(request.suggestedName);
     if (!request.extensions.isEmpty()) dialog.setDefaultSuffix(request.extensions.front());
@@ -155,7 +164,7 @@ std::optional<QString> QtDialogs::savePanel(const SavePanelRequest& request) {
 }
 
 std::optional<PasswordAnswer> QtDialogs::askPassword(const PasswordRequest& request) {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(askingWindow());
     dialog.setObjectName(QStringLiteral("passwordDialog"));
     dialog.setWindowTitle(request.message);
     auto* layout = new QVBoxLayout(&dialog);

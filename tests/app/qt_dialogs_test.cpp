@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -192,6 +193,33 @@ TEST(QtDialogsAlert, IsTitledWithItsToolsNameAndKeepsTheTitleWhole) {
         // The title and the frame's buttons beside it.
         EXPECT_GE(boxWidth, titleWidth + 120) << title.toStdString();
     }
+}
+
+// A file dropped from the file manager: that program is active, not the tool. The answer to
+// the drop is titled by the tool under the pointer, and opens over it.
+TEST(QtDialogsAlert, AnAnswerToADropIsTitledByTheToolUnderThePointer) {
+    QWidget tool;
+    tool.setWindowTitle(QStringLiteral("Race ranking"));
+    tool.setGeometry(100, 100, 400, 300);
+    tool.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QCursor::setPos(tool.geometry().center());
+    QString title;
+    QWidget* over = nullptr;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                title = box->windowTitle();
+                over = box->parentWidget();
+                box->buttons().front()->click();
+            }
+    });
+    gt::QtDialogs dialogs;
+    dialogs.message(QStringLiteral("Only the first file is read here: a.csv"));
+    EXPECT_EQ(title, QStringLiteral("Race ranking"));
+    EXPECT_EQ(over, &tool);
 }
 
 TEST(QtDialogsAlert, EscapeAnswersWithTheLastButton) {
