@@ -35,9 +35,9 @@ inline bool ffmpeg(const QStringList& args) {
 }
 bool makeHoldClips();
 bool makeCutClips();
-// The median of bare libav exact seeks to these frames of a 30 fps clip (demuxer seek to the
-// keyframe before, decode to the frame, one RGB32 conversion): the floor of any seek.
-double bareSeekMedianMs(const QString& clip, const std::vector<int>& frames);
+// Bare libav exact seeks to these frames of a 30 fps clip, in turn (demuxer seek to the keyframe
+// before, decode to the frame, one RGB32 conversion): the floor of any seek. Empty on failure.
+std::vector<double> bareSeeksMs(const QString& clip, const std::vector<int>& frames);
 
 // CPU seconds of every thread of this process (RUSAGE_SELF) or of the ended children
 // (RUSAGE_CHILDREN: the ffmpeg command lines): the work done, whatever the machine's load.
@@ -46,6 +46,13 @@ inline double cpuSeconds(int who) {
     getrusage(who, &usage);
     const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Pages the process touched for the first time (minor page faults) so far.
+inline long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 inline double ms(Clock::duration d) {

@@ -144,12 +144,6 @@ void BM_MtsSeekFromKnownKeyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MtsSeekFromKnownKeyFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-long minorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 // Both in turns, each target three times over: the machine's load falls on both alike.
 void BM_MtsExactSeekInTurns(benchmark::State& state) {
     for (auto _ : state) {
@@ -258,12 +252,12 @@ struct Bare4KSeeker {
 
 }  // namespace
 
-double bareSeekMedianMs(const QString& clip, const std::vector<int>& frames) {
+std::vector<double> bareSeeksMs(const QString& clip, const std::vector<int>& frames) {
     Bare4KSeeker bare;
-    if (!bare.open(clip)) return -1;
+    if (!bare.open(clip)) return {};
     std::vector<double> times;
     for (const int n : frames) times.push_back(bare.seekMs(n));
-    return median(times);
+    return times;
 }
 
 namespace {

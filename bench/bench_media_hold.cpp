@@ -13,8 +13,10 @@
 // that: their group steps the first player while the key is held (its steps are the ones timed)
 // and the others catch up when the key is let go (caught_up_ms: from the release, right after
 // the lead's last frame, until every player shows its own, each checked to be the frame its steps
-// lead to), their seeks side by side: at most 1.2 times one bare exact seek of the same clip
-// (bare_seek_ms, taken in the same run), with the four players' peak within 2.5 GB.
+// lead to), their seeks side by side: at most 1.2 times the slowest bare exact seek of the same
+// frames (bare_seek_slowest_ms, taken in the same run; beside it the median of the four players'
+// frames, bare_seek_ms, which counts the lead's that is not sought), with the four players' peak
+// within 2.5 GB, and the pages first touched meanwhile (caught_up_faults).
 // Every step time depends on idle cores: under load the decode-ahead falls behind.
 #include <benchmark/benchmark.h>
 
@@ -159,6 +161,7 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
             leadFirst ? std::vector<Player*>{players.front()} : players, [&] { group.stepBackward(); }, steps,
             base);
         const auto shown = Clock::now();
+        const long faultsBefore = minorFaults();
         group.stepsEnded();  // the key let go
         QEventLoop loop;
         QTimer poll;
@@ -173,13 +176,20 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
         r.peakMb = peakMb() - base;
         state.counters["lead_first"] = leadFirst;
         const double caughtUp = ms(Clock::now() - shown);
+        state.counters["caught_up_faults"] = double(minorFaults() - faultsBefore);
         state.counters["caught_up_ms"] = caughtUp;
         if (leadFirst) {
             std::vector<int> frames;
             for (const MediaTime& t : expected) frames.push_back(int(t.value * 30 / t.timescale));
-            const double bare = bareSeekMedianMs(path, frames);
-            state.counters["bare_seek_ms"] = bare;
-            state.counters["caught_up_over_bare_seek"] = bare > 0 ? caughtUp / bare : 0;
+            const std::vector<double> bare = bareSeeksMs(path, frames);
+            if (bare.size() != frames.size()) return state.SkipWithError("the bare seeks failed");
+            state.counters["bare_seek_ms"] = median(bare);
+            state.counters["caught_up_over_bare_seek"] = caughtUp / median(bare);
+            // Each of the others catches up by one seek of its own, side by side: the last one
+            // shows its frame no sooner than the slowest of those seeks alone would.
+            const double slowest = *std::max_element(bare.begin() + 1, bare.end());
+            state.counters["bare_seek_slowest_ms"] = slowest;
+            state.counters["caught_up_over_slowest_bare_seek"] = caughtUp / slowest;
         }
         for (std::size_t i = 0; i < players.size(); ++i)
             if (players[i]->currentTime() != expected[i])

@@ -13,8 +13,6 @@ namespace {
 constexpr int keepOpposite = 4;
 // Stepping forward, the worker keeps this many decoded frames ahead of the playhead.
 constexpr int forwardAhead = 8;
-// Frames decoded in full before the first one a stretch may keep.
-constexpr int fullyDecodedBeforeKept = 8;
 
 // One pass over the packets of a transport stream, a slice at a time.
 class IndexScanner {
@@ -163,15 +161,9 @@ void FrameReader::Impl::decodeBackward(const Job& job, std::unique_ptr<StreamDec
     std::optional<std::int64_t> keepFrom, skipBefore;
     {
         std::lock_guard lock(mutex);
-        const AVRational rate = ahead->stream()->avg_frame_rate;
-        const std::int64_t frameBytes = cache.frameBytes();
-        if (rate.num > 0 && rate.den > 0 && frameBytes > 0) {
-            const std::int64_t capacity = limitLocked() / frameBytes;
-            const auto frames = [&](std::int64_t n) {
-                return av_rescale_q(n, av_inv_q(rate), ahead->stream()->time_base);
-            };
-            keepFrom = job.boundary - frames(capacity + capacity / 4 + 2);
-            skipBefore = *keepFrom - frames(fullyDecodedBeforeKept);
+        if (auto stretch = keptStretchLocked(job.boundary)) {
+            keepFrom = stretch->keepFrom;
+            skipBefore = stretch->skipBefore;
         }
     }
     ahead->skipUnreferencedBefore(skipBefore);

@@ -102,24 +102,50 @@ void FrameReader::Impl::noteEnd() {
     if (auto last = main->lastDecoded()) cache.markLast(*last);
 }
 
-MediaResult<std::optional<DecodedFrame>> FrameReader::Impl::seekMain(std::int64_t target) {
+MediaResult<std::optional<DecodedFrame>> FrameReader::Impl::seekMain(std::int64_t target,
+                                                                     std::optional<std::int64_t> skipBefore) {
     ++seeks;
+    main->skipUnreferencedBefore(skipBefore);
     auto first = main->seekFor(target, [this] { return cancelled(); });
-    if (first && *first && main->seekedFromStart()) {
+    // The stream's first frame may be one skipped.
+    if (first && *first && main->seekedFromStart() && !skipBefore) {
         std::lock_guard lock(mutex);
         streamFirst = (*first)->pts;
     }
     return first;
 }
 
-// The frame on screen at `target`.
+std::optional<FrameReader::Impl::KeptStretch> FrameReader::Impl::keptStretchLocked(std::int64_t end) const {
+    AVStream* s = st();
+    const AVRational rate = s->avg_frame_rate;
+    const std::int64_t frameBytes = cache.frameBytes();
+    if (rate.num <= 0 || rate.den <= 0 || frameBytes <= 0) return std::nullopt;
+    const std::int64_t capacity = limitLocked() / frameBytes;
+    const auto frames = [&](std::int64_t n) { return av_rescale_q(n, av_inv_q(rate), s->time_base); };
+    // Room to spare for uneven frame times.
+    const std::int64_t keepFrom = end - frames(capacity + capacity / 4 + 2);
+    return KeptStretch{keepFrom, keepFrom - frames(fullyDecodedBeforeKept)};
+}
+
+// The frame on screen at `target`. Frames the cache cannot keep before it are decoded only
+// when others refer to them.
 MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
+    auto located = locateFrom(target, true);
+    if (located && !*located) located = locateFrom(target, false);  // decoding every frame finds it
+    if (!located) return gt::Unexpected(located.error());
+    if (!*located) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the frame cannot be found"));
+    return **located;
+}
+
+// Nullopt when the frame before the target may be one skipped (see below).
+MediaResult<std::optional<std::int64_t>> FrameReader::Impl::locateFrom(std::int64_t target, bool skipUnkept) {
     {
         std::lock_guard lock(mutex);
         playhead = target;
-        if (auto hit = cache.covering(target)) return *hit;
+        if (auto hit = cache.covering(target)) return std::optional(*hit);
     }
     std::optional<DecodedFrame> pending;
+    std::optional<std::int64_t> skipBefore;
     bool firstOfRun = false;
     // The last frame decoded, whose span only the next frame ends: decoding on tells, without a
     // seek (a caller asking for every frame in turn lands there each time). Later targets in its
@@ -133,8 +159,17 @@ MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
         return cache.find(*last) != nullptr;
     }();
     const bool fromLast = lastHeld && *last == target && !main->atEnd();
+    // The skipping ends with this call (a seek sets its own).
+    struct SkipEnds {
+        StreamDecoder& decoder;
+        ~SkipEnds() { decoder.skipUnreferencedBefore(std::nullopt); }
+    } skipEnds{*main};
     if (!fromLast && !(lastHeld && main->forwardReaches(target))) {
-        auto first = seekMain(target);
+        if (skipUnkept) {
+            std::lock_guard lock(mutex);
+            if (auto stretch = keptStretchLocked(target)) skipBefore = stretch->skipBefore;
+        }
+        auto first = seekMain(target, skipBefore);
         if (!first) return gt::Unexpected(first.error());
         if (!*first) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
         pending = std::move(*first);
@@ -152,20 +187,27 @@ MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
             if (!r) return gt::Unexpected(r.error());
             if (!*r) {
                 noteEnd();
-                if (previous) return *previous;  // past the last frame: the last one stays
+                if (previous) return previous;  // past the last frame: the last one stays
+                if (skipBefore) return std::optional<std::int64_t>();  // the last ones were skipped
                 return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
             }
             f = std::move(**r);
             firstOfRun = false;
         }
+        const std::int64_t pts = f.pts;
+        // Among the frames skipped: neither kept nor a neighbour of the next one decoded.
+        if (skipBefore && pts < *skipBefore) continue;
         // Only the next frame's time ends a frame's span: the container's duration for it is
         // no promise (uneven spans, reordered packets), so the frame after is decoded first.
-        const std::int64_t pts = f.pts;
         keep(std::move(f), previous);
-        if (pts == target) return pts;
+        if (pts == target) return std::optional(pts);
         if (pts > target) {
-            if (firstOfRun || !previous) return pts;  // before the first frame: the first frame
-            return *previous;
+            // Its predecessor may be one of the frames not decoded (a gap in the frame times
+            // wider than the stretch decoded whole): the caller seeks again, decoding every one.
+            if (!previous && skipBefore && !firstOfRun) return std::optional<std::int64_t>();
+            if (firstOfRun || !previous)
+                return std::optional(pts);  // before the first frame: the first frame
+            return previous;
         }
         previous = pts;
         firstOfRun = false;
@@ -591,5 +633,8 @@ int FrameReader::indexedKeyFrames() const {
 }
 int FrameReader::seekCount() const {
     return d->seeks;
+}
+int FrameReader::framesDecoded() const {
+    return d->main->framesDecoded();
 }
 }  // namespace gt::media

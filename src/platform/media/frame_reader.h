@@ -136,6 +136,7 @@ public:
     bool isDecodingAhead() const;
     int indexedKeyFrames() const;  // key frames the MPEG-TS index holds so far (0 for others)
     int seekCount() const;         // seeks of the decoder on the frames shown so far
+    int framesDecoded() const;     // frames the playhead's decoder has decoded so far
 
 private:
     struct Impl;

@@ -99,8 +99,21 @@ struct FrameReader::Impl {
     void keep(DecodedFrame&& f, std::optional<std::int64_t> previous);
     void noteEnd();
     MediaResult<std::int64_t> locate(std::int64_t target);
+    MediaResult<std::optional<std::int64_t>> locateFrom(std::int64_t target, bool skipUnkept);
+    // A stretch decoded up to `end` of which only the last part fits the cache: kept from
+    // `keepFrom`; before `skipBefore`, frames no other refers to need not be decoded at all.
+    // Under the lock; nullopt while the frame size or rate is not known.
+    struct KeptStretch {
+        std::int64_t keepFrom, skipBefore;
+    };
+    std::optional<KeptStretch> keptStretchLocked(std::int64_t end) const;
+    // Frames decoded in full before the first one a stretch may keep.
+    static constexpr int fullyDecodedBeforeKept = 8;
     MediaResult<std::optional<std::int64_t>> after(std::int64_t pts);
-    MediaResult<std::optional<DecodedFrame>> seekMain(std::int64_t target);
+    // Frames before `skipBefore` that no other refers to are not decoded, until the caller
+    // says otherwise (StreamDecoder::skipUnreferencedBefore).
+    MediaResult<std::optional<DecodedFrame>> seekMain(std::int64_t target,
+                                                      std::optional<std::int64_t> skipBefore = std::nullopt);
     void learnSuccessor(std::int64_t pts);
 
     MediaResult<VideoFrame> deliver(std::int64_t pts);

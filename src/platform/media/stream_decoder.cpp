@@ -32,6 +32,7 @@ public:
     // one does, within a ceiling for the memory they hold.
     static constexpr std::size_t keptPictures = 10;
     static constexpr std::size_t keptBytes = 128u << 20;
+    static constexpr std::size_t hugePageBytes = 2u << 20;
 
     static PictureMemory& instance() {
         static auto* memory = new PictureMemory;  // never destroyed: pictures may outlive statics
@@ -50,7 +51,11 @@ public:
             }
         }
         void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return memory == MAP_FAILED ? nullptr : static_cast<uint8_t*>(memory);
+        if (memory == MAP_FAILED) return nullptr;
+        // A 4K picture in small pages is some 3,000 page faults as the decoder first writes it,
+        // which several decoders seeking side by side pay for every picture beyond the spares.
+        if (size >= hugePageBytes) madvise(memory, size, MADV_HUGEPAGE);
+        return static_cast<uint8_t*>(memory);
     }
 
     // The newest pictures stay spare and the oldest go: spares of a stream no longer decoded
@@ -198,6 +203,7 @@ MediaResult<std::optional<DecodedFrame>> StreamDecoder::decodeOne(const Cancelle
         auto frame = ff::makeFrame();
         int r = avcodec_receive_frame(dec_.get(), frame.get());
         if (r == 0) {
+            framesDecoded_.fetch_add(1, std::memory_order_relaxed);
             // The decoder's own presentation time after reordering; the guessed one only
             // when a frame has none (its guess may switch to decode times mid-stream).
             std::int64_t pts = frame->pts;

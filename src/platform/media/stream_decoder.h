@@ -2,6 +2,7 @@
 // One demuxer and one decoder on a file's first video stream: the reader's working part. A
 // reader has two, the one that follows the playhead and the one that decodes ahead; each is
 // used by one thread at a time. Only the media layer's own .cpp files include this.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ public:
     bool seekedFromStart() const { return fromStart_; }
 
     std::optional<std::int64_t> lastDecoded() const { return lastDecoded_; }
+    // Frames the decoder has given since it was opened (test hook; any thread).
+    int framesDecoded() const { return framesDecoded_.load(std::memory_order_relaxed); }
     bool atEnd() const { return eof_; }
     int threads() const;
     // The threads the decoder takes when it starts: its share of the machine, fewer for large
@@ -90,6 +93,7 @@ private:
     const KeyFrameIndex* index_ = nullptr;
 
     std::optional<std::int64_t> skipBefore_;
+    std::atomic<int> framesDecoded_{0};
     std::optional<std::int64_t> lastDecoded_;  // pts of the frame the decoder gave last, this run
     bool eof_ = false, flushSent_ = false, fromStart_ = false;
 };

@@ -29,6 +29,7 @@ namespace {
 struct BareFrame {
     std::int64_t pts = 0;
     int number = -1;  // the frame number drawn in it
+    bool key = false;
 };
 struct BareDecode {
     std::vector<BareFrame> frames;
@@ -65,7 +66,7 @@ BareDecode bareDecode(const QString& path) {
         AVFrame* frame = av_frame_alloc();
         const auto drain = [&] {
             while (avcodec_receive_frame(dec, frame) == 0) {
-                out.frames.push_back({frame->pts, numberInLuma(frame)});
+                out.frames.push_back({frame->pts, numberInLuma(frame), frame->key_frame != 0});
                 av_frame_unref(frame);
             }
         };
@@ -93,6 +94,7 @@ struct ClipKind {
     std::vector<QStringList> runs;  // ffmpeg runs that make it
     int rotation = 0;
     const char* extension = "mp4";
+    bool unreferencedFrames = false;  // B-frames no other frame refers to, in long groups
 };
 
 void PrintTo(const ClipKind& kind, std::ostream* out) {
@@ -135,7 +137,7 @@ const std::vector<ClipKind>& clipKinds() {
          {encode(sixtyFps, gapFilters,
                  sixThousandTicks + QStringList{QStringLiteral("-bf"), QStringLiteral("0")})}},
         // Decode times start before zero; reordered pictures in a pyramid.
-        {"BFramesNegativeDts", {encode(sixtyFps, gapFilters, pyramid)}},
+        {"BFramesNegativeDts", {encode(sixtyFps, gapFilters, pyramid)}, 0, "mp4", true},
         // 30000/1001 on 600 ticks: frames of 20 and 21 ticks.
         {"SixHundredTicks",
          {encode(QStringLiteral("testsrc2=size=320x240:rate=30000/1001:duration=3"),
@@ -168,7 +170,10 @@ const std::vector<ClipKind>& clipKinds() {
         {"EditListCut",
          {encode(sixtyFps, gapFilters, pyramid),
           {QStringLiteral("-ss"), QStringLiteral("0.05"), QStringLiteral("-i"), QStringLiteral("{in}"),
-           QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("{out}")}}},
+           QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("{out}")}},
+         0,
+         "mp4",
+         true},
     };
     return kinds;
 }
@@ -394,6 +399,37 @@ TEST_P(ExactFrames, ThroughTheReader) {
         seekAtRandom(freshSubject, expected, 77, 500);
     }
     EXPECT_EQ(expected.wrongCount(), 0) << "of " << expected.checked() << expected.report();
+}
+
+// A reader with room for a few frames cannot keep those far before a seek's frame: it decodes
+// only the ones others refer to there, and still shows the exact frame, reached from another
+// group of pictures each time, at its start and in its middle.
+TEST_P(ExactFrames, SeeksWithRoomForAFewDecodeOnlyTheFramesNeeded) {
+    FrameReader::Options options;
+    options.cacheBytes = fewFrames();
+    auto opened = FrameReader::open(path_, options);
+    ASSERT_TRUE(opened) << opened.error().message();
+    FrameReader& reader = **opened;
+    Expected expected(bare_, reader.info().timescale);
+    ReaderSubject subject(reader);
+    const int n = expected.count();
+    int fewer = 0;  // seeks that decoded fewer frames than there are from their keyframe on
+    for (int i = 0; i < n; ++i) {
+        const int away = (i + n / 2) % n;
+        expected.check(subject.at(expected.time(away)), away, "away");
+        const int before = reader.framesDecoded();
+        const MediaTime start = expected.time(i),
+                        middle{start.value + expected.span(i).value / 2, start.timescale};
+        expected.check(subject.at(i % 2 ? middle : start), i, i % 2 ? "at its middle" : "at its start");
+        int key = i;
+        while (key > 0 && !bare_.frames[std::size_t(key)].key) --key;
+        if (reader.framesDecoded() - before < i - key + 1) ++fewer;
+    }
+    EXPECT_EQ(expected.wrongCount(), 0) << "of " << expected.checked() << expected.report();
+    // The seeks late in each group of pictures, past the frames the reader keeps.
+    if (GetParam().unreferencedFrames) {
+        EXPECT_GT(fewer, n / 8);
+    }
 }
 
 TEST_P(ExactFrames, ThroughThePlayer) {
