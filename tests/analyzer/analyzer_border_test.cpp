@@ -249,3 +249,51 @@ TEST_F(PlayerBorder, ADragLeavesTheKeysToTheFieldBeingTypedInto) {
 }
 
 }  // namespace
+
+TEST_F(PlayerBorder, TheHandleStandsAsideWhileTheFullViewOrTheExportPanelIsUp) {
+    openRace();
+    dragBorderTo(620);
+    ASSERT_EQ(border(), 620);
+    vc->fullScreenAnimationMs = 0;
+    vc->toggleFullScreenSensorMode();
+    QApplication::processEvents();
+    EXPECT_FALSE(vc->playerBorderV->isVisible()) << "the video covers the screen";
+    vc->toggleFullScreenSensorMode();
+    QApplication::processEvents();
+    EXPECT_TRUE(vc->playerBorderV->isVisible());
+    expectFollowing("back from the full view");
+    // The export panel of a comparison opens beside the players at their width and keeps it while
+    // it is up.
+    vc->toggleComparison();
+    vc->updateExportPanel();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->exportV->isVisible());
+    EXPECT_FALSE(vc->playerBorderV->isVisible());
+    EXPECT_FALSE(inWindow(vc->exportV).intersects(inWindow(vc->mainPV)));
+    EXPECT_EQ(vc->compPV->width(), 620);
+    vc->updateExportPanel();
+    QApplication::processEvents();
+    EXPECT_TRUE(vc->playerBorderV->isVisible());
+    vc->toggleComparison();
+    QApplication::processEvents();
+    expectFollowing("the export panel closed");
+}
+
+TEST_F(PlayerBorder, BesideTheKayakCrossTableTheSplitsTableKeepsHalfTheSide) {
+    openRace();
+    vc->showKayakCrossTable();
+    QApplication::processEvents();
+    dragBorderTo(480);
+    EXPECT_EQ(border(), 480);
+    const Frame splits = Screen::frameOf(vc->splitsSV), cross = Screen::frameOf(vc->kayakCrossSV);
+    EXPECT_EQ(splits.w, (1280 - 480) / 2);
+    EXPECT_EQ(cross.x, splits.maxX());
+    EXPECT_EQ(cross.maxX(), 1280);
+    EXPECT_EQ(vc->mainPV->width(), 480);
+    // Towards the video the splits table's half still holds its key columns.
+    dragBorderTo(1270);
+    EXPECT_LT(border(), 800);
+    EXPECT_EQ(Screen::frameOf(vc->kayakCrossSV).maxX(), 1280);
+    const QStringList shown = columnsInView(vc->splitsTV);
+    EXPECT_TRUE(shown.contains("Name") && shown.contains("Total")) << shown.join(", ").toStdString();
+}
