@@ -175,7 +175,7 @@ int mainAnalyzerVC::leastRunTableWidth(const QTableView* table) const {
             w = std::min(w, readableNameWidth(table, *model, c));
         else if (c < k.total)
             w = std::min(w, widestTextWidth(table, *model, c));
-        least += w;
+        least += std::max(w, header->minimumSectionSize());  // no column is narrower
     }
     return least + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
@@ -189,6 +190,13 @@ TEST_F(PlayerBorder, ComparedPlayersAndTheCommentsPaneFollowTheBorder) {
     EXPECT_TRUE(inWindow(vc->drawingV).contains(inWindow(vc->mainPV).united(inWindow(vc->compPV))));
     EXPECT_EQ(Screen::frameOf(vc->comparisonSV).x, 620);
     EXPECT_EQ(Screen::frameOf(vc->comAndTagV).x, 620);
+    // Under the pane the splits table scrolls its rows; its scroll bar takes nothing of the key
+    // columns.
+    for (const QTableView* table : {vc->splitsTV, vc->comparisonTV}) {
+        const QStringList shown = columnsInView(table);
+        EXPECT_TRUE(shown.contains("Name") && shown.contains("Total"))
+            << table->objectName().toStdString() << ": " << shown.join(", ").toStdString();
+    }
     // The pane's bar keeps Save and its status whole at its right edge.
     for (const QWidget* w :
          {static_cast<QWidget*>(vc->comAndTagSavedB), static_cast<QWidget*>(vc->comAndTagSC)})
@@ -296,4 +304,24 @@ TEST_F(PlayerBorder, BesideTheKayakCrossTableTheSplitsTableKeepsHalfTheSide) {
     EXPECT_EQ(Screen::frameOf(vc->kayakCrossSV).maxX(), 1280);
     const QStringList shown = columnsInView(vc->splitsTV);
     EXPECT_TRUE(shown.contains("Name") && shown.contains("Total")) << shown.join(", ").toStdString();
+}
+
+TEST_F(PlayerBorder, UnderThePaneTheRowsScrollBarLeavesTheColumnsAfterTheTotalInView) {
+    openRace();
+    vc->datatypePUB->setCurrentText(QStringLiteral("Race info"));
+    vc->datatypePUBA();
+    vc->toggleTimeLossView();
+    QApplication::processEvents();
+    ASSERT_TRUE(vc->splitsTV->verticalScrollBar()->isVisible()) << "ten rows under the pane";
+    // The last titled column (the expected time after the total) ends inside the view.
+    const QAbstractItemModel* m = vc->splitsTV->model();
+    QString last;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (const QString t = m->headerData(c, Qt::Horizontal).toString(); !t.isEmpty()) last = t;
+    for (double x : {800.0, 560.0, 1270.0}) {
+        dragBorderTo(x);
+        EXPECT_TRUE(columnsInView(vc->splitsTV).contains(last))
+            << last.toStdString() << " at " << border() << ": "
+            << columnsInView(vc->splitsTV).join(", ").toStdString();
+    }
 }
