@@ -369,12 +369,16 @@ void Player::deliver(quint64 token, int op, MediaResult<VideoFrame> frame, QImag
     const bool seekLike = Op(op) != Op::PlayTo;
     const bool morePending =
         std::any_of(queue_.begin(), queue_.end(), [](const Request& r) { return r.op != Op::PlayTo; });
+    // The clock stopped since this was asked for (a pause, the end): the time it stopped at
+    // stands, and the frame of that moment follows.
+    const bool stoppedSince =
+        std::any_of(queue_.begin(), queue_.end(), [](const Request& r) { return r.op == Op::PlayTo; });
     if (frame) {
         show(std::move(*frame), std::move(picture), form);
         emit frameChanged();
         if (seekLike && !morePending) {
             pendingTarget_.reset();
-            if (rate_ <= 0) anchorTime_ = frame_.time;
+            if (rate_ <= 0 && !stoppedSince) anchorTime_ = frame_.time;
             emit seekFinished(frame_.time);
             notifyObservers();
         }

@@ -7,8 +7,9 @@
 // frame the next step in that direction shows, so a held key is answered at once.
 //
 // currentTime(): while playing, the playback clock; after a seek or a step, the presentation
-// time of the frame shown (while the seek is under way, the time asked for). Always in the
-// asset's timescale.
+// time of the frame shown (while the seek is under way, the time asked for); after a pause,
+// the moment it stopped at, also when the frame of a seek asked before comes later. Always in
+// the asset's timescale.
 #include <QObject>
 #include <QTimer>
 #include <atomic>

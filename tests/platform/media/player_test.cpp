@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
 
 #include "media_clips.h"
 #include "platform/media/player.h"
@@ -21,6 +23,19 @@ MediaTime frameTime(int n) {
 // Waits until the player has shown the frame of everything asked of it.
 bool settle(Player& player) {
     return QTest::qWaitFor([&] { return !player.isBusy(); }, gt::test::hangMs);
+}
+
+// Waits until the group has handed on every step asked of it and each player has shown its frame.
+// Player by player is not enough: a step the group gives once the last player settles makes
+// the ones waited for before busy again.
+bool settle(const PlayerGroup& group) {
+    return QTest::qWaitFor(
+        [&] {
+            const auto all = group.players();
+            return group.waitingSteps() == 0 &&
+                   std::none_of(all.begin(), all.end(), [](const Player* p) { return p->isBusy(); });
+        },
+        gt::test::hangMs);
 }
 
 int shownNumber(const Player& player) {
@@ -132,16 +147,16 @@ TEST(PlayerGroup, KeepsPlayersAtTheSameRecordingMoment) {
     PlayerGroup group;
     group.add(&first);
     group.add(&second);
-    ASSERT_TRUE(settle(first) && settle(second));
+    ASSERT_TRUE(settle(group));
 
     EXPECT_EQ(group.placeAtRecordingMoment(1700000001.5), 2);
-    ASSERT_TRUE(settle(first) && settle(second));
+    ASSERT_TRUE(settle(group));
     EXPECT_EQ(shownNumber(first), 30);
     EXPECT_EQ(shownNumber(second), 10);
     EXPECT_EQ(group.placeAtRecordingMoment(1700000000.5), 1);  // before the second camera ran
 
     group.seekBy({1, 4});
-    ASSERT_TRUE(settle(first) && settle(second));
+    ASSERT_TRUE(settle(group));
     EXPECT_EQ(shownNumber(first), 15);
     EXPECT_EQ(shownNumber(second), 10 + 5);  // moved by the same amount: 0.25 s
 
@@ -157,8 +172,42 @@ TEST(PlayerGroup, KeepsPlayersAtTheSameRecordingMoment) {
     EXPECT_GT(first.currentTime(), (MediaTime{1, 1}));
 
     group.stepForward();
-    ASSERT_TRUE(settle(first) && settle(second));
+    ASSERT_TRUE(settle(group));
     EXPECT_EQ(shownNumber(first), shownNumber(second));
+}
+
+TEST(PlayerGroup, PlayersPausedBeforeTheFrameOfTheirSeekCameStandAtThePausedMoment) {
+    Player first, second;
+    ASSERT_TRUE(first.open(clips::standardClip()));
+    ASSERT_TRUE(second.open(clips::standardClip()));
+    PlayerGroup group;
+    group.add(&first);
+    group.add(&second);
+    ASSERT_TRUE(settle(group));
+
+    // Frames reach a player through this thread's event loop, so none arrives before the test
+    // waits: the first player shows the frame of its seek, the second's is still on its way when
+    // both play and stop on one clock, at 1.125 s (frame 22).
+    first.seek(frameTime(20));
+    ASSERT_TRUE(settle(first));
+    second.seek(frameTime(20));
+    const auto start = Player::Clock::now();
+    for (Player* p : {&first, &second}) p->startAt(1.0, start);
+    for (Player* p : {&first, &second}) p->pauseAt(start + std::chrono::milliseconds(125));
+    const MediaTime paused = first.currentTime();
+    EXPECT_EQ(second.currentTime(), paused);
+    EXPECT_EQ(paused.floorTo(clips::standardFps), frameTime(22));
+
+    ASSERT_TRUE(settle(group));
+    for (Player* p : {&first, &second}) {
+        EXPECT_EQ(shownNumber(*p), 22);
+        EXPECT_EQ(p->currentTime(), paused);  // not the time of the seek's frame, shown meanwhile
+    }
+    // So a move of the group keeps them on one frame.
+    group.seekBy(frameTime(3));
+    ASSERT_TRUE(settle(group));
+    EXPECT_EQ(shownNumber(first), 25);
+    EXPECT_EQ(shownNumber(second), 25);
 }
 
 TEST(PlayerView, FitsMirrorsAndCarriesOverlays) {
@@ -193,7 +242,7 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
     group.add(&second);
     first.seek(frameTime(45));
     second.seek(frameTime(30));
-    ASSERT_TRUE(settle(first) && settle(second));
+    ASSERT_TRUE(settle(group));
     // A held key: steps come faster than the players show them. The group hands each on only
     // once both players show the one before, so they never stand apart by more than their offset.
     std::vector<std::pair<int, int>> shown;
@@ -201,8 +250,7 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
     QObject::connect(&second, &Player::frameChanged, [&] { shown.emplace_back(-1, shownNumber(second)); });
     for (int i = 0; i < 8; ++i) group.stepBackward();
     EXPECT_GT(-group.waitingSteps(), 0);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, gt::test::hangMs));
+    ASSERT_TRUE(settle(group));
     EXPECT_EQ(shownNumber(first), 37);
     EXPECT_EQ(shownNumber(second), 22);
     int a = 45, b = 30;
@@ -212,8 +260,7 @@ TEST(PlayerGroup, StepsTogetherOnOneBudgetWhenEveryPlayerHasItsFrame) {
         EXPECT_LE(std::abs((a - b) - 15), 1) << a << " " << b;
     }
     for (int i = 0; i < 3; ++i) group.stepForward();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return group.waitingSteps() == 0 && !first.isBusy() && !second.isBusy(); }, gt::test::hangMs));
+    ASSERT_TRUE(settle(group));
     EXPECT_EQ(shownNumber(first), 40);
     EXPECT_EQ(shownNumber(second), 25);
 
