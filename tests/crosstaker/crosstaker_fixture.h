@@ -19,6 +19,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -58,7 +59,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (vc && vc->player() && vc->player()->isBusy() && t.elapsed() < 10000);
+        while (vc && vc->player() && vc->player()->isBusy() && t.elapsed() < gt::test::hangMs);
     }
     int frameShown() {
         settle();

@@ -118,7 +118,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (taker->player() && taker->player()->isBusy() && t.elapsed() < 10000);
+        while (taker->player() && taker->player()->isBusy() && t.elapsed() < gt::test::hangMs);
     }
     void openInSplitTaker(const fs::path& file) {
         dialogs->answerOpenPanel({q(file)});

@@ -18,6 +18,7 @@
 #include "support/scripted_app_state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::test {
 
@@ -67,7 +68,7 @@ protected:
         return out;
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+    static bool waitFor(const std::function<bool()>& done, int ms = gt::test::hangMs) {
         QElapsedTimer t;
         t.start();
         while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);

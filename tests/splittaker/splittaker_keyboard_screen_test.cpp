@@ -21,6 +21,7 @@
 #include "screen_fixture.h"
 #include "support/log_capture.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 using namespace gt;
 
@@ -64,7 +65,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (vc->player() && vc->player()->isBusy() && t.elapsed() < 10000);
+        while (vc->player() && vc->player()->isBusy() && t.elapsed() < gt::test::hangMs);
     }
     int frameShown() {
         settle();

@@ -58,7 +58,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (vc->player() && vc->player()->isBusy() && t.elapsed() < 10000);
+        while (vc->player() && vc->player()->isBusy() && t.elapsed() < gt::test::hangMs);
     }
     int frameShown() {
         settle();

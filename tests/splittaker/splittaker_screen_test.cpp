@@ -29,6 +29,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "support/video_fixture.h"
+#include "support/waits.h"
 
 using namespace gt;
 
@@ -55,7 +56,7 @@ protected:
         QElapsedTimer t;
         t.start();
         do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while (vc->player() && vc->player()->isBusy() && t.elapsed() < 10000);
+        while (vc->player() && vc->player()->isBusy() && t.elapsed() < gt::test::hangMs);
     }
     int frameShown() {
         settle();
@@ -75,7 +76,7 @@ protected:
             QElapsedTimer t;
             t.start();
             do QApplication::processEvents(QEventLoop::AllEvents, 20);
-            while (w.player() && w.player()->isBusy() && t.elapsed() < 10000);
+            while (w.player() && w.player()->isBusy() && t.elapsed() < gt::test::hangMs);
         };
         press(Qt::Key_S);
         for (int n = 0; n < sections; ++n) {
