@@ -26,6 +26,7 @@
 #include "screen_fixture.h"
 #include "support/largest_race.h"
 #include "support/player_border_drag.h"
+#include "support/waits.h"
 
 using namespace gt;
 using gt::analyzer::Frame;
@@ -80,7 +81,7 @@ protected:
         const auto path = dir() / "race.gkx";
         test::writeFile(path, *encodeDocument(test::largestRace()));
         vc->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
         ASSERT_EQ(vc->state().alldata.size(), 10u);
         vc->state().selectedAthlete = 0;
         vc->showSelectedRun(0);
@@ -248,7 +249,7 @@ TEST_F(PlayerBorder, ADragLeavesTheKeysToTheFieldBeingTypedInto) {
     QLineEdit* field = vc->tagsCB->lineEdit();
     ASSERT_TRUE(field && field->isVisible());
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, gt::test::hangMs));
     dragBorderTo(600);
     ASSERT_EQ(border(), 600);
     EXPECT_TRUE(field->hasFocus());

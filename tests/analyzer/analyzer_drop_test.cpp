@@ -13,6 +13,7 @@
 #include "screen_fixture.h"
 #include "support/drag_and_drop.h"
 #include "support/log_capture.h"
+#include "support/waits.h"
 
 using namespace gt;
 using analyzer::DropAction;
@@ -82,7 +83,7 @@ TEST_F(AnalyzerDrops, ARaceDroppedAgainReplacesItsRuns) {
     };
     auto dropAndLoad = [&](const fs::path& path) {
         EXPECT_TRUE(drop(vc->importImV, {path}).taken) << path;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !vc->isLoadingSession(); }, gt::test::hangMs));
     };
     auto names = [&] {
         std::vector<std::string> out;

@@ -323,7 +323,7 @@ TEST_F(Transfers_, aFullDiskIsNamedAsSuch) {
     local.onFetched = [&](const FetchOutcome& o) { got.push_back(o); };
     local.fetch(
         {1, {}, QString::fromStdString(file("cams/even/big.mp4").string()), disk.folder() / "copy.mp4"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got.size() == 1; }, gt::test::hangMs));
     EXPECT_FALSE(got[0].kept);
     EXPECT_NE(got[0].console.find("(the disk is full)"), std::string::npos) << got[0].console;
     EXPECT_TRUE(fs::is_empty(disk.folder()));
@@ -338,7 +338,7 @@ TEST_F(Transfers_, aGateIndexPastItsLimitGivesNoClips) {
         std::optional<std::vector<GateClip>> clips;
         transfers->onListed = [&](int, std::vector<GateClip> c) { clips = std::move(c); };
         transfers->listGateClips(7);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return clips.has_value(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clips.has_value(); }, gt::test::hangMs));
         EXPECT_TRUE(clips->empty()) << announced;
     }
 }

@@ -528,7 +528,7 @@ TEST_F(DownloaderScreen, startListsByCodeBeyondTheLimitsAreRefused) {
     vc->siwicodeTF->setText("RC1");
     vc->phasePUB->setCurrentText("H1");
     vc->fetchStartListsByCode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vc->isFetchingStartLists(); }, gt::test::hangMs));
     ASSERT_EQ(dialogs->alerts.size(), 1u) << dialogs->alerts[0].informativeText.toStdString();
     EXPECT_EQ(
         dialogs->alerts[0].informativeText.toStdString(),

@@ -440,7 +440,7 @@ TEST_F(ExportScreenTest, CancelPressedAtOnceLeavesNoFile) {
         EXPECT_EQ(dialogs->alerts.size(), alerts) << "no \"Exported!\"";
         ASSERT_EQ(panel->shownRows(), 1);
         EXPECT_TRUE(panel->titleLabel(0)->text().startsWith("Cancelled: no file was written"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->shownRows() == 0; }, gt::test::hangMs));
     }
 }
 

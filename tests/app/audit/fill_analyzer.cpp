@@ -14,6 +14,7 @@
 #include "reports/analysis_fixture.h"
 #include "support/player_border_drag.h"
 #include "support/temp_dir.h"
+#include "support/waits.h"
 
 namespace gt::test {
 namespace {
@@ -23,7 +24,7 @@ mainAnalyzerVC* analyzerWith(FillContext& c, const splittakerdata031& race, std:
     writeFile(path, *encodeDocument(race));
     auto* screen = present<mainAnalyzerVC>("mainAnalyzer");
     screen->loadAnalyzerSession(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoadingSession(); }, gt::test::hangMs))
         << "the race did not load";
     EXPECT_EQ(screen->state().alldata.size(), runs);
     screen->state().selectedAthlete = 0;
