@@ -1,19 +1,24 @@
 // The mixed build of the run analysis (40 and 400 files of 10 runs: read, decode, runs made, the
 // list's percentages and maxima) against a single-threaded bare simdjson parse of the same files,
 // measured by its work: the process's CPU time of the build (every thread's) against that of the
-// bare parse. The build runs on the load job's thread alone, limit 2.4 (it holds 2.2 on a quiet
-// machine: a typed decode that makes every record, against a parse that makes none; 2.0-2.6 at
-// load 48 to 65), and as the screen runs it, a load job on the thread pool that reads the files
-// side by side with the pool's idle threads, limit 1.6 times the thread alone of the same run (it
-// holds 1.1 to 1.56 at load 48 to 65, about 1.3 as a rule: each helper's first file of a build
-// costs about three times a warm one, its caches cold, and each file's runs are made apart and
-// moved into the list). Either way the load job runs on a pool thread and the list is let go on
-// the screen's, as in the screen. The build and the bare parse are taken in turns in the same run
-// and compared by their medians, so the shared machine's load falls on both alike. The wall-clock
-// ratio is printed beside: it depends on how quickly idle cores wake, so it is reported, not held
-// to a limit. So are a build's context switches and page faults, and, taken in the same turns, the
-// CPU time of reading the files and checking them as strictly as the typed decode does without
-// making any record: the floor of any build that keeps the files' strict reading.
+// bare parse. The build runs on the load job's thread alone, limit 3.7: a typed decode that makes
+// every record, against a parse that makes none. On an idle machine the job's pool thread wakes
+// on an idle virtual CPU and the figure is either 2.2-2.3 or 2.8-3.5 from one run to the next
+// (seven runs at load 1-7); 2.0-2.6 at load 48 to 65. As the screen runs it, a load job on the
+// thread pool reads the files side by side with the pool's idle threads: limit 5.8 times the bare
+// parse with 40 files and 4.3 with 400 (idle: 3.7-5.5 and 3.4-4.0; 1.2-2.4 and 1.2-1.7 times the
+// thread alone; at load 48 to 65, 1.1 to 1.56 times the thread alone): each helper's first file
+// of a build costs about three times a warm one, its caches cold, and each file's runs are made
+// apart and moved into the list. The helpers' old spin before they slept cost 6.05-6.50 and
+// 4.46-4.68 times the bare parse, above these limits. The side by side is held to the bare parse
+// rather than to the thread alone of the same run, whose idle-machine figure swings by half.
+// Either way the load job runs on a pool thread and the list is let go on the screen's, as in the
+// screen. The build and the bare parse are taken in turns in the same run and compared by their
+// medians, so the shared machine's load falls on both alike. The wall-clock ratio is printed
+// beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit. So
+// are a build's context switches and page faults, and, taken in the same turns, the CPU time of
+// reading the files and checking them as strictly as the typed decode does without making any
+// record: the floor of any build that keeps the files' strict reading.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <sys/resource.h>
@@ -201,7 +206,7 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     if (!sideBySide) aloneRatio[state.range(1)] = cpuRatio;
     const double alone = aloneRatio.count(state.range(1)) ? aloneRatio[state.range(1)] : 0;
     if (sideBySide && alone > 0) state.counters["cpu_times_thread_alone"] = cpuRatio / alone;
-    const double limit = sideBySide ? 1.6 * alone : 2.4;
+    const double limit = !sideBySide ? 3.7 : state.range(1) <= 40 ? 5.8 : 4.3;
     if (limit > 0 && cpuRatio > limit) {
         // The counters are not shown beside a failure: its text carries the figures.
         const std::string failure = "the build's CPU time is " + std::to_string(cpuRatio) +
