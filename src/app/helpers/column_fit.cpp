@@ -34,6 +34,12 @@ public:
         fit();
     }
 
+    int column() const { return column_; }
+    void setLeast(int least) {
+        least_ = least;
+        fit();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (table_ && watched == table_->viewport() && event->type() == QEvent::Resize) fit();
@@ -62,6 +68,10 @@ private:
 }  // namespace
 
 void keepColumnTakingTheRoom(QTableView* table, int column, int least) {
+    // Asked again (a screen that builds its columns anew), the column keeps its one watch.
+    for (QObject* child : table->children())
+        if (auto* kept = dynamic_cast<ColumnTakingTheRoom*>(child); kept && kept->column() == column)
+            return kept->setLeast(least);
     new ColumnTakingTheRoom(table, column, least);
 }
 

@@ -12,7 +12,8 @@ int columnWidthForTexts(const QTableView* table, int column);
 void widenColumnToItsTexts(QTableView* table, int column, int least);
 
 // Keeps `column` taking the room the other columns leave in the view, never narrower than
-// `least`: again whenever the view or another column changes size, or columns come and go.
+// `least`: again whenever the view or another column changes size, or columns come and go. Asked
+// again for the same column, it only takes the new `least`.
 void keepColumnTakingTheRoom(QTableView* table, int column, int least);
 
 }  // namespace gt

@@ -186,8 +186,7 @@ void racereportVC::buildRankingColumns() {
     for (int c = 0; c < 4; ++c) analysisTV->setColumnWidth(c, columnWidths[c]);
     analysisTV->setFixedWidth(rankingTableWidth);
     // The name takes the room the numbers leave: a start list's long name reads on one line.
-    if (!nameTakesTheRoom_) keepColumnTakingTheRoom(analysisTV, nameColumn, columnWidths[nameColumn]);
-    nameTakesTheRoom_ = true;
+    keepColumnTakingTheRoom(analysisTV, nameColumn, columnWidths[nameColumn]);
     rankingModel_->reload();
 }
 

@@ -89,7 +89,6 @@ private:
     void buildRankingColumns();
 
     RaceRankingState state_;
-    bool nameTakesTheRoom_ = false;
     RaceRankingModel* rankingModel_ = nullptr;
     ImportedRacesModel* racesModel_ = nullptr;
 };
