@@ -3,12 +3,14 @@
 #include "kit/font_fit.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QGraphicsColorizeEffect>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QWidget>
 
@@ -67,6 +69,12 @@ QString showElided(TextWidget* widget, const QString& whole, int room, Qt::TextE
     return shown;
 }
 }  // namespace
+
+void sizeToContentsAtLeast(QBoxLayout* root, int leastWidth) {
+    const QMargins around = root->contentsMargins();
+    root->addSpacerItem(new QSpacerItem(leastWidth - around.left() - around.right(), 0, QSizePolicy::Fixed));
+    root->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 QString setElidedText(QLabel* label, const QString& whole, int room, Qt::TextElideMode mode) {
     return showElided(label, whole, room, mode);

@@ -13,6 +13,7 @@ class QLabel;
 class QAbstractButton;
 class QHeaderView;
 class QFont;
+class QBoxLayout;
 class QPalette;
 
 namespace gt {
@@ -25,6 +26,11 @@ W* named(W* widget, const char* name) {
 }
 
 // Qt 6.4 has no colour-scheme query: a widget is dark when its window colour is.
+// A fixed-size window whose `root` layout sizes it from its contents once they show (a child
+// not shown yet asks for nothing, so a size taken before the window shows is its floor alone),
+// never narrower than `leastWidth`.
+void sizeToContentsAtLeast(QBoxLayout* root, int leastWidth);
+
 bool isDarkAppearance(const QWidget* widget);
 bool isDarkAppearance(const QPalette& palette);
 // The desktop's own appearance, whatever a widget has set for itself.

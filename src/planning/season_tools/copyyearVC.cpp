@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
@@ -45,11 +44,8 @@ void copyyearVC::viewDidLoad() {
     buttons->addWidget(cancelB);
     buttons->addWidget(acceptB);
     root->addLayout(buttons);
-    // The window takes the size its contents ask for once they show (a child not shown yet asks
-    // for nothing), the longest name whole; never narrower than it always was.
-    const QMargins around = root->contentsMargins();
-    root->addSpacerItem(new QSpacerItem(420 - around.left() - around.right(), 0, QSizePolicy::Fixed));
-    root->setSizeConstraint(QLayout::SetFixedSize);
+    // The longest name whole; never narrower than it always was.
+    sizeToContentsAtLeast(root, 420);
     fitPopUpToNames(copynamePUB);
 
     const planningdatac_v6& planning = appState().curPlanning;

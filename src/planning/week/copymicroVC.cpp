@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
@@ -53,11 +52,8 @@ void copymicroVC::viewDidLoad() {
     buttons->addWidget(cancelB);
     buttons->addWidget(acceptB);
     root->addLayout(buttons);
-    // The window takes the size its contents ask for once they show (a child not shown yet asks
-    // for nothing), the longest name whole; never narrower than it always was.
-    const QMargins around = root->contentsMargins();
-    root->addSpacerItem(new QSpacerItem(560 - around.left() - around.right(), 0, QSizePolicy::Fixed));
-    root->setSizeConstraint(QLayout::SetFixedSize);
+    // The longest name whole; never narrower than it always was.
+    sizeToContentsAtLeast(root, 560);
 
     const planningdatac_v6& planning = appState().curPlanning;
     for (const auto& athlete : planning.athletes) copynamePUB->addItem(QString::fromStdString(athlete.name));
