@@ -18,7 +18,12 @@
 // beside: it depends on how quickly idle cores wake, so it is reported, not held to a limit. So
 // are a build's context switches and page faults, and, taken in the same turns, the CPU time of
 // reading the files and checking them as strictly as the typed decode does without making any
-// record: the floor of any build that keeps the files' strict reading.
+// record: the floor of any build that keeps the files' strict reading. Side by side, the bare
+// parse is also shared out the same way, in the same turns: its CPU against its own on one thread
+// is what sharing alone costs (1.7-2.2 with 40 files, 1.25-1.6 with 400, at load 4-6), as much as
+// the build's side by side against its thread alone (1.4-2.2 and 1.06-1.2 in the same runs); waking
+// fewer helpers for a small build was measured to save little CPU (about 5 %) and to cost a third
+// of its wall time.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <sys/resource.h>
@@ -34,6 +39,7 @@
 #include <memory>
 #include <string>
 
+#include "analyzer/sessions/pool_share.h"
 #include "analyzer/sessions/run_list_builders.h"
 #include "bench_stats.h"
 #include "core/atomic_file.h"
@@ -110,6 +116,37 @@ Took bareParse(const std::vector<fs::path>& paths, simdjson::dom::parser& parser
     });
 }
 
+// Started on a pool thread, as the screen's load job is, and waited for without taking it over
+// (a QFuture's result would run a job not yet started on the thread asking for it).
+template <class F>
+void onPoolThread(F job) {
+    // Held by the job too: it may still be in set_value when get() returns.
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    QThreadPool::globalInstance()->start([done, job = std::move(job)]() mutable {
+        job();
+        done->set_value();
+    });
+    finished.get();
+}
+
+// The bare parse shared out with the pool's idle threads as the build shares its files: what
+// running side by side alone costs this machine (cold helpers, cores that share caches and
+// clocks), a floor under the build's side by side that no sharing of its items can go below.
+Took sharedBareParse(const std::vector<fs::path>& paths) {
+    return timed([&] {
+        onPoolThread([&paths] {
+            gt::analyzer::shareOut(paths.size(), [&](std::size_t i) {
+                thread_local simdjson::dom::parser parser;
+                auto bytes = gt::readWholeFile(paths[i]);
+                simdjson::dom::element doc;
+                auto error = parser.parse(bytes->data(), bytes->size()).get(doc);
+                benchmark::DoNotOptimize(error);
+            });
+        });
+    });
+}
+
 // The floor under any build that keeps the files' strict reading: each file read, parsed and
 // checked member by member as the typed decode checks it, with no record made.
 Took strictCheck(const std::vector<fs::path>& paths) {
@@ -133,13 +170,7 @@ Took mixedBuild(const std::vector<fs::path>& paths, bool sideBySide) {
     bool whole = false;
     gt::analyzer::MixedBuild build;
     Took took = timed([&] {
-        // Held by the job too: it may still be in set_value when get() returns.
-        auto made = std::make_shared<std::promise<gt::analyzer::MixedBuild>>();
-        auto result = made->get_future();
-        QThreadPool::globalInstance()->start([made, &paths, sideBySide] {
-            made->set_value(gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0));
-        });
-        build = result.get();
+        onPoolThread([&] { build = gt::analyzer::readMixedSession(paths, {}, {}, 0, sideBySide, 0); });
         whole = build.runs.size() == 10 * paths.size() && build.maxima;
     });
     took.releaseCpu = timed([&] { build = {}; }).cpu;
@@ -158,21 +189,27 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     const auto& paths = files(static_cast<int>(state.range(1)));
     const bool sideBySide = state.range(0) != 0;
     simdjson::dom::parser parser;
-    std::vector<double> bareWall, bareCpu, buildWall, buildCpu, releaseCpu, checkCpu, switches, pageFaults;
+    std::vector<double> bareWall, bareCpu, buildWall, buildCpu, releaseCpu, checkCpu, switches, pageFaults,
+        sharedBareCpu;
     int turn = 0;
+    // Side by side, the bare parse shared out is taken in the same turns.
+    const int legs = sideBySide ? 4 : 3;
     for (auto _ : state) {
-        Took b, m, c;
+        Took b, m, c, s;
         // Who goes first turns round, so none always starts on a cooler cache.
-        for (int leg = 0; leg < 3; ++leg) {
-            switch ((turn + leg) % 3) {
+        for (int leg = 0; leg < legs; ++leg) {
+            switch ((turn + leg) % legs) {
                 case 0:
                     b = bareParse(paths, parser);
                     break;
                 case 1:
                     m = mixedBuild(paths, sideBySide);
                     break;
-                default:
+                case 2:
                     c = strictCheck(paths);
+                    break;
+                default:
+                    s = sharedBareParse(paths);
             }
         }
         if (m.wall < 0) return state.SkipWithError("the build did not make every run");
@@ -185,6 +222,7 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
         checkCpu.push_back(c.cpu);
         switches.push_back(m.switches);
         pageFaults.push_back(m.pageFaults);
+        if (sideBySide) sharedBareCpu.push_back(s.cpu);
         state.SetIterationTime(m.wall);
     }
     const double cpuRatio = median(buildCpu) / median(bareCpu);
@@ -206,6 +244,13 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     if (!sideBySide) aloneRatio[state.range(1)] = cpuRatio;
     const double alone = aloneRatio.count(state.range(1)) ? aloneRatio[state.range(1)] : 0;
     if (sideBySide && alone > 0) state.counters["cpu_times_thread_alone"] = cpuRatio / alone;
+    if (sideBySide) {
+        // The bare parse's own price of being shared out, beside the build's.
+        const double sharedRatio = median(sharedBareCpu) / median(bareCpu);
+        state.counters["shared_bare_cpu_times_bare_parse"] = sharedRatio;
+        if (alone > 0)
+            state.counters["cpu_times_thread_alone_over_shared_bare"] = cpuRatio / alone / sharedRatio;
+    }
     const double limit = !sideBySide ? 3.7 : state.range(1) <= 40 ? 5.8 : 4.3;
     if (limit > 0 && cpuRatio > limit) {
         // The counters are not shown beside a failure: its text carries the figures.

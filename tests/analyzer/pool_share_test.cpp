@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -54,6 +55,58 @@ TEST(PoolShare, AnIdleThreadTakesItems) {
         1, &pool);
     EXPECT_TRUE(metAnother);
     EXPECT_EQ(threads.size(), 2u);
+}
+
+// No item can finish before every thread asked for has entered one: the helpers must be woken
+// while the first items are still running, as a few long files' are.
+TEST(PoolShare, LongFirstItemsGetEveryHelperWhileTheyRun) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    std::mutex m;
+    std::condition_variable cv;
+    std::set<std::thread::id> threads;
+    bool allMet = true;
+    shareOut(
+        4,
+        [&](std::size_t) {
+            std::unique_lock lock(m);
+            threads.insert(std::this_thread::get_id());
+            cv.notify_all();
+            if (!cv.wait_for(lock, std::chrono::minutes(5), [&] { return threads.size() >= 4; }))
+                allMet = false;
+        },
+        3, &pool);
+    EXPECT_TRUE(allMet);
+    EXPECT_EQ(threads.size(), 4u);
+}
+
+// Run from a task on the same pool, with its other threads the only ones to spare: the work is
+// done whole, in both rounds, and nothing waits for the thread the caller itself holds.
+TEST(PoolShare, FromATaskOnThePoolEveryItemRunsOnce) {
+    for (const int threads : {1, 2, 4}) {
+        QThreadPool pool;
+        pool.setMaxThreadCount(threads);
+        constexpr std::size_t count = 300;
+        std::vector<std::atomic<int>> first(count), second(count);
+        std::promise<void> done;
+        auto finished = done.get_future();
+        pool.start([&] {
+            shareOutInTwoRounds(
+                count,
+                [&](std::size_t i) {
+                    if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    ++first[i];
+                },
+                [] {}, [&](std::size_t i) { ++second[i]; }, 7, &pool);
+            done.set_value();
+        });
+        ASSERT_EQ(finished.wait_for(std::chrono::minutes(5)), std::future_status::ready) << threads;
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_EQ(first[i].load(), 1) << threads << " threads, item " << i;
+            ASSERT_EQ(second[i].load(), 1) << threads << " threads, item " << i;
+        }
+        pool.waitForDone();
+    }
 }
 
 // The pool's one thread is busy until the work is over: the caller does every item itself and
