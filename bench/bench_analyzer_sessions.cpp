@@ -20,10 +20,14 @@
 // reading the files and checking them as strictly as the typed decode does without making any
 // record: the floor of any build that keeps the files' strict reading. Side by side, the bare
 // parse is also shared out the same way, in the same turns: its CPU against its own on one thread
-// is what sharing alone costs (1.7-2.2 with 40 files, 1.25-1.6 with 400, at load 4-6), as much as
-// the build's side by side against its thread alone (1.4-2.2 and 1.06-1.2 in the same runs); waking
-// fewer helpers for a small build was measured to save little CPU (about 5 %) and to cost a third
-// of its wall time.
+// is what sharing alone costs (1.5-2.25 with 40 files, 1.25-1.8 with 400, sixteen runs at load
+// 2-9), as much as the build's side by side against its thread alone (0.9-2.2 and 0.9-1.5 in the
+// same runs). The build side by side against that shared bare parse is the steadiest figure,
+// 2.08-2.32 at both sizes in those runs (the thread alone's, against the bare parse on one thread,
+// 2.1-3.7): limit 2.5, however the machine prices sharing. A join that copied each file's runs
+// into the list instead of moving them came to 2.61 with 40 files, where its 5.72 times the bare
+// parse stayed under that limit. Waking fewer helpers for a small build was measured to save
+// little CPU (about 5 %) and to cost a third of its wall time.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 #include <sys/resource.h>
@@ -245,24 +249,29 @@ void BM_MixedBuildAgainstBareParse(benchmark::State& state) {
     const double alone = aloneRatio.count(state.range(1)) ? aloneRatio[state.range(1)] : 0;
     if (sideBySide && alone > 0) state.counters["cpu_times_thread_alone"] = cpuRatio / alone;
     if (sideBySide) {
-        // The bare parse's own price of being shared out, beside the build's.
+        // The bare parse's own price of being shared out, and the build against it: both shared
+        // the same way in the same turns, so what sharing costs falls on both alike.
         const double sharedRatio = median(sharedBareCpu) / median(bareCpu);
         state.counters["shared_bare_cpu_times_bare_parse"] = sharedRatio;
-        if (alone > 0)
-            state.counters["cpu_times_thread_alone_over_shared_bare"] = cpuRatio / alone / sharedRatio;
+        state.counters["cpu_times_shared_bare_parse"] = median(buildCpu) / median(sharedBareCpu);
     }
-    const double limit = !sideBySide ? 3.7 : state.range(1) <= 40 ? 5.8 : 4.3;
-    if (limit > 0 && cpuRatio > limit) {
+    auto fail = [&](const std::string& what, double ratio, double limit) {
         // The counters are not shown beside a failure: its text carries the figures.
-        const std::string failure = "the build's CPU time is " + std::to_string(cpuRatio) +
-                                    " times the bare parse's, more than " + std::to_string(limit) + " (" +
+        const std::string failure = "the build's CPU time is " + std::to_string(ratio) + " times " + what +
+                                    ", more than " + std::to_string(limit) + " (" +
                                     std::to_string(median(buildCpu) * 1e3) + " ms against " +
                                     std::to_string(median(bareCpu) * 1e3) + " ms; wall clock " +
                                     std::to_string(median(buildWall) / median(bareWall)) +
                                     "; reading, parsing and checking the files alone " +
                                     std::to_string(median(checkCpu) / median(bareCpu)) + ")";
         state.SkipWithError(failure.c_str());
-    }
+    };
+    const double limit = !sideBySide ? 3.7 : state.range(1) <= 40 ? 5.8 : 4.3;
+    if (cpuRatio > limit) return fail("the bare parse's", cpuRatio, limit);
+    constexpr double sharedLimit = 2.5;
+    if (sideBySide && median(buildCpu) / median(sharedBareCpu) > sharedLimit)
+        fail("the bare parse's shared out the same way", median(buildCpu) / median(sharedBareCpu),
+             sharedLimit);
 }
 BENCHMARK(BM_MixedBuildAgainstBareParse)
     ->Args({0, 40})
