@@ -89,9 +89,11 @@ void FrameReader::Impl::runWorker() {
         if (refit) {
             refit = false;
             fitLocked();
-            if (standingBy() && job.kind == JobKind::None) {
-                // Standing by for another reader: the decoders' pictures go until it is needed
-                // (the playhead's only while the caller does not decode on it).
+            if ((standingBy() || restDecoders) && job.kind == JobKind::None) {
+                // Standing by for another reader, or told the others need the room: the decoders'
+                // pictures go until they are needed (the playhead's only while the caller does
+                // not decode on it).
+                restDecoders = false;
                 lock.unlock();
                 ahead.reset();
                 if (std::unique_lock hold(mainMutex, std::try_to_lock); hold.owns_lock()) main->release();
@@ -123,8 +125,10 @@ void FrameReader::Impl::runWorker() {
         if (job.generation == mine.generation && job.kind == mine.kind && job.boundary == mine.boundary)
             job = {};
         changed.notify_all();
-        if (cache.direction() >= 0 && ahead) {
-            // No longer stepping back: the second decoder is not needed until the coach does.
+        if ((cache.direction() >= 0 || restDecoders) && ahead) {
+            // No longer stepping back, or others need the room: the second decoder is not
+            // needed until the coach steps back again.
+            restDecoders = false;
             lock.unlock();
             ahead.reset();
             lock.lock();

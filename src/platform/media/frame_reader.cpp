@@ -3,6 +3,7 @@
 #include "platform/media/frame_reader_impl.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 
 namespace gt::media {
@@ -42,12 +43,10 @@ std::int64_t FrameReader::Impl::limitLocked() const {
     return std::max(share / 2, share - reserveBytes(cache.frameBytes(), threads, info.size));
 }
 
-std::int64_t FrameReader::Impl::bytesForOneGop() const {
+std::int64_t FrameReader::Impl::longestGopPts() const {
     AVStream* s = st();
-    const AVRational rate = s->avg_frame_rate;
-    const std::int64_t frameBytes = cache.frameBytes();
     const int count = avformat_index_get_entries_count(s);
-    if (count < 2 || rate.num <= 0 || rate.den <= 0 || frameBytes <= 0) return 0;
+    if (count < 2) return 0;
     // Asked for every frame kept while a player is served first: the index is walked again only
     // when the demuxer has added to it.
     if (count != gopIndexEntries) {
@@ -62,7 +61,15 @@ std::int64_t FrameReader::Impl::bytesForOneGop() const {
         gopIndexEntries = count;
         longestGop = longest;
     }
-    const std::int64_t longest = longestGop;
+    return longestGop;
+}
+
+std::int64_t FrameReader::Impl::bytesForOneGop() const {
+    AVStream* s = st();
+    const AVRational rate = s->avg_frame_rate;
+    const std::int64_t frameBytes = cache.frameBytes();
+    const std::int64_t longest = longestGopPts();
+    if (longest <= 0 || rate.num <= 0 || rate.den <= 0 || frameBytes <= 0) return 0;
     const std::int64_t twoSeconds = av_rescale(2, rate.num, rate.den);
     const std::int64_t frames = std::min(twoSeconds, av_rescale_q(longest, s->time_base, av_inv_q(rate)) + 1);
     // A few frames more: the one on screen and those passed on the other side.
@@ -127,6 +134,25 @@ std::optional<FrameReader::Impl::KeptStretch> FrameReader::Impl::keptStretchLock
     return KeptStretch{keepFrom, keepFrom - frames(fullyDecodedBeforeKept)};
 }
 
+int FrameReader::Impl::catchUpThreadsLocked(std::int64_t target) const {
+    const int readers = openReaders();
+    if (!standingBy() || readers < 2) return 0;
+    AVStream* s = st();
+    const AVRational rate = s->avg_frame_rate;
+    std::optional<std::int64_t> key;
+    if (needsIndex) {
+        if (auto k = keyIndex.keyBefore(target)) key = k->pts;
+    } else if (const int i = av_index_search_timestamp(s, target, AVSEEK_FLAG_BACKWARD); i >= 0) {
+        if (const AVIndexEntry* e = avformat_index_get_entry(s, i)) key = e->timestamp;
+    }
+    const std::int64_t gop = longestGopPts();
+    if (!key || gop <= 0 || rate.num <= 0 || rate.den <= 0) return 0;
+    const std::int64_t frame = std::max<std::int64_t>(1, av_rescale_q(1, av_inv_q(rate), s->time_base));
+    const double work = double(std::clamp(target - *key, std::int64_t(0), gop) + frame) / double(gop + frame);
+    const double even = double(std::max(1, QThread::idealThreadCount())) / double(readers - 1);
+    return std::max({2, int(even), int(std::lround(2 * work * even))});
+}
+
 // The frame on screen at `target`. Frames the cache cannot keep before it are decoded only
 // when others refer to them.
 MediaResult<std::int64_t> FrameReader::Impl::locate(std::int64_t target) {
@@ -159,17 +185,26 @@ MediaResult<std::optional<std::int64_t>> FrameReader::Impl::locateFrom(std::int6
         return cache.find(*last) != nullptr;
     }();
     const bool fromLast = lastHeld && *last == target && !main->atEnd();
-    // The skipping ends with this call (a seek sets its own).
-    struct SkipEnds {
+    // The skipping and the threads chosen for this seek end with this call (a seek sets its own).
+    struct SeekSettingsEnd {
         StreamDecoder& decoder;
-        ~SkipEnds() { decoder.skipUnreferencedBefore(std::nullopt); }
-    } skipEnds{*main};
-    if (!fromLast && !(lastHeld && main->forwardReaches(target))) {
-        if (skipUnkept) {
-            std::lock_guard lock(mutex);
-            if (auto stretch = keptStretchLocked(target)) skipBefore = stretch->skipBefore;
+        ~SeekSettingsEnd() {
+            decoder.skipUnreferencedBefore(std::nullopt);
+            decoder.setSeekThreads(0);
         }
+    } seekSettingsEnd{*main};
+    if (!fromLast && !(lastHeld && main->forwardReaches(target))) {
+        int threads = 0;
+        {
+            std::lock_guard lock(mutex);
+            if (skipUnkept) {
+                if (auto stretch = keptStretchLocked(target)) skipBefore = stretch->skipBefore;
+            }
+            threads = catchUpThreadsLocked(target);
+        }
+        main->setSeekThreads(threads);
         auto first = seekMain(target, skipBefore);
+        lastSeekThreads = main->threads();
         if (!first) return gt::Unexpected(first.error());
         if (!*first) return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the video has no frames"));
         pending = std::move(*first);
@@ -305,6 +340,18 @@ MediaResult<VideoFrame> FrameReader::Impl::deliver(std::int64_t pts) {
     if (out.image.isNull() && !out.picture)
         return gt::Unexpected(error(MediaError::Kind::DecodeFailed, "the picture cannot be converted"));
     return out;
+}
+
+void FrameReader::Impl::restLocked() {
+    if (!worker.joinable()) return;
+    // By the worker: freeing a decoder waits for its threads, which the caller must not.
+    refit = restDecoders = true;
+    changed.notify_all();
+}
+
+void FrameReader::Impl::restWhileStandingBy() {
+    std::lock_guard lock(mutex);
+    if (standingBy()) restLocked();
 }
 
 void FrameReader::Impl::cancelJobLocked() {
@@ -471,7 +518,9 @@ MediaResult<VideoFrame> FrameReader::frameAt(MediaTime time) {
         return d->locate(target);
     }();
     if (!pts) return gt::Unexpected(pts.error());
-    return d->deliver(*pts);
+    auto shown = d->deliver(*pts);
+    d->restWhileStandingBy();
+    return shown;
 }
 
 MediaResult<VideoFrame> FrameReader::nextFrame() {
@@ -605,6 +654,11 @@ void FrameReader::setServedFirst(bool first) {
     d->changed.notify_all();
 }
 
+void FrameReader::restIdleDecoders() {
+    std::lock_guard lock(d->mutex);
+    d->restLocked();
+}
+
 std::int64_t FrameReader::cachedBytes() const {
     std::lock_guard lock(d->mutex);
     return d->cache.bytes() + d->pendingBytes;
@@ -636,5 +690,19 @@ int FrameReader::seekCount() const {
 }
 int FrameReader::framesDecoded() const {
     return d->main->framesDecoded();
+}
+
+int FrameReader::lastSeekThreads() const {
+    return d->lastSeekThreads.load();
+}
+
+int FrameReader::decoderThreadsHeld() const {
+    int held = 0;
+    {
+        std::lock_guard hold(d->mainMutex);
+        held = d->main->threads();
+    }
+    std::lock_guard lock(d->mutex);
+    return held + d->aheadThreads;
 }
 }  // namespace gt::media

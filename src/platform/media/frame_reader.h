@@ -126,6 +126,10 @@ public:
     // setServedFirst); also takes the budget's present split at once (the others let go). May be
     // called from any thread, so that a group can mark its readers in the order it chooses.
     void setServedFirst(bool first);
+    // Lets the decoders' own pictures go while they idle (the worker's between stretches, the
+    // playhead's while the cache serves it), for other readers that need the room now; the next
+    // decode starts them again. Any thread.
+    void restIdleDecoders();
 
     // Test hooks: the frames held now (the cache and the worker's stretch), in bytes and
     // frames; the bytes the reader keeps within (its share of the budget); whether the worker
@@ -134,9 +138,11 @@ public:
     int cachedFrameCount() const;
     std::int64_t cacheLimit() const;
     bool isDecodingAhead() const;
-    int indexedKeyFrames() const;  // key frames the MPEG-TS index holds so far (0 for others)
-    int seekCount() const;         // seeks of the decoder on the frames shown so far
-    int framesDecoded() const;     // frames the playhead's decoder has decoded so far
+    int indexedKeyFrames() const;    // key frames the MPEG-TS index holds so far (0 for others)
+    int seekCount() const;           // seeks of the decoder on the frames shown so far
+    int framesDecoded() const;       // frames the playhead's decoder has decoded so far
+    int lastSeekThreads() const;     // the threads the playhead's decoder took for its last seek
+    int decoderThreadsHeld() const;  // threads whose pictures the decoders hold now (0: let go)
 
 private:
     struct Impl;

@@ -43,6 +43,7 @@ struct FrameReader::Impl {
     bool streaming = false;                   // in readRange: keep nothing visited
     std::optional<std::int64_t> streamFirst;  // pts of the stream's first frame, once seen
     std::atomic<int> seeks{0};                // the main decoder's seeks
+    std::atomic<int> lastSeekThreads{0};      // the threads it took for the last one
     enum class JobKind { None, Backward, Forward };
     struct Job {
         JobKind kind = JobKind::None;
@@ -53,7 +54,8 @@ struct FrameReader::Impl {
     bool jobRunning = false;
     std::optional<std::int64_t> failedBoundary;  // a stretch the worker could not join up
     int aheadThreads = 0;                        // of the worker's decoder, while it has one
-    bool refit = false;  // the worker fits the cache to a new share (and frees decoders standing by)
+    bool refit = false;         // the worker fits the cache to a new share (and frees decoders standing by)
+    bool restDecoders = false;  // with refit: the decoders' pictures go while they idle
     bool quit = false;
     std::atomic<std::uint64_t> generation{0};  // a new one cancels the worker's job
     KeyFrameIndex keyIndex;
@@ -94,6 +96,10 @@ struct FrameReader::Impl {
     void keepLocked(DecodedFrame&& f, std::optional<std::int64_t> previous);
     void cancelJobLocked();
     void scheduleLocked();
+    // The worker lets the decoders' pictures go once they idle (restDecoders).
+    void restLocked();
+    // Standing by, the decoders let go of their pictures once a seek has its frame.
+    void restWhileStandingBy();
 
     // The caller's side, with `main` held.
     void keep(DecodedFrame&& f, std::optional<std::int64_t> previous);
@@ -118,6 +124,14 @@ struct FrameReader::Impl {
 
     MediaResult<VideoFrame> deliver(std::int64_t pts);
     void findFirst();
+    // Standing by, a reader seeks only to catch up with the one served first, whose decoders
+    // then idle: the readers catching up share the machine's cores, each at least an even part
+    // and more the more frames its seek decodes (from the keyframe before `target`), up to twice
+    // that part for a whole group of pictures (the last player shown is the one with the most to
+    // decode). 0: the usual share.
+    int catchUpThreadsLocked(std::int64_t target) const;
+    // The longest keyframe interval in the index, in stream time; 0 when it does not tell.
+    std::int64_t longestGopPts() const;
     // The share that holds one group of pictures (at most two seconds of them) decoded, with
     // the decoder's own pictures; 0 when the index does not tell.
     std::int64_t bytesForOneGop() const;

@@ -221,6 +221,10 @@ void Player::setServedFirst(bool first) {
     worker->reader->setServedFirst(first);
 }
 
+void Player::restIdleDecoders() {
+    if (worker_) worker_->reader->restIdleDecoders();
+}
+
 std::optional<RecordingStart> Player::recordingStart() const {
     return asset_ ? gt::media::recordingStart(asset_->metadata) : std::nullopt;
 }

@@ -51,6 +51,8 @@ public:
     // Whether a group whose budget is short serves this player first (FrameReader::
     // setServedFirst); the reader takes the budget's present split at once.
     void setServedFirst(bool first);
+    // The reader's idle decoders let their pictures go (FrameReader::restIdleDecoders).
+    void restIdleDecoders();
 
     // Opens a video and shows its first frame. On failure the player holds no item and shows
     // nothing; the error says why.

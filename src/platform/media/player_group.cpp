@@ -114,6 +114,8 @@ void PlayerGroup::catchUp(bool now) {
     // shown yet are dropped, as a seek drops them for the lead).
     const MediaTime moved = lead_->currentTime() - leadFrom_;
     if (moved.isValid() && moved.value != 0) {
+        // The lead idles meanwhile: its decoders' pictures make room for the others' threads.
+        lead_->restIdleDecoders();
         for (Player* p : players())
             if (p != lead_ && p->hasItem()) p->seek(p->currentTime() + moved);
     }

@@ -182,6 +182,7 @@ int StreamDecoder::wantedThreads() const {
         picture > 0 ? int(std::clamp<std::int64_t>(threadPictureBytes_ / picture, 2, 16)) : 16;
     const int share = decoderThreads();
     const int cores = std::max(share, QThread::idealThreadCount());
+    if (seekThreads_ > 0) return std::min({seekThreads_, cores, byMemory});
     return std::min(std::min(threadShares_ * share, cores), byMemory);
 }
 

@@ -63,6 +63,9 @@ public:
     // per core): the one ahead of a player served first takes those of the players standing by.
     // Applies from the next seek.
     void setThreadShares(int shares) { threadShares_ = std::max(1, shares); }
+    // A seek whose work the caller knows takes this many threads instead of its shares (still
+    // within threadPictureBytes); 0 goes back to the shares. Applies from the next seek.
+    void setSeekThreads(int threads) { seekThreads_ = std::max(0, threads); }
 
     void setKeyIndex(const KeyFrameIndex* index) { index_ = index; }
     // Seeks at or before `pts` go to the very start of the data.
@@ -87,6 +90,7 @@ private:
     int stream_ = -1;
     int fixedThreads_ = 0;
     int threadShares_ = 1;
+    int seekThreads_ = 0;
     std::int64_t threadPictureBytes_ = defaultThreadPictureBytes;
     std::int64_t startPts_ = 0;
     ff::Packet pkt_ = ff::makePacket();

@@ -2,8 +2,10 @@
 // player holds a whole group of pictures, and a group does not wait for a hidden player.
 #include <gtest/gtest.h>
 #include <QTest>
+#include <QThread>
 
 #include "media_clips.h"
+#include "platform/media/frame_budget.h"
 #include "platform/media/frame_reader.h"
 #include "platform/media/player.h"
 #include "platform/media/player_group.h"
@@ -274,6 +276,72 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     for (const auto& r : readers) r->setServedFirst(false);
     EXPECT_EQ(first.cacheLimit(), other.cacheLimit());
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.cachedBytes() <= first.cacheLimit(); }, gt::test::hangMs));
+}
+
+// The key let go: the first reader idles and the others catch up side by side. Each takes threads
+// for the frames its seek decodes and lets them go once it has its frame, and the first lets go
+// of its idle decoders meanwhile, so the group holds no more than while the key was held.
+TEST(FrameBudget, ReadersCatchingUpTakeThreadsForTheirSeekAndLetThemGoAfter) {
+    const QString path = gop60Clip4K();
+    ASSERT_FALSE(path.isEmpty());
+    auto group =
+        std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
+    FrameReader::Options options;
+    options.budget = group;
+    std::vector<std::unique_ptr<FrameReader>> readers;
+    for (int i = 0; i < 4; ++i) {
+        auto r = FrameReader::open(path, options);
+        ASSERT_TRUE(r) << r.error().message();
+        ASSERT_TRUE((*r)->frameAt({62, 30}));
+        readers.push_back(std::move(*r));
+    }
+    group->setServedFirst(true);
+    for (std::size_t i = 0; i < readers.size(); ++i) readers[i]->setServedFirst(i == 0);
+    FrameReader& first = *readers.front();
+    for (int n = 61; n >= 58; --n) {
+        auto f = first.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isDecodingAhead(); }, gt::test::hangMs));
+    EXPECT_GT(first.decoderThreadsHeld(), 0);  // its second decoder waits for the next step back
+    first.restIdleDecoders();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.decoderThreadsHeld() == 0; }, gt::test::hangMs));
+
+    // Deep into the first group of pictures, and just after its keyframe: exact frames, the
+    // deep one on more threads.
+    FrameReader& deep = *readers[1];
+    FrameReader& near = *readers[2];
+    auto deepFrame = deep.frameAt({55, 30});
+    auto nearFrame = near.frameAt({2, 30});
+    ASSERT_TRUE(deepFrame) << deepFrame.error().message();
+    ASSERT_TRUE(nearFrame) << nearFrame.error().message();
+    EXPECT_EQ(deepFrame->time, MediaTime(55, 30));
+    EXPECT_EQ(nearFrame->time, MediaTime(2, 30));
+    const int cores = QThread::idealThreadCount();
+    if (cores >= 6) {
+        EXPECT_GT(deep.lastSeekThreads(), near.lastSeekThreads());
+    }
+    EXPECT_GE(near.lastSeekThreads(), 2);
+    EXPECT_LE(deep.lastSeekThreads(), std::max(2, cores));
+    for (FrameReader* r : {&deep, &near})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r->decoderThreadsHeld() == 0; }, gt::test::hangMs));
+
+    // The first steps back again on decoders started afresh.
+    for (int n = 57; n >= 50; --n) {
+        auto f = first.previousFrame();
+        ASSERT_TRUE(f) << f.error().message();
+        ASSERT_EQ(f->time, MediaTime(n, 30));
+    }
+
+    // Shared again: a seek takes the usual share of the threads, and keeps its decoder.
+    group->setServedFirst(false);
+    for (const auto& r : readers) r->setServedFirst(false);
+    auto again = deep.frameAt({20, 30});
+    ASSERT_TRUE(again) << again.error().message();
+    EXPECT_EQ(again->time, MediaTime(20, 30));
+    EXPECT_EQ(deep.lastSeekThreads(), decoderThreads());
+    EXPECT_GT(deep.decoderThreadsHeld(), 0);
 }
 
 // Four 4K players: the group steps the first one while the key is held, the others catch up
