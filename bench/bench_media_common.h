@@ -38,6 +38,9 @@ bool makeCutClips();
 // Bare libav exact seeks to these frames of a 30 fps clip, in turn (demuxer seek to the keyframe
 // before, decode to the frame, one RGB32 conversion): the floor of any seek. Empty on failure.
 std::vector<double> bareSeeksMs(const QString& clip, const std::vector<int>& frames);
+// The same seeks made at once, each by its own decoder on its part of the machine's cores: the
+// time until the last has its frame.
+double bareSeeksSideBySideMs(const QString& clip, const std::vector<int>& frames);
 
 // CPU seconds of every thread of this process (RUSAGE_SELF) or of the ended children
 // (RUSAGE_CHILDREN: the ffmpeg command lines): the work done, whatever the machine's load.

@@ -24,6 +24,9 @@
 //    are printed beside.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <thread>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -192,7 +195,7 @@ struct Bare4KSeeker {
     AVFrame* rgb = av_frame_alloc();
     int index = -1;
 
-    bool open(const QString& file) {
+    bool open(const QString& file, int threads = QThread::idealThreadCount()) {
         const QByteArray path = file.toUtf8();
         if (avformat_open_input(&fmt, path.constData(), nullptr, nullptr) < 0) return false;
         avformat_find_stream_info(fmt, nullptr);
@@ -202,7 +205,7 @@ struct Bare4KSeeker {
         st = fmt->streams[index];
         dec = avcodec_alloc_context3(codec);
         avcodec_parameters_to_context(dec, st->codecpar);
-        dec->thread_count = std::clamp(QThread::idealThreadCount(), 1, 16);
+        dec->thread_count = std::clamp(threads, 1, 16);
         dec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
         if (avcodec_open2(dec, codec, nullptr) < 0) return false;
         const int w = st->codecpar->width, h = st->codecpar->height;
@@ -258,6 +261,31 @@ std::vector<double> bareSeeksMs(const QString& clip, const std::vector<int>& fra
     std::vector<double> times;
     for (const int n : frames) times.push_back(bare.seekMs(n));
     return times;
+}
+
+double bareSeeksSideBySideMs(const QString& clip, const std::vector<int>& frames) {
+    if (frames.empty()) return -1;
+    // The machine's cores shared out between the decoders, as the players share them.
+    const int threads = std::max(1, QThread::idealThreadCount() / int(frames.size()));
+    std::vector<std::unique_ptr<Bare4KSeeker>> seekers;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        seekers.push_back(std::make_unique<Bare4KSeeker>());
+        if (!seekers.back()->open(clip, threads)) return -1;
+    }
+    std::vector<double> times(frames.size(), -1);
+    std::atomic<int> ready{0};
+    const auto t0 = Clock::now();
+    {
+        std::vector<std::jthread> running;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            running.emplace_back([&, i] {
+                ++ready;
+                while (ready.load() < int(frames.size())) std::this_thread::yield();
+                times[i] = seekers[i]->seekMs(frames[i]);
+            });
+    }
+    if (std::any_of(times.begin(), times.end(), [](double t) { return t < 0; })) return -1;
+    return ms(Clock::now() - t0);
 }
 
 namespace {

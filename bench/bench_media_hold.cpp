@@ -16,8 +16,15 @@
 // lead to), their seeks side by side: at most 1.2 times the slowest bare exact seek of the same
 // frames (bare_seek_slowest_ms, taken in the same run; beside it the median of the four players'
 // frames, bare_seek_ms, which counts the lead's that is not sought), with the four players' peak
-// within 2.5 GB, and the pages first touched meanwhile (caught_up_faults).
-// Every step time depends on idle cores: under load the decode-ahead falls behind.
+// within 2.5 GB, and the pages first touched meanwhile (caught_up_faults). Beside them the same
+// three bare seeks made at once, the cores shared out evenly (bare_side_by_side_ms): what three
+// decoders side by side cost on this machine, against which the players' share of the threads by
+// the work of each seek is measured: at most 1.0 times that (0.76-0.94 on a quiet machine; a
+// quarter of the cores each, as before, took 1.2) and 1.3 for the clip made like a phone's
+// (0.95-1.15), whose three seeks decode few frames each. Against one bare seek alone the catch-up
+// took 1.06-1.26 times the slowest (1.8-2.1 before), which three decoders side by side cannot beat on a
+// machine where the three bare seeks together take 1.4-1.6 times one alone. Every step time depends on idle
+// cores: under load the decode-ahead falls behind.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -132,7 +139,9 @@ void BM_HoldBackKey4K30(benchmark::State& state) {
 BENCHMARK(BM_HoldBackKey4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Four players in a group, each at its own offset (four runs compared side by side).
-void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTime> starts, int steps) {
+// `sideBySideLimit`: the catch-up at most this times the bare seeks side by side (0: not held).
+void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTime> starts, int steps,
+               double sideBySideLimit = 0) {
     for (auto _ : state) {
         const double base = residentMb();
         std::vector<std::unique_ptr<Player>> owned;
@@ -190,6 +199,19 @@ void holdGroup(benchmark::State& state, const QString& path, std::vector<MediaTi
             const double slowest = *std::max_element(bare.begin() + 1, bare.end());
             state.counters["bare_seek_slowest_ms"] = slowest;
             state.counters["caught_up_over_slowest_bare_seek"] = caughtUp / slowest;
+            const double together =
+                bareSeeksSideBySideMs(path, std::vector<int>(frames.begin() + 1, frames.end()));
+            state.counters["bare_side_by_side_ms"] = together;
+            state.counters["caught_up_over_bare_side_by_side"] = together > 0 ? caughtUp / together : 0;
+            if (together > 0 && sideBySideLimit > 0 && caughtUp > sideBySideLimit * together) {
+                // The counters are not shown beside a failure: its text carries the figures.
+                const std::string failure =
+                    "caught up in " + std::to_string(caughtUp) + " ms, " +
+                    std::to_string(caughtUp / together) + " times the bare seeks side by side (" +
+                    std::to_string(together) + " ms), more than " + std::to_string(sideBySideLimit) +
+                    "; the slowest bare seek alone " + std::to_string(slowest) + " ms";
+                return state.SkipWithError(failure.c_str());
+            }
         }
         for (std::size_t i = 0; i < players.size(); ++i)
             if (players[i]->currentTime() != expected[i])
@@ -204,7 +226,7 @@ void BM_HoldBackKeyGroupOf4x1080p50(benchmark::State& state) {
 BENCHMARK(BM_HoldBackKeyGroupOf4x1080p50)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HoldBackKeyGroupOf4x4K30(benchmark::State& state) {
-    holdGroup(state, clip4k, {{210, 30}, {200, 30}, {230, 30}, {239, 30}}, 150);
+    holdGroup(state, clip4k, {{210, 30}, {200, 30}, {230, 30}, {239, 30}}, 150, 1.0);
 }
 BENCHMARK(BM_HoldBackKeyGroupOf4x4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -219,7 +241,7 @@ void BM_HoldBackKeyNoisy4K30(benchmark::State& state) {
 BENCHMARK(BM_HoldBackKeyNoisy4K30)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HoldBackKeyGroupOf4xNoisy4K30(benchmark::State& state) {
-    holdGroup(state, noisyClip4k, {{599, 30}, {589, 30}, {579, 30}, {569, 30}}, 500);
+    holdGroup(state, noisyClip4k, {{599, 30}, {589, 30}, {579, 30}, {569, 30}}, 500, 1.3);
     const double p99 = state.counters["p99_ms"], max = state.counters["max_ms"];
     state.counters["p99_over_one"] = oneNoisyP99 > 0 ? p99 / oneNoisyP99 : 0;
     state.counters["max_over_one"] = oneNoisyMax > 0 ? max / oneNoisyMax : 0;
