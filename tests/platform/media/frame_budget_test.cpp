@@ -35,6 +35,29 @@ QString gop60Clip4K() {
 }
 constexpr std::int64_t gop4K = 60ll * 3840 * 2160 * 3 / 2;
 
+// `count` readers of `path` sharing `budget`, each standing on the frame at `at`; fewer when one
+// cannot (the failure is reported).
+std::vector<std::unique_ptr<FrameReader>> openSharing(const QString& path,
+                                                      std::shared_ptr<FrameBudget> budget, int count,
+                                                      MediaTime at) {
+    FrameReader::Options options;
+    options.budget = std::move(budget);
+    std::vector<std::unique_ptr<FrameReader>> readers;
+    for (int i = 0; i < count; ++i) {
+        auto r = FrameReader::open(path, options);
+        if (!r) {
+            ADD_FAILURE() << r.error().message();
+            break;
+        }
+        if (auto f = (*r)->frameAt(at); !f) {
+            ADD_FAILURE() << f.error().message();
+            break;
+        }
+        readers.push_back(std::move(*r));
+    }
+    return readers;
+}
+
 }  // namespace
 
 TEST(FrameBudget, IsSharedByTheUsersShownAndGrowsForThemWithinItsCeiling) {
@@ -152,15 +175,8 @@ TEST(FrameBudget, FourReadersOf4KShareAGrownBudgetAndTheHiddenLetGoAtOnce) {
     ASSERT_FALSE(path.isEmpty());
     auto group =
         std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
-    FrameReader::Options options;
-    options.budget = group;
-    std::vector<std::unique_ptr<FrameReader>> readers;
-    for (int i = 0; i < 4; ++i) {
-        auto r = FrameReader::open(path, options);
-        ASSERT_TRUE(r) << r.error().message();
-        ASSERT_TRUE((*r)->frameAt({40, 30}));  // the first GOP decoded up to here
-        readers.push_back(std::move(*r));
-    }
+    auto readers = openSharing(path, group, 4, {40, 30});  // the first GOP decoded up to here
+    ASSERT_EQ(readers.size(), 4u);
     EXPECT_EQ(group->limit(), FrameBudget::groupCeilingBytes);
     EXPECT_LE(group->limit(), 2560 * MB);
     EXPECT_EQ(readers.front()->cacheLimit(), FrameBudget::groupCeilingBytes / 4);
@@ -192,15 +208,8 @@ TEST(FrameBudget, TwoReadersOf4KEachHoldAWholeGop) {
     ASSERT_FALSE(path.isEmpty());
     auto group =
         std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
-    FrameReader::Options options;
-    options.budget = group;
-    std::vector<std::unique_ptr<FrameReader>> readers;
-    for (int i = 0; i < 2; ++i) {
-        auto r = FrameReader::open(path, options);
-        ASSERT_TRUE(r) << r.error().message();
-        ASSERT_TRUE((*r)->frameAt({62, 30}));
-        readers.push_back(std::move(*r));
-    }
+    auto readers = openSharing(path, group, 2, {62, 30});
+    ASSERT_EQ(readers.size(), 2u);
     EXPECT_FALSE(group->isShort());
     FrameReader& reader = *readers.front();
     for (int n = 61; n >= 55; --n) {
@@ -218,15 +227,8 @@ TEST(FrameBudget, TheReaderServedFirstHoldsAWholeGopAndTheOthersStandBy) {
     ASSERT_FALSE(path.isEmpty());
     auto group =
         std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
-    FrameReader::Options options;
-    options.budget = group;
-    std::vector<std::unique_ptr<FrameReader>> readers;
-    for (int i = 0; i < 4; ++i) {
-        auto r = FrameReader::open(path, options);
-        ASSERT_TRUE(r) << r.error().message();
-        ASSERT_TRUE((*r)->frameAt({62, 30}));
-        readers.push_back(std::move(*r));
-    }
+    auto readers = openSharing(path, group, 4, {62, 30});
+    ASSERT_EQ(readers.size(), 4u);
     ASSERT_TRUE(group->isShort());
     EXPECT_LT(readers.front()->cacheLimit(), gop4K);  // an equal share holds less than a GOP
 
@@ -286,15 +288,8 @@ TEST(FrameBudget, ReadersCatchingUpTakeThreadsForTheirSeekAndLetThemGoAfter) {
     ASSERT_FALSE(path.isEmpty());
     auto group =
         std::make_shared<FrameBudget>(FrameBudget::defaultGroupBytes, FrameBudget::groupCeilingBytes);
-    FrameReader::Options options;
-    options.budget = group;
-    std::vector<std::unique_ptr<FrameReader>> readers;
-    for (int i = 0; i < 4; ++i) {
-        auto r = FrameReader::open(path, options);
-        ASSERT_TRUE(r) << r.error().message();
-        ASSERT_TRUE((*r)->frameAt({62, 30}));
-        readers.push_back(std::move(*r));
-    }
+    auto readers = openSharing(path, group, 4, {62, 30});
+    ASSERT_EQ(readers.size(), 4u);
     group->setServedFirst(true);
     for (std::size_t i = 0; i < readers.size(); ++i) readers[i]->setServedFirst(i == 0);
     FrameReader& first = *readers.front();
