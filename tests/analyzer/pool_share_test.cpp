@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analyzer/sessions/pool_share.h"
+#include "support/waits.h"
 
 namespace gt::analyzer {
 namespace {
@@ -35,49 +36,30 @@ TEST(PoolShare, EveryItemRunsOnceBeforeTheCallReturns) {
     }
 }
 
-// Each item waits until two threads have entered: only a helper can let the caller go on.
-TEST(PoolShare, AnIdleThreadTakesItems) {
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    std::mutex m;
-    std::condition_variable cv;
-    std::set<std::thread::id> threads;
-    bool metAnother = true;
-    shareOut(
-        4,
-        [&](std::size_t) {
-            std::unique_lock lock(m);
-            threads.insert(std::this_thread::get_id());
-            cv.notify_all();
-            if (!cv.wait_for(lock, std::chrono::seconds(60), [&] { return threads.size() >= 2; }))
-                metAnother = false;
-        },
-        1, &pool);
-    EXPECT_TRUE(metAnother);
-    EXPECT_EQ(threads.size(), 2u);
-}
-
-// No item can finish before every thread asked for has entered one: the helpers must be woken
-// while the first items are still running, as a few long files' are.
-TEST(PoolShare, LongFirstItemsGetEveryHelperWhileTheyRun) {
-    QThreadPool pool;
-    pool.setMaxThreadCount(3);
-    std::mutex m;
-    std::condition_variable cv;
-    std::set<std::thread::id> threads;
-    bool allMet = true;
-    shareOut(
-        4,
-        [&](std::size_t) {
-            std::unique_lock lock(m);
-            threads.insert(std::this_thread::get_id());
-            cv.notify_all();
-            if (!cv.wait_for(lock, std::chrono::minutes(5), [&] { return threads.size() >= 4; }))
-                allMet = false;
-        },
-        3, &pool);
-    EXPECT_TRUE(allMet);
-    EXPECT_EQ(threads.size(), 4u);
+// Each item waits until every thread asked for has entered one: only helpers woken while the
+// first items still run (as a few long files' do) let the caller go on.
+TEST(PoolShare, EveryHelperAskedForTakesAnItemWhileTheFirstOnesRun) {
+    for (const std::size_t helpers : {1u, 3u}) {
+        QThreadPool pool;
+        pool.setMaxThreadCount(int(helpers));
+        std::mutex m;
+        std::condition_variable cv;
+        std::set<std::thread::id> threads;
+        bool allMet = true;
+        shareOut(
+            4,
+            [&](std::size_t) {
+                std::unique_lock lock(m);
+                threads.insert(std::this_thread::get_id());
+                cv.notify_all();
+                if (!cv.wait_for(lock, std::chrono::milliseconds(gt::test::hangMs),
+                                 [&] { return threads.size() >= helpers + 1; }))
+                    allMet = false;
+            },
+            helpers, &pool);
+        EXPECT_TRUE(allMet) << helpers << " helpers";
+        EXPECT_EQ(threads.size(), helpers + 1) << helpers << " helpers";
+    }
 }
 
 // Run from a task on the same pool, with its other threads the only ones to spare: the work is
