@@ -182,7 +182,7 @@ int StreamDecoder::wantedThreads() const {
         picture > 0 ? int(std::clamp<std::int64_t>(threadPictureBytes_ / picture, 2, 16)) : 16;
     const int share = decoderThreads();
     const int cores = std::max(share, QThread::idealThreadCount());
-    if (seekThreads_ > 0) return std::min({seekThreads_, cores, byMemory});
+    if (const int asked = seekThreads_.load(); asked > 0) return std::min({asked, cores, byMemory});
     return std::min(std::min(threadShares_ * share, cores), byMemory);
 }
 

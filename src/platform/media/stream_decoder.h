@@ -90,7 +90,7 @@ private:
     int stream_ = -1;
     int fixedThreads_ = 0;
     int threadShares_ = 1;
-    int seekThreads_ = 0;
+    std::atomic<int> seekThreads_{0};  // read by the reader's budget from other threads
     std::int64_t threadPictureBytes_ = defaultThreadPictureBytes;
     std::int64_t startPts_ = 0;
     ff::Packet pkt_ = ff::makePacket();
