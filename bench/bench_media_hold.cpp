@@ -21,10 +21,10 @@
 // decoders side by side cost on this machine, against which the players' share of the threads by
 // the work of each seek is measured: at most 1.0 times that (0.76-0.94 on a quiet machine; a
 // quarter of the cores each, as before, took 1.2) and 1.3 for the clip made like a phone's
-// (0.95-1.15), whose three seeks decode few frames each. Against one bare seek alone the catch-up
-// took 1.06-1.26 times the slowest (1.8-2.1 before), which three decoders side by side cannot beat on a
-// machine where the three bare seeks together take 1.4-1.6 times one alone. Every step time depends on idle
-// cores: under load the decode-ahead falls behind.
+// (0.95-1.15), whose three seeks decode few frames each. Against one bare seek alone the
+// catch-up took 1.06-1.27 times the slowest (1.8-2.0 before), which three decoders side by side
+// cannot beat on a machine where the three bare seeks together take 1.2-1.6 times one alone.
+// Every step time depends on idle cores: under load the decode-ahead falls behind.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
