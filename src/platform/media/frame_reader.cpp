@@ -139,12 +139,7 @@ int FrameReader::Impl::catchUpThreadsLocked(std::int64_t target) const {
     if (!standingBy() || readers < 2) return 0;
     AVStream* s = st();
     const AVRational rate = s->avg_frame_rate;
-    std::optional<std::int64_t> key;
-    if (needsIndex) {
-        if (auto k = keyIndex.keyBefore(target)) key = k->pts;
-    } else if (const int i = av_index_search_timestamp(s, target, AVSEEK_FLAG_BACKWARD); i >= 0) {
-        if (const AVIndexEntry* e = avformat_index_get_entry(s, i)) key = e->timestamp;
-    }
+    const std::optional<std::int64_t> key = main->keyFrameBefore(target);
     const std::int64_t gop = longestGopPts();
     if (!key || gop <= 0 || rate.num <= 0 || rate.den <= 0) return 0;
     const std::int64_t frame = std::max<std::int64_t>(1, av_rescale_q(1, av_inv_q(rate), s->time_base));

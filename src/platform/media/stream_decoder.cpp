@@ -300,15 +300,20 @@ MediaResult<std::optional<DecodedFrame>> StreamDecoder::seekFor(std::int64_t tar
     }
 }
 
-bool StreamDecoder::forwardReaches(std::int64_t target) const {
-    if (!lastDecoded_ || eof_ || *lastDecoded_ >= target) return false;
+std::optional<std::int64_t> StreamDecoder::keyFrameBefore(std::int64_t target) const {
     if (index_) {
-        if (auto key = index_->keyBefore(target)) return key->pts <= *lastDecoded_;
+        if (auto key = index_->keyBefore(target)) return key->pts;
     }
     const int idx = av_index_search_timestamp(st_, target, AVSEEK_FLAG_BACKWARD);
     if (idx >= 0) {
-        if (const AVIndexEntry* e = avformat_index_get_entry(st_, idx)) return e->timestamp <= *lastDecoded_;
+        if (const AVIndexEntry* e = avformat_index_get_entry(st_, idx)) return e->timestamp;
     }
+    return std::nullopt;
+}
+
+bool StreamDecoder::forwardReaches(std::int64_t target) const {
+    if (!lastDecoded_ || eof_ || *lastDecoded_ >= target) return false;
+    if (auto key = keyFrameBefore(target)) return *key <= *lastDecoded_;
     return target - *lastDecoded_ <= secondsInPts(2);
 }
 

@@ -45,6 +45,8 @@ public:
     MediaResult<std::optional<DecodedFrame>> seekFor(std::int64_t target, const Cancelled& cancelled);
     // True when decoding on from where the decoder stands reaches `target` sooner than a seek.
     bool forwardReaches(std::int64_t target) const;
+    // The keyframe at or before `target` as far as the key index (or the demuxer's index) tells.
+    std::optional<std::int64_t> keyFrameBefore(std::int64_t target) const;
     // Whether the last seekFor went to the very start (its first frame is the stream's first).
     bool seekedFromStart() const { return fromStart_; }
 
