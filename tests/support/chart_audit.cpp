@@ -19,7 +19,7 @@ QString textOf(const QGraphicsItem* item) {
     return {};
 }
 
-// The texts the spec asks for, to tell a label the chart shortened from one written with dots.
+// A label the chart shortened ends in Qt's elision mark or three dots; no text of ours holds either.
 bool elided(const QString& text) {
     return text.endsWith(QStringLiteral("...")) || text.contains(QChar(0x2026));
 }

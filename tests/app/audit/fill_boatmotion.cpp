@@ -4,6 +4,8 @@
 // converted sprint, the analyzer with ten recordings (one of twenty minutes at the sensor's
 // 100 samples a second) and the sprint-test screen with ten computed sprints. The recordings and
 // sessions carry the long names of the start lists and the long venues of the race courses.
+// Each fill checks that its records, rows and drawn series arrived before it hands its window over.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QSignalSpy>
@@ -158,6 +160,9 @@ QWidget* viewerWithSprintTest(FillContext& c) {
     dialogs.answerOpenPanel({qpath(video)});
     QTest::keyClick(screen, Qt::Key_I);
     for (int i = 0; i < 4; ++i) screen->chartOptionsV->cycle(i);  // every series drawn
+    EXPECT_EQ(screen->curBMdata.size(), records.size()) << "the sprint test's records did not arrive";
+    EXPECT_EQ(screen->cursprintdata.size(), sprint.size()) << "the sprint's samples did not arrive";
+    expectMotionSeries(screen->window(), 3);  // stroke rate, rotation and heart rate; Position is the cursor
     return screen->window();
 }
 
@@ -180,6 +185,9 @@ QWidget* smartBoatWithTenSessions(FillContext& c) {
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::mouseClick(screen->analyzeB, Qt::LeftButton);
     QTest::qWait(400);  // the map's move to the track
+    expectRows(screen->window(), "athTV", 10);
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
+    expectMotionSeries(screen->window(), 2);  // the two sessions compared
     return screen->window();
 }
 
@@ -194,13 +202,15 @@ QWidget* smartBoatComparingAtTheCursor(FillContext& c) {
             if (b->text() == QLatin1String(title)) QTest::mouseClick(b, Qt::LeftButton);
     screen->xAxisSC->clickSegment(1);
     screen->setSliderSeconds(437.5);
+    expectMotionSeries(window, 6);  // stroke rate, force and power of each
     return window;
 }
 
-// The same two sessions over the distance rowed.
+// The chosen one of the two sessions over the distance rowed.
 QWidget* smartBoatComparingOverDistance(FillContext& c) {
     auto* window = smartBoatComparingAtTheCursor(c);
     if (auto* screen = qobject_cast<bm::smartBoatMotionVC*>(window)) screen->xAxisChooseSC->clickSegment(1);
+    expectMotionSeries(window, 3);  // the chosen session's three series over its distance
     return window;
 }
 
@@ -221,6 +231,10 @@ QWidget* sessionCreatorWithMarkedRecording(FillContext& c) {
     QTest::keyClick(screen, Qt::Key_E, Qt::ControlModifier);
     screen->prebuiltIntervalsPUB->setCurrentIndex(0);
     emit screen->prebuiltIntervalsPUB->activated(0);
+    // Auto detect marks the six hard minutes of the twenty, a start and an end each.
+    expectRows(screen->window(), "segmentsTV", 12);
+    expectShown(screen->window(), {longNames()[1]});
+    expectMotionSeries(screen->window(), 1);
     return screen->window();
 }
 
@@ -258,6 +272,10 @@ QWidget* sprintCreatorWithConvertedSprint(FillContext& c) {
     QTest::mouseClick(screen->convertB, Qt::LeftButton);
     QTest::keyClick(screen, Qt::Key_T, Qt::ControlModifier);
     if (!seek(14.3)) return nullptr;
+    EXPECT_FALSE(screen->curStrokesData.empty()) << "no stroke was converted";
+    EXPECT_EQ(screen->turnsTF->text(), QStringLiteral("4")) << "the sprint's four turns were not found";
+    expectShown(screen->window(), {longNames()[2]});
+    expectMotionSeries(screen->window(), 4);  // two boat-motion series, stroke rate and rotation
     return screen->window();
 }
 
@@ -283,6 +301,9 @@ QWidget* analyzerWithTenRecordings(FillContext& c) {
     for (int i : {5, 7, 7}) QTest::mouseClick(screen->buttonsView->button(i), Qt::LeftButton);
     screen->setSliderSeconds(61.37);
     screen->redrawAnalyzerChart();
+    EXPECT_EQ(screen->athleteBs.size(), files.size()) << "the recordings did not all arrive";
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
+    expectMotionSeries(screen->window(), 6);  // three series of each of the two drawn
     return screen->window();
 }
 
@@ -291,6 +312,7 @@ QWidget* analyzerVelocityOfTenRecordings(FillContext& c) {
     QWidget* window = analyzerWithTenRecordings(c);
     if (!window) return nullptr;
     QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    expectMotionSeries(window, 8);
     return window;
 }
 
@@ -301,6 +323,7 @@ QWidget* sessionCreatorWithSessionOnly(FillContext& c) {
     writeFile(session, *encodeDocument(trainingSession(longNames()[4], 1200, 4)));
     auto* screen = present<bm::sbmCreatorVC>("sbmCreator");
     screen->loadSessionFile(session);
+    expectShown(screen->window(), {longNames()[4]});
     return screen->window();
 }
 
@@ -334,6 +357,9 @@ QWidget* sprintTestWithTenSprints(FillContext& c) {
         screen->athletenameCB->setEditText(QString::fromStdString(longNames()[std::size_t(k)]));
         screen->computeSprint(300 + 20 * std::size_t(k), 2400 + 30 * std::size_t(k));
     }
+    expectRows(screen->window(), "splitsTV", 10);
+    expectShown(screen->window(), {longNames()[0], longNames()[9]});
+    expectMotionSeries(screen->window(), 1);
     return screen->window();
 }
 

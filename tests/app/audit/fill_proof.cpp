@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "filled_screens.h"
+#include "kit/boatmotion/motion_chart.h"
 
 namespace gt::test {
 namespace {
@@ -122,6 +123,23 @@ ChartContents shownCharts(QWidget* window) {
         }
     }
     return contents;
+}
+
+int motionSeriesShown(QWidget* window) {
+    int series = 0;
+    if (!window) return series;
+    for (auto* chart : window->findChildren<boatmotion::MotionChart*>()) {
+        if (!chart->isVisibleTo(window)) continue;
+        for (std::size_t set = 0; set < chart->dataSets().size(); ++set)
+            if (chart->shownPoints(set).size() > 2) ++series;
+    }
+    return series;
+}
+
+bool expectMotionSeries(QWidget* window, int series) {
+    const int drawn = motionSeriesShown(window);
+    EXPECT_GE(drawn, series) << "the fill's series are not drawn: " << drawn << " of " << series;
+    return drawn >= series;
 }
 
 }  // namespace gt::test

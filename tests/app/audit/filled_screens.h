@@ -63,6 +63,11 @@ struct ChartContents {
     QStringList labels;
 };
 ChartContents shownCharts(QWidget* window);
+// The data sets the window's visible boat-motion charts draw in their x window, a cursor's
+// two-point line aside; a fill whose recording or session did not arrive draws none. The check
+// asks for at least `series` of them.
+int motionSeriesShown(QWidget* window);
+bool expectMotionSeries(QWidget* window, int series);
 
 std::vector<FilledScreen> trainingScreens();
 std::vector<FilledScreen> seasonScreens();
