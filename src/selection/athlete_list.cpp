@@ -1,5 +1,7 @@
 #include "selection/athlete_list.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/numbers.h"
 #include "selection/results_import.h"
@@ -14,6 +16,10 @@ AthleteListOutcome importAthleteListText(std::vector<srCategoryStruct_v3>& categ
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(QLatin1Char(';'));
         const std::string code = f[0].toStdString();
+        if (lines[i].trimmed().isEmpty()) continue;
+        if (std::none_of(categories.begin(), categories.end(),
+                         [&](const srCategoryStruct_v3& c) { return c.cat == code; }))
+            ++outcome.otherCategory;
         for (srCategoryStruct_v3& category : categories) {
             if (category.cat != code) continue;
             const auto year = f.size() >= 5 ? parseWholeNumber(f[3].toStdString()) : std::nullopt;

@@ -1,5 +1,7 @@
 #include "selection/results_import.h"
 
+#include <algorithm>
+
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "core/numbers.h"
@@ -62,6 +64,8 @@ ImportOutcome importResultsText(selectionracesStruct_v3& series, const std::stri
     std::vector<QStringList> rows;
     rows.reserve(lines.size());
     for (const QString& line : lines) rows.push_back(line.split(QLatin1Char(';')));
+    outcome.read = static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); }));
 
     srCategoryStruct_v3& cat = series.categories[static_cast<std::size_t>(category)];
     const QString code = nfc(QString::fromStdString(cat.cat));
@@ -124,6 +128,7 @@ ImportOutcome importAnalysisXTimes(selectionracesStruct_v3& series, const std::f
         return {ImportStatus::Unreadable, analysis.error().message, 0, {}};
     }
     ImportOutcome outcome;
+    outcome.read = static_cast<int>(analysis->athletes.size());
     const auto r = static_cast<std::size_t>(race);
     const QString code = nfc(QString::fromStdString(analysis->info.category));
     for (srCategoryStruct_v3& cat : series.categories) {

@@ -37,6 +37,7 @@ struct ImportOutcome {
     std::string error;                 // why the file could not be read
     int written = 0;                   // results written (one per matching row or run)
     std::vector<std::string> skipped;  // matching rows whose numbers could not be read
+    int read = 0;                      // rows or runs the file holds
 };
 
 // Text as read from a results or athlete list: the encoding told by a byte-order mark, else

@@ -6,6 +6,7 @@
 // every control named after its outlet.
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <array>
 #include <memory>
 #include <optional>
@@ -117,6 +118,12 @@ private:
     QWidget* buildDetailPanes();
     QWidget* buildModePanes();
     void fillVocabularies();
+
+    // The results service's address of the installation (`live`: the live-results page's);
+    // without one the coach is told, under `title`, why and where to set it.
+    std::optional<QUrl> resultsServiceBase(const QString& title, bool live);
+    // True, after telling the coach under `title`, when no race code is typed.
+    bool refuseWithoutRaceCode(const QString& title);
 
     // session header
     void applySessionKind();

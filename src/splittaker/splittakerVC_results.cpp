@@ -152,16 +152,41 @@ void splittakerVC::showResultsOfInterest(const std::vector<double>& totals) {
 
 // --- the results service ----------------------------------------------------------------------
 
+std::optional<QUrl> splittakerVC::resultsServiceBase(const QString& title, bool live) {
+    const InstallationSettings settings = loadInstallationSettings();
+    const auto base =
+        official::serviceBaseFromSetting(live ? settings.liveResultsURL : settings.resultsServiceURL);
+    if (base) return *base;
+    gt::log(base.error());
+    appState().dialogs().alert(
+        {title,
+         base.error() + QLatin1Char(' ') +
+             installationSettingAdvice(QStringLiteral("results"),
+                                       live ? QStringLiteral("liveURL") : QStringLiteral("serviceURL")),
+         {}});
+    return std::nullopt;
+}
+
+bool splittakerVC::refuseWithoutRaceCode(const QString& title) {
+    if (!siwicodeTF->text().trimmed().isEmpty()) return false;
+    appState().dialogs().alert({title, QStringLiteral("Type the race code of the live results first."), {}});
+    return true;
+}
+
 void splittakerVC::startResultsSync(QPushButton* sender) {
     if (sender) {
         sender->setCheckable(true);
         sender->setChecked(true);
     }
-    const auto base = official::serviceBaseFromSetting(loadInstallationSettings().resultsServiceURL);
-    if (!base) {
-        gt::log(base.error());
+    const QString title = QStringLiteral("No results were fetched");
+    if (refuseWithoutRaceCode(title)) return;
+    if (session_.athletesdata.empty()) {
+        appState().dialogs().alert(
+            {title, QStringLiteral("Load the runs first: the results fill in their times."), {}});
         return;
     }
+    const auto base = resultsServiceBase(title, false);
+    if (!base) return;
     official::ResultsSyncRequest request;
     request.serviceBase = *base;
     request.year = dateDP->date().year();
@@ -203,16 +228,22 @@ void splittakerVC::startResultsSync(QPushButton* sender) {
 }
 
 void splittakerVC::openLiveResultsPage() {
+    const QString title = QStringLiteral("The live results were not opened");
+    if (refuseWithoutRaceCode(title)) return;
     const QString code = siwicodeTF->text();
-    if (code.isEmpty()) return;
-    const auto base = official::serviceBaseFromSetting(loadInstallationSettings().liveResultsURL);
-    if (!base) {
-        gt::log(base.error());
+    const auto base = resultsServiceBase(title, true);
+    if (!base) return;
+    const auto address = official::liveResultsPageAddress(*base, code);
+    if (!address) {
+        appState().dialogs().alert({title, QStringLiteral("\"%1\" makes no web address.").arg(code), {}});
         return;
     }
-    const auto address = official::liveResultsPageAddress(*base, code);
-    if (!address) return;
-    if (openInBrowser(*address)) gt::log("default browser was successfully opened");
+    if (openInBrowser(*address)) {
+        gt::log("default browser was successfully opened");
+        return;
+    }
+    appState().dialogs().alert(
+        {title, QStringLiteral("No web browser opened %1").arg(address->toString()), {}});
 }
 
 // --- official documents -----------------------------------------------------------------------

@@ -209,6 +209,10 @@ TEST_F(DownloaderScreen, rowsAddRemoveAndKeys) {
     auto saved = decodeDocument<gkdData_v2>(readFile(file("out.gkd")));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->athletes[0].name, "Bea");
+    ASSERT_FALSE(dialogs->alerts.empty()) << "the export says where it went";
+    EXPECT_EQ(dialogs->alerts.back().message, QString::fromStdString("Download list written to \u2026/" +
+                                                                     dir().filename().string() + "/out.gkd"));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
 
     // Keys typed in a field are the field's.
     vc->bibTF->setFocus();
@@ -609,14 +613,26 @@ TEST_F(DownloaderScreen, aSelectedRowIsChangedThroughTheFields) {
 }
 
 TEST_F(DownloaderScreen, theInterestButtonAddsTheChosenCategorysAthletes) {
-    vc->addPoIB->click();  // no list: nothing
+    // No list, then a list without the chosen category: nothing is added, and the coach learns
+    // why and where the athletes of interest are kept.
+    vc->addPoIB->click();
     EXPECT_TRUE(vc->rows().empty());
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "No athletes of interest");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains("Settings, My team"));
     state->myPoIList = poiStruct{{{"MK1", {{"Ann", 1}, {"Bea", 2}}}, {"WK1", {{"Cid", 1}}}}};
     vc->locationCB->setEditText("Tacen");
     vc->eventCB->setEditText("WC1");
+    vc->categoryPUB->setCurrentText("MC1");
+    vc->addPoIB->click();
+    EXPECT_TRUE(vc->rows().empty());
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("no athlete of MC1"))
+        << dialogs->alerts[1].informativeText.toStdString();
     vc->categoryPUB->setCurrentText("MK1");
     vc->phasePUB->setCurrentText("H1");
     vc->addPoIB->click();
+    EXPECT_EQ(dialogs->alerts.size(), 2u);
     ASSERT_EQ(vc->rows().size(), 2u);
     EXPECT_EQ(vc->rows()[0].name, "Ann");
     EXPECT_EQ(vc->rows()[1].name, "Bea");

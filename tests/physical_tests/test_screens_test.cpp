@@ -115,8 +115,10 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
     EXPECT_NE(csv.find("\nMario;"), std::string::npos);
     EXPECT_NE(csv.find("Name;Date;Lap 1;Lap 2;Lap 3;Lap 4;Total;"), std::string::npos);
     ASSERT_EQ(dialogs->alerts.size(), 2u) << "the saved file is named on screen";
-    EXPECT_EQ(dialogs->alerts[1].message, "The test results were saved.");
+    EXPECT_EQ(dialogs->alerts[1].message, QString::fromStdString("Test results written to \u2026/" +
+                                                                 dir().filename().string() + "/Summary.csv"));
     EXPECT_EQ(dialogs->alerts[1].informativeText, QString::fromStdString(file("Summary.csv").string()));
+    EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"OK", "Show file"}));
     dialogs->alerts.erase(dialogs->alerts.begin() + 1);
 
     // Figure-eight rows have no strokes over time: the sprint report skips them all.
@@ -129,15 +131,27 @@ TEST_F(TestScreens, ImportShowAndWriteEverythingByKeys) {
     EXPECT_TRUE(dialogs->alerts[1].informativeText.contains("No report for Mario"))
         << dialogs->alerts[1].informativeText.toStdString();
 
+    QList<QUrl> revealed;
+    state->revealURL = [&](const QUrl& url) {
+        revealed << url;
+        return true;
+    };
+    dialogs->answerAlert(1);  // Show file
     QTest::keyClick(vc.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(waitForFile(file("ARI_8test.pdf")));
     for (const char* name : {"Mario_8test.pdf", "Clara_8test.pdf"})
         EXPECT_TRUE(fs::exists(file(name))) << name;
-    // The files went where no panel showed them: the message names each and their folder.
-    ASSERT_EQ(dialogs->alerts.size(), 3u);
-    EXPECT_EQ(dialogs->alerts[2].message, "3 reports written.");
-    EXPECT_EQ(dialogs->alerts[2].informativeText, "In " + QString::fromStdString(dir().string()) +
-                                                      ":\nMario_8test.pdf\nClara_8test.pdf\nARI_8test.pdf");
+    // The files went where no panel showed them: the message names their folder and each file,
+    // and Show file shows the first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->alerts.size() == 3u; }, gt::test::hangMs));
+    EXPECT_EQ(dialogs->alerts[2].message,
+              QString::fromStdString("3 reports written to \u2026/" + dir().filename().string()));
+    const QString folder = QString::fromStdString(dir().string()) + QLatin1Char('/');
+    EXPECT_EQ(dialogs->alerts[2].informativeText,
+              folder + "Mario_8test.pdf\n" + folder + "Clara_8test.pdf\n" + folder + "ARI_8test.pdf");
+    EXPECT_EQ(dialogs->alerts[2].buttons, (QStringList{"OK", "Show file"}));
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].toLocalFile(), folder + "Mario_8test.pdf");
 }
 
 TEST_F(TestScreens, ATestDayOfTenAthletesShowsEveryRowAndColumnAndWholeNamesAtTheOpeningSize) {

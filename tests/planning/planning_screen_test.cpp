@@ -447,9 +447,10 @@ TEST_F(PlanningScreen, TheWeekPlannerOpenedWithoutAWeekSaysWhy) {
     EXPECT_FALSE(next->isEnabled());
     planner.changeWeek(">");
     EXPECT_TRUE(number->text().isEmpty()) << number->text().toStdString();
-    // Copy week and Calendar have no week to work on: they wait, and the line says for what.
+    // The picture, Copy week, Tests and Calendar have no week to work on: they wait, and the line
+    // and their tips say for what, rather than saving an empty grid or opening greyed buttons.
     EXPECT_TRUE(shown->text().contains("open a week first")) << shown->text().toStdString();
-    for (const char* name : {"importweekB", "exporttocalendarB"}) {
+    for (const char* name : {"printtestB", "importweekB", "addtestB", "exporttocalendarB"}) {
         SCOPED_TRACE(name);
         auto* button = planner.findChild<QPushButton*>(name);
         ASSERT_NE(button, nullptr);

@@ -315,6 +315,18 @@ TEST_F(SelectionScreen, DropsImportIntoTheChosenRace) {
     test::writeFile(gkx, *encodeDocument(analysis));
     EXPECT_TRUE(drop(target, gkx));
     EXPECT_EQ(vc->savedData()->categories[0].athletes[0].racedata[0].xTime, 80.5);
+    // What each import did, on screen.
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QStringLiteral("1 of the 1 runs of \"run.gkx\" matched an athlete of the series."));
+    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains("x-times were written to"));
+    // A broken race file changes nothing and says why, not only on the console.
+    const auto broken = file("broken.gkx");
+    test::writeFile(broken, "not an analysis file");
+    const auto kept = *vc->savedData();
+    EXPECT_TRUE(drop(target, broken));
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("\"broken.gkx\" could not be read."));
+    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains("Nothing was changed"));
+    EXPECT_EQ(*vc->savedData(), kept);
     EXPECT_FALSE(drop(target, dir()));  // a folder: nothing takes it
 }
 
@@ -380,6 +392,16 @@ TEST_F(SelectionScreen, EditorBuildsTheSeries) {
     EXPECT_TRUE(drop(child<QTableWidget>(editor, "athletesTV")->viewport(), list));
     EXPECT_EQ(editor->categories()[0].athletes.size(), 2u);
     EXPECT_EQ(editor->categories()[1].athletes.at(0).name, "B A");
+    // A list none of whose lines can be taken adds nothing and says why, line by line.
+    const std::size_t before = dialogs->alerts.size();
+    const auto invalid = file("invalid.csv");
+    test::writeFile(invalid, "Cat;Name;Surname;year;club\nMK1;G;F;two thousand;C\nXK9;A;B;1990;D\n");
+    EXPECT_TRUE(drop(child<QTableWidget>(editor, "athletesTV")->viewport(), invalid));
+    EXPECT_EQ(editor->categories()[0].athletes.size(), 2u);
+    ASSERT_EQ(dialogs->alerts.size(), before + 1);
+    EXPECT_EQ(dialogs->alerts.back().message, QStringLiteral("No athlete was added from \"invalid.csv\"."));
+    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains("1 line is of a category"));
+    EXPECT_TRUE(dialogs->alerts.back().informativeText.contains("MK1;G;F;two thousand;C"));
 
     // Delete acts on the table with the focus only; a race asks first.
     auto* races = child<QTableWidget>(editor, "racesTV");

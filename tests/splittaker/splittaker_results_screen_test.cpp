@@ -160,6 +160,53 @@ TEST_F(ResultsOnScreen, ASessionWithoutRunsFetchesNothing) {
     EXPECT_TRUE(server.requestedPaths().empty());
     EXPECT_TRUE(vc->synchrowithZoroB->isChecked());
     EXPECT_TRUE(vc->session().officialresults.empty());
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << "nothing to fill in, and the coach is told";
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("No results were fetched"));
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(QStringLiteral("Load the runs first")));
+}
+
+// Synchronise results and Live results without a race code or a service address fetch and open
+// nothing, and say why and where the address is set.
+TEST_F(ResultsOnScreen, WithoutACodeOrAnAddressTheButtonsSayWhy) {
+    struct Case {
+        const char* name;
+        bool live;
+        const char* code;
+        const char* clearedSetting;
+        const char* title;
+        const char* why;
+    } cases[] = {
+        {"live, no code", true, "", nullptr, "The live results were not opened", "Type the race code"},
+        {"live, no address", true, "ABC 1", "results/liveURL", "The live results were not opened",
+         "Set liveURL under [results] in "},
+        {"sync, no code", false, "", nullptr, "No results were fetched", "Type the race code"},
+        {"sync, no address", false, "ABC 1", "results/serviceURL", "No results were fetched",
+         "Set serviceURL under [results] in "},
+    };
+    storeRuns({test::storedRun("SMITH John", "H2")});
+    std::vector<QUrl> opened;
+    state->openURL = [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setting(QStringLiteral("results/liveURL"), QStringLiteral("https://live.example.org"));
+        setting(QStringLiteral("results/serviceURL"), server.base().toString());
+        if (c.clearedSetting) setting(QString::fromLatin1(c.clearedSetting), QString());
+        vc->siwicodeTF->setText(QString::fromLatin1(c.code));
+        dialogs->alerts.clear();
+        if (c.live)
+            QTest::mouseClick(vc->zoroGoB, Qt::LeftButton);
+        else
+            synchronise();
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(server.requestedPaths().empty());
+        ASSERT_EQ(dialogs->alerts.size(), 1u);
+        EXPECT_EQ(dialogs->alerts[0].message, QString::fromLatin1(c.title));
+        EXPECT_TRUE(dialogs->alerts[0].informativeText.contains(QString::fromLatin1(c.why)))
+            << dialogs->alerts[0].informativeText.toStdString();
+    }
 }
 
 TEST_F(ResultsOnScreen, LiveResultsPageOfTheTypedRaceCode) {
@@ -176,6 +223,7 @@ TEST_F(ResultsOnScreen, LiveResultsPageOfTheTypedRaceCode) {
     vc->siwicodeTF->clear();
     QTest::mouseClick(vc->zoroGoB, Qt::LeftButton);
     EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << "an empty code opens nothing, and says so";
 }
 
 TEST_F(ResultsOnScreen, AResultsCsvWithWindowsLineEndsDroppedOnTheRunsTable) {

@@ -15,13 +15,16 @@ void showExportSuccessAlert(const QString& moviePath) {
                                     QStringLiteral("The new video file was exported successfully!"),
                                     {QStringLiteral("OK"), QStringLiteral("Show me the video")}});
     if (answer == 1)
-        showFile(std::filesystem::path(QFile::encodeName(moviePath).toStdString()));
+        showFile(filePathOf(moviePath));
     else
         log(answer == 0 ? "uno" : "default");
 }
 
-void showExportedSuccessfullyAlert() {
-    appState().dialogs().alert({QStringLiteral("Exported successfully!"), {}, {}});
+void showExportedSuccessfullyAlert(const QString& moviePath) {
+    const int answer = appState().dialogs().alert({QStringLiteral("Exported successfully!"),
+                                                   moviePath,
+                                                   {QStringLiteral("OK"), QStringLiteral("Show file")}});
+    if (answer == 1) showFile(filePathOf(moviePath));
 }
 
 void showExportFailureAlert(const QString& error) {
@@ -43,7 +46,7 @@ void reportExportStatus(const media::MediaResult<void>& result, const QString& m
             if (kind == ExportReport::Movie)
                 showExportSuccessAlert(moviePath);
             else
-                showExportedSuccessfullyAlert();
+                showExportedSuccessfullyAlert(moviePath);
             break;
         case ExportStatus::failed: {
             const QString error = errorText(result.error());

@@ -10,8 +10,8 @@ namespace gt::analyzer {
 
 // "Exported!" with "OK" and "Show me the video"; the second shows the movie in the file manager.
 void showExportSuccessAlert(const QString& moviePath);
-// "Exported successfully!" alone (the full comparison).
-void showExportedSuccessfullyAlert();
+// "Exported successfully!" with the movie's path, "OK" and "Show file" (the full comparison).
+void showExportedSuccessfullyAlert(const QString& moviePath);
 // "Failed!" with the reason (the full comparison).
 void showExportFailureAlert(const QString& error);
 // "Ups!" with the reason (the exports whose caller reports their failure).

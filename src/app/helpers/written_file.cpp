@@ -54,20 +54,25 @@ QString writtenLine(const QString& what, const std::vector<fs::path>& files) {
     return what + QStringLiteral(" written to ") + where;
 }
 
-void tellFilesWritten(const QString& what, const std::vector<fs::path>& files) {
+fs::path filePathOf(const QString& file) {
+    return fs::path(QFile::encodeName(file).toStdString());
+}
+
+void tellFilesWritten(const QString& what, const std::vector<fs::path>& files, const QString& note) {
     if (files.empty()) return;
     const QString line = writtenLine(what, files);
     log(line);
     if (!hasAppState()) return;
     QStringList paths;
     for (const fs::path& f : files) paths << wholePath(f);
+    if (!note.isEmpty()) paths << note;
     const int answer = appState().dialogs().alert(
         {line, paths.join(QLatin1Char('\n')), {QStringLiteral("OK"), QStringLiteral("Show file")}});
     if (answer == 1) showFile(files.front());
 }
 
-void tellFileWritten(const QString& what, const QString& file) {
-    tellFilesWritten(what, {fs::path(QFile::encodeName(file).toStdString())});
+void tellFileWritten(const QString& what, const QString& file, const QString& note) {
+    tellFilesWritten(what, {filePathOf(file)}, note);
 }
 
 }  // namespace gt

@@ -20,9 +20,13 @@ bool showFile(const std::filesystem::path& file);
 // "<what> written to …/folder" for several files of one folder.
 QString writtenLine(const QString& what, const std::vector<std::filesystem::path>& files);
 
-// Tells the coach the line, with the files' whole paths below it, and "OK" and "Show file"
-// (which shows the first file). Nothing when `files` is empty. Main thread.
-void tellFilesWritten(const QString& what, const std::vector<std::filesystem::path>& files);
-void tellFileWritten(const QString& what, const QString& file);
+// Tells the coach the line, with the files' whole paths below it (then `note`, when given: what
+// else the action did or left), and "OK" and "Show file" (which shows the first file). Nothing
+// when `files` is empty. Main thread.
+void tellFilesWritten(const QString& what, const std::vector<std::filesystem::path>& files,
+                      const QString& note = {});
+void tellFileWritten(const QString& what, const QString& file, const QString& note = {});
+// The path of a file named by Qt's text, in the file system's own bytes.
+std::filesystem::path filePathOf(const QString& file);
 
 }  // namespace gt

@@ -22,6 +22,11 @@ QString installationSettingsPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gatetracer.ini"));
 }
 
+QString installationSettingAdvice(const QString& section, const QString& key) {
+    return QStringLiteral("Set %1 under [%2] in %3.")
+        .arg(key, section, QDir::toNativeSeparators(installationSettingsPath()));
+}
+
 void setInstallationSettingsPath(const QString& path) {
     std::lock_guard lock(g_pathMutex);
     g_pathOverride = path;

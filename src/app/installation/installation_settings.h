@@ -32,6 +32,9 @@ struct InstallationSettings {
 QString installationSettingsPath();
 void setInstallationSettingsPath(const QString& path);  // empty: back to the file beside the executable
 
+// Where the coach sets a key of the file: "Set serviceURL under [results] in /opt/gt/gatetracer.ini."
+QString installationSettingAdvice(const QString& section, const QString& key);
+
 // A missing file gives empty settings. A password written into the file is ignored, with a
 // notice that names the key only.
 InstallationSettings loadInstallationSettings(const QString& path = installationSettingsPath());

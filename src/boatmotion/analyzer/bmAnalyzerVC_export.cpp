@@ -1,6 +1,8 @@
+#include <QStringList>
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "boatmotion/analyzer/bmAnalyzerVC.h"
 #include "boatmotion/analyzer/pool_job.h"
 #include "boatmotion/analyzer/session_export.h"
@@ -23,8 +25,21 @@ void bmAnalyzerVC::exportExtraSessions() {
             exporttestB->setEnabled(true);
             // No panel chose the files: the message names them and their folder, or the failure.
             const SessionExportSummary summary = sessionExportSummary(result);
-            appState().dialogs().message(QString::fromStdString(summary.message),
-                                         QString::fromStdString(summary.informativeText));
+            const std::size_t n = result.written.size();
+            if (!result.failure && n > 0) {
+                QStringList skipped;
+                for (const auto& [recording, why] : result.skipped)
+                    skipped << QString::fromStdString(recording.filename().string() + ": " + why);
+                tellFilesWritten(
+                    n == 1 ? QStringLiteral("1 session file") : QStringLiteral("%1 session files").arg(n),
+                    result.written,
+                    skipped.isEmpty() ? QString()
+                                      : QStringLiteral("Not exported, could not be read:\n") +
+                                            skipped.join(QLatin1Char('\n')));
+            } else {
+                appState().dialogs().message(QString::fromStdString(summary.message),
+                                             QString::fromStdString(summary.informativeText));
+            }
             emit exportFinished();
         });
 }

@@ -73,6 +73,9 @@ public:
     void convertBA();
     void startPointBA();
     void endPointBA();
+    // A time typed into the start or end field sets that point, as the slider there and the button.
+    void pointTyped(QLineEdit* field);
+    double pointsOrigin() const;  // the clock of the fields: the video's start, else the recording's
     void numberSprintIntervals();
 
     // ---- session file and report (smartBMCreatorVC_output.cpp)
@@ -117,13 +120,15 @@ public:
     std::vector<gpsrawdata> curGPSdata;
     std::vector<heartmotiondata> curHRdata;
     std::vector<smartBMdata> curSmartBMdata;
-    double startdate = 0;        // the video's recording start: chart time 0 while a video is open
-    double startDate = 0;        // the sprint's start point
-    double endDate = 0;          // the sprint's end point
-    bool endPointSet_ = false;   // the end point was set on the recording shown
-    QString recordingBaseName_;  // the recording file's name without its extension
-    QString recordingLocation_;  // where the recording was made, as it says; empty: unknown
-    double testDate = 0;         // what testDateP shows
+    double startdate = 0;         // the video's recording start: chart time 0 while a video is open
+    double startDate = 0;         // the sprint's start point
+    double endDate = 0;           // the sprint's end point
+    bool startPointSet_ = false;  // the start point was set on the recording shown
+    bool endPointSet_ = false;    // the end point was set on the recording shown
+    double recordingStart_ = 0;   // the first sample's date as the recording was imported
+    QString recordingBaseName_;   // the recording file's name without its extension
+    QString recordingLocation_;   // where the recording was made, as it says; empty: unknown
+    double testDate = 0;          // what testDateP shows
 
     // The series keys of the two charts, in drawing order.
     static const std::array<const char*, 10> toshowValues;
@@ -142,6 +147,11 @@ private:
     void recordingChanged();  // the samples changed: the chart columns are built again
     void strokesChanged();    // the turn samples changed
     void setRejected(QLineEdit* field, bool rejected);
+    // Cut at `seconds` from `origin`; false after telling the coach why nothing was cut.
+    bool setStartPoint(double origin, double seconds);
+    bool setEndPoint(double origin, double seconds);
+    QString pointText(bool start) const;  // what the start or end field shows
+    void showPoints();
     const Column& boatTimes();   // chart times of curBMdata for the current origin
     const Column& smartTimes();  // chart times of curSmartBMdata for the current origin
 

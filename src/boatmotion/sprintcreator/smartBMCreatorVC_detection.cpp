@@ -5,6 +5,7 @@
 #include "boatmotion/sprintcreator/sprint_detection.h"
 #include "boatmotion/sprintcreator/sprint_intervals.h"
 #include "boatmotion/sprintcreator/sprint_points.h"
+#include "core/numbers.h"
 #include "core/values.h"
 
 namespace gt::boatmotion {
@@ -54,24 +55,81 @@ void tellRefusedCut(CutRefusal refusal) {
 }  // namespace
 
 void smartBMCreatorVC::startPointBA() {
-    const auto cut = cutAtStart(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
-    if (!cut) return tellRefusedCut(cut.error());
+    setStartPoint(chartOrigin(), sliderValue_);
+}
+
+void smartBMCreatorVC::endPointBA() {
+    setEndPoint(chartOrigin(), sliderValue_);
+}
+
+double smartBMCreatorVC::pointsOrigin() const {
+    return bmPlayerV->hasVideo() ? startdate : recordingStart_;
+}
+
+QString smartBMCreatorVC::pointText(bool start) const {
+    // The points as the coach finds them: on the video's clock, else from the recording's start.
+    if (!(start ? startPointSet_ : endPointSet_)) return {};
+    return twoDecimalString((start ? startDate : endDate) - pointsOrigin());
+}
+
+void smartBMCreatorVC::showPoints() {
+    startTimeTF->setText(pointText(true));
+    endTimeTF->setText(pointText(false));
+    for (QLineEdit* field : {startTimeTF, endTimeTF}) {
+        setRejected(field, false);
+        field->setProperty("refused", QVariant());
+    }
+}
+
+bool smartBMCreatorVC::setStartPoint(double origin, double seconds) {
+    const auto cut = cutAtStart(curBMdata, curGPSdata, origin, seconds);
+    if (!cut) {
+        tellRefusedCut(cut.error());
+        return false;
+    }
     startDate = cut->date;
+    startPointSet_ = true;
     recordingChanged();
     setSliderSeconds(0);
     setSliderRange(0, cut->duration);
     redrawBoatMotionChart();
-    startTimeTF->setText(twoDecimalString(curBMdata.front().date - startDate));
+    showPoints();
+    return true;
 }
 
-void smartBMCreatorVC::endPointBA() {
-    const auto cut = cutAtEnd(curBMdata, curGPSdata, chartOrigin(), sliderValue_);
-    if (!cut) return tellRefusedCut(cut.error());
+bool smartBMCreatorVC::setEndPoint(double origin, double seconds) {
+    const auto cut = cutAtEnd(curBMdata, curGPSdata, origin, seconds);
+    if (!cut) {
+        tellRefusedCut(cut.error());
+        return false;
+    }
     endDate = cut->date;
     endPointSet_ = true;
     recordingChanged();
     redrawBoatMotionChart();
-    endTimeTF->setText(twoDecimalString(curBMdata.back().date - endDate));
+    showPoints();
+    return true;
+}
+
+void smartBMCreatorVC::pointTyped(QLineEdit* field) {
+    const bool start = field == startTimeTF;
+    // Left as shown, or refused already (Return, then the focus going to the message): nothing to do.
+    if (field->text().trimmed() == pointText(start) || field->text() == field->property("refused").toString())
+        return;
+    const auto seconds = parseDecimalNumber(field->text().trimmed().toStdString());
+    if (seconds && !curBMdata.empty()) {
+        if (!(start ? setStartPoint(pointsOrigin(), *seconds) : setEndPoint(pointsOrigin(), *seconds)))
+            showPoints();  // refused and told: the point stays where it was
+        return;
+    }
+    setRejected(field, true);  // the coach's text stays, marked, until a point is set
+    field->setProperty("refused", field->text());
+    appState().dialogs().message(
+        start ? QStringLiteral("The start point was not set.") : QStringLiteral("The end point was not set."),
+        curBMdata.empty() ? QStringLiteral("Load a recording first.")
+                          : QStringLiteral("Type the time in seconds, as \"12.50\", %1.")
+                                .arg(bmPlayerV->hasVideo() ? QStringLiteral("on the video's clock")
+                                                           : QStringLiteral("from the recording's start")));
 }
 
 void smartBMCreatorVC::numberSprintIntervals() {

@@ -84,13 +84,14 @@ void smartBMCreatorVC::applyRecording(const QString& path, DatedRecordingResult 
         athleteNameTF->setText(result->athlete.empty() ? recordingBaseName_
                                                        : QString::fromStdString(result->athlete));
         recordingLocation_ = QString::fromStdString(result->location);
-        endPointSet_ = false;
+        startPointSet_ = endPointSet_ = false;
         curBMdata = std::move(result->boatmotion);
         curGPSdata = std::move(result->gps);
         curHRdata = std::move(result->heart);
         log("Recording " + std::to_string(curBMdata.size()) + " samples, " +
             std::to_string(curGPSdata.size()) + " GPS, " + std::to_string(curHRdata.size()) + " heart");
         if (!curBMdata.empty()) {
+            recordingStart_ = curBMdata.front().date;
             testDate = curBMdata.front().date;
             const QSignalBlocker quiet(testDateP);
             testDateP->setDateTime(QDateTime::fromMSecsSinceEpoch(
@@ -99,6 +100,7 @@ void smartBMCreatorVC::applyRecording(const QString& path, DatedRecordingResult 
             setSliderSeconds(0);
         }
         recordingChanged();
+        showPoints();
     }
     redrawBoatMotionChart();
     buildSeriesButtons();

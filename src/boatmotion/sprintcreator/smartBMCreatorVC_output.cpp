@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/helpers/written_file.h"
@@ -57,6 +58,16 @@ void smartBMCreatorVC::makeSprintTestReportPDF() {
         appState().dialogs().message(QStringLiteral("Nothing to report."),
                                      QStringLiteral("No stroke has been found yet: set the start and "
                                                     "end points and press Convert first."));
+        return;
+    }
+    // The report prints one page per numbered interval: without one it would print an empty one.
+    if (std::none_of(curStrokesData.begin(), curStrokesData.end(),
+                     [](const smartBMdata_v3& r) { return r.segment >= 1; })) {
+        appState().dialogs().message(
+            QStringLiteral("No sprint interval to report."),
+            QStringLiteral("Number the intervals with Ctrl+T first. An interval is a "
+                           "run of strokes at 65 strokes/min or more that lasts over "
+                           "9 seconds."));
         return;
     }
     const QString athlete = athleteName();

@@ -38,6 +38,16 @@ QLineEdit* resultField(QWidget* parent, const char* name) {
     return field;
 }
 
+// A point's field: it shows the point's time and takes a typed one.
+QLineEdit* pointField(QWidget* parent, const char* name) {
+    auto* field = named(new QLineEdit(parent), name);
+    field->setPlaceholderText(QStringLiteral("seconds"));
+    field->setToolTip(
+        QStringLiteral("Type the time in seconds and press Return, or move the slider there "
+                       "and press the button"));
+    return field;
+}
+
 }  // namespace
 
 smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent) {
@@ -67,8 +77,8 @@ smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent)
     testDateP->setCalendarPopup(true);
     testDateP->setDateTime(QDateTime::currentDateTime());
     athleteNameTF = named(new QLineEdit(this), "athleteNameTF");
-    startTimeTF = resultField(this, "startTimeTF");
-    endTimeTF = resultField(this, "endTimeTF");
+    startTimeTF = pointField(this, "startTimeTF");
+    endTimeTF = pointField(this, "endTimeTF");
     turnsTF = resultField(this, "turnsTF");
     fullViewB = button(this, "fullViewB", QStringLiteral("Full View"));
     convertB = button(this, "convertB", QStringLiteral("Convert"));
@@ -102,6 +112,8 @@ smartBMCreatorVC::smartBMCreatorVC(QWidget* parent) : ViewControllerBase(parent)
     connect(convertB, &QPushButton::clicked, this, &smartBMCreatorVC::convertBA);
     connect(startPointB, &QPushButton::clicked, this, &smartBMCreatorVC::startPointBA);
     connect(endPointB, &QPushButton::clicked, this, &smartBMCreatorVC::endPointBA);
+    for (QLineEdit* field : {startTimeTF, endTimeTF})
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { pointTyped(field); });
     new KeyCommandFilter(this, [this](QKeyEvent* e) { return handleKey(e); });
     layOut();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "boatmotion/sprinttest/results_series.h"
 #include "boatmotion/sprinttest/sprint_computation.h"
 #include "boatmotion/sprinttest/sprinttestVC.h"
@@ -121,7 +122,9 @@ void sprinttestVC::savegraphto() {
     if (!written) {
         log("save file error: " + written.error().toStdString());
         appState().dialogs().message(QStringLiteral("The graph could not be saved."), written.error());
+        return;
     }
+    tellFileWritten(QStringLiteral("Graph picture"), *chosen);
 }
 
 }  // namespace gt::boatmotion

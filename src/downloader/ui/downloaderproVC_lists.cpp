@@ -16,6 +16,7 @@
 #include "kit/official_results/service_addresses.h"
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
 #include "core/text_files.h"
 #include "downloader/download_list_files.h"
@@ -107,12 +108,20 @@ void downloaderproVC::exportDownloadList() {
     auto encoded = encodeDocument(out.record);
     if (!encoded) {
         std::puts("Failed to create file");
+        appState().dialogs().alert(
+            {"The download list could not be exported", "Its rows could not be encoded.", {}});
         return;
     }
-    if (auto written = writeFileAtomically(chosen->toStdString(), *encoded); !written) {
+    if (auto written = writeFileAtomically(filePathOf(*chosen), *encoded); !written) {
         std::puts("Failed to create file");
         std::puts(written.error().reason.c_str());
+        appState().dialogs().alert(
+            {"The download list could not be exported",
+             QFileInfo(*chosen).fileName() + ": " + QString::fromStdString(written.error().reason),
+             {}});
+        return;
     }
+    tellFileWritten("Download list", *chosen);
 }
 
 void downloaderproVC::importDownloadList(const QString& path) {
@@ -203,6 +212,12 @@ void downloaderproVC::fetchStartListsByCode() {
     if (fetching_) return;  // one fetch at a time: only its lists apply
     if (siwicodeTF->text().trimmed().isEmpty()) {
         appState().dialogs().alert({"Careful!", "Type the race code of the live results first.", {}});
+        return;
+    }
+    // Without the service's address every list would be missed in silence.
+    if (auto base = official::serviceBaseFromSetting(loadInstallationSettings().resultsServiceURL); !base) {
+        appState().dialogs().alert(
+            {"Careful!", base.error() + " " + installationSettingAdvice("results", "serviceURL"), {}});
         return;
     }
     fetching_ = true;

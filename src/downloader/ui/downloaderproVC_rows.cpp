@@ -146,14 +146,27 @@ void downloaderproVC::changePhaseOfSelectedRows() {
 
 void downloaderproVC::addAthletesOfInterest() {
     const auto& list = appState().myPoIList;
-    if (!list) return;
+    const std::string title = categoryPUB->currentText().toStdString();
+    if (!list) {
+        appState().dialogs().alert(
+            {"No athletes of interest",
+             "There is no list of athletes of interest yet: add them in Settings, My team.",
+             {}});
+        return;
+    }
+    auto rows = interestRows(*list, title, phasePUB->currentText().toStdString(), dateDP->date().day(),
+                             bibTF->text().toStdString());
+    if (rows.empty()) {
+        appState().dialogs().alert({"No athletes of interest",
+                                    "The athletes of interest hold no athlete of " +
+                                        categoryPUB->currentText() + ": add them in Settings, My team.",
+                                    {}});
+        return;
+    }
     setRaceDayFromPicker();
     stopDownloadSession();
-    const std::string title = categoryPUB->currentText().toStdString();
     for (const poiCatsStruct& entry : list->cats)
         if (interestCategoryMatches(entry.cat, title)) std::puts("It should add");
-    auto rows =
-        interestRows(*list, title, phasePUB->currentText().toStdString(), today, bibTF->text().toStdString());
     dData.insert(dData.end(), rows.begin(), rows.end());
     nameCB->setEditText({});
     bibTF->clear();

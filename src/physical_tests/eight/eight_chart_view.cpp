@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 
@@ -79,15 +80,22 @@ void EightChartView::writePicture(const std::filesystem::path& target) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!grab().toImage().save(&buffer, "PNG")) return;
+    const QString name = QFile::decodeName(target.filename().c_str());
+    if (!grab().toImage().save(&buffer, "PNG")) {
+        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
+                                     name + QStringLiteral(": the chart could not be made into a picture."));
+        return;
+    }
     if (auto written =
             writeFileAtomically(target, std::string_view(png.constData(), std::size_t(png.size())));
         !written) {
         log("save file error: " + written.error().reason);
-        appState().dialogs().message(QStringLiteral("The picture could not be saved."),
-                                     QFile::decodeName(target.filename().c_str()) + QStringLiteral(": ") +
-                                         QString::fromStdString(written.error().reason));
+        appState().dialogs().message(
+            QStringLiteral("The picture could not be saved."),
+            name + QStringLiteral(": ") + QString::fromStdString(written.error().reason));
+        return;
     }
+    tellFilesWritten(QStringLiteral("Graph picture"), {target});
 }
 
 void EightChartView::savePictureAs() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "core/log.h"
 #include "physical_tests/reports/test_report_run.h"
 #include "physical_tests/testimport/newtestVC.h"
@@ -83,7 +84,7 @@ void newtestVC::exportTestsCSV() {
             *chosen + QStringLiteral(": ") + QString::fromStdString(written.error().reason));
         return;
     }
-    appState().dialogs().message(QStringLiteral("The test results were saved."), *chosen);
+    tellFileWritten(QStringLiteral("Test results"), *chosen);
 }
 
 bool newtestVC::reportsBeingWritten() const {
@@ -154,14 +155,9 @@ void newtestVC::reportWritten(std::optional<std::string> failure) {
     std::vector<std::filesystem::path> written = std::move(batch.files);
     reports_.reset();
     if (failures.empty()) {
-        // The files land beside the analysis file, where no panel showed them: name them.
-        QStringList names;
-        for (const auto& path : written) names << QString::fromStdString(path.filename().string());
-        const QString folder =
-            written.empty() ? QString() : QString::fromStdString(written.front().parent_path().string());
-        appState().dialogs().message(
-            jobs == 1 ? QStringLiteral("1 report written.") : QStringLiteral("%1 reports written.").arg(jobs),
-            QStringLiteral("In %1:\n%2").arg(folder, names.join(QLatin1Char('\n'))));
+        // The files land beside the analysis file, where no panel showed them: each is named.
+        tellFilesWritten(jobs == 1 ? QStringLiteral("1 report") : QStringLiteral("%1 reports").arg(jobs),
+                         written);
         return;
     }
     QStringList lines;

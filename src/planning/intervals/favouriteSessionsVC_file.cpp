@@ -1,6 +1,7 @@
 // The favourites file of the favourites window: the whole list written to a ".ptr" file and read
 // back in place of the planning's list.
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "core/log.h"
 #include "planning/intervals/favouriteSessionsVC.h"
 #include "planning/intervals/favourites.h"
@@ -27,7 +28,10 @@ void favouriteSessionsVC::exportFavourites() {
     if (chosen->isEmpty()) return;
     const auto written =
         planning::writeFavouritesFile(chosen->toStdString(), appState().curPlanning.favintses);
-    if (written) return;
+    if (written) {
+        tellFileWritten(QStringLiteral("Favourite sessions"), *chosen);
+        return;
+    }
     log("Failed to create file");
     log(written.error());
     dialogs.alert({QStringLiteral("Error"), QStringLiteral("Failed to save image."), {QStringLiteral("OK")}});

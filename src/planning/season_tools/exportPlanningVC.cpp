@@ -15,6 +15,7 @@
 #include "app/helpers/key_commands.h"
 #include "app/helpers/name_popup.h"
 #include "app/helpers/view_helpers.h"
+#include "app/helpers/written_file.h"
 #include "core/log.h"
 #include "planning/season_tools/planning_export.h"
 #include "planning/season_view.h"
@@ -115,13 +116,15 @@ void exportPlanningVC::exportPlanning() {
     if (!target) return;
     if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".planning");
     toExportData = planning::exportedPlanning(planning, chosen, toExportBs);
-    auto written = planning::writePlanningFile(std::filesystem::path(target->toStdString()), *toExportData);
+    auto written = planning::writePlanningFile(filePathOf(*target), *toExportData);
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);
         appState().dialogs().message(QStringLiteral("The planning could not be exported."),
                                      QString::fromStdString(written.error().reason));
+        return;
     }
+    tellFileWritten(QStringLiteral("Planning"), *target);
 }
 
 }  // namespace gt

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "planning/ui/planningVC.h"
@@ -274,15 +275,16 @@ void planningVC::exportCombinedChart() {
     auto target = appState().dialogs().savePanel(request);
     if (!target) return;
     if (QFileInfo(*target).suffix().isEmpty()) *target += QStringLiteral(".png");
-    auto written =
-        writeFileAtomically(std::filesystem::path(target->toStdString()),
-                            std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    auto written = writeFileAtomically(
+        filePathOf(*target), std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);
         appState().dialogs().message(QStringLiteral("The chart could not be saved."),
                                      QString::fromStdString(written.error().reason));
+        return;
     }
+    tellFileWritten(QStringLiteral("Chart picture"), *target);
 }
 
 void planningVC::clearWeekSelection() {

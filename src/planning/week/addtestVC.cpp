@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/helpers/view_helpers.h"
+#include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "planning/season_view.h"
@@ -73,7 +74,9 @@ void addtestVC::reloadTests() {
             return item;
         };
         testTV->setItem(row, 0, text(QString::fromLatin1(rowLabels[row])));
-        testTV->setItem(row, 1, text(has ? QStringLiteral("Data exists") : QStringLiteral("Empty")));
+        testTV->setItem(row, 1,
+                        text(!list ? QStringLiteral("No week")
+                                   : (has ? QStringLiteral("Data exists") : QStringLiteral("Empty"))));
         for (int c = 2; c < 4; ++c) {
             const QString title = c == 2 ? (has ? QStringLiteral("Remove") : QStringLiteral("Add"))
                                          : (has ? QStringLiteral("Save to...") : QStringLiteral("-"));
@@ -83,6 +86,8 @@ void addtestVC::reloadTests() {
                                       .arg(row));
             button->setProperty("tag", row);
             button->setEnabled(list != nullptr);
+            // A week deleted or never opened holds no documents to add to.
+            if (!list) button->setToolTip(QStringLiteral("Open a week first, from the season planning"));
             connect(button, &QPushButton::clicked, this, [this, button] { butaction(button); });
             testTV->setCellWidget(row, c, button);
         }
@@ -167,18 +172,28 @@ void addtestVC::saveDocuments(int row) {
         if (answer != 1) return;
     }
     QStringList failures;
+    std::vector<std::filesystem::path> written;
     for (std::size_t k = 1; k <= list->size(); ++k) {
         const Bytes& document = (*list)[k - 1];
         const QString name = fileNameOf(row, selectedMicro + 1, k);
-        auto written = writeFileAtomically(
-            (folder + QLatin1Char('/') + name).toStdString(),
+        auto done = writeFileAtomically(
+            filePathOf(folder + QLatin1Char('/') + name),
             std::string_view(reinterpret_cast<const char*>(document.data()), document.size()));
-        if (!written)
-            failures << name + QStringLiteral(": ") + QString::fromStdString(written.error().reason);
+        if (done)
+            written.push_back(filePathOf(folder + QLatin1Char('/') + name));
+        else
+            failures << name + QStringLiteral(": ") + QString::fromStdString(done.error().reason);
     }
-    if (!failures.isEmpty())
+    if (!failures.isEmpty()) {
         dialogs.message(QStringLiteral("The documents could not all be saved."),
                         failures.join(QLatin1Char('\n')));
+        return;
+    }
+    const QString kind = QString::fromLatin1(rowLabels[row]);
+    tellFilesWritten(written.size() == 1
+                         ? QStringLiteral("1 %1 test document").arg(kind.toLower())
+                         : QStringLiteral("%1 %2 test documents").arg(written.size()).arg(kind.toLower()),
+                     written);
 }
 
 }  // namespace gt

@@ -25,6 +25,7 @@
 #include "app/helpers/key_commands.h"
 #include "app/helpers/segmented_control.h"
 #include "app/helpers/view_helpers.h"
+#include "app/helpers/written_file.h"
 #include "core/atomic_file.h"
 #include "core/log.h"
 #include "planning/season_view.h"
@@ -193,19 +194,21 @@ void microcreatorVC::fillHeader(int m) {
     // Without a week there is no week number, nor one to step to.
     selectedmicroTF->setText(week ? QString::number(m + 1) : QString());
     for (QPushButton* b : {previousB, nextB}) b->setEnabled(shownSeason() != nullptr);
-    // Copy week and Calendar work on the week shown: without one they would lead nowhere.
+    // The picture, Copy week, Tests and Calendar work on the week shown: without one they would
+    // save an empty grid or lead nowhere.
     const QString needsWeek = QStringLiteral("Open a week first");
-    importweekB->setEnabled(week != nullptr);
+    for (QPushButton* b : {printtestB, importweekB, addtestB}) b->setEnabled(week != nullptr);
     exporttocalendarB->setEnabled(week != nullptr &&
                                   isControllerRegistered(QStringLiteral("exportcalendarID")));
-    for (QPushButton* b : {importweekB, exporttocalendarB}) b->setToolTip(week ? QString() : needsWeek);
+    for (QPushButton* b : {printtestB, importweekB, addtestB, exporttocalendarB})
+        b->setToolTip(week ? QString() : needsWeek);
     if (!week) {
         for (QLineEdit* f : {mesoTF, macroTF, placeTF}) f->clear();
         eventPUB->setCurrentIndex(-1);
         // Opened without a week (from the menu, or before any planning): the empty grid says why.
         microDP->setText(
-            QStringLiteral("No week to plan: open a week first, from the season planning. Copy week and "
-                           "Calendar wait for it."));
+            QStringLiteral("No week to plan: open a week first, from the season planning. Save picture, "
+                           "Copy week, Tests and Calendar wait for it."));
         return;
     }
     mesoTF->setText(QString::fromStdString(week->mesocycle));
@@ -345,6 +348,11 @@ void microcreatorVC::exporttocalendarA() {
 
 void microcreatorVC::exportCanvasPicture() {
     Dialogs& dialogs = appState().dialogs();
+    if (!shownWeek()) {
+        dialogs.message(QStringLiteral("No picture was saved."),
+                        QStringLiteral("No week is shown: open a week first, from the season planning."));
+        return;
+    }
     const std::optional<QString> chosen = dialogs.savePanel({QStringLiteral("Save the week as a picture"),
                                                              {},
                                                              QStringLiteral("week.png"),
@@ -403,12 +411,12 @@ void microcreatorVC::exportCanvasPicture() {
         return;
     }
     // What was written, and where: the PDF beside the picture is not asked for by name.
-    const QString pdfName = QFileInfo(pdfPath).fileName();
-    dialogs.message(
-        QStringLiteral("The week was saved as a picture."),
-        (writePdf ? QStringLiteral("%1 and %2 in %3.").arg(png.fileName(), pdfName, png.absolutePath())
-                  : QStringLiteral("%1 in %2; %3 was kept as it was.")
-                        .arg(png.fileName(), png.absolutePath(), pdfName)));
+    if (writePdf)
+        tellFilesWritten(QStringLiteral("Week picture and PDF"),
+                         {filePathOf(png.absoluteFilePath()), filePathOf(pdfPath)});
+    else
+        tellFilesWritten(QStringLiteral("Week picture"), {filePathOf(png.absoluteFilePath())},
+                         QStringLiteral("%1 was kept as it was.").arg(QFileInfo(pdfPath).fileName()));
 }
 
 bool microcreatorVC::handleKey(QKeyEvent* event) {

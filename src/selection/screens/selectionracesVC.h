@@ -8,6 +8,7 @@
 #include "app/helpers/drop_target.h"
 #include "app/view_controller.h"
 #include "records/selection/selection_records.h"
+#include "selection/results_import.h"
 #include "selection/scoring.h"
 #include "selection/selection_pdf.h"
 
@@ -59,6 +60,8 @@ public:
 
     void importResultsCSV(const std::filesystem::path& file);
     void importAnalysisXTimes(const std::filesystem::path& file);
+    // What an import of `file` did: how many of its rows (`runs`: runs) matched, or why it read nothing.
+    void tellImport(const std::filesystem::path& file, const selection::ImportOutcome& outcome, bool runs);
     void showCSVExplanation();
 
     void exportResultsCSV();

@@ -39,7 +39,12 @@ void selectionracesVC::exportResultsCSV() {
     if (!appState().curSelectionRaces) return;
     const auto folder = chooseFolder();
     if (!folder) return;
-    showWriteFailures(selection::writeSelectionCsvFiles(*appState().curSelectionRaces, *folder).failures);
+    const auto outcome = selection::writeSelectionCsvFiles(*appState().curSelectionRaces, *folder);
+    tellFilesWritten(outcome.written.size() == 1
+                         ? QStringLiteral("1 results file")
+                         : QStringLiteral("%1 results files").arg(outcome.written.size()),
+                     outcome.written);
+    showWriteFailures(outcome.failures);
 }
 
 void selectionracesVC::writePdfsInBackground(std::vector<selection::PdfFile> files) {

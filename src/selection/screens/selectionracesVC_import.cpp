@@ -60,16 +60,49 @@ void selectionracesVC::importResultsCSV(const std::filesystem::path& file) {
     }
     const auto outcome = selection::importResultsCSV(series, file, static_cast<selection::CsvLayout>(layout),
                                                      category, chosenRace());
-    if (outcome.status == selection::ImportStatus::Unreadable)
-        return;  // told on the console; nothing changed
+    tellImport(file, outcome, false);
+    if (outcome.status == selection::ImportStatus::Unreadable) return;  // nothing changed
     finishImport();
 }
 
 void selectionracesVC::importAnalysisXTimes(const std::filesystem::path& file) {
     if (refuseImportWithoutRace()) return;
     const auto outcome = selection::importAnalysisXTimes(*appState().curSelectionRaces, file, chosenRace());
+    tellImport(file, outcome, true);
     if (outcome.status == selection::ImportStatus::Unreadable) return;
     finishImport();
+}
+
+void selectionracesVC::tellImport(const std::filesystem::path& file, const selection::ImportOutcome& outcome,
+                                  bool runs) {
+    const QString name = QString::fromStdString(file.filename().string());
+    Dialogs& dialogs = appState().dialogs();
+    if (outcome.status == selection::ImportStatus::Unreadable) {
+        dialogs.message(QStringLiteral("\"%1\" could not be read.").arg(name),
+                        QString::fromStdString(outcome.error) + QStringLiteral("\nNothing was changed."));
+        return;
+    }
+    const QString what = runs ? QStringLiteral("runs") : QStringLiteral("rows");
+    const auto& races = appState().curSelectionRaces->races;
+    const auto race = static_cast<std::size_t>(chosenRace());
+    const QString raceName = race < races.size() && !races[race].location.empty()
+                                 ? QString::fromStdString(races[race].location)
+                                 : QStringLiteral("race %1").arg(chosenRace() + 1);
+    const QString line = QStringLiteral("%1 of the %2 %3 of \"%4\" matched an athlete of the series.")
+                             .arg(outcome.written)
+                             .arg(outcome.read)
+                             .arg(what, name);
+    QStringList details;
+    details << (outcome.written == 0
+                    ? QStringLiteral(
+                          "No result was written: the names (and the category) must be the series' own.")
+                : runs ? QStringLiteral("Their x-times were written to %1.").arg(raceName)
+                       : QStringLiteral("Their results were written to %1.").arg(raceName));
+    if (!outcome.skipped.empty()) {
+        details << QStringLiteral("Rows whose numbers could not be read, left out:");
+        for (const std::string& row : outcome.skipped) details << QString::fromStdString(row);
+    }
+    dialogs.message(line, details.join(QLatin1Char('\n')));
 }
 
 }  // namespace gt

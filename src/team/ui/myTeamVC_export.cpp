@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "app/app_state.h"
+#include "app/helpers/written_file.h"
 #include "app/preferences/preferences.h"
 #include "core/atomic_file.h"
 #include "core/file_names.h"
@@ -27,13 +28,15 @@ void myTeamVC::exportTeamCSV() {
     request.extensions = {QStringLiteral("csv")};
     const auto chosen = appState().dialogs().savePanel(request);
     if (!chosen) return;
-    auto written = writeFileAtomically(std::filesystem::path(chosen->toStdString()), text);
+    auto written = writeFileAtomically(filePathOf(*chosen), text);
     if (!written) {
         log("Failed to create file");
         log(written.error().reason);
         appState().dialogs().message(QStringLiteral("The results could not be exported."),
                                      QString::fromStdString(written.error().reason));
+        return;
     }
+    tellFileWritten(QStringLiteral("Results"), *chosen);
 }
 
 void myTeamVC::printMedalSummary() {

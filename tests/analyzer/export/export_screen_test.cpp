@@ -265,7 +265,9 @@ TEST_F(ExportScreenTest, SectionAndFullExportsProposeTheirNamesAndTakeEachRunsOw
     EXPECT_EQ(dialogs->savePanels.back().extensions, (QStringList{"MOV", "mov", "mp4", "MP4"}));
     ASSERT_TRUE(waitForExports());
     EXPECT_EQ(lastAlert().message, "Exported successfully!");
-    EXPECT_TRUE(lastAlert().informativeText.isEmpty());
+    // Where it went, with the way to it.
+    EXPECT_EQ(lastAlert().informativeText, out("extended.MOV"));
+    EXPECT_EQ(lastAlert().buttons, (QStringList{"OK", "Show file"}));
     EXPECT_TRUE(QFileInfo::exists(out("extended.MOV")));
 }
 

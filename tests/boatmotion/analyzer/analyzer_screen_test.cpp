@@ -300,12 +300,12 @@ TEST_F(AnalyzerScreen, ExportWritesSessionsAndTellsTheFirstWriteFailureOnce) {
     QTest::mouseClick(vc->exporttestB, Qt::LeftButton);
     ASSERT_TRUE(done.wait(gt::test::hangMs));
     EXPECT_TRUE(fs::exists(file("run1.bms")));
-    // No panel chose the file: the message names it and its folder.
+    // No panel chose the file: the message names it and its folder, with the way to it.
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, "1 session file written.");
-    EXPECT_EQ(dialogs->alerts[0].informativeText,
-              QStringLiteral("In %1: run1.bms")
-                  .arg(QString::fromStdString(file("run1.bms").parent_path().string())));
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("1 session file written to \u2026/%1/run1.bms")
+                                              .arg(QString::fromStdString(dir().filename().string())));
+    EXPECT_EQ(dialogs->alerts[0].informativeText, QString::fromStdString(file("run1.bms").string()));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"OK", "Show file"}));
     dialogs->alerts.clear();
 
     // A name at the length limit leaves no room for the write's temporary file.

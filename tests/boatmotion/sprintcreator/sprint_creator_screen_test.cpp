@@ -359,7 +359,7 @@ TEST_F(SprintCreatorScreen, PointsCutTheRecordingAndNothingWorksWithoutSamples) 
     QTest::mouseClick(vc->startPointB, Qt::LeftButton);
     EXPECT_EQ(vc->startDate, first + 2);
     EXPECT_EQ(vc->curBMdata.size(), 17u);
-    EXPECT_EQ(vc->startTimeTF->text(), "0.00");
+    EXPECT_EQ(vc->startTimeTF->text(), "2.00") << "the point's time from the recording's start";
     EXPECT_EQ(vc->sliderSeconds(), 0);
     EXPECT_EQ(vc->sliderMaximum(), 8);
     // Between two samples: the nearest, not the recording's first.
@@ -367,7 +367,7 @@ TEST_F(SprintCreatorScreen, PointsCutTheRecordingAndNothingWorksWithoutSamples) 
     QTest::mouseClick(vc->endPointB, Qt::LeftButton);
     EXPECT_EQ(vc->endDate, first + 7.5);
     EXPECT_EQ(vc->curBMdata.size(), 12u);
-    EXPECT_EQ(vc->endTimeTF->text(), "0.00");
+    EXPECT_EQ(vc->endTimeTF->text(), "7.50");
     EXPECT_EQ(vc->sliderMaximum(), 8);  // the end point leaves the slider's range
     for (const gpsrawdata& g : vc->curGPSdata) {
         EXPECT_GE(g.date, vc->startDate);
@@ -377,6 +377,61 @@ TEST_F(SprintCreatorScreen, PointsCutTheRecordingAndNothingWorksWithoutSamples) 
 
 // Start point and End point pressed at one slider position (or the end before a second has
 // passed) are refused with a message: the recording stays whole and Convert has it all.
+// Without a video the coach types the points' times; a text that is no time, or no recording,
+// is said, and a report waits for a numbered interval instead of printing an empty one.
+TEST_F(SprintCreatorScreen, TypedPointsWithoutAVideoAndAReportThatNeedsAnInterval) {
+    typeInto(vc->startTimeTF, QStringLiteral("3"));
+    ASSERT_EQ(dialogs->alerts.size(), 1u) << "once, though the field lost its focus to the message";
+    EXPECT_EQ(dialogs->alerts[0].message, "The start point was not set.");
+    EXPECT_EQ(dialogs->alerts[0].informativeText, "Load a recording first.");
+    dialogs->alerts.clear();
+
+    std::vector<double> x(21, 0.1);  // 0 to 10 s, 0.5 s apart
+    import(write("typed.gkb", recordingOfX(x)));
+    EXPECT_FALSE(isRed(vc->startTimeTF)) << "a new recording starts the points afresh";
+    const double first = vc->curBMdata.front().date;
+    typeInto(vc->startTimeTF, QStringLiteral("2"));
+    EXPECT_EQ(vc->startDate, first + 2);
+    EXPECT_EQ(vc->curBMdata.size(), 17u);
+    EXPECT_EQ(vc->startTimeTF->text(), "2.00");
+    typeInto(vc->endTimeTF, QStringLiteral("7.5"));
+    EXPECT_EQ(vc->endDate, first + 7.5);
+    EXPECT_EQ(vc->curBMdata.size(), 12u);
+    EXPECT_EQ(vc->endTimeTF->text(), "7.50");
+    EXPECT_TRUE(dialogs->alerts.empty());
+
+    typeInto(vc->endTimeTF, QStringLiteral("soon"));
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "The end point was not set.");
+    EXPECT_TRUE(dialogs->alerts[0].informativeText.startsWith("Type the time in seconds"));
+    EXPECT_EQ(vc->endTimeTF->text(), "soon") << "the coach's text stays";
+    EXPECT_TRUE(isRed(vc->endTimeTF));
+    EXPECT_EQ(vc->endDate, first + 7.5);
+    typeInto(vc->endTimeTF, QStringLiteral("2.2"));  // before a second has passed
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+    EXPECT_EQ(dialogs->alerts[1].message, "The start and end points are too close.");
+    EXPECT_EQ(vc->endTimeTF->text(), "7.50");
+    EXPECT_FALSE(isRed(vc->endTimeTF));
+    dialogs->alerts.clear();
+
+    RecordingBuilder builder;
+    builder.recovery(4);
+    for (int i = 0; i < 10; ++i) builder.cycle({1, 6});
+    builder.recovery(1);
+    import(write("strokes.gkb", builder.recording()));
+    EXPECT_TRUE(vc->startTimeTF->text().isEmpty());
+    typeInto(vc->startTimeTF, QStringLiteral("0"));
+    typeInto(vc->endTimeTF, QString::number(vc->sliderMaximum(), 'f', 2));
+    EXPECT_TRUE(dialogs->alerts.empty());
+    QTest::mouseClick(vc->convertB, Qt::LeftButton);
+    ASSERT_FALSE(strokesOf(vc->curStrokesData).empty());
+    QTest::keyClick(vc.get(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->alerts.size(), 1u);
+    EXPECT_EQ(dialogs->alerts[0].message, "No sprint interval to report.");
+    EXPECT_TRUE(dialogs->savePanels.empty()) << "no report of an empty interval";
+}
+
 TEST_F(SprintCreatorScreen, EqualPointsAreRefusedAndCutNothing) {
     std::vector<double> x(21, 0.1);  // 0 to 10 s, 0.5 s apart
     import(write("same.gkb", recordingOfX(x)));
@@ -604,7 +659,7 @@ TEST_F(SprintCreatorScreen, FromVideoAndRecordingToSessionFileAndReport) {
     // The start point at video time 3: the sample recorded 1 s after the recording began.
     QTest::mouseClick(vc->startPointB, Qt::LeftButton);
     EXPECT_NEAR(vc->startDate, kStart + 1 - secondsFrom1970To2001, 1e-6);
-    EXPECT_EQ(vc->startTimeTF->text(), "0.00");
+    EXPECT_EQ(vc->startTimeTF->text(), "3.00") << "on the video's clock";
 
     // Without an end point the report says so, and no panel opens.
     QTest::keyClick(vc.get(), Qt::Key_R, Qt::ControlModifier);

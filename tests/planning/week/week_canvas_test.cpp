@@ -337,19 +337,29 @@ TEST_F(WeekCanvas, PictureAndItsPdf) {
                                        : dialogs->alerts.back().message + QLatin1Char(' ') +
                                              dialogs->alerts.back().informativeText;
     };
+    QList<QUrl> revealed;
+    state->revealURL = [&](const QUrl& url) {
+        revealed << url;
+        return true;
+    };
     dialogs->answerSavePanel(png);
+    dialogs->answerAlert(1);  // Show file
     canvas->printtestB->click();
     QImage picture(png);
     EXPECT_EQ(picture.size(), canvas->submainV->size()) << "the canvas as it shows";
     EXPECT_EQ(picture.height(), 1124);
     const std::string written = test::readFile(pdf.toStdString());
     EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
-    // The coach is told what was written, the PDF beside the picture included.
+    // The coach is told what was written, the PDF beside the picture included, and Show file
+    // shows the picture.
     ASSERT_EQ(dialogs->alerts.size(), 1u);
-    EXPECT_EQ(dialogs->alerts[0].message, "The week was saved as a picture.");
-    EXPECT_TRUE(lastSaid().contains("Ana week 12.png")) << qPrintable(lastSaid());
-    EXPECT_TRUE(lastSaid().contains("Ana week 12.pdf")) << qPrintable(lastSaid());
-    EXPECT_TRUE(lastSaid().contains(qdir())) << qPrintable(lastSaid());
+    EXPECT_EQ(dialogs->alerts[0].message, QStringLiteral("Week picture and PDF written to \u2026/") +
+                                              QString::fromStdString(dir().filename().string()));
+    EXPECT_EQ(dialogs->alerts[0].buttons, (QStringList{"OK", "Show file"}));
+    EXPECT_TRUE(lastSaid().contains(png)) << qPrintable(lastSaid());
+    EXPECT_TRUE(lastSaid().contains(pdf)) << qPrintable(lastSaid());
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed[0].toLocalFile(), png);
 
     // An existing PDF is asked about; "Cancel" keeps its bytes, and the coach is told so.
     test::writeFile(pdf.toStdString(), "the coach's own file");
@@ -358,6 +368,7 @@ TEST_F(WeekCanvas, PictureAndItsPdf) {
     ASSERT_EQ(dialogs->alerts.size(), 3u);
     EXPECT_EQ(dialogs->alerts[1].buttons, (QStringList{"Cancel", "Replace"}));
     EXPECT_EQ(test::readFile(pdf.toStdString()), "the coach's own file");
+    EXPECT_TRUE(dialogs->alerts[2].message.startsWith("Week picture written to")) << qPrintable(lastSaid());
     EXPECT_TRUE(lastSaid().contains("Ana week 12.pdf was kept")) << qPrintable(lastSaid());
     dialogs->answerSavePanel(png);
     dialogs->answerAlert(1);

@@ -128,6 +128,10 @@ TEST_F(WeekWindows, TestDocumentsAddRemoveAndSave) {
     dialogs->answerOpenPanel({QString::fromStdString(out.string())});
     button(tests, 2, 3)->click();
     EXPECT_EQ(test::readFile(out / "Blood_M12_1.pdf"), "%PDF-1.4 blood");
+    // What was written and where, with Show file.
+    EXPECT_EQ(dialogs->alerts.back().message,
+              QStringLiteral("1 blood test document written to \u2026/out/Blood_M12_1.pdf"));
+    EXPECT_EQ(dialogs->alerts.back().buttons, (QStringList{"OK", "Show file"}));
     test::writeFile(out / "Blood_M12_1.pdf", "kept");
     dialogs->answerOpenPanel({QString::fromStdString(out.string())});
     button(tests, 2, 3)->click();
@@ -149,6 +153,24 @@ TEST_F(WeekWindows, TestDocumentsAddRemoveAndSave) {
     button(tests, 2, 2)->click();
     EXPECT_TRUE(week().testdata.blood.empty());
     EXPECT_EQ(button(tests, 2, 2)->text(), "Add");
+}
+
+// A tests window whose week is gone (its season deleted, or none was open) says so on every row
+// rather than greying its buttons without a word.
+TEST_F(WeekWindows, TestsWithoutTheirWeekSayWhy) {
+    openCanvas();
+    addtestVC* tests = openTests();
+    ASSERT_TRUE(tests);
+    state->curPlanning.athletes.clear();
+    tests->reloadTests();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(tests->testTV->item(row, 1)->text(), "No week");
+        for (int column : {2, 3}) {
+            EXPECT_FALSE(button(tests, row, column)->isEnabled());
+            EXPECT_EQ(button(tests, row, column)->toolTip(), "Open a week first, from the season planning");
+        }
+    }
 }
 
 }  // namespace
